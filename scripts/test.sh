@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test; ends on ctest's summary line.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+"$here/scripts/deps.sh"
+"$here/scripts/build.sh"
+export QT_QPA_PLATFORM=offscreen
+cd "${BUILD_DIR:-$here/build}"
+ctest --output-on-failure -j "$(nproc)" --timeout 300

@@ -1,0 +1,117 @@
+#include "db/Connection.h"
+
+#include "db/DbError.h"
+
+#include <QHash>
+#include <QSqlError>
+
+namespace db {
+
+namespace {
+// Depth of open write guards per connection name; the UI thread is the only user.
+QHash<QString, int>& guardDepth() {
+    static QHash<QString, int> depth;
+    return depth;
+}
+// Set when a nested unit failed: the outer unit may then not commit.
+QHash<QString, bool>& spoiled() {
+    static QHash<QString, bool> flags;
+    return flags;
+}
+}  // namespace
+
+QSqlDatabase openConnection(const QString& path, const QString& connectionName) {
+    QSqlDatabase db;
+    if (QSqlDatabase::contains(connectionName)) {
+        db = QSqlDatabase::database(connectionName, false);
+        if (db.isOpen() && db.databaseName() == path) return db;
+        db.close();
+    } else {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    }
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open())
+        throw DbError(QStringLiteral("The database file \"%1\" could not be opened: %2")
+                          .arg(path, db.lastError().text()));
+    exec(db, QStringLiteral("PRAGMA foreign_keys=ON"));
+    if (!foreignKeysOn(db))
+        throw DbError(QStringLiteral("The database engine refused to enforce relations."));
+    return db;
+}
+
+void closeConnection(const QString& connectionName) {
+    if (!QSqlDatabase::contains(connectionName)) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    guardDepth().remove(connectionName);
+    spoiled().remove(connectionName);
+}
+
+QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DbError(QStringLiteral("The database refused a statement: %1")
+                          .arg(q.lastError().text()));
+    for (const QVariant& v : binds) q.addBindValue(v);
+    if (!q.exec())
+        throw DbError(QStringLiteral("The database refused a statement: %1")
+                          .arg(q.lastError().text()));
+    return q;
+}
+
+QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
+    QSqlQuery q = exec(db, sql, binds);
+    if (q.next()) return q.value(0);
+    return {};
+}
+
+bool foreignKeysOn(const QSqlDatabase& db) {
+    return scalar(db, QStringLiteral("PRAGMA foreign_keys")).toInt() == 1;
+}
+
+WriteGuard::WriteGuard(const QSqlDatabase& db) : db_(db) {
+    int& depth = guardDepth()[db_.connectionName()];
+    if (depth == 0) {
+        exec(db_, QStringLiteral("BEGIN IMMEDIATE"));
+        spoiled()[db_.connectionName()] = false;
+    } else {
+        savepoint_ = QStringLiteral("sp%1").arg(depth);
+        exec(db_, QStringLiteral("SAVEPOINT ") + savepoint_);
+    }
+    ++depth;
+}
+
+WriteGuard::~WriteGuard() {
+    if (!done_) {
+        QSqlQuery q(db_);
+        if (savepoint_.isEmpty()) {
+            q.exec(QStringLiteral("ROLLBACK"));
+        } else {
+            // Undo the inner unit, then make the outer one fail too: a nested
+            // writer that failed spoils the whole action.
+            q.exec(QStringLiteral("ROLLBACK TO ") + savepoint_);
+            q.exec(QStringLiteral("RELEASE ") + savepoint_);
+            spoiled()[db_.connectionName()] = true;
+        }
+        --guardDepth()[db_.connectionName()];
+    }
+}
+
+void WriteGuard::commit() {
+    if (done_) return;
+    if (savepoint_.isEmpty() && spoiled().value(db_.connectionName()))
+        throw DbError(QStringLiteral("Part of the change failed, so nothing was saved."));
+    if (savepoint_.isEmpty())
+        exec(db_, QStringLiteral("COMMIT"));
+    else
+        exec(db_, QStringLiteral("RELEASE ") + savepoint_);
+    done_ = true;
+    --guardDepth()[db_.connectionName()];
+}
+
+}  // namespace db

@@ -1,12 +1,30 @@
 #include "app/Startup.h"
 
+#include "app/LoginForm.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "db/Settings.h"
+#include "platform/MessageBox.h"
+
 #include <QApplication>
+#include <QFile>
 
 namespace app {
 
 int runProgram(int argc, char** argv) {
     QApplication application(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Korvane Dellory"));
+    QApplication::setOrganizationName(QStringLiteral("Thornquill"));
+
+    auto* login = new LoginForm;
+    login->setAttribute(Qt::WA_DeleteOnClose);
+    // The login window creates a missing database; a foreign file is refused.
+    if (!login->load()) {
+        delete login;
+        return 1;
+    }
+    login->show();
+    return application.exec();
 }
 
 }  // namespace app

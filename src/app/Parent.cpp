@@ -1,0 +1,235 @@
+#include "app/Parent.h"
+
+#include "app/LoginState.h"
+#include "app/RightsCheck.h"
+#include "db/Connection.h"
+#include "db/Settings.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace app {
+
+namespace {
+QPointer<Parent>& current() {
+    static QPointer<Parent> p;
+    return p;
+}
+QString& backupOverride() {
+    static QString s;
+    return s;
+}
+int& widthOverride() {
+    static int w = 0;
+    return w;
+}
+std::function<void()>& accLoader() {
+    static std::function<void()> f;
+    return f;
+}
+std::function<void()>& invLoader() {
+    static std::function<void()> f;
+    return f;
+}
+std::function<void()>& costRefresher() {
+    static std::function<void()> f;
+    return f;
+}
+const QString kMainConnection = QStringLiteral("Veskconn");
+}  // namespace
+
+bool screenTooNarrow(int widthPixels) { return widthPixels * 15 < 15000; }
+
+Parent::Parent(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Parent"));
+    setWindowTitle(QStringLiteral("Korvane Dellory"));
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("ParentMdi"));
+    setCentralWidget(mdi_);
+    menuBar();
+
+    statusBar()->setObjectName(QStringLiteral("VeskStatusBar"));
+    panel1_ = new QLabel(QStringLiteral("Designed & Developed by Thornquill"), this);
+    panel1_->setObjectName(QStringLiteral("VeskStatusBar_1"));
+    panel2_ = new QLabel(QStringLiteral("Financial Year"), this);
+    panel2_->setObjectName(QStringLiteral("VeskStatusBar_2"));
+    statusBar()->addWidget(panel1_, 1);
+    statusBar()->addWidget(panel2_, 1);
+
+    auto makeTimer = [this](const char* name, int ms, bool enabled) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(ms);
+        t->setSingleShot(true);
+        if (enabled) t->start();
+        return t;
+    };
+    // The list timers run from creation; the cost timer waits for a window
+    // that needs current costs.
+    AccTimer = makeTimer("AccTimer", 1000, false);
+    InvTimer = makeTimer("InvTimer", 1000, false);
+    CostTimer = makeTimer("CostTimer", 100, false);
+    connect(AccTimer, &QTimer::timeout, this, [] {
+        if (accLoader()) accLoader()();
+    });
+    connect(InvTimer, &QTimer::timeout, this, [] {
+        if (invLoader()) invLoader()();
+    });
+    connect(CostTimer, &QTimer::timeout, this, [] {
+        if (costRefresher()) costRefresher()();
+    });
+    current() = this;
+}
+
+Parent::~Parent() {
+    unload();
+    if (current() == this) current() = nullptr;
+}
+
+Parent* Parent::instance() { return current().data(); }
+
+QString Parent::panelText(int panel) const {
+    return panel == 1 ? panel1_->text() : panel2_->text();
+}
+
+void Parent::setPanelText(int panel, const QString& text) {
+    (panel == 1 ? panel1_ : panel2_)->setText(text);
+}
+
+void Parent::load() {
+    LoginState& s = loginState();
+    const QString path = db::installSettings().databasePath;
+    s.Veskconn = db::openConnection(path, kMainConnection);
+    s.VeskconnShape = path;
+    RightsLookup::instance().bind(s.Veskconn, s.VeskUser);
+
+    VeskWelcome = -1;
+    if (s.VeskUser > 1 && RightsLookup::instance().withheld(2)) VeskWelcome = 0;
+
+    auto& registry = platform::WindowRegistry::instance();
+    registry.setMdiArea(mdi_);
+    if (registry.has(QStringLiteral("Navigation"))) {
+        QWidget* dash = registry.open(QStringLiteral("Navigation"), platform::WindowMode::Child);
+        if (dash && VeskWelcome == 0) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(dash->parentWidget()))
+                sub->hide();
+            else
+                dash->hide();
+        }
+    }
+    ExitOpt = 0;
+
+    int width = widthOverride();
+    if (width <= 0 && QGuiApplication::primaryScreen())
+        width = QGuiApplication::primaryScreen()->geometry().width();
+    if (width > 0 && screenTooNarrow(width))
+        platform::inform(
+            this,
+            QStringLiteral(
+                "It has been detected that your screen resolution has been set lesser than the "
+                "minimum requirement for Korvane support. The minimum screen display settings "
+                "requirement for this software is 1024 X 768 . Kindly reset your display "
+                "settings for proper visibility."),
+            QStringLiteral("Screen Display Resolution"));
+
+    AccTimer->start();
+    InvTimer->start();
+}
+
+QString Parent::backupProgramPath() {
+    if (!backupOverride().isEmpty()) return backupOverride();
+#ifdef Q_OS_WIN
+    const QString name = QStringLiteral("Back-Up Utility.exe");
+#else
+    const QString name = QStringLiteral("Back-Up Utility");
+#endif
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name);
+}
+
+void Parent::setBackupProgramOverride(const QString& path) { backupOverride() = path; }
+void Parent::setScreenWidthOverride(int pixels) { widthOverride() = pixels; }
+void Parent::setAccountListLoader(std::function<void()> f) { accLoader() = std::move(f); }
+void Parent::setItemListLoader(std::function<void()> f) { invLoader() = std::move(f); }
+void Parent::setCostRefresher(std::function<void()> f) { costRefresher() = std::move(f); }
+
+bool Parent::startBackupProgram() {
+    const QString path = backupProgramPath();
+    const QFileInfo info(path);
+    // Started by its absolute path only, never looked up on PATH.
+    if (!info.isAbsolute() || !info.isFile() || !info.isExecutable()) return false;
+    return QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
+}
+
+static void tellBackupFailed(QWidget* parent) {
+    platform::inform(parent,
+                     QStringLiteral("The back-up program could not be started, so no back-up "
+                                    "has been made. The program stays open."),
+                     QStringLiteral("Back-Up Utility"));
+}
+
+void Parent::backUpAndExit() {
+    ExitOpt = -1;
+    if (!startBackupProgram()) {
+        tellBackupFailed(this);
+        return;
+    }
+    close();
+}
+
+void Parent::closeEvent(QCloseEvent* event) {
+    if (ExitOpt == 0) {
+        const platform::Button answer = platform::showMessage(
+            this, {QStringLiteral("Do you want to save back-up of your data?"),
+                   QStringLiteral("Back-Up Confirmation"), platform::Icon::None,
+                   int(platform::Button::Yes) | int(platform::Button::No) |
+                       int(platform::Button::Cancel),
+                   platform::Button::Yes});
+        if (answer == platform::Button::Cancel) {
+            event->ignore();
+            return;
+        }
+        if (answer == platform::Button::Yes && !startBackupProgram()) {
+            tellBackupFailed(this);
+            event->ignore();
+            return;
+        }
+    }
+    mdi_->closeAllSubWindows();
+    if (!mdi_->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    unload();
+    event->accept();
+}
+
+void Parent::unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    AccTimer->stop();
+    InvTimer->stop();
+    CostTimer->stop();
+    RightsLookup::instance().release();
+    LoginState& s = loginState();
+    s.InvListRst.reset();
+    s.AccListRst.reset();
+    if (s.Veskconn.isValid()) {
+        s.Veskconn = QSqlDatabase();
+        db::closeConnection(kMainConnection);
+    }
+    platform::WindowRegistry::instance().setMdiArea(nullptr);
+    platform::WindowRegistry::instance().clearOpenWindows();
+}
+
+}  // namespace app

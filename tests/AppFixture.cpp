@@ -1,0 +1,48 @@
+#include "AppFixture.h"
+
+#include "app/Login.h"
+#include "app/LoginState.h"
+#include "app/RightsCheck.h"
+#include "db/Connection.h"
+#include "db/Database.h"
+#include "db/Settings.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+
+void AppFixture::SetUp() {
+    install = std::make_unique<TempInstall>();
+    db::createDatabase(install->databasePath());
+    conn = db::openConnection(install->databasePath(), "test");
+    app::resetLoginState();
+}
+
+void AppFixture::TearDown() {
+    app::RightsLookup::instance().release();
+    app::resetLoginState();
+    platform::WindowRegistry::instance().setMdiArea(nullptr);
+    platform::WindowRegistry::instance().clearOpenWindows();
+    platform::clearMessageHandler();
+    conn = QSqlDatabase();
+    db::closeConnection("test");
+    db::closeConnection("Veskconn");
+    db::closeConnection("LoginForm");
+    install.reset();
+}
+
+int AppFixture::firstYear() {
+    return db::scalar(conn, "SELECT MIN(FYID) FROM FinancialYear").toInt();
+}
+
+void AppFixture::loginAs(int userId, int companyId, int fyid) {
+    if (fyid == 0) fyid = firstYear();
+    const QString name =
+        db::scalar(conn, "SELECT UserName FROM Users WHERE UserID = ?", {userId}).toString();
+    app::fillLoginState(conn, app::loginState(), userId, name, fyid, companyId);
+    app::loginState().Veskconn = conn;
+    app::RightsLookup::instance().bind(conn, userId);
+}
+
+void AppFixture::withhold(int rightId, int userId, bool on) {
+    db::exec(conn, QString("UPDATE userrights SET operator%1 = ? WHERE rightid = ?").arg(userId - 1),
+             {on ? 1 : 0, rightId});
+}

@@ -1,0 +1,159 @@
+#include "db/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QUuid>
+
+#include "admin/YearDocuments.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/Schema.h"
+#include "db/ShippedRows.h"
+
+namespace db {
+
+namespace {
+
+QString notOurs(const QString& path) {
+    return QStringLiteral(
+               "The file \"%1\" is not a Korvane Dellory database. It has been left "
+               "as it is; move it away or choose another database file.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString incomplete(const QString& path, const QString& what) {
+    return QStringLiteral(
+               "The file \"%1\" is not a complete Korvane Dellory database (%2). It "
+               "has been left as it is; restore a back-up or choose another file.")
+        .arg(QDir::toNativeSeparators(path), what);
+}
+
+void removeHalfMade(const QString& file) {
+    QFile::remove(file);
+    QFile::remove(file + QStringLiteral("-journal"));
+    QFile::remove(file + QStringLiteral("-wal"));
+    QFile::remove(file + QStringLiteral("-shm"));
+}
+
+// Builds the whole database on an open, empty file in one transaction.
+void fill(const QSqlDatabase& conn, const CreateOptions& options) {
+    const QDate day = options.creationDay.isValid() ? options.creationDay : QDate::currentDate();
+    WriteGuard guard(conn);
+    for (const QString& statement : schema::createStatements()) exec(conn, statement);
+    writeShippedRows(conn, day);
+    admin::CreateYearDocuments(conn, kFirstFYID, kAdministratorUserID);
+    // The marks go last, inside the same transaction: a file carries them only when complete.
+    // (PRAGMA takes no bound values; both numbers are our own constants.)
+    exec(conn, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
+    exec(conn, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+    if (options.beforeCommit) options.beforeCommit(conn);
+    guard.commit();
+}
+
+}  // namespace
+
+void createDatabase(const QString& path) {
+    createDatabase(path, CreateOptions{});
+}
+
+void createDatabase(const QString& path, const CreateOptions& options) {
+    const QFileInfo target(path);
+    const QString shown = QDir::toNativeSeparators(target.absoluteFilePath());
+    if (path.isEmpty()) throw DbError(QStringLiteral("No database file was named."));
+    if (target.exists() || target.isSymLink())
+        throw DbError(QStringLiteral("The file \"%1\" already exists; a new database is never "
+                                     "written over an existing file.")
+                          .arg(shown));
+    const QString folder = target.absolutePath();
+    if (!QDir().mkpath(folder))
+        throw DbError(QStringLiteral("The folder \"%1\" could not be created for the database.")
+                          .arg(QDir::toNativeSeparators(folder)));
+
+    // Built under a temporary name and moved into place once complete, so an
+    // interrupted creation never leaves a half-made file where the program looks.
+    const QString token = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString building =
+        QDir(folder).filePath(QStringLiteral(".%1.%2.new").arg(target.fileName(), token));
+    {
+        QFile file(building);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                       QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw DbError(QStringLiteral("The database file \"%1\" could not be created: %2")
+                              .arg(shown, file.errorString()));
+        file.close();
+        // Owner only, whatever the process's file-creation mask.
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    const QString connectionName = QStringLiteral("korvane-create-") + token;
+    try {
+        {
+            const QSqlDatabase conn = openConnection(building, connectionName);
+            fill(conn, options);
+        }
+        closeConnection(connectionName);
+        if (!QFile::rename(building, target.absoluteFilePath()))
+            throw DbError(QStringLiteral("the finished file could not be moved into place"));
+    } catch (const std::exception& e) {
+        closeConnection(connectionName);
+        removeHalfMade(building);
+        const auto* known = dynamic_cast<const DbError*>(&e);
+        const QString reason = known ? known->message() : QString::fromUtf8(e.what());
+        throw DbError(QStringLiteral("The database \"%1\" could not be created, and nothing was "
+                                     "left behind: %2")
+                          .arg(shown, reason));
+    }
+}
+
+void checkDatabase(const QSqlDatabase& db) {
+    const QString path = db.databaseName();
+    int applicationId = 0;
+    int version = 0;
+    try {
+        applicationId = scalar(db, QStringLiteral("PRAGMA application_id")).toInt();
+        version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
+    } catch (const DbError&) {
+        throw DbError(notOurs(path));  // not an SQLite file at all
+    }
+    if (applicationId != kApplicationId) throw DbError(notOurs(path));
+    if (version == 0)
+        throw DbError(incomplete(path, QStringLiteral("its creation did not finish")));
+    if (version != kSchemaVersion)
+        throw DbError(QStringLiteral("The file \"%1\" was made by another version of Korvane "
+                                     "Dellory (format %2; this version reads format %3) and "
+                                     "cannot be used.")
+                          .arg(QDir::toNativeSeparators(path))
+                          .arg(version)
+                          .arg(kSchemaVersion));
+
+    for (const schema::Table& table : schema::tables()) {
+        QSet<QString> present;
+        QSqlQuery q =
+            exec(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table.name});
+        while (q.next()) present.insert(q.value(0).toString().toLower());
+        if (present.isEmpty())
+            throw DbError(
+                incomplete(path, QStringLiteral("the table %1 is missing").arg(table.name)));
+        for (const schema::Column& column : table.columns)
+            if (!present.contains(column.name.toLower()))
+                throw DbError(
+                    incomplete(path, QStringLiteral("the column %1 of the table %2 is missing")
+                                         .arg(column.name, table.name)));
+    }
+}
+
+QSqlDatabase openDatabase(const QString& path, const QString& connectionName) {
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) createDatabase(path);
+    try {
+        const QSqlDatabase conn = openConnection(path, connectionName);
+        checkDatabase(conn);
+    } catch (const DbError&) {
+        closeConnection(connectionName);
+        throw;
+    }
+    return QSqlDatabase::database(connectionName, false);
+}
+
+}  // namespace db

@@ -1,0 +1,40 @@
+#pragma once
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+namespace db {
+
+// Marks a file as a complete database of ours (PRAGMA user_version), set as
+// the last step of creation. Raise it when the layout changes.
+constexpr int kSchemaVersion = 1;
+// Identifies the file as ours (PRAGMA application_id): "KDel".
+constexpr int kApplicationId = 0x4B44656C;
+
+struct CreateOptions {
+    // The day that decides the first financial year; today when invalid.
+    QDate creationDay;
+    // Runs inside the creating transaction just before it commits (tests use
+    // it to make creation fail part way).
+    std::function<void(const QSqlDatabase&)> beforeCommit;
+};
+
+// Makes a new database file at path: the parent folder when missing, then the
+// file readable by its owner only, with every table and shipped row written
+// in one transaction. The file appears at path only once it is complete; on
+// any failure nothing is left there and DbError says why. An existing file is
+// never touched: creating over one is refused.
+void createDatabase(const QString& path);
+void createDatabase(const QString& path, const CreateOptions& options);
+
+// Throws DbError unless the open database is a complete database of ours:
+// our marks, every table and every column of the schema.
+void checkDatabase(const QSqlDatabase& db);
+
+// Opens the database under connectionName, creating it first when the file
+// is missing. A file that is not a complete database of ours is refused
+// (DbError), left as it is, and the connection is not kept.
+QSqlDatabase openDatabase(const QString& path, const QString& connectionName);
+
+}  // namespace db

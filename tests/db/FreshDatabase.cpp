@@ -1,0 +1,75 @@
+#include "db/FreshDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "db/Connection.h"
+#include "db/Database.h"
+#include "db/Schema.h"
+
+namespace {
+
+QString templateFor(const QDate& day) {
+    static QTemporaryDir folder;
+    static QHash<QDate, QString> made;
+    auto it = made.find(day);
+    if (it != made.end()) return *it;
+    const QString path = QDir(folder.path()).filePath(day.toString(Qt::ISODate) + ".db");
+    db::CreateOptions options;
+    options.creationDay = day;
+    db::createDatabase(path, options);
+    made.insert(day, path);
+    return path;
+}
+
+}  // namespace
+
+FreshDatabase::FreshDatabase(const QString& connectionName, const QDate& creationDay)
+    : connectionName_(connectionName), path_(install_.databasePath()) {
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    QFile::copy(templateFor(creationDay), path_);
+    QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    db::openDatabase(path_, connectionName_);
+}
+
+FreshDatabase::~FreshDatabase() {
+    db::closeConnection(connectionName_);
+}
+
+QSqlDatabase FreshDatabase::db() const {
+    return QSqlDatabase::database(connectionName_, false);
+}
+
+QStringList dumpAllRows(const QSqlDatabase& db) {
+    QStringList out;
+    QSqlQuery tables = db::exec(
+        db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    while (tables.next()) {
+        const QString table = tables.value(0).toString();
+        QSqlQuery rows =
+            db::exec(db, QStringLiteral("SELECT * FROM %1").arg(db::schema::quoted(table)));
+        QStringList lines;
+        while (rows.next()) {
+            QStringList cells{table};
+            const QSqlRecord r = rows.record();
+            for (int i = 0; i < r.count(); ++i)
+                cells << (r.isNull(i) ? QStringLiteral("<null>") : r.value(i).toString());
+            lines << cells.join(QLatin1Char('|'));
+        }
+        lines.sort();
+        out << lines;
+    }
+    return out;
+}
+
+int countRows(const QSqlDatabase& db, const QString& table, const QString& where,
+              const QVariantList& binds) {
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::schema::quoted(table));
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    return db::scalar(db, sql, binds).toInt();
+}

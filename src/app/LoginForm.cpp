@@ -109,7 +109,6 @@ LoginForm::LoginForm(QWidget* parent) : QWidget(parent) {
     setTabOrder(SetDefault, ExitBttn);
 
     connect(OkBttn, &QPushButton::clicked, this, &LoginForm::onContinue);
-    connect(PWD, &QLineEdit::returnPressed, this, &LoginForm::onContinue);
     connect(SetDefault, &QPushButton::clicked, this, &LoginForm::onSetDefault);
     connect(ExitBttn, &QPushButton::clicked, this, &QWidget::close);
 }

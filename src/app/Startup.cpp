@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/LoginForm.h"
+#include "app/WindowCatalog.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/Settings.h"
@@ -15,6 +16,8 @@ int runProgram(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane Dellory"));
     QApplication::setOrganizationName(QStringLiteral("Thornquill"));
+
+    registerAllWindows();
 
     auto* login = new LoginForm;
     login->setAttribute(Qt::WA_DeleteOnClose);

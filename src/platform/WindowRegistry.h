@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QMdiArea>
 #include <QPointer>
 #include <QString>
 #include <QWidget>

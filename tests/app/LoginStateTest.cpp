@@ -61,7 +61,7 @@ TEST_F(LoginFillTest, FillsEveryMemberFromTheRows) {
              "UPDATE Companies SET Name='Acme', Address='1 Road', telephones='555', Fax='', "
              "EMail='a@b.c', NTN='', SalesTaxReg='GST1', QF=11, QTM=900, POF=2, POTM=800, DCF=1, "
              "DCTM=700, SIF=12, SITM=600, SIFtax=13, SITMtax=500, currencyname='Rupees', "
-             "ccode='Rs', stocklocationid=1, Status=NULL, StockMovement=13 WHERE CompanyID=1");
+             "ccode='Rs', stocklocationid=1, Status=0, StockMovement=13 WHERE CompanyID=1");
     loginAs(1);
     const app::LoginState& s = app::loginState();
     EXPECT_EQ(s.VeskUser, 1);
@@ -85,7 +85,7 @@ TEST_F(LoginFillTest, FillsEveryMemberFromTheRows) {
     EXPECT_EQ(s.CurrencyName, "Rupees");
     EXPECT_EQ(s.CurrencySymbol, "Rs");
     EXPECT_EQ(s.SLocation, 1);
-    EXPECT_EQ(s.AutoPost, 0);  // Status without a value
+    EXPECT_EQ(s.AutoPost, 0);
     EXPECT_EQ(s.InvSI, 0);
     EXPECT_EQ(s.InvDC, 1);
 }

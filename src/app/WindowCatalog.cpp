@@ -1,0 +1,15 @@
+#include "app/WindowCatalog.h"
+
+#include "app/SharedLists.h"
+
+namespace app {
+
+void registerAllWindows() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    //installSharedListLoaders();
+    // Each area adds its windows here.
+}
+
+}  // namespace app

@@ -91,7 +91,7 @@ private:
         qint64 report = 0, page = 0, pending = 0;
         QVector<qint64> group;
     };
-    struct Piece {
+    struct LaidBand {
         QVector<ReportItem> items;  // in twips from the band's top left
         qreal height = 0;
     };
@@ -113,14 +113,14 @@ private:
     QString textOf(const ReportControl& c, const ReportContext& ctx, int bandLevel) const;
     FontInfo fontFor(const ReportControl& c);
     int imageFor(const ReportControl& c);
-    Piece build(const ReportBand& band, const ReportContext& ctx, int bandLevel);
-    Piece buildControls(const ReportBand& band, const ReportContext& ctx, int bandLevel);
-    void addControl(Piece& piece, const ReportControl& c, qreal top, qreal height,
+    LaidBand build(const ReportBand& band, const ReportContext& ctx, int bandLevel);
+    LaidBand buildControls(const ReportBand& band, const ReportContext& ctx, int bandLevel);
+    void addControl(LaidBand& laid, const ReportControl& c, qreal top, qreal height,
                     const QString& text, const QStringList* lines);
 
     void place(const ReportBand& band, const ReportContext& ctx, int bandLevel, qreal keepWithNext = 0);
-    void placePiece(const Piece& piece, const ReportBand& band, qreal keepWithNext);
-    void paste(const Piece& piece, qreal from, qreal to, qreal top, bool last);
+    void placeLaid(const LaidBand& laid, const ReportBand& band, qreal keepWithNext);
+    void paste(const LaidBand& laid, qreal from, qreal to, qreal top, bool last);
     void placePageHeader();
     void endPage();
     void newPage();
@@ -327,7 +327,7 @@ int ReportRun::imageFor(const ReportControl& c) {
     return index;
 }
 
-void ReportRun::addControl(Piece& piece, const ReportControl& c, qreal top, qreal height,
+void ReportRun::addControl(LaidBand& laid, const ReportControl& c, qreal top, qreal height,
                            const QString& text, const QStringList* lines) {
     using K = ReportControl::Kind;
     const QRectF box(c.x, top, c.width, height);
@@ -341,7 +341,7 @@ void ReportRun::addControl(Piece& piece, const ReportControl& c, qreal top, qrea
                 r.color = c.borderColor;
                 r.penWidth = c.lineWidth;
             }
-            piece.items.append(r);
+            laid.items.append(r);
         }
         if (text.isEmpty()) return;
         const FontInfo f = fontFor(c);
@@ -354,7 +354,7 @@ void ReportRun::addControl(Piece& piece, const ReportControl& c, qreal top, qrea
             t.rect = box;
             t.flags = int(c.alignment);
             t.text = text;
-            piece.items.append(t);
+            laid.items.append(t);
             return;
         }
         // Wrapped text is one item a line, so a page can end between lines.
@@ -362,7 +362,7 @@ void ReportRun::addControl(Piece& piece, const ReportControl& c, qreal top, qrea
         for (int i = 0; i < lines->size(); ++i) {
             t.rect = QRectF(c.x, top + i * f.lineHeight, c.width, f.lineHeight);
             t.text = lines->at(i);
-            if (!t.text.isEmpty()) piece.items.append(t);
+            if (!t.text.isEmpty()) laid.items.append(t);
         }
         return;
     }
@@ -373,14 +373,14 @@ void ReportRun::addControl(Piece& piece, const ReportControl& c, qreal top, qrea
     case K::Line:
         r.kind = ReportItem::Kind::Line;
         r.rect = QRectF(QPointF(c.x, top), QPointF(c.x + c.width, top + c.height));
-        piece.items.append(r);
+        laid.items.append(r);
         break;
     case K::Box:
         r.kind = ReportItem::Kind::Rect;
         r.rect = box;
         r.fill = c.fill;
         r.color = c.border ? c.borderColor : QColor();
-        piece.items.append(r);
+        laid.items.append(r);
         break;
     case K::Image: {
         const int index = imageFor(c);
@@ -392,29 +392,29 @@ void ReportRun::addControl(Piece& piece, const ReportControl& c, qreal top, qrea
         r.image = index;
         r.rect = QRectF(QPointF(c.x + (c.width - size.width()) / 2, top + (height - size.height()) / 2),
                         size);
-        piece.items.append(r);
+        laid.items.append(r);
         break;
     }
     default: break;
     }
 }
 
-ReportRun::Piece ReportRun::build(const ReportBand& band, const ReportContext& ctx, int bandLevel) {
-    Piece piece = buildControls(band, ctx, bandLevel);
+ReportRun::LaidBand ReportRun::build(const ReportBand& band, const ReportContext& ctx, int bandLevel) {
+    LaidBand laid = buildControls(band, ctx, bandLevel);
     if (band.fill.isValid()) {
         ReportItem r;
         r.kind = ReportItem::Kind::Rect;
-        r.rect = QRectF(0, 0, layout_.page.bodyWidth(), piece.height);
+        r.rect = QRectF(0, 0, layout_.page.bodyWidth(), laid.height);
         r.fill = band.fill;
-        piece.items.prepend(r);
+        laid.items.prepend(r);
     }
-    return piece;
+    return laid;
 }
 
-ReportRun::Piece ReportRun::buildControls(const ReportBand& band, const ReportContext& ctx,
+ReportRun::LaidBand ReportRun::buildControls(const ReportBand& band, const ReportContext& ctx,
                                           int bandLevel) {
-    Piece piece;
-    piece.height = band.height;
+    LaidBand laid;
+    laid.height = band.height;
     const QVector<ReportControl>& cs = band.controls;
     const int n = int(cs.size());
     bool wraps = false;
@@ -423,9 +423,9 @@ ReportRun::Piece ReportRun::buildControls(const ReportBand& band, const ReportCo
     if (!wraps) {
         for (const ReportControl& c : cs)
             if (c.visible)
-                addControl(piece, c, c.y, c.height,
+                addControl(laid, c, c.y, c.height,
                            isText(c.kind) ? textOf(c, ctx, bandLevel) : QString(), nullptr);
-        return piece;
+        return laid;
     }
 
     QVector<QString> texts(n);
@@ -467,20 +467,20 @@ ReportRun::Piece ReportRun::buildControls(const ReportBand& band, const ReportCo
         if (!c.visible) continue;
         if (band.canGrow) {
             const qreal below = std::max(0, band.height - (c.y + c.height));
-            piece.height = std::max(piece.height, c.y + shift[i] + heights[i] + below);
+            laid.height = std::max(laid.height, c.y + shift[i] + heights[i] + below);
         }
-        addControl(piece, c, c.y + shift[i], heights[i], texts[i], wrapped[i] ? &lines[i] : nullptr);
+        addControl(laid, c, c.y + shift[i], heights[i], texts[i], wrapped[i] ? &lines[i] : nullptr);
     }
-    return piece;
+    return laid;
 }
 
 // ---- pages
 
-void ReportRun::paste(const Piece& piece, qreal from, qreal to, qreal top, bool last) {
+void ReportRun::paste(const LaidBand& laid, qreal from, qreal to, qreal top, bool last) {
     QVector<ReportItem>& out = doc_.pages[pageIndex_].items;
     const qreal dx = layout_.page.leftMargin;
     const qreal dy = top - from;
-    for (const ReportItem& it : piece.items) {
+    for (const ReportItem& it : laid.items) {
         ReportItem r = it;
         switch (it.kind) {
         case ReportItem::Kind::Text:
@@ -527,7 +527,7 @@ void ReportRun::placePageHeader() {
     const ReportContext ctx = context(currentRow_, -1);
     if (!shows(band, ctx)) return;
     pageBand_ = true;
-    const Piece p = build(band, ctx, -1);
+    const LaidBand p = build(band, ctx, -1);
     pageBand_ = false;
     paste(p, 0, p.height, y_, true);
     y_ += p.height;
@@ -538,7 +538,7 @@ void ReportRun::endPage() {
     const ReportContext ctx = context(currentRow_, -1);
     if (!shows(band, ctx)) return;
     pageBand_ = true;
-    const Piece p = build(band, ctx, -1);
+    const LaidBand p = build(band, ctx, -1);
     pageBand_ = false;
     paste(p, 0, p.height, doc_.pageSize.height() - layout_.page.bottomMargin - band.height, true);
 }
@@ -559,48 +559,48 @@ void ReportRun::place(const ReportBand& band, const ReportContext& ctx, int band
         flushPending();
         return;
     }
-    const Piece piece = build(band, ctx, bandLevel);
-    if (piece.height <= kEps && piece.items.isEmpty()) {
+    const LaidBand laid = build(band, ctx, bandLevel);
+    if (laid.height <= kEps && laid.items.isEmpty()) {
         // An empty band still asks for its page breaks.
         if (band.newPageBefore && !pageFresh_) pendingBreak_ = true;
         if (band.newPageAfter) pendingBreak_ = true;
         flushPending();
         return;
     }
-    placePiece(piece, band, keepWithNext);
+    placeLaid(laid, band, keepWithNext);
 }
 
-void ReportRun::placePiece(const Piece& piece, const ReportBand& band, qreal keepWithNext) {
+void ReportRun::placeLaid(const LaidBand& laid, const ReportBand& band, qreal keepWithNext) {
     if (pendingBreak_ || (band.newPageBefore && !pageFresh_)) newPage();
     pendingBreak_ = false;
     // A new page helps only when it offers more room than is left here.
     auto roomy = [&] { return bodyBottom_ - y_ < bodyHeight_ - kEps; };
     const qreal room = bodyBottom_ - y_;
     if (roomy()) {
-        if (band.keepTogether && piece.height > room + kEps && piece.height <= bodyHeight_ + kEps)
+        if (band.keepTogether && laid.height > room + kEps && laid.height <= bodyHeight_ + kEps)
             newPage();
-        else if (keepWithNext > 0 && piece.height + keepWithNext > room + kEps &&
-                 piece.height + keepWithNext <= bodyHeight_ + kEps)
+        else if (keepWithNext > 0 && laid.height + keepWithNext > room + kEps &&
+                 laid.height + keepWithNext <= bodyHeight_ + kEps)
             newPage();
     }
     flushPending();
 
     qreal from = 0;
-    while (piece.height - from > bodyBottom_ - y_ + kEps) {
+    while (laid.height - from > bodyBottom_ - y_ + kEps) {
         qreal cut = from + (bodyBottom_ - y_);
         // Blank space at the foot of a band is not carried over.
         bool more = false;
-        for (const ReportItem& it : piece.items)
+        for (const ReportItem& it : laid.items)
             if (it.rect.bottom() > cut + kEps) more = true;
         if (!more) {
-            paste(piece, from, piece.height, y_, true);
+            paste(laid, from, laid.height, y_, true);
             y_ = bodyBottom_;
             pageFresh_ = false;
             if (band.newPageAfter) pendingBreak_ = true;
             return;
         }
         // End the page above any text line or picture the cut would go through.
-        for (const ReportItem& it : piece.items) {
+        for (const ReportItem& it : laid.items) {
             if (it.kind != ReportItem::Kind::Text && it.kind != ReportItem::Kind::Image) continue;
             if (it.rect.top() >= from - kEps && it.rect.top() < cut - kEps && it.rect.bottom() > cut + kEps)
                 cut = it.rect.top();
@@ -613,12 +613,12 @@ void ReportRun::placePiece(const Piece& piece, const ReportBand& band, qreal kee
             cut = from + (bodyBottom_ - y_);  // taller than a whole page: cut through it
             if (cut <= from + kEps) break;
         }
-        paste(piece, from, cut, y_, false);
+        paste(laid, from, cut, y_, false);
         from = cut;
         newPage();
     }
-    paste(piece, from, piece.height, y_, true);
-    y_ += piece.height - from;
+    paste(laid, from, laid.height, y_, true);
+    y_ += laid.height - from;
     pageFresh_ = false;
     if (band.newPageAfter) pendingBreak_ = true;
 }

@@ -8,7 +8,7 @@ void registerAllWindows() {
     static bool done = false;
     if (done) return;
     done = true;
-    //installSharedListLoaders();
+    installSharedListLoaders();
     // Each area adds its windows here.
 }
 

@@ -690,3 +690,7 @@ void Recordset::cancelBatch() {
 }
 
 }  // namespace db
+
+namespace db {
+Decimal Recordset::decimal(const QString& name) const { return Decimal::fromVariant(value(name)); }
+}  // namespace db

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/Decimal.h"
 #include <QBitArray>
 #include <QHash>
 #include <QSqlDatabase>
@@ -91,6 +92,7 @@ public:
     QVariant value(const QString& name) const;  // Null stays Null
     QString text(const QString& name) const;    // Null -> ""
     double number(const QString& name) const;   // Null -> 0
+    Decimal decimal(const QString& name) const;  // exact amount; Null -> 0
     qlonglong integer(const QString& name) const;  // Null -> 0
     bool boolean(const QString& name) const;    // Null -> false
     bool isNull(const QString& name) const;

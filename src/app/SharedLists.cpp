@@ -1,0 +1,54 @@
+#include "app/SharedLists.h"
+
+#include "app/LoginState.h"
+#include "app/Parent.h"
+#include "db/Recordset.h"
+
+namespace app {
+
+void reloadAccountList() {
+    LoginState& s = loginState();
+    if (!s.Veskconn.isOpen()) return;
+    s.AccListRst.reset();
+    s.AccListRst = std::make_shared<db::Recordset>(
+        db::Recordset::open(s.Veskconn, QStringLiteral("SELECT * FROM AccLevel3 ORDER BY AccCode")));
+    s.AccListRst->moveFirst();
+}
+
+void reloadItemList() {
+    LoginState& s = loginState();
+    if (!s.Veskconn.isOpen()) return;
+    s.InvListRst.reset();
+    s.InvListRst = std::make_shared<db::Recordset>(db::Recordset::open(
+        s.Veskconn, QStringLiteral("SELECT * FROM StockLevel3 ORDER BY ItemCode")));
+    s.InvListRst->moveFirst();
+}
+
+void scheduleAccountListReload() {
+    if (Parent* p = Parent::instance()) p->AccTimer->start();
+}
+
+void scheduleItemListReload() {
+    if (Parent* p = Parent::instance()) p->InvTimer->start();
+}
+
+void installSharedListLoaders() {
+    Parent::setAccountListLoader([] { reloadAccountList(); });
+    Parent::setItemListLoader([] { reloadItemList(); });
+}
+
+bool findAccount(qlonglong accCode) {
+    const RecordsetPtr& list = loginState().AccListRst;
+    if (!list || list->isEmpty()) return false;
+    list->moveFirst();
+    return list->find(QStringLiteral("AccCode"), accCode);
+}
+
+bool findItem(const QString& itemCode) {
+    const RecordsetPtr& list = loginState().InvListRst;
+    if (!list || list->isEmpty()) return false;
+    list->moveFirst();
+    return list->find(QStringLiteral("ItemCode"), itemCode);
+}
+
+}  // namespace app

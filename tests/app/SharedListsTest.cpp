@@ -1,0 +1,49 @@
+#include "app/LoginState.h"
+#include "app/Parent.h"
+#include "app/SharedLists.h"
+#include "AppFixture.h"
+#include "db/Connection.h"
+#include "db/Recordset.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SharedListsTest : public AppFixture {};
+
+TEST_F(SharedListsTest, ListsHoldEveryRowInKeyOrderAndAreSnapshots) {
+    loginAs(1);
+    app::reloadAccountList();
+    app::reloadItemList();
+    const auto& acc = app::loginState().AccListRst;
+    ASSERT_TRUE(acc);
+    const int accounts = db::scalar(conn, "SELECT COUNT(*) FROM AccLevel3").toInt();
+    EXPECT_EQ(acc->recordCount(), accounts);
+    EXPECT_TRUE(app::findAccount(10001001));
+    EXPECT_EQ(acc->text("AccName"), "Cash in Hand");
+    EXPECT_FALSE(app::findAccount(99999999));
+
+    db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES "
+                   "(12001099, 'Late Customer', 120, 12001)");
+    EXPECT_FALSE(app::findAccount(12001099));  // not seen before the next reload
+    app::reloadAccountList();
+    EXPECT_TRUE(app::findAccount(12001099));
+}
+
+TEST_F(SharedListsTest, TimersReloadOneSecondAfterTheyAreSwitchedOn) {
+    app::installSharedListLoaders();
+    loginAs(1);
+    app::Parent main;
+    main.ExitOpt = -1;
+    EXPECT_FALSE(app::loginState().AccListRst);
+    app::scheduleAccountListReload();
+    app::scheduleItemListReload();
+    EXPECT_TRUE(main.AccTimer->isActive());
+    QTest::qWait(1100);
+    EXPECT_TRUE(app::loginState().AccListRst);
+    EXPECT_TRUE(app::loginState().InvListRst);
+    EXPECT_FALSE(main.AccTimer->isActive());  // one shot
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "app/WindowCatalog.h"
 
 #include "app/SharedLists.h"
+#include "masters/MasterWindows.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ void registerAllWindows() {
     if (done) return;
     done = true;
     installSharedListLoaders();
+    masters::registerMasterWindows();
     // Each area adds its windows here.
 }
 

@@ -48,6 +48,14 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption,
     return b;
 }
 
+QHBoxLayout* buttonRow(QPushButton* first, QPushButton* second) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(first);
+    row->addWidget(second);
+    return row;
+}
+
 QLabel* heading(QWidget* parent, const QString& text) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QStringLiteral("Heading"));

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,9 @@ namespace admin::ui {
 // default, so Enter in a box never saves by accident.
 QPushButton* button(QWidget* parent, const char* name, const QString& caption,
                     const QString& toolTip = {});
+
+// The row of two command buttons at the foot of a window, pushed right.
+QHBoxLayout* buttonRow(QPushButton* first, QPushButton* second);
 
 // The bold heading line at the top of a window.
 QLabel* heading(QWidget* parent, const QString& text);

@@ -40,10 +40,7 @@ Companies::Companies(QWidget* parent) : QDialog(parent) {
     auto* body = new QHBoxLayout;
     body->addLayout(left);
     body->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SaveBttn);
-    buttons->addWidget(CancelBttn);
+    auto* buttons = ui::buttonRow(SaveBttn, CancelBttn);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(ui::heading(this, QStringLiteral("LIST OF COMPANIES")));
     outer->addLayout(body);

@@ -47,10 +47,7 @@ CompanyInfo::CompanyInfo(QWidget* parent) : QDialog(parent) {
     buildDetailBoxes(this, grid, 0, Info, InfoLbl);
     SaveBttn = ui::button(this, "SaveBttn", QStringLiteral("Save"));
     CancelBttn = ui::button(this, "CancelBttn", QStringLiteral("Cancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SaveBttn);
-    buttons->addWidget(CancelBttn);
+    auto* buttons = ui::buttonRow(SaveBttn, CancelBttn);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(ui::heading(this, QStringLiteral("MY COMPANY SETUP")));
     outer->addLayout(grid);

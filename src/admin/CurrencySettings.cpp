@@ -38,10 +38,7 @@ CurrencySettings::CurrencySettings(QWidget* parent) : QDialog(parent) {
     grid->addWidget(new QLabel(QStringLiteral("(Maximum 3 characters)"), this), 2, 2);
     grid->addWidget(new QLabel(QStringLiteral("Currency Name "), this), 3, 0);
     grid->addWidget(CName, 3, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SaveBttn);
-    buttons->addWidget(CancelBttn);
+    auto* buttons = ui::buttonRow(SaveBttn, CancelBttn);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(ui::heading(this, QStringLiteral("CURRENCY SETTINGS")));
     outer->addLayout(grid);

@@ -50,10 +50,7 @@ InventorySettings::InventorySettings(QWidget* parent) : QDialog(parent) {
     auto* groups = new QHBoxLayout;
     groups->addWidget(inBox);
     groups->addWidget(outBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SaveBttn);
-    buttons->addWidget(CancelBttn);
+    auto* buttons = ui::buttonRow(SaveBttn, CancelBttn);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(ui::heading(this, QStringLiteral("INVENTORY MOVEMENT SETTINGS")));
     outer->addLayout(groups);

@@ -37,10 +37,7 @@ Password::Password(QWidget* parent) : QDialog(parent) {
     grid->addWidget(NewPwd, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("Re-Type New Password "), this), 3, 0);
     grid->addWidget(NewPwd2, 3, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ChangePwd);
-    buttons->addWidget(CancelBttn);
+    auto* buttons = ui::buttonRow(ChangePwd, CancelBttn);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(ui::heading(this, QStringLiteral("PASSWORD SETTINGS")));
     outer->addLayout(grid);

@@ -20,10 +20,7 @@ PostingOption::PostingOption(QWidget* parent) : QDialog(parent) {
     OptCheck->setObjectName(QStringLiteral("OptCheck"));
     SaveBttn = ui::button(this, "SaveBttn", QStringLiteral("Save"));
     CancelBttn = ui::button(this, "CancelBttn", QStringLiteral("Cancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SaveBttn);
-    buttons->addWidget(CancelBttn);
+    auto* buttons = ui::buttonRow(SaveBttn, CancelBttn);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(ui::heading(this, QStringLiteral("VOUCHER POSTING PREFS")));
     outer->addWidget(OptCheck);

@@ -70,10 +70,7 @@ PrintSettings::PrintSettings(PrintDocument document, QWidget* parent)
     margin->addWidget(MarginLbl);
     margin->addWidget(TM);
     outer->addLayout(margin);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SaveBttn);
-    buttons->addWidget(CancelBttn);
+    auto* buttons = ui::buttonRow(SaveBttn, CancelBttn);
     outer->addLayout(buttons);
 
     MarginLbl->setVisible(false);

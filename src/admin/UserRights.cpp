@@ -40,10 +40,7 @@ UserRights::UserRights(QWidget* parent) : QDialog(parent) {
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Select User"), this));
     top->addWidget(LoginList, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SaveBttn);
-    buttons->addWidget(CancelBttn);
+    auto* buttons = ui::buttonRow(SaveBttn, CancelBttn);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(ui::heading(this, QStringLiteral("User Rights Settings")));
     outer->addLayout(top);

@@ -1,5 +1,6 @@
 #include "app/WindowCatalog.h"
 
+#include "admin/AdminWindows.h"
 #include "app/SharedLists.h"
 #include "masters/MasterWindows.h"
 
@@ -12,6 +13,7 @@ void registerAllWindows() {
     installSharedListLoaders();
     masters::registerMasterWindows();
     // Each area adds its windows here.
+    admin::registerAdminWindows();
 }
 
 }  // namespace app

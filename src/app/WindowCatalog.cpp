@@ -1,5 +1,6 @@
 #include "app/WindowCatalog.h"
 
+#include "app/AppWindows.h"
 #include "app/SharedLists.h"
 
 namespace app {
@@ -10,6 +11,7 @@ void registerAllWindows() {
     done = true;
     installSharedListLoaders();
     // Each area adds its windows here.
+    registerAppWindows();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/WindowCatalog.h"
 
+#include "admin/AdminWindows.h"
 #include "app/AppWindows.h"
 #include "app/SharedLists.h"
 
@@ -11,6 +12,7 @@ void registerAllWindows() {
     done = true;
     installSharedListLoaders();
     // Each area adds its windows here.
+    admin::registerAdminWindows();
     registerAppWindows();
 }
 

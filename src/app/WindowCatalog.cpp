@@ -1,6 +1,7 @@
 #include "app/WindowCatalog.h"
 
 #include "admin/AdminWindows.h"
+#include "app/AppWindows.h"
 #include "app/SharedLists.h"
 #include "masters/MasterWindows.h"
 
@@ -14,6 +15,7 @@ void registerAllWindows() {
     masters::registerMasterWindows();
     // Each area adds its windows here.
     admin::registerAdminWindows();
+    registerAppWindows();
 }
 
 }  // namespace app

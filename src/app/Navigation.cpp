@@ -135,6 +135,7 @@ Navigation::Navigation(QWidget* parent) : QWidget(parent) {
     left->addWidget(heading(QStringLiteral("Record New ..."), this));
     for (const Link& l : kRecordNew) {
         auto* link = new DashboardLink(QString::fromUtf8(l.caption), this);
+        link->setWordWrap(false);  // short captions: one line each, never clipped
         link->setObjectName(QStringLiteral("RecordNew_%1").arg(l.index));
         const int index = l.index;
         connect(link, &DashboardLink::clicked, this, [this, index] { onRecordNew(index); });
@@ -144,6 +145,7 @@ Navigation::Navigation(QWidget* parent) : QWidget(parent) {
     left->addWidget(heading(QStringLiteral("View ..."), this));
     for (const Link& l : kViewRep) {
         auto* link = new DashboardLink(QString::fromUtf8(l.caption), this);
+        link->setWordWrap(false);  // short captions: one line each, never clipped
         link->setObjectName(QStringLiteral("ViewRep_%1").arg(l.index));
         const int index = l.index;
         connect(link, &DashboardLink::clicked, this, [this, index] { onViewRep(index); });

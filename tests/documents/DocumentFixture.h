@@ -12,7 +12,7 @@
 // A logged-in company with the document windows registered, and helpers that
 // store vouchers directly through the save path.
 class DocumentFixture : public AppFixture {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 

@@ -4,6 +4,8 @@
 #include "documents/accounts/GeneralJournal.h"
 #include "platform/MessageBox.h"
 
+#include <QAbstractButton>
+
 #include <QPointer>
 
 class QAbstractButton;

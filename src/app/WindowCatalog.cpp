@@ -3,6 +3,7 @@
 #include "admin/AdminWindows.h"
 #include "app/AppWindows.h"
 #include "app/SharedLists.h"
+#include "documents/common/DocumentWindows.h"
 #include "masters/MasterWindows.h"
 
 namespace app {
@@ -16,6 +17,7 @@ void registerAllWindows() {
     // Each area adds its windows here.
     admin::registerAdminWindows();
     registerAppWindows();
+    documents::registerDocumentWindows();
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/WindowCatalog.h"
 
 #include "app/SharedLists.h"
+#include "documents/accounts/OpeningWindows.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ void registerAllWindows() {
     done = true;
     installSharedListLoaders();
     // Each area adds its windows here.
+    documents::registerOpeningWindows();
 }
 
 }  // namespace app

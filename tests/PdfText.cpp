@@ -1,6 +1,5 @@
 #include "PdfText.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -10,8 +9,6 @@ QVector<QStringList> pdfPages(const platform::ReportDocument& doc) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     EXPECT_TRUE(platform::renderToPdf(doc, path));
-    static int n = 0;
-    if (qEnvironmentVariableIsSet("TMP_KEEP_PDF")) QFile::copy(path, QString("/tmp/keep%1.pdf").arg(++n));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(30000));

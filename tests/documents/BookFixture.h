@@ -1,5 +1,6 @@
 #pragma once
 #include "AppFixture.h"
+#include "QtPrint.h"
 
 #include <QDate>
 #include <QString>

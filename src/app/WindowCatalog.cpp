@@ -2,6 +2,7 @@
 
 #include "app/SharedLists.h"
 #include "documents/accounts/OpeningWindows.h"
+#include "documents/common/DocumentWindows.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ void registerAllWindows() {
     done = true;
     installSharedListLoaders();
     // Each area adds its windows here.
+    documents::registerDocumentWindows();
     documents::registerOpeningWindows();
 }
 

@@ -1,0 +1,20 @@
+#include "documents/common/DocumentChecks.h"
+
+namespace documents {
+
+std::optional<Refusal> commonChecks(const QSqlDatabase& db, const CommonCheckInput& in) {
+    bool sameAsStored = false;
+    if (!in.adding) {
+        bool ok = false;
+        const qlonglong typed = in.serialText.trimmed().toLongLong(&ok);
+        sameAsStored = ok && typed == in.storedSerial;
+    }
+    if (!sameAsStored && serialTaken(db, in.scope, in.fyid, in.companyId, in.serialText))
+        return Refusal{in.duplicateText, QStringLiteral("Cannot Save"), QStringLiteral("DocNo")};
+    if (in.date < in.fyStart) return Refusal{text::kDateBeforeYear};
+    if (in.date > in.fyEnd) return Refusal{text::kDateAfterYear};
+    if (!isNumericSerial(in.serialText)) return Refusal{text::kSerialNotNumeric};
+    return std::nullopt;
+}
+
+}  // namespace documents

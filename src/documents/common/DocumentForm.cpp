@@ -1,0 +1,651 @@
+#include "documents/common/DocumentForm.h"
+
+#include "app/AppHooks.h"
+#include "app/LoginState.h"
+#include "app/RightsCheck.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "documents/common/DocumentNumbering.h"
+#include "documents/common/PostingFlags.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace documents {
+
+namespace {
+
+const QString kJobsSql = QStringLiteral(
+    "SELECT JobID, COALESCE(CAST(JobNo AS TEXT), '') || ' (' || COALESCE(JobDesc, '') || ')' AS Job "
+    "FROM Jobs %1 ORDER BY JobNo");
+const QString kEmployeesSql =
+    QStringLiteral("SELECT EmpID, COALESCE(EmpName, '') AS EmpName FROM Employees %1 ORDER BY EmpName");
+
+// Entries added so a stored document shows a job or employee no longer listed.
+constexpr int kExtraEntryRole = Qt::UserRole + 1;
+
+QPixmap postedPicture() {
+    QPixmap pm(90, 28);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 128, 0), 2));
+    p.drawRoundedRect(QRectF(1, 1, 88, 26), 5, 5);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPointSize(10);
+    p.setFont(f);
+    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("POSTED"));
+    return pm;
+}
+
+QSqlDatabase database() { return app::loginState().Veskconn; }
+
+}  // namespace
+
+DocumentForm::DocumentForm(DocumentWindowParams params, QWidget* parent)
+    : QWidget(parent), params_(std::move(params)) {
+    setObjectName(params_.windowName);
+    setWindowTitle(params_.caption);
+    buildControls();
+    qApp->installEventFilter(this);
+}
+
+DocumentForm::~DocumentForm() { unload(); }
+
+void DocumentForm::buildControls() {
+    auto* outer = new QVBoxLayout(this);
+    heading_ = new QLabel(params_.heading, this);
+    heading_->setObjectName(QStringLiteral("Heading"));
+    QFont hf = heading_->font();
+    hf.setBold(true);
+    hf.setPointSize(hf.pointSize() + 4);
+    heading_->setFont(hf);
+    heading_->setAlignment(Qt::AlignCenter);
+    outer->addWidget(heading_);
+
+    headerArea_ = new QGridLayout();
+    outer->addLayout(headerArea_);
+    auto label = [this](const QString& text) { return new QLabel(text, this); };
+
+    DocNo = new QLineEdit(this);
+    DocNo->setObjectName(QStringLiteral("DocNo"));
+    DocNo->installEventFilter(this);
+    TrDate = new QDateEdit(this);
+    TrDate->setObjectName(QStringLiteral("TrDate"));
+    TrDate->setCalendarPopup(true);
+    TrDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    Desc = new QLineEdit(this);
+    Desc->setObjectName(QStringLiteral("Desc"));
+    Desc->installEventFilter(this);
+    JobList = new QComboBox(this);
+    JobList->setObjectName(QStringLiteral("JobList"));
+    EmpList = new QComboBox(this);
+    EmpList->setObjectName(QStringLiteral("EmpList"));
+    for (QComboBox* c : {JobList, EmpList}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+    }
+    PostOpt = new QCheckBox(QStringLiteral("Posted "), this);
+    PostOpt->setObjectName(QStringLiteral("PostOpt"));
+    PostOpt->setEnabled(false);
+    PostPic = new QLabel(this);
+    PostPic->setObjectName(QStringLiteral("PostPic"));
+    PostPic->setPixmap(postedPicture());
+    PostPic->hide();
+    CancelOption = new QCheckBox(QStringLiteral("Cancel "), this);
+    CancelOption->setObjectName(QStringLiteral("CancelOption"));
+    TranNo = new QLineEdit(this);
+    TranNo->setObjectName(QStringLiteral("TranNo"));
+    TranNo->hide();
+
+    auto button = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    AddBttn = button("AddBttn", QStringLiteral("New"));
+    SaveBttn = button("SaveBttn", QStringLiteral("Save"));
+    CancelBttn = button("CancelBttn", QStringLiteral("Cancel"));
+    DelBttn = button("DelBttn", QStringLiteral("Delete"));
+    EditBttn = button("EditBttn", QStringLiteral("Find"));
+    RetBttn = button("RetBttn", QStringLiteral("Last"));
+    PrintBill = button("PrintBill", params_.printCaption);
+    PrevBttn = button("PrevBttn", QStringLiteral("<<"));
+    PrevBttn->setToolTip(QStringLiteral("Previous Record"));
+    NextBttn = button("NextBttn", QStringLiteral(">>"));
+    NextBttn->setToolTip(QStringLiteral("Next Record"));
+    CA = button("CA", QStringLiteral("Accounts"));
+    PostBttn = button("PostBttn", postCaption(false));
+    PostBttn->setToolTip(text::kPostTip);
+
+    headerArea_->addWidget(label(QStringLiteral("Serial No")), 0, 0);
+    headerArea_->addWidget(DocNo, 0, 1);
+    headerArea_->addWidget(label(QStringLiteral("Date")), 0, 2);
+    headerArea_->addWidget(TrDate, 0, 3);
+    headerArea_->addWidget(label(QStringLiteral("Description")), 1, 0);
+    headerArea_->addWidget(Desc, 1, 1, 1, 3);
+    headerArea_->addWidget(label(QStringLiteral("Job No & Description")), 2, 0);
+    headerArea_->addWidget(JobList, 2, 1);
+    headerArea_->addWidget(label(QStringLiteral("Employee Reference")), 2, 2);
+    headerArea_->addWidget(EmpList, 2, 3);
+    auto* flags = new QHBoxLayout();
+    flags->addWidget(PostOpt);
+    flags->addWidget(PostBttn);
+    flags->addWidget(PostPic);
+    flags->addSpacing(24);
+    flags->addWidget(CancelOption);
+    flags->addStretch();
+    headerArea_->addLayout(flags, 3, 0, 1, 4);
+
+    bodyArea_ = new QVBoxLayout();
+    outer->addLayout(bodyArea_, 1);
+
+    auto* toolbar = new QHBoxLayout();
+    for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill, PrevBttn,
+                           NextBttn, CA})
+        toolbar->addWidget(b);
+    outer->addLayout(toolbar);
+
+    PrintTimer = new QTimer(this);
+    PrintTimer->setObjectName(QStringLiteral("PrintTimer"));
+    PrintTimer->setInterval(1000);
+    PrintTimer->setSingleShot(true);
+    connect(PrintTimer, &QTimer::timeout, this, &DocumentForm::AccountingVoucherPrint);
+
+    connect(AddBttn, &QPushButton::clicked, this, &DocumentForm::onNew);
+    connect(SaveBttn, &QPushButton::clicked, this, [this] { saveWith(0); });
+    connect(PrintBill, &QPushButton::clicked, this, [this] { saveWith(params_.printAction); });
+    connect(CancelBttn, &QPushButton::clicked, this, &DocumentForm::onCancel);
+    connect(DelBttn, &QPushButton::clicked, this, &DocumentForm::onDelete);
+    connect(RetBttn, &QPushButton::clicked, this, &DocumentForm::onLast);
+    connect(PrevBttn, &QPushButton::clicked, this, &DocumentForm::onPrevious);
+    connect(NextBttn, &QPushButton::clicked, this, &DocumentForm::onNext);
+    connect(EditBttn, &QPushButton::clicked, this, &DocumentForm::onFind);
+    connect(PostBttn, &QPushButton::clicked, this, &DocumentForm::onPost);
+    connect(CA, &QPushButton::clicked, this, &DocumentForm::onAccounts);
+    connect(CancelOption, &QCheckBox::toggled, this, &DocumentForm::showCancelled);
+    showCancelled(false);
+}
+
+// ---- loading and unloading
+
+void DocumentForm::loadWindow() {
+    move(0, 0);
+    const app::LoginState& s = app::loginState();
+    try {
+        fillList(JobList, kJobsSql.arg(QStringLiteral("WHERE Status = 0")));
+        fillList(EmpList, kEmployeesSql.arg(QStringLiteral("WHERE Status = 0")));
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), params_.caption);
+    }
+    LastTranNo = 0;
+    headers_ = HeaderList(database(), params_.scope, s.FYID, s.CompanyID);
+    NewDocument();
+    if (s.LOpen == -1) {
+        LastTranNo = s.LedgerRef;
+        EditingRecord();
+    }
+}
+
+void DocumentForm::fillList(QComboBox* list, const QString& sql) {
+    QSqlQuery q = db::exec(database(), sql);
+    const QSignalBlocker quiet(list);
+    list->clear();
+    while (q.next()) list->addItem(q.value(1).toString(), q.value(0));
+    list->setCurrentIndex(-1);
+    list->setEditText(QString());
+}
+
+void DocumentForm::unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    PrintTimer->stop();
+    printPending_ = false;
+    app::loginState().LedgerRef = 0;
+    if (params_.postsToDashboard) app::scheduleDashboardRefresh();
+    bindLines(nullptr);
+    lines_ = LineBatch();
+}
+
+void DocumentForm::closeEvent(QCloseEvent* event) {
+    unload();
+    QWidget::closeEvent(event);
+}
+
+void DocumentForm::SetFocus() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->showNormal();
+        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    } else {
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+// ---- new and stored documents
+
+void DocumentForm::NewDocument() {
+    const app::LoginState& s = app::loginState();
+    RecordMode = -1;
+    bindLines(nullptr);
+    shownTranNo_ = 0;
+    shownDocNo_ = 0;
+    TranNo->clear();
+    try {
+        lines_ = LineBatch::open(database(), params_.lineTable, 0, lineCapacity());
+        DocNo->setText(QString::number(nextSerial(database(), params_.scope, s.FYID, s.CompanyID)));
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), params_.caption);
+    }
+    TrDate->setDate(QDate::currentDate());
+    dropExtraEntries(JobList);
+    dropExtraEntries(EmpList);
+    for (QComboBox* c : {JobList, EmpList}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    Desc->clear();
+    CancelOption->setChecked(false);
+    showCancelled(false);
+    PostOpt->setChecked(s.AutoPost == 1);
+    showPosted(s.AutoPost == 1);
+    clearOwnFields();
+    recomputeTotals();
+    bindLines(&lines_);
+    setToolbarEnabled(true);
+    postAllowed_ = mayPost(params_.postRight);
+    PostBttn->setEnabled(postAllowed_);
+}
+
+QString DocumentForm::entryText(const QString& sql, int id) const {
+    QSqlQuery q = db::exec(database(), sql, {id});
+    return q.next() ? q.value(1).toString() : QString();
+}
+
+void DocumentForm::dropExtraEntries(QComboBox* list) {
+    const QSignalBlocker quiet(list);
+    for (int i = list->count() - 1; i >= 0; --i)
+        if (list->itemData(i, kExtraEntryRole).toBool()) list->removeItem(i);
+}
+
+void DocumentForm::selectListEntry(QComboBox* list, int id, const QString& extraText) {
+    dropExtraEntries(list);
+    int index = id == 0 ? -1 : list->findData(id);
+    if (index < 0 && id != 0 && !extraText.isNull()) {
+        list->addItem(extraText, id);
+        index = list->count() - 1;
+        list->setItemData(index, true, kExtraEntryRole);
+    }
+    list->setCurrentIndex(index);
+    if (index < 0) list->setEditText(QString());
+}
+
+void DocumentForm::EditingRecord() {
+    app::LoginState& s = app::loginState();
+    const qint64 ref = s.LedgerRef;
+    std::optional<LoadedDocument> doc;
+    QString jobText, empText;
+    int jobId = 0, empId = 0;
+    // Everything is read before anything on screen changes.
+    try {
+        doc = loadDocument(database(), params_.scope, s.FYID, s.CompanyID, ref, params_.lineTable,
+                           lineCapacity());
+        if (!doc) {
+            if (!headers_.isEmpty())
+                platform::inform(this, text::kRecordNotFound, QStringLiteral("Record Not Found"));
+            return;
+        }
+        const db::Recordset& h = doc->header;
+        jobId = int(h.integer(QStringLiteral("JobIDFrom")));
+        empId = int(h.integer(QStringLiteral("EmpID")));
+        // A job completed or an employee gone since is still shown, so an
+        // edit keeps the reference instead of dropping it.
+        if (jobId != 0 && JobList->findData(jobId) < 0)
+            jobText = entryText(kJobsSql.arg(QStringLiteral("WHERE JobID = ?")), jobId);
+        if (empId != 0 && EmpList->findData(empId) < 0)
+            empText = entryText(kEmployeesSql.arg(QStringLiteral("WHERE EmpID = ?")), empId);
+        readOwnData(h);
+    } catch (const db::DbError& e) {
+        platform::inform(this,
+                         QStringLiteral("The document could not be read, so the window was left as it was. ") +
+                             e.message(),
+                         QStringLiteral("Cannot Open"));
+        return;
+    }
+
+    const db::Recordset& h = doc->header;
+    RecordMode = 0;
+    bindLines(nullptr);
+    lines_ = std::move(doc->lines);
+    shownTranNo_ = ref;
+    shownDocNo_ = h.integer(QStringLiteral("DocNo"));
+    TranNo->setText(QString::number(ref));
+    DocNo->setText(h.isNull(QStringLiteral("DocNo")) ? QString() : QString::number(shownDocNo_));
+    TrDate->setDate(QDate::fromString(h.text(QStringLiteral("TranDate")).left(10), Qt::ISODate));
+    selectListEntry(JobList, jobId, jobText);
+    selectListEntry(EmpList, empId, empText);
+    Desc->setText(h.text(QStringLiteral("Desc")));
+    CancelOption->setChecked(h.boolean(QStringLiteral("Cancel")));
+    showCancelled(CancelOption->isChecked());
+    PostOpt->setChecked(h.boolean(QStringLiteral("Posted")));
+    showPosted(PostOpt->isChecked());
+    fillOwnFields(h);
+    recomputeTotals();
+    bindLines(&lines_);
+    s.LOpen = 0;
+}
+
+void DocumentForm::openRef(qint64 tranNo) {
+    app::LoginState& s = app::loginState();
+    s.LedgerRef = qint32(tranNo);
+    s.LOpen = -1;
+    EditingRecord();
+}
+
+// ---- flags
+
+void DocumentForm::showPosted(bool posted) {
+    PostBttn->setText(postCaption(posted));
+    PostPic->setVisible(posted);
+}
+
+void DocumentForm::showCancelled(bool cancelled) {
+    QPalette p = CancelOption->palette();
+    const QColor c = cancelCaptionColour(cancelled);
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    CancelOption->setPalette(p);
+}
+
+void DocumentForm::onPost() {
+    PostOpt->setChecked(!PostOpt->isChecked());
+    showPosted(PostOpt->isChecked());
+}
+
+void DocumentForm::setToolbarEnabled(bool on) {
+    for (QPushButton* b : {CA, AddBttn, SaveBttn, PostBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill})
+        b->setEnabled(on);
+}
+
+// ---- toolbar
+
+void DocumentForm::onNew() {
+    if (RecordMode == -1) {
+        platform::inform(this,
+                         QStringLiteral("You have already been adding a new record. To clear the changes, "
+                                        "click on CANCEL button."),
+                         QStringLiteral("Cannot Add"));
+        return;
+    }
+    NewDocument();
+}
+
+void DocumentForm::onCancel() {
+    if (RecordMode == -1) {
+        NewDocument();
+        return;
+    }
+    app::loginState().LedgerRef = qint32(shownTranNo_);
+    EditingRecord();
+}
+
+void DocumentForm::onDelete() {
+    if (RecordMode == -1) {
+        platform::inform(this, QStringLiteral("Select a record to be deleted."), QStringLiteral("No Record Found"));
+        return;
+    }
+    try {
+        if (headers_.isEmpty()) {
+            platform::inform(this, QStringLiteral("There is no record to be deleted."),
+                             QStringLiteral("No Record Found"));
+            return;
+        }
+        const bool yes = platform::askYesNo(
+            this,
+            QStringLiteral("Are you sure, you want to delete this transaction, Serial No. %1? Deleting this "
+                           "transaction will remove all the ledger entries in accounts relating to this "
+                           "transaction.")
+                .arg(shownDocNo_),
+            QStringLiteral("Delete Confirmation"), platform::Icon::None);
+        if (!yes) return;
+        deleteDocument(database(), shownTranNo_);
+    } catch (const db::DbError& e) {
+        platform::inform(this, QStringLiteral("The document was not deleted. ") + e.message(),
+                         QStringLiteral("Cannot Delete"));
+        return;
+    }
+    NewDocument();
+}
+
+void DocumentForm::onLast() {
+    try {
+        if (headers_.isEmpty()) return;
+    } catch (const db::DbError&) {
+        return;
+    }
+    app::loginState().LedgerRef = LastTranNo;
+    EditingRecord();
+}
+
+void DocumentForm::onPrevious() {
+    std::optional<HeaderRef> target;
+    try {
+        if (headers_.isEmpty()) return;
+        if (!app::RightsCheck(params_.browseRight, this)) return;
+        target = RecordMode == 0 ? headers_.previousOf({shownTranNo_, shownDocNo_}) : headers_.last();
+    } catch (const db::DbError&) {
+        return;
+    }
+    if (target) openRef(target->tranNo);
+}
+
+void DocumentForm::onNext() {
+    std::optional<HeaderRef> target;
+    try {
+        if (headers_.isEmpty()) return;
+        if (!app::RightsCheck(params_.browseRight, this)) return;
+        if (RecordMode == -1) {
+            platform::inform(this, QStringLiteral("You have aleady been on the last record."),
+                             QStringLiteral("Last Record"));
+            return;
+        }
+        target = headers_.nextOf({shownTranNo_, shownDocNo_});
+    } catch (const db::DbError&) {
+        return;
+    }
+    if (target) openRef(target->tranNo);
+}
+
+void DocumentForm::onFind() {
+    platform::WindowRegistry::instance().open(params_.findWindow, platform::WindowMode::Modal, this);
+}
+
+void DocumentForm::onAccounts() {
+    if (!app::RightsCheck(params_.accountEditorRight, this)) return;
+    platform::WindowRegistry::instance().open(QStringLiteral("ModifyAccounts"), platform::WindowMode::Modal, this);
+}
+
+// ---- saving
+
+bool DocumentForm::repostQuestion() {
+    const app::LoginState& s = app::loginState();
+    if (!repostQuestionNeeded(RecordMode == 0, PostOpt->isChecked(), postAllowed_, s.AutoPost)) return true;
+    if (platform::askYesNo(this, text::kRepostQuestion, text::kRepostTitle, platform::Icon::None)) {
+        PostOpt->setChecked(false);
+        showPosted(false);
+        return true;
+    }
+    app::loginState().LedgerRef = qint32(shownTranNo_);
+    EditingRecord();
+    return false;
+}
+
+void DocumentForm::saveWith(quint8 action) {
+    commitLineEdits();
+    if (!repostQuestion()) return;
+    SaveAction = action;
+    ValidateAndSave();
+}
+
+void DocumentForm::refuse(const Refusal& r) {
+    platform::inform(this, r.text, r.title);
+    if (!r.focus.isEmpty())
+        if (auto* w = findChild<QWidget*>(r.focus)) w->setFocus();
+}
+
+bool DocumentForm::listHoldsText(const QComboBox* list) {
+    const QString t = list->currentText();
+    return t.isEmpty() || list->findText(t, Qt::MatchFixedString) >= 0;
+}
+
+int DocumentForm::listId(const QComboBox* list) {
+    const QString t = list->currentText();
+    if (t.isEmpty()) return 0;
+    const int i = list->findText(t, Qt::MatchFixedString);
+    return i < 0 ? 0 : list->itemData(i).toInt();
+}
+
+void DocumentForm::ValidateAndSave() {
+    const app::LoginState& s = app::loginState();
+    CommonCheckInput in;
+    in.scope = params_.scope;
+    in.fyid = s.FYID;
+    in.companyId = s.CompanyID;
+    in.fyStart = s.FYStart;
+    in.fyEnd = s.FYEnd;
+    in.adding = RecordMode == -1;
+    in.storedSerial = shownDocNo_;
+    in.serialText = DocNo->text();
+    in.date = TrDate->date();
+    try {
+        if (std::optional<Refusal> r = commonChecks(database(), in)) {
+            refuse(*r);
+            return;
+        }
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), QStringLiteral("Cannot Save"));
+        return;
+    }
+    if (std::optional<Refusal> r = ownChecks()) {
+        refuse(*r);
+        return;
+    }
+    if (!runSaveDocument()) return;
+    afterSave(SaveAction);
+}
+
+bool DocumentForm::runSaveDocument() {
+    const app::LoginState& s = app::loginState();
+    setToolbarEnabled(false);
+    bindLines(nullptr);
+    DocumentWrite w;
+    w.tranNo = RecordMode == 0 ? shownTranNo_ : 0;
+    CommonHeader c;
+    c.serial = DocNo->text().toLongLong();
+    c.date = TrDate->date();
+    c.description = Desc->text();
+    c.tranType = params_.scope.tranType;
+    c.empId = listId(EmpList);
+    c.jobId = listId(JobList);
+    c.posted = PostOpt->isChecked();
+    c.cancelled = CancelOption->isChecked();
+    c.fyid = s.FYID;
+    c.companyId = s.CompanyID;
+    c.userId = s.VeskUser;
+    c.now = QDateTime::currentDateTime();
+    setCommonColumns(w.header, c);
+    w.lines = &lines_;
+    try {
+        completeWrite(w);
+        const qint64 tranNo = SaveDocument(database(), w);
+        LastTranNo = qint32(tranNo);
+        savedTranNo_ = tranNo;
+        return true;
+    } catch (const db::DbError& e) {
+        platform::inform(this, QStringLiteral("The document was not saved. ") + e.message(),
+                         QStringLiteral("Cannot Save"));
+        setToolbarEnabled(true);
+        PostBttn->setEnabled(postAllowed_);
+        bindLines(&lines_);
+        return false;
+    }
+}
+
+void DocumentForm::afterSave(quint8 action) {
+    if (action == 0) {
+        NewDocument();
+    } else if (action == params_.printAction) {
+        printPending_ = true;
+        PrintTimer->start();
+    }
+}
+
+void DocumentForm::printSaved() {
+    documents::AccountingVoucherPrint(database(), params_.scope.tranType, savedTranNo_, params_.voucherLayout,
+                                      this);
+}
+
+void DocumentForm::AccountingVoucherPrint() {
+    if (!printPending_) return;
+    printPending_ = false;
+    PrintTimer->stop();
+    try {
+        printSaved();
+    } catch (const db::DbError& e) {
+        platform::inform(this, QStringLiteral("The voucher could not be printed. ") + e.message(),
+                         QStringLiteral("Cannot Print"));
+    }
+    NewDocument();
+}
+
+// ---- keys
+
+bool DocumentForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (w && (w == this || isAncestorOf(w))) {
+            const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+            if (mods == Qt::ControlModifier && (k->key() == Qt::Key_S || k->key() == Qt::Key_P)) {
+                // Once per key press, and only while the button could be pressed.
+                QPushButton* b = k->key() == Qt::Key_S ? SaveBttn : PrintBill;
+                if (!k->isAutoRepeat() && b->isEnabled()) b->click();
+                return true;
+            }
+        }
+        const bool navigation = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
+                                k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+                                k->key() == Qt::Key_Escape;
+        if (watched == DocNo && !navigation && !k->text().isEmpty()) {
+            const QChar ch = k->text().at(0);
+            if (!serialKeyAccepted(DocNo->text(), ch)) return true;
+        }
+    }
+    if (event->type() == QEvent::FocusIn && (watched == DocNo || watched == Desc)) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace documents

@@ -1,0 +1,32 @@
+#include "documents/common/DocumentWindows.h"
+
+#include "app/LoginState.h"
+#include "documents/accounts/FindGJV.h"
+#include "documents/accounts/GeneralJournal.h"
+#include "documents/common/DocumentForm.h"
+#include "documents/common/FindForm.h"
+#include "platform/WindowRegistry.h"
+
+namespace documents {
+
+void registerDocumentWindows() {
+    platform::WindowRegistry& r = platform::WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("GeneralJournal"), [](QWidget* parent) { return new GeneralJournal(parent); });
+    r.registerWindow(QStringLiteral("FindGJV"), [](QWidget* parent) { return new FindForm(FindGJV(), parent); });
+}
+
+void openStoredDocument(const QString& windowName, qint64 tranNo) {
+    app::LoginState& s = app::loginState();
+    s.LedgerRef = qint32(tranNo);
+    s.LOpen = -1;
+    platform::WindowRegistry& r = platform::WindowRegistry::instance();
+    if (auto* open = qobject_cast<DocumentForm*>(r.find(windowName))) {
+        open->SetFocus();
+        open->EditingRecord();
+        return;
+    }
+    // A window that loads while LOpen is -1 opens the document itself.
+    r.open(windowName, platform::WindowMode::Child);
+}
+
+}  // namespace documents

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+namespace documents {
+
+// Registers the document windows and their find lists with the window registry.
+void registerDocumentWindows();
+
+// Opens a stored document in its window the way every caller does: LedgerRef
+// = tranNo, LOpen = -1, the window comes up (a window that loads opens the
+// document itself), then its EditingRecord runs.
+void openStoredDocument(const QString& windowName, qint64 tranNo);
+
+}  // namespace documents

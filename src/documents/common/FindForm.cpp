@@ -1,0 +1,244 @@
+#include "documents/common/FindForm.h"
+
+#include "app/LoginState.h"
+#include "app/RightsCheck.h"
+#include "db/DbError.h"
+#include "documents/common/DocumentForm.h"
+#include "documents/common/DocumentWindows.h"
+#include "platform/MessageBox.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace documents {
+
+// ---- model
+
+FindModel::FindModel(const FindSpec& spec, QObject* parent) : QAbstractTableModel(parent), spec_(spec) {}
+
+void FindModel::setRows(FindRows rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    columnIndex_.clear();
+    for (const FindColumn& c : spec_.columns) columnIndex_ << rows_.column(c.column);
+    endResetModel();
+}
+
+void FindModel::sortBy(int column) {
+    if (column < 0 || column >= spec_.columns.size() || !spec_.columns[column].sortable) return;
+    beginResetModel();
+    sortFindRows(rows_, spec_.columns[column].column);
+    endResetModel();
+}
+
+QVariant FindModel::rowValue(int row, const QString& column) const {
+    const int c = rows_.column(column);
+    if (row < 0 || row >= rows_.rows.size() || c < 0) return {};
+    return rows_.rows[row][c];
+}
+
+int FindModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.rows.size()); }
+
+int FindModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(spec_.columns.size());
+}
+
+QVariant FindModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const FindColumn& col = spec_.columns[index.column()];
+    if (role == Qt::TextAlignmentRole) return {};
+    if (role != Qt::DisplayRole) return {};
+    const int c = columnIndex_.value(index.column(), -1);
+    const QVariant v = c < 0 ? QVariant() : rows_.rows[index.row()][c];
+    if (col.format) return col.format(v);
+    return v.isNull() ? QString() : v.toString();
+}
+
+QVariant FindModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < spec_.columns.size())
+        return spec_.columns[section].caption;
+    return QAbstractTableModel::headerData(section, o, role);
+}
+
+// ---- window
+
+FindForm::FindForm(FindSpec spec, QWidget* parent) : QDialog(parent), spec_(std::move(spec)) {
+    setObjectName(spec_.windowName);
+    setWindowTitle(spec_.caption);
+    setModal(true);
+    auto* outer = new QVBoxLayout(this);
+    auto* heading = new QLabel(spec_.heading, this);
+    QFont hf = heading->font();
+    hf.setBold(true);
+    hf.setPointSize(hf.pointSize() + 3);
+    heading->setFont(hf);
+    heading->setAlignment(Qt::AlignCenter);
+    outer->addWidget(heading);
+
+    auto* search = new QHBoxLayout();
+    ColList = new QComboBox(this);
+    ColList->setObjectName(QStringLiteral("ColList"));
+    for (const FindField& f : spec_.fields) ColList->addItem(f.caption);
+    ValueBox = new QLineEdit(this);
+    ValueBox->setObjectName(QStringLiteral("ValueBox"));
+    TrDate = new QDateEdit(this);
+    TrDate->setObjectName(QStringLiteral("TrDate"));
+    TrDate->setCalendarPopup(true);
+    TrDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    FindBttn = new QPushButton(QStringLiteral("FInd"), this);
+    FindBttn->setObjectName(QStringLiteral("FindBttn"));
+    FindBttn->setAutoDefault(false);
+    RefreshBttn = new QPushButton(QStringLiteral("Refresh"), this);
+    RefreshBttn->setObjectName(QStringLiteral("RefreshBttn"));
+    RefreshBttn->setAutoDefault(false);
+    search->addWidget(new QLabel(QStringLiteral("Find"), this));
+    search->addWidget(ColList);
+    search->addWidget(new QLabel(QStringLiteral("Value"), this));
+    search->addWidget(ValueBox, 1);
+    search->addWidget(TrDate, 1);
+    search->addWidget(FindBttn);
+    search->addWidget(RefreshBttn);
+    outer->addLayout(search);
+
+    model_ = new FindModel(spec_, this);
+    TranGrid = new QTableView(this);
+    TranGrid->setObjectName(QStringLiteral("TranGrid"));
+    TranGrid->setModel(model_);
+    TranGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TranGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TranGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    TranGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    TranGrid->verticalHeader()->setDefaultSectionSize(20);
+    TranGrid->horizontalHeader()->setSectionsClickable(true);
+    TranGrid->installEventFilter(this);
+    outer->addWidget(TranGrid, 1);
+    TranNo = new QLineEdit(this);
+    TranNo->setObjectName(QStringLiteral("TranNo"));
+    TranNo->hide();
+
+    auto* hint = new QLabel(spec_.hint, this);
+    outer->addWidget(hint);
+    auto* audit = new QGridLayout();
+    AddedBy = new QLabel(this);
+    AddedBy->setObjectName(QStringLiteral("AddedBy"));
+    AddedOn = new QLabel(this);
+    AddedOn->setObjectName(QStringLiteral("AddedOn"));
+    EditedBy = new QLabel(this);
+    EditedBy->setObjectName(QStringLiteral("EditedBy"));
+    EditedOn = new QLabel(this);
+    EditedOn->setObjectName(QStringLiteral("EditedOn"));
+    audit->addWidget(new QLabel(QStringLiteral("Added By User"), this), 0, 0);
+    audit->addWidget(AddedBy, 0, 1);
+    audit->addWidget(new QLabel(QStringLiteral("On "), this), 0, 2);
+    audit->addWidget(AddedOn, 0, 3);
+    audit->addWidget(new QLabel(QStringLiteral("Edited By User"), this), 1, 0);
+    audit->addWidget(EditedBy, 1, 1);
+    audit->addWidget(new QLabel(QStringLiteral("On "), this), 1, 2);
+    audit->addWidget(EditedOn, 1, 3);
+    outer->addLayout(audit);
+    resize(820, 560);
+
+    connect(FindBttn, &QPushButton::clicked, this, &FindForm::onFind);
+    connect(RefreshBttn, &QPushButton::clicked, this, [this] { reload(std::nullopt); });
+    connect(ColList, &QComboBox::currentIndexChanged, this, &FindForm::onChooser);
+    connect(TranGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &FindForm::onHeader);
+    connect(TranGrid, &QTableView::doubleClicked, this, [this] { openCurrent(); });
+    connect(TranGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FindForm::currentMoved);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (model_->rowCount() > 0) TranGrid->setCurrentIndex(model_->index(0, 0));
+        currentMoved();
+    });
+
+    // Opening: the whole list, the first field, and the date picker on today
+    // inside the year and on its first day otherwise.
+    const app::LoginState& s = app::loginState();
+    const QDate today = QDate::currentDate();
+    TrDate->setDate(s.FYStart <= today && s.FYEnd >= today ? today : s.FYStart);
+    ColList->setCurrentIndex(0);
+    onChooser(0);
+    reload(std::nullopt);
+}
+
+void FindForm::reload(const std::optional<FindCondition>& condition) {
+    const app::LoginState& s = app::loginState();
+    try {
+        model_->setRows(loadFindRows(s.Veskconn, spec_, s.FYID, s.CompanyID, condition));
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), spec_.caption);
+    }
+}
+
+void FindForm::onChooser(int index) {
+    if (index < 0 || index >= spec_.fields.size()) return;
+    const bool date = spec_.fields[index].kind == FindKind::Date;
+    TrDate->setVisible(date);
+    ValueBox->setVisible(!date);
+}
+
+void FindForm::onFind() {
+    const int index = ColList->currentIndex();
+    if (index < 0 || index >= spec_.fields.size()) return;
+    const FindField& field = spec_.fields[index];
+    if (std::optional<QString> refused = findValueRefused(field, ValueBox->text())) {
+        platform::inform(this, *refused, QStringLiteral("Cannot Find"));
+        ValueBox->setFocus();
+        return;
+    }
+    reload(FindCondition{field, ValueBox->text(), TrDate->date()});
+}
+
+void FindForm::onHeader(int section) {
+    model_->sortBy(section);
+}
+
+void FindForm::currentMoved() {
+    const int row = TranGrid->currentIndex().row();
+    if (row < 0 || row >= model_->rowCount()) {
+        TranNo->clear();
+        for (QLabel* l : {AddedBy, AddedOn, EditedBy, EditedOn}) l->clear();
+        return;
+    }
+    TranNo->setText(model_->rowValue(row, QStringLiteral("TranNo")).toString());
+    AddedBy->setText(model_->rowValue(row, QStringLiteral("AddedBy")).toString());
+    AddedOn->setText(model_->rowValue(row, QStringLiteral("TimeAdded")).toString());
+    EditedBy->setText(model_->rowValue(row, QStringLiteral("EditedBy")).toString());
+    EditedOn->setText(model_->rowValue(row, QStringLiteral("TimeEdited")).toString());
+}
+
+void FindForm::openCurrent() {
+    if (TranNo->text().isEmpty()) return;
+    if (!app::RightsCheck(spec_.browseRight, this)) return;
+    const qint64 tranNo = TranNo->text().toLongLong();
+    auto* owner = qobject_cast<DocumentForm*>(parentWidget());
+    if (owner && owner->objectName() == spec_.documentWindow) {
+        app::LoginState& s = app::loginState();
+        s.LedgerRef = qint32(tranNo);
+        s.LOpen = -1;
+        owner->EditingRecord();
+    } else {
+        openStoredDocument(spec_.documentWindow, tranNo);
+    }
+    accept();
+}
+
+bool FindForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TranGrid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openCurrent();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace documents

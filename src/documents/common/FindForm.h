@@ -1,0 +1,77 @@
+#pragma once
+#include "documents/common/FindList.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace documents {
+
+// The loaded rows of a find list, shown through its columns.
+class FindModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit FindModel(const FindSpec& spec, QObject* parent = nullptr);
+    void setRows(FindRows rows);
+    const FindRows& rows() const { return rows_; }
+    FindRows& rows() { return rows_; }
+    void sortBy(int column);
+    QVariant rowValue(int row, const QString& column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+private:
+    const FindSpec& spec_;
+    FindRows rows_;
+    QVector<int> columnIndex_;  // spec column -> rows column
+};
+
+// The modal search list of one document type: the year's documents, one
+// condition at a time, a header click to sort, and the chosen document
+// opened in its window after the type's browse right.
+class FindForm : public QDialog {
+    Q_OBJECT
+public:
+    FindForm(FindSpec spec, QWidget* parent = nullptr);
+
+    QTableView* TranGrid;
+    QLineEdit* TranNo;  // hidden: the current row's TranNo
+    QComboBox* ColList;
+    QLineEdit* ValueBox;
+    QDateEdit* TrDate;
+    QPushButton* FindBttn;
+    QPushButton* RefreshBttn;
+    QLabel* AddedBy;
+    QLabel* AddedOn;
+    QLabel* EditedBy;
+    QLabel* EditedOn;
+
+    const FindSpec& spec() const { return spec_; }
+    FindModel* rowsModel() const { return model_; }
+    // The current row's document, opened in its window; the list then closes.
+    void openCurrent();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void reload(const std::optional<FindCondition>& condition);
+    void onFind();
+    void onChooser(int index);
+    void onHeader(int section);
+    void currentMoved();
+
+    FindSpec spec_;
+    FindModel* model_;
+};
+
+}  // namespace documents

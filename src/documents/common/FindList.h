@@ -1,0 +1,80 @@
+#pragma once
+#include "documents/common/DocumentNumbering.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+namespace documents {
+
+// How a find list's field is searched.
+enum class FindKind {
+    Serial,         // the value is a number; the column equals it
+    Date,           // the picked day
+    TextContained,  // the column contains the value anywhere, letter case ignored
+    TextWhole,      // the column matches the whole value, letter case ignored
+    Amount,         // the value is a number; the column equals it exactly
+};
+
+struct FindField {
+    QString caption;
+    FindKind kind = FindKind::Serial;
+    QString column;   // a column of the list's rows
+    QString message;  // shown when the value fails the field's test
+};
+
+struct FindColumn {
+    QString caption;
+    QString column;
+    std::function<QString(const QVariant&)> format;  // as stored when unset
+    bool sortable = false;                           // a header click sorts by it
+};
+
+// What one find list is made of; FindForm shows it.
+struct FindSpec {
+    QString windowName;      // registry name, e.g. "FindGJV"
+    DocumentScope scope;
+    QString caption;         // window title
+    QString heading;
+    QString hint = QStringLiteral("Click on column header to sort by serial or date.");
+    // Header columns the rows carry besides TranNo, DocNo, TranDate, the
+    // employee's EmpName and the adding and editing users with their times.
+    QStringList headerColumns;
+    QVector<FindColumn> columns;
+    QVector<FindField> fields;
+    int browseRight = 0;
+    QString documentWindow;  // whose EditingRecord opens the chosen document
+};
+
+// The rows of a find list, read once.
+struct FindRows {
+    QStringList columns;
+    QVector<QVector<QVariant>> rows;
+    int column(const QString& name) const;  // -1 when absent
+};
+
+// One search condition: the field and the value typed (or the date picked).
+struct FindCondition {
+    FindField field;
+    QString value;
+    QDate date;
+};
+
+// Empty when the value passes the field's test, else the field's message.
+std::optional<QString> findValueRefused(const FindField& field, const QString& value);
+
+// The documents of the list's scope in serial order, narrowed by at most one
+// condition; every typed value is bound.
+FindRows loadFindRows(const QSqlDatabase& db, const FindSpec& spec, int fyid, int companyId,
+                      const std::optional<FindCondition>& condition = std::nullopt);
+
+// Sorts the loaded rows by one column, ascending, keeping the order of equal ones.
+void sortFindRows(FindRows& rows, const QString& column);
+
+}  // namespace documents

@@ -1,0 +1,102 @@
+#include "DocumentFixture.h"
+
+#include "app/LoginState.h"
+#include "app/SharedLists.h"
+#include "db/Connection.h"
+#include "documents/accounts/JournalVoucher.h"
+#include "documents/common/CloneTotals.h"
+#include "documents/common/DocumentStore.h"
+#include "documents/common/DocumentWindows.h"
+#include "platform/ReportEngine.h"
+#include "platform/WindowRegistry.h"
+
+#include <QSqlQuery>
+
+void DocumentFixture::SetUp() {
+    AppFixture::SetUp();
+    documents::registerDocumentWindows();
+}
+
+void DocumentFixture::TearDown() {
+    platform::WindowRegistry::instance().resetModalRunner();
+    platform::clearPreviewHandler();
+    AppFixture::TearDown();
+}
+
+void DocumentFixture::login(int userId, int companyId, int fyid) {
+    loginAs(userId, companyId, fyid);
+    app::reloadAccountList();
+}
+
+void DocumentFixture::addOperator(int userId, const QString& name) {
+    db::exec(conn, "INSERT INTO Users (UserID, UserName, Password, Notes) VALUES (?, ?, '', '')",
+             {userId, name});
+}
+
+int DocumentFixture::addEmployee(const QString& name, bool left) {
+    return int(db::exec(conn, "INSERT INTO Employees (EmpName, Status) VALUES (?, ?)", {name, left ? 1 : 0})
+                   .lastInsertId()
+                   .toLongLong());
+}
+
+int DocumentFixture::addJob(int jobNo, const QString& desc, bool completed) {
+    return int(db::exec(conn, "INSERT INTO Jobs (JobNo, JobDesc, Status) VALUES (?, ?, ?)",
+                        {jobNo, desc, completed ? 1 : 0})
+                   .lastInsertId()
+                   .toLongLong());
+}
+
+qint64 DocumentFixture::storeVoucher(const Voucher& v) {
+    const app::LoginState& s = app::loginState();
+    documents::LineBatch lines =
+        documents::LineBatch::open(conn, documents::LineTable{}, 0, int(v.lines.size()));
+    for (int i = 0; i < v.lines.size(); ++i) {
+        const Line& l = v.lines[i];
+        const QString name =
+            db::scalar(conn, "SELECT AccName FROM AccLevel3 WHERE AccCode = ?", {l.account}).toString();
+        lines.setValue(i, "AccCode", l.account);
+        lines.setValue(i, "AccName", name);
+        if (!l.desc.isEmpty()) lines.setValue(i, "Desc", l.desc);
+        if (!l.debit.isEmpty()) lines.setValue(i, "Debit", db::Decimal::fromString(l.debit).toVariant());
+        if (!l.credit.isEmpty()) lines.setValue(i, "Credit", db::Decimal::fromString(l.credit).toVariant());
+    }
+    const documents::Totals totals = documents::CloneTotals(lines);
+    documents::DocumentWrite w;
+    documents::CommonHeader c;
+    c.serial = v.serial;
+    c.date = v.date.isValid() ? v.date : inYear();
+    c.description = v.desc;
+    c.tranType = documents::journal::kType;
+    c.posted = v.posted;
+    c.cancelled = v.cancelled;
+    c.fyid = v.fyid ? v.fyid : s.FYID;
+    c.companyId = v.companyId ? v.companyId : s.CompanyID;
+    c.userId = v.userId;
+    documents::setCommonColumns(w.header, c);
+    documents::journal::setAmountColumns(w.header, totals);
+    w.lines = &lines;
+    const QString desc = v.desc;
+    w.stampLine = [desc](documents::LineBatch& b, int row, qint64) { documents::journal::stampLine(b, row, desc); };
+    return documents::SaveDocument(conn, w);
+}
+
+qint64 DocumentFixture::storeSimple(qint64 serial, const QString& amount, const QString& desc, bool posted,
+                                    bool cancelled) {
+    Voucher v;
+    v.serial = serial;
+    v.desc = desc;
+    v.posted = posted;
+    v.cancelled = cancelled;
+    v.lines = {{10001001, amount, {}, {}}, {40001001, {}, amount, {}}};
+    return storeVoucher(v);
+}
+
+QDate DocumentFixture::inYear(int day) const { return app::loginState().FYStart.addDays(day); }
+
+int DocumentFixture::rows(const QString& table, const QString& where, const QVariantList& binds) {
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + table;
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    return db::scalar(conn, sql, binds).toInt();
+}
+
+QVariant DocumentFixture::value(const QString& sql, const QVariantList& binds) { return db::scalar(conn, sql, binds); }

@@ -1,0 +1,52 @@
+#pragma once
+#include "AppFixture.h"
+
+#include "db/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+// A logged-in company with the document windows registered, and helpers that
+// store vouchers directly through the save path.
+class DocumentFixture : public AppFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Logs in and loads the shared account list.
+    void login(int userId = 1, int companyId = 1, int fyid = 0);
+    // An operator row in Users (ids 2 to 10).
+    void addOperator(int userId, const QString& name = QStringLiteral("Clerk"));
+    int addEmployee(const QString& name, bool left = false);
+    int addJob(int jobNo, const QString& desc, bool completed = false);
+
+    struct Line {
+        qint64 account = 0;
+        QString debit;   // empty: no debit
+        QString credit;  // empty: no credit
+        QString desc;
+    };
+    struct Voucher {
+        qint64 serial = 0;
+        QDate date;
+        QString desc;
+        QVector<Line> lines;
+        bool posted = true;
+        bool cancelled = false;
+        int companyId = 0;  // 0: the login's
+        int fyid = 0;
+        int userId = 1;
+    };
+    // Stores a general journal voucher as the window would; returns its TranNo.
+    qint64 storeVoucher(const Voucher& v);
+    // A balanced two-line voucher of the amount.
+    qint64 storeSimple(qint64 serial, const QString& amount, const QString& desc = QString(),
+                       bool posted = true, bool cancelled = false);
+
+    QDate inYear(int day = 10) const;  // a day of the current year
+    int rows(const QString& table, const QString& where = {}, const QVariantList& binds = {});
+    QVariant value(const QString& sql, const QVariantList& binds = {});
+};

@@ -48,6 +48,7 @@ int DocumentFixture::addJob(int jobNo, const QString& desc, bool completed) {
 
 qint64 DocumentFixture::storeVoucher(const Voucher& v) {
     const app::LoginState& s = app::loginState();
+    if (s.FYID == 0) ADD_FAILURE() << "log in before storing vouchers";
     documents::LineBatch lines =
         documents::LineBatch::open(conn, documents::LineTable{}, 0, int(v.lines.size()));
     for (int i = 0; i < v.lines.size(); ++i) {

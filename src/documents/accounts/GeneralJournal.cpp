@@ -82,6 +82,8 @@ GeneralJournal::GeneralJournal(QWidget* parent) : DocumentForm(windowParams(), p
     loadWindow();
 }
 
+GeneralJournal::~GeneralJournal() { Grid->unbind(); }
+
 void GeneralJournal::bindLines(LineBatch* batch) {
     if (batch) Grid->bind(batch);
     else Grid->unbind();

@@ -16,6 +16,7 @@ class GeneralJournal final : public DocumentForm {
     Q_OBJECT
 public:
     explicit GeneralJournal(QWidget* parent = nullptr);
+    ~GeneralJournal() override;
 
     JournalGrid* Grid;
     AccountPickList* AccCodes;  // the pick list: AccCodeList, AccCodeTxt, IListTimer

@@ -245,6 +245,8 @@ bool AccountPickList::eventFilter(QObject* watched, QEvent* event) {
         boxLeft(*b);
         return false;
     case QEvent::KeyRelease: {
+        // A release after the key moved the focus away belongs to the new owner.
+        if (!b->box->hasFocus()) return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) return false;
         if (!b->box->text().isEmpty()) {

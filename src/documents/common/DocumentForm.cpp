@@ -68,7 +68,10 @@ DocumentForm::DocumentForm(DocumentWindowParams params, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-DocumentForm::~DocumentForm() { unload(); }
+DocumentForm::~DocumentForm() {
+    // The window's own grid is gone by now; it detached itself.
+    unload(false);
+}
 
 void DocumentForm::buildControls() {
     auto* outer = new QVBoxLayout(this);
@@ -215,19 +218,21 @@ void DocumentForm::fillList(QComboBox* list, const QString& sql) {
     list->setEditText(QString());
 }
 
-void DocumentForm::unload() {
+void DocumentForm::unload(bool detachLines) {
     if (unloaded_) return;
     unloaded_ = true;
     PrintTimer->stop();
     printPending_ = false;
     app::loginState().LedgerRef = 0;
     if (params_.postsToDashboard) app::scheduleDashboardRefresh();
-    bindLines(nullptr);
-    lines_ = LineBatch();
+    if (detachLines) {
+        bindLines(nullptr);
+        lines_ = LineBatch();
+    }
 }
 
 void DocumentForm::closeEvent(QCloseEvent* event) {
-    unload();
+    unload(true);
     QWidget::closeEvent(event);
 }
 

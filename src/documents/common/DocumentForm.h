@@ -114,7 +114,8 @@ protected:
     QGridLayout* headerArea() const { return headerArea_; }
     QVBoxLayout* bodyArea() const { return bodyArea_; }
 
-    // --- What each document window supplies.
+    // --- What each document window supplies. A window detaches its line
+    // grid in its own destructor (the base cannot reach it any more).
     virtual int lineCapacity() const { return params_.lineCapacity; }
     // Attaches the line grid to the batch; nullptr detaches it.
     virtual void bindLines(LineBatch* batch) = 0;
@@ -166,7 +167,7 @@ private:
     void showPosted(bool posted);
     void showCancelled(bool cancelled);
     void openRef(qint64 tranNo);
-    void unload();
+    void unload(bool detachLines);
     void fillList(QComboBox* list, const QString& sql);
     void selectListEntry(QComboBox* list, int id, const QString& extraText);
     QString entryText(const QString& sql, int id) const;

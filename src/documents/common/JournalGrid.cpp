@@ -159,7 +159,8 @@ JournalGrid::JournalGrid(JournalGridParams params, QWidget* parent)
     setModel(model_);
     setItemDelegate(new JournalDelegate(this));
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
-    setSelectionMode(SingleSelection);
+    // A click on a row's header selects the row, which the Delete key then removes.
+    setSelectionMode(ContiguousSelection);
     setTabKeyNavigation(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(22);
@@ -297,7 +298,8 @@ bool JournalGrid::editorKey(QWidget* editor, QKeyEvent* event) {
     auto* line = qobject_cast<QLineEdit*>(editor);
     const QModelIndex cur = currentIndex();
     if (event->type() == QEvent::KeyRelease) {
-        if (line && pickList_ && cur.column() == codeColumn()) pickList_->cellKeyReleased(line->text());
+        if (line && line->hasFocus() && pickList_ && cur.column() == codeColumn())
+            pickList_->cellKeyReleased(line->text());
         return false;
     }
     switch (event->key()) {

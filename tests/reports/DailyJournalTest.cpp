@@ -4,7 +4,8 @@
 #include "db/Connection.h"
 #include "db/ShippedRows.h"
 #include "documents/BookFixture.h"
-#include "documents/common/EditsRecords.h"
+#include "documents/accounts/GeneralJournal.h"
+#include "documents/common/DocumentWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
@@ -22,17 +23,6 @@
 using reports::DailyJournal;
 
 namespace {
-
-// A stand-in document window that records how it was asked to open.
-class StubVoucherWindow : public QWidget, public documents::EditsRecords {
-public:
-    static inline QVector<QPair<qint32, qint16>> calls;
-    using QWidget::QWidget;
-    void EditingRecord() override {
-        calls << qMakePair(app::loginState().LedgerRef, app::loginState().LOpen);
-        app::loginState().LOpen = 0;
-    }
-};
 
 class DailyJournalTest : public BookFixture {
 protected:
@@ -164,10 +154,8 @@ TEST_F(DailyJournalTest, PrintsThePeriodAndTotalsOfTheRowsShown) {
 }
 
 TEST_F(DailyJournalTest, DoubleClickOpensTheVoucherAfterItsBrowseRight) {
+    documents::registerDocumentWindows();
     auto& registry = platform::WindowRegistry::instance();
-    if (!registry.has("GeneralJournal"))
-        registry.registerWindow("GeneralJournal", [](QWidget* p) { return new StubVoucherWindow(p); });
-    StubVoucherWindow::calls.clear();
     db::exec(conn, "INSERT INTO Users (UserID, UserName, Password, Notes) VALUES (2,'op','','')");
     loginAs(2, 1, fy);
     platform::ScriptedMessages boxes;
@@ -188,29 +176,36 @@ TEST_F(DailyJournalTest, DoubleClickOpensTheVoucherAfterItsBrowseRight) {
     const auto doubleClick = [&](int row) {
         doubleClickAt(w.GJGrid->visualRect(w.GJGrid->model()->index(row, 2)).center());
     };
+    const auto journal = [&] { return qobject_cast<documents::GeneralJournal*>(registry.find("GeneralJournal")); };
     withhold(124, 2);
     doubleClick(3);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, "You do not have access to " + db::shippedRightName(124));
     EXPECT_EQ(boxes.last().title, "Not Allowed");
-    EXPECT_TRUE(StubVoucherWindow::calls.isEmpty());
+    EXPECT_EQ(journal(), nullptr);
     EXPECT_EQ(app::loginState().LOpen, 0);
 
     withhold(124, 2, false);
     doubleClick(3);
-    doubleClick(0);  // another voucher replaces the one shown, in the same window
-    ASSERT_EQ(StubVoucherWindow::calls.size(), 2);
-    EXPECT_EQ(StubVoucherWindow::calls[0], qMakePair(qint32(jv9), qint16(-1)));
-    EXPECT_EQ(StubVoucherWindow::calls[1], qMakePair(qint32(jv10), qint16(-1)));
+    ASSERT_NE(journal(), nullptr);
+    EXPECT_EQ(journal()->DocNo->text(), "9");
+    EXPECT_EQ(journal()->tranNoOnScreen(), jv9);
+    EXPECT_EQ(app::loginState().LOpen, 0);
+    // Another voucher replaces the one shown, in the same window.
+    auto* first = journal();
+    doubleClick(0);
+    EXPECT_EQ(journal(), first);
+    EXPECT_EQ(journal()->DocNo->text(), "10");
     EXPECT_EQ(w.currentLine(), 0);
+    EXPECT_EQ(boxes.count(), 1);
 
     // A cash payment line needs right 70; a refused right opens nothing.
     withhold(70, 2);
-    boxes.clear();
     doubleClick(7);
-    ASSERT_EQ(boxes.count(), 1);
+    ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.last().text, "You do not have access to " + db::shippedRightName(70));
-    if (auto* gj = registry.find("GeneralJournal")) gj->close();
+    journal()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // it holds the connection
 }
 
 TEST_F(DailyJournalTest, TypesWithoutAWindowDoNothing) {

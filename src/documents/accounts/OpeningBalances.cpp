@@ -28,6 +28,44 @@ int accountCount(const QSqlDatabase& db) {
         .toInt();
 }
 
+LineTable openingLineTable() { return LineTable{}; }
+
+std::optional<Refusal> checkOpeningLines(const LineBatch& lines) {
+    for (int r = 0; r < lines.rowCount(); ++r) {
+        for (const char* column : {"Debit", "Credit"}) {
+            const QVariant v = lines.value(r, QString::fromUtf8(column));
+            if (v.isNull() || v.toString().trimmed().isEmpty()) continue;
+            bool numeric = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong ||
+                           v.typeId() == QMetaType::Int;
+            if (!numeric) Decimal::fromString(v.toString(), &numeric);
+            if (!numeric)
+                return Refusal(QStringLiteral("The %1 of line %2 is not a number.")
+                                   .arg(QString::fromUtf8(column).toLower())
+                                   .arg(r + 1));
+            if (!lines.inUse(r) && !Decimal::fromVariant(v).isZero())
+                return Refusal(QStringLiteral("Line %1 has an amount but no account. Choose its account "
+                                              "or clear the amount before saving.")
+                                   .arg(r + 1));
+        }
+    }
+    return std::nullopt;
+}
+
+void writeOpeningLines(const QSqlDatabase& db, LineBatch& lines, qint64 tranNo) {
+    db::WriteGuard guard(db);
+    // A failed write leaves the batch pending as it was.
+    lines.write([tranNo](LineBatch& b, int row) {
+        b.setValue(row, QStringLiteral("TranNo"), tranNo);
+        b.setValue(row, QStringLiteral("Desc"), balanceBroughtForward());
+    });
+    try {
+        guard.commit();
+    } catch (...) {
+        lines.revertLastWrite();
+        throw;
+    }
+}
+
 void deleteOpeningLines(const QSqlDatabase& db, qint64 tranNo) {
     db::WriteGuard guard(db);
     db::exec(db, QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = ?"), {tranNo});

@@ -2,6 +2,7 @@
 
 #include "app/LoginState.h"
 #include "app/RightsCheck.h"
+#include "documents/common/DocumentForm.h"
 #include "documents/common/EditsRecords.h"
 #include "platform/WindowRegistry.h"
 
@@ -69,11 +70,17 @@ DrillDownOutcome DrillDownToVoucher(const QString& lTranNo, const QString& lTran
     bool numberOk = false;
     const qint32 tranNo = lTranNo.trimmed().toInt(&numberOk);
     if (!numberOk) return DrillDownOutcome::NoLine;
+    const bool wasOpen = registry.find(window) != nullptr;
     s.LedgerRef = tranNo;
     s.LOpen = -1;
     QWidget* target = registry.open(window, platform::WindowMode::Child, parent);
     if (!target) return DrillDownOutcome::NoWindow;
-    if (auto* editor = dynamic_cast<EditsRecords*>(target))
+    // A window that has just loaded opened LedgerRef itself (or said it is
+    // not there); asking again would load it twice or repeat the message.
+    if (!wasOpen) return DrillDownOutcome::Opened;
+    if (auto* form = qobject_cast<DocumentForm*>(target))
+        form->EditingRecord();
+    else if (auto* editor = dynamic_cast<EditsRecords*>(target))
         editor->EditingRecord();
     else
         QMetaObject::invokeMethod(target, "EditingRecord");

@@ -5,6 +5,7 @@
 #include "db/ShippedRows.h"
 #include "documents/BookFixture.h"
 #include "documents/accounts/GeneralJournal.h"
+#include "documents/accounts/OpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
@@ -206,6 +207,32 @@ TEST_F(DailyJournalTest, DoubleClickOpensTheVoucherAfterItsBrowseRight) {
     EXPECT_EQ(boxes.last().text, "You do not have access to " + db::shippedRightName(70));
     journal()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // it holds the connection
+}
+
+TEST_F(DailyJournalTest, OpeningBalanceLinesBringUpTheOpeningBalancesWindow) {
+    documents::registerOpeningWindows();
+    auto& registry = platform::WindowRegistry::instance();
+    db::exec(conn, "INSERT INTO Users (UserID, UserName, Password, Notes) VALUES (2,'op','','')");
+    loginAs(2, 1, fy);
+    platform::ScriptedMessages boxes;
+    DailyJournal w;
+    display(w, QDate(2030, 6, 30), QDate(2030, 6, 30));
+    ASSERT_EQ(w.GJGrid->model()->rowCount(), 1);
+    w.setCurrentLine(0);
+    EXPECT_EQ(w.LTranType->text(), "11");
+    app::loginState().LedgerRef = 55;
+    withhold(14, 2);
+    EXPECT_EQ(w.drillDown(), documents::DrillDownOutcome::Refused);
+    EXPECT_EQ(boxes.last().text, "You do not have access to " + db::shippedRightName(14));
+    EXPECT_EQ(registry.find("OpeningBalancesAcc"), nullptr);
+    EXPECT_EQ(app::loginState().LedgerRef, 55);
+    withhold(14, 2, false);
+    EXPECT_EQ(w.drillDown(), documents::DrillDownOutcome::Opened);
+    QWidget* opened = registry.find("OpeningBalancesAcc");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(app::loginState().LedgerRef, 0);
+    EXPECT_EQ(app::loginState().LOpen, 0);
+    delete opened;
 }
 
 TEST_F(DailyJournalTest, TypesWithoutAWindowDoNothing) {

@@ -24,6 +24,14 @@ QDate typedDate(const QString& text) {
     return {};
 }
 
+OpeningInvoiceSet OpeningInvoiceSet::blank(AgingTable table, qint64 party) {
+    OpeningInvoiceSet set;
+    set.table_ = table;
+    set.party_ = party;
+    set.rows_.resize(kRows);
+    return set;
+}
+
 OpeningInvoiceSet OpeningInvoiceSet::load(const QSqlDatabase& db, AgingTable table, qint64 tranNo, qint64 party) {
     OpeningInvoiceSet set;
     set.table_ = table;

@@ -37,6 +37,8 @@ public:
     // The party's stored rows in Serial order, padded with blank rows to 100
     // (a larger stored set is shown whole, with a few blank rows after it).
     static OpeningInvoiceSet load(const QSqlDatabase& db, AgingTable table, qint64 tranNo, qint64 party);
+    // A set of blank rows only.
+    static OpeningInvoiceSet blank(AgingTable table, qint64 party);
 
     AgingTable table() const { return table_; }
     qint64 party() const { return party_; }

@@ -148,17 +148,17 @@ platform::ReportLayout voucherReportLayout(VoucherLayout kind, const app::LoginS
                  .withFont(arial(15.75, true, true)).aligned(Qt::AlignCenter).bordered(kGrey));
     head.add(ReportControl::label(QStringLiteral("Serial No :"), 0, 1060, 1100, 240)
                  .withFont(arial(9, false, true)));
-    head.add(ReportControl::field(QStringLiteral("docno"), 1150, 1060, 2000, 240, serialText)
+    head.add(ReportControl::field(QStringLiteral("docno"), 1250, 1060, 2000, 240, serialText)
                  .withFont(arial(9, true)));
     head.add(ReportControl::label(QStringLiteral("Date :"), 0, 1300, 1100, 240)
                  .withFont(arial(9, false, true)));
-    head.add(ReportControl::field(QStringLiteral("trandate"), 1150, 1300, 2000, 240, dateText)
+    head.add(ReportControl::field(QStringLiteral("trandate"), 1250, 1300, 2000, 240, dateText)
                  .withFont(arial(9, true)));
     head.add(ReportControl::field(QStringLiteral("CStatus"), 0, 1480, kPageWidth, 820)
                  .withFont(arial(36, true, true)).aligned(Qt::AlignCenter));
     head.add(ReportControl::label(QStringLiteral("Description :"), 0, 1620, 1100, 240)
                  .withFont(arial(9, false, true)));
-    head.add(ReportControl::field(QStringLiteral("desc"), 1150, 1620, kPageWidth - 1150, 240)
+    head.add(ReportControl::field(QStringLiteral("desc"), 1250, 1620, kPageWidth - 1250, 240)
                  .withFont(arial(9, true)).growing());
     head.add(ReportControl::box(0, 2320, kPageWidth, 300).filled(kLightGrey));
     head.add(ReportControl::label(QStringLiteral("Acc Code"), kCodeX, 2350, 1200, 240)

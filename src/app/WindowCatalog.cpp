@@ -3,6 +3,7 @@
 #include "admin/AdminWindows.h"
 #include "app/AppWindows.h"
 #include "app/SharedLists.h"
+#include "documents/accounts/OpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "masters/MasterWindows.h"
 
@@ -18,6 +19,7 @@ void registerAllWindows() {
     admin::registerAdminWindows();
     registerAppWindows();
     documents::registerDocumentWindows();
+    documents::registerOpeningWindows();
 }
 
 }  // namespace app

@@ -6,8 +6,8 @@
 
 namespace documents {
 
-FindSpec FindGJV() {
-    FindSpec s;
+FindListParams FindGJV() {
+    FindListParams s;
     s.windowName = QStringLiteral("FindGJV");
     s.scope = {journal::kType, false};
     s.caption = QStringLiteral("Find Genral Journal");

@@ -4,6 +4,6 @@
 namespace documents {
 
 // The find list of general journal vouchers.
-FindSpec FindGJV();
+FindListParams FindGJV();
 
 }  // namespace documents

@@ -23,20 +23,20 @@ namespace documents {
 
 // ---- model
 
-FindModel::FindModel(const FindSpec& spec, QObject* parent) : QAbstractTableModel(parent), spec_(spec) {}
+FindModel::FindModel(const FindListParams& params, QObject* parent) : QAbstractTableModel(parent), params_(params) {}
 
 void FindModel::setRows(FindRows rows) {
     beginResetModel();
     rows_ = std::move(rows);
     columnIndex_.clear();
-    for (const FindColumn& c : spec_.columns) columnIndex_ << rows_.column(c.column);
+    for (const FindColumn& c : params_.columns) columnIndex_ << rows_.column(c.column);
     endResetModel();
 }
 
 void FindModel::sortBy(int column) {
-    if (column < 0 || column >= spec_.columns.size() || !spec_.columns[column].sortable) return;
+    if (column < 0 || column >= params_.columns.size() || !params_.columns[column].sortable) return;
     beginResetModel();
-    sortFindRows(rows_, spec_.columns[column].column);
+    sortFindRows(rows_, params_.columns[column].column);
     endResetModel();
 }
 
@@ -49,12 +49,12 @@ QVariant FindModel::rowValue(int row, const QString& column) const {
 int FindModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.rows.size()); }
 
 int FindModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(spec_.columns.size());
+    return parent.isValid() ? 0 : int(params_.columns.size());
 }
 
 QVariant FindModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const FindColumn& col = spec_.columns[index.column()];
+    const FindColumn& col = params_.columns[index.column()];
     if (role == Qt::TextAlignmentRole) return {};
     if (role != Qt::DisplayRole) return {};
     const int c = columnIndex_.value(index.column(), -1);
@@ -64,19 +64,19 @@ QVariant FindModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant FindModel::headerData(int section, Qt::Orientation o, int role) const {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < spec_.columns.size())
-        return spec_.columns[section].caption;
+    if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < params_.columns.size())
+        return params_.columns[section].caption;
     return QAbstractTableModel::headerData(section, o, role);
 }
 
 // ---- window
 
-FindForm::FindForm(FindSpec spec, QWidget* parent) : QDialog(parent), spec_(std::move(spec)) {
-    setObjectName(spec_.windowName);
-    setWindowTitle(spec_.caption);
+FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), params_(std::move(params)) {
+    setObjectName(params_.windowName);
+    setWindowTitle(params_.caption);
     setModal(true);
     auto* outer = new QVBoxLayout(this);
-    auto* heading = new QLabel(spec_.heading, this);
+    auto* heading = new QLabel(params_.heading, this);
     QFont hf = heading->font();
     hf.setBold(true);
     hf.setPointSize(hf.pointSize() + 3);
@@ -87,7 +87,7 @@ FindForm::FindForm(FindSpec spec, QWidget* parent) : QDialog(parent), spec_(std:
     auto* search = new QHBoxLayout();
     ColList = new QComboBox(this);
     ColList->setObjectName(QStringLiteral("ColList"));
-    for (const FindField& f : spec_.fields) ColList->addItem(f.caption);
+    for (const FindField& f : params_.fields) ColList->addItem(f.caption);
     ValueBox = new QLineEdit(this);
     ValueBox->setObjectName(QStringLiteral("ValueBox"));
     TrDate = new QDateEdit(this);
@@ -109,7 +109,7 @@ FindForm::FindForm(FindSpec spec, QWidget* parent) : QDialog(parent), spec_(std:
     search->addWidget(RefreshBttn);
     outer->addLayout(search);
 
-    model_ = new FindModel(spec_, this);
+    model_ = new FindModel(params_, this);
     TranGrid = new QTableView(this);
     TranGrid->setObjectName(QStringLiteral("TranGrid"));
     TranGrid->setModel(model_);
@@ -125,7 +125,7 @@ FindForm::FindForm(FindSpec spec, QWidget* parent) : QDialog(parent), spec_(std:
     TranNo->setObjectName(QStringLiteral("TranNo"));
     TranNo->hide();
 
-    auto* hint = new QLabel(spec_.hint, this);
+    auto* hint = new QLabel(params_.hint, this);
     outer->addWidget(hint);
     auto* audit = new QGridLayout();
     AddedBy = new QLabel(this);
@@ -171,23 +171,23 @@ FindForm::FindForm(FindSpec spec, QWidget* parent) : QDialog(parent), spec_(std:
 void FindForm::reload(const std::optional<FindCondition>& condition) {
     const app::LoginState& s = app::loginState();
     try {
-        model_->setRows(loadFindRows(s.Veskconn, spec_, s.FYID, s.CompanyID, condition));
+        model_->setRows(loadFindRows(s.Veskconn, params_, s.FYID, s.CompanyID, condition));
     } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), spec_.caption);
+        platform::inform(this, e.message(), params_.caption);
     }
 }
 
 void FindForm::onChooser(int index) {
-    if (index < 0 || index >= spec_.fields.size()) return;
-    const bool date = spec_.fields[index].kind == FindKind::Date;
+    if (index < 0 || index >= params_.fields.size()) return;
+    const bool date = params_.fields[index].kind == FindKind::Date;
     TrDate->setVisible(date);
     ValueBox->setVisible(!date);
 }
 
 void FindForm::onFind() {
     const int index = ColList->currentIndex();
-    if (index < 0 || index >= spec_.fields.size()) return;
-    const FindField& field = spec_.fields[index];
+    if (index < 0 || index >= params_.fields.size()) return;
+    const FindField& field = params_.fields[index];
     if (std::optional<QString> refused = findValueRefused(field, ValueBox->text())) {
         platform::inform(this, *refused, QStringLiteral("Cannot Find"));
         ValueBox->setFocus();
@@ -216,16 +216,16 @@ void FindForm::currentMoved() {
 
 void FindForm::openCurrent() {
     if (TranNo->text().isEmpty()) return;
-    if (!app::RightsCheck(spec_.browseRight, this)) return;
+    if (!app::RightsCheck(params_.browseRight, this)) return;
     const qint64 tranNo = TranNo->text().toLongLong();
     auto* owner = qobject_cast<DocumentForm*>(parentWidget());
-    if (owner && owner->objectName() == spec_.documentWindow) {
+    if (owner && owner->objectName() == params_.documentWindow) {
         app::LoginState& s = app::loginState();
         s.LedgerRef = qint32(tranNo);
         s.LOpen = -1;
         owner->EditingRecord();
     } else {
-        openStoredDocument(spec_.documentWindow, tranNo);
+        openStoredDocument(params_.documentWindow, tranNo);
     }
     accept();
 }

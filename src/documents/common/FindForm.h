@@ -17,7 +17,7 @@ namespace documents {
 class FindModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit FindModel(const FindSpec& spec, QObject* parent = nullptr);
+    explicit FindModel(const FindListParams& params, QObject* parent = nullptr);
     void setRows(FindRows rows);
     const FindRows& rows() const { return rows_; }
     FindRows& rows() { return rows_; }
@@ -30,9 +30,9 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
 private:
-    const FindSpec& spec_;
+    const FindListParams& params_;
     FindRows rows_;
-    QVector<int> columnIndex_;  // spec column -> rows column
+    QVector<int> columnIndex_;  // list column -> rows column
 };
 
 // The modal search list of one document type: the year's documents, one
@@ -41,7 +41,7 @@ private:
 class FindForm : public QDialog {
     Q_OBJECT
 public:
-    FindForm(FindSpec spec, QWidget* parent = nullptr);
+    FindForm(FindListParams params, QWidget* parent = nullptr);
 
     QTableView* TranGrid;
     QLineEdit* TranNo;  // hidden: the current row's TranNo
@@ -55,7 +55,7 @@ public:
     QLabel* EditedBy;
     QLabel* EditedOn;
 
-    const FindSpec& spec() const { return spec_; }
+    const FindListParams& params() const { return params_; }
     FindModel* rowsModel() const { return model_; }
     // The current row's document, opened in its window; the list then closes.
     void openCurrent();
@@ -70,7 +70,7 @@ private:
     void onHeader(int section);
     void currentMoved();
 
-    FindSpec spec_;
+    FindListParams params_;
     FindModel* model_;
 };
 

@@ -64,10 +64,10 @@ std::optional<QString> findValueRefused(const FindField& field, const QString& v
     return field.message;
 }
 
-FindRows loadFindRows(const QSqlDatabase& db, const FindSpec& spec, int fyid, int companyId,
+FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int fyid, int companyId,
                       const std::optional<FindCondition>& condition) {
     QStringList select = {QStringLiteral("T.TranNo"), QStringLiteral("T.DocNo"), QStringLiteral("T.TranDate")};
-    for (const QString& c : spec.headerColumns) {
+    for (const QString& c : params.headerColumns) {
         if (c.compare(QStringLiteral("TranNo"), Qt::CaseInsensitive) == 0 ||
             c.compare(QStringLiteral("DocNo"), Qt::CaseInsensitive) == 0 ||
             c.compare(QStringLiteral("TranDate"), Qt::CaseInsensitive) == 0)
@@ -77,7 +77,7 @@ FindRows loadFindRows(const QSqlDatabase& db, const FindSpec& spec, int fyid, in
     select << QStringLiteral("E.EmpName") << QStringLiteral("UA.UserName AS AddedBy")
            << QStringLiteral("T.TimeAdded") << QStringLiteral("UE.UserName AS EditedBy")
            << QStringLiteral("T.TimeEdited");
-    ScopeCondition scope = scopeCondition(spec.scope, fyid, companyId, QStringLiteral("T"));
+    ScopeCondition scope = scopeCondition(params.scope, fyid, companyId, QStringLiteral("T"));
     QString sql = QStringLiteral(
                       "SELECT %1 FROM Transactions T "
                       "LEFT JOIN Employees E ON E.EmpID = T.EmpID "

@@ -37,7 +37,7 @@ struct FindColumn {
 };
 
 // What one find list is made of; FindForm shows it.
-struct FindSpec {
+struct FindListParams {
     QString windowName;      // registry name, e.g. "FindGJV"
     DocumentScope scope;
     QString caption;         // window title
@@ -71,7 +71,7 @@ std::optional<QString> findValueRefused(const FindField& field, const QString& v
 
 // The documents of the list's scope in serial order, narrowed by at most one
 // condition; every typed value is bound.
-FindRows loadFindRows(const QSqlDatabase& db, const FindSpec& spec, int fyid, int companyId,
+FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int fyid, int companyId,
                       const std::optional<FindCondition>& condition = std::nullopt);
 
 // Sorts the loaded rows by one column, ascending, keeping the order of equal ones.

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "app/AppHooks.h"
+#include "app/WindowCatalog.h"
 
 using documents::GeneralJournal;
 
@@ -168,10 +169,11 @@ TEST_F(GeneralJournalTest, BrowsingWithPreviousNextAndLast) {
 }
 
 TEST_F(GeneralJournalTest, OperatorsBrowseOnlyWithTheBrowseRight) {
-    storeSimple(1, "10");
     addOperator(2);
     withhold(124, 2);
+    withhold(12, 2);
     login(2);
+    storeSimple(1, "10");
     platform::ScriptedMessages boxes;
     open();
     press(win->PrevBttn);
@@ -180,6 +182,21 @@ TEST_F(GeneralJournalTest, OperatorsBrowseOnlyWithTheBrowseRight) {
                                      value("SELECT RightType FROM userrights WHERE rightid = 124").toString());
     EXPECT_EQ(boxes.last().title, "Not Allowed");
     EXPECT_EQ(win->RecordMode, -1);
+    press(win->NextBttn);  // the right comes before the "Last Record" message
+    EXPECT_EQ(boxes.last().title, "Not Allowed");
+    press(win->CA);
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.last().text, "You do not have access to " +
+                                     value("SELECT RightType FROM userrights WHERE rightid = 12").toString());
+}
+
+TEST_F(GeneralJournalTest, TheProgramRegistersTheWindowAndItsFindList) {
+    app::registerAllWindows();
+    EXPECT_TRUE(platform::WindowRegistry::instance().has("GeneralJournal"));
+    EXPECT_TRUE(platform::WindowRegistry::instance().has("FindGJV"));
+    open();
+    EXPECT_EQ(platform::WindowRegistry::instance().open("GeneralJournal", platform::WindowMode::Child), win.data());
+    EXPECT_EQ(win->pos(), QPoint(0, 0));
 }
 
 TEST_F(GeneralJournalTest, NewCancelAndDelete) {

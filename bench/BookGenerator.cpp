@@ -1,0 +1,192 @@
+#include "BookGenerator.h"
+
+#include "admin/YearDocuments.h"
+#include "db/Connection.h"
+#include "db/Database.h"
+#include "db/Decimal.h"
+#include "documents/accounts/JournalVoucher.h"
+#include "documents/common/CloneTotals.h"
+#include "documents/common/DocumentStore.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QVector>
+
+#include <cstdio>
+
+namespace bench {
+
+namespace {
+
+struct Account {
+    qint64 code;
+    QString name;
+};
+
+const char* const kNarrations[] = {
+    "Office rent for the month",  "Salaries paid",         "Electricity bill",
+    "Telephone and internet",     "Goods sold on credit",  "Cash deposited in bank",
+    "Freight on goods received",  "Repairs to machinery",  "Advance to supplier",
+    "Adjustment of old balance",  "Commission earned",     "Fuel for delivery vans",
+    "Stationery and printing",    "Bank charges",          "Discount allowed to customer",
+};
+
+QVector<Account> addAccounts(const QSqlDatabase& db, int count) {
+    struct Kind {
+        int level1, level2;
+        const char* prefix;
+    };
+    const Kind kinds[] = {{110, 11001, "Bank Account"}, {120, 12001, "Customer"}, {210, 21001, "Vendor"},
+                          {600, 60001, "Expense"}};
+    for (int i = 0; i < count; ++i) {
+        const Kind& k = kinds[i % 4];
+        const qint64 code = qint64(k.level2) * 1000 + 100 + i / 4;
+        db::exec(db,
+                 "INSERT OR IGNORE INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, Phone) "
+                 "VALUES (?, ?, ?, ?, ?, ?)",
+                 {code, QStringLiteral("%1 %2").arg(QString::fromLatin1(k.prefix)).arg(i / 4 + 1), k.level1,
+                  k.level2, QStringLiteral("Street %1").arg(i), QStringLiteral("042-%1").arg(1000000 + i)});
+    }
+    QVector<Account> all;
+    QSqlQuery q = db::exec(db, "SELECT AccCode, AccName FROM AccLevel3 ORDER BY AccCode");
+    while (q.next()) all.append({q.value(0).toLongLong(), q.value(1).toString()});
+    return all;
+}
+
+struct Year {
+    int fyid;
+    QDate start, end;
+};
+
+QVector<Year> addYears(const QSqlDatabase& db, int earlier) {
+    QVector<Year> years;
+    QSqlQuery q = db::exec(db, "SELECT FYID, FinancialYearStart, FinancialYearEnd FROM FinancialYear ORDER BY FYID");
+    while (q.next())
+        years.append({q.value(0).toInt(), QDate::fromString(q.value(1).toString(), Qt::ISODate),
+                      QDate::fromString(q.value(2).toString(), Qt::ISODate)});
+    const Year current = years.first();
+    int nextId = db::scalar(db, "SELECT MAX(FYID) FROM FinancialYear").toInt() + 1;
+    for (int i = 1; i <= earlier; ++i) {
+        const Year y{nextId++, current.start.addYears(-i), current.end.addYears(-i)};
+        db::exec(db, "INSERT INTO FinancialYear (FYID, Abbreviation, FinancialYearStart, FinancialYearEnd) "
+                     "VALUES (?, ?, ?, ?)",
+                 {y.fyid, QStringLiteral("%1-%2").arg(y.start.year()).arg(y.end.year() % 100, 2, 10, QLatin1Char('0')),
+                  y.start.toString(Qt::ISODate), y.end.toString(Qt::ISODate)});
+        admin::CreateYearDocuments(db, y.fyid, 1);
+        years.append(y);
+    }
+    return years;
+}
+
+// One voucher of two to seven lines, balanced, through the save path.
+void saveVoucher(const QSqlDatabase& db, QRandomGenerator& rnd, const QVector<Account>& accounts,
+                 const Year& year, int companyId, qint64 serial) {
+    const int lineCount = 2 + int(rnd.bounded(6));
+    documents::LineBatch lines = documents::LineBatch::open(db, documents::LineTable{}, 0, lineCount);
+    db::Decimal debits;
+    for (int r = 0; r < lineCount; ++r) {
+        const Account& a = accounts[int(rnd.bounded(accounts.size()))];
+        lines.setValue(r, QStringLiteral("AccCode"), a.code);
+        lines.setValue(r, QStringLiteral("AccName"), a.name);
+        if (rnd.bounded(3) == 0)
+            lines.setValue(r, QStringLiteral("Desc"), QString::fromLatin1(kNarrations[rnd.bounded(15)]));
+        if (r < lineCount - 1) {
+            const db::Decimal amount = db::Decimal::fromRaw(qint64(rnd.bounded(100, 25000000)) * 100);
+            lines.setValue(r, QStringLiteral("Debit"), amount.toVariant());
+            debits += amount;
+        } else {
+            lines.setValue(r, QStringLiteral("Credit"), debits.toVariant());
+        }
+    }
+    const int days = int(year.start.daysTo(year.end));
+    documents::DocumentWrite w;
+    documents::CommonHeader c;
+    c.serial = serial;
+    c.date = year.start.addDays(int(rnd.bounded(days + 1)));
+    c.description = QString::fromLatin1(kNarrations[rnd.bounded(15)]);
+    c.tranType = documents::journal::kType;
+    c.posted = rnd.bounded(10) != 0;
+    c.cancelled = rnd.bounded(50) == 0;
+    c.fyid = year.fyid;
+    c.companyId = companyId;
+    c.userId = 1;
+    c.now = QDateTime(c.date, QTime(9, 0).addSecs(int(rnd.bounded(8 * 3600))));
+    documents::setCommonColumns(w.header, c);
+    documents::journal::setAmountColumns(w.header, documents::CloneTotals(lines));
+    w.lines = &lines;
+    const QString desc = c.description;
+    w.stampLine = [desc](documents::LineBatch& b, int row, qint64) { documents::journal::stampLine(b, row, desc); };
+    documents::SaveDocument(db, w);
+}
+
+void saveVouchers(const QSqlDatabase& db, QRandomGenerator& rnd, const QVector<Account>& accounts,
+                  const Year& year, int companyId, int count) {
+    constexpr int kPerUnit = 2000;  // the saves join one outer unit at a time
+    for (int from = 0; from < count; from += kPerUnit) {
+        db::WriteGuard unit(db);
+        for (int i = from; i < std::min(count, from + kPerUnit); ++i)
+            saveVoucher(db, rnd, accounts, year, companyId, i + 1);
+        unit.commit();
+    }
+}
+
+}  // namespace
+
+void fillBook(const QSqlDatabase& db, const BookSize& size) {
+    QRandomGenerator rnd(20240701u);
+    db::exec(db, "PRAGMA synchronous=OFF");
+    QVector<Account> accounts;
+    QVector<Year> years;
+    {
+        db::WriteGuard unit(db);
+        db::exec(db, "UPDATE Companies SET Active = 0 WHERE CompanyID <= ?", {1 + size.otherCompanies});
+        accounts = addAccounts(db, size.partiesAndAccounts);
+        years = addYears(db, size.earlierYears);
+        unit.commit();
+    }
+    for (int y = 0; y < years.size(); ++y) {
+        const bool current = y == 0;
+        saveVouchers(db, rnd, accounts, years[y], 1, current ? size.currentYearCompany1 : size.earlierYearCompany1);
+        for (int c = 2; c <= 1 + size.otherCompanies; ++c)
+            saveVouchers(db, rnd, accounts, years[y], c,
+                         current ? size.currentYearOtherCompany : size.earlierYearOtherCompany);
+    }
+    db::exec(db, "PRAGMA synchronous=FULL");
+}
+
+QString cachedBook(const BookSize& size) {
+    const QByteArray key = QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8")
+                               .arg(db::kSchemaVersion)
+                               .arg(size.currentYearCompany1)
+                               .arg(size.otherCompanies)
+                               .arg(size.currentYearOtherCompany)
+                               .arg(size.earlierYears)
+                               .arg(size.earlierYearCompany1)
+                               .arg(size.earlierYearOtherCompany)
+                               .arg(size.partiesAndAccounts)
+                               .toUtf8();
+    const QString id = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12));
+    const QString folder = QDir::temp().filePath(QStringLiteral("korvane-bench-book-") + id);
+    const QString path = QDir(folder).filePath(QStringLiteral("book.db"));
+    if (QFile::exists(path)) return path;
+
+    // Built aside and renamed into place once whole, so an interrupted run
+    // leaves no book that looks finished.
+    const QString building = QDir(folder).filePath(QStringLiteral("building/book.db"));
+    QDir(QDir(folder).filePath(QStringLiteral("building"))).removeRecursively();
+    std::fprintf(stderr, "Generating the benchmark book in %s (once) ...\n", qPrintable(folder));
+    db::createDatabase(building);
+    {
+        const QSqlDatabase db = db::openConnection(building, QStringLiteral("book-generator"));
+        fillBook(db, size);
+    }
+    db::closeConnection(QStringLiteral("book-generator"));
+    QFile::rename(building, path);
+    QDir(QDir(folder).filePath(QStringLiteral("building"))).removeRecursively();
+    return path;
+}
+
+}  // namespace bench

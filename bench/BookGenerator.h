@@ -1,0 +1,28 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+
+namespace bench {
+
+// How large a book to generate. The current year is the first year of a new
+// database (the one holding today); earlier years are added before it.
+struct BookSize {
+    int currentYearCompany1 = 50000;  // general journal vouchers of the year in company 1
+    int otherCompanies = 2;           // companies 2, 3 ... made active, with vouchers of their own
+    int currentYearOtherCompany = 4000;
+    int earlierYears = 2;
+    int earlierYearCompany1 = 8000;
+    int earlierYearOtherCompany = 1500;
+    int partiesAndAccounts = 240;     // accounts added to the shipped chart
+};
+
+// Fills a shipped database with a realistic book through the documents' own
+// save path: accounts, earlier years with their year documents, and journal
+// vouchers of two to seven lines each, spread over every year's days.
+void fillBook(const QSqlDatabase& db, const BookSize& size);
+
+// The path of a generated book, built once and kept in the temporary folder
+// for later runs (a file that is not complete is never used).
+QString cachedBook(const BookSize& size = BookSize());
+
+}  // namespace bench

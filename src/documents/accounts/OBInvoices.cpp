@@ -1,0 +1,259 @@
+#include "documents/accounts/OBInvoices.h"
+
+#include "app/LoginState.h"
+#include "db/DbError.h"
+#include "db/Format.h"
+#include "documents/accounts/OpeningBalancesAcc.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace documents {
+
+namespace {
+
+const QString kTotalMask = QStringLiteral("0.00; (0.00)");
+
+// Enter in a cell commits it and moves on to the next cell, as Tab does.
+class EnterMovesOn : public QStyledItemDelegate {
+public:
+    explicit EnterMovesOn(OpeningInvoiceGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                auto* editor = qobject_cast<QWidget*>(object);
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                grid_->setTabKeyNavigation(true);
+                grid_->moveToNextCell();
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    OpeningInvoiceGrid* grid_;
+};
+
+}  // namespace
+
+OpeningInvoiceModel::OpeningInvoiceModel(OpeningInvoiceSet* set, QStringList captions, QObject* parent)
+    : QAbstractTableModel(parent), set_(set), captions_(std::move(captions)) {}
+
+int OpeningInvoiceModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : set_->rowCount();
+}
+
+int OpeningInvoiceModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+
+QVariant OpeningInvoiceModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::TextAlignmentRole && index.column() >= OpeningInvoiceSet::Amount)
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return set_->cellText(index.row(), index.column());
+}
+
+QVariant OpeningInvoiceModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (role == Qt::DisplayRole && o == Qt::Horizontal) return captions_.value(section);
+    return QAbstractTableModel::headerData(section, o, role);
+}
+
+Qt::ItemFlags OpeningInvoiceModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable : Qt::NoItemFlags;
+}
+
+bool OpeningInvoiceModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    if (!set_->setCell(index.row(), index.column(), value.toString())) return false;
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), 3));
+    emit committed();
+    return true;
+}
+
+OpeningInvoiceGrid::OpeningInvoiceGrid(QWidget* parent) : QTableView(parent) {
+    setItemDelegate(new EnterMovesOn(this));
+}
+
+void OpeningInvoiceGrid::moveToNextCell() {
+    const QModelIndex at = currentIndex();
+    if (!at.isValid()) return;
+    int r = at.row(), c = at.column() + 1;
+    if (c >= model()->columnCount()) {
+        c = 0;
+        ++r;
+    }
+    if (r < model()->rowCount()) setCurrentIndex(model()->index(r, c));
+}
+
+void OpeningInvoiceGrid::commitPendingEdit() {
+    if (state() != EditingState) return;
+    if (QWidget* ed = indexWidget(currentIndex())) {
+        commitData(ed);
+        closeEditor(ed, QAbstractItemDelegate::NoHint);
+    }
+}
+
+bool OpeningInvoiceGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool begins = trigger == AllEditTriggers || (editTriggers() & trigger);
+    auto* m = qobject_cast<OpeningInvoicesDialog*>(window());
+    if (begins && index.isValid() && m && !indexWidget(index)) {
+        const QStringList refusals = m->AgingTran.editRefusals(index.row(), index.column());
+        for (const QString& text : refusals) platform::inform(this, text, QStringLiteral("Select Invoice No."));
+        if (!refusals.isEmpty()) return false;
+    }
+    return QTableView::edit(index, trigger, event);
+}
+
+void OpeningInvoiceGrid::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter moves on like Tab, staying in the grid.
+            setTabKeyNavigation(true);
+            moveToNextCell();
+            event->accept();
+            return;
+        case Qt::Key_Escape:
+            emit escapePressed();
+            break;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            break;
+        default:
+            setTabKeyNavigation(false);
+            break;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+OpeningInvoicesDialog::OpeningInvoicesDialog(AgingTable table, QWidget* parent) : QDialog(parent), table_(table) {
+    const bool bills = table == AgingTable::AgingCr;
+    setObjectName(bills ? QStringLiteral("OBBills") : QStringLiteral("OBInvoices"));
+    setWindowTitle(bills ? QStringLiteral("Detail of Purchase Invoices") : QStringLiteral("Detail of Sale Invoices"));
+    setModal(true);
+
+    owner_ = qobject_cast<OpeningBalancesAcc*>(parent);
+    if (!owner_)
+        owner_ = qobject_cast<OpeningBalancesAcc*>(
+            platform::WindowRegistry::instance().find(QStringLiteral("OpeningBalancesAcc")));
+
+    PartyTxt = new QLineEdit(this);
+    PartyTxt->setObjectName(QStringLiteral("PartyTxt"));
+    PartyTxt->setReadOnly(true);
+    Label1 = new QLabel(bills ? QStringLiteral("Pending Purchase Invoices:") : QStringLiteral("Pending Sale Invoices:"),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    InvoicesGrid = new OpeningInvoiceGrid(this);
+    InvoicesGrid->setObjectName(QStringLiteral("InvoicesGrid"));
+    TLbl = new QLabel(QStringLiteral("Total"), this);
+    TLbl->setObjectName(QStringLiteral("TLbl"));
+    Tot = new QLineEdit(this);
+    Tot->setObjectName(QStringLiteral("Tot"));
+    Tot2 = new QLineEdit(this);
+    Tot2->setObjectName(QStringLiteral("Tot2"));
+    for (QLineEdit* e : {Tot, Tot2}) {
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignRight);
+    }
+    SaveBttn = new QPushButton(QStringLiteral("Save"), this);
+    SaveBttn->setObjectName(QStringLiteral("SaveBttn"));
+    CancelBttn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBttn->setObjectName(QStringLiteral("CancelBttn"));
+
+    qint64 party = 0;
+    if (owner_) {
+        tranNo_ = owner_->TranNo->text().toLongLong();
+        party = owner_->currentCode().toLongLong();
+        PartyTxt->setText(owner_->currentName());
+    }
+    try {
+        AgingTran = OpeningInvoiceSet::load(app::loginState().Veskconn, table, tranNo_, party);
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), windowTitle());
+    }
+    auto* model = new OpeningInvoiceModel(
+        &AgingTran,
+        {QStringLiteral("Invoice No."), QStringLiteral("Invoice Date"), QStringLiteral("Invoice Amount (Incl. Tax)"),
+         bills ? QStringLiteral("Invoice Amount (Excl. Tax)") : QStringLiteral("GST Amt (For ST Invoices)")},
+        this);
+    InvoicesGrid->setModel(model);
+    InvoicesGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed);
+    InvoicesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    InvoicesGrid->verticalHeader()->setDefaultSectionSize(22);
+    InvoicesGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    InvoicesGrid->setCurrentIndex(model->index(0, 0));
+    connect(model, &OpeningInvoiceModel::committed, this, &OpeningInvoicesDialog::TotalValue);
+    connect(InvoicesGrid, &OpeningInvoiceGrid::escapePressed, this, &OpeningInvoicesDialog::TotalValue);
+    connect(SaveBttn, &QPushButton::clicked, this, &OpeningInvoicesDialog::save);
+    connect(CancelBttn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(PartyTxt, 1);
+    auto* totals = new QHBoxLayout;
+    totals->addStretch();
+    totals->addWidget(TLbl);
+    totals->addWidget(Tot);
+    totals->addWidget(Tot2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SaveBttn);
+    buttons->addWidget(CancelBttn);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addWidget(Label1);
+    main->addWidget(InvoicesGrid, 1);
+    main->addLayout(totals);
+    main->addLayout(buttons);
+    resize(700, 520);
+    TotalValue();
+    if (!owner_ || tranNo_ == 0 || party == 0) SaveBttn->setEnabled(false);
+}
+
+void OpeningInvoicesDialog::TotalValue() {
+    Tot->setText(db::formatNumber(AgingTran.total(OpeningInvoiceSet::Amount), kTotalMask));
+    Tot2->setText(db::formatNumber(AgingTran.total(OpeningInvoiceSet::Amount2), kTotalMask));
+}
+
+bool OpeningInvoicesDialog::save() {
+    if (!owner_) return false;
+    InvoicesGrid->commitPendingEdit();
+    if (const auto refusal = AgingTran.check()) {
+        platform::inform(this, refusal->text, refusal->title);
+        return false;
+    }
+    // The line takes the total exactly as shown.
+    const QString column = table_ == AgingTable::AgingCr ? QStringLiteral("Credit") : QStringLiteral("Debit");
+    const int row = owner_->currentRow();
+    if (row < 0) return false;
+    const QVariant before = owner_->SubTran.value(row, column);
+    owner_->setCurrentAmount(column, db::Decimal::fromString(Tot->text()).toVariant());
+    const app::LoginState& s = app::loginState();
+    const bool saved = owner_->saveBalancesWith(
+        [&] { AgingTran.write(s.Veskconn, tranNo_, s.FYID, s.CompanyID); }, this);
+    if (!saved) {
+        owner_->setCurrentAmount(column, before);
+        return false;
+    }
+    accept();
+    return true;
+}
+
+OBInvoices::OBInvoices(QWidget* parent) : OpeningInvoicesDialog(AgingTable::AgingDr, parent) {}
+
+OBBills::OBBills(QWidget* parent) : OpeningInvoicesDialog(AgingTable::AgingCr, parent) {}
+
+}  // namespace documents

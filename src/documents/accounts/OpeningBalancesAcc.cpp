@@ -1,0 +1,394 @@
+#include "documents/accounts/OpeningBalancesAcc.h"
+
+#include "app/AppHooks.h"
+#include "app/LoginState.h"
+#include "app/RightsCheck.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "documents/accounts/OpeningBalances.h"
+#include "documents/common/AccountPickList.h"
+#include "documents/common/JournalGrid.h"
+#include "platform/MessageBox.h"
+#include "platform/ReportEngine.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace documents {
+
+namespace {
+
+QSqlDatabase database() { return app::loginState().Veskconn; }
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QTimer* oneShot(QWidget* parent, const QString& name) {
+    auto* t = new QTimer(parent);
+    t->setObjectName(name);
+    t->setSingleShot(true);
+    t->setInterval(1000);
+    return t;
+}
+
+}  // namespace
+
+OpeningBalancesAcc::OpeningBalancesAcc(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("OpeningBalancesAcc"));
+    setWindowTitle(QStringLiteral("Accounts Opening Balances"));
+    const app::LoginState& s = app::loginState();
+
+    auto* heading = new QLabel(QStringLiteral("ACCOUNTS OPENING BALANCES"), this);
+    QFont hf = heading->font();
+    hf.setBold(true);
+    hf.setPointSize(hf.pointSize() + 4);
+    heading->setFont(hf);
+
+    TranNo = new QLineEdit(this);
+    TranNo->setObjectName(QStringLiteral("TranNo"));
+    TranNo->setReadOnly(true);
+    TranNo->hide();
+
+    Grid = new JournalGrid(journalColumns(1, 1, 13), this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->horizontalHeader()->resizeSection(0, 110);
+    Grid->horizontalHeader()->resizeSection(1, 260);
+    Grid->horizontalHeader()->resizeSection(2, 240);
+    Grid->horizontalHeader()->resizeSection(3, 120);
+    Grid->horizontalHeader()->resizeSection(4, 120);
+    AccCodes = new AccountPickList(this, PickListParams{0, 500, 10});
+    AccCodes->setObjectName(QStringLiteral("AccCodes"));
+    AccCodes->attachGrid(Grid);
+
+    TFrame = new QGroupBox(QStringLiteral("Totals"), this);
+    TFrame->setObjectName(QStringLiteral("TFrame"));
+    DTot = new QLineEdit(TFrame);
+    DTot->setObjectName(QStringLiteral("DTot"));
+    CTot = new QLineEdit(TFrame);
+    CTot->setObjectName(QStringLiteral("CTot"));
+    for (QLineEdit* e : {DTot, CTot}) {
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignRight);
+        e->setMaximumWidth(130);
+    }
+    DiffLbl = new QLabel(this);
+    DiffLbl->setObjectName(QStringLiteral("DiffLbl"));
+
+    SearchBox = new QLineEdit(this);
+    SearchBox->setObjectName(QStringLiteral("SearchBox"));
+    SearchBox->installEventFilter(this);
+    FindBttn = button(this, QStringLiteral("FindBttn"), QStringLiteral("Find Next"));
+    SaveBttn = button(this, QStringLiteral("SaveBttn"), QStringLiteral("Save"));
+    CancelBttn = button(this, QStringLiteral("CancelBttn"), QStringLiteral("Cancel"));
+    PrintBill = button(this, QStringLiteral("PrintBill"), QStringLiteral("Print"));
+    DelBttn = button(this, QStringLiteral("DelBttn"), QStringLiteral("Delete"));
+    CA = button(this, QStringLiteral("CA"), QStringLiteral("Accounts"));
+    ImportBal = button(this, QStringLiteral("ImportBal"), QStringLiteral("Import Balances"));
+    PInvoices = button(this, QStringLiteral("PInvoices"), QStringLiteral("Customer Pending Inv"));
+    PBills = button(this, QStringLiteral("PBills"), QStringLiteral("Vendor Pending Inv"));
+    DelTimer = oneShot(this, QStringLiteral("DelTimer"));
+    PrintTimer = oneShot(this, QStringLiteral("PrintTimer"));
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {SaveBttn, CancelBttn, PrintBill, DelBttn, CA, ImportBal, PInvoices, PBills})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* search = new QHBoxLayout;
+    search->addWidget(new QLabel(QStringLiteral("Search Account"), this));
+    search->addWidget(SearchBox, 1);
+    search->addWidget(FindBttn);
+    search->addStretch();
+    auto* totals = new QHBoxLayout(TFrame);
+    totals->addWidget(DTot);
+    totals->addWidget(CTot);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(DiffLbl, 1);
+    foot->addWidget(TFrame);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(heading, 0, Qt::AlignHCenter);
+    main->addLayout(buttons);
+    main->addLayout(search);
+    main->addWidget(Grid, 1);
+    main->addLayout(foot);
+    resize(900, 600);
+    move(0, 0);
+
+    connect(Grid, &JournalGrid::totalsNeeded, this, &OpeningBalancesAcc::TotalValue);
+    connect(SaveBttn, &QPushButton::clicked, this, &OpeningBalancesAcc::SaveBalances);
+    connect(CancelBttn, &QPushButton::clicked, this, &OpeningBalancesAcc::cancelEdits);
+    connect(DelBttn, &QPushButton::clicked, this, &OpeningBalancesAcc::deleteBalances);
+    connect(PrintBill, &QPushButton::clicked, this, &OpeningBalancesAcc::print);
+    connect(FindBttn, &QPushButton::clicked, this, &OpeningBalancesAcc::findNext);
+    connect(PInvoices, &QPushButton::clicked, this, [this] { pendingInvoices(true); });
+    connect(PBills, &QPushButton::clicked, this, [this] { pendingInvoices(false); });
+    connect(CA, &QPushButton::clicked, this, [this] {
+        if (!app::RightsCheck(12, this)) return;
+        platform::WindowRegistry::instance().open(QStringLiteral("ModifyAccounts"), platform::WindowMode::Modal, this);
+    });
+    connect(ImportBal, &QPushButton::clicked, this, [this] {
+        platform::WindowRegistry::instance().open(QStringLiteral("OpeningFYAcc"), platform::WindowMode::Modal, this);
+    });
+    connect(DelTimer, &QTimer::timeout, this, &OpeningBalancesAcc::afterDelete);
+    connect(PrintTimer, &QTimer::timeout, this, &OpeningBalancesAcc::runPrint);
+    // Ctrl alone with S or P, once per key press.
+    const auto shortcut = [this](Qt::Key key, auto slot) {
+        auto* sc = new QShortcut(QKeySequence(Qt::CTRL | key), this);
+        sc->setContext(Qt::WidgetWithChildrenShortcut);
+        sc->setAutoRepeat(false);
+        connect(sc, &QShortcut::activated, this, slot);
+    };
+    shortcut(Qt::Key_S, [this] { SaveBalances(); });
+    shortcut(Qt::Key_P, [this] { print(); });
+
+    try {
+        tranNo_ = openingDocumentOf(database(), s.FYID, s.CompanyID);
+        accounts_ = accountCount(database());
+        if (tranNo_ != 0) {
+            TranNo->setText(QString::number(tranNo_));
+            reloadLines(true);
+        }
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), windowTitle());
+    }
+    TotalValue();
+    if (tranNo_ == 0) {
+        // Nothing can be written without the year's document.
+        for (QPushButton* b : {SaveBttn, CancelBttn, PrintBill, DelBttn, ImportBal, PInvoices, PBills, FindBttn})
+            b->setEnabled(false);
+        DiffLbl->setText(QStringLiteral("This company has no opening-balance document for the year."));
+    }
+}
+
+OpeningBalancesAcc::~OpeningBalancesAcc() { Grid->unbind(); }
+
+void OpeningBalancesAcc::closeEvent(QCloseEvent* event) {
+    if (!unloaded_) {
+        unloaded_ = true;
+        DelTimer->stop();
+        PrintTimer->stop();
+        Grid->unbind();
+        SubTran = LineBatch();
+        app::scheduleDashboardRefresh();
+    }
+    QWidget::closeEvent(event);
+}
+
+void OpeningBalancesAcc::SetFocus() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->showNormal();
+        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    } else {
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+void OpeningBalancesAcc::reloadLines(bool pad) {
+    const QModelIndex at = Grid->currentIndex();
+    Grid->unbind();
+    SubTran = LineBatch::open(database(), openingLineTable(), tranNo_, pad ? capacity() : 0);
+    Grid->bind(&SubTran);
+    if (at.isValid() && at.row() < SubTran.rowCount())
+        Grid->setCurrentIndex(Grid->model()->index(at.row(), at.column()));
+}
+
+void OpeningBalancesAcc::TotalValue() {
+    const Totals t = SubTran.isOpen() ? CloneTotals(SubTran) : Totals{};
+    DTot->setText(totalText(t.debit));
+    CTot->setText(totalText(t.credit));
+    DiffLbl->setText(differenceText(t));
+}
+
+void OpeningBalancesAcc::setButtonsEnabled(bool on) {
+    for (QPushButton* b : {CA, PBills, PInvoices, SaveBttn, CancelBttn, PrintBill}) b->setEnabled(on);
+}
+
+void OpeningBalancesAcc::setImporting(bool on) {
+    setButtonsEnabled(!on);
+    ImportBal->setEnabled(!on);
+    if (on) Grid->unbind();
+    else if (!Grid->isBound()) Grid->bind(&SubTran);
+}
+
+bool OpeningBalancesAcc::SaveBalances() { return saveBalancesWith({}, this); }
+
+bool OpeningBalancesAcc::saveBalancesWith(const std::function<void()>& alsoWrite, QWidget* messageParent) {
+    if (tranNo_ == 0) return false;
+    Grid->commitPendingEdit();
+    if (const auto refusal = checkOpeningLines(SubTran)) {
+        platform::inform(messageParent, refusal->text, refusal->title);
+        return false;
+    }
+    setButtonsEnabled(false);
+    Grid->unbind();
+    bool saved = false;
+    bool linesWritten = false;
+    try {
+        db::WriteGuard guard(database());
+        writeOpeningLines(database(), SubTran, tranNo_);
+        linesWritten = true;
+        if (alsoWrite) alsoWrite();
+        guard.commit();
+        saved = true;
+    } catch (const db::DbError& e) {
+        if (linesWritten) SubTran.revertLastWrite();
+        platform::inform(messageParent,
+                         QStringLiteral("Nothing was saved. ") + e.message(), QStringLiteral("Cannot Save"));
+    }
+    if (saved) reloadLines(true);
+    else Grid->bind(&SubTran);
+    TotalValue();
+    setButtonsEnabled(true);
+    return saved;
+}
+
+void OpeningBalancesAcc::cancelEdits() {
+    if (tranNo_ == 0) return;
+    Grid->unbind();
+    try {
+        reloadLines(true);
+    } catch (const db::DbError& e) {
+        Grid->bind(&SubTran);
+        platform::inform(this, e.message(), windowTitle());
+    }
+    TotalValue();
+}
+
+void OpeningBalancesAcc::deleteBalances() {
+    if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete opening balances?"),
+                            QStringLiteral("Delete Confirmation"), platform::Icon::None, platform::Button::No))
+        return;
+    try {
+        deleteOpeningLines(database(), tranNo_);
+    } catch (const db::DbError& e) {
+        platform::inform(this, QStringLiteral("Nothing was deleted. ") + e.message(), QStringLiteral("Cannot Delete"));
+        return;
+    }
+    Grid->unbind();
+    DelTimer->start();
+}
+
+void OpeningBalancesAcc::afterDelete() {
+    try {
+        accounts_ = accountCount(database());
+        reloadLines(true);
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), windowTitle());
+    }
+    if (!Grid->isBound()) Grid->bind(&SubTran);
+    TotalValue();
+}
+
+bool OpeningBalancesAcc::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SearchBox && event->type() == QEvent::KeyRelease) searchTyped();
+    return QWidget::eventFilter(watched, event);
+}
+
+void OpeningBalancesAcc::searchFrom(int firstRow) {
+    const QString wanted = SearchBox->text();
+    for (int r = std::max(0, firstRow); r < SubTran.rowCount(); ++r) {
+        if (SubTran.text(r, QStringLiteral("AccName")).contains(wanted, Qt::CaseInsensitive)) {
+            const int column = std::max(0, Grid->currentIndex().column());
+            Grid->setCurrentIndex(Grid->model()->index(r, column));
+            return;
+        }
+    }
+    // Not found: past the last line, so that the next search starts at the top.
+    Grid->selectionModel()->clearCurrentIndex();
+    Grid->selectionModel()->clearSelection();
+}
+
+// An empty box leaves the lines as they are, typed ones included.
+void OpeningBalancesAcc::searchTyped() {
+    if (SubTran.rowCount() == 0 || SearchBox->text().isEmpty()) return;
+    searchFrom(0);
+}
+
+void OpeningBalancesAcc::findNext() {
+    if (SubTran.rowCount() == 0 || SearchBox->text().isEmpty()) return;
+    const QModelIndex at = Grid->currentIndex();
+    searchFrom(at.isValid() ? at.row() + 1 : 0);
+    Grid->setFocus();
+}
+
+int OpeningBalancesAcc::currentRow() const {
+    const QModelIndex at = Grid->currentIndex();
+    return at.isValid() && Grid->isBound() ? at.row() : -1;
+}
+
+QString OpeningBalancesAcc::currentCode() const {
+    const int row = currentRow();
+    return row < 0 ? QString() : Grid->lineModel()->cellText(row, Grid->codeColumn());
+}
+
+QString OpeningBalancesAcc::currentName() const {
+    const int row = currentRow();
+    return row < 0 ? QString() : Grid->lineModel()->cellText(row, Grid->nameColumn());
+}
+
+void OpeningBalancesAcc::setCurrentAmount(const QString& column, const QVariant& value) {
+    const int row = currentRow();
+    if (row < 0) return;
+    SubTran.setValue(row, column, value);
+    const QModelIndex at = Grid->currentIndex();
+    Grid->unbind();
+    Grid->bind(&SubTran);
+    Grid->setCurrentIndex(at);
+    TotalValue();
+}
+
+void OpeningBalancesAcc::pendingInvoices(bool customer) {
+    Grid->commitPendingEdit();
+    const QString code = currentCode();
+    if (code.isEmpty()) return;
+    if (customer && !code.startsWith(QStringLiteral("120"))) {
+        platform::inform(this, QStringLiteral("You can only give pending sale invoices for a customer."),
+                         QStringLiteral("Select a Customer"));
+        return;
+    }
+    if (!customer && !code.startsWith(QStringLiteral("210"))) {
+        platform::inform(this, QStringLiteral("You can only give pending purchase invoices for a vendor."),
+                         QStringLiteral("Select a Vendor"));
+        return;
+    }
+    platform::WindowRegistry::instance().open(customer ? QStringLiteral("OBInvoices") : QStringLiteral("OBBills"),
+                                              platform::WindowMode::Modal, this);
+}
+
+void OpeningBalancesAcc::print() {
+    if (!SaveBalances()) return;
+    PrintTimer->start();
+}
+
+void OpeningBalancesAcc::runPrint() {
+    const app::LoginState& s = app::loginState();
+    AOB.reset();
+    try {
+        AOB = std::make_shared<platform::ReportData>(
+            openingBalancesPrintData(database(), tranNo_, s.FYID, s.CompanyID));
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), QStringLiteral("Print"));
+        return;
+    }
+    platform::showPreview(AccOB({s.BizName, s.CurrencySymbol, s.UName, s.FYStart}), *AOB, this);
+    AOB.reset();
+}
+
+}  // namespace documents

@@ -1,0 +1,99 @@
+#pragma once
+#include "documents/common/CloneTotals.h"
+#include "documents/common/LineBatch.h"
+#include "platform/ReportData.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace documents {
+
+class AccountPickList;
+class JournalGrid;
+
+// The accounts opening balances of the company's year: the ledger lines of
+// its opening-balance document, typed, searched, saved, deleted, printed,
+// imported from another year and backed by the opening pending invoices of
+// customers and bills of vendors.
+class OpeningBalancesAcc : public QWidget {
+    Q_OBJECT
+public:
+    explicit OpeningBalancesAcc(QWidget* parent = nullptr);
+    ~OpeningBalancesAcc() override;
+
+    QLineEdit* TranNo;  // hidden: the opening-balance document
+    LineBatch SubTran;
+    JournalGrid* Grid;
+    AccountPickList* AccCodes;
+    QGroupBox* TFrame;
+    QLineEdit* DTot;
+    QLineEdit* CTot;
+    QLabel* DiffLbl;
+    QLineEdit* SearchBox;
+    QPushButton* FindBttn;
+    QPushButton* SaveBttn;
+    QPushButton* CancelBttn;
+    QPushButton* PrintBill;
+    QPushButton* DelBttn;
+    QPushButton* CA;
+    QPushButton* ImportBal;
+    QPushButton* PInvoices;
+    QPushButton* PBills;
+    QTimer* DelTimer;
+    QTimer* PrintTimer;
+    // The print data of AccOB, held while its preview is open.
+    std::shared_ptr<platform::ReportData> AOB;
+
+    qint64 documentTranNo() const { return tranNo_; }
+    int capacity() const { return accounts_ + 500; }
+
+    void SetFocus();
+    void TotalValue();
+    bool SaveBalances();
+    // Writes the lines in one unit together with what alsoWrite writes (run
+    // after them, inside the same transaction); on any failure nothing is written,
+    // the message goes to messageParent and the lines stay as typed.
+    bool saveBalancesWith(const std::function<void()>& alsoWrite, QWidget* messageParent);
+
+    // The current line's account, as the pending-invoice windows read it.
+    int currentRow() const;
+    QString currentCode() const;
+    QString currentName() const;
+    // Puts a pending-invoice total into the current line's debit or credit.
+    void setCurrentAmount(const QString& column, const QVariant& value);
+
+    // While an import runs the writing buttons are off and the grid detached.
+    void setImporting(bool on);
+
+    void cancelEdits();
+    void deleteBalances();
+    void findNext();
+    void print();
+
+protected:
+    void closeEvent(class QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void reloadLines(bool pad);
+    void setButtonsEnabled(bool on);
+    void searchFrom(int firstRow);
+    void searchTyped();
+    void pendingInvoices(bool customer);
+    void afterDelete();
+    void runPrint();
+
+    qint64 tranNo_ = 0;
+    int accounts_ = 0;
+    bool unloaded_ = false;
+};
+
+}  // namespace documents

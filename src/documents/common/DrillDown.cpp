@@ -1,0 +1,90 @@
+#include "documents/common/DrillDown.h"
+
+#include "app/LoginState.h"
+#include "app/RightsCheck.h"
+#include "documents/common/DocumentForm.h"
+#include "documents/common/EditsRecords.h"
+#include "platform/WindowRegistry.h"
+
+#include <QMetaObject>
+#include <QWidget>
+
+namespace documents {
+
+const QVector<DrillDownEntry>& drillDownTable() {
+    static const QVector<DrillDownEntry> table = {
+        {11, QStringLiteral("OpeningBalancesAcc"), 14},
+        {20, QStringLiteral("GatePassesIn"), 154},
+        {21, QStringLiteral("PurchaseBills"), 58},
+        {22, QStringLiteral("PurchaseBillsSimple"), 59},
+        {25, QStringLiteral("PurchaseReturns"), 62},
+        {28, QStringLiteral("BankPayments"), 66},
+        {29, QStringLiteral("CashPayments"), 70},
+        {30, QStringLiteral("GatePassesOut"), 158},
+        {31, QStringLiteral("SaleInvoices"), 96},
+        {32, QStringLiteral("SaleInvoicesSimple"), 97},
+        {35, QStringLiteral("SaleReturns"), 100},
+        {38, QStringLiteral("BankReceipts"), 104},
+        {39, QStringLiteral("CashReceipts"), 108},
+        {41, QStringLiteral("GeneralJournal"), 124},
+        {42, QStringLiteral("Production"), 134},
+        {43, QStringLiteral("InventoryTransfers"), 128},
+        {45, QStringLiteral("AddInventory"), 144},
+        {47, QStringLiteral("ReduceInventory"), 144},
+        {94, QStringLiteral("DeliveryChallans"), 92},
+        {98, QStringLiteral("MaterialIssues"), 131},
+        {99, QStringLiteral("ProductionNotes"), 134},
+    };
+    return table;
+}
+
+const DrillDownEntry* drillDownEntry(int tranType) {
+    for (const DrillDownEntry& e : drillDownTable())
+        if (e.tranType == tranType) return &e;
+    return nullptr;
+}
+
+DrillDownOutcome DrillDownToVoucher(const QString& lTranNo, const QString& lTranType,
+                                    QWidget* parent, const DrillDownCaller& caller) {
+    if (lTranNo.trimmed().isEmpty()) return DrillDownOutcome::NoLine;
+    bool typeOk = false;
+    const int type = lTranType.trimmed().toInt(&typeOk);
+    const DrillDownEntry* entry = typeOk ? drillDownEntry(type) : nullptr;
+    if (!entry || (!caller.types.isEmpty() && !caller.types.contains(type)))
+        return DrillDownOutcome::NoWindow;
+
+    const bool opening = type == 11;
+    const QString window = opening ? caller.openingWindow : entry->window;
+    if (!app::RightsCheck(opening ? caller.openingRight : entry->browseRight, parent))
+        return DrillDownOutcome::Refused;
+    auto& registry = platform::WindowRegistry::instance();
+    if (!registry.has(window)) return DrillDownOutcome::NoWindow;
+
+    app::LoginState& s = app::loginState();
+    if (opening) {
+        s.LedgerRef = 0;
+        s.LOpen = 0;
+        registry.open(window, platform::WindowMode::Child, parent);
+        return DrillDownOutcome::Opened;
+    }
+    bool numberOk = false;
+    const qint32 tranNo = lTranNo.trimmed().toInt(&numberOk);
+    if (!numberOk) return DrillDownOutcome::NoLine;
+    const bool wasOpen = registry.find(window) != nullptr;
+    s.LedgerRef = tranNo;
+    s.LOpen = -1;
+    QWidget* target = registry.open(window, platform::WindowMode::Child, parent);
+    if (!target) return DrillDownOutcome::NoWindow;
+    // A window that has just loaded opened LedgerRef itself (or said it is
+    // not there); asking again would load it twice or repeat the message.
+    if (!wasOpen) return DrillDownOutcome::Opened;
+    if (auto* form = qobject_cast<DocumentForm*>(target))
+        form->EditingRecord();
+    else if (auto* editor = dynamic_cast<EditsRecords*>(target))
+        editor->EditingRecord();
+    else
+        QMetaObject::invokeMethod(target, "EditingRecord");
+    return DrillDownOutcome::Opened;
+}
+
+}  // namespace documents

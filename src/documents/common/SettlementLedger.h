@@ -1,0 +1,165 @@
+#pragma once
+#include "db/Decimal.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+// The open-item ledger: invoice by invoice, what customers still owe
+// (AgingDr) and what is still owed to vendors (AgingCr). Every writer of
+// open-item rows and every reader of open balances goes through here, so the
+// rows a document writes and the balance rule live in one place.
+namespace documents {
+
+enum class AgingTable { AgingDr, AgingCr };
+
+QString agingTableName(AgingTable table);
+
+// Document types whose rows name an invoice in lists and reports.
+constexpr int kOpeningType = 11;
+QVector<int> invoiceRowTypes(AgingTable table);  // {11, 31, 32} or {11, 21, 22}
+
+enum class OpenItemKind { Invoice, ConvertedInvoice, TypedOpening, ImportedOpening, Settlement, Return };
+
+// The rows of one invoice share its key within a year and company: in AgingDr
+// the serial, date and party; in AgingCr the vendor's invoice number, date and
+// party (the serial is carried along but typed opening bills all hold 1).
+struct InvoiceKey {
+    qint64 docNo = 0;
+    QString vendorInvNo;
+    QDate tranDate;
+    qint64 partyCode = 0;
+};
+
+// One open-item row, apart from the writer's TranNo and the year and company,
+// which the writing functions add.
+struct OpenItem {
+    qint64 serial = 0;  // the stored row's key; 0 for a row not stored yet
+    OpenItemKind kind = OpenItemKind::Invoice;
+    int tranType = 0;
+    qint64 docNo = 0;
+    qint64 docNo2 = 0;
+    QString vendorInvNo;
+    QDate tranDate;
+    QDate tranDate2;
+    qint64 partyCode = 0;
+    db::Decimal trAmount;
+    db::Decimal trAmountExTax;
+    db::Decimal returned;  // the Return column
+    db::Decimal payment;
+    db::Decimal whTaxRt, whTax;
+    db::Decimal floodTaxRt, floodTax;
+    db::Decimal stRt, sTax;
+    db::Decimal advAdj;
+    db::Decimal discount;
+    db::Decimal totPayment;
+
+    InvoiceKey key() const { return {docNo, vendorInvNo, tranDate, partyCode}; }
+};
+
+// An invoice still open: its first invoice row and the totals of its group.
+struct OpenInvoice {
+    qint64 tranNo = 0;
+    int tranType = 0;
+    qint64 docNo = 0;
+    QString vendorInvNo;
+    QDate tranDate;
+    qint64 partyCode = 0;
+    db::Decimal trAmounts;
+    db::Decimal trAmountsExTax;  // the largest of the group
+    db::Decimal returns, payments, whTaxs, floodTaxs, gsTaxs, advAdjs, discounts, totPayments;
+    db::Decimal balAmt;  // trAmounts - totPayments
+
+    InvoiceKey key() const { return {docNo, vendorInvNo, tranDate, partyCode}; }
+};
+
+// --- The rows each kind of writer produces
+
+// A sale invoice (31, 32) or purchase bill (21, 22) on its own save. The
+// sales tax total is the settlement base on 31 and 21, the net total on 32
+// and 22; what was paid on the document itself settles it at once.
+OpenItem invoiceItem(int tranType, qint64 serial, const QDate& date, qint64 party,
+                     const db::Decimal& netTotal, const db::Decimal& salesTaxTotal,
+                     const db::Decimal& paidOnDocument, const QString& vendorInvNo = {});
+
+// The one row a conversion gives the invoice or bill it creates.
+OpenItem convertedInvoiceItem(int tranType, qint64 serial, const QDate& date, qint64 party,
+                              const db::Decimal& amountOwed, const db::Decimal& salesTaxTotal,
+                              const QString& vendorInvNo = {});
+
+// An opening invoice of a customer typed invoice by invoice.
+OpenItem typedOpeningInvoice(qint64 invoiceNo, const QDate& date, qint64 party,
+                             const db::Decimal& amount, const db::Decimal& salesTax);
+// An opening bill of a vendor: serial 1, told apart by the vendor's number and date.
+OpenItem typedOpeningBill(const QString& vendorInvNo, const QDate& date, qint64 party,
+                          const db::Decimal& amount, const db::Decimal& amountExTax);
+
+// An invoice still open at the end of another year, carried as an opening row.
+OpenItem importedOpeningItem(AgingTable table, const OpenInvoice& open);
+
+// What a receipt or payment settles on one invoice, from its settlement grid.
+struct SettlementAmounts {
+    db::Decimal payment;
+    db::Decimal whTaxRt, whTax;
+    db::Decimal floodTaxRt, floodTax;
+    db::Decimal stRt, sTax;
+    db::Decimal advAdj;
+    db::Decimal discount;
+    db::Decimal totPayment;
+};
+OpenItem settlementItem(int tranType, qint64 serial, const QDate& date, const OpenInvoice& settled,
+                        const SettlementAmounts& amounts);
+
+// A sale (35) or purchase (25) return against an invoice: it takes the
+// return's balance (net total less what was paid back) off the invoice.
+OpenItem returnItem(int tranType, qint64 serial, const QDate& date, const InvoiceKey& returned,
+                    const db::Decimal& netTotal, const db::Decimal& paidBack);
+
+// --- Writing: every function is one unit and joins an outer write guard.
+
+// One-row writers (invoices, bills, returns): the document's rows are replaced
+// by its one row, or by none when the document is cancelled (no item).
+void writeDocumentItem(const QSqlDatabase& db, AgingTable table, qint64 tranNo, int fyid,
+                       int companyId, const std::optional<OpenItem>& item);
+
+// Grid writers: the document's rows (of one party when given) become exactly
+// the items kept. A kept item with a serial updates that stored row, which
+// must be one of the document's rows in scope; one without is added; stored
+// rows not kept are deleted. Returns the serials of the kept items, in order.
+QVector<qint64> writeGridItems(const QSqlDatabase& db, AgingTable table, qint64 tranNo,
+                               std::optional<qint64> party, const QVector<OpenItem>& kept,
+                               int fyid, int companyId);
+
+// The import: rows added to the document, none removed.
+void addItems(const QSqlDatabase& db, AgingTable table, qint64 tranNo,
+              const QVector<OpenItem>& items, int fyid, int companyId);
+
+// The document's stored rows (of one party when given), in Serial order.
+QVector<OpenItem> storedItems(const QSqlDatabase& db, AgingTable table, qint64 tranNo,
+                              std::optional<qint64> party = std::nullopt);
+
+// --- Reading balances
+
+struct OpenInvoiceQuery {
+    AgingTable table = AgingTable::AgingDr;
+    QVector<int> types;  // invoice-row types to list; empty: invoiceRowTypes(table)
+    int fyid = 0;
+    int companyId = 0;
+    std::optional<qint64> party;
+};
+
+// Every invoice of the year and company with a positive open balance: one
+// line per invoice key, named by its first invoice row of the requested types
+// whose document is posted and not cancelled. Only rows of posted, uncancelled
+// documents count. Ordered by date, then serial (AgingCr: date, then the
+// vendor's number).
+QVector<OpenInvoice> OpenInvoiceBalance(const QSqlDatabase& db, const OpenInvoiceQuery& query);
+
+// The open balance of one invoice key (zero or below when settled).
+db::Decimal invoiceBalance(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key,
+                           int fyid, int companyId);
+
+}  // namespace documents

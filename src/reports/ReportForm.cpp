@@ -1,0 +1,129 @@
+#include "reports/ReportForm.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace reports {
+
+Period DefaultPeriod(PeriodForm form, const QDate& fyStart, const QDate& fyEnd, const QDate& today) {
+    const bool inside = fyStart <= today && today <= fyEnd;
+    switch (form) {
+        case PeriodForm::Period:
+            return inside ? Period{today, today} : Period{fyStart, fyEnd};
+        case PeriodForm::YearToDate:
+            return Period{fyStart, inside ? today : fyEnd};
+        case PeriodForm::SingleDate:
+            return Period{inside ? today : fyStart, QDate()};
+    }
+    return {};
+}
+
+db::Decimal sumColumn(const platform::ReportRows& rows, const QString& column) {
+    const int c = rows.columnIndex(column);
+    db::Decimal total;
+    if (c < 0) return total;
+    for (int r = 0; r < rows.rowCount(); ++r) total += db::Decimal::fromVariant(rows.row(r)[c]);
+    return total;
+}
+
+ReportGridModel::ReportGridModel(QVector<GridColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), columns_(std::move(columns)) {}
+
+void ReportGridModel::attach(std::shared_ptr<const platform::ReportRows> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    source_.clear();
+    for (const GridColumn& c : columns_) source_ << (rows_ ? rows_->columnIndex(c.column) : -1);
+    endResetModel();
+}
+
+void ReportGridModel::detach() { attach(nullptr); }
+
+int ReportGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !rows_ ? 0 : rows_->rowCount();
+}
+
+int ReportGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant ReportGridModel::data(const QModelIndex& index, int role) const {
+    if (!rows_ || !index.isValid()) return {};
+    const GridColumn& c = columns_[index.column()];
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(c.alignment);
+    if (role != Qt::DisplayRole) return {};
+    const int source = source_.value(index.column(), -1);
+    if (source < 0) return {};
+    const QVariant& v = rows_->row(index.row())[source];
+    return c.format ? c.format(v) : (v.isNull() ? QString() : v.toString());
+}
+
+QVariant ReportGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return columns_.value(section).caption;
+    return {};
+}
+
+ReportForm::ReportForm(QWidget* parent) : QWidget(parent) {
+    LTranNo = new QLineEdit(this);
+    LTranNo->setObjectName(QStringLiteral("LTranNo"));
+    LTranNo->setReadOnly(true);
+    LTranNo->hide();
+    LTranType = new QLineEdit(this);
+    LTranType->setObjectName(QStringLiteral("LTranType"));
+    LTranType->setReadOnly(true);
+    LTranType->hide();
+    move(0, 0);
+}
+
+void ReportForm::bindGrid(QTableView* grid, ReportGridModel* model,
+                          const documents::DrillDownCaller& caller) {
+    grid_ = grid;
+    model_ = model;
+    caller_ = caller;
+    grid->setModel(model);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& now) { setCurrentLine(now.isValid() ? now.row() : -1); });
+    connect(grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
+        if (at.isValid()) setCurrentLine(at.row());
+        drillDown();
+    });
+}
+
+void ReportForm::setCurrentLine(int row) {
+    const platform::ReportRows* rows = model_ ? model_->rows() : nullptr;
+    if (!rows || row < 0 || row >= rows->rowCount()) row = -1;
+    current_ = row;
+    LTranNo->setText(row < 0 ? QString() : rows->value(row, QStringLiteral("TranNo")).toString());
+    LTranType->setText(row < 0 ? QString() : rows->value(row, QStringLiteral("TranType")).toString());
+    currentLineChanged(row);
+    // Moving the grid calls back here with the same row, which then stops.
+    if (grid_ && row >= 0 && grid_->currentIndex().row() != row)
+        grid_->setCurrentIndex(model_->index(row, 0));
+}
+
+documents::DrillDownOutcome ReportForm::drillDown() {
+    return documents::DrillDownToVoucher(LTranNo->text(), LTranType->text(), this, caller_);
+}
+
+void ReportForm::detachResult() {
+    if (model_) model_->detach();
+    setCurrentLine(-1);
+}
+
+void ReportForm::attachResult(std::shared_ptr<const platform::ReportRows> rows) {
+    const bool any = rows && !rows->isEmpty();
+    if (model_) model_->attach(std::move(rows));
+    setCurrentLine(any ? 0 : -1);
+}
+
+void ReportForm::currentLineChanged(int) {}
+
+}  // namespace reports

@@ -1,0 +1,102 @@
+#pragma once
+#include "db/Decimal.h"
+#include "documents/common/DrillDown.h"
+#include "platform/ReportData.h"
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QTableView;
+
+namespace reports {
+
+// How a report window's pickers start.
+enum class PeriodForm {
+    Period,      // today when today lies inside the year, else the whole year
+    YearToDate,  // the year's first day to today (or the year's last day)
+    SingleDate,  // today, or the year's first day; `to` stays invalid
+};
+
+struct Period {
+    QDate from;
+    QDate to;
+};
+
+Period DefaultPeriod(PeriodForm form, const QDate& fyStart, const QDate& fyEnd,
+                     const QDate& today = QDate::currentDate());
+
+// The exact total of an amount column of a result, empty amounts as 0.
+db::Decimal sumColumn(const platform::ReportRows& rows, const QString& column);
+
+// One column of a report grid: its caption, the result column it shows and
+// how a value reads.
+struct GridColumn {
+    QString caption;
+    QString column;
+    std::function<QString(const QVariant&)> format;  // unset: the value as text
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// A read-only grid model over a report's result; the result stays the
+// window's and is only read here.
+class ReportGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ReportGridModel(QVector<GridColumn> columns, QObject* parent = nullptr);
+
+    void attach(std::shared_ptr<const platform::ReportRows> rows);
+    void detach();
+    const platform::ReportRows* rows() const { return rows_.get(); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QVector<GridColumn> columns_;
+    QVector<int> source_;  // result column of each grid column, -1 when absent
+    std::shared_ptr<const platform::ReportRows> rows_;
+};
+
+// The base of report windows: opens at the top left of the main window,
+// keeps the current line's TranNo and TranType in the hidden boxes LTranNo
+// and LTranType, and opens the line's document on a double-click.
+class ReportForm : public QWidget {
+    Q_OBJECT
+public:
+    QLineEdit* LTranNo;
+    QLineEdit* LTranType;
+
+    // The grid's current line (-1 when there is none).
+    int currentLine() const { return current_; }
+    // Moves the current line, as a click on the grid does.
+    void setCurrentLine(int row);
+    // What a double-click on the current line does.
+    documents::DrillDownOutcome drillDown();
+
+protected:
+    explicit ReportForm(QWidget* parent = nullptr);
+
+    void bindGrid(QTableView* grid, ReportGridModel* model,
+                  const documents::DrillDownCaller& caller = {});
+    // Detaching before a run leaves the grid and the current-line boxes empty.
+    void detachResult();
+    void attachResult(std::shared_ptr<const platform::ReportRows> rows);
+
+    // For windows that show more of the current line.
+    virtual void currentLineChanged(int row);
+
+private:
+    QTableView* grid_ = nullptr;
+    ReportGridModel* model_ = nullptr;
+    documents::DrillDownCaller caller_;
+    int current_ = -1;
+};
+
+}  // namespace reports

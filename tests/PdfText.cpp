@@ -1,0 +1,31 @@
+#include "PdfText.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+QVector<QStringList> pdfPages(const platform::ReportDocument& doc) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    EXPECT_TRUE(platform::renderToPdf(doc, path));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    QStringList raw = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    if (!raw.isEmpty() && raw.back().trimmed().isEmpty()) raw.removeLast();
+    QVector<QStringList> pages;
+    for (const QString& page : raw) {
+        QStringList lines;
+        for (const QString& line : page.split(u'\n'))
+            if (!line.trimmed().isEmpty()) lines << line.simplified();
+        pages << lines;
+    }
+    return pages;
+}
+
+QString pdfText(const platform::ReportDocument& doc) {
+    QStringList all;
+    for (const QStringList& page : pdfPages(doc)) all << page;
+    return all.join(u'\n');
+}

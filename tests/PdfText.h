@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/ReportEngine.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The text of a laid-out report as pdftotext reads it from its PDF: pages
+// apart, blank lines dropped and every run of blanks within a line made one.
+QVector<QStringList> pdfPages(const platform::ReportDocument& doc);
+// All pages, one line of text per printed line.
+QString pdfText(const platform::ReportDocument& doc);

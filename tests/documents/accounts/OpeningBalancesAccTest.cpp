@@ -1,0 +1,384 @@
+#include "documents/accounts/OpeningBalancesAcc.h"
+
+#include "app/LoginState.h"
+#include "app/SharedLists.h"
+#include "db/Connection.h"
+#include "documents/BookFixture.h"
+#include "documents/accounts/OBInvoices.h"
+#include "documents/accounts/OpeningFYAcc.h"
+#include "documents/accounts/OpeningWindows.h"
+#include "documents/common/JournalGrid.h"
+#include "documents/common/SettlementLedger.h"
+#include "db/FreshDatabase.h"
+#include "PdfText.h"
+#include "platform/MessageBox.h"
+#include "platform/ReportEngine.h"
+#include "platform/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace documents;
+using db::Decimal;
+
+namespace {
+
+class OpeningBalancesAccTest : public BookFixture {
+protected:
+    void SetUp() override {
+        BookFixture::SetUp();
+        previous = addYear(QDate(2029, 7, 1), "2029-30");
+        fy = addYear(QDate(2030, 7, 1), "2030-31");
+        addAccount(12001101, "Bilal Stores");
+        addAccount(21001101, "Delta Mills");
+        loginAs(1, 1, fy);
+        app::reloadAccountList();
+        registerOpeningWindows();
+        ob = openingDocument(fy);
+    }
+    void TearDown() override {
+        platform::WindowRegistry::instance().resetModalRunner();
+        platform::clearPreviewHandler();
+        delete win.data();
+        BookFixture::TearDown();
+    }
+
+    OpeningBalancesAcc* open() {
+        win = qobject_cast<OpeningBalancesAcc*>(
+            platform::WindowRegistry::instance().open("OpeningBalancesAcc", platform::WindowMode::Child));
+        if (win) {
+            win->activateWindow();
+            (void)QTest::qWaitForWindowActive(win);
+        }
+        return win;
+    }
+    // Types into a cell of a grid as a user does: F2, the text, Enter.
+    static bool typeInto(QAbstractItemView* g, int row, int column, const QString& text) {
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(row, column));
+        QTest::keyClick(g, Qt::Key_F2);
+        auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+        if (!ed) return false;
+        ed->selectAll();
+        if (text.isEmpty()) QTest::keyClick(ed, Qt::Key_Backspace);
+        else QTest::keyClicks(ed, text);
+        QTest::keyClick(ed, Qt::Key_Return);
+        return true;
+    }
+    bool typeCell(int row, int column, const QString& text) { return typeInto(win->Grid, row, column, text); }
+    void enterLine(int row, const QString& code, const QString& debit, const QString& credit,
+                   const QString& narration = {}) {
+        typeCell(row, 0, code);
+        if (!narration.isEmpty()) typeCell(row, 2, narration);
+        if (!debit.isEmpty()) typeCell(row, 3, debit);
+        if (!credit.isEmpty()) typeCell(row, 4, credit);
+    }
+    QString cell(int row, int column) const { return win->Grid->model()->index(row, column).data().toString(); }
+    // The document's ledger lines as stored: "code|narration|debit|credit".
+    QStringList stored() {
+        QSqlQuery q = db::exec(conn, "SELECT AccCode, \"Desc\", Debit, Credit FROM SubTransactions WHERE TranNo = ? "
+                                     "ORDER BY Serial", {ob});
+        QStringList out;
+        while (q.next())
+            out << QString("%1|%2|%3|%4")
+                       .arg(q.value(0).toString(), q.value(1).toString(),
+                            q.value(2).isNull() ? "" : Decimal::fromVariant(q.value(2)).toString(2),
+                            q.value(3).isNull() ? "" : Decimal::fromVariant(q.value(3)).toString(2));
+        return out;
+    }
+    QStringList pending(AgingTable t, qint64 party) {
+        OpenInvoiceQuery q;
+        q.table = t;
+        q.fyid = fy;
+        q.companyId = 1;
+        q.party = party;
+        QStringList out;
+        for (const OpenInvoice& o : OpenInvoiceBalance(conn, q))
+            out << QString("%1 %2 %3").arg(t == AgingTable::AgingCr ? o.vendorInvNo : QString::number(o.docNo),
+                                           o.tranDate.toString("dd-MM-yyyy"), o.balAmt.toString(2));
+        return out;
+    }
+    // Runs the next modal window through `drive`.
+    template <class W>
+    void onModal(std::function<void(W*)> drive) {
+        platform::WindowRegistry::instance().setModalRunner([drive](QWidget* w) {
+            auto* typed = qobject_cast<W*>(w);
+            ASSERT_NE(typed, nullptr);
+            typed->show();
+            drive(typed);
+        });
+    }
+
+    int previous = 0, fy = 0;
+    qint64 ob = 0;
+    QPointer<OpeningBalancesAcc> win;
+};
+
+TEST_F(OpeningBalancesAccTest, TypedBalancesAreSavedBroughtForwardAndReopen) {
+    ASSERT_TRUE(open());
+    EXPECT_EQ(win->TranNo->text(), QString::number(ob));
+    EXPECT_EQ(win->Grid->model()->rowCount(), win->capacity());
+    EXPECT_EQ(win->capacity(), db::scalar(conn, "SELECT COUNT(*) FROM AccLevel3").toInt() + 500);
+
+    enterLine(0, "10001001", "1000", "", "Capital");
+    enterLine(1, "32001001", "", "800");
+    EXPECT_EQ(cell(0, 1), "Cash in Hand");
+    EXPECT_EQ(win->DTot->text(), "1000.00");
+    EXPECT_EQ(win->CTot->text(), "800.00");
+    EXPECT_EQ(win->DiffLbl->text(), "There is a difference of Rs. 200.00 in totals.");
+
+    // Unbalanced lines still save, each with the same narration.
+    QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(stored(), (QStringList{"10001001|Balance Brought Forward|1000.00|",
+                                     "32001001|Balance Brought Forward||800.00"}));
+    EXPECT_EQ(cell(0, 2), "Balance Brought Forward");
+
+    // Cancel drops what was typed since.
+    typeCell(1, 4, "1000");
+    EXPECT_EQ(win->DiffLbl->text(), "");
+    QTest::mouseClick(win->CancelBttn, Qt::LeftButton);
+    EXPECT_EQ(cell(1, 4), "800.00");
+
+    typeCell(1, 4, "1000");
+    QTest::mouseClick(win->SaveBttn, Qt::LeftButton);
+    win->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(cell(0, 0), "10001001");
+    EXPECT_EQ(cell(1, 4), "1000.00");
+    EXPECT_EQ(win->DTot->text(), "1000.00");
+    EXPECT_EQ(win->DiffLbl->text(), "");
+}
+
+TEST_F(OpeningBalancesAccTest, DeleteRemovesTheLinesAloneAfterTheQuestion) {
+    addLine(ob, 10001001, "Cash in Hand", 500.0, QVariant(), "Balance Brought Forward");
+    writeGridItems(conn, AgingTable::AgingDr, ob, 12001101,
+                   {typedOpeningInvoice(3, QDate(2030, 5, 1), 12001101, Decimal(70), {})}, fy, 1);
+    db::exec(conn, "INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn) VALUES (?, 1, 'A1', 5)", {ob});
+    ASSERT_TRUE(open());
+    platform::ScriptedMessages boxes;
+    boxes.answer(platform::Button::No);
+    QTest::mouseClick(win->DelBttn, Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, "Are you sure, you want to delete opening balances?");
+    EXPECT_EQ(boxes.last().title, "Delete Confirmation");
+    EXPECT_EQ(boxes.last().icon, platform::Icon::None);
+    EXPECT_EQ(stored().size(), 1);
+
+    QTest::mouseClick(win->DelBttn, Qt::LeftButton);  // Yes
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_FALSE(win->Grid->isBound());
+    QTest::qWait(1100);
+    EXPECT_TRUE(win->Grid->isBound());
+    EXPECT_EQ(win->Grid->model()->rowCount(), win->capacity());
+    EXPECT_EQ(cell(0, 0), "");
+    EXPECT_EQ(win->DTot->text(), "0.00");
+    EXPECT_EQ(countRows(conn, "AgingDr", "TranNo = ?", {ob}), 1);
+    EXPECT_EQ(countRows(conn, "StockFlow", "TranNo = ?", {ob}), 1);
+    EXPECT_EQ(countRows(conn, "Transactions", "TranNo = ?", {ob}), 1);
+}
+
+TEST_F(OpeningBalancesAccTest, SearchMovesThroughMatchingLinesAndKeepsWhatWasTyped) {
+    addLine(ob, 12001101, "Bilal Stores", 100.0, QVariant());
+    addLine(ob, 10001001, "Cash in Hand", 100.0, QVariant());
+    addLine(ob, 21001101, "Delta Mills", QVariant(), 50.0);
+    addLine(ob, 12001001, "Walk-in (Cash) Customer", 20.0, QVariant());
+    ASSERT_TRUE(open());
+    QTest::keyClicks(win->SearchBox, "cash");
+    EXPECT_EQ(win->currentRow(), 1);
+    QTest::mouseClick(win->FindBttn, Qt::LeftButton);
+    EXPECT_EQ(win->currentRow(), 3);
+    QTest::mouseClick(win->FindBttn, Qt::LeftButton);
+    EXPECT_EQ(win->currentRow(), -1);  // past the last line
+    QTest::mouseClick(win->FindBttn, Qt::LeftButton);
+    EXPECT_EQ(win->currentRow(), 1);  // from the top again
+
+    // A match on the first line is found when the search starts over.
+    win->SearchBox->clear();
+    QTest::keyClicks(win->SearchBox, "BILAL");
+    EXPECT_EQ(win->currentRow(), 0);
+    // A pattern character is plain text.
+    win->SearchBox->clear();
+    QTest::keyClicks(win->SearchBox, "(cash)");
+    EXPECT_EQ(win->currentRow(), 3);
+
+    // Emptying the box keeps the lines typed and not yet saved.
+    enterLine(4, "32001001", "", "170");
+    win->SearchBox->selectAll();
+    QTest::keyClick(win->SearchBox, Qt::Key_Backspace);
+    EXPECT_EQ(cell(4, 0), "32001001");
+    EXPECT_EQ(win->CTot->text(), "220.00");
+}
+
+TEST_F(OpeningBalancesAccTest, PendingInvoicesOfACustomerAreWrittenWithItsLine) {
+    ASSERT_TRUE(open());
+    platform::ScriptedMessages boxes;
+    win->Grid->setCurrentIndex(win->Grid->model()->index(0, 0));
+    QTest::mouseClick(win->PInvoices, Qt::LeftButton);  // an empty line: nothing
+    EXPECT_EQ(boxes.count(), 0);
+    enterLine(0, "21001101", "", "40");
+    win->Grid->setCurrentIndex(win->Grid->model()->index(0, 0));
+    QTest::mouseClick(win->PInvoices, Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "You can only give pending sale invoices for a customer.");
+    EXPECT_EQ(boxes.last().title, "Select a Customer");
+
+    // The customer already holds a credit: it stays beside the new debit.
+    enterLine(1, "12001101", "", "15");
+    win->Grid->setCurrentIndex(win->Grid->model()->index(1, 0));
+    bool ran = false;
+    onModal<OBInvoices>([&](OBInvoices* d) {
+        ran = true;
+        EXPECT_EQ(d->windowTitle(), "Detail of Sale Invoices");
+        EXPECT_EQ(d->PartyTxt->text(), "Bilal Stores");
+        EXPECT_EQ(d->InvoicesGrid->model()->rowCount(), 100);
+        // A date before the number is refused with its message.
+        boxes.clear();
+        d->InvoicesGrid->setCurrentIndex(d->InvoicesGrid->model()->index(0, 1));
+        QTest::keyClick(d->InvoicesGrid, Qt::Key_F2);
+        EXPECT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "Select invoice no. before entering invoice date.");
+        EXPECT_EQ(boxes.last().title, "Select Invoice No.");
+        d->InvoicesGrid->setCurrentIndex(d->InvoicesGrid->model()->index(0, 2));
+        QTest::keyClick(d->InvoicesGrid, Qt::Key_F2);
+        ASSERT_EQ(boxes.count(), 3);
+        EXPECT_EQ(boxes.shown()[2].text, "Select invoice date before entering invoice balance amount.");
+
+        const QStringList rows[] = {{"101", "15-05-2030", "1200.50", "180"},
+                                    {"102", "20-06-2030", "300", ""},
+                                    {"103", "", "", ""},  // no date: not stored
+                                    {"abc", "", "", ""}};  // refused
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                if (!rows[r][c].isEmpty()) typeInto(d->InvoicesGrid, r, c, rows[r][c]);
+        EXPECT_EQ(d->InvoicesGrid->model()->index(3, 0).data().toString(), "");
+        EXPECT_EQ(d->Tot->text(), "1500.50");
+        EXPECT_EQ(d->Tot2->text(), "180.00");
+        QTest::mouseClick(d->SaveBttn, Qt::LeftButton);
+    });
+    QTest::mouseClick(win->PInvoices, Qt::LeftButton);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(cell(1, 3), "1500.50");
+    EXPECT_EQ(cell(1, 4), "15.00");
+    // The invoices and the customer's line went in together.
+    EXPECT_EQ(stored(), (QStringList{"21001101|Balance Brought Forward||40.00",
+                                     "12001101|Balance Brought Forward|1500.50|15.00"}));
+    EXPECT_EQ(pending(AgingTable::AgingDr, 12001101), (QStringList{"101 15-05-2030 1200.50", "102 20-06-2030 300.00"}));
+    EXPECT_EQ(countRows(conn, "AgingDr", "TranNo = ? AND TranType = 11 AND DocNo2 = DocNo AND FYID = ? AND "
+                                         "TrAmountExTax = 180 AND \"Return\" = 0 AND TotPayment = 0", {ob, fy}), 1);
+
+    // Reopened: the stored rows first; a key given twice is refused and nothing changes.
+    const QStringList before = dumpAllRows(conn);
+    onModal<OBInvoices>([&](OBInvoices* d) {
+        EXPECT_EQ(d->InvoicesGrid->model()->index(1, 0).data().toString(), "102");
+        EXPECT_EQ(d->InvoicesGrid->model()->index(2, 0).data().toString(), "");
+        typeInto(d->InvoicesGrid, 2, 0, "101");
+        typeInto(d->InvoicesGrid, 2, 1, "15-05-2030");
+        typeInto(d->InvoicesGrid, 2, 2, "1");
+        boxes.clear();
+        QTest::mouseClick(d->SaveBttn, Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.startsWith("Invoice No. 101 dated 15-05-2030 is given twice"));
+        EXPECT_TRUE(d->isVisible());
+        d->reject();
+    });
+    QTest::mouseClick(win->PInvoices, Qt::LeftButton);
+    EXPECT_EQ(dumpAllRows(conn), before);
+    EXPECT_EQ(cell(1, 3), "1500.50");
+}
+
+TEST_F(OpeningBalancesAccTest, PendingBillsOfAVendorFillItsCredit) {
+    ASSERT_TRUE(open());
+    enterLine(0, "21001101", "25", "");
+    win->Grid->setCurrentIndex(win->Grid->model()->index(0, 0));
+    onModal<OBBills>([&](OBBills* d) {
+        EXPECT_EQ(d->windowTitle(), "Detail of Purchase Invoices");
+        EXPECT_EQ(d->Label1->text(), "Pending Purchase Invoices:");
+        // Any text up to 250 characters is a vendor's invoice number.
+        EXPECT_FALSE(d->AgingTran.setCell(0, 0, QString(251, 'x')));
+        typeInto(d->InvoicesGrid, 0, 0, "DM/77-A");
+        typeInto(d->InvoicesGrid, 0, 1, "01-06-2030");
+        typeInto(d->InvoicesGrid, 0, 2, "700");
+        typeInto(d->InvoicesGrid, 1, 0, "DM/78");
+        typeInto(d->InvoicesGrid, 1, 1, "02-06-2030");
+        typeInto(d->InvoicesGrid, 1, 2, "99.99");
+        QTest::mouseClick(d->SaveBttn, Qt::LeftButton);
+    });
+    QTest::mouseClick(win->PBills, Qt::LeftButton);
+    EXPECT_EQ(cell(0, 3), "25.00");
+    EXPECT_EQ(cell(0, 4), "799.99");
+    EXPECT_EQ(stored(), QStringList{"21001101|Balance Brought Forward|25.00|799.99"});
+    EXPECT_EQ(pending(AgingTable::AgingCr, 21001101), (QStringList{"DM/77-A 01-06-2030 700.00", "DM/78 02-06-2030 99.99"}));
+    EXPECT_EQ(countRows(conn, "AgingCr", "TranNo = ? AND DocNo = 1 AND DocNo2 = 1", {ob}), 2);
+}
+
+TEST_F(OpeningBalancesAccTest, ImportFromThePreviousYearLandsOnAccumulatedProfit) {
+    const qint64 jv = addDocument(41, 1, QDate(2029, 9, 1), previous);
+    addLine(jv, 10001001, "Cash in Hand", 2500.0, QVariant());
+    addLine(jv, 40001001, "Sales", QVariant(), 2500.0);
+    ASSERT_TRUE(open());
+    enterLine(0, "12001101", "10", "");  // typed, not yet saved
+
+    platform::ScriptedMessages boxes;
+    onModal<OpeningFYAcc>([&](OpeningFYAcc* d) {
+        EXPECT_EQ(d->FinYearList->count(), 3);
+        d->FinYearList->setEditText("2030-31");
+        QTest::mouseClick(d->ImportBttn, Qt::LeftButton);
+        EXPECT_EQ(boxes.last().text, "Opening balances cannot be imported to the same financial year.");
+        d->FinYearList->setEditText("1999-00");
+        QTest::mouseClick(d->ImportBttn, Qt::LeftButton);
+        EXPECT_EQ(boxes.last().text, "Select correct financial year.");
+        EXPECT_EQ(boxes.last().title, "Financial Year");
+        EXPECT_TRUE(stored().isEmpty());
+
+        d->FinYearList->setEditText("2029-30");
+        QTest::mouseClick(d->ImportBttn, Qt::LeftButton);
+        EXPECT_EQ(boxes.last().text, "Are you sure, you want to import accounts balances?");
+        EXPECT_EQ(boxes.last().title, "Import Confirmation");
+        EXPECT_FALSE(win->SaveBttn->isEnabled());
+        QTest::qWait(1100);
+        EXPECT_TRUE(win->SaveBttn->isEnabled());
+    });
+    QTest::mouseClick(win->ImportBal, Qt::LeftButton);
+    EXPECT_EQ(stored(), (QStringList{"12001101|Balance Brought Forward|10.00|", "10001001||2500.00|",
+                                     "50001001||0.00|", "32001001|||2500.00"}));
+    EXPECT_EQ(cell(3, 0), "32001001");
+    EXPECT_EQ(win->DTot->text(), "2510.00");
+    EXPECT_EQ(win->CTot->text(), "2500.00");
+}
+
+TEST_F(OpeningBalancesAccTest, PrintSavesFirstAndPrintsTheWindowsTotals) {
+    app::loginState().BizName = "Korvane Traders";
+    app::loginState().CurrencySymbol = "Rs.";
+    ASSERT_TRUE(open());
+    enterLine(0, "10001001", "1234.5", "");
+    enterLine(1, "12001101", "100", "");
+    enterLine(2, "12001101", "65.5", "");
+    enterLine(3, "32001001", "", "1400");
+    platform::ReportDocument shown;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+        shown = d;
+        EXPECT_TRUE(win->AOB);
+    });
+    QTest::keyClick(win->Grid, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(stored().size(), 4);  // saved at once
+    EXPECT_EQ(shown.pageCount(), 0);
+    QTest::qWait(1100);
+    ASSERT_EQ(shown.pageCount(), 1);
+    EXPECT_FALSE(win->AOB);
+    const QString text = pdfText(shown);
+    for (const char* part : {"Accounts Opening Balances", "As On Jul 01, 2030", "12001101 Bilal Stores 100.00",
+                             "12001101 Bilal Stores 65.50", "120 Customers 165.50 Debit",
+                             "Totals Rs. 1,400.00 1,400.00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    EXPECT_EQ(win->DTot->text(), "1400.00");
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "app/LoginState.h"
 #include "app/RightsCheck.h"
 #include "platform/WindowRegistry.h"
+#include "reports/AccBalances.h"
 #include "reports/AccLedgers.h"
 
 #include <QMdiSubWindow>
@@ -12,6 +13,7 @@ namespace reports {
 void registerLedgerWindows() {
     auto& r = platform::WindowRegistry::instance();
     r.registerWindow(QStringLiteral("AccLedgers"), [](QWidget* p) { return new AccLedgers(p); });
+    r.registerWindow(QStringLiteral("AccBalances"), [](QWidget* p) { return new AccBalances(p); });
 }
 
 bool DrillDownToLedger(const QString& accCode, QWidget* parent) {

@@ -35,8 +35,8 @@ QVector<AccountSums> readAccounts(const QSqlDatabase& db, int fyid, int companyI
                                   const QDate& from, const QDate& to) {
     // Whole days: "before From" is before its first moment, "up to To" before
     // the next day's.
-    const QString before = QStringLiteral("t.TranDate < :from");
-    const QString upTo = QStringLiteral("t.TranDate < :toNext");
+    const QString before = QStringLiteral("t.TranDate < ?");
+    const QString upTo = QStringLiteral("t.TranDate < ?");
     const QString sql =
         QStringLiteral(
             "SELECT a.AccCode, a.AccName, a.Level1ID, a.Level2ID, "
@@ -44,18 +44,13 @@ QVector<AccountSums> readAccounts(const QSqlDatabase& db, int fyid, int companyI
             "b.OD, b.OC, b.CD, b.CC FROM AccLevel3 a LEFT JOIN ("
             "SELECT s.AccCode, %1 AS OD, %2 AS OC, %3 AS CD, %4 AS CC "
             "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
-            "WHERE t.FYID = :fyid AND t.CompanyID = :company AND t.Posted <> 0 AND t.Cancel = 0 "
+            "WHERE t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
             "GROUP BY s.AccCode) b ON b.AccCode = a.AccCode ORDER BY a.AccCode")
             .arg(units(QStringLiteral("s.Debit"), before), units(QStringLiteral("s.Credit"), before),
                  units(QStringLiteral("s.Debit"), upTo), units(QStringLiteral("s.Credit"), upTo));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw db::DbError(q.lastError().text());
-    q.bindValue(QStringLiteral(":from"), from.toString(Qt::ISODate));
-    q.bindValue(QStringLiteral(":toNext"), to.addDays(1).toString(Qt::ISODate));
-    q.bindValue(QStringLiteral(":fyid"), fyid);
-    q.bindValue(QStringLiteral(":company"), companyId);
-    if (!q.exec()) throw db::DbError(q.lastError().text());
+    const QString fromDay = from.toString(Qt::ISODate);
+    const QString nextDay = to.addDays(1).toString(Qt::ISODate);
+    QSqlQuery q = db::exec(db, sql, {fromDay, fromDay, nextDay, nextDay, fyid, companyId});
     QVector<AccountSums> out;
     while (q.next()) {
         AccountSums a;

@@ -5,6 +5,7 @@
 #include "platform/WindowRegistry.h"
 #include "reports/AccBalances.h"
 #include "reports/AccLedgers.h"
+#include "reports/PrintLedgers.h"
 
 #include <QMdiSubWindow>
 
@@ -14,6 +15,7 @@ void registerLedgerWindows() {
     auto& r = platform::WindowRegistry::instance();
     r.registerWindow(QStringLiteral("AccLedgers"), [](QWidget* p) { return new AccLedgers(p); });
     r.registerWindow(QStringLiteral("AccBalances"), [](QWidget* p) { return new AccBalances(p); });
+    r.registerWindow(QStringLiteral("PrintLedgers"), [](QWidget* p) { return new PrintLedgers(p); });
 }
 
 bool DrillDownToLedger(const QString& accCode, QWidget* parent) {

@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(build-essential cmake ninja-build ccache pkg-config
       qt6-base-dev libqt6sql6-sqlite libgl-dev
       libxlsxwriter-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
-      poppler-utils)
+      poppler-utils unzip)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

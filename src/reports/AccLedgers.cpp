@@ -168,7 +168,6 @@ AccLedgers::AccLedgers(QWidget* parent) : ReportForm(parent) {
     picker = new documents::AccountPickList(this, documents::PickListParams{0, 200});
     documents::PickBox box;
     box.box = ACodeTxt;
-    box.place = QRect(ACodeTxt->x(), 1080 / 15, 420, 200);
     box.fills = {{QStringLiteral("AccName"), [this](const QString& name) { Acc->setText(name); }}};
     box.next = Acc;
     picker->attachBox(box);

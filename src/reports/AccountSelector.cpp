@@ -80,7 +80,6 @@ AccountSelector::AccountSelector(QWidget* window, const QString (&optionNames)[3
     const auto attach = [this](QLineEdit* code, QLineEdit* name) {
         documents::PickBox box;
         box.box = code;
-        box.place = QRect(code->x(), code->y() + code->height() + 1, 420, 200);
         box.fills = {{QStringLiteral("AccName"), [name](const QString& n) { name->setText(n); }}};
         box.next = name;
         picker->attachBox(box);

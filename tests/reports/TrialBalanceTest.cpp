@@ -24,6 +24,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QApplication>
+#include <QListWidget>
 
 using reports::AccBalances;
 using reports::AccountScope;
@@ -292,6 +294,58 @@ TEST_F(AccBalancesWindowTest, ExcelExportsTheChosenLayoutAfterTheRun) {
     w.computeNow();
     EXPECT_EQ(opened.size(), 2);
     for (const QString& p : opened) QFile::remove(p);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AccBalancesWindowTest, TheRangeCodesArePickedFromOneSharedList) {
+    AccBalances w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    reports::AccountSelector* b = w.selector;
+    // Choosing a range empties the type choice and clears Sub Type.
+    b->SelectOpt->click();
+    b->MainList->setCurrentIndex(b->MainList->findData(100));
+    b->SubTypeOpt->setChecked(true);
+    EXPECT_TRUE(b->SubList->isEnabled());
+    EXPECT_GT(b->SubList->count(), 0);
+    b->RangeOpt->click();
+    EXPECT_TRUE(b->MainList->currentText().isEmpty());
+    EXPECT_FALSE(b->SubTypeOpt->isChecked());
+    EXPECT_FALSE(b->SubList->isEnabled());
+    EXPECT_TRUE(b->CodeFrom->isEnabled());
+
+    auto* list = w.findChild<QListWidget*>("AccCodeList");
+    ASSERT_TRUE(list);
+    b->CodeFrom->setFocus();
+    QTest::keyClicks(b->CodeFrom, "1000");
+    ASSERT_TRUE(list->isVisible());
+    for (int i = 0; i < list->count(); ++i) EXPECT_TRUE(list->item(i)->text().contains("1000"));
+    EXPECT_EQ(list->item(0)->text(), "10001001  Cash in Hand");
+    QTest::keyClick(b->CodeFrom, Qt::Key_Down);
+    EXPECT_TRUE(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(b->CodeFrom->text(), "10001001");
+    EXPECT_EQ(b->AccFrom->text(), "Cash in Hand");
+    EXPECT_TRUE(b->AccFrom->hasFocus());
+
+    // A name fragment left without a pick is emptied.
+    b->CodeTo->setFocus();
+    QTest::keyClicks(b->CodeTo, "Sales");
+    EXPECT_TRUE(b->AccTo->text().isEmpty());
+    b->CodeFrom->setFocus();
+    EXPECT_TRUE(b->CodeTo->text().isEmpty());
+}
+
+TEST_F(AccBalancesWindowTest, MultipleLedgersOpensThePrintWindowModally) {
+    reports::AccLedgers w;
+    QString opened;
+    platform::WindowRegistry::instance().setModalRunner([&](QWidget* m) { opened = m->objectName(); });
+    QTest::mouseClick(w.MultiBttn, Qt::LeftButton);
+    platform::WindowRegistry::instance().resetModalRunner();
+    EXPECT_EQ(opened, "PrintLedgers");
 }
 
 }  // namespace

@@ -236,7 +236,13 @@ bool AccountPickList::eventFilter(QObject* watched, QEvent* event) {
         QLineEdit* box = b->box;
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
         owner_ = int(b - boxes_.constData());
-        list_->setGeometry(b->place);
+        if (b->place.isNull()) {
+            // Directly under the box, wherever the window's layout put it.
+            const QPoint below = b->box->mapTo(window_, QPoint(0, b->box->height() + 1));
+            list_->setGeometry(below.x(), below.y(), kListWidth, kListHeightTwips / kTwipsPerPixel);
+        } else {
+            list_->setGeometry(b->place);
+        }
         focusFlag_ = -1;
         setFilter(QString());
         return false;

@@ -36,7 +36,7 @@ struct PickListParams {
 // window's follow-up once the box's text has been looked up.
 struct PickBox {
     QLineEdit* box = nullptr;
-    QRect place;  // in the window's coordinates
+    QRect place;  // in the window's coordinates; empty: right under the box
     QVector<QPair<QString, std::function<void(const QString&)>>> fills;
     QWidget* next = nullptr;
     std::function<void()> afterChange;

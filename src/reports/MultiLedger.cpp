@@ -1,8 +1,10 @@
 #include "reports/MultiLedger.h"
 
 #include "db/Connection.h"
+#include "db/DbError.h"
 
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace reports {
@@ -40,9 +42,15 @@ int StoreRunningBalances(const QSqlDatabase& db, int fyid, int companyId) {
     }
     // Nothing is written until every line is known, and then all or none.
     db::WriteGuard guard(db);
-    for (const Stored& s : lines)
-        db::exec(db, QStringLiteral("UPDATE SubTransactions SET Balance = ?, Status = ? WHERE Serial = ?"),
-                 {s.balance.abs().toVariant(), balanceSide(s.balance), s.serial});
+    QSqlQuery update(db);
+    if (!update.prepare(QStringLiteral("UPDATE SubTransactions SET Balance = ?, Status = ? WHERE Serial = ?")))
+        throw db::DbError(update.lastError().text());
+    for (const Stored& s : lines) {
+        update.bindValue(0, s.balance.abs().toVariant());
+        update.bindValue(1, balanceSide(s.balance));
+        update.bindValue(2, s.serial);
+        if (!update.exec()) throw db::DbError(update.lastError().text());
+    }
     guard.commit();
     return int(lines.size());
 }

@@ -97,6 +97,18 @@ TEST_F(TrialBalanceTest, SixAndTwoColumnsOfAPeriodWithTheClosingStockAgreeExactl
     EXPECT_EQ(r.twoCredits.toString(4), "2334.4999");
 }
 
+TEST_F(TrialBalanceTest, CentsThatCancelOutLeaveNoBalanceBehind) {
+    // 0.1 + 0.2 - 0.3 is not 0 in binary floating point.
+    voucher(10, {2030, 8, 9}, 60001002, 10001001, 0.1);
+    voucher(11, {2030, 8, 9}, 60001002, 10001001, 0.2);
+    voucher(12, {2030, 8, 9}, 10001001, 60001002, 0.3);
+    const auto r = reports::computeTrialBalance(conn, fy, 1, {}, QDate(2030, 7, 1), QDate(2030, 12, 31));
+    EXPECT_FALSE(codes(r.six).contains("60001002"));
+    EXPECT_FALSE(codes(r.two).contains("60001002"));
+    EXPECT_EQ(r.closingTotal.toString(4), "0.0000");
+    EXPECT_EQ(r.twoDebits, r.twoCredits);
+}
+
 struct SelectionCase {
     AccountSelection selection;
     QStringList codes;

@@ -275,3 +275,30 @@ TEST_F(AccLedgersWindowTest, ExcelWritesTheSheetAndOpensIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AccLedgersWindowTest, ALedgerWithoutLinesPrintsAndExportsItsHeadingsAlone) {
+    AccLedgers w;
+    w.ACodeTxt->setText("50001001");
+    ASSERT_EQ(w.Acc->text(), "Opening Inventory");
+    QString opened;
+    platform::setWorkbookOpener([&](const QString& p) { opened = p; });
+    const QString path = w.exportToExcel();
+    ASSERT_FALSE(path.isEmpty());
+    const QString sheet = unzipEntry(path, "xl/worksheets/sheet1.xml");
+    QFile::remove(path);
+    for (const char* row : {"<row r=\"1\"", "<row r=\"2\"", "<row r=\"4\""})
+        EXPECT_TRUE(sheet.contains(row)) << row;
+    for (const char* row : {"<row r=\"6\"", "<row r=\"7\""}) EXPECT_FALSE(sheet.contains(row)) << row;
+    EXPECT_TRUE(w.Status->text().isEmpty());
+
+    QString text;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+    w.print();
+    EXPECT_TRUE(text.contains("50001001 Opening Inventory")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Ledger For The Period Ended On")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Totals Rs.")) << text.toStdString();
+}
+
+}  // namespace

@@ -18,22 +18,38 @@ void registerLedgerWindows() {
     r.registerWindow(QStringLiteral("PrintLedgers"), [](QWidget* p) { return new PrintLedgers(p); });
 }
 
-bool DrillDownToLedger(const QString& accCode, QWidget* parent) {
-    if (accCode.trimmed().isEmpty()) return false;
-    if (!app::RightsCheck(240, parent)) return false;
+namespace {
+
+bool drillDown(const QString& code, QWidget* parent, bool rightFirst, int right, QString app::LoginState::*slot,
+               const QString& window) {
+    const QString trimmed = code.trimmed();
+    if (!rightFirst && trimmed.isEmpty()) return false;
+    if (!app::RightsCheck(right, parent)) return false;
+    if (trimmed.isEmpty()) return false;
     app::LoginState& s = app::loginState();
-    s.AccCodeRef = accCode.trimmed();
+    s.*slot = trimmed;
     s.BOpen = -1;
     auto& registry = platform::WindowRegistry::instance();
     // Closed at once, not later, so that the opening below loads it anew.
-    if (QWidget* open = registry.find(QStringLiteral("AccLedgers"))) {
+    if (QWidget* open = registry.find(window)) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) delete sub;
         else delete open;
     }
-    registry.open(QStringLiteral("AccLedgers"), platform::WindowMode::Child, parent ? parent->window() : nullptr);
+    registry.open(window, platform::WindowMode::Child, parent ? parent->window() : nullptr);
     // A window that could not load leaves nothing waiting for it.
     s.BOpen = 0;
     return true;
+}
+
+}  // namespace
+
+bool DrillDownToLedger(const QString& accCode, QWidget* parent, bool rightFirst) {
+    return drillDown(accCode, parent, rightFirst, 240, &app::LoginState::AccCodeRef, QStringLiteral("AccLedgers"));
+}
+
+bool DrillDownToItemLedger(const QString& itemCode, QWidget* parent, bool rightFirst) {
+    return drillDown(itemCode, parent, rightFirst, 232, &app::LoginState::BalCodeRef,
+                     QStringLiteral("InventoryLedgers"));
 }
 
 }  // namespace reports

@@ -195,7 +195,12 @@ TEST_F(AccLedgersWindowTest, ABalanceLineOpensTheLedgerAnewForTheWholeYear) {
     EXPECT_EQ(boxes.last().title, "Not Allowed");
     EXPECT_EQ(app::loginState().AccCodeRef, "keep");
     EXPECT_FALSE(registry.find("AccLedgers"));
+    // No line: nothing, unless the caller asks the right first.
+    boxes.clear();
     EXPECT_FALSE(reports::DrillDownToLedger(""));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(reports::DrillDownToLedger("", nullptr, true));
+    EXPECT_EQ(boxes.count(), 1);
 }
 
 TEST_F(AccLedgersWindowTest, ALineOpensItsDocumentAndTheClosingStockLineNothing) {

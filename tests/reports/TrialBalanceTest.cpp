@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QListWidget>
 
@@ -358,6 +359,30 @@ TEST_F(AccBalancesWindowTest, MultipleLedgersOpensThePrintWindowModally) {
     QTest::mouseClick(w.MultiBttn, Qt::LeftButton);
     platform::WindowRegistry::instance().resetModalRunner();
     EXPECT_EQ(opened, "PrintLedgers");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AccBalancesWindowTest, AMainTypeSixColumnPrintIsTitledAccountsBalances) {
+    AccBalances w;
+    w.TrialOpt[0]->click();
+    w.selector->SelectOpt->click();
+    w.selector->MainList->setCurrentIndex(w.selector->MainList->findData(100));
+    QString text;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+    run(w, w.PrintBttn);
+    EXPECT_TRUE(w.Timer2->isActive());
+    w.printStep();
+    EXPECT_TRUE(text.contains("Dellory Traders\nAccounts Balances\nFrom August 01, 2030 To December 31, 2030"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("100 Cash 1,934\\.50 ?Debit"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("10001001 Cash in Hand 1,000.00 Debit 1,284.50 350.00 1,934.50 Debit"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("Customers")) << text.toStdString();
+    // The window's totals of this choice, the layout's own sums without separators.
+    EXPECT_TRUE(text.contains("Totals Rs. 1000.00 Debit 1284.50 350.00 1934.50 Debit")) << text.toStdString();
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "app/WindowCatalog.h"
 
+#include "admin/AdminWindows.h"
+#include "app/AppWindows.h"
 #include "app/SharedLists.h"
 #include "documents/common/DocumentWindows.h"
+#include "masters/MasterWindows.h"
 
 namespace app {
 
@@ -10,7 +13,10 @@ void registerAllWindows() {
     if (done) return;
     done = true;
     installSharedListLoaders();
+    masters::registerMasterWindows();
     // Each area adds its windows here.
+    admin::registerAdminWindows();
+    registerAppWindows();
     documents::registerDocumentWindows();
 }
 

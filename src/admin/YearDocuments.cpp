@@ -2,8 +2,10 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPair>
 #include <QStringList>
 #include <QVariantList>
+#include <QVector>
 
 #include "db/Connection.h"
 #include "db/DbError.h"
@@ -26,11 +28,15 @@ YearDates readYear(const QSqlDatabase& db, int fyid) {
                            {fyid});
     if (!q.next())
         throw db::DbError(QStringLiteral("The financial year %1 does not exist.").arg(fyid));
-    YearDates d{QDate::fromString(q.value(0).toString(), Qt::ISODate),
-                QDate::fromString(q.value(1).toString(), Qt::ISODate)};
+    YearDates d{QDate::fromString(q.value(0).toString().left(10), Qt::ISODate),
+                QDate::fromString(q.value(1).toString().left(10), Qt::ISODate)};
     if (!d.firstDay.isValid() || !d.lastDay.isValid())
         throw db::DbError(QStringLiteral("The financial year %1 has no valid dates.").arg(fyid));
     return d;
+}
+
+QString timestampNow() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 bool documentExists(const QSqlDatabase& db, int tranType, int fyid, int companyId) {
@@ -41,33 +47,41 @@ bool documentExists(const QSqlDatabase& db, int tranType, int fyid, int companyI
                .toInt() > 0;
 }
 
-// Every header column after the key, in the order the writers name them.
-QStringList headerColumns() {
-    const db::schema::Table* t = db::schema::table(QStringLiteral("Transactions"));
-    QStringList names;
-    for (const db::schema::Column& c : t->columns)
-        if (!c.key) names.append(c.name);
-    return names;
+using Field = QPair<QString, QVariant>;
+
+// Every header column of a year document with its fixed value, in the order
+// the writers name them: serial 1, posted, zero amounts, empty texts.
+QVector<Field> yearHeader(int tranType, const QDate& date, int fyid, int companyId, int userId,
+                          const QString& now) {
+    const QString empty = QStringLiteral("");  // a null QString would be stored as Null
+    const QString desc = tranType == kOpeningBalanceType ? QStringLiteral("Opening Balance")
+                                                         : QStringLiteral("Closing Balance");
+    QVector<Field> f = {
+        {"DocNo", 1},      {"DocNo2", 1},     {"TranDate", date.toString(Qt::ISODate)},
+        {"Nature", empty}, {"EmpID", 0},      {"JobIDFrom", 0},
+        {"JobIDTo", 0},    {"Desc", desc},    {"TranType", tranType},
+        {"D1", empty},     {"D1Date", empty}, {"D2", empty},
+        {"D2Date", empty}, {"PartyCode", 0},  {"PartyCode2", 0}};
+    for (int i = 1; i <= 12; ++i) f.append({QStringLiteral("Text%1").arg(i), empty});
+    f += QVector<Field>{
+        {"Numeric1", 0},    {"Numeric2", 0},        {"Discount", 0.0},        {"Tax1", 0.0},
+        {"Tax2", 0.0},      {"AdditionalTax", 0.0}, {"Carriage", 0.0},        {"TrAmount", 0.0},
+        {"Received", 0.0},  {"Balance", 0.0},       {"WordsAmt", empty},      {"LocationFrom", 0},
+        {"LocationTo", 0},  {"FYID", fyid},         {"CompanyID", companyId}, {"UserAdded", userId},
+        {"TimeAdded", now}, {"UserEdited", userId}, {"TimeEdited", now},      {"Posted", 1},
+        {"Cancel", 0},      {"InvLedger", 0}};
+    return f;
 }
 
-// A posted, empty year document: serial 1, zero amounts, empty texts.
-int insertYearHeader(const QSqlDatabase& db, int tranType, const QDate& date, const QString& desc,
-                     int fyid, int companyId, int userId, const QString& now) {
-    const QString empty = QStringLiteral("");
-    QVariantList v;
-    v << 1 << 1 << date.toString(Qt::ISODate) << empty  // DocNo, DocNo2, TranDate, Nature
-      << 0 << 0 << 0                                    // EmpID, JobIDFrom, JobIDTo
-      << desc << tranType                               // Desc, TranType
-      << empty << empty << empty << empty               // D1, D1Date, D2, D2Date
-      << 0 << 0;                                        // PartyCode, PartyCode2
-    for (int i = 0; i < 12; ++i) v << empty;            // Text1..Text12
-    v << 0 << 0;                                        // Numeric1, Numeric2
-    for (int i = 0; i < 8; ++i) v << 0.0;               // Discount .. Balance
-    v << empty << 0 << 0                                // WordsAmt, LocationFrom, LocationTo
-      << fyid << companyId << userId << now << userId << now << 1 << 0
-      << 0;  // Posted, Cancel, InvLedger
-    QSqlQuery q = db::exec(
-        db, db::schema::insertStatement(QStringLiteral("Transactions"), headerColumns()), v);
+int insertHeader(const QSqlDatabase& db, const QVector<Field>& fields) {
+    QStringList columns;
+    QVariantList values;
+    for (const Field& f : fields) {
+        columns << f.first;
+        values << f.second;
+    }
+    QSqlQuery q =
+        db::exec(db, db::schema::insertStatement(QStringLiteral("Transactions"), columns), values);
     const QVariant id = q.lastInsertId();
     if (!id.isValid())
         throw db::DbError(QStringLiteral("The new document's number was not returned."));
@@ -83,29 +97,82 @@ void insertClosingLine(const QSqlDatabase& db, int tranNo, int accCode, bool deb
               QStringLiteral("Closing Balance"), 0.0});
 }
 
+QDate documentDate(int tranType, const YearDates& year) {
+    return tranType == kOpeningBalanceType ? year.firstDay.addDays(-1) : year.lastDay;
+}
+
+void makeDocument(const QSqlDatabase& db, int tranType, const YearDates& year, int fyid,
+                  int companyId, int userId, const QString& now) {
+    const int tranNo = insertHeader(
+        db, yearHeader(tranType, documentDate(tranType, year), fyid, companyId, userId, now));
+    if (tranType == kClosingStockType) {
+        insertClosingLine(db, tranNo, kClosingStockDebitAccount, true);
+        insertClosingLine(db, tranNo, kClosingStockCreditAccount, false);
+    }
+}
+
+// Rewrites the company's headers of one type and year with the fixed values;
+// the key, the company and who added them stay.
+void rewriteDocuments(const QSqlDatabase& db, int tranType, const YearDates& year, int fyid,
+                      int companyId, int userId, const QString& now) {
+    QStringList sets;
+    QVariantList values;
+    for (const Field& f :
+         yearHeader(tranType, documentDate(tranType, year), fyid, companyId, userId, now)) {
+        if (f.first == QLatin1String("CompanyID") || f.first == QLatin1String("UserAdded") ||
+            f.first == QLatin1String("TimeAdded"))
+            continue;
+        sets << db::schema::quoted(f.first) + QStringLiteral(" = ?");
+        values << f.second;
+    }
+    values << tranType << fyid << companyId;
+    db::exec(db,
+             QStringLiteral("UPDATE Transactions SET %1 WHERE TranType = ? AND FYID = ? AND "
+                            "CompanyID = ?")
+                 .arg(sets.join(QStringLiteral(", "))),
+             values);
+}
+
 }  // namespace
 
 void CreateYearDocuments(const QSqlDatabase& db, int fyid, int userId) {
     db::WriteGuard guard(db);
     const YearDates year = readYear(db, fyid);
-    const QString now =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString now = timestampNow();
+    for (int type : {kOpeningBalanceType, kClosingStockType})
+        for (int company = 1; company <= db::kCompanyCount; ++company)
+            if (!documentExists(db, type, fyid, company))
+                makeDocument(db, type, year, fyid, company, userId, now);
+    guard.commit();
+}
 
-    // A company that already holds its document keeps it: each company has
-    // exactly one of each per year.
-    for (int company = 1; company <= db::kCompanyCount; ++company) {
-        if (documentExists(db, kOpeningBalanceType, fyid, company)) continue;
-        insertYearHeader(db, kOpeningBalanceType, year.firstDay.addDays(-1),
-                         QStringLiteral("Opening Balance"), fyid, company, userId, now);
-    }
-    for (int company = 1; company <= db::kCompanyCount; ++company) {
-        if (documentExists(db, kClosingStockType, fyid, company)) continue;
-        const int tranNo =
-            insertYearHeader(db, kClosingStockType, year.lastDay, QStringLiteral("Closing Balance"),
-                             fyid, company, userId, now);
-        insertClosingLine(db, tranNo, kClosingStockDebitAccount, true);
-        insertClosingLine(db, tranNo, kClosingStockCreditAccount, false);
-    }
+void RedateYearDocuments(const QSqlDatabase& db, int fyid, int userId) {
+    db::WriteGuard guard(db);
+    const YearDates year = readYear(db, fyid);
+    const QString now = timestampNow();
+    for (int type : {kOpeningBalanceType, kClosingStockType})
+        for (int company = 1; company <= db::kCompanyCount; ++company) {
+            if (documentExists(db, type, fyid, company))
+                rewriteDocuments(db, type, year, fyid, company, userId, now);
+            else
+                makeDocument(db, type, year, fyid, company, userId, now);
+        }
+    guard.commit();
+}
+
+void ClearYearTransactions(const QSqlDatabase& db, int fyid, int companyId, int userId) {
+    db::WriteGuard guard(db);
+    const YearDates year = readYear(db, fyid);
+    // The lines of each deleted header go with it through the relations on TranNo.
+    db::exec(db,
+             QStringLiteral("DELETE FROM Transactions WHERE TranType <> ? AND FYID = ? AND "
+                            "CompanyID = ?"),
+             {kClosingStockType, fyid, companyId});
+    db::exec(db, QStringLiteral("DELETE FROM AgingDr WHERE FYID = ? AND CompanyID = ?"),
+             {fyid, companyId});
+    db::exec(db, QStringLiteral("DELETE FROM AgingCr WHERE FYID = ? AND CompanyID = ?"),
+             {fyid, companyId});
+    makeDocument(db, kOpeningBalanceType, year, fyid, companyId, userId, timestampNow());
     guard.commit();
 }
 

@@ -1,8 +1,10 @@
 #include "app/Parent.h"
 
 #include "app/LoginState.h"
+#include "app/Menus.h"
 #include "app/RightsCheck.h"
 #include "db/Connection.h"
+#include "db/DbError.h"
 #include "db/Settings.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
@@ -12,7 +14,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
@@ -57,7 +61,7 @@ Parent::Parent(QWidget* parent) : QMainWindow(parent) {
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("ParentMdi"));
     setCentralWidget(mdi_);
-    menuBar();
+    buildMenuBar();
 
     statusBar()->setObjectName(QStringLiteral("VeskStatusBar"));
     panel1_ = new QLabel(QStringLiteral("Designed & Developed by Thornquill"), this);
@@ -163,6 +167,124 @@ void Parent::setAccountListLoader(std::function<void()> f) { accLoader() = std::
 void Parent::setItemListLoader(std::function<void()> f) { invLoader() = std::move(f); }
 void Parent::setCostRefresher(std::function<void()> f) { costRefresher() = std::move(f); }
 
+void Parent::buildMenuBar() {
+    using Handler = void (Parent::*)(int);
+    static const QHash<QString, Handler> handlers = {
+        {QStringLiteral("Gen"), &Parent::onGen},
+        {QStringLiteral("Maintain"), &Parent::onMaintain},
+        {QStringLiteral("PurchMod"), &Parent::onPurchMod},
+        {QStringLiteral("SalMod"), &Parent::onSalMod},
+        {QStringLiteral("AdjMod"), &Parent::onAdjMod},
+        {QStringLiteral("AccAdj"), &Parent::onAccAdj},
+        {QStringLiteral("Reports"), &Parent::onReports},
+        {QStringLiteral("PurReports"), &Parent::onPurReports},
+        {QStringLiteral("SalReports"), &Parent::onSalReports},
+        {QStringLiteral("Hlp"), &Parent::onHlp},
+    };
+    QHash<QString, QMenu*> menus;
+    for (const MenuArray& m : menuArrays()) {
+        auto* menu = new QMenu(m.caption, this);
+        menu->setObjectName(m.menuName);
+        menus.insert(m.array, menu);
+        if (m.topLevel) menuBar()->addMenu(menu);
+    }
+    for (const MenuArray& m : menuArrays()) {
+        QMenu* menu = menus.value(m.array);
+        const Handler handler = handlers.value(m.array);
+        for (const MenuEntry& e : m.entries) {
+            QAction* a = nullptr;
+            if (e.kind == MenuKind::Separator) {
+                a = menu->addSeparator();
+            } else if (e.kind == MenuKind::SubMenu) {
+                a = menu->addMenu(menus.value(e.window));
+            } else {
+                a = menu->addAction(e.caption);
+                const int index = e.index;
+                connect(a, &QAction::triggered, this,
+                        [this, handler, index] { (this->*handler)(index); });
+            }
+            a->setObjectName(m.array + QLatin1Char('_') + QString::number(e.index));
+        }
+    }
+}
+
+void Parent::onGen(int index) { chooseMenuEntry(QStringLiteral("Gen"), index); }
+void Parent::onMaintain(int index) { chooseMenuEntry(QStringLiteral("Maintain"), index); }
+void Parent::onPurchMod(int index) { chooseMenuEntry(QStringLiteral("PurchMod"), index); }
+void Parent::onSalMod(int index) { chooseMenuEntry(QStringLiteral("SalMod"), index); }
+void Parent::onAdjMod(int index) { chooseMenuEntry(QStringLiteral("AdjMod"), index); }
+void Parent::onAccAdj(int index) { chooseMenuEntry(QStringLiteral("AccAdj"), index); }
+void Parent::onReports(int index) { chooseMenuEntry(QStringLiteral("Reports"), index); }
+void Parent::onPurReports(int index) { chooseMenuEntry(QStringLiteral("PurReports"), index); }
+void Parent::onSalReports(int index) { chooseMenuEntry(QStringLiteral("SalReports"), index); }
+void Parent::onHlp(int index) { chooseMenuEntry(QStringLiteral("Hlp"), index); }
+
+static bool tranTypeExists(int type) {
+    const QSqlDatabase& db = loginState().Veskconn;
+    if (!db.isOpen()) return false;
+    try {
+        return db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM TranType WHERE TranType = ?"),
+                          {type})
+                   .toInt() > 0;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+void Parent::chooseMenuEntry(const QString& array, int index) {
+    const MenuEntry* e = findMenuEntry(array, index);
+    if (!e) return;
+    switch (e->kind) {
+        case MenuKind::Separator:
+        case MenuKind::SubMenu:
+            return;
+        case MenuKind::WelcomeScreen:
+            showWelcomeScreen();
+            return;
+        case MenuKind::BackUp:
+            backUpAndExit();
+            return;
+        case MenuKind::Exit:
+            close();
+            return;
+        case MenuKind::Window:
+            break;
+    }
+    if (e->requiredTranType != 0 && !tranTypeExists(e->requiredTranType)) return;
+    switch (e->guard) {
+        case MenuGuard::Right:
+            if (!RightsCheck(e->right, this)) return;
+            break;
+        case MenuGuard::Administrator:
+            if (loginState().VeskUser > 1) {
+                platform::inform(this, e->refusal, QStringLiteral("Not Allowed"));
+                return;
+            }
+            break;
+        case MenuGuard::EveryUser:
+            break;
+    }
+    const platform::WindowMode mode =
+        e->mode == MenuMode::Modal ? platform::WindowMode::Modal : platform::WindowMode::Child;
+    try {
+        platform::WindowRegistry::instance().open(e->window, mode, this);
+    } catch (const db::DbError& error) {
+        // A window that cannot load leaves the main window as it was.
+        platform::inform(this, error.message(), windowTitle());
+    }
+}
+
+void Parent::showWelcomeScreen() {
+    if (VeskWelcome != -1) {
+        platform::inform(this, QStringLiteral("You do not have access to welcome screen."),
+                         QStringLiteral("Not Allowed"));
+        return;
+    }
+    QWidget* dash = platform::WindowRegistry::instance().open(QStringLiteral("Navigation"),
+                                                              platform::WindowMode::Child, this);
+    if (dash) dash->setFocus();
+}
+
 bool Parent::startBackupProgram() {
     const QString path = backupProgramPath();
     const QFileInfo info(path);
@@ -205,8 +327,10 @@ void Parent::closeEvent(QCloseEvent* event) {
             return;
         }
     }
+    closing_ = true;
     mdi_->closeAllSubWindows();
     if (!mdi_->subWindowList().isEmpty()) {
+        closing_ = false;
         event->ignore();
         return;
     }

@@ -34,6 +34,26 @@ public:
     // The "&Back-Up Utility" entry: back up and close without the question.
     void backUpAndExit();
 
+    // One handler per menu array, given the chosen entry's index; an index
+    // the array does not hold does nothing.
+    void onGen(int index);
+    void onMaintain(int index);
+    void onPurchMod(int index);
+    void onSalMod(int index);
+    void onAdjMod(int index);
+    void onAccAdj(int index);
+    void onReports(int index);
+    void onPurReports(int index);
+    void onSalReports(int index);
+    void onHlp(int index);
+
+    // True while the close closes the child windows: nothing may open then.
+    bool closing() const { return closing_; }
+
+    // "&Welcome Screen": the dashboard comes up (created anew when it was
+    // closed) when the load allowed it, otherwise the fixed refusal.
+    void showWelcomeScreen();
+
     // Where the back-up program lives: beside the executable.
     static QString backupProgramPath();
     // Test hooks: the program path and the screen width in pixels.
@@ -50,6 +70,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildMenuBar();
+    void chooseMenuEntry(const QString& array, int index);
     bool startBackupProgram();
     void unload();
 
@@ -57,6 +79,7 @@ private:
     QLabel* panel1_;
     QLabel* panel2_;
     bool unloaded_ = false;
+    bool closing_ = false;
 };
 
 // Screen width check: narrower than 15000 twips (1000 pixels) gets the message.

@@ -1,8 +1,11 @@
 #include "app/WindowCatalog.h"
 
+#include "admin/AdminWindows.h"
+#include "app/AppWindows.h"
 #include "app/SharedLists.h"
 #include "documents/accounts/OpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
+#include "masters/MasterWindows.h"
 
 namespace app {
 
@@ -11,7 +14,10 @@ void registerAllWindows() {
     if (done) return;
     done = true;
     installSharedListLoaders();
+    masters::registerMasterWindows();
     // Each area adds its windows here.
+    admin::registerAdminWindows();
+    registerAppWindows();
     documents::registerDocumentWindows();
     documents::registerOpeningWindows();
 }

@@ -25,6 +25,10 @@ public:
 
     void registerWindow(const QString& name, Factory factory);
     bool has(const QString& name) const;
+    // The factory registered under a name (empty when none), and its removal:
+    // lets a test stand a stub in for a window and put the real one back.
+    Factory factory(const QString& name) const { return factories_.value(name); }
+    void unregisterWindow(const QString& name) { factories_.remove(name); }
 
     // The MDI area child windows open in; without one, child windows open as
     // top-level windows (tests).

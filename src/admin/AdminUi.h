@@ -1,0 +1,42 @@
+#pragma once
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+namespace db {
+class DbError;
+}
+
+// The small building blocks every administration window shares.
+namespace admin::ui {
+
+// A command button under its control name. No button is the dialog's
+// default, so Enter in a box never saves by accident.
+QPushButton* button(QWidget* parent, const char* name, const QString& caption,
+                    const QString& toolTip = {});
+
+// The row of two command buttons at the foot of a window, pushed right.
+QHBoxLayout* buttonRow(QPushButton* first, QPushButton* second);
+
+// The bold heading line at the top of a window.
+QLabel* heading(QWidget* parent, const QString& text);
+
+// A one-line box under its control name, taking at most maxLength characters.
+QLineEdit* box(QWidget* parent, const QString& name, int maxLength);
+
+// Entering the box selects its whole text, so that typing replaces it.
+void selectAllOnEntry(QLineEdit* edit);
+
+// A password box: each typed character shows as "*".
+void starEcho(QLineEdit* edit);
+
+// A modal settings dialog placed where the window asks for it.
+void prepareDialog(QDialog* dialog, const char* name, const QString& caption);
+
+// Shows a database failure the way every window of this area does.
+void showFailure(QWidget* parent, const db::DbError& error, const QString& title);
+
+}  // namespace admin::ui

@@ -1,0 +1,65 @@
+#include "admin/FinancialYearRules.h"
+
+#include "admin/YearDocuments.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/ShippedRows.h"
+
+namespace admin {
+
+QDate earliestYearDate() { return QDate(2000, 7, 1); }
+QDate latestYearDate() { return QDate(2030, 6, 30); }
+
+QVector<FinancialYearRow> listFinancialYears(const QSqlDatabase& db) {
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT FYID, Abbreviation, FinancialYearStart, "
+                                              "FinancialYearEnd FROM FinancialYear "
+                                              "ORDER BY Abbreviation, FYID"));
+    QVector<FinancialYearRow> rows;
+    while (q.next())
+        rows.append({q.value(0).toInt(), q.value(1).toString(),
+                     QDate::fromString(q.value(2).toString().left(10), Qt::ISODate),
+                     QDate::fromString(q.value(3).toString().left(10), Qt::ISODate)});
+    return rows;
+}
+
+int nextFinancialYearId(const QSqlDatabase& db) {
+    const int next =
+        db::scalar(db, QStringLiteral("SELECT COALESCE(MAX(FYID), 0) FROM FinancialYear")).toInt() +
+        1;
+    return next > kHighestFYID ? 0 : next;
+}
+
+bool yearDatesInOrder(const QDate& firstDay, const QDate& lastDay) {
+    return firstDay.isValid() && lastDay.isValid() && lastDay > firstDay;
+}
+
+QString saveFinancialYear(const QSqlDatabase& db, int fyid, const QDate& firstDay,
+                          const QDate& lastDay, bool isNew, int userId) {
+    if (!yearDatesInOrder(firstDay, lastDay))
+        throw db::DbError(
+            QStringLiteral("The ending date should be greater than the beginning date."));
+    const QString abbreviation = db::yearAbbreviation(firstDay, lastDay);
+    db::WriteGuard guard(db);
+    if (isNew) {
+        db::exec(
+            db,
+            QStringLiteral("INSERT INTO FinancialYear (FYID, FinancialYearStart, "
+                           "FinancialYearEnd, Abbreviation) VALUES (?, ?, ?, ?)"),
+            {fyid, firstDay.toString(Qt::ISODate), lastDay.toString(Qt::ISODate), abbreviation});
+        CreateYearDocuments(db, fyid, userId);
+    } else {
+        QSqlQuery q = db::exec(
+            db,
+            QStringLiteral("UPDATE FinancialYear SET FinancialYearStart = ?, "
+                           "FinancialYearEnd = ?, Abbreviation = ? "
+                           "WHERE FYID = ?"),
+            {firstDay.toString(Qt::ISODate), lastDay.toString(Qt::ISODate), abbreviation, fyid});
+        if (q.numRowsAffected() != 1)
+            throw db::DbError(QStringLiteral("The financial year %1 no longer exists.").arg(fyid));
+        RedateYearDocuments(db, fyid, userId);
+    }
+    guard.commit();
+    return abbreviation;
+}
+
+}  // namespace admin

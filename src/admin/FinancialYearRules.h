@@ -1,0 +1,40 @@
+#pragma once
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+// The financial years all companies share.
+namespace admin {
+
+struct FinancialYearRow {
+    int fyid = 0;
+    QString abbreviation;
+    QDate firstDay;
+    QDate lastDay;
+};
+
+// The highest FYID a new year can get (the id is kept in one byte).
+constexpr int kHighestFYID = 255;
+// The range the date pickers offer.
+QDate earliestYearDate();
+QDate latestYearDate();
+
+// Every year, in ascending Abbreviation order.
+QVector<FinancialYearRow> listFinancialYears(const QSqlDatabase& db);
+
+// The highest FYID + 1 (1 when there is none); 0 when it would pass kHighestFYID.
+int nextFinancialYearId(const QSqlDatabase& db);
+
+// "The ending date should be greater than the beginning date." applies unless
+// the last day lies after the first.
+bool yearDatesInOrder(const QDate& firstDay, const QDate& lastDay);
+
+// Writes the year's row with its computed abbreviation and, in the same unit,
+// its documents: a new year gets them made, an existing one re-dated. userId
+// is recorded on the documents. Returns the abbreviation. Throws db::DbError
+// (nothing written) when the dates are out of order or a write fails.
+QString saveFinancialYear(const QSqlDatabase& db, int fyid, const QDate& firstDay,
+                          const QDate& lastDay, bool isNew, int userId);
+
+}  // namespace admin

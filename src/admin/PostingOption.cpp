@@ -1,0 +1,50 @@
+#include "admin/PostingOption.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "admin/AdminUi.h"
+#include "admin/SettingsRules.h"
+#include "app/LoginState.h"
+#include "db/DbError.h"
+
+namespace admin {
+
+namespace {
+const QString kCaption = QStringLiteral("Voucher Posting Preferences");
+}
+
+PostingOption::PostingOption(QWidget* parent) : QDialog(parent) {
+    ui::prepareDialog(this, "PostingOption", kCaption);
+    OptCheck = new QCheckBox(QStringLiteral("Automatically post vouchers, when saved."), this);
+    OptCheck->setObjectName(QStringLiteral("OptCheck"));
+    SaveBttn = ui::button(this, "SaveBttn", QStringLiteral("Save"));
+    CancelBttn = ui::button(this, "CancelBttn", QStringLiteral("Cancel"));
+    auto* buttons = ui::buttonRow(SaveBttn, CancelBttn);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(ui::heading(this, QStringLiteral("VOUCHER POSTING PREFS")));
+    outer->addWidget(OptCheck);
+    outer->addLayout(buttons);
+    connect(SaveBttn, &QPushButton::clicked, this, &PostingOption::onSave);
+    connect(CancelBttn, &QPushButton::clicked, this, &QDialog::reject);
+    try {
+        OptCheck->setChecked(
+            readPostingPreference(app::loginState().Veskconn, app::loginState().CompanyID));
+    } catch (const db::DbError& e) {
+        ui::showFailure(this, e, kCaption);
+    }
+}
+
+void PostingOption::onSave() {
+    const bool autoPost = OptCheck->isChecked();
+    try {
+        savePostingPreference(app::loginState().Veskconn, app::loginState().CompanyID, autoPost);
+    } catch (const db::DbError& e) {
+        ui::showFailure(this, e, kCaption);
+        return;
+    }
+    app::loginState().AutoPost = autoPost ? 1 : 0;
+    accept();
+}
+
+}  // namespace admin

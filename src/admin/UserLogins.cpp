@@ -1,0 +1,165 @@
+#include "admin/UserLogins.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "admin/AdminUi.h"
+#include "app/LoginState.h"
+#include "db/DbError.h"
+#include "platform/MessageBox.h"
+
+namespace admin {
+
+namespace {
+const QString kCaption = QStringLiteral("User Logins");
+QString kindOf(int userId) {
+    return userId == 1 ? QStringLiteral("Administrator") : QStringLiteral("Operator");
+}
+}  // namespace
+
+UserLogins::UserLogins(QWidget* parent) : QDialog(parent) {
+    ui::prepareDialog(this, "UserLogins", kCaption);
+    UserList = new QListWidget(this);
+    UserList->setObjectName(QStringLiteral("UserList"));
+    LoginTxt = ui::box(this, QStringLiteral("LoginTxt"), kLoginNameLimit);
+    ui::selectAllOnEntry(LoginTxt);
+    UserType = new QLabel(this);
+    UserType->setObjectName(QStringLiteral("UserType"));
+    AddBttn = ui::button(this, "AddBttn", QStringLiteral("New"));
+    SaveBttn = ui::button(this, "SaveBttn", QStringLiteral("Save"));
+    CancelBttn = ui::button(this, "CancelBttn", QStringLiteral("Cancel"));
+    SetPwd = ui::button(this, "SetPwd", QStringLiteral("Reset Password"));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Login Name"), this), 0, 0);
+    grid->addWidget(LoginTxt, 0, 1);
+    grid->addWidget(UserType, 1, 1);
+    grid->addWidget(SetPwd, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(AddBttn);
+    buttons->addWidget(SaveBttn);
+    buttons->addWidget(CancelBttn);
+    auto* right = new QVBoxLayout;
+    right->addLayout(grid);
+    right->addStretch();
+    right->addLayout(buttons);
+    auto* body = new QHBoxLayout;
+    body->addWidget(UserList);
+    body->addLayout(right);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(ui::heading(this, QStringLiteral("USER LOGINS")));
+    outer->addLayout(body);
+
+    connect(UserList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { showUser(UserList->row(item)); });
+    connect(LoginTxt, &QLineEdit::textEdited, this, [this] {
+        // A rename must be saved or cancelled before another user is chosen.
+        if (!loading_) {
+            UserList->setEnabled(false);
+            AddBttn->setEnabled(false);
+        }
+    });
+    connect(AddBttn, &QPushButton::clicked, this, &UserLogins::onAdd);
+    connect(SaveBttn, &QPushButton::clicked, this, &UserLogins::onSave);
+    connect(CancelBttn, &QPushButton::clicked, this, &UserLogins::onCancel);
+    connect(SetPwd, &QPushButton::clicked, this, &UserLogins::onResetPassword);
+    reload(0);
+}
+
+void UserLogins::reload(int currentUserId) {
+    try {
+        users_ = listUsers(app::loginState().Veskconn);
+    } catch (const db::DbError& e) {
+        users_.clear();
+        ui::showFailure(this, e, kCaption);
+    }
+    UserList->clear();
+    int row = users_.isEmpty() ? -1 : 0;
+    for (int i = 0; i < users_.size(); ++i) {
+        UserList->addItem(users_[i].userName);
+        if (users_[i].userId == currentUserId) row = i;
+    }
+    adding_ = false;
+    setBrowsing(true);
+    showUser(row);
+}
+
+void UserLogins::showUser(int row) {
+    loading_ = true;
+    if (row < 0 || row >= users_.size()) {
+        currentId_ = 0;
+        LoginTxt->clear();
+        UserType->clear();
+    } else {
+        currentId_ = users_[row].userId;
+        UserList->setCurrentRow(row);
+        LoginTxt->setText(users_[row].userName);
+        UserType->setText(kindOf(currentId_));
+    }
+    loading_ = false;
+}
+
+void UserLogins::setBrowsing(bool browsing) {
+    UserList->setEnabled(browsing);
+    AddBttn->setEnabled(browsing);
+    SetPwd->setEnabled(browsing);
+}
+
+void UserLogins::onAdd() {
+    int next = 0;
+    try {
+        next = nextUserId(app::loginState().Veskconn);
+    } catch (const db::DbError& e) {
+        ui::showFailure(this, e, kCaption);
+        return;
+    }
+    if (next == 0) {
+        platform::inform(this,
+                         QStringLiteral("You have already created maximum number of user logins "
+                                        "allowed."),
+                         QStringLiteral("Cannot Add"));
+        return;
+    }
+    setBrowsing(false);
+    adding_ = true;
+    loading_ = true;
+    currentId_ = next;
+    LoginTxt->clear();
+    UserType->setText(kindOf(next));
+    loading_ = false;
+}
+
+void UserLogins::onSave() {
+    if (currentId_ == 0) return;
+    const QString name = LoginTxt->text();
+    if (name.isEmpty()) {
+        platform::inform(this, QStringLiteral("Give login name to save record."),
+                         QStringLiteral("Cannot Save"));
+        return;
+    }
+    int saved = currentId_;
+    try {
+        if (adding_)
+            saved = addUser(app::loginState().Veskconn, name);
+        else
+            renameUser(app::loginState().Veskconn, currentId_, name);
+    } catch (const db::DbError& e) {
+        ui::showFailure(this, e, kCaption);
+        return;
+    }
+    reload(saved);
+}
+
+void UserLogins::onCancel() { reload(0); }
+
+void UserLogins::onResetPassword() {
+    if (adding_ || currentId_ == 0) return;
+    try {
+        resetPassword(app::loginState().Veskconn, currentId_);
+    } catch (const db::DbError& e) {
+        ui::showFailure(this, e, kCaption);
+    }
+}
+
+}  // namespace admin

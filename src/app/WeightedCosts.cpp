@@ -1,0 +1,90 @@
+#include "app/WeightedCosts.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlQuery>
+
+#include "app/LoginState.h"
+#include "app/Parent.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/Decimal.h"
+#include "platform/MessageBox.h"
+
+namespace app {
+
+int refreshWeightedCosts(const QSqlDatabase& db, const CostPassScope& scope) {
+    using db::Decimal;
+    db::WriteGuard guard(db);
+
+    // One grouped pass over the counted lines, summed exactly.
+    const QString select =
+        QStringLiteral(
+            "SELECT s.ItemCode, %1, %2 FROM StockFlow f "
+            "JOIN Transactions t ON t.TranNo = f.TranNo "
+            "JOIN StockLevel3 s ON s.ItemCode = f.ItemCode "
+            "WHERE f.StockIn IS NOT NULL AND s.ValuationType <> 0 "
+            "AND (s.CatID IS NULL OR s.CatID <> 'Service') "
+            "AND t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
+            "AND t.TranType IN (11, 21, 22, 42, 45) AND t.TranDate <= ?%3 "
+            "GROUP BY s.ItemCode")
+            .arg(Decimal::exactSumSql(QStringLiteral("f.StockIn")),
+                 Decimal::exactSumSql(QStringLiteral("f.ItemValue")),
+                 scope.stockMovingOnly ? QStringLiteral(" AND t.InvLedger = 0") : QString());
+    QSqlQuery q =
+        db::exec(db, select, {scope.fyid, scope.companyId, scope.upTo.toString(Qt::ISODate)});
+
+    QJsonArray costs;
+    while (q.next()) {
+        const Decimal quantity = Decimal::fromSqlSum(q.value(1));
+        const Decimal value = Decimal::fromSqlSum(q.value(2));
+        const Decimal cost = quantity > Decimal() ? value / quantity : Decimal();
+        costs.append(QJsonArray{q.value(0).toString(), QJsonValue(qint64(cost.raw()))});
+    }
+    q.finish();
+    if (costs.isEmpty()) {
+        guard.commit();
+        return 0;
+    }
+
+    // Every cost in one statement: the figures travel as one bound JSON text.
+    QSqlQuery u =
+        db::exec(db,
+                 QStringLiteral("UPDATE StockLevel3 SET ValuationCost2 = w.Cost / 10000.0 "
+                                "FROM (SELECT json_extract(value, '$[0]') AS Code, "
+                                "json_extract(value, '$[1]') AS Cost FROM json_each(?)) AS w "
+                                "WHERE StockLevel3.ItemCode = w.Code"),
+                 {QString::fromUtf8(QJsonDocument(costs).toJson(QJsonDocument::Compact))});
+    const int written = u.numRowsAffected();
+    u.finish();
+    guard.commit();
+    return written;
+}
+
+int RefreshWeightedCosts() {
+    const LoginState& s = loginState();
+    if (!s.Veskconn.isOpen()) return 0;
+    return refreshWeightedCosts(s.Veskconn, {s.CompanyID, s.FYID, s.FYEnd, false});
+}
+
+int refreshWeightedCostsForReport(const QDate& reportDate) {
+    const LoginState& s = loginState();
+    if (!s.Veskconn.isOpen()) return 0;
+    return refreshWeightedCosts(s.Veskconn, {s.CompanyID, s.FYID, reportDate, true});
+}
+
+void installCostRefresher() {
+    Parent::setCostRefresher([] {
+        try {
+            RefreshWeightedCosts();
+        } catch (const db::DbError& e) {
+            platform::inform(Parent::instance(),
+                             QStringLiteral("The weighted-average costs could not be brought up to "
+                                            "date; they stay as they were. ") +
+                                 e.message(),
+                             QStringLiteral("Weighted-Average Costs"));
+        }
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,137 @@
+#include "masters/EditorSupport.h"
+
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+namespace masters {
+
+KeyPreview::KeyPreview(QWidget* window) : QObject(window), window_(window) {
+    qApp->installEventFilter(this);
+}
+
+void KeyPreview::bind(int key, Qt::KeyboardModifiers modifiers, std::function<bool()> when,
+                      std::function<void()> action) {
+    bindings_.append({key, modifiers, std::move(when), std::move(action)});
+}
+
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != window_) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    for (const Binding& b : bindings_) {
+        if (key->key() != b.key || mods != b.modifiers) continue;
+        if (!b.when()) return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Claim the key so no shortcut takes it; the press that follows runs the action.
+            event->accept();
+            return true;
+        }
+        b.action();
+        return true;
+    }
+    return false;
+}
+
+void EditorDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (isEnabled()) emit clicked();
+}
+
+MemoBox::MemoBox(int maxLength, QWidget* parent) : QPlainTextEdit(parent), max_(maxLength) {
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (trimming_ || toPlainText().size() <= max_) return;
+        trimming_ = true;
+        QTextCursor c = textCursor();
+        const int at = c.position();
+        setPlainText(toPlainText().left(max_));
+        c = textCursor();
+        c.setPosition(qMin(at, max_));
+        setTextCursor(c);
+        trimming_ = false;
+    });
+}
+
+namespace {
+class SelectAllFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            QPointer<QObject> target(watched);
+            // After the focus has settled, or a mouse press would undo the selection.
+            QTimer::singleShot(0, this, [target] {
+                if (auto* e = qobject_cast<QLineEdit*>(target.data())) e->selectAll();
+                else if (auto* m = qobject_cast<QPlainTextEdit*>(target.data())) m->selectAll();
+                else if (auto* c = qobject_cast<QComboBox*>(target.data()))
+                    if (c->lineEdit()) c->lineEdit()->selectAll();
+            });
+        }
+        return false;
+    }
+};
+}  // namespace
+
+void selectAllOnFocus(QWidget* box) { box->installEventFilter(new SelectAllFilter(box)); }
+
+void fillList(QListWidget* list, const QVector<QPair<QString, QVariant>>& entries) {
+    const QSignalBlocker block(list);
+    list->clear();
+    for (const auto& [text, key] : entries) {
+        auto* item = new QListWidgetItem(text, list);
+        item->setData(Qt::UserRole, key);
+    }
+}
+
+bool selectByKey(QListWidget* list, const QVariant& key) {
+    const QSignalBlocker block(list);
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->data(Qt::UserRole) == key) {
+            list->setCurrentRow(i);
+            return true;
+        }
+    list->setCurrentRow(-1);
+    return false;
+}
+
+QVariant keyOfCurrent(const QListWidget* list) {
+    const QListWidgetItem* item = list->currentItem();
+    return item ? item->data(Qt::UserRole) : QVariant();
+}
+
+void fillPicker(QComboBox* combo, const QVector<QPair<QString, QVariant>>& entries, const QVariant& keep) {
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (const auto& [text, key] : entries) combo->addItem(text, key);
+    combo->setCurrentIndex(keep.isValid() ? combo->findData(keep) : -1);
+}
+
+bool selectPickerKey(QComboBox* combo, const QVariant& key) {
+    const int i = key.isValid() ? combo->findData(key) : -1;
+    combo->setCurrentIndex(i);
+    return i >= 0;
+}
+
+void refuse(QWidget* parent, const QString& text, const QString& title, QWidget* focus) {
+    platform::inform(parent, text, title);
+    if (focus && focus->isEnabled()) focus->setFocus();
+}
+
+}  // namespace masters

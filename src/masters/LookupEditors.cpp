@@ -1,0 +1,655 @@
+#include "masters/LookupEditors.h"
+
+#include "app/LoginState.h"
+#include "db/DbError.h"
+#include "platform/MessageBox.h"
+
+#include <QDate>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace masters {
+
+namespace {
+
+const QString kCannotSave = QStringLiteral("Cannot Save");
+const QString kCannotDelete = QStringLiteral("Cannot Delete");
+const QString kDeleteConfirmation = QStringLiteral("Delete Confirmation");
+
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* box(const QString& name, QWidget* parent, int maxLength) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    selectAllOnFocus(e);
+    return e;
+}
+
+QLineEdit* hiddenKey(const QString& name, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->hide();
+    return e;
+}
+
+QLabel* heading(const QString& text, QWidget* parent) {
+    auto* h = new QLabel(text, parent);
+    h->setObjectName(QStringLiteral("Heading"));
+    QFont f = h->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    h->setFont(f);
+    h->setAlignment(Qt::AlignHCenter);
+    return h;
+}
+
+QDateEdit* datePicker(const QString& name, QWidget* parent) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    return d;
+}
+
+template <typename F>
+bool guarded(QWidget* parent, const QString& title, F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const db::DbError& e) {
+        platform::inform(parent, e.message(), title);
+        return false;
+    }
+}
+
+std::optional<qlonglong> idIn(const QLineEdit* e) {
+    bool ok = false;
+    const qlonglong v = e->text().toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(v) : std::nullopt;
+}
+
+}  // namespace
+
+// =====================================================================
+// Employees
+
+Employees::Employees(QWidget* parent) : EditorDialog(parent), db_(app::loginState().Veskconn) {
+    setObjectName(QStringLiteral("Employees"));
+    setWindowTitle(QStringLiteral("Employees"));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(heading(QStringLiteral("EMPLOYEES"), this));
+    auto* body = new QHBoxLayout;
+    EmpList = new QListWidget(this);
+    EmpList->setObjectName(QStringLiteral("EmpList"));
+    body->addWidget(EmpList);
+
+    EmpID = hiddenKey(QStringLiteral("EmpID"), this);
+    EmpTxt.resize(11);
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10}) EmpTxt[i] = box(QStringLiteral("EmpTxt_%1").arg(i), this, 200);
+    DoB = datePicker(QStringLiteral("DoB"), this);
+    JDt = datePicker(QStringLiteral("JDt"), this);
+    LDt = datePicker(QStringLiteral("LDt"), this);
+    EmpDeptt = new QComboBox(this);
+    EmpDeptt->setObjectName(QStringLiteral("EmpDeptt"));
+    EmpDeptt->setEditable(true);
+    EmpDeptt->setInsertPolicy(QComboBox::NoInsert);
+    StatusOpt = new QCheckBox(QStringLiteral("Job Left"), this);
+    StatusOpt->setObjectName(QStringLiteral("StatusOpt"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Name"), EmpTxt[0]);
+    form->addRow(QStringLiteral("Father Name"), EmpTxt[1]);
+    form->addRow(QStringLiteral("Address"), EmpTxt[2]);
+    form->addRow(QStringLiteral("Telephone"), EmpTxt[3]);
+    form->addRow(QStringLiteral("E-Mail"), EmpTxt[4]);
+    form->addRow(QStringLiteral("N.I.C. No."), EmpTxt[5]);
+    form->addRow(QStringLiteral("Date of Birth"), DoB);
+    form->addRow(QStringLiteral("Department"), EmpDeptt);
+    form->addRow(QStringLiteral("Designation"), EmpTxt[7]);
+    form->addRow(QStringLiteral("Salary"), EmpTxt[6]);
+    form->addRow(QStringLiteral("Joining Date"), JDt);
+    form->addRow(QString(), StatusOpt);
+    form->addRow(QStringLiteral("Leaving Date"), LDt);
+    form->addRow(QStringLiteral("Remarks"), EmpTxt[9]);
+    form->addRow(QStringLiteral("Reference"), EmpTxt[10]);
+    body->addLayout(form, 1);
+    outer->addLayout(body);
+
+    AddBttn = button(QStringLiteral("New"), QStringLiteral("AddBttn"), this);
+    SaveBttn = button(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
+    CancelBttn = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
+    DelBttn = button(QStringLiteral("Delete"), QStringLiteral("DelBttn"), this);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, DelBttn}) buttons->addWidget(b);
+    outer->addLayout(buttons);
+
+    connect(EmpList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && !locked()) showRow(row);
+    });
+    for (QLineEdit* e : EmpTxt)
+        if (e) connect(e, &QLineEdit::textEdited, this, [this] { lock(true); });
+    for (QDateEdit* d : {DoB, JDt, LDt})
+        connect(d, &QDateEdit::dateChanged, this, [this] {
+            if (!loading_) lock(true);
+        });
+    connect(StatusOpt, &QCheckBox::clicked, this, [this] { lock(true); });
+    connect(StatusOpt, &QCheckBox::toggled, this, [this](bool on) { LDt->setEnabled(on); });
+    struct FocusHook : QObject {
+        FocusHook(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::FocusIn) f_();
+            return false;
+        }
+        std::function<void()> f_;
+    };
+    EmpDeptt->installEventFilter(new FocusHook(EmpDeptt, [this] { refreshDepartments(); }));
+    connect(AddBttn, &QPushButton::clicked, this, &Employees::addNew);
+    connect(SaveBttn, &QPushButton::clicked, this, &Employees::save);
+    connect(CancelBttn, &QPushButton::clicked, this, &Employees::cancel);
+    connect(DelBttn, &QPushButton::clicked, this, &Employees::remove);
+
+    refreshDepartments();
+    guarded(this, windowTitle(), [&] { reload(std::nullopt); });
+    lock(false);
+}
+
+std::optional<qlonglong> Employees::currentId() const { return idIn(EmpID); }
+
+void Employees::refreshDepartments() {
+    QStringList list;
+    if (!guarded(this, windowTitle(), [&] { list = departments(db_); })) return;
+    const QString shown = EmpDeptt->currentText();
+    const QSignalBlocker block(EmpDeptt);
+    EmpDeptt->clear();
+    EmpDeptt->addItems(list);
+    EmpDeptt->setCurrentIndex(-1);
+    EmpDeptt->setEditText(shown);
+}
+
+void Employees::reload(std::optional<qlonglong> keep) {
+    rows_ = loadEmployees(db_);
+    QVector<QPair<QString, QVariant>> entries;
+    for (const EmployeeRow& r : rows_) entries.append({r.empName, r.empId});
+    fillList(EmpList, entries);
+    int index = rows_.isEmpty() ? -1 : 0;
+    if (keep)
+        for (int i = 0; i < rows_.size(); ++i)
+            if (rows_[i].empId == *keep) index = i;
+    showRow(index);
+}
+
+void Employees::showRow(int index) {
+    current_ = index;
+    loading_ = true;
+    const EmployeeRow r = index >= 0 ? rows_[index] : EmployeeRow{};
+    EmpID->setText(index >= 0 ? QString::number(r.empId) : QString());
+    const QString texts[] = {r.empName, r.fatherName, r.address, r.telephone, r.email, r.nicNo,
+                             r.salary,  r.designation, {},       r.remarks,   r.reference};
+    for (int i = 0; i < EmpTxt.size(); ++i)
+        if (EmpTxt[i]) EmpTxt[i]->setText(texts[i]);
+    const QDate today = QDate::currentDate();
+    DoB->setDate(r.dateOfBirth.isValid() ? r.dateOfBirth : today);
+    JDt->setDate(r.dateJoin.isValid() ? r.dateJoin : today);
+    LDt->setDate(r.dateLeft.isValid() ? r.dateLeft : today);
+    {
+        const QSignalBlocker block(EmpDeptt);
+        EmpDeptt->setCurrentIndex(EmpDeptt->findText(r.department));
+        EmpDeptt->setEditText(r.department);
+    }
+    StatusOpt->setChecked(r.left);
+    LDt->setEnabled(r.left);
+    {
+        const QSignalBlocker block(EmpList);
+        EmpList->setCurrentRow(index);
+    }
+    loading_ = false;
+}
+
+void Employees::lock(bool on) {
+    EmpList->setEnabled(!on);
+    AddBttn->setEnabled(!on);
+    DelBttn->setEnabled(!on);
+}
+
+void Employees::addNew() {
+    adding_ = true;
+    lock(true);
+    loading_ = true;
+    EmpID->clear();
+    for (QLineEdit* e : EmpTxt)
+        if (e) e->clear();
+    const QDate today = QDate::currentDate();
+    for (QDateEdit* d : {DoB, JDt, LDt}) d->setDate(today);
+    EmpDeptt->setCurrentIndex(-1);
+    EmpDeptt->setEditText(QString());
+    StatusOpt->setChecked(false);
+    LDt->setEnabled(false);
+    loading_ = false;
+}
+
+void Employees::save() {
+    if (!adding_ && current_ < 0)
+        return refuse(this, QStringLiteral("Click on New button to add an employee."), kCannotSave);
+    if (EmpTxt[0]->text().isEmpty())
+        return refuse(this, QStringLiteral("Give employee name to save record."), kCannotSave);
+    EmployeeRow r;
+    r.empId = adding_ ? 0 : rows_[current_].empId;
+    r.empName = EmpTxt[0]->text();
+    r.fatherName = EmpTxt[1]->text();
+    r.address = EmpTxt[2]->text();
+    r.telephone = EmpTxt[3]->text();
+    r.email = EmpTxt[4]->text();
+    r.dateOfBirth = DoB->date();
+    r.nicNo = EmpTxt[5]->text();
+    r.department = EmpDeptt->currentText();
+    r.designation = EmpTxt[7]->text();
+    r.salary = EmpTxt[6]->text();
+    r.dateJoin = JDt->date();
+    r.dateLeft = LDt->date();
+    r.remarks = EmpTxt[9]->text();
+    r.reference = EmpTxt[10]->text();
+    r.left = StatusOpt->isChecked();
+    qlonglong id = 0;
+    if (!guarded(this, kCannotSave, [&] { id = saveEmployee(db_, r); })) return;
+    adding_ = false;
+    lock(false);
+    guarded(this, windowTitle(), [&] { reload(id); });
+}
+
+void Employees::cancel() {
+    adding_ = false;
+    lock(false);
+    guarded(this, windowTitle(), [&] { reload(std::nullopt); });
+}
+
+void Employees::remove() {
+    if (current_ < 0)
+        return refuse(this, QStringLiteral("There is no employee to be deleted."), kCannotDelete);
+    if (rows_.size() == 1)
+        return refuse(this, QStringLiteral("You cannot delete the last employee in record."), kCannotDelete, EmpTxt[0]);
+    const qlonglong id = rows_[current_].empId;
+    guarded(this, kCannotDelete, [&] {
+        switch (employeeDeleteBlock(db_, id)) {
+        case EmployeeDeleteBlock::HasTransactions:
+            return refuse(this, QStringLiteral("There have been transactions recorded for the selected employee."),
+                          kCannotDelete);
+        case EmployeeDeleteBlock::HasCustomers:
+            return refuse(this, QStringLiteral("There have been customers linked with the selected employee."),
+                          kCannotDelete);
+        case EmployeeDeleteBlock::LastEmployee:
+            return refuse(this, QStringLiteral("You cannot delete the last employee in record."), kCannotDelete, EmpTxt[0]);
+        case EmployeeDeleteBlock::NotFound:
+        case EmployeeDeleteBlock::None: break;
+        }
+        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this employee?"),
+                                kDeleteConfirmation, platform::Icon::None))
+            return;
+        deleteEmployee(db_, id);
+        reload(std::nullopt);
+    });
+}
+
+// =====================================================================
+// Regions
+
+Regions::Regions(QWidget* parent) : EditorDialog(parent), db_(app::loginState().Veskconn) {
+    setObjectName(QStringLiteral("Regions"));
+    setWindowTitle(QStringLiteral("Regions"));
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(heading(QStringLiteral("REGIONS"), this));
+
+    auto frame = [this](const QString& caption, const QString& name) {
+        auto* f = new QGroupBox(caption, this);
+        f->setObjectName(name);
+        return f;
+    };
+    L1Frame = frame(QStringLiteral("Main Region"), QStringLiteral("L1Frame"));
+    L1List = new QListWidget(L1Frame);
+    L1List->setObjectName(QStringLiteral("L1List"));
+    CatCode = hiddenKey(QStringLiteral("CatCode"), L1Frame);
+    CatCodeTxt = box(QStringLiteral("CatCodeTxt"), L1Frame, 255);
+    AddBttn = button(QStringLiteral("New"), QStringLiteral("AddBttn"), L1Frame);
+    SaveBttn = button(QStringLiteral("Save"), QStringLiteral("SaveBttn"), L1Frame);
+    CancelBttn = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), L1Frame);
+    DelBttn = button(QStringLiteral("Delete"), QStringLiteral("DelBttn"), L1Frame);
+
+    L2Frame = frame(QStringLiteral("Sub Region"), QStringLiteral("L2Frame"));
+    L2List = new QListWidget(L2Frame);
+    L2List->setObjectName(QStringLiteral("L2List"));
+    SubCatCode = hiddenKey(QStringLiteral("SubCatCode"), L2Frame);
+    SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
+    AddBttn2 = button(QStringLiteral("New"), QStringLiteral("AddBttn2"), L2Frame);
+    SaveBttn2 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
+    CancelBttn2 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
+    DelBttn2 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
+
+    auto lay = [](QGroupBox* f, QListWidget* list, const QString& label, QLineEdit* name,
+                  std::initializer_list<QPushButton*> buttons) {
+        auto* grid = new QGridLayout(f);
+        grid->addWidget(list, 0, 0, 3, 1);
+        grid->addWidget(new QLabel(label, f), 0, 1);
+        grid->addWidget(name, 1, 1);
+        auto* row = new QHBoxLayout;
+        for (QPushButton* b : buttons) row->addWidget(b);
+        grid->addLayout(row, 2, 1);
+    };
+    lay(L1Frame, L1List, QStringLiteral("Main Region"), CatCodeTxt, {AddBttn, SaveBttn, CancelBttn, DelBttn});
+    lay(L2Frame, L2List, QStringLiteral("Sub Region"), SubCatCodeTxt, {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2});
+    outer->addWidget(L1Frame);
+    outer->addWidget(L2Frame);
+
+    connect(L1List, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0 || AddingRegion) return;
+        guarded(this, windowTitle(), [&] { showRegion(row); });
+        refreshEnabling();
+    });
+    connect(L2List, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && !AddingSubRegion) showSubRegion(row);
+    });
+    connect(AddBttn, &QPushButton::clicked, this, &Regions::addRegion);
+    connect(SaveBttn, &QPushButton::clicked, this, &Regions::saveRegion);
+    connect(CancelBttn, &QPushButton::clicked, this, &Regions::cancelRegion);
+    connect(DelBttn, &QPushButton::clicked, this, &Regions::deleteRegion);
+    connect(AddBttn2, &QPushButton::clicked, this, &Regions::addSubRegion);
+    connect(SaveBttn2, &QPushButton::clicked, this, &Regions::saveSubRegion);
+    connect(CancelBttn2, &QPushButton::clicked, this, &Regions::cancelSubRegion);
+    connect(DelBttn2, &QPushButton::clicked, this, &Regions::deleteSubRegion);
+
+    guarded(this, windowTitle(), [&] { loadRegions(std::nullopt); });
+    refreshEnabling();
+}
+
+std::optional<qlonglong> Regions::currentRegion() const { return idIn(CatCode); }
+std::optional<qlonglong> Regions::currentSubRegion() const { return idIn(SubCatCode); }
+
+void Regions::loadRegions(std::optional<qlonglong> keep) {
+    regions_ = masters::loadRegions(db_, false);
+    QVector<QPair<QString, QVariant>> entries;
+    int index = regions_.isEmpty() ? -1 : 0;
+    for (int i = 0; i < regions_.size(); ++i) {
+        entries.append({regions_[i].name, regions_[i].id});
+        if (keep && regions_[i].id == *keep) index = i;
+    }
+    fillList(L1List, entries);
+    showRegion(index);
+}
+
+void Regions::showRegion(int index) {
+    region_ = index;
+    {
+        const QSignalBlocker block(L1List);
+        L1List->setCurrentRow(index);
+    }
+    CatCode->setText(index >= 0 ? QString::number(regions_[index].id) : QString());
+    CatCodeTxt->setText(index >= 0 ? regions_[index].name : QString());
+    loadSubRegions(std::nullopt);
+}
+
+void Regions::loadSubRegions(std::optional<qlonglong> keep) {
+    const std::optional<qlonglong> region = AddingRegion ? std::nullopt : currentRegion();
+    subRegions_ = region ? masters::loadSubRegions(db_, *region) : QVector<RegionRow>{};
+    QVector<QPair<QString, QVariant>> entries;
+    int index = subRegions_.isEmpty() ? -1 : 0;
+    for (int i = 0; i < subRegions_.size(); ++i) {
+        entries.append({subRegions_[i].name, subRegions_[i].id});
+        if (keep && subRegions_[i].id == *keep) index = i;
+    }
+    fillList(L2List, entries);
+    showSubRegion(index);
+}
+
+void Regions::showSubRegion(int index) {
+    subRegion_ = index;
+    {
+        const QSignalBlocker block(L2List);
+        L2List->setCurrentRow(index);
+    }
+    SubCatCode->setText(index >= 0 ? QString::number(subRegions_[index].id) : QString());
+    SubCatCodeTxt->setText(index >= 0 ? subRegions_[index].name : QString());
+}
+
+void Regions::refreshEnabling() {
+    L1Frame->setEnabled(!AddingSubRegion);
+    L1List->setEnabled(!AddingRegion);
+    AddBttn->setEnabled(!AddingRegion);
+    DelBttn->setEnabled(!AddingRegion);
+    L2Frame->setEnabled(!regions_.isEmpty() && !AddingRegion);
+    L2List->setEnabled(!AddingSubRegion);
+    AddBttn2->setEnabled(!AddingSubRegion);
+    DelBttn2->setEnabled(!AddingSubRegion);
+}
+
+void Regions::addRegion() {
+    AddingRegion = true;
+    CatCode->clear();
+    CatCodeTxt->clear();
+    guarded(this, windowTitle(), [&] { loadSubRegions(std::nullopt); });
+    refreshEnabling();
+    CatCodeTxt->setFocus();
+}
+
+void Regions::saveRegion() {
+    if (regions_.isEmpty() && !AddingRegion)
+        return refuse(this, QStringLiteral("Click on Add Button before adding record."), kCannotSave, CatCodeTxt);
+    if (CatCodeTxt->text().isEmpty())
+        return refuse(this, QStringLiteral("Enter region name to save."), kCannotSave, CatCodeTxt);
+    qlonglong id = 0;
+    if (!guarded(this, kCannotSave, [&] {
+            id = masters::saveRegion(db_, AddingRegion ? 0 : currentRegion().value_or(0), CatCodeTxt->text());
+        }))
+        return;
+    AddingRegion = false;
+    guarded(this, windowTitle(), [&] { loadRegions(id); });
+    refreshEnabling();
+    L1List->setFocus();
+}
+
+void Regions::cancelRegion() {
+    if (regions_.isEmpty() && !AddingRegion) return;
+    const std::optional<qlonglong> keep = AddingRegion ? std::nullopt : currentRegion();
+    AddingRegion = false;
+    guarded(this, windowTitle(), [&] { loadRegions(keep); });
+    refreshEnabling();
+    L1List->setFocus();
+}
+
+void Regions::deleteRegion() {
+    if (regions_.isEmpty() || !currentRegion())
+        return refuse(this, QStringLiteral("There is no region to be deleted."), QStringLiteral("No Region"));
+    const qlonglong id = *currentRegion();
+    guarded(this, kCannotDelete, [&] {
+        if (regionDeleteBlock(db_, id) == RegionDeleteBlock::HasSubRegions)
+            return refuse(this,
+                          QStringLiteral("There have been sub regions present in this region. Delete them before "
+                                         "deleting it."),
+                          kCannotDelete);
+        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected region?"),
+                                kDeleteConfirmation, platform::Icon::None))
+            return;
+        masters::deleteRegion(db_, id);
+        loadRegions(std::nullopt);
+    });
+    refreshEnabling();
+}
+
+void Regions::addSubRegion() {
+    if (!currentRegion()) return;
+    AddingSubRegion = true;
+    SubCatCode->clear();
+    SubCatCodeTxt->clear();
+    refreshEnabling();
+    SubCatCodeTxt->setFocus();
+}
+
+void Regions::saveSubRegion() {
+    if (subRegions_.isEmpty() && !AddingSubRegion)
+        return refuse(this, QStringLiteral("Click on Add Button before adding record."), kCannotSave, SubCatCodeTxt);
+    if (SubCatCodeTxt->text().isEmpty())
+        return refuse(this, QStringLiteral("Enter sub region name to save."), kCannotSave, SubCatCodeTxt);
+    qlonglong id = 0;
+    if (!guarded(this, kCannotSave, [&] {
+            id = masters::saveSubRegion(db_, AddingSubRegion ? 0 : currentSubRegion().value_or(0),
+                                        SubCatCodeTxt->text(), currentRegion().value_or(0));
+        }))
+        return;
+    AddingSubRegion = false;
+    guarded(this, windowTitle(), [&] { loadSubRegions(id); });
+    refreshEnabling();
+    L2List->setFocus();
+}
+
+void Regions::cancelSubRegion() {
+    if (subRegions_.isEmpty() && !AddingSubRegion) return;
+    const std::optional<qlonglong> keep = AddingSubRegion ? std::nullopt : currentSubRegion();
+    AddingSubRegion = false;
+    guarded(this, windowTitle(), [&] { loadSubRegions(keep); });
+    refreshEnabling();
+    L2List->setFocus();
+}
+
+void Regions::deleteSubRegion() {
+    if (subRegions_.isEmpty() || subRegion_ < 0)
+        return refuse(this, QStringLiteral("There is no sub region to be deleted."),
+                      QStringLiteral("No Sub Region Found"));
+    const RegionRow row = subRegions_[subRegion_];
+    guarded(this, kCannotDelete, [&] {
+        if (subRegionDeleteBlock(db_, row.id) == RegionDeleteBlock::HasCustomers)
+            return refuse(this,
+                          QStringLiteral("There have been customers recorded in this sub region, ") + row.name +
+                              QStringLiteral("."),
+                          kCannotDelete);
+        if (!platform::askYesNo(this,
+                                QStringLiteral("Are you sure, you want to delete this selected sub region, ") +
+                                    row.name + QStringLiteral("?"),
+                                kDeleteConfirmation, platform::Icon::None))
+            return;
+        masters::deleteSubRegion(db_, row.id);
+        loadSubRegions(std::nullopt);
+    });
+    refreshEnabling();
+}
+
+// =====================================================================
+// Business sectors
+
+Sectors::Sectors(QWidget* parent) : EditorDialog(parent), db_(app::loginState().Veskconn) {
+    setObjectName(QStringLiteral("Sectors"));
+    setWindowTitle(QStringLiteral("Business Sectors"));
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(heading(QStringLiteral("BUSINESS SECTORS"), this));
+    auto* body = new QHBoxLayout;
+    LocList = new QListWidget(this);
+    LocList->setObjectName(QStringLiteral("LocList"));
+    body->addWidget(LocList);
+    LID = hiddenKey(QStringLiteral("LID"), this);
+    LocName = box(QStringLiteral("LocName"), this, 200);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Sector"), LocName);
+    body->addLayout(form, 1);
+    outer->addLayout(body);
+    AddBttn = button(QStringLiteral("New"), QStringLiteral("AddBttn"), this);
+    SaveBttn = button(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
+    CancelBttn = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
+    DelBttn = button(QStringLiteral("Delete"), QStringLiteral("DelBttn"), this);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, DelBttn}) buttons->addWidget(b);
+    outer->addLayout(buttons);
+
+    connect(LocList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && !locked()) showRow(row);
+    });
+    connect(LocName, &QLineEdit::textEdited, this, [this] { lock(true); });
+    connect(AddBttn, &QPushButton::clicked, this, &Sectors::addNew);
+    connect(SaveBttn, &QPushButton::clicked, this, &Sectors::save);
+    connect(CancelBttn, &QPushButton::clicked, this, &Sectors::cancel);
+    connect(DelBttn, &QPushButton::clicked, this, &Sectors::remove);
+
+    guarded(this, windowTitle(), [&] { reload(std::nullopt); });
+    lock(false);
+}
+
+std::optional<qlonglong> Sectors::currentId() const { return idIn(LID); }
+
+void Sectors::reload(std::optional<qlonglong> keep) {
+    rows_ = loadSectors(db_);
+    QVector<QPair<QString, QVariant>> entries;
+    int index = rows_.isEmpty() ? -1 : 0;
+    for (int i = 0; i < rows_.size(); ++i) {
+        entries.append({rows_[i].name, rows_[i].id});
+        if (keep && rows_[i].id == *keep) index = i;
+    }
+    fillList(LocList, entries);
+    showRow(index);
+}
+
+void Sectors::showRow(int index) {
+    current_ = index;
+    {
+        const QSignalBlocker block(LocList);
+        LocList->setCurrentRow(index);
+    }
+    LID->setText(index >= 0 ? QString::number(rows_[index].id) : QString());
+    LocName->setText(index >= 0 ? rows_[index].name : QString());
+}
+
+void Sectors::lock(bool on) {
+    LocList->setEnabled(!on);
+    AddBttn->setEnabled(!on);
+    DelBttn->setEnabled(!on);
+}
+
+void Sectors::addNew() {
+    adding_ = true;
+    lock(true);
+    LID->clear();
+    LocName->clear();
+}
+
+void Sectors::save() {
+    if (!adding_ && current_ < 0)
+        return refuse(this, QStringLiteral("Click on New button to add a sector."), kCannotSave);
+    if (LocName->text().isEmpty()) return refuse(this, QStringLiteral("Give sector name to save."), kCannotSave);
+    const qlonglong id = adding_ ? 0 : rows_[current_].id;
+    if (id == kFixedSector) return refuse(this, QStringLiteral("You cannot modify this sector."), kCannotSave);
+    qlonglong saved = 0;
+    if (!guarded(this, kCannotSave, [&] { saved = saveSector(db_, id, LocName->text()); })) return;
+    adding_ = false;
+    lock(false);
+    guarded(this, windowTitle(), [&] { reload(saved); });
+}
+
+void Sectors::cancel() {
+    adding_ = false;
+    lock(false);
+    guarded(this, windowTitle(), [&] { reload(std::nullopt); });
+}
+
+void Sectors::remove() {
+    if (current_ < 0) return refuse(this, QStringLiteral("There is no sector to be deleted."), kCannotDelete);
+    const qlonglong id = rows_[current_].id;
+    if (id == kFixedSector)
+        return refuse(this, QStringLiteral("You cannot delete this sector."), kCannotDelete, LocName);
+    guarded(this, kCannotDelete, [&] {
+        if (sectorDeleteBlock(db_, id) == SectorDeleteBlock::HasCustomers)
+            return refuse(this, QStringLiteral("There have been customers recorded for the selected sector."),
+                          kCannotDelete);
+        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this sector?"),
+                                kDeleteConfirmation, platform::Icon::None))
+            return;
+        deleteSector(db_, id);
+        reload(std::nullopt);
+    });
+}
+
+}  // namespace masters

@@ -1,0 +1,704 @@
+#include "masters/ModifyAccounts.h"
+
+#include "app/LoginState.h"
+#include "app/SharedLists.h"
+#include "db/DbError.h"
+#include "masters/AccList.h"
+#include "masters/Chart.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace masters {
+
+namespace {
+
+const QString kCannotSave = QStringLiteral("Cannot Save");
+const QString kCannotDelete = QStringLiteral("Cannot Delete");
+const QString kDeleteConfirmation = QStringLiteral("Delete Confirmation");
+const QString kClickAdd = QStringLiteral("Click on Add Button before adding record.");
+
+bool onRow(const db::Recordset& rs) { return !rs.bof() && !rs.eof(); }
+
+bool moveToCode(db::Recordset& rs, const QString& column, qlonglong code) {
+    if (rs.isEmpty()) return false;
+    rs.moveFirst();
+    return rs.find(column, code);
+}
+
+// A number typed into a hidden box, or the fallback when it holds none.
+qlonglong wholeOr(const QString& text, qlonglong fallback) {
+    bool ok = false;
+    const qlonglong v = text.trimmed().toLongLong(&ok);
+    if (ok) return v;
+    const double d = text.trimmed().toDouble(&ok);
+    return ok ? qRound64(d) : fallback;
+}
+
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* box(const QString& name, QWidget* parent, bool readOnly, int maxLength = 255) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(readOnly);
+    e->setMaxLength(maxLength);
+    if (readOnly) e->setFocusPolicy(Qt::ClickFocus);
+    else selectAllOnFocus(e);
+    return e;
+}
+
+QListWidget* list(const QString& name, QWidget* parent) {
+    auto* l = new QListWidget(parent);
+    l->setObjectName(name);
+    return l;
+}
+
+template <typename F>
+void guarded(QWidget* parent, const QString& title, F&& f) {
+    try {
+        f();
+    } catch (const db::DbError& e) {
+        platform::inform(parent, e.message(), title);
+    }
+}
+
+}  // namespace
+
+ModifyAccounts::ModifyAccounts(QWidget* parent) : EditorDialog(parent), db_(app::loginState().Veskconn) {
+    setObjectName(QStringLiteral("ModifyAccounts"));
+    setWindowTitle(QStringLiteral("Chart of Accounts"));
+    build();
+
+    guarded(this, windowTitle(), [&] {
+        FSRst = db::Recordset::open(db_, QStringLiteral("SELECT * FROM FSNature ORDER BY NatureID"));
+        {
+            const QSignalBlocker block(FSList);
+            for (FSRst.moveFirst(); !FSRst.eof(); FSRst.moveNext())
+                FSList->addItem(FSRst.text(QStringLiteral("AccNatureTop")),
+                                FSRst.integer(QStringLiteral("NatureID")));
+            FSList->setCurrentIndex(-1);
+        }
+        loadMainTypes(std::nullopt);
+    });
+    refreshEnabling();
+}
+
+ModifyAccounts::~ModifyAccounts() {
+    if (!closed_) app::scheduleAccountListReload();
+}
+
+void ModifyAccounts::build() {
+    auto* outer = new QVBoxLayout(this);
+    auto* heading = new QLabel(QStringLiteral("CHART OF ACCOUNTS"), this);
+    heading->setObjectName(QStringLiteral("Heading"));
+    QFont hf = heading->font();
+    hf.setBold(true);
+    hf.setPointSize(hf.pointSize() + 4);
+    heading->setFont(hf);
+    heading->setAlignment(Qt::AlignHCenter);
+    outer->addWidget(heading);
+
+    // Main account types.
+    L1Frame = new QGroupBox(QStringLiteral("Main Account Types"), this);
+    L1Frame->setObjectName(QStringLiteral("L1Frame"));
+    L1List = list(QStringLiteral("L1List"), L1Frame);
+    MainCode = box(QStringLiteral("MainCode"), L1Frame, true);
+    CatCodeTxt = box(QStringLiteral("CatCodeTxt"), L1Frame, false);
+    FSList = new QComboBox(L1Frame);
+    FSList->setObjectName(QStringLiteral("FSList"));
+    FSList->setEditable(true);
+    FSList->setInsertPolicy(QComboBox::NoInsert);
+    AddBttn = button(QStringLiteral("New"), QStringLiteral("AddBttn"), L1Frame);
+    SaveBttn = button(QStringLiteral("Save"), QStringLiteral("SaveBttn"), L1Frame);
+    CancelBttn = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), L1Frame);
+    DelBttn = button(QStringLiteral("Delete"), QStringLiteral("DelBttn"), L1Frame);
+    PrintBttn << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_0"), L1Frame);
+    {
+        auto* grid = new QGridLayout(L1Frame);
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("Main Type Code"), MainCode);
+        form->addRow(QStringLiteral("Main Account Type"), CatCodeTxt);
+        form->addRow(QStringLiteral("Financial Statements Component"), FSList);
+        auto* buttons = new QHBoxLayout;
+        for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, DelBttn, PrintBttn[0]}) buttons->addWidget(b);
+        grid->addWidget(L1List, 0, 0, 2, 1);
+        grid->addLayout(form, 0, 1);
+        grid->addLayout(buttons, 1, 1);
+    }
+    outer->addWidget(L1Frame);
+
+    // Sub account types.
+    L2Frame = new QGroupBox(QStringLiteral("Sub Account Types"), this);
+    L2Frame->setObjectName(QStringLiteral("L2Frame"));
+    L2List = list(QStringLiteral("L2List"), L2Frame);
+    SubCode = box(QStringLiteral("SubCode"), L2Frame, true);
+    SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, false);
+    AddBttn2 = button(QStringLiteral("New"), QStringLiteral("AddBttn2"), L2Frame);
+    SaveBttn2 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
+    CancelBttn2 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
+    DelBttn2 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
+    PrintBttn << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_1"), L2Frame);
+    {
+        auto* grid = new QGridLayout(L2Frame);
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("Sub Account Code"), SubCode);
+        form->addRow(QStringLiteral("Sub Account Type"), SubCatCodeTxt);
+        auto* buttons = new QHBoxLayout;
+        for (QPushButton* b : {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[1]}) buttons->addWidget(b);
+        grid->addWidget(L2List, 0, 0, 2, 1);
+        grid->addLayout(form, 0, 1);
+        grid->addLayout(buttons, 1, 1);
+    }
+    outer->addWidget(L2Frame);
+
+    // Accounts.
+    L3Frame = new QGroupBox(QStringLiteral("List of Accounts"), this);
+    L3Frame->setObjectName(QStringLiteral("L3Frame"));
+    L3List = list(QStringLiteral("L3List"), L3Frame);
+    AccCode = box(QStringLiteral("AccCode"), L3Frame, true);
+    AccCodeTxt = box(QStringLiteral("AccCodeTxt"), L3Frame, false);
+    for (int i = 0; i <= 18; ++i) {
+        QLineEdit* e = box(QStringLiteral("AccBox_%1").arg(i), L3Frame, false, 32767);
+        e->hide();
+        AccBox << e;
+    }
+    AccDefault = new QCheckBox(L3Frame);
+    AccDefault->setObjectName(QStringLiteral("AccDefault"));
+    AccDefault->hide();
+    AddBttn3 = button(QStringLiteral("New"), QStringLiteral("AddBttn3"), L3Frame);
+    SaveBttn3 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn3"), L3Frame);
+    CancelBttn3 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn3"), L3Frame);
+    DelBttn3 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn3"), L3Frame);
+    FindBttn = button(QStringLiteral("Find"), QStringLiteral("FindBttn"), L3Frame);
+    PrintBttn << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_2"), L3Frame);
+    DetailLbl = new ClickLabel(L3Frame);
+    DetailLbl->setObjectName(QStringLiteral("DetailLbl"));
+    DetailLbl->setCursor(Qt::PointingHandCursor);
+    DetailLbl->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    SCFrame = new QLabel(
+        QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"),
+        L3Frame);
+    SCFrame->setObjectName(QStringLiteral("SCFrame"));
+    {
+        auto* grid = new QGridLayout(L3Frame);
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("Account Code"), AccCode);
+        form->addRow(QStringLiteral("Account Name"), AccCodeTxt);
+        auto* buttons = new QHBoxLayout;
+        for (QPushButton* b : {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, FindBttn, PrintBttn[2]})
+            buttons->addWidget(b);
+        grid->addWidget(L3List, 0, 0, 4, 1);
+        grid->addLayout(form, 0, 1);
+        grid->addWidget(DetailLbl, 1, 1);
+        grid->addLayout(buttons, 2, 1);
+        grid->addWidget(SCFrame, 3, 1);
+    }
+    outer->addWidget(L3Frame);
+
+    connect(L1List, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0 || AddingMainType) return;
+        MainTypeRst.moveTo(row + 1);
+        guarded(this, windowTitle(), [&] { showMainType(); });
+        refreshEnabling();
+    });
+    connect(L2List, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0 || AddingSubType) return;
+        SubTypeRst.moveTo(row + 1);
+        guarded(this, windowTitle(), [&] { showSubType(); });
+        refreshEnabling();
+    });
+    connect(L3List, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0 || AddingAccount) return;
+        AccRst.moveTo(row + 1);
+        showAccount();
+    });
+    connect(FSList, &QComboBox::currentIndexChanged, this, [this] { proposeMainCode(); });
+    connect(FSList, &QComboBox::editTextChanged, this, [this] { proposeMainCode(); });
+
+    connect(AddBttn, &QPushButton::clicked, this, &ModifyAccounts::addMain);
+    connect(SaveBttn, &QPushButton::clicked, this, &ModifyAccounts::saveMain);
+    connect(CancelBttn, &QPushButton::clicked, this, &ModifyAccounts::cancelMain);
+    connect(DelBttn, &QPushButton::clicked, this, &ModifyAccounts::deleteMain);
+    connect(AddBttn2, &QPushButton::clicked, this, &ModifyAccounts::addSub);
+    connect(SaveBttn2, &QPushButton::clicked, this, &ModifyAccounts::saveSub);
+    connect(CancelBttn2, &QPushButton::clicked, this, &ModifyAccounts::cancelSub);
+    connect(DelBttn2, &QPushButton::clicked, this, &ModifyAccounts::deleteSub);
+    connect(AddBttn3, &QPushButton::clicked, this, &ModifyAccounts::addAccount);
+    connect(SaveBttn3, &QPushButton::clicked, this, &ModifyAccounts::saveAccount);
+    connect(CancelBttn3, &QPushButton::clicked, this, &ModifyAccounts::cancelAccount);
+    connect(DelBttn3, &QPushButton::clicked, this, &ModifyAccounts::deleteAccount);
+    connect(FindBttn, &QPushButton::clicked, this, &ModifyAccounts::find);
+    for (int i = 0; i < PrintBttn.size(); ++i)
+        connect(PrintBttn[i], &QPushButton::clicked, this, [this, i] { print(i); });
+    connect(DetailLbl, &ClickLabel::clicked, this, &ModifyAccounts::openPartyEditor);
+
+    // The account panel's keys, only while that panel is enabled.
+    auto* keys = new KeyPreview(this);
+    auto accountsOn = [this] { return L3Frame->isEnabled(); };
+    keys->bind(Qt::Key_N, Qt::ControlModifier, [=, this] { return accountsOn() && AddBttn3->isEnabled(); },
+               [this] { addAccount(); });
+    keys->bind(Qt::Key_S, Qt::ControlModifier, accountsOn, [this] { saveAccount(); });
+    keys->bind(Qt::Key_Escape, Qt::NoModifier, accountsOn, [this] { cancelAccount(); });
+}
+
+// ---- following the current rows
+
+std::optional<qlonglong> ModifyAccounts::currentMainCode() const {
+    bool ok = false;
+    const qlonglong v = MainCode->text().toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(v) : std::nullopt;
+}
+std::optional<qlonglong> ModifyAccounts::currentSubCode() const {
+    bool ok = false;
+    const qlonglong v = SubCode->text().toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(v) : std::nullopt;
+}
+std::optional<qlonglong> ModifyAccounts::currentAccountCode() const {
+    bool ok = false;
+    const qlonglong v = AccCode->text().toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(v) : std::nullopt;
+}
+
+void ModifyAccounts::loadMainTypes(std::optional<qlonglong> keep) {
+    MainTypeRst = db::Recordset::open(
+        db_, QStringLiteral("SELECT TypeID, Type, NatureID FROM AccLevel1 ORDER BY TypeID"));
+    QVector<QPair<QString, QVariant>> entries;
+    for (MainTypeRst.moveFirst(); !MainTypeRst.eof(); MainTypeRst.moveNext())
+        entries.append({MainTypeRst.text(QStringLiteral("Type")), MainTypeRst.integer(QStringLiteral("TypeID"))});
+    fillList(L1List, entries);
+    if (!(keep && moveToCode(MainTypeRst, QStringLiteral("TypeID"), *keep)) && !MainTypeRst.isEmpty())
+        MainTypeRst.moveFirst();
+    if (onRow(MainTypeRst)) selectByKey(L1List, MainTypeRst.integer(QStringLiteral("TypeID")));
+    showMainType();
+}
+
+void ModifyAccounts::showMainType() {
+    const QSignalBlocker block(FSList);
+    if (onRow(MainTypeRst)) {
+        const qlonglong code = MainTypeRst.integer(QStringLiteral("TypeID"));
+        MainCode->setText(QString::number(code));
+        CatCodeTxt->setText(MainTypeRst.text(QStringLiteral("Type")));
+        FSList->setCurrentIndex(FSList->findData(MainTypeRst.integer(QStringLiteral("NatureID"))));
+        if (FSList->currentIndex() < 0) FSList->setEditText(QString());
+        switch (code) {
+        case AccountClass::Bank:
+            DetailLbl->setText(QStringLiteral("Click Here to Record Details of Bank Accounts ...."));
+            break;
+        case AccountClass::Customers:
+            DetailLbl->setText(QStringLiteral("Click Here to Record Details of Customers ...."));
+            break;
+        case AccountClass::Vendors:
+            DetailLbl->setText(QStringLiteral("Click Here to Record Details of Suppliers / Vendors ...."));
+            break;
+        default: DetailLbl->clear();
+        }
+    } else {
+        MainCode->clear();
+        CatCodeTxt->clear();
+        FSList->setCurrentIndex(-1);
+        FSList->setEditText(QString());
+        DetailLbl->clear();
+    }
+    DetailLbl->setVisible(!DetailLbl->text().isEmpty());
+    loadSubTypes(std::nullopt);
+}
+
+void ModifyAccounts::loadSubTypes(std::optional<qlonglong> keep) {
+    const std::optional<qlonglong> main = AddingMainType ? std::nullopt : currentMainCode();
+    SubTypeRst = db::Recordset::open(
+        db_, QStringLiteral("SELECT * FROM AccLevel2 WHERE TypeID = ? ORDER BY Level2ID"),
+        {main ? QVariant(*main) : QVariant(0)});
+    QVector<QPair<QString, QVariant>> entries;
+    for (SubTypeRst.moveFirst(); !SubTypeRst.eof(); SubTypeRst.moveNext())
+        entries.append({SubTypeRst.text(QStringLiteral("L2AccName")),
+                        SubTypeRst.integer(QStringLiteral("Level2ID"))});
+    fillList(L2List, entries);
+    if (!(keep && moveToCode(SubTypeRst, QStringLiteral("Level2ID"), *keep)) && !SubTypeRst.isEmpty())
+        SubTypeRst.moveFirst();
+    if (onRow(SubTypeRst)) selectByKey(L2List, SubTypeRst.integer(QStringLiteral("Level2ID")));
+    showSubType();
+}
+
+void ModifyAccounts::showSubType() {
+    if (onRow(SubTypeRst)) {
+        SubCode->setText(QString::number(SubTypeRst.integer(QStringLiteral("Level2ID"))));
+        SubCatCodeTxt->setText(SubTypeRst.text(QStringLiteral("L2AccName")));
+    } else {
+        SubCode->clear();
+        SubCatCodeTxt->clear();
+    }
+    loadAccounts(std::nullopt);
+}
+
+void ModifyAccounts::loadAccounts(std::optional<qlonglong> keep) {
+    const std::optional<qlonglong> sub = AddingSubType ? std::nullopt : currentSubCode();
+    AccRst = db::Recordset::open(
+        db_, QStringLiteral("SELECT * FROM AccLevel3 WHERE Level2ID = ? ORDER BY AccCode"),
+        {sub ? QVariant(*sub) : QVariant(0)});
+    QVector<QPair<QString, QVariant>> entries;
+    for (AccRst.moveFirst(); !AccRst.eof(); AccRst.moveNext())
+        entries.append({AccRst.text(QStringLiteral("AccName")), AccRst.integer(QStringLiteral("AccCode"))});
+    fillList(L3List, entries);
+    if (!(keep && moveToCode(AccRst, QStringLiteral("AccCode"), *keep)) && !AccRst.isEmpty())
+        AccRst.moveFirst();
+    if (onRow(AccRst)) selectByKey(L3List, AccRst.integer(QStringLiteral("AccCode")));
+    showAccount();
+}
+
+void ModifyAccounts::showAccount() {
+    static const char* const columns[] = {"Contact", "Address", "Branch", "AccountTitle", "AccountNo",
+                                          "Phone", "Mobile", "Fax", "EMail", "Website",
+                                          "SalesTaxRegnNo", "NTN", "CreditLimit", "CreditTerms",
+                                          "Remarks", "EmpID", "Region1ID", "Region2ID", "SectorID"};
+    if (onRow(AccRst)) {
+        AccCode->setText(QString::number(AccRst.integer(QStringLiteral("AccCode"))));
+        AccCodeTxt->setText(AccRst.text(QStringLiteral("AccName")));
+        for (int i = 0; i < AccBox.size(); ++i) {
+            const QString column = QString::fromLatin1(columns[i]);
+            const QVariant v = AccRst.value(column);
+            // Amounts show exactly as stored, never as a binary fraction.
+            AccBox[i]->setText(v.isNull() ? QString()
+                               : i == 12  ? db::Decimal::fromVariant(v).toString()
+                                          : v.toString());
+        }
+        AccDefault->setChecked(AccRst.boolean(QStringLiteral("Default")));
+    } else {
+        AccCode->clear();
+        AccCodeTxt->clear();
+        for (QLineEdit* e : AccBox) e->clear();
+        AccDefault->setChecked(false);
+    }
+}
+
+void ModifyAccounts::refreshEnabling() {
+    const bool anyMain = mainPanelHasRows();
+    const bool anySub = SubTypeRst.recordCount() > 0;
+
+    L1Frame->setEnabled(!AddingSubType && !AddingAccount);
+    L1List->setEnabled(!AddingMainType);
+    AddBttn->setEnabled(!AddingMainType);
+    DelBttn->setEnabled(!AddingMainType);
+    FSList->setEnabled(AddingMainType);
+
+    L2Frame->setEnabled(anyMain && !AddingMainType && !AddingAccount);
+    L2List->setEnabled(!AddingSubType);
+    AddBttn2->setEnabled(!AddingSubType);
+    DelBttn2->setEnabled(!AddingSubType);
+
+    const bool accounts = anySub && !AddingMainType && !AddingSubType;
+    L3Frame->setEnabled(accounts);
+    SCFrame->setVisible(accounts);
+    L3List->setEnabled(!AddingAccount);
+    AddBttn3->setEnabled(!AddingAccount);
+    DelBttn3->setEnabled(!AddingAccount);
+    FindBttn->setEnabled(!AddingAccount);
+}
+
+void ModifyAccounts::positionOn(qlonglong typeId, qlonglong level2Id, qlonglong accCode) {
+    guarded(this, windowTitle(), [&] {
+        loadMainTypes(typeId);
+        loadSubTypes(level2Id);
+        loadAccounts(accCode);
+    });
+    refreshEnabling();
+}
+
+// ---- main account types
+
+void ModifyAccounts::proposeMainCode() {
+    if (!AddingMainType) return;
+    const int i = FSList->findText(FSList->currentText(), Qt::MatchFixedString);
+    if (i < 0 || FSList->currentText().isEmpty()) {
+        MainCode->clear();
+        return;
+    }
+    QVector<MainTypeNature> rows;
+    db::Recordset all = MainTypeRst.clone();
+    for (all.moveFirst(); !all.eof(); all.moveNext())
+        rows.append({all.integer(QStringLiteral("TypeID")), int(all.integer(QStringLiteral("NatureID")))});
+    const std::optional<qlonglong> code = nextMainTypeCode(FSList->itemData(i).toInt(), rows);
+    MainCode->setText(code ? QString::number(*code) : QString());
+}
+
+void ModifyAccounts::addMain() {
+    AddingMainType = true;
+    {
+        const QSignalBlocker block(FSList);
+        MainCode->clear();
+        CatCodeTxt->clear();
+        FSList->setCurrentIndex(-1);
+        FSList->setEditText(QString());
+    }
+    DetailLbl->clear();
+    DetailLbl->hide();
+    guarded(this, windowTitle(), [&] { loadSubTypes(std::nullopt); });
+    refreshEnabling();
+    FSList->setFocus();
+}
+
+void ModifyAccounts::saveMain() {
+    if (!mainPanelHasRows() && !AddingMainType) return refuse(this, kClickAdd, kCannotSave, CatCodeTxt);
+    const std::optional<qlonglong> code = currentMainCode();
+    if (!code)
+        return refuse(this, levelFullMessage(ChartLevel::MainType), kCannotSave, FSList);
+    const QString name = CatCodeTxt->text();
+    if (name.isEmpty()) return refuse(this, QStringLiteral("Enter main account type to save."), kCannotSave, CatCodeTxt);
+    try {
+        if (AddingMainType) {
+            const int i = FSList->findText(FSList->currentText(), Qt::MatchFixedString);
+            masters::addMainType(db_, {*code, name, FSList->itemData(i).toInt()});
+        } else {
+            masters::renameMainType(db_, *code, name);
+        }
+    } catch (const db::DbError& e) {
+        return refuse(this, e.message(), kCannotSave, AddingMainType ? static_cast<QWidget*>(FSList) : CatCodeTxt);
+    }
+    AddingMainType = false;
+    guarded(this, windowTitle(), [&] { loadMainTypes(*code); });
+    refreshEnabling();
+    L1List->setFocus();
+}
+
+void ModifyAccounts::cancelMain() {
+    if (!mainPanelHasRows() && !AddingMainType) return;
+    const std::optional<qlonglong> keep = AddingMainType ? std::nullopt : currentMainCode();
+    AddingMainType = false;
+    guarded(this, windowTitle(), [&] { loadMainTypes(keep); });
+    refreshEnabling();
+    L1List->setFocus();
+}
+
+void ModifyAccounts::deleteMain() {
+    if (!mainPanelHasRows() || !currentMainCode())
+        return refuse(this, QStringLiteral("There is no main account type to be deleted."),
+                      QStringLiteral("No Main Account Type"));
+    const qlonglong code = *currentMainCode();
+    try {
+        const DeleteBlock block = mainTypeDeleteBlock(db_, code);
+        if (block != DeleteBlock::None) {
+            const Refusal r = accountEditorDeleteRefusal(block);
+            return refuse(this, r.text, r.title);
+        }
+        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected main account type?"),
+                                kDeleteConfirmation, platform::Icon::None))
+            return;
+        masters::deleteMainType(db_, code);
+        loadMainTypes(std::nullopt);
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), kCannotDelete);
+    }
+    refreshEnabling();
+}
+
+// ---- sub account types
+
+void ModifyAccounts::addSub() {
+    const std::optional<qlonglong> main = currentMainCode();
+    if (!main) return;
+    QVector<qlonglong> codes;
+    db::Recordset all = SubTypeRst.clone();
+    for (all.moveFirst(); !all.eof(); all.moveNext()) codes.append(all.integer(QStringLiteral("Level2ID")));
+    const std::optional<qlonglong> code = nextSubTypeCode(*main, codes);
+    AddingSubType = true;
+    SubCode->setText(code ? QString::number(*code) : QString());
+    SubCatCodeTxt->clear();
+    guarded(this, windowTitle(), [&] { loadAccounts(std::nullopt); });
+    refreshEnabling();
+    SubCatCodeTxt->setFocus();
+}
+
+void ModifyAccounts::saveSub() {
+    if (SubTypeRst.isEmpty() && !AddingSubType) return refuse(this, kClickAdd, kCannotSave, SubCatCodeTxt);
+    const std::optional<qlonglong> code = currentSubCode();
+    if (!code)
+        return refuse(this, levelFullMessage(ChartLevel::SubType), kCannotSave, SubCatCodeTxt);
+    const QString name = SubCatCodeTxt->text();
+    if (name.isEmpty()) return refuse(this, QStringLiteral("Enter sub account type to save."), kCannotSave, SubCatCodeTxt);
+    try {
+        if (AddingSubType) masters::addSubType(db_, {*code, name, currentMainCode().value_or(0)});
+        else masters::renameSubType(db_, *code, name);
+    } catch (const db::DbError& e) {
+        return refuse(this, e.message(), kCannotSave, SubCatCodeTxt);
+    }
+    AddingSubType = false;
+    guarded(this, windowTitle(), [&] { loadSubTypes(*code); });
+    refreshEnabling();
+    L2List->setFocus();
+}
+
+void ModifyAccounts::cancelSub() {
+    if (SubTypeRst.isEmpty() && !AddingSubType) return;
+    const std::optional<qlonglong> keep = AddingSubType ? std::nullopt : currentSubCode();
+    AddingSubType = false;
+    guarded(this, windowTitle(), [&] { loadSubTypes(keep); });
+    refreshEnabling();
+    L2List->setFocus();
+}
+
+void ModifyAccounts::deleteSub() {
+    if (SubTypeRst.isEmpty() || !currentSubCode())
+        return refuse(this, QStringLiteral("There is no sub account type to be deleted."),
+                      QStringLiteral("No Sub Account Type"));
+    const qlonglong code = *currentSubCode();
+    try {
+        const DeleteBlock block = subTypeDeleteBlock(db_, code);
+        if (block != DeleteBlock::None) {
+            const Refusal r = accountEditorDeleteRefusal(block);
+            return refuse(this, r.text, r.title);
+        }
+        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
+                                kDeleteConfirmation, platform::Icon::None))
+            return;
+        masters::deleteSubType(db_, code);
+        loadSubTypes(std::nullopt);
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), kCannotDelete);
+    }
+    refreshEnabling();
+}
+
+// ---- accounts
+
+void ModifyAccounts::addAccount() {
+    const std::optional<qlonglong> sub = currentSubCode();
+    if (!sub) return;
+    QVector<qlonglong> codes;
+    db::Recordset all = AccRst.clone();
+    for (all.moveFirst(); !all.eof(); all.moveNext()) codes.append(all.integer(QStringLiteral("AccCode")));
+    const std::optional<qlonglong> code = nextAccountCode(*sub, codes);
+    AddingAccount = true;
+    AccCode->setText(code ? QString::number(*code) : QString());
+    AccCodeTxt->clear();
+    for (QLineEdit* e : AccBox) e->clear();
+    AccDefault->setChecked(false);
+    refreshEnabling();
+    AccCodeTxt->setFocus();
+}
+
+void ModifyAccounts::saveAccount() {
+    if (AccRst.isEmpty() && !AddingAccount) return refuse(this, kClickAdd, kCannotSave);
+    const std::optional<qlonglong> code = currentAccountCode();
+    if (!code)
+        return refuse(this, levelFullMessage(ChartLevel::Account), kCannotSave, AccCodeTxt);
+    if (AccCodeTxt->text().isEmpty())
+        return refuse(this, QStringLiteral("Enter account name to save."), kCannotSave, AccCodeTxt);
+    if (AccDefault->isChecked())
+        return refuse(this, QStringLiteral("This is a default account. You cannot edit it."), kCannotSave, AccCodeTxt);
+
+    AccountRow row;
+    row.accCode = *code;
+    row.accName = AccCodeTxt->text();
+    row.level1Id = currentMainCode().value_or(0);
+    row.level2Id = currentSubCode().value_or(0);
+    QString* texts[] = {&row.contact, &row.address, &row.branch, &row.accountTitle, &row.accountNo,
+                        &row.phone,   &row.mobile,  &row.fax,    &row.email,        &row.website,
+                        &row.salesTaxRegnNo, &row.ntn};
+    for (int i = 0; i < 12; ++i) *texts[i] = AccBox[i]->text();
+    bool numeric = false;
+    const db::Decimal limit = db::Decimal::fromString(AccBox[12]->text(), &numeric);
+    row.creditLimit = numeric ? limit : db::Decimal();
+    row.creditTerms = AccBox[13]->text();
+    row.remarks = AccBox[14]->text();
+    row.empId = wholeOr(AccBox[15]->text(), 0);
+    row.region1Id = wholeOr(AccBox[16]->text(), 1);
+    row.region2Id = wholeOr(AccBox[17]->text(), 1);
+    row.sectorId = wholeOr(AccBox[18]->text(), 1);
+    row.isDefault = false;
+    try {
+        if (AddingAccount) masters::addAccount(db_, row);
+        else masters::updateAccount(db_, row);
+    } catch (const db::DbError& e) {
+        return refuse(this, e.message(), kCannotSave, AccCodeTxt);
+    }
+    AddingAccount = false;
+    guarded(this, windowTitle(), [&] { loadAccounts(*code); });
+    refreshEnabling();
+    AddBttn3->setFocus();
+}
+
+void ModifyAccounts::cancelAccount() {
+    if (AccRst.isEmpty() && !AddingAccount) return;
+    const std::optional<qlonglong> keep = AddingAccount ? std::nullopt : currentAccountCode();
+    AddingAccount = false;
+    guarded(this, windowTitle(), [&] { loadAccounts(keep); });
+    refreshEnabling();
+    L3List->setFocus();
+}
+
+void ModifyAccounts::deleteAccount() {
+    if (AccRst.isEmpty() || !onRow(AccRst))
+        return refuse(this, QStringLiteral("There is no account to be deleted."), QStringLiteral("No Account Found"));
+    const qlonglong code = AccRst.integer(QStringLiteral("AccCode"));
+    const QString name = AccRst.text(QStringLiteral("AccName"));
+    try {
+        const DeleteBlock block = accountDeleteBlock(db_, code);
+        if (block != DeleteBlock::None) {
+            const Refusal r = accountEditorDeleteRefusal(block, name);
+            return refuse(this, r.text, r.title);
+        }
+        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected account, ") + name +
+                                          QStringLiteral("?"),
+                                kDeleteConfirmation, platform::Icon::None))
+            return;
+        masters::deleteAccount(db_, code);
+        loadAccounts(std::nullopt);
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), kCannotDelete);
+    }
+    refreshEnabling();
+}
+
+// ---- other buttons
+
+void ModifyAccounts::openPartyEditor() {
+    QString target;
+    switch (currentMainCode().value_or(0)) {
+    case AccountClass::Bank: target = QStringLiteral("ModifyBanks"); break;
+    case AccountClass::Customers: target = QStringLiteral("ModifyCustomers"); break;
+    case AccountClass::Vendors: target = QStringLiteral("ModifySuppliers"); break;
+    default: return;
+    }
+    QWidget* owner = parentWidget();
+    // This window closes first; the party editor takes its place.
+    close();
+    platform::WindowRegistry::instance().open(target, platform::WindowMode::Modal, owner);
+}
+
+void ModifyAccounts::find() {
+    app::loginState().CAType = 1;
+    platform::WindowRegistry::instance().open(QStringLiteral("ChartofAccounts"), platform::WindowMode::Modal, this);
+}
+
+void ModifyAccounts::print(int index) {
+    AccList::Part part;
+    if (index >= 1) {
+        part.typeId = currentMainCode();
+        if (!part.typeId) return;
+    }
+    if (index == 2) {
+        part.level2Id = currentSubCode();
+        if (!part.level2Id) return;
+    }
+    AccList::print(this, db_, part);
+}
+
+void ModifyAccounts::done(int result) {
+    // Unsaved work goes with the window; the shared account list reloads a second later.
+    AddingMainType = AddingSubType = AddingAccount = false;
+    EditorDialog::done(result);
+    if (!closed_) {
+        closed_ = true;
+        app::scheduleAccountListReload();
+    }
+}
+
+}  // namespace masters

@@ -1,0 +1,749 @@
+#include "masters/PartyEditor.h"
+
+#include "app/LoginState.h"
+#include "app/SharedLists.h"
+#include "db/DbError.h"
+#include "masters/AccList.h"
+#include "masters/Chart.h"
+#include "masters/PartyLookups.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace masters {
+
+namespace {
+
+const QString kCannotSave = QStringLiteral("Cannot Save");
+const QString kCannotDelete = QStringLiteral("Cannot Delete");
+
+// Field ids of the account panel's layout: detail boxes 0..14 and these.
+enum Field { Code = -1, Name = -2, Region = 100, SubRegion, Sector, Manager };
+
+bool onRow(const db::Recordset& rs) { return !rs.bof() && !rs.eof(); }
+
+bool moveToCode(db::Recordset& rs, const QString& column, qlonglong code) {
+    if (rs.isEmpty()) return false;
+    rs.moveFirst();
+    return rs.find(column, code);
+}
+
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+template <typename F>
+void guarded(QWidget* parent, const QString& title, F&& f) {
+    try {
+        f();
+    } catch (const db::DbError& e) {
+        platform::inform(parent, e.message(), title);
+    }
+}
+
+QVector<QVector<int>> fieldRows(PartyKind kind) {
+    switch (kind) {
+    case PartyKind::Customers:
+        return {{Code}, {Name}, {0}, {1}, {Region, SubRegion}, {5}, {6, 7}, {8, 9}, {10, 11},
+                {Sector, Manager}, {12, 13}, {14}};
+    case PartyKind::Suppliers:
+        return {{Code}, {Name}, {0}, {1}, {5}, {6, 7}, {8}, {9}, {10, 11}, {13}, {14}};
+    case PartyKind::Banks:
+        return {{Code}, {Name}, {13}, {2}, {3}, {4}, {0}, {1}, {5}, {6, 7}, {8, 9}, {14}};
+    }
+    return {};
+}
+
+}  // namespace
+
+const PartyParams& partyParams(PartyKind kind) {
+    static const PartyParams customers{
+        PartyKind::Customers,
+        QStringLiteral("ModifyCustomers"),
+        AccountClass::Customers,
+        QStringLiteral("Customers"),
+        QStringLiteral("CUSTOMERS"),
+        QStringLiteral("Customer Type"),
+        QStringLiteral("Customer Type"),
+        QStringLiteral("List of Customers"),
+        QStringLiteral("Add"),
+        QStringLiteral("Press:  Ctrl+N to add new customer, Ctrl+S to save changes and ESC to cancel changes"),
+        QStringLiteral("customer"),
+        QStringLiteral("customers"),
+        QStringLiteral("Customer"),
+        {QStringLiteral("Contact Person"), QStringLiteral("Address"), {}, {}, {},
+         QStringLiteral("Telephone"), QStringLiteral("Mobile"), QStringLiteral("Fax "),
+         QStringLiteral("E-Mail"), QStringLiteral("Website"), QStringLiteral("S. T. Reg. No."),
+         QStringLiteral("N.T.N. / C.N.I.C."), QStringLiteral("Credit Limit"),
+         QStringLiteral("Credit Terms "), QStringLiteral("Remarks")},
+        -1};
+    static const PartyParams suppliers{
+        PartyKind::Suppliers,
+        QStringLiteral("ModifySuppliers"),
+        AccountClass::Vendors,
+        QStringLiteral("Vendors / Suppliers"),
+        QStringLiteral("VENDORS / SUPPLIERS"),
+        QStringLiteral("Vendor / Supplier Type"),
+        QStringLiteral("Supplier Type"),
+        QStringLiteral("List of Vendors / Suppliers"),
+        QStringLiteral("Add"),
+        QStringLiteral("Press:  Ctrl+N to add new supplier, Ctrl+S to save changes and ESC to cancel changes"),
+        QStringLiteral("supplier"),
+        QStringLiteral("suppliers"),
+        QStringLiteral("Supplier"),
+        {QStringLiteral("Contact Person"), QStringLiteral("Address"), {}, {}, {},
+         QStringLiteral("Telephone"), QStringLiteral("Mobile"), QStringLiteral("Fax "),
+         QStringLiteral("E-Mail"), QStringLiteral("Website"), QStringLiteral("S.T.R.N./ C.N.I.C."),
+         QStringLiteral("N.T.N. "), {}, QStringLiteral("Credit Terms "), QStringLiteral("Remarks")},
+        -1};
+    static const PartyParams banks{
+        PartyKind::Banks,
+        QStringLiteral("ModifyBanks"),
+        AccountClass::Bank,
+        QStringLiteral("Bank Accounts"),
+        QStringLiteral("BANK ACCOUNTS"),
+        QStringLiteral("Bank Account Type"),
+        QStringLiteral("Account Type"),
+        QStringLiteral("List of Bank Accounts"),
+        QStringLiteral("New"),
+        QStringLiteral("Press:  Ctrl+N to add new bank account, Ctrl+S to save changes and ESC to cancel changes"),
+        QStringLiteral("bank"),
+        QStringLiteral("banks"),
+        QStringLiteral("Bank"),
+        {QStringLiteral("Contact Person"), QStringLiteral("Address"), QStringLiteral("Branch"),
+         QStringLiteral("Account Title"), QStringLiteral("Account No."), QStringLiteral("Telephone"),
+         QStringLiteral("Mobile"), QStringLiteral("Fax "), QStringLiteral("E-Mail"),
+         QStringLiteral("Website "), {}, {}, {}, QStringLiteral("Bank Name"), QStringLiteral("Remarks")},
+        13};
+    switch (kind) {
+    case PartyKind::Customers: return customers;
+    case PartyKind::Suppliers: return suppliers;
+    case PartyKind::Banks: return banks;
+    }
+    return customers;
+}
+
+PartyEditor::PartyEditor(PartyKind kind, QWidget* parent)
+    : EditorDialog(parent), p_(partyParams(kind)), db_(app::loginState().Veskconn) {
+    setObjectName(p_.windowName);
+    setWindowTitle(p_.caption);
+
+    // The account editor gives way to a party editor.
+    platform::WindowRegistry& registry = platform::WindowRegistry::instance();
+    if (QWidget* accounts = registry.find(QStringLiteral("ModifyAccounts")))
+        if (accounts != this && accounts->isVisible()) accounts->close();
+
+    build();
+    guarded(this, windowTitle(), [&] {
+        if (p_.kind == PartyKind::Customers) {
+            fillRegionPicker();
+            fillSectorPicker();
+            fillEmployeePicker();
+        }
+        loadSubTypes(std::nullopt);
+    });
+    refreshEnabling();
+}
+
+PartyEditor::~PartyEditor() {
+    if (!closed_) app::scheduleAccountListReload();
+}
+
+void PartyEditor::build() {
+    auto* outer = new QVBoxLayout(this);
+    auto* heading = new QLabel(p_.heading, this);
+    heading->setObjectName(QStringLiteral("Heading"));
+    QFont hf = heading->font();
+    hf.setBold(true);
+    hf.setPointSize(hf.pointSize() + 4);
+    heading->setFont(hf);
+    heading->setAlignment(Qt::AlignHCenter);
+    outer->addWidget(heading);
+
+    // Sub types.
+    L2Frame = new QGroupBox(p_.subPanelCaption, this);
+    L2Frame->setObjectName(QStringLiteral("L2Frame"));
+    L2List = new QListWidget(L2Frame);
+    L2List->setObjectName(QStringLiteral("L2List"));
+    SubCode = new QLineEdit(L2Frame);
+    SubCode->setObjectName(QStringLiteral("SubCode"));
+    SubCode->setReadOnly(true);
+    SubCode->setFocusPolicy(Qt::ClickFocus);
+    SubCatCodeTxt = new QLineEdit(L2Frame);
+    SubCatCodeTxt->setObjectName(QStringLiteral("SubCatCodeTxt"));
+    SubCatCodeTxt->setMaxLength(255);
+    selectAllOnFocus(SubCatCodeTxt);
+    PrintBttn << nullptr << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_1"), L2Frame);
+    AddBttn2 = button(p_.addCaption, QStringLiteral("AddBttn2"), L2Frame);
+    SaveBttn2 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
+    CancelBttn2 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
+    DelBttn2 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
+    {
+        auto* grid = new QGridLayout(L2Frame);
+        auto* fields = new QGridLayout;
+        fields->addWidget(new QLabel(QStringLiteral("Sub Type Code"), L2Frame), 0, 0);
+        fields->addWidget(SubCode, 0, 1);
+        fields->addWidget(new QLabel(p_.subNameLabel, L2Frame), 1, 0);
+        fields->addWidget(SubCatCodeTxt, 1, 1);
+        auto* buttons = new QHBoxLayout;
+        for (QPushButton* b : {PrintBttn[1], AddBttn2, SaveBttn2, CancelBttn2, DelBttn2}) buttons->addWidget(b);
+        grid->addWidget(L2List, 0, 0, 2, 1);
+        grid->addLayout(fields, 0, 1);
+        grid->addLayout(buttons, 1, 1);
+    }
+    outer->addWidget(L2Frame);
+
+    // Accounts.
+    L3Frame = new QGroupBox(p_.accountPanelCaption, this);
+    L3Frame->setObjectName(QStringLiteral("L3Frame"));
+    L3List = new QListWidget(L3Frame);
+    L3List->setObjectName(QStringLiteral("L3List"));
+    buildAccountFields(L3Frame);
+    outer->addWidget(L3Frame);
+
+    connect(L2List, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0 || AddingSubType) return;
+        SubTypeRst.moveTo(row + 1);
+        guarded(this, windowTitle(), [&] { showSubType(); });
+        refreshEnabling();
+    });
+    connect(L3List, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0 || AddingAccount) return;
+        AccRst.moveTo(row + 1);
+        guarded(this, windowTitle(), [&] { showAccount(); });
+    });
+    connect(AddBttn2, &QPushButton::clicked, this, &PartyEditor::addSub);
+    connect(SaveBttn2, &QPushButton::clicked, this, &PartyEditor::saveSub);
+    connect(CancelBttn2, &QPushButton::clicked, this, &PartyEditor::cancelSub);
+    connect(DelBttn2, &QPushButton::clicked, this, &PartyEditor::deleteSub);
+    connect(AddBttn3, &QPushButton::clicked, this, &PartyEditor::addAccount);
+    connect(SaveBttn3, &QPushButton::clicked, this, &PartyEditor::saveAccount);
+    connect(CancelBttn3, &QPushButton::clicked, this, &PartyEditor::cancelAccount);
+    connect(DelBttn3, &QPushButton::clicked, this, &PartyEditor::deleteAccount);
+    connect(FindBttn, &QPushButton::clicked, this, &PartyEditor::find);
+    connect(PrintBttn[1], &QPushButton::clicked, this, [this] { print(1); });
+    connect(PrintBttn[2], &QPushButton::clicked, this, [this] { print(2); });
+
+    auto* keys = new KeyPreview(this);
+    auto accountsOn = [this] { return L3Frame->isEnabled(); };
+    keys->bind(Qt::Key_N, Qt::ControlModifier, [=, this] { return accountsOn() && AddBttn3->isEnabled(); },
+               [this] { addAccount(); });
+    keys->bind(Qt::Key_S, Qt::ControlModifier, accountsOn, [this] { saveAccount(); });
+    keys->bind(Qt::Key_Escape, Qt::NoModifier, accountsOn, [this] { cancelAccount(); });
+}
+
+void PartyEditor::buildAccountFields(QWidget* frame) {
+    AccCode = new QLineEdit(frame);
+    AccCode->setObjectName(QStringLiteral("AccCode"));
+    AccCode->setReadOnly(true);
+    AccCode->setFocusPolicy(Qt::NoFocus);
+    AccCodeTxt = new QLineEdit(frame);
+    AccCodeTxt->setObjectName(QStringLiteral("AccCodeTxt"));
+    AccCodeTxt->setMaxLength(255);
+    if (p_.kind == PartyKind::Banks) {
+        // A bank account is named from its bank and number only.
+        AccCodeTxt->setReadOnly(true);
+        AccCodeTxt->setFocusPolicy(Qt::NoFocus);
+    } else {
+        selectAllOnFocus(AccCodeTxt);
+    }
+    for (int i = 0; i <= 14; ++i) {
+        const bool shown = !p_.boxLabels.value(i).isEmpty();
+        QWidget* w;
+        if (i == 1 || i == 14) {
+            w = new MemoBox(255, frame);
+        } else {
+            auto* e = new QLineEdit(frame);
+            // Hidden boxes carry the stored value whatever its length.
+            const bool ownLimit = shown && !(p_.kind == PartyKind::Banks && i >= 2 && i <= 4);
+            e->setMaxLength(i == 12 ? 14 : ownLimit ? 255 : 32767);
+            w = e;
+        }
+        w->setObjectName(QStringLiteral("AccBox_%1").arg(i));
+        selectAllOnFocus(w);
+        if (!shown) w->hide();
+        AccBox << w;
+    }
+    if (p_.kind == PartyKind::Customers) {
+        auto* limit = static_cast<QLineEdit*>(AccBox[12]);
+        limit->setAlignment(Qt::AlignRight);
+        // Digits and one decimal point; nothing else gets in.
+        limit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), limit));
+        auto picker = [frame](const char* name) {
+            auto* c = new QComboBox(frame);
+            c->setObjectName(QString::fromLatin1(name));
+            c->setEditable(false);
+            return c;
+        };
+        RegionList1 = picker("RegionList1");
+        RegionList2 = picker("RegionList2");
+        SectorList = picker("SectorList");
+        EmpList = picker("EmpList");
+        RegionBttn = button(QStringLiteral(".."), QStringLiteral("RegionBttn"), frame);
+        SectorBttn = button(QStringLiteral(".."), QStringLiteral("SectorBttn"), frame);
+        EmpBttn = button(QStringLiteral(".."), QStringLiteral("EmpBttn"), frame);
+        for (QPushButton* b : {RegionBttn, SectorBttn, EmpBttn}) b->setMaximumWidth(30);
+        connect(RegionList1, &QComboBox::currentIndexChanged, this, [this] {
+            guarded(this, windowTitle(), [&] { fillSubRegionPicker(); });
+        });
+        // Each picker reads its list again when it gets the focus, keeping what it shows.
+        struct Refill : QObject {
+            Refill(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::FocusIn) f_();
+                return false;
+            }
+            std::function<void()> f_;
+        };
+        auto refillOnFocus = [this](QComboBox* c, void (PartyEditor::*refill)()) {
+            c->installEventFilter(new Refill(c, [this, refill] {
+                guarded(this, windowTitle(), [&] { (this->*refill)(); });
+            }));
+        };
+        refillOnFocus(RegionList1, &PartyEditor::fillRegionPicker);
+        refillOnFocus(RegionList2, &PartyEditor::fillSubRegionPicker);
+        refillOnFocus(SectorList, &PartyEditor::fillSectorPicker);
+        refillOnFocus(EmpList, &PartyEditor::fillEmployeePicker);
+        connect(RegionBttn, &QPushButton::clicked, this,
+                [this] { openLookup(QStringLiteral("Regions"), &PartyEditor::fillRegionPicker); });
+        connect(SectorBttn, &QPushButton::clicked, this,
+                [this] { openLookup(QStringLiteral("Sectors"), &PartyEditor::fillSectorPicker); });
+        connect(EmpBttn, &QPushButton::clicked, this,
+                [this] { openLookup(QStringLiteral("Employees"), &PartyEditor::fillEmployeePicker); });
+    }
+    if (p_.kind == PartyKind::Banks) {
+        connect(static_cast<QLineEdit*>(AccBox[13]), &QLineEdit::textEdited, this, &PartyEditor::nameBank);
+        connect(static_cast<QLineEdit*>(AccBox[4]), &QLineEdit::textEdited, this, &PartyEditor::nameBank);
+    }
+    AccDefault = new QCheckBox(frame);
+    AccDefault->setObjectName(QStringLiteral("AccDefault"));
+    AccDefault->hide();
+
+    PrintBttn << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_2"), frame);
+    FindBttn = button(QStringLiteral("Find"), QStringLiteral("FindBttn"), frame);
+    AddBttn3 = button(p_.addCaption, QStringLiteral("AddBttn3"), frame);
+    SaveBttn3 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn3"), frame);
+    CancelBttn3 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn3"), frame);
+    DelBttn3 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn3"), frame);
+    SCFrame = new QLabel(p_.hint, frame);
+    SCFrame->setObjectName(QStringLiteral("SCFrame"));
+
+    auto* grid = new QGridLayout(frame);
+    auto* fields = new QGridLayout;
+    QVector<QWidget*> tabOrder;
+    auto place = [&](int field, int row, int column) {
+        QString label;
+        QWidget* w = nullptr;
+        QPushButton* more = nullptr;
+        switch (field) {
+        case Code: label = QStringLiteral("Account Code"); w = AccCode; break;
+        case Name: label = QStringLiteral("Account Name"); w = AccCodeTxt; break;
+        case Region: label = QStringLiteral("Region"); w = RegionList1; more = RegionBttn; break;
+        case SubRegion: label = QStringLiteral("Sub-Region"); w = RegionList2; break;
+        case Sector: label = QStringLiteral("Business Sector"); w = SectorList; more = SectorBttn; break;
+        case Manager: label = QStringLiteral("Acc. Manager"); w = EmpList; more = EmpBttn; break;
+        default: label = p_.boxLabels.value(field); w = AccBox[field]; break;
+        }
+        fields->addWidget(new QLabel(label, frame), row, column);
+        if (more) {
+            auto* pair = new QHBoxLayout;
+            pair->addWidget(w, 1);
+            pair->addWidget(more);
+            fields->addLayout(pair, row, column + 1);
+        } else {
+            fields->addWidget(w, row, column + 1);
+        }
+        tabOrder << w;
+        if (more) tabOrder << more;
+    };
+    const QVector<QVector<int>> rows = fieldRows(p_.kind);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c) place(rows[r][c], r, c * 2);
+    for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {PrintBttn[2], FindBttn, AddBttn3, SaveBttn3, CancelBttn3, DelBttn3}) buttons->addWidget(b);
+    grid->addWidget(L3List, 0, 0, 3, 1);
+    grid->addLayout(fields, 0, 1);
+    grid->addLayout(buttons, 1, 1);
+    grid->addWidget(SCFrame, 2, 1);
+}
+
+QString PartyEditor::boxText(int index) const {
+    QWidget* w = AccBox.value(index);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* m = dynamic_cast<MemoBox*>(w)) return m->text();
+    return {};
+}
+
+void PartyEditor::setBoxText(int index, const QString& text) {
+    QWidget* w = AccBox.value(index);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+    else if (auto* m = dynamic_cast<MemoBox*>(w)) m->setText(text);
+}
+
+std::optional<qlonglong> PartyEditor::currentSubCode() const {
+    bool ok = false;
+    const qlonglong v = SubCode->text().toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(v) : std::nullopt;
+}
+
+std::optional<qlonglong> PartyEditor::currentAccountCode() const {
+    bool ok = false;
+    const qlonglong v = AccCode->text().toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(v) : std::nullopt;
+}
+
+// ---- pickers
+
+void PartyEditor::fillRegionPicker() {
+    QVector<QPair<QString, QVariant>> entries;
+    for (const RegionRow& r : loadRegions(db_, true)) entries.append({r.name, r.id});
+    const QVariant keep = RegionList1->currentData();
+    const QSignalBlocker block(RegionList1);
+    fillPicker(RegionList1, entries, keep);
+}
+
+void PartyEditor::fillSubRegionPicker() {
+    QVector<QPair<QString, QVariant>> entries;
+    const QVariant region = RegionList1->currentData();
+    // A picker showing no region offers no sub region.
+    if (region.isValid())
+        for (const RegionRow& r : loadSubRegions(db_, region.toLongLong())) entries.append({r.name, r.id});
+    fillPicker(RegionList2, entries, RegionList2->currentData());
+}
+
+void PartyEditor::fillSectorPicker() {
+    QVector<QPair<QString, QVariant>> entries;
+    for (const SectorRow& r : loadSectors(db_)) entries.append({r.name, r.id});
+    fillPicker(SectorList, entries, SectorList->currentData());
+}
+
+void PartyEditor::fillEmployeePicker() {
+    QVector<QPair<QString, QVariant>> entries;
+    for (const EmployeeRow& r : loadEmployees(db_)) entries.append({r.empName, r.empId});
+    fillPicker(EmpList, entries, EmpList->currentData());
+}
+
+void PartyEditor::openLookup(const QString& window, void (PartyEditor::*refill)()) {
+    // That window checks its own right when it opens.
+    platform::WindowRegistry::instance().open(window, platform::WindowMode::Modal, this);
+    guarded(this, windowTitle(), [&] { (this->*refill)(); });
+    if (refill == &PartyEditor::fillRegionPicker) guarded(this, windowTitle(), [&] { fillSubRegionPicker(); });
+}
+
+void PartyEditor::nameBank() {
+    const QString bank = boxText(13);
+    const QString number = boxText(4);
+    AccCodeTxt->setText(number.isEmpty() ? bank : bank + QStringLiteral(" (Acc No. ") + number + QStringLiteral(")"));
+}
+
+// ---- following the current rows
+
+void PartyEditor::loadSubTypes(std::optional<qlonglong> keep) {
+    SubTypeRst = db::Recordset::open(
+        db_, QStringLiteral("SELECT * FROM AccLevel2 WHERE TypeID = ? ORDER BY Level2ID"), {p_.mainType});
+    QVector<QPair<QString, QVariant>> entries;
+    for (SubTypeRst.moveFirst(); !SubTypeRst.eof(); SubTypeRst.moveNext())
+        entries.append({SubTypeRst.text(QStringLiteral("L2AccName")), SubTypeRst.integer(QStringLiteral("Level2ID"))});
+    fillList(L2List, entries);
+    if (!(keep && moveToCode(SubTypeRst, QStringLiteral("Level2ID"), *keep)) && !SubTypeRst.isEmpty())
+        SubTypeRst.moveFirst();
+    if (onRow(SubTypeRst)) selectByKey(L2List, SubTypeRst.integer(QStringLiteral("Level2ID")));
+    showSubType();
+}
+
+void PartyEditor::showSubType() {
+    if (onRow(SubTypeRst)) {
+        SubCode->setText(QString::number(SubTypeRst.integer(QStringLiteral("Level2ID"))));
+        SubCatCodeTxt->setText(SubTypeRst.text(QStringLiteral("L2AccName")));
+    } else {
+        SubCode->clear();
+        SubCatCodeTxt->clear();
+    }
+    loadAccounts(std::nullopt);
+}
+
+void PartyEditor::loadAccounts(std::optional<qlonglong> keep) {
+    const std::optional<qlonglong> sub = AddingSubType ? std::nullopt : currentSubCode();
+    AccRst = db::Recordset::open(db_, QStringLiteral("SELECT * FROM AccLevel3 WHERE Level2ID = ? ORDER BY AccCode"),
+                                 {sub ? QVariant(*sub) : QVariant(0)});
+    QVector<QPair<QString, QVariant>> entries;
+    for (AccRst.moveFirst(); !AccRst.eof(); AccRst.moveNext())
+        entries.append({AccRst.text(QStringLiteral("AccName")), AccRst.integer(QStringLiteral("AccCode"))});
+    fillList(L3List, entries);
+    if (!(keep && moveToCode(AccRst, QStringLiteral("AccCode"), *keep)) && !AccRst.isEmpty()) AccRst.moveFirst();
+    if (onRow(AccRst)) selectByKey(L3List, AccRst.integer(QStringLiteral("AccCode")));
+    showAccount();
+}
+
+void PartyEditor::showAccount() {
+    static const char* const columns[] = {"Contact", "Address", "Branch", "AccountTitle", "AccountNo",
+                                          "Phone", "Mobile", "Fax", "EMail", "Website",
+                                          "SalesTaxRegnNo", "NTN", "CreditLimit", "CreditTerms", "Remarks"};
+    const bool row = onRow(AccRst);
+    AccCode->setText(row ? QString::number(AccRst.integer(QStringLiteral("AccCode"))) : QString());
+    AccCodeTxt->setText(row ? AccRst.text(QStringLiteral("AccName")) : QString());
+    for (int i = 0; i <= 14; ++i) {
+        const QVariant v = row ? AccRst.value(QString::fromLatin1(columns[i])) : QVariant();
+        setBoxText(i, v.isNull() ? QString() : i == 12 ? db::Decimal::fromVariant(v).toString() : v.toString());
+    }
+    AccDefault->setChecked(row && AccRst.boolean(QStringLiteral("Default")));
+    if (p_.kind == PartyKind::Customers) {
+        auto key = [&](const char* column) -> QVariant {
+            if (!row || AccRst.isNull(QString::fromLatin1(column))) return {};
+            return AccRst.integer(QString::fromLatin1(column));
+        };
+        selectPickerKey(RegionList1, key("Region1ID"));  // re-reads the sub regions
+        selectPickerKey(RegionList2, key("Region2ID"));
+        selectPickerKey(SectorList, key("SectorID"));
+        selectPickerKey(EmpList, key("EmpID"));
+    }
+}
+
+void PartyEditor::refreshEnabling() {
+    const bool anySub = SubTypeRst.recordCount() > 0;
+    L2Frame->setEnabled(!AddingAccount);
+    L2List->setEnabled(!AddingSubType);
+    AddBttn2->setEnabled(!AddingSubType);
+    DelBttn2->setEnabled(!AddingSubType);
+
+    const bool accounts = anySub && !AddingSubType;
+    L3Frame->setEnabled(accounts);
+    SCFrame->setVisible(accounts);
+    L3List->setEnabled(!AddingAccount);
+    AddBttn3->setEnabled(!AddingAccount);
+    DelBttn3->setEnabled(!AddingAccount);
+}
+
+void PartyEditor::positionOn(qlonglong level2Id, qlonglong accCode) {
+    // The finder moves the panels away from a pending new account: it goes.
+    AddingAccount = false;
+    guarded(this, windowTitle(), [&] {
+        loadSubTypes(level2Id);
+        loadAccounts(accCode);
+    });
+    refreshEnabling();
+}
+
+// ---- sub types
+
+void PartyEditor::addSub() {
+    QVector<qlonglong> codes;
+    db::Recordset all = SubTypeRst.clone();
+    for (all.moveFirst(); !all.eof(); all.moveNext()) codes.append(all.integer(QStringLiteral("Level2ID")));
+    const std::optional<qlonglong> code = nextSubTypeCode(p_.mainType, codes);
+    AddingSubType = true;
+    SubCode->setText(code ? QString::number(*code) : QString());
+    SubCatCodeTxt->clear();
+    guarded(this, windowTitle(), [&] { loadAccounts(std::nullopt); });
+    refreshEnabling();
+    SubCatCodeTxt->setFocus();
+}
+
+void PartyEditor::saveSub() {
+    if (SubTypeRst.isEmpty() && !AddingSubType)
+        return refuse(this, QStringLiteral("Click on Add Button before adding sub account types."), kCannotSave,
+                      SubCatCodeTxt);
+    const std::optional<qlonglong> code = currentSubCode();
+    if (!code)
+        return refuse(this, QStringLiteral("You have added maximum number of sub account types in ") + p_.many +
+                                QStringLiteral("."),
+                      kCannotSave, SubCatCodeTxt);
+    const QString name = SubCatCodeTxt->text();
+    if (name.isEmpty()) return refuse(this, QStringLiteral("Enter sub account type to save."), kCannotSave, SubCatCodeTxt);
+    try {
+        if (AddingSubType) addSubType(db_, {*code, name, p_.mainType});
+        else renameSubType(db_, *code, name);
+    } catch (const db::DbError& e) {
+        return refuse(this, e.message(), kCannotSave, SubCatCodeTxt);
+    }
+    AddingSubType = false;
+    guarded(this, windowTitle(), [&] { loadSubTypes(*code); });
+    refreshEnabling();
+    L2List->setFocus();
+}
+
+void PartyEditor::cancelSub() {
+    if (SubTypeRst.isEmpty() && !AddingSubType) return;
+    const std::optional<qlonglong> keep = AddingSubType ? std::nullopt : currentSubCode();
+    AddingSubType = false;
+    guarded(this, windowTitle(), [&] { loadSubTypes(keep); });
+    refreshEnabling();
+    L2List->setFocus();
+}
+
+void PartyEditor::deleteSub() {
+    if (SubTypeRst.isEmpty() || !currentSubCode())
+        return refuse(this, QStringLiteral("There is no sub account type to be deleted."),
+                      QStringLiteral("No Sub Account Type"));
+    const qlonglong code = *currentSubCode();
+    try {
+        const DeleteBlock block = subTypeDeleteBlock(db_, code);
+        if (block == DeleteBlock::HasAccounts)
+            return refuse(this, QStringLiteral("There have been ") + p_.many +
+                                    QStringLiteral(" present in this sub account type. Delete them before deleting it."),
+                          kCannotDelete);
+        if (block != DeleteBlock::None) {
+            const Refusal r = accountEditorDeleteRefusal(block);
+            return refuse(this, r.text, r.title);
+        }
+        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
+                                QStringLiteral("Delete Confirmation"), platform::Icon::None))
+            return;
+        deleteSubType(db_, code);
+        loadSubTypes(std::nullopt);
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), kCannotDelete);
+    }
+    refreshEnabling();
+}
+
+// ---- accounts
+
+void PartyEditor::addAccount() {
+    const std::optional<qlonglong> sub = currentSubCode();
+    if (!sub) return;
+    QVector<qlonglong> codes;
+    db::Recordset all = AccRst.clone();
+    for (all.moveFirst(); !all.eof(); all.moveNext()) codes.append(all.integer(QStringLiteral("AccCode")));
+    const std::optional<qlonglong> code = nextAccountCode(*sub, codes);
+    AddingAccount = true;
+    AccCode->setText(code ? QString::number(*code) : QString());
+    AccCodeTxt->clear();
+    for (int i = 0; i <= 14; ++i) setBoxText(i, i == 12 ? QStringLiteral("0") : QString());
+    AccDefault->setChecked(false);
+    if (p_.kind == PartyKind::Customers)
+        for (QComboBox* c : {RegionList1, RegionList2, SectorList, EmpList}) c->setCurrentIndex(-1);
+    refreshEnabling();
+    (p_.focusAfterAdd >= 0 ? AccBox[p_.focusAfterAdd] : static_cast<QWidget*>(AccCodeTxt))->setFocus();
+}
+
+void PartyEditor::saveAccount() {
+    if (AccRst.isEmpty() && !AddingAccount)
+        return refuse(this, QStringLiteral("Click on Add Button before adding ") + p_.one + QStringLiteral("."), kCannotSave);
+    const std::optional<qlonglong> code = currentAccountCode();
+    if (!code)
+        return refuse(this, QStringLiteral("You have added maximum number of ") + p_.many +
+                                QStringLiteral(" in the selected sub account type."),
+                      kCannotSave, AccCodeTxt);
+    if (AccCodeTxt->text().isEmpty())
+        return refuse(this, QStringLiteral("Enter ") + p_.one + QStringLiteral(" name to save."), kCannotSave, AccCodeTxt);
+    if (AccDefault->isChecked())
+        return refuse(this, QStringLiteral("This is a default account. You cannot edit it."), kCannotSave, AccCodeTxt);
+
+    AccountRow row;
+    if (p_.kind == PartyKind::Customers) {
+        if (RegionList1->currentIndex() < 0)
+            return refuse(this, QStringLiteral("Select correct region name."), kCannotSave, RegionList1);
+        if (RegionList2->currentIndex() < 0)
+            return refuse(this, QStringLiteral("Select correct sub region name."), kCannotSave, RegionList2);
+        if (SectorList->currentIndex() < 0)
+            return refuse(this, QStringLiteral("Select correct sector name."), kCannotSave, SectorList);
+        if (EmpList->currentIndex() < 0)
+            return refuse(this, QStringLiteral("Select correct account manager name."), kCannotSave, EmpList);
+        bool numeric = false;
+        row.creditLimit = db::Decimal::fromString(boxText(12), &numeric);
+        if (!numeric) return refuse(this, QStringLiteral("Enter numeric credit limit."), kCannotSave, AccBox[12]);
+        row.region1Id = RegionList1->currentData().toLongLong();
+        row.region2Id = RegionList2->currentData().toLongLong();
+        row.sectorId = SectorList->currentData().toLongLong();
+        row.empId = EmpList->currentData().toLongLong();
+    } else {
+        // The credit limit box is hidden here: what it holds never stops a save.
+        bool numeric = false;
+        const db::Decimal limit = db::Decimal::fromString(boxText(12), &numeric);
+        row.creditLimit = numeric ? limit : db::Decimal();
+        row.empId = 0;
+        row.sectorId = kFixedSector;
+        row.region1Id = kFixedRegion;
+        row.region2Id = kFixedSubRegion;
+    }
+    row.accCode = *code;
+    row.accName = AccCodeTxt->text();
+    row.level1Id = p_.mainType;
+    row.level2Id = currentSubCode().value_or(0);
+    QString* texts[] = {&row.contact, &row.address, &row.branch, &row.accountTitle, &row.accountNo,
+                        &row.phone,   &row.mobile,  &row.fax,    &row.email,        &row.website,
+                        &row.salesTaxRegnNo, &row.ntn};
+    for (int i = 0; i < 12; ++i) *texts[i] = boxText(i);
+    row.creditTerms = boxText(13);
+    row.remarks = boxText(14);
+    row.isDefault = false;
+    try {
+        if (AddingAccount) masters::addAccount(db_, row);
+        else updateAccount(db_, row);
+    } catch (const db::DbError& e) {
+        return refuse(this, e.message(), kCannotSave, AccCodeTxt);
+    }
+    AddingAccount = false;
+    guarded(this, windowTitle(), [&] { loadAccounts(*code); });
+    refreshEnabling();
+    AddBttn3->setFocus();
+}
+
+void PartyEditor::cancelAccount() {
+    if (AccRst.isEmpty() && !AddingAccount) return;
+    const std::optional<qlonglong> keep = AddingAccount ? std::nullopt : currentAccountCode();
+    AddingAccount = false;
+    guarded(this, windowTitle(), [&] { loadAccounts(keep); });
+    refreshEnabling();
+    L3List->setFocus();
+}
+
+void PartyEditor::deleteAccount() {
+    if (AccRst.isEmpty() || !onRow(AccRst))
+        return refuse(this, QStringLiteral("There is no ") + p_.one + QStringLiteral(" to be deleted."),
+                      QStringLiteral("No ") + p_.titleWord + QStringLiteral(" Found"));
+    const qlonglong code = AccRst.integer(QStringLiteral("AccCode"));
+    const QString name = AccRst.text(QStringLiteral("AccName"));
+    try {
+        const DeleteBlock block = accountDeleteBlock(db_, code);
+        if (block != DeleteBlock::None) {
+            const Refusal r = accountEditorDeleteRefusal(block, name);
+            return refuse(this, r.text, r.title);
+        }
+        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected ") + p_.one +
+                                          QStringLiteral(", ") + name + QStringLiteral("?"),
+                                QStringLiteral("Delete Confirmation"), platform::Icon::None))
+            return;
+        masters::deleteAccount(db_, code);
+        loadAccounts(std::nullopt);
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), kCannotDelete);
+    }
+    refreshEnabling();
+}
+
+void PartyEditor::find() {
+    app::loginState().CAType = quint8(p_.mainType);
+    platform::WindowRegistry::instance().open(QStringLiteral("ChartofAccounts"), platform::WindowMode::Modal, this);
+}
+
+void PartyEditor::print(int index) {
+    AccList::Part part;
+    part.typeId = p_.mainType;
+    if (index == 2) {
+        part.level2Id = currentSubCode();
+        if (!part.level2Id) return;
+    }
+    AccList::print(this, db_, part);
+}
+
+void PartyEditor::done(int result) {
+    AddingSubType = AddingAccount = false;
+    EditorDialog::done(result);
+    if (!closed_) {
+        closed_ = true;
+        app::scheduleAccountListReload();
+    }
+}
+
+}  // namespace masters

@@ -1,0 +1,161 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "AppFixture.h"
+#include "admin/LogoRules.h"
+#include "admin/LogoSetting.h"
+#include "db/Settings.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+// A 1 x 1 GIF picture.
+const QByteArray kGif = QByteArray::fromHex(
+    "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+
+class LogoWindow : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        loginAs(1);
+        pictures = install->folder() + "/pictures";
+        QDir().mkpath(pictures);
+        QImage jpeg(300, 120, QImage::Format_RGB32);
+        jpeg.fill(Qt::darkBlue);
+        ASSERT_TRUE(jpeg.save(pictures + "/wide.jpg", "JPG"));
+        jpegBytes = read(pictures + "/wide.jpg");
+        write(pictures + "/small.gif", kGif);
+        write(pictures + "/notes.jpg", "not a picture at all");
+    }
+    void TearDown() override {
+        admin::LogoSetting::setPictureChooser(nullptr);
+        AppFixture::TearDown();
+    }
+    static QByteArray read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void write(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void choose(const QString& path) {
+        admin::LogoSetting::setPictureChooser([path](QFileDialog*) { return path; });
+    }
+    QString logo(int company) const { return admin::logoPath(company); }
+    // The data folder holds the database folder and the logos, and no half-written file.
+    QStringList dataFiles() const {
+        return QDir(db::installSettings().dataFolder).entryList(QDir::Files, QDir::Name);
+    }
+
+    QString pictures;
+    QByteArray jpegBytes;
+};
+
+TEST_F(LogoWindow, TheLogoFileIsNamedByTheCompanyInTheDataFolder) {
+    EXPECT_EQ(admin::logoFileName(1), "mylogo1.jpg");
+    EXPECT_EQ(admin::logoFileName(5), "mylogo5.jpg");
+    EXPECT_EQ(admin::logoFileName(0), "");
+    EXPECT_EQ(admin::logoFileName(6), "");
+    EXPECT_EQ(logo(3), QDir(db::installSettings().dataFolder).filePath("mylogo3.jpg"));
+    EXPECT_EQ(admin::currentLogoPath(), "");  // no file: documents print without a logo
+}
+
+TEST_F(LogoWindow, OpensOnNoLogoWithTheDialogSetForPictures) {
+    admin::LogoSetting w;
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "Logo Settings");
+    EXPECT_TRUE(w.Lbl->isVisible());
+    EXPECT_EQ(w.Lbl->text(), "No Logo");
+    EXPECT_FALSE(w.LogoImg->isVisible());
+    EXPECT_EQ(w.NewBttn->text(), "Set New Logo");
+    EXPECT_EQ(w.NoLogoBttn->text(), "Do Not Show Logo");
+    EXPECT_EQ(w.CD->windowTitle(), "Select Logo (.jpg Pictures Only)");
+    EXPECT_EQ(w.CD->nameFilters(), QStringList{"Pictures (*.jpg *.gif)"});
+    EXPECT_EQ(w.CD->defaultSuffix(), "jpg");
+}
+
+TEST_F(LogoWindow, AGifIsStoredByteForByteUnderTheJpgNameAndShown) {
+    admin::LogoSetting w;
+    w.show();
+    platform::ScriptedMessages boxes;
+    choose(pictures + "/small.gif");
+    QTest::mouseClick(w.NewBttn, Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(read(logo(1)), kGif);
+    EXPECT_EQ(admin::currentLogoPath(), logo(1));
+    EXPECT_EQ(admin::loadLogo(logo(1)).size(), QSize(1, 1));
+    EXPECT_TRUE(w.LogoImg->isVisible());
+    EXPECT_FALSE(w.Lbl->isVisible());
+}
+
+TEST_F(LogoWindow, ANewLogoReplacesTheOldOneAndLeavesOtherCompaniesAlone) {
+    write(logo(2), "company two's logo");
+    write(logo(1), kGif);
+    admin::LogoSetting w;
+    w.show();
+    EXPECT_TRUE(w.LogoImg->isVisible());
+    EXPECT_EQ(w.LogoImg->size(), QSize(204, 100));
+    choose(pictures + "/wide.jpg");
+    QTest::mouseClick(w.NewBttn, Qt::LeftButton);
+    EXPECT_EQ(read(logo(1)), jpegBytes);
+    EXPECT_EQ(w.LogoImg->size(), QSize(300, 120));  // the frame takes the picture's own size
+    EXPECT_EQ(read(logo(2)), "company two's logo");
+    EXPECT_EQ(dataFiles(), (QStringList{"mylogo1.jpg", "mylogo2.jpg"}));
+}
+
+TEST_F(LogoWindow, APictureThatCannotBeCopiedKeepsTheOldLogo) {
+    write(logo(1), kGif);
+    admin::LogoSetting w;
+    w.show();
+    platform::ScriptedMessages boxes;
+    for (const QString& bad : {pictures + "/missing.jpg", pictures + "/notes.jpg", pictures}) {
+        SCOPED_TRACE(bad.toStdString());
+        choose(bad);
+        QTest::mouseClick(w.NewBttn, Qt::LeftButton);
+        EXPECT_EQ(boxes.last().title, "Logo Settings");
+        EXPECT_EQ(read(logo(1)), kGif);
+        EXPECT_TRUE(w.LogoImg->isVisible());
+    }
+    EXPECT_EQ(boxes.count(), 3);
+    EXPECT_TRUE(boxes.shown()[1].text.startsWith("Only .jpeg or .gif files can be set as logo."));
+    EXPECT_EQ(dataFiles(), QStringList{"mylogo1.jpg"});
+}
+
+TEST_F(LogoWindow, ChoosingTheLogoFileItselfOrCancellingChangesNothing) {
+    write(logo(1), kGif);
+    admin::LogoSetting w;
+    w.show();
+    platform::ScriptedMessages boxes;
+    choose(logo(1));
+    QTest::mouseClick(w.NewBttn, Qt::LeftButton);
+    choose(QDir(db::installSettings().dataFolder).filePath("./mylogo1.jpg"));
+    QTest::mouseClick(w.NewBttn, Qt::LeftButton);
+    choose(QString());
+    QTest::mouseClick(w.NewBttn, Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(read(logo(1)), kGif);
+    EXPECT_TRUE(w.LogoImg->isVisible());
+}
+
+TEST_F(LogoWindow, DoNotShowLogoRemovesOnlyThisCompanysFile) {
+    write(logo(1), kGif);
+    write(logo(2), kGif);
+    admin::LogoSetting w;
+    w.show();
+    platform::ScriptedMessages boxes;
+    QTest::mouseClick(w.NoLogoBttn, Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(logo(1)));
+    EXPECT_TRUE(w.Lbl->isVisible());
+    EXPECT_FALSE(w.LogoImg->isVisible());
+    QTest::mouseClick(w.NoLogoBttn, Qt::LeftButton);  // nothing to remove: says nothing
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(QFile::exists(logo(2)));
+    EXPECT_EQ(admin::currentLogoPath(), "");
+}
+
+}  // namespace

@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "AppFixture.h"
+#include "StubWindows.h"
+#include "app/LoginState.h"
+#include "app/Parent.h"
+#include "app/RightsCheck.h"
+#include "db/Connection.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+enum class Mode { Child, Modal };
+
+// One menu entry: its action, caption, the window it opens, its guard (a
+// right, or 0 with the administrator's refusal, or 0 and none for every
+// user) and how the window opens.
+struct MenuCase {
+    const char* action;
+    const char* caption;
+    const char* window;
+    int right;
+    const char* refusal;
+    Mode mode;
+};
+
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.action; }
+
+constexpr Mode C = Mode::Child;
+constexpr Mode M = Mode::Modal;
+
+const MenuCase kEntries[] = {
+    {"Gen_20", "&My Company", "CompanyInfo", 0, "You do not have access to edit business details.",
+     M},
+    {"Gen_25", "My L&ogo", "LogoSetting", 0, "You do not have access to edit logo.", M},
+    {"Gen_30", "&List of Companies", "Companies", 0,
+     "You do not have access to edit list of companies.", M},
+    {"Gen_50", "&User Logins", "UserLogins", 0, "You do not have access to edit user logins.", M},
+    {"Gen_60", "User Ri&ghts", "UserRights", 0, "You do not have access to edit user rights.", M},
+    {"Gen_70", "&Passwords", "Password", 0, nullptr, M},
+    {"Gen_90", "&Financial Years", "FinancialYears", 0,
+     "You do not have access to edit financial years.", M},
+    {"Gen_95", "Clear &Transactions", "ClearTransactions", 0,
+     "You do not have access to clear transactions.", M},
+    {"Gen_100", "&Currency", "CurrencySettings", 0,
+     "You do not have access to edit currency settings.", M},
+    {"Maintain_10", "&Chart of Accounts", "ModifyAccounts", 12, nullptr, M},
+    {"Maintain_12", "Customers", "ModifyCustomers", 12, nullptr, M},
+    {"Maintain_14", "Vendors / Suppliers", "ModifySuppliers", 12, nullptr, M},
+    {"Maintain_16", "Bank Accounts", "ModifyBanks", 12, nullptr, M},
+    {"Maintain_20", "&Accounts Opening Balances", "OpeningBalancesAcc", 14, nullptr, C},
+    {"Maintain_40", "Chart of &Inventory", "ModifyInventory", 22, nullptr, M},
+    {"Maintain_50", "Inventory &Opening Balances", "OpeningBalancesInv", 24, nullptr, C},
+    {"Maintain_55", "Inventory Brands", "InvBrands", 25, nullptr, M},
+    {"Maintain_60", "Inventory &Locations", "InvLocations", 26, nullptr, M},
+    {"Maintain_70", "Items &Price Settings", "InvPrices", 28, nullptr, M},
+    {"Maintain_75", "Items Sales Ta&x Rates", "InvTaxes", 30, nullptr, M},
+    {"Maintain_80", "Items &Re-Order Levels", "InvReorderSettings", 32, nullptr, M},
+    {"Maintain_90", "Items Cost &Valuation Method", "InvValuation", 34, nullptr, M},
+    {"Maintain_96", "Chart of Services", "ModifyServices", 22, nullptr, M},
+    {"Maintain_102", "Voucher Posting Preferences", "PostingOption", 36, nullptr, M},
+    {"Maintain_104", "Inventory Movement Settings", "InventorySettings", 38, nullptr, M},
+    {"Maintain_120", "Customer Regions", "Regions", 41, nullptr, M},
+    {"Maintain_130", "Business Sectors", "Sectors", 42, nullptr, M},
+    {"Maintain_140", "&Employees", "Employees", 43, nullptr, M},
+    {"Maintain_150", "&Jobs", "Jobs", 44, nullptr, M},
+    {"PurchMod_10", "Purchase &Orders", "PurchaseOrders", 52, nullptr, C},
+    {"PurchMod_30", "&Purchases (Sales Tax)", "PurchaseBills", 56, nullptr, C},
+    {"PurchMod_35", "Purchases (&Non Tax)", "PurchaseBillsSimple", 57, nullptr, C},
+    {"PurchMod_40", "Purchase &Returns / Debit Notes", "PurchaseReturns", 60, nullptr, C},
+    {"PurchMod_60", "Ca&sh Payments", "CashPayments", 68, nullptr, C},
+    {"PurchMod_70", "&Bank Payments", "BankPayments", 64, nullptr, C},
+    {"SalMod_4", "Customer Follow Up", "Events", 80, nullptr, C},
+    {"SalMod_10", "&Quotations", "Quotations", 82, nullptr, C},
+    {"SalMod_20", "Sale &Orders", "SaleOrders", 86, nullptr, C},
+    {"SalMod_40", "Delivery &Challans", "DeliveryChallans", 90, nullptr, C},
+    {"SalMod_50", "Sales Tax &Invoices", "SaleInvoices", 94, nullptr, C},
+    {"SalMod_55", "S&ale Invoices (Non Tax)", "SaleInvoicesSimple", 95, nullptr, C},
+    {"SalMod_60", "Sale &Returns / Credit Notes", "SaleReturns", 98, nullptr, C},
+    {"SalMod_80", "Ca&sh Receipts", "CashReceipts", 106, nullptr, C},
+    {"SalMod_90", "&Bank Receipts", "BankReceipts", 102, nullptr, C},
+    {"AdjMod_10", "Purchase Requisitions", "PurchaseRequisitions", 48, nullptr, C},
+    {"AdjMod_20", "Inwards &Gate Passes", "GatePassesIn", 152, nullptr, C},
+    {"AdjMod_22", "Outwards &Gate Passes", "GatePassesOut", 156, nullptr, C},
+    {"AdjMod_26", "Bill of Materials", "BillofMaterial", 129, nullptr, C},
+    {"AdjMod_30", "Material Issue Notes", "MaterialIssues", 130, nullptr, C},
+    {"AdjMod_40", "Production Notes", "ProductionNotes", 132, nullptr, C},
+    {"AdjMod_50", "Production and Assembly", "Production", 132, nullptr, C},
+    {"AdjMod_70", "Inventory &Transfers", "InventoryTransfers", 126, nullptr, C},
+    {"AdjMod_90", "&Add Inventory Adjustments", "AddInventory", 142, nullptr, C},
+    {"AdjMod_100", "&Reduce Inventory Adjustments", "ReduceInventory", 142, nullptr, C},
+    {"AccAdj_10", "General &Journal Voucher", "GeneralJournal", 122, nullptr, C},
+    {"Reports_10", "&Journal Report", "DailyJournal", 180, nullptr, C},
+    {"Reports_20", "Prin&t Vouchers", "PrintVouchers", 184, nullptr, M},
+    {"Reports_35", "Product Serials Tracking", "ProductSerial", 186, nullptr, C},
+    {"Reports_40", "I&tems Below Re-Order Level", "InvBelowReorder", 188, nullptr, C},
+    {"Reports_50", "Purchase Orders Tracking", "PurchaseOrdersTracking", 190, nullptr, C},
+    {"Reports_52", "Sale Orders Tracking", "SaleOrdersTracking", 191, nullptr, C},
+    {"Reports_94", "Material Consumption Report", "ConsumptionReport", 206, nullptr, C},
+    {"Reports_96", "Production Report", "ProductionReport", 208, nullptr, C},
+    {"Reports_150", "&View Inventory &Ledgers", "InventoryLedgers", 232, nullptr, C},
+    {"Reports_160", "Print Inventory &Ledgers", "PrintBins", 232, nullptr, M},
+    {"Reports_165", "Item-&Wise Profit / (Loss)", "ItemSaleProfit", 224, nullptr, C},
+    {"Reports_170", "Inventory &Balances", "InventoryBalances", 236, nullptr, C},
+    {"Reports_180", "Jobs Ledgers", "JobLedgers", 230, nullptr, C},
+    {"Reports_190", "View Accounts Le&dgers", "AccLedgers", 240, nullptr, C},
+    {"Reports_200", "Pr&int Accounts Ledger", "PrintLedgers", 240, nullptr, M},
+    {"Reports_210", "Cash && Bank Balances", "CashBalances", 242, nullptr, C},
+    {"Reports_220", "Customers' Balances", "CustomerBalances", 244, nullptr, C},
+    {"Reports_230", "Vendors' Balances", "VendorBalances", 246, nullptr, C},
+    {"Reports_240", "Trial Balan&ce", "AccBalances", 248, nullptr, C},
+    {"Reports_260", "Inco&me Statement", "IncomeStatement", 252, nullptr, M},
+    {"Reports_270", "Balance Sh&eet", "BalanceSheet", 254, nullptr, M},
+    {"PurReports_10", "Purchase Summary", "PurchaseReport", 192, nullptr, C},
+    {"PurReports_20", "Purchase Register", "PurchaseReportRegister", 192, nullptr, C},
+    {"PurReports_30", "Party Purchase Summary", "PurchaseReportParty", 192, nullptr, C},
+    {"PurReports_40", "Payments Report", "PaymentReport", 193, nullptr, C},
+    {"PurReports_50", "Purchase Activity Report - Invoice Wise", "PurchaseActivityReportInvoice",
+     198, nullptr, C},
+    {"PurReports_60", "Purchase Activity Report - Party Wise", "PurchaseActivityReportParty", 199,
+     nullptr, C},
+    {"PurReports_70", "Items Purchase Summary", "PurchaseReportItem", 192, nullptr, C},
+    {"PurReports_80", "Items Purc&hase Analysis", "InventoryPurchAnalysis", 196, nullptr, C},
+    {"PurReports_90", "Accounts Payable A&ging", "AgingCreditors", 200, nullptr, C},
+    {"SalReports_10", "Sale Summary", "SaleReport", 212, nullptr, C},
+    {"SalReports_20", "Sale Register", "SaleReportRegister", 212, nullptr, C},
+    {"SalReports_30", "Party Sale Summary", "SaleReportParty", 212, nullptr, C},
+    {"SalReports_40", "Recovery / Receipts Report", "ReceiptReport", 213, nullptr, C},
+    {"SalReports_50", "Sale Activity Report - Invoice Wise", "SaleActivityReportInvoice", 214,
+     nullptr, C},
+    {"SalReports_60", "Sale Activity Report - Party Wise", "SaleActivityReportParty", 214, nullptr,
+     C},
+    {"SalReports_70", "Items Sale Summary", "SaleReportItem", 212, nullptr, C},
+    {"SalReports_80", "Items Sale Anal&ysis", "InventorySaleAnalysis", 216, nullptr, C},
+    {"SalReports_90", "Services Analysis", "ServicesAnalysis", 216, nullptr, C},
+    {"SalReports_100", "Accounts Recei&vable Aging", "AgingDebtors", 220, nullptr, C},
+    {"Hlp_10", "&About Korvane Dellory", "About", 0, nullptr, M},
+};
+
+class MenuTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        app::Parent::setScreenWidthOverride(1280);
+        app::Parent::setBackupProgramOverride(install->folder() + "/missing-backup");
+        for (int user = 2; user <= 10; ++user)
+            db::exec(conn,
+                     "INSERT INTO Users (UserID, UserName, Password, Notes) VALUES (?, ?, '', '')",
+                     {user, QString("Operator %1").arg(user)});
+    }
+    void TearDown() override {
+        if (main) {
+            main->ExitOpt = -1;
+            delete main;
+        }
+        app::Parent::setScreenWidthOverride(0);
+        app::Parent::setBackupProgramOverride(QString());
+        AppFixture::TearDown();
+    }
+    void loadMain(int user) {
+        loginAs(user);
+        main = new app::Parent;
+        main->load();
+        main->show();
+    }
+    // Another user of the same login, as the next login would bind them.
+    void switchTo(int user) { loginAs(user); }
+    void choose(const char* action) {
+        QAction* a = main->findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(a, nullptr) << action;
+        a->trigger();
+    }
+    QString rightText(int right) {
+        return db::scalar(conn, "SELECT RightType FROM userrights WHERE rightid = ?", {right})
+            .toString();
+    }
+    void withholdEverything(int user) {
+        db::exec(conn, QString("UPDATE userrights SET operator%1 = 1").arg(user - 1));
+    }
+    app::Parent* main = nullptr;
+};
+
+class MenuEntryTest : public MenuTest, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(MenuEntryTest, GuardRunsBeforeTheWindowOpensInItsMode) {
+    const MenuCase& c = GetParam();
+    const QString window = QString::fromLatin1(c.window);
+    StubWindows stubs({window, "Navigation"});
+    loadMain(1);
+    QAction* action = main->findChild<QAction*>(QString::fromLatin1(c.action));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QString::fromUtf8(c.caption));
+    EXPECT_TRUE(action->shortcut().isEmpty());
+
+    // The administrator passes every guard without a read of userrights.
+    platform::ScriptedMessages boxes;
+    choose(c.action);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(app::RightsLookup::instance().readCount(), 0);
+    EXPECT_EQ(stubs.created.count(window), 1);
+    if (c.mode == Mode::Modal) {
+        EXPECT_EQ(stubs.modal.join(','), window);
+    } else {
+        EXPECT_TRUE(stubs.modal.isEmpty());
+        QWidget* open = platform::WindowRegistry::instance().find(window);
+        ASSERT_NE(open, nullptr);
+        EXPECT_NE(qobject_cast<QMdiSubWindow*>(open->parentWidget()), nullptr);
+        // Chosen again, the open window comes to the front: no second one.
+        choose(c.action);
+        EXPECT_EQ(stubs.created.count(window), 1);
+    }
+
+    // An operator refused: the exact text and title, and nothing opens.
+    const int before = stubs.created.size();
+    switchTo(2);
+    if (c.right > 0) withhold(c.right, 2);
+    if (c.right > 0 || c.refusal) {
+        if (c.mode == Mode::Child) platform::WindowRegistry::instance().find(window)->close();
+        choose(c.action);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, c.refusal ? QString::fromUtf8(c.refusal)
+                                               : "You do not have access to " + rightText(c.right));
+        EXPECT_EQ(boxes.last().title, "Not Allowed");
+        EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+        EXPECT_EQ(stubs.created.size(), before);
+    } else {
+        // Open to every user, whatever rights are withheld.
+        withholdEverything(2);
+        choose(c.action);
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(stubs.created.size(), before + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowEntry, MenuEntryTest, ::testing::ValuesIn(kEntries),
+                         [](const auto& info) { return std::string(info.param.action); });
+
+TEST_F(MenuTest, MenuBarHoldsTheEightMenusInOrder) {
+    loadMain(1);
+    QStringList titles;
+    for (QAction* a : main->menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles.join('|'),
+              "&Administration|&Maintain|&Purchases|&Sales|S&tore|A&djustments|&Reports|A&bout");
+    QAction* purchases = main->findChild<QAction*>("Reports_60");
+    QAction* sales = main->findChild<QAction*>("Reports_100");
+    ASSERT_TRUE(purchases && purchases->menu() && sales && sales->menu());
+    EXPECT_EQ(purchases->text(), "&Purchase Reports");
+    EXPECT_EQ(sales->text(), "Sale Reports");
+    EXPECT_EQ(purchases->menu()->actions().size(), 9);
+    EXPECT_EQ(sales->menu()->actions().size(), 10);
+    EXPECT_TRUE(main->findChild<QAction*>("Gen_40")->isSeparator());
+}
+
+TEST_F(MenuTest, OperatorRightsDecideEntryByEntryAndCountAtTheNextAttempt) {
+    const QStringList windows{"ProductionNotes",
+                              "Production",
+                              "AddInventory",
+                              "ReduceInventory",
+                              "ModifyAccounts",
+                              "ModifyBanks",
+                              "ModifyInventory",
+                              "SaleActivityReportInvoice",
+                              "SaleActivityReportParty",
+                              "PurchaseActivityReportInvoice",
+                              "PurchaseActivityReportParty"};
+    StubWindows stubs(windows + QStringList{"Navigation"});
+    loadMain(10);  // operator9 governs user 10
+    stubs.created.clear();
+    withhold(132, 10);
+    withhold(12, 10);
+    withhold(214, 10);
+    withhold(199, 10);
+    platform::ScriptedMessages boxes;
+    for (const char* a : {"AdjMod_40", "AdjMod_50", "Maintain_10", "Maintain_16", "SalReports_50",
+                          "SalReports_60", "PurReports_60"})
+        choose(a);
+    EXPECT_EQ(boxes.count(), 7);
+    EXPECT_TRUE(stubs.created.isEmpty());
+    // Shared rights stand apart from their neighbours.
+    choose("AdjMod_90");
+    choose("Maintain_40");
+    choose("PurReports_50");
+    EXPECT_EQ(stubs.created.join(','),
+              "AddInventory,ModifyInventory,PurchaseActivityReportInvoice");
+    // Another operator's column does not touch this one.
+    withhold(142, 9);
+    choose("AdjMod_100");
+    EXPECT_EQ(stubs.created.last(), "ReduceInventory");
+    // Clearing the column lets the operator in at once.
+    withhold(132, 10, false);
+    choose("AdjMod_40");
+    EXPECT_EQ(stubs.created.last(), "ProductionNotes");
+    EXPECT_EQ(boxes.count(), 7);
+}
+
+TEST_F(MenuTest, BillOfMaterialsDoesNothingWithoutItsDocumentType) {
+    StubWindows stubs({"BillofMaterial", "Navigation"});
+    db::exec(conn, "DELETE FROM TranType WHERE TranType = 95");
+    loadMain(2);
+    withhold(129, 2);
+    platform::ScriptedMessages boxes;
+    const int reads = app::RightsLookup::instance().readCount();
+    choose("AdjMod_26");
+    EXPECT_EQ(boxes.count(), 0);  // no check, no message
+    EXPECT_EQ(app::RightsLookup::instance().readCount(), reads);
+    switchTo(1);
+    choose("AdjMod_26");
+    EXPECT_EQ(stubs.created.join(','), "Navigation");
+}
+
+TEST_F(MenuTest, WelcomeScreenFollowsTheLoadAndComesBackAfterAClose) {
+    StubWindows stubs({"Navigation"});
+    loadMain(1);
+    ASSERT_EQ(stubs.created.join(','), "Navigation");
+    auto& registry = platform::WindowRegistry::instance();
+    registry.find("Navigation")->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(registry.find("Navigation"), nullptr);
+    platform::ScriptedMessages boxes;
+    choose("Gen_10");
+    EXPECT_EQ(stubs.created.size(), 2);  // created anew
+    QWidget* dash = registry.find("Navigation");
+    ASSERT_NE(dash, nullptr);
+    EXPECT_TRUE(dash->parentWidget()->isVisible());
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(MenuTest, WelcomeScreenRefusesAnOperatorWithoutRightTwo) {
+    StubWindows stubs({"Navigation"});
+    withhold(2, 3);
+    loadMain(3);
+    QWidget* dash = platform::WindowRegistry::instance().find("Navigation");
+    ASSERT_NE(dash, nullptr);  // loaded, but hidden
+    EXPECT_FALSE(dash->parentWidget()->isVisible());
+    platform::ScriptedMessages boxes;
+    withhold(2, 3, false);  // only the load's decision counts
+    choose("Gen_10");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "You do not have access to welcome screen.");
+    EXPECT_EQ(boxes.last().title, "Not Allowed");
+    EXPECT_FALSE(dash->parentWidget()->isVisible());
+}
+
+TEST_F(MenuTest, BackUpAndExitActOnTheMainWindowForEveryUser) {
+    StubWindows stubs({"Navigation"});
+    withholdEverything(4);
+    loadMain(4);
+    platform::ScriptedMessages boxes;
+    boxes.answer(platform::Button::Cancel);
+    choose("Gen_140");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Back-Up Confirmation");
+    EXPECT_TRUE(main->isVisible());
+
+    choose("Gen_120");  // the program is missing: told, and the window stays
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(main->ExitOpt, -1);
+    EXPECT_TRUE(main->isVisible());
+    choose("Gen_140");  // the next close asks nothing
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(MenuTest, AnIndexWithoutAnEntryDoesNothing) {
+    StubWindows stubs({"Navigation"});
+    loadMain(1);
+    platform::ScriptedMessages boxes;
+    main->onGen(41);
+    main->onReports(60);  // the sub-menu's own entry
+    main->onHlp(0);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(stubs.created.size(), 1);
+}
+
+}  // namespace

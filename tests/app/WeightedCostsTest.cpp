@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "AppFixture.h"
+#include "BookRows.h"
+#include "app/AppHooks.h"
+#include "app/LoginState.h"
+#include "app/Parent.h"
+#include "app/WeightedCosts.h"
+#include "db/DbError.h"
+#include "db/Decimal.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+using db::Decimal;
+
+class WeightedCostsTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        loginAs(1);
+        book = std::make_unique<BookRows>(conn, firstYear());
+        book->rawMaterials();
+        start = book->yearStart();
+        end = book->yearEnd();
+        const int otherYear = firstYear() + 1;
+        db::exec(conn,
+                 "INSERT INTO FinancialYear (FYID, Abbreviation, FinancialYearStart, "
+                 "FinancialYearEnd) VALUES (?, 'Next', ?, ?)",
+                 {otherYear, end.addDays(1).toString(Qt::ISODate),
+                  end.addYears(1).toString(Qt::ISODate)});
+
+        // Weighted items, one valued by hand and a service with the flag set.
+        book->item({.code = "RAW0001", .name = "Sheet", .weighted = true, .cost = 1});
+        book->item({.code = "RAW0002", .name = "Rod", .weighted = true, .cost = 2});
+        book->item({.code = "RAW0003", .name = "Wire", .weighted = true, .cost = 7});
+        book->item({.code = "RAW0004", .name = "Bolt", .weighted = true, .cost = 9});
+        book->item({.code = "RAW0005", .name = "Nut", .weighted = false, .cost = 5});
+        book->item({.code = "SRV0001",
+                    .name = "Fitting",
+                    .cat = "service",
+                    .sub = "SRV01",
+                    .weighted = true,
+                    .cost = 8});
+
+        const QDate d = start.addDays(20);
+        // Counted: purchases with and without tax (one whose InvLedger is set).
+        qint64 t = book->document(21, d);
+        book->stock(t, "RAW0001", 10, {}, 1000);
+        t = book->document(22, d.addDays(5), {.invLedger = true});
+        book->stock(t, "RAW0001", 30, {}, 3600);
+        book->stock(t, "RAW0001", {}, 4, 999);  // an out line adds nothing
+        // Not counted: unposted, cancelled, another company, another year,
+        // after the year's end, a gate pass and a return.
+        book->stock(book->document(21, d, {.posted = false}), "RAW0001", 100, {}, 1);
+        book->stock(book->document(45, d, {.cancelled = true}), "RAW0001", 100, {}, 1);
+        book->stock(book->document(21, d, {.company = 2}), "RAW0001", 100, {}, 1);
+        book->stock(book->document(21, end.addDays(3), {.fyid = otherYear}), "RAW0001", 100, {}, 1);
+        book->stock(book->document(42, end.addDays(1)), "RAW0001", 100, {}, 1);
+        book->stock(book->document(20, d), "RAW0001", 100, {}, 1);
+        book->stock(book->document(35, d), "RAW0001", 100, {}, 1);
+
+        // The year's opening document, dated the day before the year, counts;
+        // 10 / 3 rounds to four places.
+        t = book->document(11, start.addDays(-1));
+        book->stock(t, "RAW0002", 3, {}, 10);
+        // Production and an add adjustment count too.
+        book->stock(book->document(42, d), "RAW0002", 0, {}, {});
+        // No quantity above 0: the cost becomes 0.
+        book->stock(book->document(45, d), "RAW0003", 0, {}, 50);
+        // Hand-valued item and service: never written.
+        t = book->document(21, d);
+        book->stock(t, "RAW0005", 2, {}, 300);
+        book->stock(t, "SRV0001", 2, {}, 300);
+    }
+
+    Decimal cost(const QString& item) {
+        return Decimal::fromVariant(
+            db::scalar(conn, "SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = ?", {item}));
+    }
+
+    std::unique_ptr<BookRows> book;
+    QDate start, end;
+};
+
+TEST_F(WeightedCostsTest, CostTimerPassCountsTheYearsStockInWhateverItsStockMovement) {
+    EXPECT_EQ(app::RefreshWeightedCosts(), 3);
+    EXPECT_EQ(cost("RAW0001"), Decimal(115));  // 4,600 / 40
+    EXPECT_EQ(cost("RAW0002"), Decimal::fromString("3.3333"));
+    EXPECT_EQ(cost("RAW0003"), Decimal(0));
+    EXPECT_EQ(cost("RAW0004"), Decimal(9));  // no counted line: kept
+    EXPECT_EQ(cost("RAW0005"), Decimal(5));
+    EXPECT_EQ(cost("SRV0001"), Decimal(8));
+}
+
+TEST_F(WeightedCostsTest, ReportPassStopsAtItsDateAndCountsOnlyStockMovingDocuments) {
+    app::refreshWeightedCostsForReport(end);
+    EXPECT_EQ(cost("RAW0001"), Decimal(100));  // the purchase with InvLedger set is left out
+    // Before the first purchase only the opening stock counts.
+    db::exec(conn, "UPDATE StockLevel3 SET ValuationCost2 = 1 WHERE ItemCode = 'RAW0001'");
+    app::refreshWeightedCostsForReport(start.addDays(19));
+    EXPECT_EQ(cost("RAW0001"), Decimal(1));
+    EXPECT_EQ(cost("RAW0002"), Decimal::fromString("3.3333"));
+}
+
+TEST_F(WeightedCostsTest, QuotientsMatchTheExactDivisionOfTheSums) {
+    // Values whose quotient needs rounding, halves away from zero.
+    const struct {
+        const char* qty;
+        const char* value;
+    } cases[] = {{"3", "2"}, {"8", "1"}, {"0.0003", "0.0001"}, {"7", "-10"}, {"2.5", "1234567.89"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString code = QString("CASE%1").arg(++n);
+        book->item({.code = code, .name = code, .weighted = true});
+        book->stock(book->document(21, start), code, Decimal::fromString(c.qty).toVariant(), {},
+                    Decimal::fromString(c.value).toVariant());
+    }
+    app::RefreshWeightedCosts();
+    n = 0;
+    for (const auto& c : cases) {
+        const QString code = QString("CASE%1").arg(++n);
+        EXPECT_EQ(cost(code), Decimal::fromString(c.value) / Decimal::fromString(c.qty)) << c.qty;
+    }
+}
+
+TEST_F(WeightedCostsTest, AFailedPassLeavesEveryCostAndTheCostTimerTellsTheUser) {
+    db::exec(conn,
+             "CREATE TRIGGER refuse_rod BEFORE UPDATE OF ValuationCost2 ON StockLevel3 "
+             "WHEN NEW.ItemCode = 'RAW0002' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_THROW(app::RefreshWeightedCosts(), db::DbError);
+    EXPECT_EQ(cost("RAW0001"), Decimal(1));
+    EXPECT_EQ(cost("RAW0003"), Decimal(7));
+
+    app::installCostRefresher();
+    app::Parent main;
+    main.ExitOpt = -1;
+    platform::ScriptedMessages boxes;
+    app::startCostTimer();
+    EXPECT_TRUE(main.CostTimer->isActive());
+    QTest::qWait(200);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Weighted-Average Costs");
+    EXPECT_FALSE(main.CostTimer->isActive());
+    EXPECT_EQ(cost("RAW0001"), Decimal(1));
+}
+
+TEST_F(WeightedCostsTest, CostTimerRunsThePassOnce) {
+    app::installCostRefresher();
+    app::Parent main;
+    main.ExitOpt = -1;
+    app::startCostTimer();
+    QTest::qWait(200);
+    EXPECT_EQ(cost("RAW0001"), Decimal(115));
+    EXPECT_FALSE(main.CostTimer->isActive());
+}
+
+}  // namespace

@@ -182,6 +182,16 @@ QVector<qlonglong> codesIn(const db::Recordset& rs, const QString& column) {
     return codes;
 }
 
+void deleteOnConfirm(QWidget* window, const std::function<std::optional<Refusal>()>& refusal,
+                     const QString& question, const std::function<void()>& remove) {
+    reportDbErrors(window, QStringLiteral("Cannot Delete"), [&] {
+        if (const std::optional<Refusal> r = refusal()) return refuse(window, r->text, r->title);
+        if (!platform::askYesNo(window, question, QStringLiteral("Delete Confirmation"), platform::Icon::None))
+            return;
+        remove();
+    });
+}
+
 void bindAccountPanelKeys(QWidget* window, QWidget* panel, QPushButton* addButton, std::function<void()> add,
                           std::function<void()> save, std::function<void()> cancel) {
     auto* keys = new KeyPreview(window);

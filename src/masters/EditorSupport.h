@@ -1,6 +1,7 @@
 #pragma once
 #include "db/DbError.h"
 #include "db/Recordset.h"
+#include "masters/Chart.h"
 #include "platform/MessageBox.h"
 
 #include <QDialog>
@@ -136,6 +137,12 @@ bool cancelPanelEdits(QWidget* window, bool& adding, bool hasRows, std::optional
     reportDbErrors(window, window->windowTitle(), [&] { reload(keep); });
     return true;
 }
+
+// The last steps of a panel's Delete once its row is known: the refusal
+// while one stands, else the question; remove() deletes and reloads on Yes.
+// A database failure is shown under "Cannot Delete".
+void deleteOnConfirm(QWidget* window, const std::function<std::optional<Refusal>()>& refusal,
+                     const QString& question, const std::function<void()>& remove);
 
 // The account panel's keys, live only while that panel is enabled: Ctrl+N
 // adds (while its button allows), Ctrl+S saves, Esc cancels.

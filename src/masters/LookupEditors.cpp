@@ -427,18 +427,19 @@ void Regions::deleteRegion() {
     if (regions_.isEmpty() || !currentRegion())
         return refuse(this, QStringLiteral("There is no region to be deleted."), QStringLiteral("No Region"));
     const qlonglong id = *currentRegion();
-    reportDbErrors(this, kCannotDelete, [&] {
-        if (regionDeleteBlock(db_, id) == RegionDeleteBlock::HasSubRegions)
-            return refuse(this,
-                          QStringLiteral("There have been sub regions present in this region. Delete them before "
-                                         "deleting it."),
-                          kCannotDelete);
-        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected region?"),
-                                kDeleteConfirmation, platform::Icon::None))
-            return;
-        masters::deleteRegion(db_, id);
-        loadRegions(std::nullopt);
-    });
+    deleteOnConfirm(
+        this,
+        [&]() -> std::optional<Refusal> {
+            if (regionDeleteBlock(db_, id) != RegionDeleteBlock::HasSubRegions) return std::nullopt;
+            return Refusal{QStringLiteral("There have been sub regions present in this region. Delete them before "
+                                          "deleting it."),
+                           kCannotDelete};
+        },
+        QStringLiteral("Are you sure, you want to delete this selected region?"),
+        [&] {
+            masters::deleteRegion(db_, id);
+            loadRegions(std::nullopt);
+        });
     refreshEnabling();
 }
 
@@ -481,20 +482,19 @@ void Regions::deleteSubRegion() {
         return refuse(this, QStringLiteral("There is no sub region to be deleted."),
                       QStringLiteral("No Sub Region Found"));
     const RegionRow row = subRegions_[subRegion_];
-    reportDbErrors(this, kCannotDelete, [&] {
-        if (subRegionDeleteBlock(db_, row.id) == RegionDeleteBlock::HasCustomers)
-            return refuse(this,
-                          QStringLiteral("There have been customers recorded in this sub region, ") + row.name +
-                              QStringLiteral("."),
-                          kCannotDelete);
-        if (!platform::askYesNo(this,
-                                QStringLiteral("Are you sure, you want to delete this selected sub region, ") +
-                                    row.name + QStringLiteral("?"),
-                                kDeleteConfirmation, platform::Icon::None))
-            return;
-        masters::deleteSubRegion(db_, row.id);
-        loadSubRegions(std::nullopt);
-    });
+    deleteOnConfirm(
+        this,
+        [&]() -> std::optional<Refusal> {
+            if (subRegionDeleteBlock(db_, row.id) != RegionDeleteBlock::HasCustomers) return std::nullopt;
+            return Refusal{QStringLiteral("There have been customers recorded in this sub region, ") + row.name +
+                               QStringLiteral("."),
+                           kCannotDelete};
+        },
+        QStringLiteral("Are you sure, you want to delete this selected sub region, ") + row.name + QStringLiteral("?"),
+        [&] {
+            masters::deleteSubRegion(db_, row.id);
+            loadSubRegions(std::nullopt);
+        });
     refreshEnabling();
 }
 
@@ -586,16 +586,18 @@ void Sectors::remove() {
     const qlonglong id = rows_[current_].id;
     if (id == kFixedSector)
         return refuse(this, QStringLiteral("You cannot delete this sector."), kCannotDelete, LocName);
-    reportDbErrors(this, kCannotDelete, [&] {
-        if (sectorDeleteBlock(db_, id) == SectorDeleteBlock::HasCustomers)
-            return refuse(this, QStringLiteral("There have been customers recorded for the selected sector."),
-                          kCannotDelete);
-        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this sector?"),
-                                kDeleteConfirmation, platform::Icon::None))
-            return;
-        deleteSector(db_, id);
-        reload(std::nullopt);
-    });
+    deleteOnConfirm(
+        this,
+        [&]() -> std::optional<Refusal> {
+            if (sectorDeleteBlock(db_, id) != SectorDeleteBlock::HasCustomers) return std::nullopt;
+            return Refusal{QStringLiteral("There have been customers recorded for the selected sector."),
+                           kCannotDelete};
+        },
+        QStringLiteral("Are you sure, you want to delete this sector?"),
+        [&] {
+            deleteSector(db_, id);
+            reload(std::nullopt);
+        });
 }
 
 }  // namespace masters

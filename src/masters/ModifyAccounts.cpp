@@ -18,8 +18,6 @@ namespace masters {
 namespace {
 
 const QString kCannotSave = QStringLiteral("Cannot Save");
-const QString kCannotDelete = QStringLiteral("Cannot Delete");
-const QString kDeleteConfirmation = QStringLiteral("Delete Confirmation");
 const QString kClickAdd = QStringLiteral("Click on Add Button before adding record.");
 
 // A number typed into a hidden box, or the fallback when it holds none.
@@ -414,20 +412,18 @@ void ModifyAccounts::deleteMain() {
         return refuse(this, QStringLiteral("There is no main account type to be deleted."),
                       QStringLiteral("No Main Account Type"));
     const qlonglong code = *currentMainCode();
-    try {
-        const DeleteBlock block = mainTypeDeleteBlock(db_, code);
-        if (block != DeleteBlock::None) {
-            const Refusal r = accountEditorDeleteRefusal(block);
-            return refuse(this, r.text, r.title);
-        }
-        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected main account type?"),
-                                kDeleteConfirmation, platform::Icon::None))
-            return;
-        masters::deleteMainType(db_, code);
-        loadMainTypes(std::nullopt);
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), kCannotDelete);
-    }
+    deleteOnConfirm(
+        this,
+        [&]() -> std::optional<Refusal> {
+            const DeleteBlock block = mainTypeDeleteBlock(db_, code);
+            if (block == DeleteBlock::None) return std::nullopt;
+            return accountEditorDeleteRefusal(block);
+        },
+        QStringLiteral("Are you sure, you want to delete this selected main account type?"),
+        [&] {
+            masters::deleteMainType(db_, code);
+            loadMainTypes(std::nullopt);
+        });
     refreshEnabling();
 }
 
@@ -477,20 +473,18 @@ void ModifyAccounts::deleteSub() {
         return refuse(this, QStringLiteral("There is no sub account type to be deleted."),
                       QStringLiteral("No Sub Account Type"));
     const qlonglong code = *currentSubCode();
-    try {
-        const DeleteBlock block = subTypeDeleteBlock(db_, code);
-        if (block != DeleteBlock::None) {
-            const Refusal r = accountEditorDeleteRefusal(block);
-            return refuse(this, r.text, r.title);
-        }
-        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
-                                kDeleteConfirmation, platform::Icon::None))
-            return;
-        masters::deleteSubType(db_, code);
-        loadSubTypes(std::nullopt);
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), kCannotDelete);
-    }
+    deleteOnConfirm(
+        this,
+        [&]() -> std::optional<Refusal> {
+            const DeleteBlock block = subTypeDeleteBlock(db_, code);
+            if (block == DeleteBlock::None) return std::nullopt;
+            return accountEditorDeleteRefusal(block);
+        },
+        QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
+        [&] {
+            masters::deleteSubType(db_, code);
+            loadSubTypes(std::nullopt);
+        });
     refreshEnabling();
 }
 
@@ -563,21 +557,18 @@ void ModifyAccounts::deleteAccount() {
         return refuse(this, QStringLiteral("There is no account to be deleted."), QStringLiteral("No Account Found"));
     const qlonglong code = AccRst.integer(QStringLiteral("AccCode"));
     const QString name = AccRst.text(QStringLiteral("AccName"));
-    try {
-        const DeleteBlock block = accountDeleteBlock(db_, code);
-        if (block != DeleteBlock::None) {
-            const Refusal r = accountEditorDeleteRefusal(block, name);
-            return refuse(this, r.text, r.title);
-        }
-        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected account, ") + name +
-                                          QStringLiteral("?"),
-                                kDeleteConfirmation, platform::Icon::None))
-            return;
-        masters::deleteAccount(db_, code);
-        loadAccounts(std::nullopt);
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), kCannotDelete);
-    }
+    deleteOnConfirm(
+        this,
+        [&]() -> std::optional<Refusal> {
+            const DeleteBlock block = accountDeleteBlock(db_, code);
+            if (block == DeleteBlock::None) return std::nullopt;
+            return accountEditorDeleteRefusal(block, name);
+        },
+        QStringLiteral("Are you sure, you want to delete this selected account, ") + name + QStringLiteral("?"),
+        [&] {
+            masters::deleteAccount(db_, code);
+            loadAccounts(std::nullopt);
+        });
     refreshEnabling();
 }
 

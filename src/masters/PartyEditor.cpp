@@ -528,24 +528,22 @@ void PartyEditor::deleteSub() {
         return refuse(this, QStringLiteral("There is no sub account type to be deleted."),
                       QStringLiteral("No Sub Account Type"));
     const qlonglong code = *currentSubCode();
-    try {
-        const DeleteBlock block = subTypeDeleteBlock(db_, code);
-        if (block == DeleteBlock::HasAccounts)
-            return refuse(this, QStringLiteral("There have been ") + p_.many +
-                                    QStringLiteral(" present in this sub account type. Delete them before deleting it."),
-                          kCannotDelete);
-        if (block != DeleteBlock::None) {
-            const Refusal r = accountEditorDeleteRefusal(block);
-            return refuse(this, r.text, r.title);
-        }
-        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
-                                QStringLiteral("Delete Confirmation"), platform::Icon::None))
-            return;
-        deleteSubType(db_, code);
-        loadSubTypes(std::nullopt);
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), kCannotDelete);
-    }
+    deleteOnConfirm(
+        this,
+        [&]() -> std::optional<Refusal> {
+            const DeleteBlock block = subTypeDeleteBlock(db_, code);
+            if (block == DeleteBlock::HasAccounts)
+                return Refusal{QStringLiteral("There have been ") + p_.many +
+                                   QStringLiteral(" present in this sub account type. Delete them before deleting it."),
+                               kCannotDelete};
+            if (block == DeleteBlock::None) return std::nullopt;
+            return accountEditorDeleteRefusal(block);
+        },
+        QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
+        [&] {
+            deleteSubType(db_, code);
+            loadSubTypes(std::nullopt);
+        });
     refreshEnabling();
 }
 
@@ -643,21 +641,19 @@ void PartyEditor::deleteAccount() {
                       QStringLiteral("No ") + p_.titleWord + QStringLiteral(" Found"));
     const qlonglong code = AccRst.integer(QStringLiteral("AccCode"));
     const QString name = AccRst.text(QStringLiteral("AccName"));
-    try {
-        const DeleteBlock block = accountDeleteBlock(db_, code);
-        if (block != DeleteBlock::None) {
-            const Refusal r = accountEditorDeleteRefusal(block, name);
-            return refuse(this, r.text, r.title);
-        }
-        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected ") + p_.one +
-                                          QStringLiteral(", ") + name + QStringLiteral("?"),
-                                QStringLiteral("Delete Confirmation"), platform::Icon::None))
-            return;
-        masters::deleteAccount(db_, code);
-        loadAccounts(std::nullopt);
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), kCannotDelete);
-    }
+    deleteOnConfirm(
+        this,
+        [&]() -> std::optional<Refusal> {
+            const DeleteBlock block = accountDeleteBlock(db_, code);
+            if (block == DeleteBlock::None) return std::nullopt;
+            return accountEditorDeleteRefusal(block, name);
+        },
+        QStringLiteral("Are you sure, you want to delete this selected ") + p_.one + QStringLiteral(", ") + name +
+            QStringLiteral("?"),
+        [&] {
+            masters::deleteAccount(db_, code);
+            loadAccounts(std::nullopt);
+        });
     refreshEnabling();
 }
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 
 namespace masters {
@@ -132,6 +133,72 @@ bool selectPickerKey(QComboBox* combo, const QVariant& key) {
 void refuse(QWidget* parent, const QString& text, const QString& title, QWidget* focus) {
     platform::inform(parent, text, title);
     if (focus && focus->isEnabled()) focus->setFocus();
+}
+
+QPushButton* panelButton(const QString& caption, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* headingLabel(const QString& text, QWidget* parent) {
+    auto* h = new QLabel(text, parent);
+    h->setObjectName(QStringLiteral("Heading"));
+    QFont f = h->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    h->setFont(f);
+    h->setAlignment(Qt::AlignHCenter);
+    return h;
+}
+
+std::optional<qlonglong> codeIn(const QLineEdit* box) {
+    bool ok = false;
+    const qlonglong v = box->text().toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(v) : std::nullopt;
+}
+
+bool hasCurrentRow(const db::Recordset& rs) { return !rs.bof() && !rs.eof(); }
+
+void showRecords(db::Recordset& rs, QListWidget* list, const QString& textColumn, const QString& keyColumn,
+                 std::optional<qlonglong> keep) {
+    QVector<QPair<QString, QVariant>> entries;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) entries.append({rs.text(textColumn), rs.integer(keyColumn)});
+    fillList(list, entries);
+    bool kept = false;
+    if (keep && !rs.isEmpty()) {
+        rs.moveFirst();
+        kept = rs.find(keyColumn, *keep);
+    }
+    if (!kept && !rs.isEmpty()) rs.moveFirst();
+    if (hasCurrentRow(rs)) selectByKey(list, rs.integer(keyColumn));
+}
+
+QVector<qlonglong> codesIn(const db::Recordset& rs, const QString& column) {
+    QVector<qlonglong> codes;
+    db::Recordset all = rs.clone();
+    for (all.moveFirst(); !all.eof(); all.moveNext()) codes.append(all.integer(column));
+    return codes;
+}
+
+void deleteOnConfirm(QWidget* window, const std::function<std::optional<Refusal>()>& refusal,
+                     const QString& question, const std::function<void()>& remove) {
+    reportDbErrors(window, QStringLiteral("Cannot Delete"), [&] {
+        if (const std::optional<Refusal> r = refusal()) return refuse(window, r->text, r->title);
+        if (!platform::askYesNo(window, question, QStringLiteral("Delete Confirmation"), platform::Icon::None))
+            return;
+        remove();
+    });
+}
+
+void bindAccountPanelKeys(QWidget* window, QWidget* panel, QPushButton* addButton, std::function<void()> add,
+                          std::function<void()> save, std::function<void()> cancel) {
+    auto* keys = new KeyPreview(window);
+    auto panelOn = [panel] { return panel->isEnabled(); };
+    keys->bind(Qt::Key_N, Qt::ControlModifier, [=] { return panelOn() && addButton->isEnabled(); }, std::move(add));
+    keys->bind(Qt::Key_S, Qt::ControlModifier, panelOn, std::move(save));
+    keys->bind(Qt::Key_Escape, Qt::NoModifier, panelOn, std::move(cancel));
 }
 
 }  // namespace masters

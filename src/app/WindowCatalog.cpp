@@ -6,6 +6,7 @@
 #include "documents/accounts/OpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "masters/MasterWindows.h"
+#include "reports/LedgerWindows.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ void registerAllWindows() {
     registerAppWindows();
     documents::registerDocumentWindows();
     documents::registerOpeningWindows();
+    reports::registerLedgerWindows();
 }
 
 }  // namespace app

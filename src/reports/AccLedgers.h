@@ -1,0 +1,71 @@
+#pragma once
+#include "reports/AccountLedger.h"
+#include "reports/ReportForm.h"
+
+#include <memory>
+
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace documents {
+class AccountPickList;
+}
+
+namespace reports {
+
+// The ledger of one account on screen: its lines with their running
+// balance, the balance brought forward to a period, totals, a print, a
+// spreadsheet export and the drill-down into each line's document.
+class AccLedgers : public ReportForm {
+    Q_OBJECT
+public:
+    explicit AccLedgers(QWidget* parent = nullptr);
+    ~AccLedgers() override;
+
+    // The lines of the last load with their running balance; printed by
+    // AccLedger and exported, replaced at the next load.
+    std::shared_ptr<platform::ReportRows> LedgerQry;
+
+    QLineEdit* ACodeTxt;
+    QLineEdit* Acc;
+    QCheckBox* DateOpt;
+    QDateEdit* LedgerDt[2];
+    QPushButton* ViewBttn;
+    QPushButton* PrintBttn;
+    QPushButton* ExcelBttn;
+    QPushButton* MultiBttn;
+    QWidget* WaitPic;
+    QLabel* OBLbl1;
+    QLabel* OBLbl2;
+    QLabel* OBLbl3;
+    QTableView* LedgerGrid;
+    QGroupBox* LedgerTotals;
+    QLabel* TtlLbl;
+    QLineEdit* TotalDr;
+    QLineEdit* TotalCr;
+    QLineEdit* Balance;
+    QLineEdit* Status;
+    QLabel* TranType;
+    documents::AccountPickList* picker;
+
+    void LoadLedger();
+    void display();
+    void print();
+    // The path of the written sheet, empty when nothing was exported.
+    QString exportToExcel();
+    void multipleLedgers();
+
+protected:
+    void currentLineChanged(int row) override;
+
+private:
+    bool validAccount(const QString& message);
+    ReportGridModel* model_;
+};
+
+}  // namespace reports

@@ -1,0 +1,58 @@
+#include "reports/ClosingStock.h"
+
+#include "db/Connection.h"
+
+#include <QSqlQuery>
+
+namespace reports {
+
+namespace {
+constexpr int kClosingStockType = 51;
+constexpr int kDebitAccount = 13001001;
+constexpr int kCreditAccount = 50001006;
+}  // namespace
+
+db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, const QDate& upTo) {
+    // Whole days: a date stored with a time still counts on its day.
+    QSqlQuery q = db::exec(
+        db,
+        QStringLiteral("SELECT %1 AS QtyIn, %2 AS QtyOut, i.ValuationCost2 "
+                       "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
+                       "JOIN StockLevel3 i ON i.ItemCode = f.ItemCode "
+                       "WHERE t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
+                       "AND COALESCE(t.InvLedger, 0) = 0 AND t.TranDate < ? "
+                       "AND COALESCE(i.CatID, '') <> 'Service' COLLATE NOCASE "
+                       "GROUP BY i.ItemCode")
+            .arg(db::Decimal::exactSumSql(QStringLiteral("f.StockIn")),
+                 db::Decimal::exactSumSql(QStringLiteral("f.StockOut"))),
+        {fyid, companyId, upTo.addDays(1).toString(Qt::ISODate)});
+    db::Decimal total;
+    while (q.next()) {
+        const db::Decimal quantity = db::Decimal::fromSqlSum(q.value(0)) - db::Decimal::fromSqlSum(q.value(1));
+        total += quantity * db::Decimal::fromVariant(q.value(2));
+    }
+    return total;
+}
+
+bool RefreshClosingStock(const QSqlDatabase& db, int fyid, int companyId, const QDate& endDate,
+                         const QDate& startDate) {
+    const QVariant tranNo = db::scalar(
+        db,
+        QStringLiteral("SELECT MIN(TranNo) FROM Transactions WHERE TranType = ? AND FYID = ? AND "
+                       "CompanyID = ?"),
+        {kClosingStockType, fyid, companyId});
+    if (tranNo.isNull()) return false;
+    db::WriteGuard guard(db);
+    db::Decimal value = closingStockValue(db, fyid, companyId, endDate);
+    if (startDate.isValid()) value -= closingStockValue(db, fyid, companyId, startDate.addDays(-1));
+    db::exec(db, QStringLiteral("UPDATE Transactions SET TranDate = ? WHERE TranNo = ?"),
+             {endDate.toString(Qt::ISODate), tranNo});
+    db::exec(db, QStringLiteral("UPDATE SubTransactions SET Debit = ? WHERE TranNo = ? AND AccCode = ?"),
+             {value.toVariant(), tranNo, kDebitAccount});
+    db::exec(db, QStringLiteral("UPDATE SubTransactions SET Credit = ? WHERE TranNo = ? AND AccCode = ?"),
+             {value.toVariant(), tranNo, kCreditAccount});
+    guard.commit();
+    return true;
+}
+
+}  // namespace reports

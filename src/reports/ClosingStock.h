@@ -1,0 +1,24 @@
+#pragma once
+#include "db/Decimal.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+
+// The closing-stock document of a company's year follows the balance
+// reports: dated on their end date, its two lines carry the stock in hand.
+namespace reports {
+
+// The value of the stock in hand on a day: over the stock lines of posted,
+// uncancelled, stock-moving documents of the company's year dated up to and
+// including it, each non-service item's quantity times its current unit cost.
+db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, const QDate& upTo);
+
+// Dates the company's closing-stock document (type 51) of the year on endDate
+// and writes the stock value as the debit of 13001001 and the credit of
+// 50001006, in one transaction. With a valid startDate the value before that
+// day is taken off (a period's income statement). A company without a
+// document of its own gets nothing written; the result says whether one was.
+bool RefreshClosingStock(const QSqlDatabase& db, int fyid, int companyId, const QDate& endDate,
+                         const QDate& startDate = QDate());
+
+}  // namespace reports

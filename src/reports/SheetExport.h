@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/ReportData.h"
+
+#include <QString>
+#include <QVector>
+
+class QWidget;
+
+// The hand-over of a report window's result to a spreadsheet: title and
+// period line in rows 1 and 2, headings in row 4, one row per record, the
+// window's total texts two rows under the last record.
+namespace reports {
+
+struct SheetColumn {
+    double width = 10;  // characters
+    QString heading;
+    QString field;      // the record's column; empty leaves the cell empty
+    QString total;      // the text of the window's total box, if any
+    QString lead;       // a line before the records (the ledger's brought forward)
+};
+
+struct SheetLayout {
+    QString fileName;   // the file's base name
+    QString title;
+    QString periodLine;
+    QVector<SheetColumn> columns;
+    bool leadRow = false;  // row 5 holds each column's lead text, records start in row 6
+};
+
+// Writes the sheet into a new file in the temporary folder and opens it in
+// the spreadsheet program. The path of the file, or empty when it could not
+// be written (nothing is opened then). While it runs the window shows its
+// wait picture and the hourglass.
+QString ExcelExport(const SheetLayout& layout, const platform::ReportRows& rows,
+                    QWidget* waitPicture = nullptr);
+
+}  // namespace reports

@@ -1,0 +1,77 @@
+#include "reports/ClosingStock.h"
+
+#include "reports/LedgerFixture.h"
+
+#include <QSqlQuery>
+
+using reports::RefreshClosingStock;
+
+namespace {
+
+class ClosingStockTest : public LedgerFixture {
+protected:
+    void SetUp() override {
+        LedgerFixture::SetUp();
+        addItem("RAW0001", "RAW", 33.3333);
+        addItem("RAW0002", "RAW", 10.0);
+        addItem("SRV0001", "Service", 100.0);
+        addItem("RAW0003", "RAW", QVariant());  // no unit cost
+        // Opening stock and a purchase count; the rest of these do not.
+        addStock(openingDocument(fy), "RAW0001", 2.0, QVariant());
+        addStock(addDocument(21, 1, QDate(2030, 8, 1), fy), "RAW0001", 1.0, QVariant());
+        addStock(addDocument(31, 1, QDate(2030, 9, 1), fy), "RAW0002", QVariant(), 4.0);  // more out than in
+        addStock(addDocument(21, 2, QDate(2030, 8, 2), fy), "SRV0001", 5.0, QVariant());
+        addStock(addDocument(21, 3, QDate(2030, 8, 3), fy), "RAW0003", 5.0, QVariant());
+        addStock(addDocument(21, 4, QDate(2030, 8, 4), fy, false), "RAW0002", 100.0, QVariant());
+        addStock(addDocument(21, 5, QDate(2030, 8, 4), fy, true, true), "RAW0002", 100.0, QVariant());
+        addStock(addDocument(21, 6, QDate(2030, 8, 4), fy, true, false, 2), "RAW0002", 100.0, QVariant());
+        const qint64 noMove = addDocument(94, 1, QDate(2030, 8, 5), fy);
+        db::exec(conn, "UPDATE Transactions SET InvLedger = 1 WHERE TranNo = ?", {noMove});
+        addStock(noMove, "RAW0002", 100.0, QVariant());
+        addStock(addDocument(21, 7, QDate(2031, 3, 1), fy), "RAW0002", 1.0, QVariant());  // after the day
+        const int other = addYear(QDate(2031, 7, 1));
+        addStock(addDocument(21, 1, QDate(2030, 8, 4), other), "RAW0002", 100.0, QVariant());
+    }
+};
+
+TEST_F(ClosingStockTest, DatesTheDocumentAndWritesTheExactStockValueOnBothLines) {
+    ASSERT_TRUE(RefreshClosingStock(conn, fy, 1, QDate(2030, 12, 31)));
+    // 3 x 33.3333 - 4 x 10, not rounded to cents.
+    EXPECT_DOUBLE_EQ(closingAmount(13001001, "Debit").toDouble(), 59.9999);
+    EXPECT_DOUBLE_EQ(closingAmount(50001006, "Credit").toDouble(), 59.9999);
+    EXPECT_TRUE(closingAmount(13001001, "Credit").isNull());
+    EXPECT_TRUE(closingAmount(50001006, "Debit").isNull() || closingAmount(50001006, "Debit").toDouble() == 0);
+    EXPECT_EQ(db::scalar(conn, "SELECT TranDate FROM Transactions WHERE TranNo = ?", {closingDocument()})
+                  .toString(),
+              "2030-12-31");
+
+    // An earlier day moves the date back and leaves out the later purchase.
+    ASSERT_TRUE(RefreshClosingStock(conn, fy, 1, QDate(2030, 8, 1)));
+    EXPECT_DOUBLE_EQ(closingAmount(13001001, "Debit").toDouble(), 99.9999);
+    EXPECT_EQ(db::scalar(conn, "SELECT TranDate FROM Transactions WHERE TranNo = ?", {closingDocument()})
+                  .toString(),
+              "2030-08-01");
+}
+
+TEST_F(ClosingStockTest, APeriodTakesOffTheValueBeforeItsFirstDay) {
+    // Up to March 1: 3 x 33.3333 - 4 x 10 + 1 x 10 = 69.9999; before August 2: 99.9999.
+    ASSERT_TRUE(RefreshClosingStock(conn, fy, 1, QDate(2031, 3, 1), QDate(2030, 8, 2)));
+    EXPECT_DOUBLE_EQ(closingAmount(13001001, "Debit").toDouble(), -30.0);
+    EXPECT_DOUBLE_EQ(closingAmount(50001006, "Credit").toDouble(), -30.0);
+}
+
+TEST_F(ClosingStockTest, ACompanyWithoutItsOwnDocumentGetsNothingWritten) {
+    db::exec(conn, "DELETE FROM Transactions WHERE TranType = 51 AND CompanyID = 2 AND FYID = ?", {fy});
+    const QString before = db::scalar(conn, "SELECT group_concat(COALESCE(Debit,'') || '/' || "
+                                            "COALESCE(Credit,''), ';') FROM SubTransactions").toString();
+    EXPECT_FALSE(RefreshClosingStock(conn, fy, 2, QDate(2030, 12, 31)));
+    EXPECT_EQ(db::scalar(conn, "SELECT group_concat(COALESCE(Debit,'') || '/' || "
+                               "COALESCE(Credit,''), ';') FROM SubTransactions").toString(),
+              before);
+    // And inside a caller's transaction it spoils nothing.
+    db::WriteGuard outer(conn);
+    EXPECT_FALSE(RefreshClosingStock(conn, fy, 2, QDate(2030, 12, 31)));
+    EXPECT_NO_THROW(outer.commit());
+}
+
+}  // namespace

@@ -1,0 +1,297 @@
+#include "reports/AccBalances.h"
+#include "reports/AccountSelector.h"
+#include "reports/ClosingStock.h"
+#include "reports/AccLedgers.h"
+#include "reports/LedgerWindows.h"
+#include "reports/TrialBalance.h"
+
+#include "app/SharedLists.h"
+#include "platform/MessageBox.h"
+#include "platform/ReportEngine.h"
+#include "platform/WindowRegistry.h"
+#include "platform/Workbook.h"
+#include "reports/LedgerFixture.h"
+#include "PdfText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using reports::AccBalances;
+using reports::AccountScope;
+using reports::AccountSelection;
+
+namespace {
+
+// Opening 1000 cash against retained profit; carriage paid, a sale received,
+// a customer's 50 in and out again (closing 0), three units of stock at
+// 33.3333 and an unposted voucher that never counts.
+class TrialBalanceTest : public LedgerFixture {
+protected:
+    void SetUp() override {
+        LedgerFixture::SetUp();
+        const qint64 ob = openingDocument(fy);
+        addLine(ob, 10001001, "Cash in Hand", 1000.0, QVariant());
+        addLine(ob, 32001001, "Accumulated Profit & Loss", QVariant(), 1000.0);
+        voucher(1, {2030, 8, 1}, 60001001, 10001001, 300.0);
+        voucher(2, {2030, 9, 10}, 10001001, 40001001, 1234.5);
+        voucher(3, {2030, 8, 5}, 12001001, 10001001, 50.0);
+        voucher(4, {2030, 10, 1}, 10001001, 12001001, 50.0);
+        const qint64 unposted = addDocument(41, 5, QDate(2030, 9, 1), fy, false);
+        addLine(unposted, 10001001, "Cash in Hand", 7.0, QVariant());
+        addLine(unposted, 40001001, "Sales", QVariant(), 7.0);
+        addItem("RAW0001", "RAW", 33.3333);
+        addStock(ob, "RAW0001", 3.0, QVariant());
+    }
+    void voucher(int no, const QDate& date, int debit, int credit, double amount) {
+        const qint64 t = addDocument(41, no, date, fy);
+        addLine(t, debit, "Dr", amount, QVariant());
+        addLine(t, credit, "Cr", QVariant(), amount);
+    }
+    static QStringList codes(const platform::ReportRows& rows) {
+        QStringList out;
+        for (int i = 0; i < rows.rowCount(); ++i) out << rows.value(i, "AccCode").toString();
+        return out;
+    }
+    static QString money(const QVariant& v) {
+        return v.isNull() ? "-" : db::Decimal::fromVariant(v).toString(4);
+    }
+};
+
+TEST_F(TrialBalanceTest, SixAndTwoColumnsOfAPeriodWithTheClosingStockAgreeExactly) {
+    ASSERT_TRUE(reports::RefreshClosingStock(conn, fy, 1, QDate(2030, 12, 31)));
+    const auto r = reports::computeTrialBalance(conn, fy, 1, {}, QDate(2030, 8, 1), QDate(2030, 12, 31));
+    EXPECT_EQ(codes(r.six), QStringList({"10001001", "13001001", "32001001", "40001001", "50001006", "60001001"}));
+    // Cash: 1000 brought in, 1284.5 in, 350 out.
+    EXPECT_EQ(money(r.six.value(0, "OBalance")), "1000.0000");
+    EXPECT_EQ(r.six.value(0, "OStatus").toString(), "Debit");
+    EXPECT_EQ(money(r.six.value(0, "Debits")), "1284.5000");
+    EXPECT_EQ(money(r.six.value(0, "Credits")), "350.0000");
+    EXPECT_EQ(money(r.six.value(0, "CBalance")), "1934.5000");
+    EXPECT_EQ(money(r.six.value(1, "Debits")), "99.9999");
+    EXPECT_EQ(r.six.value(2, "OStatus").toString(), "Credit");
+    EXPECT_EQ(r.six.value(5, "OStatus").toString(), "Debit");  // a zero opening reads Debit
+    EXPECT_EQ(r.openingTotal.toString(4), "0.0000");
+    EXPECT_EQ(r.totalDebits.toString(4), "1684.4999");
+    EXPECT_EQ(r.totalCredits.toString(4), "1684.4999");
+    EXPECT_EQ(r.closingTotal.toString(4), "0.0000");
+    EXPECT_EQ(reports::balanceTotalText(r.closingTotal), "0.00  Debit ");
+    EXPECT_EQ(reports::balanceTotalText(db::Decimal::fromString("-12.5")), "12.50 Credit ");
+
+    EXPECT_EQ(codes(r.two), codes(r.six));
+    EXPECT_EQ(money(r.two.value(0, "Debits")), "1934.5000");
+    EXPECT_EQ(money(r.two.value(0, "Credits")), "-");
+    EXPECT_EQ(money(r.two.value(3, "Debits")), "-");
+    EXPECT_EQ(money(r.two.value(3, "Credits")), "1234.5000");
+    EXPECT_EQ(r.twoDebits.toString(4), "2334.4999");
+    EXPECT_EQ(r.twoCredits.toString(4), "2334.4999");
+}
+
+struct SelectionCase {
+    AccountSelection selection;
+    QStringList codes;
+};
+
+class TrialBalanceSelection : public TrialBalanceTest, public ::testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(TrialBalanceSelection, ListsOnlyTheChosenAccounts) {
+    const auto r = reports::computeTrialBalance(conn, fy, 1, GetParam().selection, QDate(2030, 7, 1),
+                                                QDate(2030, 12, 31));
+    EXPECT_EQ(codes(r.six), GetParam().codes);
+    EXPECT_EQ(codes(r.two), GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, TrialBalanceSelection,
+    ::testing::Values(
+        SelectionCase{{AccountScope::MainType, 100}, {"10001001"}},
+        SelectionCase{{AccountScope::SubType, 0, 60001}, {"60001001"}},
+        SelectionCase{{AccountScope::Range, 0, 0, 12001001, 40001001}, {"32001001", "40001001"}},
+        SelectionCase{{AccountScope::Range, 0, 0, 40001001, 12001001}, {}}));
+
+class AccBalancesWindowTest : public TrialBalanceTest {
+protected:
+    void SetUp() override {
+        TrialBalanceTest::SetUp();
+        app::reloadAccountList();
+        reports::registerLedgerWindows();
+    }
+    void TearDown() override {
+        platform::clearPreviewHandler();
+        platform::setWorkbookOpener({});
+        platform::WindowRegistry::instance().clearOpenWindows();
+        TrialBalanceTest::TearDown();
+    }
+    void run(AccBalances& w, QPushButton* button) {
+        w.BalDt[0]->setDate(QDate(2030, 8, 1));
+        w.BalDt[1]->setDate(QDate(2030, 12, 31));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+};
+
+TEST_F(AccBalancesWindowTest, ARunRefreshesTheClosingStockThenComputesBothLayoutsASecondLater) {
+    AccBalances w;
+    w.show();
+    EXPECT_TRUE(w.selector->AllOpt->isChecked());
+    EXPECT_TRUE(w.TrialOpt[1]->isChecked());
+    EXPECT_FALSE(w.DetailGrid->isVisible());
+    EXPECT_EQ(w.BalDt[0]->date(), app::loginState().FYStart);
+    run(w, w.ViewBttn);
+    EXPECT_FALSE(w.ViewBttn->isEnabled());
+    EXPECT_TRUE(w.Timer1->isActive());
+    EXPECT_EQ(db::scalar(conn, "SELECT TranDate FROM Transactions WHERE TranNo = ?", {closingDocument()}).toString(),
+              "2030-12-31");
+    EXPECT_EQ(w.DetailGrid2->model()->rowCount(), 0);
+    w.computeNow();
+    EXPECT_TRUE(w.ViewBttn->isEnabled());
+    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_EQ(w.DetailGrid2->model()->rowCount(), 6);
+    EXPECT_EQ(w.DetailGrid2->model()->index(0, 2).data().toString(), "1934.50");
+    EXPECT_EQ(w.TDr->text(), "2334.50");
+    EXPECT_EQ(w.TCr->text(), "2334.50");
+    w.TrialOpt[0]->click();  // the other layout of the same run, at once
+    EXPECT_TRUE(w.DetailGrid->isVisible());
+    EXPECT_EQ(w.DetailGrid->model()->rowCount(), 6);
+    EXPECT_EQ(w.OpenBalance->text(), "0.00  Debit ");
+    EXPECT_EQ(w.TotalDr->text(), "1684.50");
+    EXPECT_EQ(w.CloseBalance->text(), "0.00  Debit ");
+
+    // A line opens its account's ledger for the whole year.
+    w.DetailGrid->setCurrentIndex(w.DetailGrid->model()->index(3, 0));
+    EXPECT_EQ(w.BalCode->text(), "40001001");
+    EXPECT_TRUE(w.drillDown(true));
+    auto* ledger = qobject_cast<reports::AccLedgers*>(platform::WindowRegistry::instance().find("AccLedgers"));
+    ASSERT_TRUE(ledger);
+    EXPECT_EQ(ledger->ACodeTxt->text(), "40001001");
+    EXPECT_EQ(ledger->LedgerGrid->model()->rowCount(), 1);
+}
+
+struct RefusalCase {
+    int choice;  // 1 main type, 2 sub type, 3 range without From, 4 range without To
+    bool print;
+    QString text, title;
+};
+
+class AccBalancesRefusal : public AccBalancesWindowTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(AccBalancesRefusal, AnIncompleteChoiceIsRefusedBeforeAnythingIsWritten) {
+    const RefusalCase& c = GetParam();
+    AccBalances w;
+    w.show();
+    reports::AccountSelector* b = w.selector;
+    if (c.choice <= 2) {
+        b->SelectOpt->click();
+        b->MainList->setEditText("No such type");
+        if (c.choice == 2) b->SubTypeOpt->setChecked(true);
+    } else {
+        b->RangeOpt->click();
+        if (c.choice == 4) b->CodeFrom->setText("10001001");
+    }
+    const QString before = db::scalar(conn, "SELECT TranDate FROM Transactions WHERE TranNo = ?", {closingDocument()}).toString();
+    platform::ScriptedMessages boxes;
+    QTest::mouseClick(c.print ? w.PrintBttn : w.ViewBttn, Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, c.text);
+    EXPECT_EQ(boxes.last().title, c.title);
+    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_EQ(db::scalar(conn, "SELECT TranDate FROM Transactions WHERE TranNo = ?", {closingDocument()}).toString(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, AccBalancesRefusal,
+    ::testing::Values(
+        RefusalCase{1, false, "Select main account type to view balances.", "Select Main Account Type"},
+        RefusalCase{2, true, "Select sub account type to print balances.", "Select Sub Account Type"},
+        RefusalCase{3, false, "Select account code to start from.", "Select Account Code"},
+        RefusalCase{4, true, "Select account code to end at.", "Select Account Code"}));
+
+TEST_F(AccBalancesWindowTest, TheGroupedTwoColumnPrintHasSubtotalsAndTotals) {
+    AccBalances w;
+    QString text;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+    run(w, w.PrintBttn);
+    EXPECT_TRUE(w.Timer2->isActive());
+    w.printStep();
+    EXPECT_FALSE(w.PrintBalances);
+    EXPECT_TRUE(text.contains("Dellory Traders\nTrial Balance\nFrom July 01, 2030 To December 31, 2030")
+                || text.contains("From August 01, 2030 To December 31, 2030")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Acc Code Account Name Debit Credit")) << text.toStdString();
+    EXPECT_TRUE(text.contains("100 Cash 1,934.50 Debit\n10001 Cash in Hand 1,934.50 Debit\n"
+                              "Acc Code Account Name Debit Credit\n10001001 Cash in Hand 1,934.50\n"
+                              "1,934.50 0.00\n")) << text.toStdString();
+    // A sub type without listed accounts prints its line and the headings only.
+    EXPECT_TRUE(text.contains("12001 Customers 0.00 Debit\nAcc Code Account Name Debit Credit\n0.00 0.00"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("40001001 Sales 1,234.50")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Totals Rs. 2,334.50 2,334.50")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Printed By: Administrator")) << text.toStdString();
+}
+
+TEST_F(AccBalancesWindowTest, TheSixColumnRangePrintCarriesTheWindowsTotals) {
+    AccBalances w;
+    w.TrialOpt[0]->click();
+    w.selector->RangeOpt->click();
+    w.selector->CodeFrom->setText("32001001");
+    w.selector->CodeTo->setText("60001001");
+    QString text;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+    run(w, w.PrintBttn);
+    EXPECT_TRUE(w.Timer3->isActive());
+    w.printStep();
+    EXPECT_TRUE(text.contains("Accounts Balances")) << text.toStdString();
+    EXPECT_TRUE(text.contains("AccCode Account Name Opening Balance Debit Credit Closing Balance")) << text.toStdString();
+    EXPECT_TRUE(text.contains("40001001 Sales 0.00 Debit 0.00 1,234.50 1,234.50 Credit")) << text.toStdString();
+    EXPECT_FALSE(text.contains("13001001")) << text.toStdString();
+    // The window's opening and closing texts; the layout's own sums of 300 and
+    // 1234.5 + 99.9999, without thousands separators.
+    EXPECT_TRUE(text.contains("Totals Rs. 1000.00 Credit 300.00 1334.50 2034.50 Credit")) << text.toStdString();
+}
+
+QString unzipEntry(const QString& path, const QString& entry) {
+    QProcess p;
+    p.start("unzip", {"-p", path, entry});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(AccBalancesWindowTest, ExcelExportsTheChosenLayoutAfterTheRun) {
+    AccBalances w;
+    QStringList opened;
+    platform::setWorkbookOpener([&](const QString& p) { opened << p; });
+    run(w, w.ExcelBttn);
+    EXPECT_TRUE(opened.isEmpty());  // not before the computation
+    w.computeNow();
+    ASSERT_EQ(opened.size(), 1);
+    QString strings = unzipEntry(opened[0], "xl/sharedStrings.xml");
+    QString sheet = unzipEntry(opened[0], "xl/worksheets/sheet1.xml");
+    for (const char* s : {"Trial Balance", "As On December 31, 2030", "Acc Code", "Cash in Hand", "2334.50"})
+        EXPECT_TRUE(strings.contains(s)) << s;
+    EXPECT_TRUE(sheet.contains("<c r=\"C5\"><v>1934.5</v></c>")) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains("r=\"D5\""));  // a debit balance leaves Credit empty
+    EXPECT_TRUE(sheet.contains("<row r=\"12\""));  // six records in rows 5 to 10, totals in 12
+    EXPECT_FALSE(sheet.contains("<row r=\"11\""));
+
+    w.TrialOpt[0]->click();
+    QTest::mouseClick(w.ExcelBttn, Qt::LeftButton);
+    w.computeNow();
+    ASSERT_EQ(opened.size(), 2);
+    strings = unzipEntry(opened[1], "xl/sharedStrings.xml");
+    EXPECT_TRUE(strings.contains("From August 01, 2030 To December 31, 2030"));
+    EXPECT_TRUE(strings.contains("Closing Balance"));
+    EXPECT_TRUE(strings.contains("0.00  Debit "));
+    // A later Display exports nothing.
+    QTest::mouseClick(w.ViewBttn, Qt::LeftButton);
+    w.computeNow();
+    EXPECT_EQ(opened.size(), 2);
+    for (const QString& p : opened) QFile::remove(p);
+}
+
+}  // namespace

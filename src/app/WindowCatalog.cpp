@@ -4,6 +4,7 @@
 #include "app/AppWindows.h"
 #include "app/SharedLists.h"
 #include "documents/common/DocumentWindows.h"
+#include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
 
 namespace app {
@@ -14,6 +15,7 @@ void registerAllWindows() {
     done = true;
     installSharedListLoaders();
     masters::registerMasterWindows();
+    masters::registerInventoryWindows();
     // Each area adds its windows here.
     admin::registerAdminWindows();
     registerAppWindows();

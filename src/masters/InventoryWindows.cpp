@@ -1,0 +1,14 @@
+#include "masters/InventoryWindows.h"
+
+#include "app/RightsCheck.h"
+#include "masters/ModifyInventory.h"
+#include "platform/WindowRegistry.h"
+
+namespace masters {
+
+void registerInventoryWindows() {
+    platform::WindowRegistry& r = platform::WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("ModifyInventory"), [](QWidget* p) { return new ModifyInventory(p); });
+}
+
+}  // namespace masters

@@ -69,12 +69,14 @@ void requireText(const QString& value, const QString& what) {
 void checkItem(const QSqlDatabase& db, const ItemRow& r) {
     requireText(r.itemCode, QStringLiteral("An item needs a code."));
     requireText(r.itemName, QStringLiteral("An item needs a name."));
-    requireText(r.unit, QStringLiteral("An item needs a measurement unit."));
+    const bool service = r.catId.compare(kServiceCategory, Qt::CaseInsensitive) == 0;
+    if (!service) requireText(r.unit, QStringLiteral("An item needs a measurement unit."));
     const QVariant cat = db::scalar(db, QStringLiteral("SELECT CatID FROM StockLevel2 WHERE SubCatID = ? COLLATE NOCASE"),
                                     {r.subCatId});
     if (!cat.isValid() || cat.toString().compare(r.catId, Qt::CaseInsensitive) != 0)
         throw db::DbError(QStringLiteral("The sub category of the item is not in its category."));
-    if (!r.itemCode.startsWith(r.subCatId, Qt::CaseInsensitive))
+    // Service codes are typed; item codes follow their sub-category.
+    if (!service && !r.itemCode.startsWith(r.subCatId, Qt::CaseInsensitive))
         throw db::DbError(QStringLiteral("The item code does not begin with its sub category code."));
 }
 
@@ -211,7 +213,8 @@ void deleteCategory(const QSqlDatabase& db, const QString& catId) {
 void addSubCategory(const QSqlDatabase& db, const SubCategoryRow& row) {
     requireText(row.subCatId, QStringLiteral("A sub category needs a code."));
     requireText(row.subCatName, QStringLiteral("A sub category needs a name."));
-    if (!row.subCatId.startsWith(row.catId, Qt::CaseInsensitive) || row.subCatId.size() != row.catId.size() + 2)
+    const bool service = row.catId.compare(kServiceCategory, Qt::CaseInsensitive) == 0;
+    if (!service && (!row.subCatId.startsWith(row.catId, Qt::CaseInsensitive) || row.subCatId.size() != row.catId.size() + 2))
         throw db::DbError(QStringLiteral("The sub category code does not follow its category code."));
     db::WriteGuard g(db);
     if (!categoryExists(db, row.catId)) throw db::DbError(QStringLiteral("The category is no longer there."));
@@ -277,6 +280,30 @@ void deleteItem(const QSqlDatabase& db, const QString& itemCode) {
         throw db::DbError(QStringLiteral("There have been ledger entries recorded for the selected item."));
     db::exec(db, QStringLiteral("DELETE FROM StockLevel3 WHERE ItemCode = ? COLLATE NOCASE"), {itemCode});
     g.commit();
+}
+
+QVector<SubCategoryRow> serviceCategories(const QSqlDatabase& db) { return subCategoriesOf(db, kServiceCategory); }
+
+ItemRow serviceRow(const QString& code, const QString& name, const QString& description, const db::Decimal& price,
+                   const QString& unit, bool taxPercent, const db::Decimal& taxRate, bool inactive,
+                   const QString& categoryCode, const std::optional<ItemRow>& stored) {
+    ItemRow r;
+    r.itemCode = code;
+    r.itemName = name;
+    r.description = description;
+    r.brandId = 1;
+    r.sellingPrice = r.sellingPrice2 = r.sellingPrice3 = price;
+    r.packPcs = 1;
+    r.unit = unit;
+    r.tax1Percent = taxPercent;
+    r.tax1Rate = taxRate;
+    r.tax2Percent = stored ? stored->tax2Percent : true;
+    r.tax2Rate = stored ? stored->tax2Rate : db::Decimal();
+    r.weightedAverage = true;
+    r.inactive = inactive;
+    r.catId = kServiceCategory;
+    r.subCatId = categoryCode;
+    return r;
 }
 
 }  // namespace masters

@@ -98,4 +98,13 @@ void addItem(const QSqlDatabase& db, const ItemRow& row);
 void updateItem(const QSqlDatabase& db, const ItemRow& row);
 void deleteItem(const QSqlDatabase& db, const QString& itemCode);
 
+// ---- Services: the sub-categories and items of the category "Service", with
+// codes typed by the user. Adding and deleting go through the writes above.
+QVector<SubCategoryRow> serviceCategories(const QSqlDatabase& db);
+// A service as every save writes it: fixed values for what a service does not
+// show, the excise duty kept from the stored row (or percent and 0 when new).
+ItemRow serviceRow(const QString& code, const QString& name, const QString& description, const db::Decimal& price,
+                   const QString& unit, bool taxPercent, const db::Decimal& taxRate, bool inactive,
+                   const QString& categoryCode, const std::optional<ItemRow>& stored);
+
 }  // namespace masters

@@ -1,5 +1,8 @@
 #include "masters/ModifyInventory.h"
 
+#include "masters/InventoryPrints.h"
+#include "masters/InventoryUi.h"
+
 #include "app/AppHooks.h"
 #include "app/LoginState.h"
 #include "app/SharedLists.h"
@@ -18,58 +21,7 @@
 
 namespace masters {
 
-namespace {
-
-const QString kCannotSave = QStringLiteral("Cannot Save");
-const QString kCannotDelete = QStringLiteral("Cannot Delete");
-const QString kDeleteConfirmation = QStringLiteral("Delete Confirmation");
-const QString kClickAdd = QStringLiteral("Click on Add Button before adding record.");
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* box(const QString& name, QWidget* parent, int maxLength, bool locked = false) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(maxLength);
-    e->setReadOnly(locked);
-    selectAllOnFocus(e);
-    return e;
-}
-
-QListWidget* list(const QString& name, QWidget* parent) {
-    auto* l = new QListWidget(parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QString shown(const db::Decimal& d) { return d.toString(2); }
-
-bool numeric(const QLineEdit* box, db::Decimal* out) {
-    bool ok = false;
-    const db::Decimal d = db::Decimal::fromString(box->text(), &ok);
-    if (ok && out) *out = d;
-    return ok && !box->text().trimmed().isEmpty();
-}
-
-bool confirmDelete(QWidget* parent, const QString& text) {
-    return platform::askYesNo(parent, text, kDeleteConfirmation, platform::Icon::None, platform::Button::Yes);
-}
-
-template <typename F>
-void guarded(QWidget* parent, const QString& title, F&& f) {
-    try {
-        f();
-    } catch (const db::DbError& e) {
-        platform::inform(parent, e.message(), title);
-    }
-}
-
-}  // namespace
+using namespace inv;
 
 void makeNumberBox(QLineEdit* box) {
     // A key that would make the text other than digits with one point is dropped.
@@ -710,7 +662,12 @@ void ModifyInventory::ShowItem(const QString& catId, const QString& subCatId, co
 }
 
 void ModifyInventory::print(int index) {
-    Q_UNUSED(index);
+    const QString cat = index >= 2 ? CatCode->text() : QString();
+    const QString sub = index >= 4 ? SubCatCode->text() : QString();
+    if ((index >= 2 && cat.isEmpty()) || (index >= 4 && sub.isEmpty())) return;
+    InventoryPrints::printItemList(this, CIRst, db_,
+                                   index % 2 == 0 ? InventoryPrints::ItemList::Chart : InventoryPrints::ItemList::PriceList,
+                                   cat, sub);
 }
 
 void ModifyInventory::done(int result) {

@@ -208,3 +208,35 @@ TEST_F(ModifyInventoryTest, ShowItemPositionsAllThreeFramesAndFullParentsPropose
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModifyInventoryTest, PrintsTheChartAndPriceListOfEachFrame) {
+    seedChart();
+    masters::addCategory(conn, {"02", "Paint"});
+    db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, SellingPrice, Status, CatID, SubCatID) "
+                   "VALUES ('01010002', 'Nut', -3, 1, '01', '0101')");
+    app::loginState().CurrencySymbol = "$";
+    open();
+    click(w->PrintBttn[0]);
+    click(w->PrintBttn[5]);
+    ASSERT_EQ(previews.size(), 2u);
+    EXPECT_FALSE(w->CIRst);  // the preview empties the slot
+    const QStringList chart = pdfLines(previews[0]);
+    const QString c = chart.join('\n');
+    EXPECT_TRUE(c.contains("Chart of Inventory Items")) << c.toStdString();
+    EXPECT_TRUE(c.contains("01 Hardware"));
+    EXPECT_TRUE(c.contains("0101 Bolts"));
+    EXPECT_TRUE(c.contains("01010002 Nut"));  // inactive items print too
+    EXPECT_TRUE(c.contains("Total Number of Items :- 2"));
+    EXPECT_TRUE(c.contains("02 Paint"));
+    EXPECT_TRUE(c.contains("Total Number of Items :- 0"));
+    EXPECT_FALSE(c.contains("Services"));
+    const QString p = pdfLines(previews[1]).join('\n');
+    EXPECT_TRUE(p.contains("Chart of Inventory Items - Price List"));
+    EXPECT_TRUE(p.contains("01010001 Bolt $ 5.00")) << p.toStdString();
+    EXPECT_TRUE(p.contains("$ (3.00)"));
+    EXPECT_FALSE(p.contains("Paint"));
+}
+
+}  // namespace

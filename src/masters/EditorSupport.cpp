@@ -192,6 +192,57 @@ void deleteOnConfirm(QWidget* window, const std::function<std::optional<Refusal>
     });
 }
 
+bool saveSubTypeRow(QWidget* window, const QSqlDatabase& db, bool adding, bool hasRows,
+                    std::optional<qlonglong> code, QLineEdit* nameBox, qlonglong mainType,
+                    const SubTypeSaveTexts& texts) {
+    const QString cannotSave = QStringLiteral("Cannot Save");
+    if (!hasRows && !adding) {
+        refuse(window, texts.clickAdd, cannotSave, nameBox);
+        return false;
+    }
+    if (!code) {
+        refuse(window, texts.full, cannotSave, nameBox);
+        return false;
+    }
+    const QString name = nameBox->text();
+    if (name.isEmpty()) {
+        refuse(window, QStringLiteral("Enter sub account type to save."), cannotSave, nameBox);
+        return false;
+    }
+    try {
+        if (adding) addSubType(db, {*code, name, mainType});
+        else renameSubType(db, *code, name);
+    } catch (const db::DbError& e) {
+        refuse(window, e.message(), cannotSave, nameBox);
+        return false;
+    }
+    return true;
+}
+
+bool deleteSubTypeRow(QWidget* window, const QSqlDatabase& db, bool hasRows, std::optional<qlonglong> code,
+                      const std::function<void()>& reload, const QString& hasAccountsText) {
+    if (!hasRows || !code) {
+        refuse(window, QStringLiteral("There is no sub account type to be deleted."),
+               QStringLiteral("No Sub Account Type"));
+        return false;
+    }
+    deleteOnConfirm(
+        window,
+        [&]() -> std::optional<Refusal> {
+            const DeleteBlock block = subTypeDeleteBlock(db, *code);
+            if (block == DeleteBlock::HasAccounts && !hasAccountsText.isEmpty())
+                return Refusal{hasAccountsText, QStringLiteral("Cannot Delete")};
+            if (block == DeleteBlock::None) return std::nullopt;
+            return accountEditorDeleteRefusal(block);
+        },
+        QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
+        [&] {
+            deleteSubType(db, *code);
+            reload();
+        });
+    return true;
+}
+
 void bindAccountPanelKeys(QWidget* window, QWidget* panel, QPushButton* addButton, std::function<void()> add,
                           std::function<void()> save, std::function<void()> cancel) {
     auto* keys = new KeyPreview(window);

@@ -144,6 +144,23 @@ bool cancelPanelEdits(QWidget* window, bool& adding, bool hasRows, std::optional
 void deleteOnConfirm(QWidget* window, const std::function<std::optional<Refusal>()>& refusal,
                      const QString& question, const std::function<void()>& remove);
 
+// The sub type panel's Save and Delete, the same in the account and the
+// party editors but for their wording. Save writes the typed name under the
+// shown code (a new row when adding) and is true once written; the caller
+// then leaves adding and reloads on the code.
+struct SubTypeSaveTexts {
+    QString clickAdd;  // Save with no rows and nothing being added
+    QString full;      // no code is left for a new sub type
+};
+bool saveSubTypeRow(QWidget* window, const QSqlDatabase& db, bool adding, bool hasRows,
+                    std::optional<qlonglong> code, QLineEdit* nameBox, qlonglong mainType,
+                    const SubTypeSaveTexts& texts);
+// Delete refuses while no sub type is shown (false); otherwise it runs the
+// blocked/confirm/delete steps, remove-and-reload included, and is true.
+// hasAccountsText, when given, is the refusal for a type with accounts.
+bool deleteSubTypeRow(QWidget* window, const QSqlDatabase& db, bool hasRows, std::optional<qlonglong> code,
+                      const std::function<void()>& reload, const QString& hasAccountsText = {});
+
 // The account panel's keys, live only while that panel is enabled: Ctrl+N
 // adds (while its button allows), Ctrl+S saves, Esc cancels.
 void bindAccountPanelKeys(QWidget* window, QWidget* panel, QPushButton* addButton, std::function<void()> add,

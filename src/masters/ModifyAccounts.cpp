@@ -442,18 +442,10 @@ void ModifyAccounts::addSub() {
 }
 
 void ModifyAccounts::saveSub() {
-    if (SubTypeRst.isEmpty() && !AddingSubType) return refuse(this, kClickAdd, kCannotSave, SubCatCodeTxt);
     const std::optional<qlonglong> code = currentSubCode();
-    if (!code)
-        return refuse(this, levelFullMessage(ChartLevel::SubType), kCannotSave, SubCatCodeTxt);
-    const QString name = SubCatCodeTxt->text();
-    if (name.isEmpty()) return refuse(this, QStringLiteral("Enter sub account type to save."), kCannotSave, SubCatCodeTxt);
-    try {
-        if (AddingSubType) masters::addSubType(db_, {*code, name, currentMainCode().value_or(0)});
-        else masters::renameSubType(db_, *code, name);
-    } catch (const db::DbError& e) {
-        return refuse(this, e.message(), kCannotSave, SubCatCodeTxt);
-    }
+    if (!saveSubTypeRow(this, db_, AddingSubType, !SubTypeRst.isEmpty(), code, SubCatCodeTxt,
+                        currentMainCode().value_or(0), {kClickAdd, levelFullMessage(ChartLevel::SubType)}))
+        return;
     AddingSubType = false;
     reportDbErrors(this, windowTitle(), [&] { loadSubTypes(*code); });
     refreshEnabling();
@@ -469,22 +461,8 @@ void ModifyAccounts::cancelSub() {
 }
 
 void ModifyAccounts::deleteSub() {
-    if (SubTypeRst.isEmpty() || !currentSubCode())
-        return refuse(this, QStringLiteral("There is no sub account type to be deleted."),
-                      QStringLiteral("No Sub Account Type"));
-    const qlonglong code = *currentSubCode();
-    deleteOnConfirm(
-        this,
-        [&]() -> std::optional<Refusal> {
-            const DeleteBlock block = subTypeDeleteBlock(db_, code);
-            if (block == DeleteBlock::None) return std::nullopt;
-            return accountEditorDeleteRefusal(block);
-        },
-        QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
-        [&] {
-            masters::deleteSubType(db_, code);
-            loadSubTypes(std::nullopt);
-        });
+    if (!deleteSubTypeRow(this, db_, !SubTypeRst.isEmpty(), currentSubCode(), [this] { loadSubTypes(std::nullopt); }))
+        return;
     refreshEnabling();
 }
 

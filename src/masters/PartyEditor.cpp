@@ -493,22 +493,12 @@ void PartyEditor::addSub() {
 }
 
 void PartyEditor::saveSub() {
-    if (SubTypeRst.isEmpty() && !AddingSubType)
-        return refuse(this, QStringLiteral("Click on Add Button before adding sub account types."), kCannotSave,
-                      SubCatCodeTxt);
     const std::optional<qlonglong> code = currentSubCode();
-    if (!code)
-        return refuse(this, QStringLiteral("You have added maximum number of sub account types in ") + p_.many +
-                                QStringLiteral("."),
-                      kCannotSave, SubCatCodeTxt);
-    const QString name = SubCatCodeTxt->text();
-    if (name.isEmpty()) return refuse(this, QStringLiteral("Enter sub account type to save."), kCannotSave, SubCatCodeTxt);
-    try {
-        if (AddingSubType) addSubType(db_, {*code, name, p_.mainType});
-        else renameSubType(db_, *code, name);
-    } catch (const db::DbError& e) {
-        return refuse(this, e.message(), kCannotSave, SubCatCodeTxt);
-    }
+    if (!saveSubTypeRow(this, db_, AddingSubType, !SubTypeRst.isEmpty(), code, SubCatCodeTxt, p_.mainType,
+                        {QStringLiteral("Click on Add Button before adding sub account types."),
+                         QStringLiteral("You have added maximum number of sub account types in ") + p_.many +
+                             QStringLiteral(".")}))
+        return;
     AddingSubType = false;
     reportDbErrors(this, windowTitle(), [&] { loadSubTypes(*code); });
     refreshEnabling();
@@ -524,26 +514,10 @@ void PartyEditor::cancelSub() {
 }
 
 void PartyEditor::deleteSub() {
-    if (SubTypeRst.isEmpty() || !currentSubCode())
-        return refuse(this, QStringLiteral("There is no sub account type to be deleted."),
-                      QStringLiteral("No Sub Account Type"));
-    const qlonglong code = *currentSubCode();
-    deleteOnConfirm(
-        this,
-        [&]() -> std::optional<Refusal> {
-            const DeleteBlock block = subTypeDeleteBlock(db_, code);
-            if (block == DeleteBlock::HasAccounts)
-                return Refusal{QStringLiteral("There have been ") + p_.many +
-                                   QStringLiteral(" present in this sub account type. Delete them before deleting it."),
-                               kCannotDelete};
-            if (block == DeleteBlock::None) return std::nullopt;
-            return accountEditorDeleteRefusal(block);
-        },
-        QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
-        [&] {
-            deleteSubType(db_, code);
-            loadSubTypes(std::nullopt);
-        });
+    if (!deleteSubTypeRow(this, db_, !SubTypeRst.isEmpty(), currentSubCode(), [this] { loadSubTypes(std::nullopt); },
+                          QStringLiteral("There have been ") + p_.many +
+                              QStringLiteral(" present in this sub account type. Delete them before deleting it.")))
+        return;
     refreshEnabling();
 }
 

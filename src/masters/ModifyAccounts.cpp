@@ -482,24 +482,18 @@ void ModifyAccounts::addAccount() {
 }
 
 void ModifyAccounts::saveAccount() {
-    if (AccRst.isEmpty() && !AddingAccount) return refuse(this, kClickAdd, kCannotSave);
     const std::optional<qlonglong> code = currentAccountCode();
-    if (!code)
-        return refuse(this, levelFullMessage(ChartLevel::Account), kCannotSave, AccCodeTxt);
-    if (AccCodeTxt->text().isEmpty())
-        return refuse(this, QStringLiteral("Enter account name to save."), kCannotSave, AccCodeTxt);
-    if (AccDefault->isChecked())
-        return refuse(this, QStringLiteral("This is a default account. You cannot edit it."), kCannotSave, AccCodeTxt);
+    if (!accountSaveAllowed(this, AddingAccount, !AccRst.isEmpty(), code, AccCodeTxt, AccDefault->isChecked(),
+                            {kClickAdd, levelFullMessage(ChartLevel::Account),
+                             QStringLiteral("Enter account name to save.")}))
+        return;
 
     AccountRow row;
     row.accCode = *code;
     row.accName = AccCodeTxt->text();
     row.level1Id = currentMainCode().value_or(0);
     row.level2Id = currentSubCode().value_or(0);
-    QString* texts[] = {&row.contact, &row.address, &row.branch, &row.accountTitle, &row.accountNo,
-                        &row.phone,   &row.mobile,  &row.fax,    &row.email,        &row.website,
-                        &row.salesTaxRegnNo, &row.ntn};
-    for (int i = 0; i < 12; ++i) *texts[i] = AccBox[i]->text();
+    takeAccountTexts(row, [this](int i) { return AccBox[i]->text(); });
     bool numeric = false;
     const db::Decimal limit = db::Decimal::fromString(AccBox[12]->text(), &numeric);
     row.creditLimit = numeric ? limit : db::Decimal();
@@ -509,13 +503,7 @@ void ModifyAccounts::saveAccount() {
     row.region1Id = wholeOr(AccBox[16]->text(), 1);
     row.region2Id = wholeOr(AccBox[17]->text(), 1);
     row.sectorId = wholeOr(AccBox[18]->text(), 1);
-    row.isDefault = false;
-    try {
-        if (AddingAccount) masters::addAccount(db_, row);
-        else masters::updateAccount(db_, row);
-    } catch (const db::DbError& e) {
-        return refuse(this, e.message(), kCannotSave, AccCodeTxt);
-    }
+    if (!writeAccountRow(this, db_, AddingAccount, row, AccCodeTxt)) return;
     AddingAccount = false;
     reportDbErrors(this, windowTitle(), [&] { loadAccounts(*code); });
     refreshEnabling();
@@ -531,22 +519,9 @@ void ModifyAccounts::cancelAccount() {
 }
 
 void ModifyAccounts::deleteAccount() {
-    if (AccRst.isEmpty() || !hasCurrentRow(AccRst))
-        return refuse(this, QStringLiteral("There is no account to be deleted."), QStringLiteral("No Account Found"));
-    const qlonglong code = AccRst.integer(QStringLiteral("AccCode"));
-    const QString name = AccRst.text(QStringLiteral("AccName"));
-    deleteOnConfirm(
-        this,
-        [&]() -> std::optional<Refusal> {
-            const DeleteBlock block = accountDeleteBlock(db_, code);
-            if (block == DeleteBlock::None) return std::nullopt;
-            return accountEditorDeleteRefusal(block, name);
-        },
-        QStringLiteral("Are you sure, you want to delete this selected account, ") + name + QStringLiteral("?"),
-        [&] {
-            masters::deleteAccount(db_, code);
-            loadAccounts(std::nullopt);
-        });
+    if (!deleteAccountRow(this, db_, AccRst, QStringLiteral("account"), QStringLiteral("Account"),
+                          [this] { loadAccounts(std::nullopt); }))
+        return;
     refreshEnabling();
 }
 

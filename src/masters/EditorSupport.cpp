@@ -192,6 +192,113 @@ void deleteOnConfirm(QWidget* window, const std::function<std::optional<Refusal>
     });
 }
 
+bool saveSubTypeRow(QWidget* window, const QSqlDatabase& db, bool adding, bool hasRows,
+                    std::optional<qlonglong> code, QLineEdit* nameBox, qlonglong mainType,
+                    const SubTypeSaveTexts& texts) {
+    const QString cannotSave = QStringLiteral("Cannot Save");
+    if (!hasRows && !adding) {
+        refuse(window, texts.clickAdd, cannotSave, nameBox);
+        return false;
+    }
+    if (!code) {
+        refuse(window, texts.full, cannotSave, nameBox);
+        return false;
+    }
+    const QString name = nameBox->text();
+    if (name.isEmpty()) {
+        refuse(window, QStringLiteral("Enter sub account type to save."), cannotSave, nameBox);
+        return false;
+    }
+    try {
+        if (adding) addSubType(db, {*code, name, mainType});
+        else renameSubType(db, *code, name);
+    } catch (const db::DbError& e) {
+        refuse(window, e.message(), cannotSave, nameBox);
+        return false;
+    }
+    return true;
+}
+
+bool deleteSubTypeRow(QWidget* window, const QSqlDatabase& db, bool hasRows, std::optional<qlonglong> code,
+                      const std::function<void()>& reload, const QString& hasAccountsText) {
+    if (!hasRows || !code) {
+        refuse(window, QStringLiteral("There is no sub account type to be deleted."),
+               QStringLiteral("No Sub Account Type"));
+        return false;
+    }
+    deleteOnConfirm(
+        window,
+        [&]() -> std::optional<Refusal> {
+            const DeleteBlock block = subTypeDeleteBlock(db, *code);
+            if (block == DeleteBlock::HasAccounts && !hasAccountsText.isEmpty())
+                return Refusal{hasAccountsText, QStringLiteral("Cannot Delete")};
+            if (block == DeleteBlock::None) return std::nullopt;
+            return accountEditorDeleteRefusal(block);
+        },
+        QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
+        [&] {
+            deleteSubType(db, *code);
+            reload();
+        });
+    return true;
+}
+
+bool accountSaveAllowed(QWidget* window, bool adding, bool hasRows, std::optional<qlonglong> code,
+                        QLineEdit* nameBox, bool isDefault, const AccountSaveTexts& texts) {
+    const QString cannotSave = QStringLiteral("Cannot Save");
+    if (!hasRows && !adding) refuse(window, texts.clickAdd, cannotSave);
+    else if (!code) refuse(window, texts.full, cannotSave, nameBox);
+    else if (nameBox->text().isEmpty()) refuse(window, texts.noName, cannotSave, nameBox);
+    else if (isDefault)
+        refuse(window, QStringLiteral("This is a default account. You cannot edit it."), cannotSave, nameBox);
+    else return true;
+    return false;
+}
+
+void takeAccountTexts(AccountRow& row, const std::function<QString(int)>& textOf) {
+    QString* texts[] = {&row.contact, &row.address, &row.branch, &row.accountTitle, &row.accountNo,
+                        &row.phone,   &row.mobile,  &row.fax,    &row.email,        &row.website,
+                        &row.salesTaxRegnNo, &row.ntn};
+    for (int i = 0; i < 12; ++i) *texts[i] = textOf(i);
+}
+
+bool writeAccountRow(QWidget* window, const QSqlDatabase& db, bool adding, AccountRow row, QLineEdit* nameBox) {
+    row.isDefault = false;
+    try {
+        if (adding) addAccount(db, row);
+        else updateAccount(db, row);
+    } catch (const db::DbError& e) {
+        refuse(window, e.message(), QStringLiteral("Cannot Save"), nameBox);
+        return false;
+    }
+    return true;
+}
+
+bool deleteAccountRow(QWidget* window, const QSqlDatabase& db, const db::Recordset& rs, const QString& word,
+                      const QString& titleWord, const std::function<void()>& reload) {
+    if (rs.isEmpty() || !hasCurrentRow(rs)) {
+        refuse(window, QStringLiteral("There is no ") + word + QStringLiteral(" to be deleted."),
+               QStringLiteral("No ") + titleWord + QStringLiteral(" Found"));
+        return false;
+    }
+    const qlonglong code = rs.integer(QStringLiteral("AccCode"));
+    const QString name = rs.text(QStringLiteral("AccName"));
+    deleteOnConfirm(
+        window,
+        [&]() -> std::optional<Refusal> {
+            const DeleteBlock block = accountDeleteBlock(db, code);
+            if (block == DeleteBlock::None) return std::nullopt;
+            return accountEditorDeleteRefusal(block, name);
+        },
+        QStringLiteral("Are you sure, you want to delete this selected ") + word + QStringLiteral(", ") + name +
+            QStringLiteral("?"),
+        [&] {
+            deleteAccount(db, code);
+            reload();
+        });
+    return true;
+}
+
 void bindAccountPanelKeys(QWidget* window, QWidget* panel, QPushButton* addButton, std::function<void()> add,
                           std::function<void()> save, std::function<void()> cancel) {
     auto* keys = new KeyPreview(window);

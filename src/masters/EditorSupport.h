@@ -144,6 +144,43 @@ bool cancelPanelEdits(QWidget* window, bool& adding, bool hasRows, std::optional
 void deleteOnConfirm(QWidget* window, const std::function<std::optional<Refusal>()>& refusal,
                      const QString& question, const std::function<void()>& remove);
 
+// The sub type panel's Save and Delete, the same in the account and the
+// party editors but for their wording. Save writes the typed name under the
+// shown code (a new row when adding) and is true once written; the caller
+// then leaves adding and reloads on the code.
+struct SubTypeSaveTexts {
+    QString clickAdd;  // Save with no rows and nothing being added
+    QString full;      // no code is left for a new sub type
+};
+bool saveSubTypeRow(QWidget* window, const QSqlDatabase& db, bool adding, bool hasRows,
+                    std::optional<qlonglong> code, QLineEdit* nameBox, qlonglong mainType,
+                    const SubTypeSaveTexts& texts);
+// Delete refuses while no sub type is shown (false); otherwise it runs the
+// blocked/confirm/delete steps, remove-and-reload included, and is true.
+// hasAccountsText, when given, is the refusal for a type with accounts.
+bool deleteSubTypeRow(QWidget* window, const QSqlDatabase& db, bool hasRows, std::optional<qlonglong> code,
+                      const std::function<void()>& reload, const QString& hasAccountsText = {});
+
+// The account panel's Save and Delete, likewise shared but for the wording
+// and the row's other fields. The checks before the row is built are false,
+// the refusal shown, when the save cannot go on.
+struct AccountSaveTexts {
+    QString clickAdd;  // Save with no rows and nothing being added
+    QString full;      // no code is left for a new account
+    QString noName;    // the name box is empty
+};
+bool accountSaveAllowed(QWidget* window, bool adding, bool hasRows, std::optional<qlonglong> code,
+                        QLineEdit* nameBox, bool isDefault, const AccountSaveTexts& texts);
+// The texts of detail boxes 0..11 into the row, from textOf(index).
+void takeAccountTexts(AccountRow& row, const std::function<QString(int)>& textOf);
+// Writes the row, a new one when adding, as a non-default account; false,
+// the failure shown, when it did not go.
+bool writeAccountRow(QWidget* window, const QSqlDatabase& db, bool adding, AccountRow row, QLineEdit* nameBox);
+// Delete of the current row, worded for `word` ("account", "customer", ...)
+// and its title form; false, the refusal shown, while no row is current.
+bool deleteAccountRow(QWidget* window, const QSqlDatabase& db, const db::Recordset& rs, const QString& word,
+                      const QString& titleWord, const std::function<void()>& reload);
+
 // The account panel's keys, live only while that panel is enabled: Ctrl+N
 // adds (while its button allows), Ctrl+S saves, Esc cancels.
 void bindAccountPanelKeys(QWidget* window, QWidget* panel, QPushButton* addButton, std::function<void()> add,

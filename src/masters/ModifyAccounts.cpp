@@ -442,18 +442,10 @@ void ModifyAccounts::addSub() {
 }
 
 void ModifyAccounts::saveSub() {
-    if (SubTypeRst.isEmpty() && !AddingSubType) return refuse(this, kClickAdd, kCannotSave, SubCatCodeTxt);
     const std::optional<qlonglong> code = currentSubCode();
-    if (!code)
-        return refuse(this, levelFullMessage(ChartLevel::SubType), kCannotSave, SubCatCodeTxt);
-    const QString name = SubCatCodeTxt->text();
-    if (name.isEmpty()) return refuse(this, QStringLiteral("Enter sub account type to save."), kCannotSave, SubCatCodeTxt);
-    try {
-        if (AddingSubType) masters::addSubType(db_, {*code, name, currentMainCode().value_or(0)});
-        else masters::renameSubType(db_, *code, name);
-    } catch (const db::DbError& e) {
-        return refuse(this, e.message(), kCannotSave, SubCatCodeTxt);
-    }
+    if (!saveSubTypeRow(this, db_, AddingSubType, !SubTypeRst.isEmpty(), code, SubCatCodeTxt,
+                        currentMainCode().value_or(0), {kClickAdd, levelFullMessage(ChartLevel::SubType)}))
+        return;
     AddingSubType = false;
     reportDbErrors(this, windowTitle(), [&] { loadSubTypes(*code); });
     refreshEnabling();
@@ -469,22 +461,8 @@ void ModifyAccounts::cancelSub() {
 }
 
 void ModifyAccounts::deleteSub() {
-    if (SubTypeRst.isEmpty() || !currentSubCode())
-        return refuse(this, QStringLiteral("There is no sub account type to be deleted."),
-                      QStringLiteral("No Sub Account Type"));
-    const qlonglong code = *currentSubCode();
-    deleteOnConfirm(
-        this,
-        [&]() -> std::optional<Refusal> {
-            const DeleteBlock block = subTypeDeleteBlock(db_, code);
-            if (block == DeleteBlock::None) return std::nullopt;
-            return accountEditorDeleteRefusal(block);
-        },
-        QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
-        [&] {
-            masters::deleteSubType(db_, code);
-            loadSubTypes(std::nullopt);
-        });
+    if (!deleteSubTypeRow(this, db_, !SubTypeRst.isEmpty(), currentSubCode(), [this] { loadSubTypes(std::nullopt); }))
+        return;
     refreshEnabling();
 }
 
@@ -504,24 +482,18 @@ void ModifyAccounts::addAccount() {
 }
 
 void ModifyAccounts::saveAccount() {
-    if (AccRst.isEmpty() && !AddingAccount) return refuse(this, kClickAdd, kCannotSave);
     const std::optional<qlonglong> code = currentAccountCode();
-    if (!code)
-        return refuse(this, levelFullMessage(ChartLevel::Account), kCannotSave, AccCodeTxt);
-    if (AccCodeTxt->text().isEmpty())
-        return refuse(this, QStringLiteral("Enter account name to save."), kCannotSave, AccCodeTxt);
-    if (AccDefault->isChecked())
-        return refuse(this, QStringLiteral("This is a default account. You cannot edit it."), kCannotSave, AccCodeTxt);
+    if (!accountSaveAllowed(this, AddingAccount, !AccRst.isEmpty(), code, AccCodeTxt, AccDefault->isChecked(),
+                            {kClickAdd, levelFullMessage(ChartLevel::Account),
+                             QStringLiteral("Enter account name to save.")}))
+        return;
 
     AccountRow row;
     row.accCode = *code;
     row.accName = AccCodeTxt->text();
     row.level1Id = currentMainCode().value_or(0);
     row.level2Id = currentSubCode().value_or(0);
-    QString* texts[] = {&row.contact, &row.address, &row.branch, &row.accountTitle, &row.accountNo,
-                        &row.phone,   &row.mobile,  &row.fax,    &row.email,        &row.website,
-                        &row.salesTaxRegnNo, &row.ntn};
-    for (int i = 0; i < 12; ++i) *texts[i] = AccBox[i]->text();
+    takeAccountTexts(row, [this](int i) { return AccBox[i]->text(); });
     bool numeric = false;
     const db::Decimal limit = db::Decimal::fromString(AccBox[12]->text(), &numeric);
     row.creditLimit = numeric ? limit : db::Decimal();
@@ -531,13 +503,7 @@ void ModifyAccounts::saveAccount() {
     row.region1Id = wholeOr(AccBox[16]->text(), 1);
     row.region2Id = wholeOr(AccBox[17]->text(), 1);
     row.sectorId = wholeOr(AccBox[18]->text(), 1);
-    row.isDefault = false;
-    try {
-        if (AddingAccount) masters::addAccount(db_, row);
-        else masters::updateAccount(db_, row);
-    } catch (const db::DbError& e) {
-        return refuse(this, e.message(), kCannotSave, AccCodeTxt);
-    }
+    if (!writeAccountRow(this, db_, AddingAccount, row, AccCodeTxt)) return;
     AddingAccount = false;
     reportDbErrors(this, windowTitle(), [&] { loadAccounts(*code); });
     refreshEnabling();
@@ -553,22 +519,9 @@ void ModifyAccounts::cancelAccount() {
 }
 
 void ModifyAccounts::deleteAccount() {
-    if (AccRst.isEmpty() || !hasCurrentRow(AccRst))
-        return refuse(this, QStringLiteral("There is no account to be deleted."), QStringLiteral("No Account Found"));
-    const qlonglong code = AccRst.integer(QStringLiteral("AccCode"));
-    const QString name = AccRst.text(QStringLiteral("AccName"));
-    deleteOnConfirm(
-        this,
-        [&]() -> std::optional<Refusal> {
-            const DeleteBlock block = accountDeleteBlock(db_, code);
-            if (block == DeleteBlock::None) return std::nullopt;
-            return accountEditorDeleteRefusal(block, name);
-        },
-        QStringLiteral("Are you sure, you want to delete this selected account, ") + name + QStringLiteral("?"),
-        [&] {
-            masters::deleteAccount(db_, code);
-            loadAccounts(std::nullopt);
-        });
+    if (!deleteAccountRow(this, db_, AccRst, QStringLiteral("account"), QStringLiteral("Account"),
+                          [this] { loadAccounts(std::nullopt); }))
+        return;
     refreshEnabling();
 }
 

@@ -493,22 +493,12 @@ void PartyEditor::addSub() {
 }
 
 void PartyEditor::saveSub() {
-    if (SubTypeRst.isEmpty() && !AddingSubType)
-        return refuse(this, QStringLiteral("Click on Add Button before adding sub account types."), kCannotSave,
-                      SubCatCodeTxt);
     const std::optional<qlonglong> code = currentSubCode();
-    if (!code)
-        return refuse(this, QStringLiteral("You have added maximum number of sub account types in ") + p_.many +
-                                QStringLiteral("."),
-                      kCannotSave, SubCatCodeTxt);
-    const QString name = SubCatCodeTxt->text();
-    if (name.isEmpty()) return refuse(this, QStringLiteral("Enter sub account type to save."), kCannotSave, SubCatCodeTxt);
-    try {
-        if (AddingSubType) addSubType(db_, {*code, name, p_.mainType});
-        else renameSubType(db_, *code, name);
-    } catch (const db::DbError& e) {
-        return refuse(this, e.message(), kCannotSave, SubCatCodeTxt);
-    }
+    if (!saveSubTypeRow(this, db_, AddingSubType, !SubTypeRst.isEmpty(), code, SubCatCodeTxt, p_.mainType,
+                        {QStringLiteral("Click on Add Button before adding sub account types."),
+                         QStringLiteral("You have added maximum number of sub account types in ") + p_.many +
+                             QStringLiteral(".")}))
+        return;
     AddingSubType = false;
     reportDbErrors(this, windowTitle(), [&] { loadSubTypes(*code); });
     refreshEnabling();
@@ -524,26 +514,10 @@ void PartyEditor::cancelSub() {
 }
 
 void PartyEditor::deleteSub() {
-    if (SubTypeRst.isEmpty() || !currentSubCode())
-        return refuse(this, QStringLiteral("There is no sub account type to be deleted."),
-                      QStringLiteral("No Sub Account Type"));
-    const qlonglong code = *currentSubCode();
-    deleteOnConfirm(
-        this,
-        [&]() -> std::optional<Refusal> {
-            const DeleteBlock block = subTypeDeleteBlock(db_, code);
-            if (block == DeleteBlock::HasAccounts)
-                return Refusal{QStringLiteral("There have been ") + p_.many +
-                                   QStringLiteral(" present in this sub account type. Delete them before deleting it."),
-                               kCannotDelete};
-            if (block == DeleteBlock::None) return std::nullopt;
-            return accountEditorDeleteRefusal(block);
-        },
-        QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
-        [&] {
-            deleteSubType(db_, code);
-            loadSubTypes(std::nullopt);
-        });
+    if (!deleteSubTypeRow(this, db_, !SubTypeRst.isEmpty(), currentSubCode(), [this] { loadSubTypes(std::nullopt); },
+                          QStringLiteral("There have been ") + p_.many +
+                              QStringLiteral(" present in this sub account type. Delete them before deleting it.")))
+        return;
     refreshEnabling();
 }
 
@@ -565,17 +539,13 @@ void PartyEditor::addAccount() {
 }
 
 void PartyEditor::saveAccount() {
-    if (AccRst.isEmpty() && !AddingAccount)
-        return refuse(this, QStringLiteral("Click on Add Button before adding ") + p_.one + QStringLiteral("."), kCannotSave);
     const std::optional<qlonglong> code = currentAccountCode();
-    if (!code)
-        return refuse(this, QStringLiteral("You have added maximum number of ") + p_.many +
-                                QStringLiteral(" in the selected sub account type."),
-                      kCannotSave, AccCodeTxt);
-    if (AccCodeTxt->text().isEmpty())
-        return refuse(this, QStringLiteral("Enter ") + p_.one + QStringLiteral(" name to save."), kCannotSave, AccCodeTxt);
-    if (AccDefault->isChecked())
-        return refuse(this, QStringLiteral("This is a default account. You cannot edit it."), kCannotSave, AccCodeTxt);
+    if (!accountSaveAllowed(this, AddingAccount, !AccRst.isEmpty(), code, AccCodeTxt, AccDefault->isChecked(),
+                            {QStringLiteral("Click on Add Button before adding ") + p_.one + QStringLiteral("."),
+                             QStringLiteral("You have added maximum number of ") + p_.many +
+                                 QStringLiteral(" in the selected sub account type."),
+                             QStringLiteral("Enter ") + p_.one + QStringLiteral(" name to save.")}))
+        return;
 
     AccountRow row;
     if (p_.kind == PartyKind::Customers) {
@@ -608,19 +578,10 @@ void PartyEditor::saveAccount() {
     row.accName = AccCodeTxt->text();
     row.level1Id = p_.mainType;
     row.level2Id = currentSubCode().value_or(0);
-    QString* texts[] = {&row.contact, &row.address, &row.branch, &row.accountTitle, &row.accountNo,
-                        &row.phone,   &row.mobile,  &row.fax,    &row.email,        &row.website,
-                        &row.salesTaxRegnNo, &row.ntn};
-    for (int i = 0; i < 12; ++i) *texts[i] = boxText(i);
+    takeAccountTexts(row, [this](int i) { return boxText(i); });
     row.creditTerms = boxText(13);
     row.remarks = boxText(14);
-    row.isDefault = false;
-    try {
-        if (AddingAccount) masters::addAccount(db_, row);
-        else updateAccount(db_, row);
-    } catch (const db::DbError& e) {
-        return refuse(this, e.message(), kCannotSave, AccCodeTxt);
-    }
+    if (!writeAccountRow(this, db_, AddingAccount, row, AccCodeTxt)) return;
     AddingAccount = false;
     reportDbErrors(this, windowTitle(), [&] { loadAccounts(*code); });
     refreshEnabling();
@@ -636,24 +597,7 @@ void PartyEditor::cancelAccount() {
 }
 
 void PartyEditor::deleteAccount() {
-    if (AccRst.isEmpty() || !hasCurrentRow(AccRst))
-        return refuse(this, QStringLiteral("There is no ") + p_.one + QStringLiteral(" to be deleted."),
-                      QStringLiteral("No ") + p_.titleWord + QStringLiteral(" Found"));
-    const qlonglong code = AccRst.integer(QStringLiteral("AccCode"));
-    const QString name = AccRst.text(QStringLiteral("AccName"));
-    deleteOnConfirm(
-        this,
-        [&]() -> std::optional<Refusal> {
-            const DeleteBlock block = accountDeleteBlock(db_, code);
-            if (block == DeleteBlock::None) return std::nullopt;
-            return accountEditorDeleteRefusal(block, name);
-        },
-        QStringLiteral("Are you sure, you want to delete this selected ") + p_.one + QStringLiteral(", ") + name +
-            QStringLiteral("?"),
-        [&] {
-            masters::deleteAccount(db_, code);
-            loadAccounts(std::nullopt);
-        });
+    if (!deleteAccountRow(this, db_, AccRst, p_.one, p_.titleWord, [this] { loadAccounts(std::nullopt); })) return;
     refreshEnabling();
 }
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BookGenerator.h"
+
 #include "app/LoginState.h"
 #include "db/Connection.h"
 #include "db/Database.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
@@ -19,94 +22,69 @@
 
 namespace {
 
-constexpr int kLines = 200000;
-constexpr int kLinesPerDocument = 4;
-constexpr int kCustomers = 200;
+constexpr int kInvoices = 10000;
 
-// A large book in a year of its own: 50,000 four-line documents spread over
-// the year, every fifth one a sales tax invoice with its open-item row and
-// every tenth a receipt settling half of an earlier invoice.
+// The generated book of the document benchmarks (about 200,000 ledger lines
+// in company 1's current year), copied, with an open-item ledger added: sales
+// tax invoices spread over the year's customers and receipts settling half of
+// an earlier invoice each.
 struct LargeBook {
     QTemporaryDir folder;
     QSqlDatabase db;
     int fyid = 0;
     QDate first, last;
+    QVector<qint64> customers;
 
     LargeBook() {
-        const QString path = QDir(folder.path()).filePath(QStringLiteral("Uninstall/Uninstall.db"));
-        db::createDatabase(path);
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("book.db"));
+        QFile::copy(bench::cachedBook(), path);
+        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         db = db::openConnection(path, QStringLiteral("OpeningBench"));
         fyid = db::scalar(db, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
-        first = QDate::fromString(
-            db::scalar(db, QStringLiteral("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?"), {fyid})
-                .toString(),
-            Qt::ISODate);
-        last = first.addYears(1).addDays(-1);
-        generate();
+        QSqlQuery y = db::exec(db, QStringLiteral("SELECT FinancialYearStart, FinancialYearEnd FROM FinancialYear "
+                                                  "WHERE FYID = ?"), {fyid});
+        y.next();
+        first = QDate::fromString(y.value(0).toString(), Qt::ISODate);
+        last = QDate::fromString(y.value(1).toString(), Qt::ISODate);
+        QSqlQuery c = db::exec(db, QStringLiteral("SELECT AccCode FROM AccLevel3 WHERE Level1ID = 120 ORDER BY AccCode"));
+        while (c.next()) customers << c.value(0).toLongLong();
+        addOpenItems();
     }
 
-    void generate() {
+    void addOpenItems() {
         db::WriteGuard guard(db);
-        QSqlQuery customer(db);
-        customer.prepare(QStringLiteral(
-            "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, \"Default\") VALUES (?, ?, 120, 12001, 0)"));
-        for (int c = 0; c < kCustomers; ++c) {
-            customer.addBindValue(12001100 + c);
-            customer.addBindValue(QStringLiteral("Customer %1").arg(c));
-            customer.exec();
-        }
-        QSqlQuery header(db), line(db), aging(db);
+        QSqlQuery header(db), aging(db);
         header.prepare(QStringLiteral(
             "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, \"Desc\", FYID, CompanyID, "
-            "Posted, Cancel, PartyCode) VALUES (?, ?, ?, ?, ?, ?, 1, 1, 0, ?)"));
-        line.prepare(QStringLiteral(
-            "INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) VALUES (?, ?, ?, ?, ?, ?)"));
+            "Posted, Cancel, PartyCode) VALUES (?, ?, ?, ?, '', ?, 1, 1, 0, ?)"));
         aging.prepare(QStringLiteral(
             "INSERT INTO AgingDr (TranNo, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TranType, TrAmount, "
             "TrAmountExTax, Payment, TotPayment, FYID, CompanyID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"));
-        const int documents = kLines / kLinesPerDocument;
         const int days = int(first.daysTo(last)) + 1;
-        QHash<int, int> serials;
-        QVector<std::tuple<int, QString, int, double>> invoices;  // serial, date, party, amount
-        for (int d = 0; d < documents; ++d) {
-            const int type = d % 5 == 0 ? 31 : (d % 10 == 3 ? 39 : 41);
-            const int serial = ++serials[type];
-            const QString date = first.addDays(qint64(d) * days / documents).toString(Qt::ISODate);
-            const int party = 12001100 + d % kCustomers;
-            const double amount = 1000.0 + (d % 997) + (d % 100) / 100.0;
-            header.addBindValue(serial);
-            header.addBindValue(serial);
-            header.addBindValue(date);
-            header.addBindValue(type);
-            header.addBindValue(QStringLiteral("Document %1").arg(d));
-            header.addBindValue(fyid);
-            header.addBindValue(party);
+        struct Invoice {
+            int serial;
+            QString date;
+            qint64 party;
+            double amount;
+        };
+        QVector<Invoice> invoices;
+        for (int i = 0; i < kInvoices + kInvoices / 2; ++i) {
+            const bool receipt = i % 3 == 2;
+            const int serial = receipt ? i / 3 + 1 : int(invoices.size()) + 1;
+            const QString date = first.addDays(qint64(i) * days / (kInvoices + kInvoices / 2)).toString(Qt::ISODate);
+            const qint64 party = customers[i % customers.size()];
+            for (const QVariant& v : {QVariant(serial), QVariant(serial), QVariant(date), QVariant(receipt ? 39 : 31),
+                                      QVariant(fyid), QVariant(party)})
+                header.addBindValue(v);
             if (!header.exec()) throw std::runtime_error("header");
             const qint64 tranNo = header.lastInsertId().toLongLong();
-            const double half = amount / 2;
-            const struct {
-                int code;
-                const char* name;
-                double debit, credit;
-            } lines[kLinesPerDocument] = {{party, "Customer", amount, 0},
-                                          {40001001, "Sales", 0, half},
-                                          {22001002, "Sales Tax Payable", 0, half - 10},
-                                          {60001001, "Carriage & Freight Outwards", 0, 10}};
-            for (const auto& l : lines) {
-                line.addBindValue(tranNo);
-                line.addBindValue(l.code);
-                line.addBindValue(QString::fromUtf8(l.name));
-                line.addBindValue(QStringLiteral("Line of document %1").arg(d));
-                line.addBindValue(l.debit == 0 ? QVariant() : QVariant(l.debit));
-                line.addBindValue(l.credit == 0 ? QVariant() : QVariant(l.credit));
-                if (!line.exec()) throw std::runtime_error("line");
-            }
-            if (type == 31) {
+            if (!receipt) {
+                const double amount = 1000.0 + (i % 997) + (i % 100) / 100.0;
                 invoices.append({serial, date, party, amount});
-                writeAging(aging, tranNo, serial, serial, date, date, party, 31, amount, half, 0);
-            } else if (type == 39 && !invoices.isEmpty()) {
-                const auto& [inv, invDate, invParty, invAmount] = invoices[d % invoices.size()];
-                writeAging(aging, tranNo, inv, serial, invDate, date, invParty, 39, 0, 0, invAmount / 2);
+                writeAging(aging, tranNo, serial, serial, date, date, party, 31, amount, amount / 7, 0);
+            } else {
+                const Invoice& inv = invoices[(i * 7) % invoices.size()];
+                writeAging(aging, tranNo, inv.serial, serial, inv.date, date, inv.party, 39, 0, 0, inv.amount / 2);
             }
         }
         guard.commit();
@@ -114,7 +92,7 @@ struct LargeBook {
     }
 
     void writeAging(QSqlQuery& q, qint64 tranNo, int docNo, int docNo2, const QString& date,
-                    const QString& date2, int party, int type, double amount, double exTax, double paid) {
+                    const QString& date2, qint64 party, int type, double amount, double exTax, double paid) {
         for (const QVariant& v : {QVariant(tranNo), QVariant(docNo), QVariant(docNo2), QVariant(date),
                                   QVariant(date2), QVariant(party), QVariant(type), QVariant(amount),
                                   QVariant(exTax), QVariant(paid), QVariant(paid), QVariant(fyid)})
@@ -177,7 +155,7 @@ void BM_OpenInvoicesOfOneParty(benchmark::State& state) {
     query.table = documents::AgingTable::AgingDr;
     query.fyid = b.fyid;
     query.companyId = 1;
-    query.party = 12001100 + 35;  // one with invoices: every fifth document is one
+    query.party = b.customers[b.customers.size() / 2];
     qsizetype lines = 0;
     for (auto _ : state) lines = documents::OpenInvoiceBalance(b.db, query).size();
     state.counters["invoices"] = double(lines);

@@ -5,6 +5,7 @@
 #include "app/SharedLists.h"
 #include "documents/accounts/OpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
+#include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
 #include "reports/LedgerWindows.h"
 
@@ -16,6 +17,7 @@ void registerAllWindows() {
     done = true;
     installSharedListLoaders();
     masters::registerMasterWindows();
+    masters::registerInventoryWindows();
     // Each area adds its windows here.
     admin::registerAdminWindows();
     registerAppWindows();

@@ -69,13 +69,7 @@ ChartofAccounts::ChartofAccounts(QWidget* parent)
     caType_ = (t == AccountClass::Bank || t == AccountClass::Customers || t == AccountClass::Vendors) ? t : 0;
 
     auto* outer = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("CHART OF ACCOUNTS"), this);
-    QFont hf = heading->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 4);
-    heading->setFont(hf);
-    heading->setAlignment(Qt::AlignHCenter);
-    outer->addWidget(heading);
+    outer->addWidget(headingLabel(QStringLiteral("CHART OF ACCOUNTS"), this));
 
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(new QLabel(QStringLiteral("Search Account"), this));

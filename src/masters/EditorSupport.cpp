@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 
 namespace masters {
@@ -132,6 +133,179 @@ bool selectPickerKey(QComboBox* combo, const QVariant& key) {
 void refuse(QWidget* parent, const QString& text, const QString& title, QWidget* focus) {
     platform::inform(parent, text, title);
     if (focus && focus->isEnabled()) focus->setFocus();
+}
+
+QPushButton* panelButton(const QString& caption, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* headingLabel(const QString& text, QWidget* parent) {
+    auto* h = new QLabel(text, parent);
+    h->setObjectName(QStringLiteral("Heading"));
+    QFont f = h->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    h->setFont(f);
+    h->setAlignment(Qt::AlignHCenter);
+    return h;
+}
+
+std::optional<qlonglong> codeIn(const QLineEdit* box) {
+    bool ok = false;
+    const qlonglong v = box->text().toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(v) : std::nullopt;
+}
+
+bool hasCurrentRow(const db::Recordset& rs) { return !rs.bof() && !rs.eof(); }
+
+void showRecords(db::Recordset& rs, QListWidget* list, const QString& textColumn, const QString& keyColumn,
+                 std::optional<qlonglong> keep) {
+    QVector<QPair<QString, QVariant>> entries;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) entries.append({rs.text(textColumn), rs.integer(keyColumn)});
+    fillList(list, entries);
+    bool kept = false;
+    if (keep && !rs.isEmpty()) {
+        rs.moveFirst();
+        kept = rs.find(keyColumn, *keep);
+    }
+    if (!kept && !rs.isEmpty()) rs.moveFirst();
+    if (hasCurrentRow(rs)) selectByKey(list, rs.integer(keyColumn));
+}
+
+QVector<qlonglong> codesIn(const db::Recordset& rs, const QString& column) {
+    QVector<qlonglong> codes;
+    db::Recordset all = rs.clone();
+    for (all.moveFirst(); !all.eof(); all.moveNext()) codes.append(all.integer(column));
+    return codes;
+}
+
+void deleteOnConfirm(QWidget* window, const std::function<std::optional<Refusal>()>& refusal,
+                     const QString& question, const std::function<void()>& remove) {
+    reportDbErrors(window, QStringLiteral("Cannot Delete"), [&] {
+        if (const std::optional<Refusal> r = refusal()) return refuse(window, r->text, r->title);
+        if (!platform::askYesNo(window, question, QStringLiteral("Delete Confirmation"), platform::Icon::None))
+            return;
+        remove();
+    });
+}
+
+bool saveSubTypeRow(QWidget* window, const QSqlDatabase& db, bool adding, bool hasRows,
+                    std::optional<qlonglong> code, QLineEdit* nameBox, qlonglong mainType,
+                    const SubTypeSaveTexts& texts) {
+    const QString cannotSave = QStringLiteral("Cannot Save");
+    if (!hasRows && !adding) {
+        refuse(window, texts.clickAdd, cannotSave, nameBox);
+        return false;
+    }
+    if (!code) {
+        refuse(window, texts.full, cannotSave, nameBox);
+        return false;
+    }
+    const QString name = nameBox->text();
+    if (name.isEmpty()) {
+        refuse(window, QStringLiteral("Enter sub account type to save."), cannotSave, nameBox);
+        return false;
+    }
+    try {
+        if (adding) addSubType(db, {*code, name, mainType});
+        else renameSubType(db, *code, name);
+    } catch (const db::DbError& e) {
+        refuse(window, e.message(), cannotSave, nameBox);
+        return false;
+    }
+    return true;
+}
+
+bool deleteSubTypeRow(QWidget* window, const QSqlDatabase& db, bool hasRows, std::optional<qlonglong> code,
+                      const std::function<void()>& reload, const QString& hasAccountsText) {
+    if (!hasRows || !code) {
+        refuse(window, QStringLiteral("There is no sub account type to be deleted."),
+               QStringLiteral("No Sub Account Type"));
+        return false;
+    }
+    deleteOnConfirm(
+        window,
+        [&]() -> std::optional<Refusal> {
+            const DeleteBlock block = subTypeDeleteBlock(db, *code);
+            if (block == DeleteBlock::HasAccounts && !hasAccountsText.isEmpty())
+                return Refusal{hasAccountsText, QStringLiteral("Cannot Delete")};
+            if (block == DeleteBlock::None) return std::nullopt;
+            return accountEditorDeleteRefusal(block);
+        },
+        QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
+        [&] {
+            deleteSubType(db, *code);
+            reload();
+        });
+    return true;
+}
+
+bool accountSaveAllowed(QWidget* window, bool adding, bool hasRows, std::optional<qlonglong> code,
+                        QLineEdit* nameBox, bool isDefault, const AccountSaveTexts& texts) {
+    const QString cannotSave = QStringLiteral("Cannot Save");
+    if (!hasRows && !adding) refuse(window, texts.clickAdd, cannotSave);
+    else if (!code) refuse(window, texts.full, cannotSave, nameBox);
+    else if (nameBox->text().isEmpty()) refuse(window, texts.noName, cannotSave, nameBox);
+    else if (isDefault)
+        refuse(window, QStringLiteral("This is a default account. You cannot edit it."), cannotSave, nameBox);
+    else return true;
+    return false;
+}
+
+void takeAccountTexts(AccountRow& row, const std::function<QString(int)>& textOf) {
+    QString* texts[] = {&row.contact, &row.address, &row.branch, &row.accountTitle, &row.accountNo,
+                        &row.phone,   &row.mobile,  &row.fax,    &row.email,        &row.website,
+                        &row.salesTaxRegnNo, &row.ntn};
+    for (int i = 0; i < 12; ++i) *texts[i] = textOf(i);
+}
+
+bool writeAccountRow(QWidget* window, const QSqlDatabase& db, bool adding, AccountRow row, QLineEdit* nameBox) {
+    row.isDefault = false;
+    try {
+        if (adding) addAccount(db, row);
+        else updateAccount(db, row);
+    } catch (const db::DbError& e) {
+        refuse(window, e.message(), QStringLiteral("Cannot Save"), nameBox);
+        return false;
+    }
+    return true;
+}
+
+bool deleteAccountRow(QWidget* window, const QSqlDatabase& db, const db::Recordset& rs, const QString& word,
+                      const QString& titleWord, const std::function<void()>& reload) {
+    if (rs.isEmpty() || !hasCurrentRow(rs)) {
+        refuse(window, QStringLiteral("There is no ") + word + QStringLiteral(" to be deleted."),
+               QStringLiteral("No ") + titleWord + QStringLiteral(" Found"));
+        return false;
+    }
+    const qlonglong code = rs.integer(QStringLiteral("AccCode"));
+    const QString name = rs.text(QStringLiteral("AccName"));
+    deleteOnConfirm(
+        window,
+        [&]() -> std::optional<Refusal> {
+            const DeleteBlock block = accountDeleteBlock(db, code);
+            if (block == DeleteBlock::None) return std::nullopt;
+            return accountEditorDeleteRefusal(block, name);
+        },
+        QStringLiteral("Are you sure, you want to delete this selected ") + word + QStringLiteral(", ") + name +
+            QStringLiteral("?"),
+        [&] {
+            deleteAccount(db, code);
+            reload();
+        });
+    return true;
+}
+
+void bindAccountPanelKeys(QWidget* window, QWidget* panel, QPushButton* addButton, std::function<void()> add,
+                          std::function<void()> save, std::function<void()> cancel) {
+    auto* keys = new KeyPreview(window);
+    auto panelOn = [panel] { return panel->isEnabled(); };
+    keys->bind(Qt::Key_N, Qt::ControlModifier, [=] { return panelOn() && addButton->isEnabled(); }, std::move(add));
+    keys->bind(Qt::Key_S, Qt::ControlModifier, panelOn, std::move(save));
+    keys->bind(Qt::Key_Escape, Qt::NoModifier, panelOn, std::move(cancel));
 }
 
 }  // namespace masters

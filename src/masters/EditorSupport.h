@@ -1,4 +1,9 @@
 #pragma once
+#include "db/DbError.h"
+#include "db/Recordset.h"
+#include "masters/Chart.h"
+#include "platform/MessageBox.h"
+
 #include <QDialog>
 #include <QKeySequence>
 #include <QLabel>
@@ -6,8 +11,10 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
+class QPushButton;
 class QListWidget;
 class QComboBox;
 
@@ -87,5 +94,96 @@ bool selectPickerKey(QComboBox* combo, const QVariant& key);
 
 // Shows a refusal and moves the focus to the given control (none: unchanged).
 void refuse(QWidget* parent, const QString& text, const QString& title, QWidget* focus = nullptr);
+
+// Runs f; a database failure is shown under the title. False when f failed.
+template <typename F>
+bool reportDbErrors(QWidget* parent, const QString& title, F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const db::DbError& e) {
+        platform::inform(parent, e.message(), title);
+        return false;
+    }
+}
+
+// A panel button; Enter in a box never presses it.
+QPushButton* panelButton(const QString& caption, const QString& name, QWidget* parent);
+
+// The bold, centred title over an editor's panels.
+QLabel* headingLabel(const QString& text, QWidget* parent);
+
+// The code a box shows (none when it holds no number).
+std::optional<qlonglong> codeIn(const QLineEdit* box);
+
+bool hasCurrentRow(const db::Recordset& rs);
+
+// A panel's list from its rows: one entry per row, the row with the kept
+// code current (else the first), and the list on that row.
+void showRecords(db::Recordset& rs, QListWidget* list, const QString& textColumn, const QString& keyColumn,
+                 std::optional<qlonglong> keep);
+
+// The codes of every row, wherever the recordset stands.
+QVector<qlonglong> codesIn(const db::Recordset& rs, const QString& column);
+
+// A panel's Cancel: a pending new row goes, typed edits give way to the
+// stored row. False when the panel has nothing to cancel.
+template <typename Reload>
+bool cancelPanelEdits(QWidget* window, bool& adding, bool hasRows, std::optional<qlonglong> current,
+                      Reload&& reload) {
+    if (!hasRows && !adding) return false;
+    const std::optional<qlonglong> keep = adding ? std::nullopt : current;
+    adding = false;
+    reportDbErrors(window, window->windowTitle(), [&] { reload(keep); });
+    return true;
+}
+
+// The last steps of a panel's Delete once its row is known: the refusal
+// while one stands, else the question; remove() deletes and reloads on Yes.
+// A database failure is shown under "Cannot Delete".
+void deleteOnConfirm(QWidget* window, const std::function<std::optional<Refusal>()>& refusal,
+                     const QString& question, const std::function<void()>& remove);
+
+// The sub type panel's Save and Delete, the same in the account and the
+// party editors but for their wording. Save writes the typed name under the
+// shown code (a new row when adding) and is true once written; the caller
+// then leaves adding and reloads on the code.
+struct SubTypeSaveTexts {
+    QString clickAdd;  // Save with no rows and nothing being added
+    QString full;      // no code is left for a new sub type
+};
+bool saveSubTypeRow(QWidget* window, const QSqlDatabase& db, bool adding, bool hasRows,
+                    std::optional<qlonglong> code, QLineEdit* nameBox, qlonglong mainType,
+                    const SubTypeSaveTexts& texts);
+// Delete refuses while no sub type is shown (false); otherwise it runs the
+// blocked/confirm/delete steps, remove-and-reload included, and is true.
+// hasAccountsText, when given, is the refusal for a type with accounts.
+bool deleteSubTypeRow(QWidget* window, const QSqlDatabase& db, bool hasRows, std::optional<qlonglong> code,
+                      const std::function<void()>& reload, const QString& hasAccountsText = {});
+
+// The account panel's Save and Delete, likewise shared but for the wording
+// and the row's other fields. The checks before the row is built are false,
+// the refusal shown, when the save cannot go on.
+struct AccountSaveTexts {
+    QString clickAdd;  // Save with no rows and nothing being added
+    QString full;      // no code is left for a new account
+    QString noName;    // the name box is empty
+};
+bool accountSaveAllowed(QWidget* window, bool adding, bool hasRows, std::optional<qlonglong> code,
+                        QLineEdit* nameBox, bool isDefault, const AccountSaveTexts& texts);
+// The texts of detail boxes 0..11 into the row, from textOf(index).
+void takeAccountTexts(AccountRow& row, const std::function<QString(int)>& textOf);
+// Writes the row, a new one when adding, as a non-default account; false,
+// the failure shown, when it did not go.
+bool writeAccountRow(QWidget* window, const QSqlDatabase& db, bool adding, AccountRow row, QLineEdit* nameBox);
+// Delete of the current row, worded for `word` ("account", "customer", ...)
+// and its title form; false, the refusal shown, while no row is current.
+bool deleteAccountRow(QWidget* window, const QSqlDatabase& db, const db::Recordset& rs, const QString& word,
+                      const QString& titleWord, const std::function<void()>& reload);
+
+// The account panel's keys, live only while that panel is enabled: Ctrl+N
+// adds (while its button allows), Ctrl+S saves, Esc cancels.
+void bindAccountPanelKeys(QWidget* window, QWidget* panel, QPushButton* addButton, std::function<void()> add,
+                          std::function<void()> save, std::function<void()> cancel);
 
 }  // namespace masters

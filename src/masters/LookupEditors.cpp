@@ -19,13 +19,6 @@ const QString kCannotSave = QStringLiteral("Cannot Save");
 const QString kCannotDelete = QStringLiteral("Cannot Delete");
 const QString kDeleteConfirmation = QStringLiteral("Delete Confirmation");
 
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* box(const QString& name, QWidget* parent, int maxLength) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
@@ -42,17 +35,6 @@ QLineEdit* hiddenKey(const QString& name, QWidget* parent) {
     return e;
 }
 
-QLabel* heading(const QString& text, QWidget* parent) {
-    auto* h = new QLabel(text, parent);
-    h->setObjectName(QStringLiteral("Heading"));
-    QFont f = h->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 4);
-    h->setFont(f);
-    h->setAlignment(Qt::AlignHCenter);
-    return h;
-}
-
 QDateEdit* datePicker(const QString& name, QWidget* parent) {
     auto* d = new QDateEdit(parent);
     d->setObjectName(name);
@@ -61,21 +43,30 @@ QDateEdit* datePicker(const QString& name, QWidget* parent) {
     return d;
 }
 
-template <typename F>
-bool guarded(QWidget* parent, const QString& title, F&& f) {
-    try {
-        f();
-        return true;
-    } catch (const db::DbError& e) {
-        platform::inform(parent, e.message(), title);
-        return false;
+// Fills the list from the rows; gives the index of the kept id, else of the
+// first row (-1 when there are none).
+template <typename Row, typename Name, typename Id>
+int listRows(QListWidget* list, const QVector<Row>& rows, Name Row::*name, Id Row::*id,
+             std::optional<qlonglong> keep) {
+    QVector<QPair<QString, QVariant>> entries;
+    int index = rows.isEmpty() ? -1 : 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        entries.append({rows[i].*name, rows[i].*id});
+        if (keep && rows[i].*id == *keep) index = i;
     }
+    fillList(list, entries);
+    return index;
 }
 
-std::optional<qlonglong> idIn(const QLineEdit* e) {
-    bool ok = false;
-    const qlonglong v = e->text().toLongLong(&ok);
-    return ok ? std::optional<qlonglong>(v) : std::nullopt;
+// Puts the list and the two boxes on that row (none: all empty).
+template <typename Row>
+void showListRow(QListWidget* list, int index, const QVector<Row>& rows, QLineEdit* idBox, QLineEdit* nameBox) {
+    {
+        const QSignalBlocker block(list);
+        list->setCurrentRow(index);
+    }
+    idBox->setText(index >= 0 ? QString::number(rows[index].id) : QString());
+    nameBox->setText(index >= 0 ? rows[index].name : QString());
 }
 
 }  // namespace
@@ -88,7 +79,7 @@ Employees::Employees(QWidget* parent) : EditorDialog(parent), db_(app::loginStat
     setWindowTitle(QStringLiteral("Employees"));
 
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(heading(QStringLiteral("EMPLOYEES"), this));
+    outer->addWidget(headingLabel(QStringLiteral("EMPLOYEES"), this));
     auto* body = new QHBoxLayout;
     EmpList = new QListWidget(this);
     EmpList->setObjectName(QStringLiteral("EmpList"));
@@ -126,10 +117,10 @@ Employees::Employees(QWidget* parent) : EditorDialog(parent), db_(app::loginStat
     body->addLayout(form, 1);
     outer->addLayout(body);
 
-    AddBttn = button(QStringLiteral("New"), QStringLiteral("AddBttn"), this);
-    SaveBttn = button(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
-    CancelBttn = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
-    DelBttn = button(QStringLiteral("Delete"), QStringLiteral("DelBttn"), this);
+    AddBttn = panelButton(QStringLiteral("New"), QStringLiteral("AddBttn"), this);
+    SaveBttn = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
+    CancelBttn = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
+    DelBttn = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn"), this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, DelBttn}) buttons->addWidget(b);
     outer->addLayout(buttons);
@@ -160,15 +151,15 @@ Employees::Employees(QWidget* parent) : EditorDialog(parent), db_(app::loginStat
     connect(DelBttn, &QPushButton::clicked, this, &Employees::remove);
 
     refreshDepartments();
-    guarded(this, windowTitle(), [&] { reload(std::nullopt); });
+    reportDbErrors(this, windowTitle(), [&] { reload(std::nullopt); });
     lock(false);
 }
 
-std::optional<qlonglong> Employees::currentId() const { return idIn(EmpID); }
+std::optional<qlonglong> Employees::currentId() const { return codeIn(EmpID); }
 
 void Employees::refreshDepartments() {
     QStringList list;
-    if (!guarded(this, windowTitle(), [&] { list = departments(db_); })) return;
+    if (!reportDbErrors(this, windowTitle(), [&] { list = departments(db_); })) return;
     const QString shown = EmpDeptt->currentText();
     const QSignalBlocker block(EmpDeptt);
     EmpDeptt->clear();
@@ -179,14 +170,7 @@ void Employees::refreshDepartments() {
 
 void Employees::reload(std::optional<qlonglong> keep) {
     rows_ = loadEmployees(db_);
-    QVector<QPair<QString, QVariant>> entries;
-    for (const EmployeeRow& r : rows_) entries.append({r.empName, r.empId});
-    fillList(EmpList, entries);
-    int index = rows_.isEmpty() ? -1 : 0;
-    if (keep)
-        for (int i = 0; i < rows_.size(); ++i)
-            if (rows_[i].empId == *keep) index = i;
-    showRow(index);
+    showRow(listRows(EmpList, rows_, &EmployeeRow::empName, &EmployeeRow::empId, keep));
 }
 
 void Employees::showRow(int index) {
@@ -261,16 +245,16 @@ void Employees::save() {
     r.reference = EmpTxt[10]->text();
     r.left = StatusOpt->isChecked();
     qlonglong id = 0;
-    if (!guarded(this, kCannotSave, [&] { id = saveEmployee(db_, r); })) return;
+    if (!reportDbErrors(this, kCannotSave, [&] { id = saveEmployee(db_, r); })) return;
     adding_ = false;
     lock(false);
-    guarded(this, windowTitle(), [&] { reload(id); });
+    reportDbErrors(this, windowTitle(), [&] { reload(id); });
 }
 
 void Employees::cancel() {
     adding_ = false;
     lock(false);
-    guarded(this, windowTitle(), [&] { reload(std::nullopt); });
+    reportDbErrors(this, windowTitle(), [&] { reload(std::nullopt); });
 }
 
 void Employees::remove() {
@@ -279,7 +263,7 @@ void Employees::remove() {
     if (rows_.size() == 1)
         return refuse(this, QStringLiteral("You cannot delete the last employee in record."), kCannotDelete, EmpTxt[0]);
     const qlonglong id = rows_[current_].empId;
-    guarded(this, kCannotDelete, [&] {
+    reportDbErrors(this, kCannotDelete, [&] {
         switch (employeeDeleteBlock(db_, id)) {
         case EmployeeDeleteBlock::HasTransactions:
             return refuse(this, QStringLiteral("There have been transactions recorded for the selected employee."),
@@ -307,7 +291,7 @@ Regions::Regions(QWidget* parent) : EditorDialog(parent), db_(app::loginState().
     setObjectName(QStringLiteral("Regions"));
     setWindowTitle(QStringLiteral("Regions"));
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(heading(QStringLiteral("REGIONS"), this));
+    outer->addWidget(headingLabel(QStringLiteral("REGIONS"), this));
 
     auto frame = [this](const QString& caption, const QString& name) {
         auto* f = new QGroupBox(caption, this);
@@ -319,20 +303,20 @@ Regions::Regions(QWidget* parent) : EditorDialog(parent), db_(app::loginState().
     L1List->setObjectName(QStringLiteral("L1List"));
     CatCode = hiddenKey(QStringLiteral("CatCode"), L1Frame);
     CatCodeTxt = box(QStringLiteral("CatCodeTxt"), L1Frame, 255);
-    AddBttn = button(QStringLiteral("New"), QStringLiteral("AddBttn"), L1Frame);
-    SaveBttn = button(QStringLiteral("Save"), QStringLiteral("SaveBttn"), L1Frame);
-    CancelBttn = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), L1Frame);
-    DelBttn = button(QStringLiteral("Delete"), QStringLiteral("DelBttn"), L1Frame);
+    AddBttn = panelButton(QStringLiteral("New"), QStringLiteral("AddBttn"), L1Frame);
+    SaveBttn = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), L1Frame);
+    CancelBttn = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), L1Frame);
+    DelBttn = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn"), L1Frame);
 
     L2Frame = frame(QStringLiteral("Sub Region"), QStringLiteral("L2Frame"));
     L2List = new QListWidget(L2Frame);
     L2List->setObjectName(QStringLiteral("L2List"));
     SubCatCode = hiddenKey(QStringLiteral("SubCatCode"), L2Frame);
     SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
-    AddBttn2 = button(QStringLiteral("New"), QStringLiteral("AddBttn2"), L2Frame);
-    SaveBttn2 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
-    CancelBttn2 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
-    DelBttn2 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
+    AddBttn2 = panelButton(QStringLiteral("New"), QStringLiteral("AddBttn2"), L2Frame);
+    SaveBttn2 = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
+    CancelBttn2 = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
+    DelBttn2 = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
 
     auto lay = [](QGroupBox* f, QListWidget* list, const QString& label, QLineEdit* name,
                   std::initializer_list<QPushButton*> buttons) {
@@ -351,7 +335,7 @@ Regions::Regions(QWidget* parent) : EditorDialog(parent), db_(app::loginState().
 
     connect(L1List, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0 || AddingRegion) return;
-        guarded(this, windowTitle(), [&] { showRegion(row); });
+        reportDbErrors(this, windowTitle(), [&] { showRegion(row); });
         refreshEnabling();
     });
     connect(L2List, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -366,57 +350,33 @@ Regions::Regions(QWidget* parent) : EditorDialog(parent), db_(app::loginState().
     connect(CancelBttn2, &QPushButton::clicked, this, &Regions::cancelSubRegion);
     connect(DelBttn2, &QPushButton::clicked, this, &Regions::deleteSubRegion);
 
-    guarded(this, windowTitle(), [&] { loadRegions(std::nullopt); });
+    reportDbErrors(this, windowTitle(), [&] { loadRegions(std::nullopt); });
     refreshEnabling();
 }
 
-std::optional<qlonglong> Regions::currentRegion() const { return idIn(CatCode); }
-std::optional<qlonglong> Regions::currentSubRegion() const { return idIn(SubCatCode); }
+std::optional<qlonglong> Regions::currentRegion() const { return codeIn(CatCode); }
+std::optional<qlonglong> Regions::currentSubRegion() const { return codeIn(SubCatCode); }
 
 void Regions::loadRegions(std::optional<qlonglong> keep) {
     regions_ = masters::loadRegions(db_, false);
-    QVector<QPair<QString, QVariant>> entries;
-    int index = regions_.isEmpty() ? -1 : 0;
-    for (int i = 0; i < regions_.size(); ++i) {
-        entries.append({regions_[i].name, regions_[i].id});
-        if (keep && regions_[i].id == *keep) index = i;
-    }
-    fillList(L1List, entries);
-    showRegion(index);
+    showRegion(listRows(L1List, regions_, &RegionRow::name, &RegionRow::id, keep));
 }
 
 void Regions::showRegion(int index) {
     region_ = index;
-    {
-        const QSignalBlocker block(L1List);
-        L1List->setCurrentRow(index);
-    }
-    CatCode->setText(index >= 0 ? QString::number(regions_[index].id) : QString());
-    CatCodeTxt->setText(index >= 0 ? regions_[index].name : QString());
+    showListRow(L1List, index, regions_, CatCode, CatCodeTxt);
     loadSubRegions(std::nullopt);
 }
 
 void Regions::loadSubRegions(std::optional<qlonglong> keep) {
     const std::optional<qlonglong> region = AddingRegion ? std::nullopt : currentRegion();
     subRegions_ = region ? masters::loadSubRegions(db_, *region) : QVector<RegionRow>{};
-    QVector<QPair<QString, QVariant>> entries;
-    int index = subRegions_.isEmpty() ? -1 : 0;
-    for (int i = 0; i < subRegions_.size(); ++i) {
-        entries.append({subRegions_[i].name, subRegions_[i].id});
-        if (keep && subRegions_[i].id == *keep) index = i;
-    }
-    fillList(L2List, entries);
-    showSubRegion(index);
+    showSubRegion(listRows(L2List, subRegions_, &RegionRow::name, &RegionRow::id, keep));
 }
 
 void Regions::showSubRegion(int index) {
     subRegion_ = index;
-    {
-        const QSignalBlocker block(L2List);
-        L2List->setCurrentRow(index);
-    }
-    SubCatCode->setText(index >= 0 ? QString::number(subRegions_[index].id) : QString());
-    SubCatCodeTxt->setText(index >= 0 ? subRegions_[index].name : QString());
+    showListRow(L2List, index, subRegions_, SubCatCode, SubCatCodeTxt);
 }
 
 void Regions::refreshEnabling() {
@@ -434,7 +394,7 @@ void Regions::addRegion() {
     AddingRegion = true;
     CatCode->clear();
     CatCodeTxt->clear();
-    guarded(this, windowTitle(), [&] { loadSubRegions(std::nullopt); });
+    reportDbErrors(this, windowTitle(), [&] { loadSubRegions(std::nullopt); });
     refreshEnabling();
     CatCodeTxt->setFocus();
 }
@@ -445,21 +405,20 @@ void Regions::saveRegion() {
     if (CatCodeTxt->text().isEmpty())
         return refuse(this, QStringLiteral("Enter region name to save."), kCannotSave, CatCodeTxt);
     qlonglong id = 0;
-    if (!guarded(this, kCannotSave, [&] {
+    if (!reportDbErrors(this, kCannotSave, [&] {
             id = masters::saveRegion(db_, AddingRegion ? 0 : currentRegion().value_or(0), CatCodeTxt->text());
         }))
         return;
     AddingRegion = false;
-    guarded(this, windowTitle(), [&] { loadRegions(id); });
+    reportDbErrors(this, windowTitle(), [&] { loadRegions(id); });
     refreshEnabling();
     L1List->setFocus();
 }
 
 void Regions::cancelRegion() {
-    if (regions_.isEmpty() && !AddingRegion) return;
-    const std::optional<qlonglong> keep = AddingRegion ? std::nullopt : currentRegion();
-    AddingRegion = false;
-    guarded(this, windowTitle(), [&] { loadRegions(keep); });
+    if (!cancelPanelEdits(this, AddingRegion, !regions_.isEmpty(), currentRegion(),
+                          [this](std::optional<qlonglong> keep) { loadRegions(keep); }))
+        return;
     refreshEnabling();
     L1List->setFocus();
 }
@@ -468,18 +427,19 @@ void Regions::deleteRegion() {
     if (regions_.isEmpty() || !currentRegion())
         return refuse(this, QStringLiteral("There is no region to be deleted."), QStringLiteral("No Region"));
     const qlonglong id = *currentRegion();
-    guarded(this, kCannotDelete, [&] {
-        if (regionDeleteBlock(db_, id) == RegionDeleteBlock::HasSubRegions)
-            return refuse(this,
-                          QStringLiteral("There have been sub regions present in this region. Delete them before "
-                                         "deleting it."),
-                          kCannotDelete);
-        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected region?"),
-                                kDeleteConfirmation, platform::Icon::None))
-            return;
-        masters::deleteRegion(db_, id);
-        loadRegions(std::nullopt);
-    });
+    deleteOnConfirm(
+        this,
+        [&]() -> std::optional<Refusal> {
+            if (regionDeleteBlock(db_, id) != RegionDeleteBlock::HasSubRegions) return std::nullopt;
+            return Refusal{QStringLiteral("There have been sub regions present in this region. Delete them before "
+                                          "deleting it."),
+                           kCannotDelete};
+        },
+        QStringLiteral("Are you sure, you want to delete this selected region?"),
+        [&] {
+            masters::deleteRegion(db_, id);
+            loadRegions(std::nullopt);
+        });
     refreshEnabling();
 }
 
@@ -498,22 +458,21 @@ void Regions::saveSubRegion() {
     if (SubCatCodeTxt->text().isEmpty())
         return refuse(this, QStringLiteral("Enter sub region name to save."), kCannotSave, SubCatCodeTxt);
     qlonglong id = 0;
-    if (!guarded(this, kCannotSave, [&] {
+    if (!reportDbErrors(this, kCannotSave, [&] {
             id = masters::saveSubRegion(db_, AddingSubRegion ? 0 : currentSubRegion().value_or(0),
                                         SubCatCodeTxt->text(), currentRegion().value_or(0));
         }))
         return;
     AddingSubRegion = false;
-    guarded(this, windowTitle(), [&] { loadSubRegions(id); });
+    reportDbErrors(this, windowTitle(), [&] { loadSubRegions(id); });
     refreshEnabling();
     L2List->setFocus();
 }
 
 void Regions::cancelSubRegion() {
-    if (subRegions_.isEmpty() && !AddingSubRegion) return;
-    const std::optional<qlonglong> keep = AddingSubRegion ? std::nullopt : currentSubRegion();
-    AddingSubRegion = false;
-    guarded(this, windowTitle(), [&] { loadSubRegions(keep); });
+    if (!cancelPanelEdits(this, AddingSubRegion, !subRegions_.isEmpty(), currentSubRegion(),
+                          [this](std::optional<qlonglong> keep) { loadSubRegions(keep); }))
+        return;
     refreshEnabling();
     L2List->setFocus();
 }
@@ -523,20 +482,19 @@ void Regions::deleteSubRegion() {
         return refuse(this, QStringLiteral("There is no sub region to be deleted."),
                       QStringLiteral("No Sub Region Found"));
     const RegionRow row = subRegions_[subRegion_];
-    guarded(this, kCannotDelete, [&] {
-        if (subRegionDeleteBlock(db_, row.id) == RegionDeleteBlock::HasCustomers)
-            return refuse(this,
-                          QStringLiteral("There have been customers recorded in this sub region, ") + row.name +
-                              QStringLiteral("."),
-                          kCannotDelete);
-        if (!platform::askYesNo(this,
-                                QStringLiteral("Are you sure, you want to delete this selected sub region, ") +
-                                    row.name + QStringLiteral("?"),
-                                kDeleteConfirmation, platform::Icon::None))
-            return;
-        masters::deleteSubRegion(db_, row.id);
-        loadSubRegions(std::nullopt);
-    });
+    deleteOnConfirm(
+        this,
+        [&]() -> std::optional<Refusal> {
+            if (subRegionDeleteBlock(db_, row.id) != RegionDeleteBlock::HasCustomers) return std::nullopt;
+            return Refusal{QStringLiteral("There have been customers recorded in this sub region, ") + row.name +
+                               QStringLiteral("."),
+                           kCannotDelete};
+        },
+        QStringLiteral("Are you sure, you want to delete this selected sub region, ") + row.name + QStringLiteral("?"),
+        [&] {
+            masters::deleteSubRegion(db_, row.id);
+            loadSubRegions(std::nullopt);
+        });
     refreshEnabling();
 }
 
@@ -547,7 +505,7 @@ Sectors::Sectors(QWidget* parent) : EditorDialog(parent), db_(app::loginState().
     setObjectName(QStringLiteral("Sectors"));
     setWindowTitle(QStringLiteral("Business Sectors"));
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(heading(QStringLiteral("BUSINESS SECTORS"), this));
+    outer->addWidget(headingLabel(QStringLiteral("BUSINESS SECTORS"), this));
     auto* body = new QHBoxLayout;
     LocList = new QListWidget(this);
     LocList->setObjectName(QStringLiteral("LocList"));
@@ -558,10 +516,10 @@ Sectors::Sectors(QWidget* parent) : EditorDialog(parent), db_(app::loginState().
     form->addRow(QStringLiteral("Sector"), LocName);
     body->addLayout(form, 1);
     outer->addLayout(body);
-    AddBttn = button(QStringLiteral("New"), QStringLiteral("AddBttn"), this);
-    SaveBttn = button(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
-    CancelBttn = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
-    DelBttn = button(QStringLiteral("Delete"), QStringLiteral("DelBttn"), this);
+    AddBttn = panelButton(QStringLiteral("New"), QStringLiteral("AddBttn"), this);
+    SaveBttn = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
+    CancelBttn = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
+    DelBttn = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn"), this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, DelBttn}) buttons->addWidget(b);
     outer->addLayout(buttons);
@@ -575,32 +533,20 @@ Sectors::Sectors(QWidget* parent) : EditorDialog(parent), db_(app::loginState().
     connect(CancelBttn, &QPushButton::clicked, this, &Sectors::cancel);
     connect(DelBttn, &QPushButton::clicked, this, &Sectors::remove);
 
-    guarded(this, windowTitle(), [&] { reload(std::nullopt); });
+    reportDbErrors(this, windowTitle(), [&] { reload(std::nullopt); });
     lock(false);
 }
 
-std::optional<qlonglong> Sectors::currentId() const { return idIn(LID); }
+std::optional<qlonglong> Sectors::currentId() const { return codeIn(LID); }
 
 void Sectors::reload(std::optional<qlonglong> keep) {
     rows_ = loadSectors(db_);
-    QVector<QPair<QString, QVariant>> entries;
-    int index = rows_.isEmpty() ? -1 : 0;
-    for (int i = 0; i < rows_.size(); ++i) {
-        entries.append({rows_[i].name, rows_[i].id});
-        if (keep && rows_[i].id == *keep) index = i;
-    }
-    fillList(LocList, entries);
-    showRow(index);
+    showRow(listRows(LocList, rows_, &SectorRow::name, &SectorRow::id, keep));
 }
 
 void Sectors::showRow(int index) {
     current_ = index;
-    {
-        const QSignalBlocker block(LocList);
-        LocList->setCurrentRow(index);
-    }
-    LID->setText(index >= 0 ? QString::number(rows_[index].id) : QString());
-    LocName->setText(index >= 0 ? rows_[index].name : QString());
+    showListRow(LocList, index, rows_, LID, LocName);
 }
 
 void Sectors::lock(bool on) {
@@ -623,16 +569,16 @@ void Sectors::save() {
     const qlonglong id = adding_ ? 0 : rows_[current_].id;
     if (id == kFixedSector) return refuse(this, QStringLiteral("You cannot modify this sector."), kCannotSave);
     qlonglong saved = 0;
-    if (!guarded(this, kCannotSave, [&] { saved = saveSector(db_, id, LocName->text()); })) return;
+    if (!reportDbErrors(this, kCannotSave, [&] { saved = saveSector(db_, id, LocName->text()); })) return;
     adding_ = false;
     lock(false);
-    guarded(this, windowTitle(), [&] { reload(saved); });
+    reportDbErrors(this, windowTitle(), [&] { reload(saved); });
 }
 
 void Sectors::cancel() {
     adding_ = false;
     lock(false);
-    guarded(this, windowTitle(), [&] { reload(std::nullopt); });
+    reportDbErrors(this, windowTitle(), [&] { reload(std::nullopt); });
 }
 
 void Sectors::remove() {
@@ -640,16 +586,18 @@ void Sectors::remove() {
     const qlonglong id = rows_[current_].id;
     if (id == kFixedSector)
         return refuse(this, QStringLiteral("You cannot delete this sector."), kCannotDelete, LocName);
-    guarded(this, kCannotDelete, [&] {
-        if (sectorDeleteBlock(db_, id) == SectorDeleteBlock::HasCustomers)
-            return refuse(this, QStringLiteral("There have been customers recorded for the selected sector."),
-                          kCannotDelete);
-        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this sector?"),
-                                kDeleteConfirmation, platform::Icon::None))
-            return;
-        deleteSector(db_, id);
-        reload(std::nullopt);
-    });
+    deleteOnConfirm(
+        this,
+        [&]() -> std::optional<Refusal> {
+            if (sectorDeleteBlock(db_, id) != SectorDeleteBlock::HasCustomers) return std::nullopt;
+            return Refusal{QStringLiteral("There have been customers recorded for the selected sector."),
+                           kCannotDelete};
+        },
+        QStringLiteral("Are you sure, you want to delete this sector?"),
+        [&] {
+            deleteSector(db_, id);
+            reload(std::nullopt);
+        });
 }
 
 }  // namespace masters

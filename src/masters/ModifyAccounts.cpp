@@ -18,17 +18,7 @@ namespace masters {
 namespace {
 
 const QString kCannotSave = QStringLiteral("Cannot Save");
-const QString kCannotDelete = QStringLiteral("Cannot Delete");
-const QString kDeleteConfirmation = QStringLiteral("Delete Confirmation");
 const QString kClickAdd = QStringLiteral("Click on Add Button before adding record.");
-
-bool onRow(const db::Recordset& rs) { return !rs.bof() && !rs.eof(); }
-
-bool moveToCode(db::Recordset& rs, const QString& column, qlonglong code) {
-    if (rs.isEmpty()) return false;
-    rs.moveFirst();
-    return rs.find(column, code);
-}
 
 // A number typed into a hidden box, or the fallback when it holds none.
 qlonglong wholeOr(const QString& text, qlonglong fallback) {
@@ -37,13 +27,6 @@ qlonglong wholeOr(const QString& text, qlonglong fallback) {
     if (ok) return v;
     const double d = text.trimmed().toDouble(&ok);
     return ok ? qRound64(d) : fallback;
-}
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 QLineEdit* box(const QString& name, QWidget* parent, bool readOnly, int maxLength = 255) {
@@ -62,15 +45,6 @@ QListWidget* list(const QString& name, QWidget* parent) {
     return l;
 }
 
-template <typename F>
-void guarded(QWidget* parent, const QString& title, F&& f) {
-    try {
-        f();
-    } catch (const db::DbError& e) {
-        platform::inform(parent, e.message(), title);
-    }
-}
-
 }  // namespace
 
 ModifyAccounts::ModifyAccounts(QWidget* parent) : EditorDialog(parent), db_(app::loginState().Veskconn) {
@@ -78,7 +52,7 @@ ModifyAccounts::ModifyAccounts(QWidget* parent) : EditorDialog(parent), db_(app:
     setWindowTitle(QStringLiteral("Chart of Accounts"));
     build();
 
-    guarded(this, windowTitle(), [&] {
+    reportDbErrors(this, windowTitle(), [&] {
         FSRst = db::Recordset::open(db_, QStringLiteral("SELECT * FROM FSNature ORDER BY NatureID"));
         {
             const QSignalBlocker block(FSList);
@@ -98,14 +72,7 @@ ModifyAccounts::~ModifyAccounts() {
 
 void ModifyAccounts::build() {
     auto* outer = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("CHART OF ACCOUNTS"), this);
-    heading->setObjectName(QStringLiteral("Heading"));
-    QFont hf = heading->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 4);
-    heading->setFont(hf);
-    heading->setAlignment(Qt::AlignHCenter);
-    outer->addWidget(heading);
+    outer->addWidget(headingLabel(QStringLiteral("CHART OF ACCOUNTS"), this));
 
     // Main account types.
     L1Frame = new QGroupBox(QStringLiteral("Main Account Types"), this);
@@ -117,11 +84,11 @@ void ModifyAccounts::build() {
     FSList->setObjectName(QStringLiteral("FSList"));
     FSList->setEditable(true);
     FSList->setInsertPolicy(QComboBox::NoInsert);
-    AddBttn = button(QStringLiteral("New"), QStringLiteral("AddBttn"), L1Frame);
-    SaveBttn = button(QStringLiteral("Save"), QStringLiteral("SaveBttn"), L1Frame);
-    CancelBttn = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), L1Frame);
-    DelBttn = button(QStringLiteral("Delete"), QStringLiteral("DelBttn"), L1Frame);
-    PrintBttn << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_0"), L1Frame);
+    AddBttn = panelButton(QStringLiteral("New"), QStringLiteral("AddBttn"), L1Frame);
+    SaveBttn = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), L1Frame);
+    CancelBttn = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), L1Frame);
+    DelBttn = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn"), L1Frame);
+    PrintBttn << panelButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn_0"), L1Frame);
     {
         auto* grid = new QGridLayout(L1Frame);
         auto* form = new QFormLayout;
@@ -142,11 +109,11 @@ void ModifyAccounts::build() {
     L2List = list(QStringLiteral("L2List"), L2Frame);
     SubCode = box(QStringLiteral("SubCode"), L2Frame, true);
     SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, false);
-    AddBttn2 = button(QStringLiteral("New"), QStringLiteral("AddBttn2"), L2Frame);
-    SaveBttn2 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
-    CancelBttn2 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
-    DelBttn2 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
-    PrintBttn << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_1"), L2Frame);
+    AddBttn2 = panelButton(QStringLiteral("New"), QStringLiteral("AddBttn2"), L2Frame);
+    SaveBttn2 = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
+    CancelBttn2 = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
+    DelBttn2 = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
+    PrintBttn << panelButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn_1"), L2Frame);
     {
         auto* grid = new QGridLayout(L2Frame);
         auto* form = new QFormLayout;
@@ -174,12 +141,12 @@ void ModifyAccounts::build() {
     AccDefault = new QCheckBox(L3Frame);
     AccDefault->setObjectName(QStringLiteral("AccDefault"));
     AccDefault->hide();
-    AddBttn3 = button(QStringLiteral("New"), QStringLiteral("AddBttn3"), L3Frame);
-    SaveBttn3 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn3"), L3Frame);
-    CancelBttn3 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn3"), L3Frame);
-    DelBttn3 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn3"), L3Frame);
-    FindBttn = button(QStringLiteral("Find"), QStringLiteral("FindBttn"), L3Frame);
-    PrintBttn << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_2"), L3Frame);
+    AddBttn3 = panelButton(QStringLiteral("New"), QStringLiteral("AddBttn3"), L3Frame);
+    SaveBttn3 = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn3"), L3Frame);
+    CancelBttn3 = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn3"), L3Frame);
+    DelBttn3 = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn3"), L3Frame);
+    FindBttn = panelButton(QStringLiteral("Find"), QStringLiteral("FindBttn"), L3Frame);
+    PrintBttn << panelButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn_2"), L3Frame);
     DetailLbl = new ClickLabel(L3Frame);
     DetailLbl->setObjectName(QStringLiteral("DetailLbl"));
     DetailLbl->setCursor(Qt::PointingHandCursor);
@@ -207,13 +174,13 @@ void ModifyAccounts::build() {
     connect(L1List, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0 || AddingMainType) return;
         MainTypeRst.moveTo(row + 1);
-        guarded(this, windowTitle(), [&] { showMainType(); });
+        reportDbErrors(this, windowTitle(), [&] { showMainType(); });
         refreshEnabling();
     });
     connect(L2List, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0 || AddingSubType) return;
         SubTypeRst.moveTo(row + 1);
-        guarded(this, windowTitle(), [&] { showSubType(); });
+        reportDbErrors(this, windowTitle(), [&] { showSubType(); });
         refreshEnabling();
     });
     connect(L3List, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -241,49 +208,26 @@ void ModifyAccounts::build() {
         connect(PrintBttn[i], &QPushButton::clicked, this, [this, i] { print(i); });
     connect(DetailLbl, &ClickLabel::clicked, this, &ModifyAccounts::openPartyEditor);
 
-    // The account panel's keys, only while that panel is enabled.
-    auto* keys = new KeyPreview(this);
-    auto accountsOn = [this] { return L3Frame->isEnabled(); };
-    keys->bind(Qt::Key_N, Qt::ControlModifier, [=, this] { return accountsOn() && AddBttn3->isEnabled(); },
-               [this] { addAccount(); });
-    keys->bind(Qt::Key_S, Qt::ControlModifier, accountsOn, [this] { saveAccount(); });
-    keys->bind(Qt::Key_Escape, Qt::NoModifier, accountsOn, [this] { cancelAccount(); });
+    bindAccountPanelKeys(this, L3Frame, AddBttn3, [this] { addAccount(); }, [this] { saveAccount(); },
+                         [this] { cancelAccount(); });
 }
 
 // ---- following the current rows
 
-std::optional<qlonglong> ModifyAccounts::currentMainCode() const {
-    bool ok = false;
-    const qlonglong v = MainCode->text().toLongLong(&ok);
-    return ok ? std::optional<qlonglong>(v) : std::nullopt;
-}
-std::optional<qlonglong> ModifyAccounts::currentSubCode() const {
-    bool ok = false;
-    const qlonglong v = SubCode->text().toLongLong(&ok);
-    return ok ? std::optional<qlonglong>(v) : std::nullopt;
-}
-std::optional<qlonglong> ModifyAccounts::currentAccountCode() const {
-    bool ok = false;
-    const qlonglong v = AccCode->text().toLongLong(&ok);
-    return ok ? std::optional<qlonglong>(v) : std::nullopt;
-}
+std::optional<qlonglong> ModifyAccounts::currentMainCode() const { return codeIn(MainCode); }
+std::optional<qlonglong> ModifyAccounts::currentSubCode() const { return codeIn(SubCode); }
+std::optional<qlonglong> ModifyAccounts::currentAccountCode() const { return codeIn(AccCode); }
 
 void ModifyAccounts::loadMainTypes(std::optional<qlonglong> keep) {
     MainTypeRst = db::Recordset::open(
         db_, QStringLiteral("SELECT TypeID, Type, NatureID FROM AccLevel1 ORDER BY TypeID"));
-    QVector<QPair<QString, QVariant>> entries;
-    for (MainTypeRst.moveFirst(); !MainTypeRst.eof(); MainTypeRst.moveNext())
-        entries.append({MainTypeRst.text(QStringLiteral("Type")), MainTypeRst.integer(QStringLiteral("TypeID"))});
-    fillList(L1List, entries);
-    if (!(keep && moveToCode(MainTypeRst, QStringLiteral("TypeID"), *keep)) && !MainTypeRst.isEmpty())
-        MainTypeRst.moveFirst();
-    if (onRow(MainTypeRst)) selectByKey(L1List, MainTypeRst.integer(QStringLiteral("TypeID")));
+    showRecords(MainTypeRst, L1List, QStringLiteral("Type"), QStringLiteral("TypeID"), keep);
     showMainType();
 }
 
 void ModifyAccounts::showMainType() {
     const QSignalBlocker block(FSList);
-    if (onRow(MainTypeRst)) {
+    if (hasCurrentRow(MainTypeRst)) {
         const qlonglong code = MainTypeRst.integer(QStringLiteral("TypeID"));
         MainCode->setText(QString::number(code));
         CatCodeTxt->setText(MainTypeRst.text(QStringLiteral("Type")));
@@ -317,19 +261,12 @@ void ModifyAccounts::loadSubTypes(std::optional<qlonglong> keep) {
     SubTypeRst = db::Recordset::open(
         db_, QStringLiteral("SELECT * FROM AccLevel2 WHERE TypeID = ? ORDER BY Level2ID"),
         {main ? QVariant(*main) : QVariant(0)});
-    QVector<QPair<QString, QVariant>> entries;
-    for (SubTypeRst.moveFirst(); !SubTypeRst.eof(); SubTypeRst.moveNext())
-        entries.append({SubTypeRst.text(QStringLiteral("L2AccName")),
-                        SubTypeRst.integer(QStringLiteral("Level2ID"))});
-    fillList(L2List, entries);
-    if (!(keep && moveToCode(SubTypeRst, QStringLiteral("Level2ID"), *keep)) && !SubTypeRst.isEmpty())
-        SubTypeRst.moveFirst();
-    if (onRow(SubTypeRst)) selectByKey(L2List, SubTypeRst.integer(QStringLiteral("Level2ID")));
+    showRecords(SubTypeRst, L2List, QStringLiteral("L2AccName"), QStringLiteral("Level2ID"), keep);
     showSubType();
 }
 
 void ModifyAccounts::showSubType() {
-    if (onRow(SubTypeRst)) {
+    if (hasCurrentRow(SubTypeRst)) {
         SubCode->setText(QString::number(SubTypeRst.integer(QStringLiteral("Level2ID"))));
         SubCatCodeTxt->setText(SubTypeRst.text(QStringLiteral("L2AccName")));
     } else {
@@ -344,13 +281,7 @@ void ModifyAccounts::loadAccounts(std::optional<qlonglong> keep) {
     AccRst = db::Recordset::open(
         db_, QStringLiteral("SELECT * FROM AccLevel3 WHERE Level2ID = ? ORDER BY AccCode"),
         {sub ? QVariant(*sub) : QVariant(0)});
-    QVector<QPair<QString, QVariant>> entries;
-    for (AccRst.moveFirst(); !AccRst.eof(); AccRst.moveNext())
-        entries.append({AccRst.text(QStringLiteral("AccName")), AccRst.integer(QStringLiteral("AccCode"))});
-    fillList(L3List, entries);
-    if (!(keep && moveToCode(AccRst, QStringLiteral("AccCode"), *keep)) && !AccRst.isEmpty())
-        AccRst.moveFirst();
-    if (onRow(AccRst)) selectByKey(L3List, AccRst.integer(QStringLiteral("AccCode")));
+    showRecords(AccRst, L3List, QStringLiteral("AccName"), QStringLiteral("AccCode"), keep);
     showAccount();
 }
 
@@ -359,7 +290,7 @@ void ModifyAccounts::showAccount() {
                                           "Phone", "Mobile", "Fax", "EMail", "Website",
                                           "SalesTaxRegnNo", "NTN", "CreditLimit", "CreditTerms",
                                           "Remarks", "EmpID", "Region1ID", "Region2ID", "SectorID"};
-    if (onRow(AccRst)) {
+    if (hasCurrentRow(AccRst)) {
         AccCode->setText(QString::number(AccRst.integer(QStringLiteral("AccCode"))));
         AccCodeTxt->setText(AccRst.text(QStringLiteral("AccName")));
         for (int i = 0; i < AccBox.size(); ++i) {
@@ -404,7 +335,7 @@ void ModifyAccounts::refreshEnabling() {
 }
 
 void ModifyAccounts::positionOn(qlonglong typeId, qlonglong level2Id, qlonglong accCode) {
-    guarded(this, windowTitle(), [&] {
+    reportDbErrors(this, windowTitle(), [&] {
         loadMainTypes(typeId);
         loadSubTypes(level2Id);
         loadAccounts(accCode);
@@ -440,7 +371,7 @@ void ModifyAccounts::addMain() {
     }
     DetailLbl->clear();
     DetailLbl->hide();
-    guarded(this, windowTitle(), [&] { loadSubTypes(std::nullopt); });
+    reportDbErrors(this, windowTitle(), [&] { loadSubTypes(std::nullopt); });
     refreshEnabling();
     FSList->setFocus();
 }
@@ -463,16 +394,15 @@ void ModifyAccounts::saveMain() {
         return refuse(this, e.message(), kCannotSave, AddingMainType ? static_cast<QWidget*>(FSList) : CatCodeTxt);
     }
     AddingMainType = false;
-    guarded(this, windowTitle(), [&] { loadMainTypes(*code); });
+    reportDbErrors(this, windowTitle(), [&] { loadMainTypes(*code); });
     refreshEnabling();
     L1List->setFocus();
 }
 
 void ModifyAccounts::cancelMain() {
-    if (!mainPanelHasRows() && !AddingMainType) return;
-    const std::optional<qlonglong> keep = AddingMainType ? std::nullopt : currentMainCode();
-    AddingMainType = false;
-    guarded(this, windowTitle(), [&] { loadMainTypes(keep); });
+    if (!cancelPanelEdits(this, AddingMainType, mainPanelHasRows(), currentMainCode(),
+                          [this](std::optional<qlonglong> keep) { loadMainTypes(keep); }))
+        return;
     refreshEnabling();
     L1List->setFocus();
 }
@@ -482,20 +412,18 @@ void ModifyAccounts::deleteMain() {
         return refuse(this, QStringLiteral("There is no main account type to be deleted."),
                       QStringLiteral("No Main Account Type"));
     const qlonglong code = *currentMainCode();
-    try {
-        const DeleteBlock block = mainTypeDeleteBlock(db_, code);
-        if (block != DeleteBlock::None) {
-            const Refusal r = accountEditorDeleteRefusal(block);
-            return refuse(this, r.text, r.title);
-        }
-        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected main account type?"),
-                                kDeleteConfirmation, platform::Icon::None))
-            return;
-        masters::deleteMainType(db_, code);
-        loadMainTypes(std::nullopt);
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), kCannotDelete);
-    }
+    deleteOnConfirm(
+        this,
+        [&]() -> std::optional<Refusal> {
+            const DeleteBlock block = mainTypeDeleteBlock(db_, code);
+            if (block == DeleteBlock::None) return std::nullopt;
+            return accountEditorDeleteRefusal(block);
+        },
+        QStringLiteral("Are you sure, you want to delete this selected main account type?"),
+        [&] {
+            masters::deleteMainType(db_, code);
+            loadMainTypes(std::nullopt);
+        });
     refreshEnabling();
 }
 
@@ -504,65 +432,37 @@ void ModifyAccounts::deleteMain() {
 void ModifyAccounts::addSub() {
     const std::optional<qlonglong> main = currentMainCode();
     if (!main) return;
-    QVector<qlonglong> codes;
-    db::Recordset all = SubTypeRst.clone();
-    for (all.moveFirst(); !all.eof(); all.moveNext()) codes.append(all.integer(QStringLiteral("Level2ID")));
-    const std::optional<qlonglong> code = nextSubTypeCode(*main, codes);
+    const std::optional<qlonglong> code = nextSubTypeCode(*main, codesIn(SubTypeRst, QStringLiteral("Level2ID")));
     AddingSubType = true;
     SubCode->setText(code ? QString::number(*code) : QString());
     SubCatCodeTxt->clear();
-    guarded(this, windowTitle(), [&] { loadAccounts(std::nullopt); });
+    reportDbErrors(this, windowTitle(), [&] { loadAccounts(std::nullopt); });
     refreshEnabling();
     SubCatCodeTxt->setFocus();
 }
 
 void ModifyAccounts::saveSub() {
-    if (SubTypeRst.isEmpty() && !AddingSubType) return refuse(this, kClickAdd, kCannotSave, SubCatCodeTxt);
     const std::optional<qlonglong> code = currentSubCode();
-    if (!code)
-        return refuse(this, levelFullMessage(ChartLevel::SubType), kCannotSave, SubCatCodeTxt);
-    const QString name = SubCatCodeTxt->text();
-    if (name.isEmpty()) return refuse(this, QStringLiteral("Enter sub account type to save."), kCannotSave, SubCatCodeTxt);
-    try {
-        if (AddingSubType) masters::addSubType(db_, {*code, name, currentMainCode().value_or(0)});
-        else masters::renameSubType(db_, *code, name);
-    } catch (const db::DbError& e) {
-        return refuse(this, e.message(), kCannotSave, SubCatCodeTxt);
-    }
+    if (!saveSubTypeRow(this, db_, AddingSubType, !SubTypeRst.isEmpty(), code, SubCatCodeTxt,
+                        currentMainCode().value_or(0), {kClickAdd, levelFullMessage(ChartLevel::SubType)}))
+        return;
     AddingSubType = false;
-    guarded(this, windowTitle(), [&] { loadSubTypes(*code); });
+    reportDbErrors(this, windowTitle(), [&] { loadSubTypes(*code); });
     refreshEnabling();
     L2List->setFocus();
 }
 
 void ModifyAccounts::cancelSub() {
-    if (SubTypeRst.isEmpty() && !AddingSubType) return;
-    const std::optional<qlonglong> keep = AddingSubType ? std::nullopt : currentSubCode();
-    AddingSubType = false;
-    guarded(this, windowTitle(), [&] { loadSubTypes(keep); });
+    if (!cancelPanelEdits(this, AddingSubType, !SubTypeRst.isEmpty(), currentSubCode(),
+                          [this](std::optional<qlonglong> keep) { loadSubTypes(keep); }))
+        return;
     refreshEnabling();
     L2List->setFocus();
 }
 
 void ModifyAccounts::deleteSub() {
-    if (SubTypeRst.isEmpty() || !currentSubCode())
-        return refuse(this, QStringLiteral("There is no sub account type to be deleted."),
-                      QStringLiteral("No Sub Account Type"));
-    const qlonglong code = *currentSubCode();
-    try {
-        const DeleteBlock block = subTypeDeleteBlock(db_, code);
-        if (block != DeleteBlock::None) {
-            const Refusal r = accountEditorDeleteRefusal(block);
-            return refuse(this, r.text, r.title);
-        }
-        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
-                                kDeleteConfirmation, platform::Icon::None))
-            return;
-        masters::deleteSubType(db_, code);
-        loadSubTypes(std::nullopt);
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), kCannotDelete);
-    }
+    if (!deleteSubTypeRow(this, db_, !SubTypeRst.isEmpty(), currentSubCode(), [this] { loadSubTypes(std::nullopt); }))
+        return;
     refreshEnabling();
 }
 
@@ -571,10 +471,7 @@ void ModifyAccounts::deleteSub() {
 void ModifyAccounts::addAccount() {
     const std::optional<qlonglong> sub = currentSubCode();
     if (!sub) return;
-    QVector<qlonglong> codes;
-    db::Recordset all = AccRst.clone();
-    for (all.moveFirst(); !all.eof(); all.moveNext()) codes.append(all.integer(QStringLiteral("AccCode")));
-    const std::optional<qlonglong> code = nextAccountCode(*sub, codes);
+    const std::optional<qlonglong> code = nextAccountCode(*sub, codesIn(AccRst, QStringLiteral("AccCode")));
     AddingAccount = true;
     AccCode->setText(code ? QString::number(*code) : QString());
     AccCodeTxt->clear();
@@ -585,24 +482,18 @@ void ModifyAccounts::addAccount() {
 }
 
 void ModifyAccounts::saveAccount() {
-    if (AccRst.isEmpty() && !AddingAccount) return refuse(this, kClickAdd, kCannotSave);
     const std::optional<qlonglong> code = currentAccountCode();
-    if (!code)
-        return refuse(this, levelFullMessage(ChartLevel::Account), kCannotSave, AccCodeTxt);
-    if (AccCodeTxt->text().isEmpty())
-        return refuse(this, QStringLiteral("Enter account name to save."), kCannotSave, AccCodeTxt);
-    if (AccDefault->isChecked())
-        return refuse(this, QStringLiteral("This is a default account. You cannot edit it."), kCannotSave, AccCodeTxt);
+    if (!accountSaveAllowed(this, AddingAccount, !AccRst.isEmpty(), code, AccCodeTxt, AccDefault->isChecked(),
+                            {kClickAdd, levelFullMessage(ChartLevel::Account),
+                             QStringLiteral("Enter account name to save.")}))
+        return;
 
     AccountRow row;
     row.accCode = *code;
     row.accName = AccCodeTxt->text();
     row.level1Id = currentMainCode().value_or(0);
     row.level2Id = currentSubCode().value_or(0);
-    QString* texts[] = {&row.contact, &row.address, &row.branch, &row.accountTitle, &row.accountNo,
-                        &row.phone,   &row.mobile,  &row.fax,    &row.email,        &row.website,
-                        &row.salesTaxRegnNo, &row.ntn};
-    for (int i = 0; i < 12; ++i) *texts[i] = AccBox[i]->text();
+    takeAccountTexts(row, [this](int i) { return AccBox[i]->text(); });
     bool numeric = false;
     const db::Decimal limit = db::Decimal::fromString(AccBox[12]->text(), &numeric);
     row.creditLimit = numeric ? limit : db::Decimal();
@@ -612,48 +503,25 @@ void ModifyAccounts::saveAccount() {
     row.region1Id = wholeOr(AccBox[16]->text(), 1);
     row.region2Id = wholeOr(AccBox[17]->text(), 1);
     row.sectorId = wholeOr(AccBox[18]->text(), 1);
-    row.isDefault = false;
-    try {
-        if (AddingAccount) masters::addAccount(db_, row);
-        else masters::updateAccount(db_, row);
-    } catch (const db::DbError& e) {
-        return refuse(this, e.message(), kCannotSave, AccCodeTxt);
-    }
+    if (!writeAccountRow(this, db_, AddingAccount, row, AccCodeTxt)) return;
     AddingAccount = false;
-    guarded(this, windowTitle(), [&] { loadAccounts(*code); });
+    reportDbErrors(this, windowTitle(), [&] { loadAccounts(*code); });
     refreshEnabling();
     AddBttn3->setFocus();
 }
 
 void ModifyAccounts::cancelAccount() {
-    if (AccRst.isEmpty() && !AddingAccount) return;
-    const std::optional<qlonglong> keep = AddingAccount ? std::nullopt : currentAccountCode();
-    AddingAccount = false;
-    guarded(this, windowTitle(), [&] { loadAccounts(keep); });
+    if (!cancelPanelEdits(this, AddingAccount, !AccRst.isEmpty(), currentAccountCode(),
+                          [this](std::optional<qlonglong> keep) { loadAccounts(keep); }))
+        return;
     refreshEnabling();
     L3List->setFocus();
 }
 
 void ModifyAccounts::deleteAccount() {
-    if (AccRst.isEmpty() || !onRow(AccRst))
-        return refuse(this, QStringLiteral("There is no account to be deleted."), QStringLiteral("No Account Found"));
-    const qlonglong code = AccRst.integer(QStringLiteral("AccCode"));
-    const QString name = AccRst.text(QStringLiteral("AccName"));
-    try {
-        const DeleteBlock block = accountDeleteBlock(db_, code);
-        if (block != DeleteBlock::None) {
-            const Refusal r = accountEditorDeleteRefusal(block, name);
-            return refuse(this, r.text, r.title);
-        }
-        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected account, ") + name +
-                                          QStringLiteral("?"),
-                                kDeleteConfirmation, platform::Icon::None))
-            return;
-        masters::deleteAccount(db_, code);
-        loadAccounts(std::nullopt);
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), kCannotDelete);
-    }
+    if (!deleteAccountRow(this, db_, AccRst, QStringLiteral("account"), QStringLiteral("Account"),
+                          [this] { loadAccounts(std::nullopt); }))
+        return;
     refreshEnabling();
 }
 

@@ -24,30 +24,6 @@ const QString kCannotDelete = QStringLiteral("Cannot Delete");
 // Field ids of the account panel's layout: detail boxes 0..14 and these.
 enum Field { Code = -1, Name = -2, Region = 100, SubRegion, Sector, Manager };
 
-bool onRow(const db::Recordset& rs) { return !rs.bof() && !rs.eof(); }
-
-bool moveToCode(db::Recordset& rs, const QString& column, qlonglong code) {
-    if (rs.isEmpty()) return false;
-    rs.moveFirst();
-    return rs.find(column, code);
-}
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-template <typename F>
-void guarded(QWidget* parent, const QString& title, F&& f) {
-    try {
-        f();
-    } catch (const db::DbError& e) {
-        platform::inform(parent, e.message(), title);
-    }
-}
-
 QVector<QVector<int>> fieldRows(PartyKind kind) {
     switch (kind) {
     case PartyKind::Customers:
@@ -141,7 +117,7 @@ PartyEditor::PartyEditor(PartyKind kind, QWidget* parent)
         if (accounts != this && accounts->isVisible()) accounts->close();
 
     build();
-    guarded(this, windowTitle(), [&] {
+    reportDbErrors(this, windowTitle(), [&] {
         if (p_.kind == PartyKind::Customers) {
             fillRegionPicker();
             fillSectorPicker();
@@ -158,14 +134,7 @@ PartyEditor::~PartyEditor() {
 
 void PartyEditor::build() {
     auto* outer = new QVBoxLayout(this);
-    auto* heading = new QLabel(p_.heading, this);
-    heading->setObjectName(QStringLiteral("Heading"));
-    QFont hf = heading->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 4);
-    heading->setFont(hf);
-    heading->setAlignment(Qt::AlignHCenter);
-    outer->addWidget(heading);
+    outer->addWidget(headingLabel(p_.heading, this));
 
     // Sub types.
     L2Frame = new QGroupBox(p_.subPanelCaption, this);
@@ -180,11 +149,11 @@ void PartyEditor::build() {
     SubCatCodeTxt->setObjectName(QStringLiteral("SubCatCodeTxt"));
     SubCatCodeTxt->setMaxLength(255);
     selectAllOnFocus(SubCatCodeTxt);
-    PrintBttn << nullptr << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_1"), L2Frame);
-    AddBttn2 = button(p_.addCaption, QStringLiteral("AddBttn2"), L2Frame);
-    SaveBttn2 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
-    CancelBttn2 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
-    DelBttn2 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
+    PrintBttn << nullptr << panelButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn_1"), L2Frame);
+    AddBttn2 = panelButton(p_.addCaption, QStringLiteral("AddBttn2"), L2Frame);
+    SaveBttn2 = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
+    CancelBttn2 = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
+    DelBttn2 = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
     {
         auto* grid = new QGridLayout(L2Frame);
         auto* fields = new QGridLayout;
@@ -211,13 +180,13 @@ void PartyEditor::build() {
     connect(L2List, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0 || AddingSubType) return;
         SubTypeRst.moveTo(row + 1);
-        guarded(this, windowTitle(), [&] { showSubType(); });
+        reportDbErrors(this, windowTitle(), [&] { showSubType(); });
         refreshEnabling();
     });
     connect(L3List, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0 || AddingAccount) return;
         AccRst.moveTo(row + 1);
-        guarded(this, windowTitle(), [&] { showAccount(); });
+        reportDbErrors(this, windowTitle(), [&] { showAccount(); });
     });
     connect(AddBttn2, &QPushButton::clicked, this, &PartyEditor::addSub);
     connect(SaveBttn2, &QPushButton::clicked, this, &PartyEditor::saveSub);
@@ -231,12 +200,9 @@ void PartyEditor::build() {
     connect(PrintBttn[1], &QPushButton::clicked, this, [this] { print(1); });
     connect(PrintBttn[2], &QPushButton::clicked, this, [this] { print(2); });
 
-    auto* keys = new KeyPreview(this);
-    auto accountsOn = [this] { return L3Frame->isEnabled(); };
-    keys->bind(Qt::Key_N, Qt::ControlModifier, [=, this] { return accountsOn() && AddBttn3->isEnabled(); },
-               [this] { addAccount(); });
-    keys->bind(Qt::Key_S, Qt::ControlModifier, accountsOn, [this] { saveAccount(); });
-    keys->bind(Qt::Key_Escape, Qt::NoModifier, accountsOn, [this] { cancelAccount(); });
+    // The account panel's keys, only while that panel is enabled.
+    bindAccountPanelKeys(this, L3Frame, AddBttn3, [this] { addAccount(); }, [this] { saveAccount(); },
+                         [this] { cancelAccount(); });
 }
 
 void PartyEditor::buildAccountFields(QWidget* frame) {
@@ -286,12 +252,12 @@ void PartyEditor::buildAccountFields(QWidget* frame) {
         RegionList2 = picker("RegionList2");
         SectorList = picker("SectorList");
         EmpList = picker("EmpList");
-        RegionBttn = button(QStringLiteral(".."), QStringLiteral("RegionBttn"), frame);
-        SectorBttn = button(QStringLiteral(".."), QStringLiteral("SectorBttn"), frame);
-        EmpBttn = button(QStringLiteral(".."), QStringLiteral("EmpBttn"), frame);
+        RegionBttn = panelButton(QStringLiteral(".."), QStringLiteral("RegionBttn"), frame);
+        SectorBttn = panelButton(QStringLiteral(".."), QStringLiteral("SectorBttn"), frame);
+        EmpBttn = panelButton(QStringLiteral(".."), QStringLiteral("EmpBttn"), frame);
         for (QPushButton* b : {RegionBttn, SectorBttn, EmpBttn}) b->setMaximumWidth(30);
         connect(RegionList1, &QComboBox::currentIndexChanged, this, [this] {
-            guarded(this, windowTitle(), [&] { fillSubRegionPicker(); });
+            reportDbErrors(this, windowTitle(), [&] { fillSubRegionPicker(); });
         });
         // Each picker reads its list again when it gets the focus, keeping what it shows.
         struct Refill : QObject {
@@ -304,7 +270,7 @@ void PartyEditor::buildAccountFields(QWidget* frame) {
         };
         auto refillOnFocus = [this](QComboBox* c, void (PartyEditor::*refill)()) {
             c->installEventFilter(new Refill(c, [this, refill] {
-                guarded(this, windowTitle(), [&] { (this->*refill)(); });
+                reportDbErrors(this, windowTitle(), [&] { (this->*refill)(); });
             }));
         };
         refillOnFocus(RegionList1, &PartyEditor::fillRegionPicker);
@@ -326,12 +292,12 @@ void PartyEditor::buildAccountFields(QWidget* frame) {
     AccDefault->setObjectName(QStringLiteral("AccDefault"));
     AccDefault->hide();
 
-    PrintBttn << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_2"), frame);
-    FindBttn = button(QStringLiteral("Find"), QStringLiteral("FindBttn"), frame);
-    AddBttn3 = button(p_.addCaption, QStringLiteral("AddBttn3"), frame);
-    SaveBttn3 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn3"), frame);
-    CancelBttn3 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn3"), frame);
-    DelBttn3 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn3"), frame);
+    PrintBttn << panelButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn_2"), frame);
+    FindBttn = panelButton(QStringLiteral("Find"), QStringLiteral("FindBttn"), frame);
+    AddBttn3 = panelButton(p_.addCaption, QStringLiteral("AddBttn3"), frame);
+    SaveBttn3 = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn3"), frame);
+    CancelBttn3 = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn3"), frame);
+    DelBttn3 = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn3"), frame);
     SCFrame = new QLabel(p_.hint, frame);
     SCFrame->setObjectName(QStringLiteral("SCFrame"));
 
@@ -389,17 +355,9 @@ void PartyEditor::setBoxText(int index, const QString& text) {
     else if (auto* m = dynamic_cast<MemoBox*>(w)) m->setText(text);
 }
 
-std::optional<qlonglong> PartyEditor::currentSubCode() const {
-    bool ok = false;
-    const qlonglong v = SubCode->text().toLongLong(&ok);
-    return ok ? std::optional<qlonglong>(v) : std::nullopt;
-}
+std::optional<qlonglong> PartyEditor::currentSubCode() const { return codeIn(SubCode); }
 
-std::optional<qlonglong> PartyEditor::currentAccountCode() const {
-    bool ok = false;
-    const qlonglong v = AccCode->text().toLongLong(&ok);
-    return ok ? std::optional<qlonglong>(v) : std::nullopt;
-}
+std::optional<qlonglong> PartyEditor::currentAccountCode() const { return codeIn(AccCode); }
 
 // ---- pickers
 
@@ -435,8 +393,8 @@ void PartyEditor::fillEmployeePicker() {
 void PartyEditor::openLookup(const QString& window, void (PartyEditor::*refill)()) {
     // That window checks its own right when it opens.
     platform::WindowRegistry::instance().open(window, platform::WindowMode::Modal, this);
-    guarded(this, windowTitle(), [&] { (this->*refill)(); });
-    if (refill == &PartyEditor::fillRegionPicker) guarded(this, windowTitle(), [&] { fillSubRegionPicker(); });
+    reportDbErrors(this, windowTitle(), [&] { (this->*refill)(); });
+    if (refill == &PartyEditor::fillRegionPicker) reportDbErrors(this, windowTitle(), [&] { fillSubRegionPicker(); });
 }
 
 void PartyEditor::nameBank() {
@@ -450,18 +408,12 @@ void PartyEditor::nameBank() {
 void PartyEditor::loadSubTypes(std::optional<qlonglong> keep) {
     SubTypeRst = db::Recordset::open(
         db_, QStringLiteral("SELECT * FROM AccLevel2 WHERE TypeID = ? ORDER BY Level2ID"), {p_.mainType});
-    QVector<QPair<QString, QVariant>> entries;
-    for (SubTypeRst.moveFirst(); !SubTypeRst.eof(); SubTypeRst.moveNext())
-        entries.append({SubTypeRst.text(QStringLiteral("L2AccName")), SubTypeRst.integer(QStringLiteral("Level2ID"))});
-    fillList(L2List, entries);
-    if (!(keep && moveToCode(SubTypeRst, QStringLiteral("Level2ID"), *keep)) && !SubTypeRst.isEmpty())
-        SubTypeRst.moveFirst();
-    if (onRow(SubTypeRst)) selectByKey(L2List, SubTypeRst.integer(QStringLiteral("Level2ID")));
+    showRecords(SubTypeRst, L2List, QStringLiteral("L2AccName"), QStringLiteral("Level2ID"), keep);
     showSubType();
 }
 
 void PartyEditor::showSubType() {
-    if (onRow(SubTypeRst)) {
+    if (hasCurrentRow(SubTypeRst)) {
         SubCode->setText(QString::number(SubTypeRst.integer(QStringLiteral("Level2ID"))));
         SubCatCodeTxt->setText(SubTypeRst.text(QStringLiteral("L2AccName")));
     } else {
@@ -475,12 +427,7 @@ void PartyEditor::loadAccounts(std::optional<qlonglong> keep) {
     const std::optional<qlonglong> sub = AddingSubType ? std::nullopt : currentSubCode();
     AccRst = db::Recordset::open(db_, QStringLiteral("SELECT * FROM AccLevel3 WHERE Level2ID = ? ORDER BY AccCode"),
                                  {sub ? QVariant(*sub) : QVariant(0)});
-    QVector<QPair<QString, QVariant>> entries;
-    for (AccRst.moveFirst(); !AccRst.eof(); AccRst.moveNext())
-        entries.append({AccRst.text(QStringLiteral("AccName")), AccRst.integer(QStringLiteral("AccCode"))});
-    fillList(L3List, entries);
-    if (!(keep && moveToCode(AccRst, QStringLiteral("AccCode"), *keep)) && !AccRst.isEmpty()) AccRst.moveFirst();
-    if (onRow(AccRst)) selectByKey(L3List, AccRst.integer(QStringLiteral("AccCode")));
+    showRecords(AccRst, L3List, QStringLiteral("AccName"), QStringLiteral("AccCode"), keep);
     showAccount();
 }
 
@@ -488,7 +435,7 @@ void PartyEditor::showAccount() {
     static const char* const columns[] = {"Contact", "Address", "Branch", "AccountTitle", "AccountNo",
                                           "Phone", "Mobile", "Fax", "EMail", "Website",
                                           "SalesTaxRegnNo", "NTN", "CreditLimit", "CreditTerms", "Remarks"};
-    const bool row = onRow(AccRst);
+    const bool row = hasCurrentRow(AccRst);
     AccCode->setText(row ? QString::number(AccRst.integer(QStringLiteral("AccCode"))) : QString());
     AccCodeTxt->setText(row ? AccRst.text(QStringLiteral("AccName")) : QString());
     for (int i = 0; i <= 14; ++i) {
@@ -526,7 +473,7 @@ void PartyEditor::refreshEnabling() {
 void PartyEditor::positionOn(qlonglong level2Id, qlonglong accCode) {
     // The finder moves the panels away from a pending new account: it goes.
     AddingAccount = false;
-    guarded(this, windowTitle(), [&] {
+    reportDbErrors(this, windowTitle(), [&] {
         loadSubTypes(level2Id);
         loadAccounts(accCode);
     });
@@ -536,73 +483,41 @@ void PartyEditor::positionOn(qlonglong level2Id, qlonglong accCode) {
 // ---- sub types
 
 void PartyEditor::addSub() {
-    QVector<qlonglong> codes;
-    db::Recordset all = SubTypeRst.clone();
-    for (all.moveFirst(); !all.eof(); all.moveNext()) codes.append(all.integer(QStringLiteral("Level2ID")));
-    const std::optional<qlonglong> code = nextSubTypeCode(p_.mainType, codes);
+    const std::optional<qlonglong> code = nextSubTypeCode(p_.mainType, codesIn(SubTypeRst, QStringLiteral("Level2ID")));
     AddingSubType = true;
     SubCode->setText(code ? QString::number(*code) : QString());
     SubCatCodeTxt->clear();
-    guarded(this, windowTitle(), [&] { loadAccounts(std::nullopt); });
+    reportDbErrors(this, windowTitle(), [&] { loadAccounts(std::nullopt); });
     refreshEnabling();
     SubCatCodeTxt->setFocus();
 }
 
 void PartyEditor::saveSub() {
-    if (SubTypeRst.isEmpty() && !AddingSubType)
-        return refuse(this, QStringLiteral("Click on Add Button before adding sub account types."), kCannotSave,
-                      SubCatCodeTxt);
     const std::optional<qlonglong> code = currentSubCode();
-    if (!code)
-        return refuse(this, QStringLiteral("You have added maximum number of sub account types in ") + p_.many +
-                                QStringLiteral("."),
-                      kCannotSave, SubCatCodeTxt);
-    const QString name = SubCatCodeTxt->text();
-    if (name.isEmpty()) return refuse(this, QStringLiteral("Enter sub account type to save."), kCannotSave, SubCatCodeTxt);
-    try {
-        if (AddingSubType) addSubType(db_, {*code, name, p_.mainType});
-        else renameSubType(db_, *code, name);
-    } catch (const db::DbError& e) {
-        return refuse(this, e.message(), kCannotSave, SubCatCodeTxt);
-    }
+    if (!saveSubTypeRow(this, db_, AddingSubType, !SubTypeRst.isEmpty(), code, SubCatCodeTxt, p_.mainType,
+                        {QStringLiteral("Click on Add Button before adding sub account types."),
+                         QStringLiteral("You have added maximum number of sub account types in ") + p_.many +
+                             QStringLiteral(".")}))
+        return;
     AddingSubType = false;
-    guarded(this, windowTitle(), [&] { loadSubTypes(*code); });
+    reportDbErrors(this, windowTitle(), [&] { loadSubTypes(*code); });
     refreshEnabling();
     L2List->setFocus();
 }
 
 void PartyEditor::cancelSub() {
-    if (SubTypeRst.isEmpty() && !AddingSubType) return;
-    const std::optional<qlonglong> keep = AddingSubType ? std::nullopt : currentSubCode();
-    AddingSubType = false;
-    guarded(this, windowTitle(), [&] { loadSubTypes(keep); });
+    if (!cancelPanelEdits(this, AddingSubType, !SubTypeRst.isEmpty(), currentSubCode(),
+                          [this](std::optional<qlonglong> keep) { loadSubTypes(keep); }))
+        return;
     refreshEnabling();
     L2List->setFocus();
 }
 
 void PartyEditor::deleteSub() {
-    if (SubTypeRst.isEmpty() || !currentSubCode())
-        return refuse(this, QStringLiteral("There is no sub account type to be deleted."),
-                      QStringLiteral("No Sub Account Type"));
-    const qlonglong code = *currentSubCode();
-    try {
-        const DeleteBlock block = subTypeDeleteBlock(db_, code);
-        if (block == DeleteBlock::HasAccounts)
-            return refuse(this, QStringLiteral("There have been ") + p_.many +
-                                    QStringLiteral(" present in this sub account type. Delete them before deleting it."),
-                          kCannotDelete);
-        if (block != DeleteBlock::None) {
-            const Refusal r = accountEditorDeleteRefusal(block);
-            return refuse(this, r.text, r.title);
-        }
-        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
-                                QStringLiteral("Delete Confirmation"), platform::Icon::None))
-            return;
-        deleteSubType(db_, code);
-        loadSubTypes(std::nullopt);
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), kCannotDelete);
-    }
+    if (!deleteSubTypeRow(this, db_, !SubTypeRst.isEmpty(), currentSubCode(), [this] { loadSubTypes(std::nullopt); },
+                          QStringLiteral("There have been ") + p_.many +
+                              QStringLiteral(" present in this sub account type. Delete them before deleting it.")))
+        return;
     refreshEnabling();
 }
 
@@ -611,10 +526,7 @@ void PartyEditor::deleteSub() {
 void PartyEditor::addAccount() {
     const std::optional<qlonglong> sub = currentSubCode();
     if (!sub) return;
-    QVector<qlonglong> codes;
-    db::Recordset all = AccRst.clone();
-    for (all.moveFirst(); !all.eof(); all.moveNext()) codes.append(all.integer(QStringLiteral("AccCode")));
-    const std::optional<qlonglong> code = nextAccountCode(*sub, codes);
+    const std::optional<qlonglong> code = nextAccountCode(*sub, codesIn(AccRst, QStringLiteral("AccCode")));
     AddingAccount = true;
     AccCode->setText(code ? QString::number(*code) : QString());
     AccCodeTxt->clear();
@@ -627,17 +539,13 @@ void PartyEditor::addAccount() {
 }
 
 void PartyEditor::saveAccount() {
-    if (AccRst.isEmpty() && !AddingAccount)
-        return refuse(this, QStringLiteral("Click on Add Button before adding ") + p_.one + QStringLiteral("."), kCannotSave);
     const std::optional<qlonglong> code = currentAccountCode();
-    if (!code)
-        return refuse(this, QStringLiteral("You have added maximum number of ") + p_.many +
-                                QStringLiteral(" in the selected sub account type."),
-                      kCannotSave, AccCodeTxt);
-    if (AccCodeTxt->text().isEmpty())
-        return refuse(this, QStringLiteral("Enter ") + p_.one + QStringLiteral(" name to save."), kCannotSave, AccCodeTxt);
-    if (AccDefault->isChecked())
-        return refuse(this, QStringLiteral("This is a default account. You cannot edit it."), kCannotSave, AccCodeTxt);
+    if (!accountSaveAllowed(this, AddingAccount, !AccRst.isEmpty(), code, AccCodeTxt, AccDefault->isChecked(),
+                            {QStringLiteral("Click on Add Button before adding ") + p_.one + QStringLiteral("."),
+                             QStringLiteral("You have added maximum number of ") + p_.many +
+                                 QStringLiteral(" in the selected sub account type."),
+                             QStringLiteral("Enter ") + p_.one + QStringLiteral(" name to save.")}))
+        return;
 
     AccountRow row;
     if (p_.kind == PartyKind::Customers) {
@@ -670,55 +578,26 @@ void PartyEditor::saveAccount() {
     row.accName = AccCodeTxt->text();
     row.level1Id = p_.mainType;
     row.level2Id = currentSubCode().value_or(0);
-    QString* texts[] = {&row.contact, &row.address, &row.branch, &row.accountTitle, &row.accountNo,
-                        &row.phone,   &row.mobile,  &row.fax,    &row.email,        &row.website,
-                        &row.salesTaxRegnNo, &row.ntn};
-    for (int i = 0; i < 12; ++i) *texts[i] = boxText(i);
+    takeAccountTexts(row, [this](int i) { return boxText(i); });
     row.creditTerms = boxText(13);
     row.remarks = boxText(14);
-    row.isDefault = false;
-    try {
-        if (AddingAccount) masters::addAccount(db_, row);
-        else updateAccount(db_, row);
-    } catch (const db::DbError& e) {
-        return refuse(this, e.message(), kCannotSave, AccCodeTxt);
-    }
+    if (!writeAccountRow(this, db_, AddingAccount, row, AccCodeTxt)) return;
     AddingAccount = false;
-    guarded(this, windowTitle(), [&] { loadAccounts(*code); });
+    reportDbErrors(this, windowTitle(), [&] { loadAccounts(*code); });
     refreshEnabling();
     AddBttn3->setFocus();
 }
 
 void PartyEditor::cancelAccount() {
-    if (AccRst.isEmpty() && !AddingAccount) return;
-    const std::optional<qlonglong> keep = AddingAccount ? std::nullopt : currentAccountCode();
-    AddingAccount = false;
-    guarded(this, windowTitle(), [&] { loadAccounts(keep); });
+    if (!cancelPanelEdits(this, AddingAccount, !AccRst.isEmpty(), currentAccountCode(),
+                          [this](std::optional<qlonglong> keep) { loadAccounts(keep); }))
+        return;
     refreshEnabling();
     L3List->setFocus();
 }
 
 void PartyEditor::deleteAccount() {
-    if (AccRst.isEmpty() || !onRow(AccRst))
-        return refuse(this, QStringLiteral("There is no ") + p_.one + QStringLiteral(" to be deleted."),
-                      QStringLiteral("No ") + p_.titleWord + QStringLiteral(" Found"));
-    const qlonglong code = AccRst.integer(QStringLiteral("AccCode"));
-    const QString name = AccRst.text(QStringLiteral("AccName"));
-    try {
-        const DeleteBlock block = accountDeleteBlock(db_, code);
-        if (block != DeleteBlock::None) {
-            const Refusal r = accountEditorDeleteRefusal(block, name);
-            return refuse(this, r.text, r.title);
-        }
-        if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this selected ") + p_.one +
-                                          QStringLiteral(", ") + name + QStringLiteral("?"),
-                                QStringLiteral("Delete Confirmation"), platform::Icon::None))
-            return;
-        masters::deleteAccount(db_, code);
-        loadAccounts(std::nullopt);
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), kCannotDelete);
-    }
+    if (!deleteAccountRow(this, db_, AccRst, p_.one, p_.titleWord, [this] { loadAccounts(std::nullopt); })) return;
     refreshEnabling();
 }
 

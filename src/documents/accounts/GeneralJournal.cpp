@@ -1,6 +1,7 @@
 #include "documents/accounts/GeneralJournal.h"
 
 #include "app/LoginState.h"
+#include "db/DbError.h"
 #include "documents/accounts/JournalVoucher.h"
 #include "documents/common/AccountPickList.h"
 #include "documents/common/AmountToWords.h"
@@ -92,7 +93,19 @@ void GeneralJournal::bindLines(LineBatch* batch) {
 void GeneralJournal::commitLineEdits() { Grid->commitPendingEdit(); }
 
 void GeneralJournal::recomputeTotals() {
-    totals_ = CloneTotals(lines());
+    try {
+        totals_ = CloneTotals(lines());
+        totalsTooLarge_ = false;
+    } catch (const db::DbError&) {
+        // Lines whose sum no amount can hold: shown, and refused by the save.
+        totals_ = Totals();
+        totalsTooLarge_ = true;
+        DTot->setText(QStringLiteral("#Error#"));
+        CTot->setText(QStringLiteral("#Error#"));
+        AmtWords->setText(QString());
+        DiffLbl->setText(journal::kTotalsTooLarge);
+        return;
+    }
     DTot->setText(totalText(totals_.debit));
     CTot->setText(totalText(totals_.credit));
     AmtWords->setText(wordsWithCurrency(app::loginState().CurrencyName, shownTotal(totals_.debit)));
@@ -101,6 +114,7 @@ void GeneralJournal::recomputeTotals() {
 
 std::optional<Refusal> GeneralJournal::ownChecks() {
     recomputeTotals();
+    if (totalsTooLarge_) return Refusal{journal::kTotalsTooLarge};
     return journal::ownChecks(listHoldsText(JobList), listHoldsText(EmpList), totals_);
 }
 

@@ -39,6 +39,7 @@ protected:
 
 private:
     Totals totals_;
+    bool totalsTooLarge_ = false;
 };
 
 }  // namespace documents

@@ -21,6 +21,8 @@ inline const QString kWrongJob = QStringLiteral(
 inline const QString kWrongEmployee = QStringLiteral(
     "Select a correct employee or leave it blank if you do not want to save an employee reference.");
 inline const QString kUnequalTotals = QStringLiteral("Totals of debits and credits must be equal.");
+inline const QString kTotalsTooLarge =
+    QStringLiteral("The totals of this voucher are too large to be kept. Reduce the amounts and save again.");
 
 // The voucher's checks after the common ones, in their order: a job or an
 // employee typed that its list does not hold, then totals that differ as shown.

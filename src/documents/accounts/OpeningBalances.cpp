@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Decimal.h"
 #include "db/Format.h"
+#include "documents/common/PrintSupport.h"
 
 #include <QSqlQuery>
 
@@ -93,18 +94,8 @@ QHash<qint64, QPair<Decimal, Decimal>> levelSums(const QSqlDatabase& db, const Q
     return out;
 }
 
-QString money(const QVariant& v) {
-    return v.isNull() ? QString()
-                      : db::formatNumber(Decimal::fromVariant(v), QStringLiteral("#,##0.00;(#,##0.00)"));
-}
-
-QFont arial(qreal points, bool bold = false, bool italic = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
+using print::arial;
+using print::money;
 
 }  // namespace
 

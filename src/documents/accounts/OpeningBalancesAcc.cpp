@@ -7,6 +7,7 @@
 #include "db/DbError.h"
 #include "documents/accounts/OpeningBalances.h"
 #include "documents/common/AccountPickList.h"
+#include "documents/common/DocumentForm.h"
 #include "documents/common/JournalGrid.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
@@ -20,8 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -189,16 +188,7 @@ void OpeningBalancesAcc::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void OpeningBalancesAcc::SetFocus() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->showNormal();
-        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-    } else {
-        show();
-        raise();
-        activateWindow();
-    }
-}
+void OpeningBalancesAcc::SetFocus() { bringToFront(this); }
 
 void OpeningBalancesAcc::reloadLines(bool pad) {
     const QModelIndex at = Grid->currentIndex();

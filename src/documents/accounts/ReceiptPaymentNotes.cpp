@@ -5,6 +5,7 @@
 #include "db/DbError.h"
 #include "db/Decimal.h"
 #include "db/Format.h"
+#include "documents/common/PrintSupport.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 
@@ -42,18 +43,9 @@ platform::ReportRows headerRows(const QSqlDatabase& db, qint64 tranNo, const QSt
     return rows;
 }
 
-QFont arial(qreal points, bool bold = false, bool italic = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
+using print::arial;
+using print::money;
 
-QString money(const QVariant& v) {
-    return v.isNull() ? QString()
-                      : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("#,##0.00;(#,##0.00)"));
-}
 QString plainMoney(const QVariant& v) {
     return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("#,##0.00"));
 }

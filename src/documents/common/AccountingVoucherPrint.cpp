@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Decimal.h"
 #include "db/Format.h"
+#include "documents/common/PrintSupport.h"
 #include "platform/ReportEngine.h"
 
 #include <QDate>
@@ -16,22 +17,9 @@ using platform::ReportControl;
 
 namespace {
 
-QFont arial(qreal points, bool bold = false, bool italic = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
+using print::arial;
 
-QString money(const QVariant& v) {
-    if (v.isNull() || v.toString().isEmpty()) return QString();
-    return db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("#,##0.00;(#,##0.00)"));
-}
-
-QString sumMoney(qint64 units) {
-    return db::formatNumber(db::Decimal::fromRaw(units), QStringLiteral("#,##0.00;(#,##0.00)"));
-}
+QString sumMoney(qint64 units) { return db::formatNumber(db::Decimal::fromRaw(units), print::kMoneyFormat); }
 
 QString serialText(const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toLongLong()); }
 
@@ -177,9 +165,9 @@ platform::ReportLayout voucherReportLayout(VoucherLayout kind, const app::LoginS
     line.add(ReportControl::field(QStringLiteral("acccode"), kCodeX, 20, 1250, 240).withFont(arial(9.75)));
     line.add(ReportControl::field(QStringLiteral("accname"), kNameX, 20, kDebitX - kNameX - 200, 240)
                  .withFont(arial(9.75)).growing());
-    line.add(ReportControl::field(QStringLiteral("Debit"), kDebitX, 20, kAmountWidth, 240, money)
+    line.add(ReportControl::field(QStringLiteral("Debit"), kDebitX, 20, kAmountWidth, 240, print::moneyUnlessBlank)
                  .withFont(arial(9.75)).aligned(Qt::AlignRight));
-    line.add(ReportControl::field(QStringLiteral("Credit"), kCreditX, 20, kAmountWidth, 240, money)
+    line.add(ReportControl::field(QStringLiteral("Credit"), kCreditX, 20, kAmountWidth, 240, print::moneyUnlessBlank)
                  .withFont(arial(9.75)).aligned(Qt::AlignRight));
     if (kind == VoucherLayout::Voucher1)
         line.add(ReportControl::computed(

@@ -236,16 +236,18 @@ void DocumentForm::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void DocumentForm::SetFocus() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+void bringToFront(QWidget* window) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
         sub->showNormal();
         if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
     } else {
-        show();
-        raise();
-        activateWindow();
+        window->show();
+        window->raise();
+        window->activateWindow();
     }
 }
+
+void DocumentForm::SetFocus() { bringToFront(this); }
 
 // ---- new and stored documents
 

@@ -188,6 +188,10 @@ private:
     QLabel* heading_;
 };
 
+// Brings a document window up: restored and active in its MDI area, or
+// raised as a window of its own.
+void bringToFront(QWidget* window);
+
 // The text of the message when a stored document is not found.
 namespace text {
 inline const QString kRecordNotFound = QStringLiteral(

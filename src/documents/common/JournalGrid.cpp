@@ -1,5 +1,6 @@
 #include "documents/common/JournalGrid.h"
 
+#include "db/DbError.h"
 #include "db/Decimal.h"
 #include "db/Format.h"
 #include "documents/common/AccountPickList.h"
@@ -75,8 +76,12 @@ QVariant LineBatchModel::data(const QModelIndex& index, int role) const {
     const QVariant v = batch_->value(index.row(), col.field);
     if (v.isNull()) return QString();
     if (col.role == Role::Amount) {
-        const db::Decimal d = db::Decimal::fromVariant(v);
-        return role == Qt::DisplayRole ? db::formatNumber(d, kAmountMask) : d.toString();
+        try {
+            const db::Decimal d = db::Decimal::fromVariant(v);
+            return role == Qt::DisplayRole ? db::formatNumber(d, kAmountMask) : d.toString();
+        } catch (const db::DbError&) {
+            return QStringLiteral("#Error#");  // a stored value beyond any amount
+        }
     }
     if (col.role == Role::AccountCode) return QString::number(v.toLongLong());
     return v.toString();

@@ -178,6 +178,27 @@ TEST_F(FindGJVTest, OpensTheChosenVoucherInTheWindowAndCloses) {
     EXPECT_EQ(win->tranNoOnScreen(), v12);
 }
 
+TEST_F(FindGJVTest, FromElsewhereTheChosenVoucherOpensItsWindow) {
+    delete win.data();
+    platform::WindowRegistry& registry = platform::WindowRegistry::instance();
+    registry.clearOpenWindows();
+    registry.setModalRunner([&](QWidget* w) {
+        auto* f = qobject_cast<FindForm*>(w);
+        ASSERT_NE(f, nullptr);
+        f->TranGrid->setCurrentIndex(f->rowsModel()->index(2, 0));
+        f->openCurrent();
+        delete f;
+    });
+    registry.open("FindGJV", platform::WindowMode::Modal);
+    registry.resetModalRunner();
+    win = qobject_cast<documents::GeneralJournal*>(registry.find("GeneralJournal"));
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(win->tranNoOnScreen(), v12);
+    EXPECT_EQ(win->LastTranNo, v12);
+    EXPECT_EQ(app::loginState().LOpen, 0);
+}
+
 TEST_F(FindGJVTest, WithoutTheBrowseRightAClerkSearchesButCannotOpen) {
     withhold(124, 2);
     login(2);

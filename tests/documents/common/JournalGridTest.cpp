@@ -106,6 +106,21 @@ TEST_F(JournalGridTest, ValuesAreCheckedBeforeTheyAreCommitted) {
     EXPECT_EQ(cell(0, 1), "Sales");
 }
 
+TEST_F(JournalGridTest, TotalsTooLargeForAnyAmountAreShownAndRefused) {
+    for (int r = 0; r < 10; ++r) {
+        typeCell(r, 0, "10001001");
+        typeCell(r, 3, "99999999999999");  // fourteen characters each
+    }
+    EXPECT_EQ(win->DTot->text(), "#Error#");
+    platform::ScriptedMessages boxes;
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(vouchers(), 0);
+    typeCell(9, 3, "");
+    EXPECT_EQ(win->DTot->text(), "899999999999991.00");
+}
+
 TEST_F(JournalGridTest, EnterMovesOnTabLeavesAndEscAbandons) {
     for (int r = 0; r < 4; ++r) typeCell(r, 0, "10001001");
     grid->setFocus();

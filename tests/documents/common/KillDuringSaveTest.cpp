@@ -14,15 +14,16 @@
 #include <cstdio>
 
 namespace {
-
 constexpr int kLinesPerVoucher = 300;
 const char* const kDatabaseVariable = "KORVANE_KILL_TEST_DB";
+}  // namespace
 
-// The child: saves large vouchers one after another until it is killed.
-// It runs only when the parent test starts it.
-TEST(KillDuringSaveChild, SavesVouchersUntilKilled) {
+// The child: saves large vouchers one after another until it is killed. The
+// test program runs it instead of the tests when the parent test starts it
+// with the database named in KORVANE_KILL_TEST_DB.
+int runKillDuringSaveChild() {
     const QString path = qEnvironmentVariable(kDatabaseVariable);
-    if (path.isEmpty()) GTEST_SKIP() << "started only by KillDuringSave";
+    if (path.isEmpty()) return -1;
     const QSqlDatabase db = db::openConnection(path, "child");
     const int fyid = db::scalar(db, "SELECT MIN(FYID) FROM FinancialYear").toInt();
     const QDate day = db::scalar(db, "SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?", {fyid}).toDate();
@@ -52,6 +53,8 @@ TEST(KillDuringSaveChild, SavesVouchersUntilKilled) {
     }
 }
 
+namespace {
+
 class KillDuringSave : public DocumentFixture {};
 
 // Starts the child, lets it store a few vouchers, then kills it at a random
@@ -61,8 +64,7 @@ bool killWhileSaving(const QString& path) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kDatabaseVariable, path);
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=KillDuringSaveChild.SavesVouchersUntilKilled"});
+    child.start(QCoreApplication::applicationFilePath(), {});
     if (!child.waitForStarted(10000)) {
         ADD_FAILURE() << "the child did not start";
         return false;

@@ -1,0 +1,309 @@
+#include "masters/Inventory.h"
+
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/Recordset.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace masters {
+
+namespace {
+
+// The child code after the highest of the children that carry the parent's
+// prefix; empty once the highest number is all nines.
+QString nextChildCode(const QString& parent, const QStringList& children, int digits) {
+    QString highest;
+    for (const QString& c : children) {
+        if (!c.startsWith(parent, Qt::CaseInsensitive) || c.size() != parent.size() + digits) continue;
+        if (highest.isEmpty() || c.compare(highest, Qt::CaseInsensitive) > 0) highest = c;
+    }
+    if (highest.isEmpty()) return parent + QStringLiteral("%1").arg(1, digits, 10, QLatin1Char('0'));
+    bool ok = false;
+    const int n = highest.right(digits).toInt(&ok);
+    if (!ok) return {};
+    int last = 1;
+    for (int i = 0; i < digits; ++i) last *= 10;
+    if (n >= last - 1) return {};
+    return parent + QStringLiteral("%1").arg(n + 1, digits, 10, QLatin1Char('0'));
+}
+
+QStringList column(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
+    QStringList out;
+    QSqlQuery q = db::exec(db, sql, binds);
+    while (q.next()) out << q.value(0).toString();
+    return out;
+}
+
+bool any(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
+    return db::scalar(db, sql, binds).isValid();
+}
+
+QVariant dec(const db::Decimal& d) { return d.toVariant(); }
+
+QVariantList itemValues(const ItemRow& r) {
+    return {r.itemCode,         r.itemName,          r.description,      r.brandId,
+            r.rack,             dec(r.purchasePrice), dec(r.sellingPrice), dec(r.sellingPrice2),
+            dec(r.sellingPrice3), r.packPcs,          r.unit,             dec(r.reorderLevel),
+            r.tax1Percent ? 1 : 0, dec(r.tax1Rate),   r.tax2Percent ? 1 : 0, dec(r.tax2Rate),
+            dec(r.valuationCost1), dec(r.valuationCost2), r.weightedAverage ? 1 : 0,
+            r.inactive ? 1 : 0, r.catId,             r.subCatId};
+}
+
+const QStringList& itemColumns() {
+    static const QStringList c = {"ItemCode",      "ItemName",     "Description",   "BrandID",
+                                  "Rack",          "PurchasePrice", "SellingPrice", "sellingprice2",
+                                  "sellingprice3", "PackPcs",      "Unit",          "ReorderLevel",
+                                  "Tax1RateType",  "Tax1Rate",     "Tax2RateType",  "Tax2Rate",
+                                  "valuationcost1", "ValuationCost2", "ValuationType", "Status",
+                                  "CatID",         "SubCatID"};
+    return c;
+}
+
+void requireText(const QString& value, const QString& what) {
+    if (value.trimmed().isEmpty()) throw db::DbError(what);
+}
+
+void checkItem(const QSqlDatabase& db, const ItemRow& r) {
+    requireText(r.itemCode, QStringLiteral("An item needs a code."));
+    requireText(r.itemName, QStringLiteral("An item needs a name."));
+    const bool service = r.catId.compare(kServiceCategory, Qt::CaseInsensitive) == 0;
+    if (!service) requireText(r.unit, QStringLiteral("An item needs a measurement unit."));
+    const QVariant cat = db::scalar(db, QStringLiteral("SELECT CatID FROM StockLevel2 WHERE SubCatID = ? COLLATE NOCASE"),
+                                    {r.subCatId});
+    if (!cat.isValid() || cat.toString().compare(r.catId, Qt::CaseInsensitive) != 0)
+        throw db::DbError(QStringLiteral("The sub category of the item is not in its category."));
+    // Service codes are typed; item codes follow their sub-category.
+    if (!service && !r.itemCode.startsWith(r.subCatId, Qt::CaseInsensitive))
+        throw db::DbError(QStringLiteral("The item code does not begin with its sub category code."));
+}
+
+}  // namespace
+
+QString nextSubCategoryCode(const QString& catId, const QStringList& subCatIds) {
+    return nextChildCode(catId, subCatIds, 2);
+}
+
+QString nextItemCode(const QString& subCatId, const QStringList& itemCodes) {
+    return nextChildCode(subCatId, itemCodes, 4);
+}
+
+QString nextSubCategoryCode(const QSqlDatabase& db, const QString& catId) {
+    return nextSubCategoryCode(
+        catId, column(db, QStringLiteral("SELECT SubCatID FROM StockLevel2 WHERE CatID = ? COLLATE NOCASE"), {catId}));
+}
+
+QString nextItemCode(const QSqlDatabase& db, const QString& subCatId) {
+    return nextItemCode(
+        subCatId, column(db, QStringLiteral("SELECT ItemCode FROM StockLevel3 WHERE SubCatID = ? COLLATE NOCASE"), {subCatId}));
+}
+
+ItemRow itemFromRecord(const db::Recordset& rs) {
+    ItemRow r;
+    r.itemCode = rs.text(QStringLiteral("ItemCode"));
+    r.itemName = rs.text(QStringLiteral("ItemName"));
+    r.description = rs.text(QStringLiteral("Description"));
+    r.brandId = rs.integer(QStringLiteral("BrandID"));
+    r.rack = rs.text(QStringLiteral("Rack"));
+    r.purchasePrice = rs.decimal(QStringLiteral("PurchasePrice"));
+    r.sellingPrice = rs.decimal(QStringLiteral("SellingPrice"));
+    r.sellingPrice2 = rs.decimal(QStringLiteral("sellingprice2"));
+    r.sellingPrice3 = rs.decimal(QStringLiteral("sellingprice3"));
+    r.packPcs = rs.integer(QStringLiteral("PackPcs"));
+    r.unit = rs.text(QStringLiteral("Unit"));
+    r.reorderLevel = rs.decimal(QStringLiteral("ReorderLevel"));
+    r.tax1Percent = rs.boolean(QStringLiteral("Tax1RateType"));
+    r.tax1Rate = rs.decimal(QStringLiteral("Tax1Rate"));
+    r.tax2Percent = rs.boolean(QStringLiteral("Tax2RateType"));
+    r.tax2Rate = rs.decimal(QStringLiteral("Tax2Rate"));
+    r.valuationCost1 = rs.decimal(QStringLiteral("valuationcost1"));
+    r.valuationCost2 = rs.decimal(QStringLiteral("ValuationCost2"));
+    r.weightedAverage = rs.boolean(QStringLiteral("ValuationType"));
+    r.inactive = rs.boolean(QStringLiteral("Status"));
+    r.catId = rs.text(QStringLiteral("CatID"));
+    r.subCatId = rs.text(QStringLiteral("SubCatID"));
+    return r;
+}
+
+std::optional<ItemRow> readItem(const QSqlDatabase& db, const QString& itemCode) {
+    db::Recordset rs = db::Recordset::open(
+        db, QStringLiteral("SELECT * FROM StockLevel3 WHERE ItemCode = ? COLLATE NOCASE"), {itemCode});
+    if (rs.isEmpty()) return std::nullopt;
+    rs.moveFirst();
+    return itemFromRecord(rs);
+}
+
+QVector<CategoryRow> inventoryCategories(const QSqlDatabase& db) {
+    QVector<CategoryRow> out;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CatID, CatName FROM StockLevel1 "
+                                              "WHERE CatID <> ? COLLATE NOCASE ORDER BY CatID"),
+                           {kServiceCategory});
+    while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString()});
+    return out;
+}
+
+QVector<SubCategoryRow> subCategoriesOf(const QSqlDatabase& db, const QString& catId) {
+    QVector<SubCategoryRow> out;
+    if (catId.isEmpty()) return out;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT SubCatID, SubCatName, CatID FROM StockLevel2 "
+                                              "WHERE CatID = ? COLLATE NOCASE ORDER BY SubCatID"),
+                           {catId});
+    while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    return out;
+}
+
+QVector<ItemRow> itemsOf(const QSqlDatabase& db, const QString& subCatId) {
+    QVector<ItemRow> out;
+    if (subCatId.isEmpty()) return out;
+    db::Recordset rs = db::Recordset::open(
+        db, QStringLiteral("SELECT * FROM StockLevel3 WHERE SubCatID = ? COLLATE NOCASE ORDER BY ItemCode"),
+        {subCatId});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out.push_back(itemFromRecord(rs));
+    return out;
+}
+
+bool categoryExists(const QSqlDatabase& db, const QString& catId) {
+    return any(db, QStringLiteral("SELECT 1 FROM StockLevel1 WHERE CatID = ? COLLATE NOCASE"), {catId});
+}
+bool subCategoryExists(const QSqlDatabase& db, const QString& subCatId) {
+    return any(db, QStringLiteral("SELECT 1 FROM StockLevel2 WHERE SubCatID = ? COLLATE NOCASE"), {subCatId});
+}
+bool itemExists(const QSqlDatabase& db, const QString& itemCode) {
+    return any(db, QStringLiteral("SELECT 1 FROM StockLevel3 WHERE ItemCode = ? COLLATE NOCASE"), {itemCode});
+}
+bool categoryHasSubCategories(const QSqlDatabase& db, const QString& catId) {
+    return any(db, QStringLiteral("SELECT 1 FROM StockLevel2 WHERE CatID = ? COLLATE NOCASE LIMIT 1"), {catId});
+}
+bool subCategoryHasItems(const QSqlDatabase& db, const QString& subCatId) {
+    return any(db, QStringLiteral("SELECT 1 FROM StockLevel3 WHERE SubCatID = ? COLLATE NOCASE LIMIT 1"), {subCatId});
+}
+bool itemHasStockLines(const QSqlDatabase& db, const QString& itemCode) {
+    return any(db, QStringLiteral("SELECT 1 FROM StockFlow WHERE ItemCode = ? COLLATE NOCASE LIMIT 1"), {itemCode});
+}
+
+void addCategory(const QSqlDatabase& db, const CategoryRow& row) {
+    requireText(row.catId, QStringLiteral("A category needs a code."));
+    requireText(row.catName, QStringLiteral("A category needs a name."));
+    db::WriteGuard g(db);
+    if (categoryExists(db, row.catId))
+        throw db::DbError(QStringLiteral("A category is already present with the same code."));
+    db::exec(db, QStringLiteral("INSERT INTO StockLevel1 (CatID, CatName) VALUES (?, ?)"), {row.catId, row.catName});
+    g.commit();
+}
+
+void renameCategory(const QSqlDatabase& db, const QString& catId, const QString& name) {
+    requireText(name, QStringLiteral("A category needs a name."));
+    db::WriteGuard g(db);
+    if (!categoryExists(db, catId)) throw db::DbError(QStringLiteral("The category is no longer there."));
+    db::exec(db, QStringLiteral("UPDATE StockLevel1 SET CatName = ? WHERE CatID = ? COLLATE NOCASE"), {name, catId});
+    g.commit();
+}
+
+void deleteCategory(const QSqlDatabase& db, const QString& catId) {
+    db::WriteGuard g(db);
+    if (categoryHasSubCategories(db, catId))
+        throw db::DbError(QStringLiteral("There have been sub categories present in this category. "
+                                         "Delete them before deleting it."));
+    db::exec(db, QStringLiteral("DELETE FROM StockLevel1 WHERE CatID = ? COLLATE NOCASE"), {catId});
+    g.commit();
+}
+
+void addSubCategory(const QSqlDatabase& db, const SubCategoryRow& row) {
+    requireText(row.subCatId, QStringLiteral("A sub category needs a code."));
+    requireText(row.subCatName, QStringLiteral("A sub category needs a name."));
+    const bool service = row.catId.compare(kServiceCategory, Qt::CaseInsensitive) == 0;
+    if (!service && (!row.subCatId.startsWith(row.catId, Qt::CaseInsensitive) || row.subCatId.size() != row.catId.size() + 2))
+        throw db::DbError(QStringLiteral("The sub category code does not follow its category code."));
+    db::WriteGuard g(db);
+    if (!categoryExists(db, row.catId)) throw db::DbError(QStringLiteral("The category is no longer there."));
+    if (subCategoryExists(db, row.subCatId))
+        throw db::DbError(QStringLiteral("A sub category is already present with the same code."));
+    db::exec(db, QStringLiteral("INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES (?, ?, ?)"),
+             {row.subCatId, row.subCatName, row.catId});
+    g.commit();
+}
+
+void renameSubCategory(const QSqlDatabase& db, const QString& subCatId, const QString& name) {
+    requireText(name, QStringLiteral("A sub category needs a name."));
+    db::WriteGuard g(db);
+    if (!subCategoryExists(db, subCatId)) throw db::DbError(QStringLiteral("The sub category is no longer there."));
+    db::exec(db, QStringLiteral("UPDATE StockLevel2 SET SubCatName = ? WHERE SubCatID = ? COLLATE NOCASE"),
+             {name, subCatId});
+    g.commit();
+}
+
+void deleteSubCategory(const QSqlDatabase& db, const QString& subCatId) {
+    db::WriteGuard g(db);
+    if (subCategoryHasItems(db, subCatId))
+        throw db::DbError(QStringLiteral("There have been items present in this sub category. "
+                                         "Delete them before deleting it."));
+    db::exec(db, QStringLiteral("DELETE FROM StockLevel2 WHERE SubCatID = ? COLLATE NOCASE"), {subCatId});
+    g.commit();
+}
+
+void addItem(const QSqlDatabase& db, const ItemRow& row) {
+    db::WriteGuard g(db);
+    checkItem(db, row);
+    if (itemExists(db, row.itemCode))
+        throw db::DbError(QStringLiteral("An item is already present with the same item code."));
+    QStringList marks;
+    for (int i = 0; i < itemColumns().size(); ++i) marks << QStringLiteral("?");
+    db::exec(db,
+             QStringLiteral("INSERT INTO StockLevel3 (%1) VALUES (%2)")
+                 .arg(itemColumns().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+             itemValues(row));
+    g.commit();
+}
+
+void updateItem(const QSqlDatabase& db, const ItemRow& row) {
+    db::WriteGuard g(db);
+    checkItem(db, row);
+    const auto stored = readItem(db, row.itemCode);
+    if (!stored) throw db::DbError(QStringLiteral("The item is no longer there."));
+    // A code never moves to another sub category once saved.
+    if (stored->subCatId.compare(row.subCatId, Qt::CaseInsensitive) != 0)
+        throw db::DbError(QStringLiteral("The item belongs to another sub category."));
+    QStringList sets;
+    for (int i = 1; i < itemColumns().size(); ++i) sets << itemColumns()[i] + QStringLiteral(" = ?");
+    QVariantList binds = itemValues(row).mid(1);
+    binds << stored->itemCode;
+    db::exec(db, QStringLiteral("UPDATE StockLevel3 SET %1 WHERE ItemCode = ?").arg(sets.join(QStringLiteral(", "))),
+             binds);
+    g.commit();
+}
+
+void deleteItem(const QSqlDatabase& db, const QString& itemCode) {
+    db::WriteGuard g(db);
+    if (itemHasStockLines(db, itemCode))
+        throw db::DbError(QStringLiteral("There have been ledger entries recorded for the selected item."));
+    db::exec(db, QStringLiteral("DELETE FROM StockLevel3 WHERE ItemCode = ? COLLATE NOCASE"), {itemCode});
+    g.commit();
+}
+
+QVector<SubCategoryRow> serviceCategories(const QSqlDatabase& db) { return subCategoriesOf(db, kServiceCategory); }
+
+ItemRow serviceRow(const QString& code, const QString& name, const QString& description, const db::Decimal& price,
+                   const QString& unit, bool taxPercent, const db::Decimal& taxRate, bool inactive,
+                   const QString& categoryCode, const std::optional<ItemRow>& stored) {
+    ItemRow r;
+    r.itemCode = code;
+    r.itemName = name;
+    r.description = description;
+    r.brandId = 1;
+    r.sellingPrice = r.sellingPrice2 = r.sellingPrice3 = price;
+    r.packPcs = 1;
+    r.unit = unit;
+    r.tax1Percent = taxPercent;
+    r.tax1Rate = taxRate;
+    r.tax2Percent = stored ? stored->tax2Percent : true;
+    r.tax2Rate = stored ? stored->tax2Rate : db::Decimal();
+    r.weightedAverage = true;
+    r.inactive = inactive;
+    r.catId = kServiceCategory;
+    r.subCatId = categoryCode;
+    return r;
+}
+
+}  // namespace masters

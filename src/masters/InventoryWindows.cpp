@@ -1,0 +1,26 @@
+#include "masters/InventoryWindows.h"
+
+#include "app/RightsCheck.h"
+#include "masters/InvLookups.h"
+#include "masters/ModifyInventory.h"
+#include "masters/ModifyServices.h"
+#include "platform/WindowRegistry.h"
+
+namespace masters {
+
+namespace {
+constexpr int kBrandsRight = 25;
+}
+
+void registerInventoryWindows() {
+    platform::WindowRegistry& r = platform::WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("ModifyInventory"), [](QWidget* p) { return new ModifyInventory(p); });
+    r.registerWindow(QStringLiteral("InvLocations"), [](QWidget* p) { return new InvLocations(p); });
+    r.registerWindow(QStringLiteral("InvBrands"), [](QWidget* p) -> QWidget* {
+        if (!app::RightsCheck(kBrandsRight, p)) return nullptr;
+        return new InvBrands(p);
+    });
+    r.registerWindow(QStringLiteral("ModifyServices"), [](QWidget* p) { return new ModifyServices(p); });
+}
+
+}  // namespace masters

@@ -1,0 +1,684 @@
+#include "masters/ModifyInventory.h"
+
+#include "masters/InventoryPrints.h"
+#include "masters/InventoryUi.h"
+
+#include "app/AppHooks.h"
+#include "app/LoginState.h"
+#include "app/SharedLists.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace masters {
+
+using namespace inv;
+
+void makeNumberBox(QLineEdit* box) {
+    // A key that would make the text other than digits with one point is dropped.
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), box));
+}
+
+ModifyInventory::ModifyInventory(QWidget* parent) : EditorDialog(parent), db_(app::loginState().Veskconn) {
+    setObjectName(QStringLiteral("ModifyInventory"));
+    setWindowTitle(QStringLiteral("Chart of Inventory"));
+    build();
+    guarded(this, windowTitle(), [&] {
+        loadBrands();
+        loadCategories({});
+    });
+    applyFrameRules();
+}
+
+ModifyInventory::~ModifyInventory() {
+    if (!closed_) app::scheduleItemListReload();
+}
+
+void ModifyInventory::build() {
+    auto* outer = new QVBoxLayout(this);
+    auto* heading = new QLabel(QStringLiteral("CHART OF INVENTORY"), this);
+    heading->setObjectName(QStringLiteral("Heading"));
+    QFont hf = heading->font();
+    hf.setBold(true);
+    hf.setPointSize(hf.pointSize() + 4);
+    heading->setFont(hf);
+    heading->setAlignment(Qt::AlignHCenter);
+    outer->addWidget(heading);
+
+    auto framed = [&](QGroupBox* frame, QListWidget* l, QFormLayout* form, const QList<QPushButton*>& buttons) {
+        auto* grid = new QGridLayout(frame);
+        auto* row = new QHBoxLayout;
+        for (QPushButton* b : buttons) row->addWidget(b);
+        grid->addWidget(l, 0, 0, 2, 1);
+        grid->addLayout(form, 0, 1);
+        grid->addLayout(row, 1, 1);
+    };
+
+    L1Frame = new QGroupBox(QStringLiteral("Inventory Categories"), this);
+    L1Frame->setObjectName(QStringLiteral("L1Frame"));
+    L1List = list(QStringLiteral("L1List"), L1Frame);
+    CatCode = box(QStringLiteral("CatCode"), L1Frame, 5, true);
+    CatCodeTxt = box(QStringLiteral("CatCodeTxt"), L1Frame, 255);
+    AddBttn = button(QStringLiteral("Add"), QStringLiteral("AddBttn"), L1Frame);
+    SaveBttn = button(QStringLiteral("Save"), QStringLiteral("SaveBttn"), L1Frame);
+    CancelBttn = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), L1Frame);
+    DelBttn = button(QStringLiteral("Delete"), QStringLiteral("DelBttn"), L1Frame);
+    PrintBttn << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_0"), L1Frame)
+              << button(QStringLiteral("Price List"), QStringLiteral("PrintBttn_1"), L1Frame);
+    {
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("Main Category Code"), CatCode);
+        form->addRow(QStringLiteral("Main Category Name"), CatCodeTxt);
+        framed(L1Frame, L1List, form, {AddBttn, SaveBttn, CancelBttn, DelBttn, PrintBttn[0], PrintBttn[1]});
+    }
+    outer->addWidget(L1Frame);
+
+    L2Frame = new QGroupBox(QStringLiteral("Sub Inventory Categories"), this);
+    L2Frame->setObjectName(QStringLiteral("L2Frame"));
+    L2List = list(QStringLiteral("L2List"), L2Frame);
+    SubCatCode = box(QStringLiteral("SubCatCode"), L2Frame, 7, true);
+    SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
+    AddBttn2 = button(QStringLiteral("Add"), QStringLiteral("AddBttn2"), L2Frame);
+    SaveBttn2 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
+    CancelBttn2 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
+    DelBttn2 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
+    PrintBttn << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_2"), L2Frame)
+              << button(QStringLiteral("Price List"), QStringLiteral("PrintBttn_3"), L2Frame);
+    {
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("Sub Category Code"), SubCatCode);
+        form->addRow(QStringLiteral("Sub Category Name"), SubCatCodeTxt);
+        framed(L2Frame, L2List, form, {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[2], PrintBttn[3]});
+    }
+    outer->addWidget(L2Frame);
+
+    L3Frame = new QGroupBox(QStringLiteral("List of Inventory Items"), this);
+    L3Frame->setObjectName(QStringLiteral("L3Frame"));
+    L3List = list(QStringLiteral("L3List"), L3Frame);
+    const int lengths[] = {11, 255, 14, 14, 5, 14, 8, 32767, 8, 14, 14};
+    for (int i = 0; i <= 10; ++i) InvTxt << box(QStringLiteral("InvTxt_%1").arg(i), L3Frame, lengths[i], i == 0);
+    for (int i : {2, 3, 5, 6, 8, 9}) makeNumberBox(InvTxt[i]);
+    BrandList = new QComboBox(L3Frame);
+    BrandList->setObjectName(QStringLiteral("BrandList"));
+    BrandList->setEditable(true);
+    BrandList->setInsertPolicy(QComboBox::NoInsert);
+    BrandBttn = button(QStringLiteral(".."), QStringLiteral("BrandBttn"), L3Frame);
+    Tax1Lbl = new QLabel(QStringLiteral("%"), L3Frame);
+    Tax1Lbl->setObjectName(QStringLiteral("Tax1Lbl"));
+    Tax2Lbl = new QLabel(QStringLiteral("%"), L3Frame);
+    Tax2Lbl->setObjectName(QStringLiteral("Tax2Lbl"));
+    auto option = [&](const QString& caption, const QString& name) {
+        auto* r = new QRadioButton(caption, L3Frame);
+        r->setObjectName(name);
+        return r;
+    };
+    auto* t1 = new QWidget(L3Frame);
+    t1->setObjectName(QStringLiteral("Tax1Frame"));
+    T1 << option(QStringLiteral("Percent"), QStringLiteral("T1_0")) << option(QStringLiteral("Amount"), QStringLiteral("T1_1"));
+    auto* t2 = new QWidget(L3Frame);
+    T2 << option(QStringLiteral("Percent"), QStringLiteral("T2_0")) << option(QStringLiteral("Amount"), QStringLiteral("T2_1"));
+    auto* cost = new QWidget(L3Frame);
+    CostOpt << option(QStringLiteral(" Weighted Average Price"), QStringLiteral("CostOpt_0"))
+            << option(QStringLiteral("Manual Valuation Cost"), QStringLiteral("CostOpt_1"));
+    {
+        auto* l = new QHBoxLayout(t1);
+        l->addWidget(T1[0]);
+        l->addWidget(T1[1]);
+        auto* l2 = new QHBoxLayout(t2);
+        l2->addWidget(T2[0]);
+        l2->addWidget(T2[1]);
+        auto* l3 = new QHBoxLayout(cost);
+        l3->addWidget(CostOpt[0]);
+        l3->addWidget(CostOpt[1]);
+    }
+    t2->hide();
+    StatusOpt = new QCheckBox(QStringLiteral("Inactive Item"), L3Frame);
+    StatusOpt->setObjectName(QStringLiteral("StatusOpt"));
+    Rt1Opt = new QCheckBox(L3Frame);
+    Rt1Opt->setObjectName(QStringLiteral("Rt1Opt"));
+    Rt2Opt = new QCheckBox(L3Frame);
+    Rt2Opt->setObjectName(QStringLiteral("Rt2Opt"));
+    VM = new QCheckBox(L3Frame);
+    VM->setObjectName(QStringLiteral("VM"));
+    for (QWidget* w : {static_cast<QWidget*>(Rt1Opt), static_cast<QWidget*>(Rt2Opt), static_cast<QWidget*>(VM),
+                       static_cast<QWidget*>(InvTxt[6]), static_cast<QWidget*>(Tax2Lbl)})
+        w->hide();
+    AddBttn3 = button(QStringLiteral("Add"), QStringLiteral("AddBttn3"), L3Frame);
+    SaveBttn3 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn3"), L3Frame);
+    CancelBttn3 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn3"), L3Frame);
+    DelBttn3 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn3"), L3Frame);
+    FindBttn = button(QStringLiteral("Find"), QStringLiteral("FindBttn"), L3Frame);
+    PrintBttn << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_4"), L3Frame)
+              << button(QStringLiteral("Price List"), QStringLiteral("PrintBttn_5"), L3Frame);
+    SCFrame = new QLabel(
+        QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"), this);
+    SCFrame->setObjectName(QStringLiteral("SCFrame"));
+    {
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("Item Code"), InvTxt[0]);
+        form->addRow(QStringLiteral("Item Name"), InvTxt[1]);
+        form->addRow(QStringLiteral("Item Description"), InvTxt[7]);
+        auto* brand = new QHBoxLayout;
+        brand->addWidget(BrandList, 1);
+        brand->addWidget(BrandBttn);
+        form->addRow(QStringLiteral("Brand Name"), brand);
+        form->addRow(QStringLiteral("Rack No."), InvTxt[10]);
+        form->addRow(QStringLiteral("Purchase Price"), InvTxt[2]);
+        form->addRow(QStringLiteral("Selling Price"), InvTxt[3]);
+        form->addRow(QStringLiteral("Measurement Unit"), InvTxt[4]);
+        form->addRow(QStringLiteral("Re-Order Quantity"), InvTxt[5]);
+        auto* tax = new QHBoxLayout;
+        tax->addWidget(InvTxt[8], 1);
+        tax->addWidget(Tax1Lbl);
+        tax->addWidget(t1);
+        form->addRow(QStringLiteral("Sales Tax Rate"), tax);
+        form->addRow(QStringLiteral("Cost Valuation Method"), cost);
+        form->addRow(QStringLiteral("Valuation Cost"), InvTxt[9]);
+        form->addRow(QString(), StatusOpt);
+        framed(L3Frame, L3List, form,
+               {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, FindBttn, PrintBttn[4], PrintBttn[5]});
+    }
+    outer->addWidget(L3Frame);
+    outer->addWidget(SCFrame);
+
+    connect(L1List, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < cats_.size()) showCategory(row);
+    });
+    connect(L2List, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < subs_.size()) showSubCategory(row);
+    });
+    connect(L3List, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < items_.size()) showItem(row);
+    });
+    // A code typed while adding a category has no sub-categories yet.
+    connect(CatCode, &QLineEdit::textEdited, this, [this] {
+        if (AddingCategory) guarded(this, windowTitle(), [&] { loadSubCategories({}); });
+    });
+    connect(T1[0], &QRadioButton::toggled, this, [this] { refreshTaxLabel(true); });
+    connect(T2[0], &QRadioButton::toggled, this, [this] { refreshTaxLabel(false); });
+    connect(InvTxt[4], &QLineEdit::textChanged, this, [this] {
+        refreshTaxLabel(true);
+        refreshTaxLabel(false);
+    });
+    connect(CostOpt[0], &QRadioButton::toggled, this, [this] { refreshCostLock(); });
+
+    connect(AddBttn, &QPushButton::clicked, this, [this] { addCategory(); });
+    connect(SaveBttn, &QPushButton::clicked, this, [this] { saveCategory(); });
+    connect(CancelBttn, &QPushButton::clicked, this, [this] { cancelCategory(); });
+    connect(DelBttn, &QPushButton::clicked, this, [this] { deleteCategory(); });
+    connect(AddBttn2, &QPushButton::clicked, this, [this] { addSubCategory(); });
+    connect(SaveBttn2, &QPushButton::clicked, this, [this] { saveSubCategory(); });
+    connect(CancelBttn2, &QPushButton::clicked, this, [this] { cancelSubCategory(); });
+    connect(DelBttn2, &QPushButton::clicked, this, [this] { deleteSubCategory(); });
+    connect(AddBttn3, &QPushButton::clicked, this, [this] { addItem(); });
+    connect(SaveBttn3, &QPushButton::clicked, this, [this] { saveItem(); });
+    connect(CancelBttn3, &QPushButton::clicked, this, [this] { cancelItem(); });
+    connect(DelBttn3, &QPushButton::clicked, this, [this] { deleteItem(); });
+    connect(BrandBttn, &QPushButton::clicked, this, [this] { openBrands(); });
+    connect(FindBttn, &QPushButton::clicked, this, [this] { find(); });
+    for (int i = 0; i < PrintBttn.size(); ++i)
+        connect(PrintBttn[i], &QPushButton::clicked, this, [this, i] { print(i); });
+    // Brands added meanwhile can be picked as soon as the box is entered again.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == BrandList || (now && now->parent() == BrandList))
+            guarded(this, windowTitle(), [&] { loadBrands(); });
+    });
+
+    auto* keys = new KeyPreview(this);
+    auto itemsOn = [this] { return L3Frame->isEnabled(); };
+    keys->bind(Qt::Key_N, Qt::ControlModifier, [=, this] { return itemsOn() && AddBttn3->isEnabled(); },
+               [this] { addItem(); });
+    keys->bind(Qt::Key_S, Qt::ControlModifier, itemsOn, [this] { saveItem(); });
+    keys->bind(Qt::Key_Escape, Qt::NoModifier, itemsOn, [this] { cancelItem(); });
+}
+
+// ---- Reading.
+
+void ModifyInventory::loadBrands() {
+    QVector<QPair<QString, QVariant>> entries;
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT BrandID, BrandName FROM Brands ORDER BY BrandName"));
+    while (q.next()) entries.push_back({q.value(1).toString(), q.value(0).toLongLong()});
+    const QVariant keep = BrandList->currentIndex() >= 0 ? BrandList->currentData() : QVariant();
+    const QString typed = BrandList->currentText();
+    fillPicker(BrandList, entries, keep);
+    if (!keep.isValid()) BrandList->setEditText(typed);
+}
+
+void ModifyInventory::loadCategories(const QString& keep) {
+    cats_ = inventoryCategories(db_);
+    QVector<QPair<QString, QVariant>> entries;
+    int at = cats_.isEmpty() ? -1 : 0;
+    for (int i = 0; i < cats_.size(); ++i) {
+        entries.push_back({cats_[i].catName, cats_[i].catId});
+        if (!keep.isEmpty() && cats_[i].catId.compare(keep, Qt::CaseInsensitive) == 0) at = i;
+    }
+    fillList(L1List, entries);
+    showCategory(at);
+}
+
+void ModifyInventory::showCategory(int index) {
+    cat_ = index;
+    if (index >= 0) selectByKey(L1List, cats_[index].catId);
+    CatCode->setText(index >= 0 ? cats_[index].catId : QString());
+    CatCodeTxt->setText(index >= 0 ? cats_[index].catName : QString());
+    guarded(this, windowTitle(), [&] { loadSubCategories({}); });
+    applyFrameRules();
+}
+
+void ModifyInventory::loadSubCategories(const QString& keep) {
+    subs_ = subCategoriesOf(db_, CatCode->text());
+    QVector<QPair<QString, QVariant>> entries;
+    int at = subs_.isEmpty() ? -1 : 0;
+    for (int i = 0; i < subs_.size(); ++i) {
+        entries.push_back({subs_[i].subCatName, subs_[i].subCatId});
+        if (!keep.isEmpty() && subs_[i].subCatId.compare(keep, Qt::CaseInsensitive) == 0) at = i;
+    }
+    fillList(L2List, entries);
+    showSubCategory(at);
+}
+
+void ModifyInventory::showSubCategory(int index) {
+    sub_ = index;
+    if (index >= 0) selectByKey(L2List, subs_[index].subCatId);
+    SubCatCode->setText(index >= 0 ? subs_[index].subCatId : QString());
+    SubCatCodeTxt->setText(index >= 0 ? subs_[index].subCatName : QString());
+    guarded(this, windowTitle(), [&] { loadItems({}); });
+    applyFrameRules();
+}
+
+void ModifyInventory::loadItems(const QString& keep) {
+    items_ = itemsOf(db_, SubCatCode->text());
+    QVector<QPair<QString, QVariant>> entries;
+    int at = items_.isEmpty() ? -1 : 0;
+    for (int i = 0; i < items_.size(); ++i) {
+        entries.push_back({items_[i].itemName, items_[i].itemCode});
+        if (!keep.isEmpty() && items_[i].itemCode.compare(keep, Qt::CaseInsensitive) == 0) at = i;
+    }
+    fillList(L3List, entries);
+    showItem(at);
+}
+
+void ModifyInventory::showItem(int index) {
+    item_ = index;
+    const ItemRow r = index >= 0 ? items_[index] : ItemRow{};
+    if (index >= 0) selectByKey(L3List, r.itemCode);
+    const bool any = index >= 0;
+    InvTxt[0]->setText(r.itemCode);
+    InvTxt[1]->setText(r.itemName);
+    InvTxt[7]->setText(r.description);
+    InvTxt[10]->setText(r.rack);
+    InvTxt[2]->setText(any ? shown(r.purchasePrice) : QString());
+    InvTxt[3]->setText(any ? shown(r.sellingPrice) : QString());
+    InvTxt[4]->setText(any ? r.unit : QString());
+    InvTxt[5]->setText(any ? shown(r.reorderLevel) : QString());
+    InvTxt[6]->setText(any ? shown(r.tax2Rate) : QString());
+    InvTxt[8]->setText(any ? shown(r.tax1Rate) : QString());
+    InvTxt[9]->setText(any ? shown(r.valuationCost2) : QString());
+    if (!any || !selectPickerKey(BrandList, r.brandId)) BrandList->setCurrentIndex(-1);
+    Rt1Opt->setChecked(r.tax1Percent);
+    Rt2Opt->setChecked(r.tax2Percent);
+    VM->setChecked(r.weightedAverage);
+    T1[r.tax1Percent ? 0 : 1]->setChecked(true);
+    T2[r.tax2Percent ? 0 : 1]->setChecked(true);
+    CostOpt[r.weightedAverage ? 0 : 1]->setChecked(true);
+    StatusOpt->setChecked(r.inactive);
+    refreshTaxLabel(true);
+    refreshTaxLabel(false);
+    refreshCostLock();
+}
+
+void ModifyInventory::applyFrameRules() {
+    if (AddingCategory) {
+        L2Frame->setEnabled(false);
+        L3Frame->setEnabled(false);
+    } else if (AddingSubCategory) {
+        L3Frame->setEnabled(false);
+    } else if (!AddingItem) {
+        L2Frame->setEnabled(!cats_.isEmpty());
+        L3Frame->setEnabled(!cats_.isEmpty() && !subs_.isEmpty());
+    }
+    SCFrame->setVisible(L3Frame->isEnabled());
+}
+
+void ModifyInventory::refreshTaxLabel(bool sales) {
+    QLabel* label = sales ? Tax1Lbl : Tax2Lbl;
+    const QVector<QRadioButton*>& pair = sales ? T1 : T2;
+    label->setText(pair[1]->isChecked() ? QStringLiteral("/ ") + InvTxt[4]->text() : QStringLiteral("%"));
+}
+
+void ModifyInventory::refreshCostLock() { InvTxt[9]->setReadOnly(CostOpt[0]->isChecked()); }
+
+// ---- Categories.
+
+void ModifyInventory::addCategory() {
+    AddingCategory = true;
+    cat_ = -1;
+    CatCode->clear();
+    CatCodeTxt->clear();
+    CatCode->setReadOnly(false);
+    L2Frame->setEnabled(false);
+    L3Frame->setEnabled(false);
+    SCFrame->hide();
+    L1List->setEnabled(false);
+    AddBttn->setEnabled(false);
+    DelBttn->setEnabled(false);
+    guarded(this, windowTitle(), [&] { loadSubCategories({}); });
+    CatCode->setFocus();
+}
+
+void ModifyInventory::saveCategory() {
+    if (cats_.isEmpty() && !AddingCategory) return refuse(this, kClickAdd, kCannotSave, CatCode);
+    const QString code = CatCode->text().trimmed();
+    const QString name = CatCodeTxt->text().trimmed();
+    if (code.isEmpty()) return refuse(this, QStringLiteral("Enter category code to save."), kCannotSave, CatCode);
+    if (name.isEmpty())
+        return refuse(this, QStringLiteral("Enter inventory category name to save."), kCannotSave, CatCodeTxt);
+    bool ok = false;
+    guarded(this, kCannotSave, [&] {
+        if (AddingCategory) {
+            if (categoryExists(db_, code))
+                return refuse(this, QStringLiteral("A category is already present with the same code. Give a different code."),
+                              kCannotSave, CatCode);
+            masters::addCategory(db_, {code, name});
+        } else {
+            renameCategory(db_, cats_[cat_].catId, name);
+        }
+        ok = true;
+    });
+    if (!ok) return;
+    AddingCategory = false;
+    CatCode->setReadOnly(true);
+    L1List->setEnabled(true);
+    AddBttn->setEnabled(true);
+    DelBttn->setEnabled(true);
+    guarded(this, windowTitle(), [&] { loadCategories(code); });
+    applyFrameRules();
+    L1List->setFocus();
+}
+
+void ModifyInventory::cancelCategory() {
+    if (cats_.isEmpty() && !AddingCategory) return;
+    const QString keep = AddingCategory ? QString() : CatCode->text();
+    AddingCategory = false;
+    CatCode->setReadOnly(true);
+    L1List->setEnabled(true);
+    AddBttn->setEnabled(true);
+    DelBttn->setEnabled(true);
+    guarded(this, windowTitle(), [&] { loadCategories(keep); });
+    applyFrameRules();
+    L1List->setFocus();
+}
+
+void ModifyInventory::deleteCategory() {
+    if (cats_.isEmpty() || cat_ < 0)
+        return refuse(this, QStringLiteral("There is no category to be deleted."), QStringLiteral("No Category"));
+    const QString code = cats_[cat_].catId;
+    guarded(this, kCannotDelete, [&] {
+        if (categoryHasSubCategories(db_, code))
+            return refuse(this,
+                          QStringLiteral("There have been sub categories present in this category. Delete them before "
+                                         "deleting it."),
+                          kCannotDelete);
+        if (!confirmDelete(this, QStringLiteral("Are you sure, you want to delete this selected category?"))) return;
+        masters::deleteCategory(db_, code);
+        loadCategories({});
+    });
+    applyFrameRules();
+}
+
+// ---- Sub-categories.
+
+void ModifyInventory::addSubCategory() {
+    if (cat_ < 0) return;
+    QStringList codes;
+    for (const SubCategoryRow& s : subs_) codes << s.subCatId;
+    AddingSubCategory = true;
+    sub_ = -1;
+    SubCatCode->setText(nextSubCategoryCode(cats_[cat_].catId, codes));
+    SubCatCodeTxt->clear();
+    guarded(this, windowTitle(), [&] { loadItems({}); });
+    L1Frame->setEnabled(false);
+    L3Frame->setEnabled(false);
+    SCFrame->hide();
+    L2List->setEnabled(false);
+    AddBttn2->setEnabled(false);
+    DelBttn2->setEnabled(false);
+    SubCatCodeTxt->setFocus();
+}
+
+void ModifyInventory::saveSubCategory() {
+    if (subs_.isEmpty() && !AddingSubCategory) return refuse(this, kClickAdd, kCannotSave, SubCatCodeTxt);
+    const QString code = SubCatCode->text().trimmed();
+    const QString name = SubCatCodeTxt->text().trimmed();
+    if (code.isEmpty())
+        return refuse(this,
+                      QStringLiteral("You have added maximum number of sub categories in the selected main category."),
+                      kCannotSave, SubCatCode);
+    if (name.isEmpty())
+        return refuse(this, QStringLiteral("Enter sub inventory category name to save."), kCannotSave, SubCatCodeTxt);
+    bool ok = false;
+    guarded(this, kCannotSave, [&] {
+        if (AddingSubCategory) {
+            if (subCategoryExists(db_, code))
+                return refuse(this,
+                              QStringLiteral("A sub category is already present with the same code. Give a different code."),
+                              kCannotSave, SubCatCode);
+            masters::addSubCategory(db_, {code, name, CatCode->text()});
+        } else {
+            renameSubCategory(db_, subs_[sub_].subCatId, name);
+        }
+        ok = true;
+    });
+    if (!ok) return;
+    AddingSubCategory = false;
+    L2List->setEnabled(true);
+    AddBttn2->setEnabled(true);
+    DelBttn2->setEnabled(true);
+    L1Frame->setEnabled(true);
+    guarded(this, windowTitle(), [&] { loadSubCategories(code); });
+    applyFrameRules();
+    L2List->setFocus();
+}
+
+void ModifyInventory::cancelSubCategory() {
+    if (subs_.isEmpty() && !AddingSubCategory) return;
+    const QString keep = AddingSubCategory ? QString() : SubCatCode->text();
+    AddingSubCategory = false;
+    L2List->setEnabled(true);
+    AddBttn2->setEnabled(true);
+    DelBttn2->setEnabled(true);
+    L1Frame->setEnabled(true);
+    guarded(this, windowTitle(), [&] { loadSubCategories(keep); });
+    applyFrameRules();
+    L2List->setFocus();
+}
+
+void ModifyInventory::deleteSubCategory() {
+    if (subs_.isEmpty() || sub_ < 0)
+        return refuse(this, QStringLiteral("There is no sub categories to be deleted."), QStringLiteral("No Sub Category"));
+    const QString code = subs_[sub_].subCatId;
+    guarded(this, kCannotDelete, [&] {
+        if (subCategoryHasItems(db_, code))
+            return refuse(this,
+                          QStringLiteral("There have been items present in this sub category. Delete them before "
+                                         "deleting it."),
+                          kCannotDelete);
+        if (!confirmDelete(this, QStringLiteral("Are you sure, you want to delete this selected sub category?")))
+            return;
+        masters::deleteSubCategory(db_, code);
+        loadSubCategories({});
+    });
+    applyFrameRules();
+}
+
+// ---- Items.
+
+void ModifyInventory::addItem() {
+    if (sub_ < 0 || AddingItem) return;
+    QStringList codes;
+    for (const ItemRow& r : items_) codes << r.itemCode;
+    const QString code = nextItemCode(subs_[sub_].subCatId, codes);
+    showItem(-1);
+    AddingItem = true;
+    InvTxt[0]->setText(code);
+    for (int i : {2, 3, 5, 9}) InvTxt[i]->setText(QStringLiteral("0.00"));
+    InvTxt[4]->setText(QStringLiteral("Pcs"));
+    InvTxt[6]->setText(QStringLiteral("0"));
+    InvTxt[8]->setText(QStringLiteral("0"));
+    selectPickerKey(BrandList, qlonglong(1));
+    L1Frame->setEnabled(false);
+    L2Frame->setEnabled(false);
+    L3List->setEnabled(false);
+    AddBttn3->setEnabled(false);
+    DelBttn3->setEnabled(false);
+    FindBttn->setEnabled(false);
+    InvTxt[1]->setFocus();
+}
+
+void ModifyInventory::saveItem() {
+    if (items_.isEmpty() && !AddingItem) return refuse(this, kClickAdd, kCannotSave);
+    ItemRow r = (!AddingItem && item_ >= 0) ? items_[item_] : ItemRow{};
+    r.itemCode = InvTxt[0]->text().trimmed();
+    if (r.itemCode.isEmpty()) return refuse(this, QStringLiteral("Enter item code to save."), kCannotSave, InvTxt[0]);
+    bool taken = false;
+    guarded(this, kCannotSave, [&] { taken = AddingItem && itemExists(db_, r.itemCode); });
+    if (taken)
+        return refuse(this,
+                      QStringLiteral("An item is already present with the same item code. Give a different item code."),
+                      kCannotSave, InvTxt[0]);
+    r.itemName = InvTxt[1]->text().trimmed();
+    if (r.itemName.isEmpty()) return refuse(this, QStringLiteral("Enter item name to save."), kCannotSave, InvTxt[1]);
+    const int brand = BrandList->findText(BrandList->currentText(), Qt::MatchFixedString);
+    if (BrandList->currentText().isEmpty() || brand < 0)
+        return refuse(this, QStringLiteral("Select correct brand name."), kCannotSave, BrandList);
+    r.brandId = BrandList->itemData(brand).toLongLong();
+    if (!numeric(InvTxt[2], &r.purchasePrice))
+        return refuse(this, QStringLiteral("Enter a numeric purchase price."), kCannotSave, InvTxt[2]);
+    if (!numeric(InvTxt[3], &r.sellingPrice))
+        return refuse(this, QStringLiteral("Enter a numeric selling price."), kCannotSave, InvTxt[3]);
+    r.unit = InvTxt[4]->text().trimmed();
+    if (r.unit.isEmpty()) return refuse(this, QStringLiteral("Enter measurement unit to save."), kCannotSave, InvTxt[4]);
+    if (!numeric(InvTxt[5], &r.reorderLevel))
+        return refuse(this, QStringLiteral("Enter a numeric re-order quantity."), kCannotSave, InvTxt[5]);
+    if (!numeric(InvTxt[6], &r.tax2Rate))
+        return refuse(this, QStringLiteral("Enter a numeric excise duty rate."), kCannotSave, InvTxt[8]);
+    if (!numeric(InvTxt[8], &r.tax1Rate))
+        return refuse(this, QStringLiteral("Enter a numeric sales tax rate."), kCannotSave, InvTxt[8]);
+    db::Decimal cost;
+    if (!numeric(InvTxt[9], &cost))
+        return refuse(this, QStringLiteral("Enter a numeric valuation cost."), kCannotSave, InvTxt[9]);
+    r.weightedAverage = CostOpt[0]->isChecked();
+    // A computed cost has four places; the locked box shows two, so the stored
+    // cost is kept rather than rounded by a re-save.
+    const bool keepCost = r.weightedAverage && !AddingItem && item_ >= 0 && InvTxt[9]->text() == shown(r.valuationCost2);
+    if (!keepCost) r.valuationCost2 = cost;
+    r.valuationCost1 = r.valuationCost2;
+    r.description = InvTxt[7]->text();
+    r.rack = InvTxt[10]->text();
+    r.sellingPrice2 = r.sellingPrice3 = r.sellingPrice;
+    r.packPcs = 1;
+    r.tax1Percent = T1[0]->isChecked();
+    r.tax2Percent = T2[0]->isChecked();
+    Rt1Opt->setChecked(r.tax1Percent);
+    Rt2Opt->setChecked(r.tax2Percent);
+    VM->setChecked(r.weightedAverage);
+    r.inactive = StatusOpt->isChecked();
+    r.catId = CatCode->text();
+    r.subCatId = SubCatCode->text();
+    bool ok = false;
+    guarded(this, kCannotSave, [&] {
+        if (AddingItem) masters::addItem(db_, r);
+        else updateItem(db_, r);
+        ok = true;
+    });
+    if (!ok) return;
+    AddingItem = false;
+    L3List->setEnabled(true);
+    AddBttn3->setEnabled(true);
+    DelBttn3->setEnabled(true);
+    FindBttn->setEnabled(true);
+    L1Frame->setEnabled(true);
+    L2Frame->setEnabled(true);
+    guarded(this, windowTitle(), [&] { loadItems(r.itemCode); });
+    AddBttn3->setFocus();
+}
+
+void ModifyInventory::cancelItem() {
+    if (items_.isEmpty() && !AddingItem) return;
+    const QString keep = AddingItem ? QString() : InvTxt[0]->text();
+    AddingItem = false;
+    L3List->setEnabled(true);
+    AddBttn3->setEnabled(true);
+    DelBttn3->setEnabled(true);
+    FindBttn->setEnabled(true);
+    L1Frame->setEnabled(true);
+    L2Frame->setEnabled(true);
+    guarded(this, windowTitle(), [&] { loadItems(keep); });
+    L3List->setFocus();
+}
+
+void ModifyInventory::deleteItem() {
+    if (items_.isEmpty() || item_ < 0)
+        return refuse(this, QStringLiteral("There is no inventory item to be deleted."), QStringLiteral("No Item Found"));
+    const ItemRow r = items_[item_];
+    guarded(this, kCannotDelete, [&] {
+        if (itemHasStockLines(db_, r.itemCode))
+            return refuse(this,
+                          QStringLiteral("There have been ledger entries recorded for the selected item, ") +
+                              r.itemName + QStringLiteral("."),
+                          kCannotDelete);
+        if (!confirmDelete(this, QStringLiteral("Are you sure, you want to delete this selected inventory item, ") +
+                                     r.itemName + QStringLiteral("?")))
+            return;
+        masters::deleteItem(db_, r.itemCode);
+        loadItems({});
+    });
+}
+
+void ModifyInventory::openBrands() {
+    platform::WindowRegistry::instance().open(QStringLiteral("InvBrands"), platform::WindowMode::Modal, this);
+}
+
+void ModifyInventory::find() {
+    platform::WindowRegistry::instance().open(QStringLiteral("ChartofInventory"), platform::WindowMode::Modal, this);
+}
+
+void ModifyInventory::ShowItem(const QString& catId, const QString& subCatId, const QString& itemCode) {
+    guarded(this, windowTitle(), [&] {
+        loadCategories(catId);
+        loadSubCategories(subCatId);
+        loadItems(itemCode);
+    });
+    applyFrameRules();
+}
+
+void ModifyInventory::print(int index) {
+    const QString cat = index >= 2 ? CatCode->text() : QString();
+    const QString sub = index >= 4 ? SubCatCode->text() : QString();
+    if ((index >= 2 && cat.isEmpty()) || (index >= 4 && sub.isEmpty())) return;
+    InventoryPrints::printItemList(this, CIRst, db_,
+                                   index % 2 == 0 ? InventoryPrints::ItemList::Chart : InventoryPrints::ItemList::PriceList,
+                                   cat, sub);
+}
+
+void ModifyInventory::done(int result) {
+    // Unsaved work goes with the window; the shared item list reloads a second later.
+    AddingCategory = AddingSubCategory = AddingItem = false;
+    EditorDialog::done(result);
+    if (!closed_) {
+        closed_ = true;
+        app::scheduleDashboardRefresh();
+        app::scheduleItemListReload();
+    }
+}
+
+}  // namespace masters

@@ -1,6 +1,7 @@
 #include "masters/InventoryWindows.h"
 
 #include "app/RightsCheck.h"
+#include "masters/BulkSettings.h"
 #include "masters/InvLookups.h"
 #include "masters/ModifyInventory.h"
 #include "masters/ModifyServices.h"
@@ -20,6 +21,10 @@ void registerInventoryWindows() {
         if (!app::RightsCheck(kBrandsRight, p)) return nullptr;
         return new InvBrands(p);
     });
+    r.registerWindow(QStringLiteral("InvPrices"), [](QWidget* p) { return new InvPrices(p); });
+    r.registerWindow(QStringLiteral("InvTaxes"), [](QWidget* p) { return new InvTaxes(p); });
+    r.registerWindow(QStringLiteral("InvReorderSettings"), [](QWidget* p) { return new InvReorderSettings(p); });
+    r.registerWindow(QStringLiteral("InvValuation"), [](QWidget* p) { return new InvValuation(p); });
     r.registerWindow(QStringLiteral("ModifyServices"), [](QWidget* p) { return new ModifyServices(p); });
 }
 

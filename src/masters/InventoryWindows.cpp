@@ -3,6 +3,7 @@
 #include "app/RightsCheck.h"
 #include "masters/BulkSettings.h"
 #include "masters/InvLookups.h"
+#include "masters/ItemFinder.h"
 #include "masters/ModifyInventory.h"
 #include "masters/ModifyServices.h"
 #include "platform/WindowRegistry.h"
@@ -25,6 +26,7 @@ void registerInventoryWindows() {
     r.registerWindow(QStringLiteral("InvTaxes"), [](QWidget* p) { return new InvTaxes(p); });
     r.registerWindow(QStringLiteral("InvReorderSettings"), [](QWidget* p) { return new InvReorderSettings(p); });
     r.registerWindow(QStringLiteral("InvValuation"), [](QWidget* p) { return new InvValuation(p); });
+    r.registerWindow(QStringLiteral("ChartofInventory"), [](QWidget* p) { return new ChartofInventory(p); });
     r.registerWindow(QStringLiteral("ModifyServices"), [](QWidget* p) { return new ModifyServices(p); });
 }
 

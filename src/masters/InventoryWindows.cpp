@@ -4,6 +4,7 @@
 #include "masters/BulkSettings.h"
 #include "masters/InvLookups.h"
 #include "masters/ItemFinder.h"
+#include "masters/OpeningBalancesInv.h"
 #include "masters/ModifyInventory.h"
 #include "masters/ModifyServices.h"
 #include "platform/WindowRegistry.h"
@@ -27,6 +28,7 @@ void registerInventoryWindows() {
     r.registerWindow(QStringLiteral("InvReorderSettings"), [](QWidget* p) { return new InvReorderSettings(p); });
     r.registerWindow(QStringLiteral("InvValuation"), [](QWidget* p) { return new InvValuation(p); });
     r.registerWindow(QStringLiteral("ChartofInventory"), [](QWidget* p) { return new ChartofInventory(p); });
+    r.registerWindow(QStringLiteral("OpeningBalancesInv"), [](QWidget* p) { return new OpeningBalancesInv(p); });
     r.registerWindow(QStringLiteral("ModifyServices"), [](QWidget* p) { return new ModifyServices(p); });
 }
 

@@ -5,6 +5,7 @@
 #include "masters/InvLookups.h"
 #include "masters/ItemFinder.h"
 #include "masters/OpeningBalancesInv.h"
+#include "masters/OpeningFYInv.h"
 #include "masters/ModifyInventory.h"
 #include "masters/ModifyServices.h"
 #include "platform/WindowRegistry.h"
@@ -29,6 +30,7 @@ void registerInventoryWindows() {
     r.registerWindow(QStringLiteral("InvValuation"), [](QWidget* p) { return new InvValuation(p); });
     r.registerWindow(QStringLiteral("ChartofInventory"), [](QWidget* p) { return new ChartofInventory(p); });
     r.registerWindow(QStringLiteral("OpeningBalancesInv"), [](QWidget* p) { return new OpeningBalancesInv(p); });
+    r.registerWindow(QStringLiteral("OpeningFYInv"), [](QWidget* p) { return new OpeningFYInv(p); });
     r.registerWindow(QStringLiteral("ModifyServices"), [](QWidget* p) { return new ModifyServices(p); });
 }
 

@@ -6,6 +6,7 @@
 #include "masters/ItemFinder.h"
 #include "masters/OpeningBalancesInv.h"
 #include "masters/OpeningFYInv.h"
+#include "masters/ProductSerial.h"
 #include "masters/ModifyInventory.h"
 #include "masters/ModifyServices.h"
 #include "platform/WindowRegistry.h"
@@ -31,6 +32,7 @@ void registerInventoryWindows() {
     r.registerWindow(QStringLiteral("ChartofInventory"), [](QWidget* p) { return new ChartofInventory(p); });
     r.registerWindow(QStringLiteral("OpeningBalancesInv"), [](QWidget* p) { return new OpeningBalancesInv(p); });
     r.registerWindow(QStringLiteral("OpeningFYInv"), [](QWidget* p) { return new OpeningFYInv(p); });
+    r.registerWindow(QStringLiteral("ProductSerial"), [](QWidget* p) { return new ProductSerial(p); });
     r.registerWindow(QStringLiteral("ModifyServices"), [](QWidget* p) { return new ModifyServices(p); });
 }
 

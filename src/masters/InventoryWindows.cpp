@@ -1,7 +1,12 @@
 #include "masters/InventoryWindows.h"
 
 #include "app/RightsCheck.h"
+#include "masters/BulkSettings.h"
 #include "masters/InvLookups.h"
+#include "masters/ItemFinder.h"
+#include "masters/OpeningBalancesInv.h"
+#include "masters/OpeningFYInv.h"
+#include "masters/ProductSerial.h"
 #include "masters/ModifyInventory.h"
 #include "masters/ModifyServices.h"
 #include "platform/WindowRegistry.h"
@@ -20,6 +25,14 @@ void registerInventoryWindows() {
         if (!app::RightsCheck(kBrandsRight, p)) return nullptr;
         return new InvBrands(p);
     });
+    r.registerWindow(QStringLiteral("InvPrices"), [](QWidget* p) { return new InvPrices(p); });
+    r.registerWindow(QStringLiteral("InvTaxes"), [](QWidget* p) { return new InvTaxes(p); });
+    r.registerWindow(QStringLiteral("InvReorderSettings"), [](QWidget* p) { return new InvReorderSettings(p); });
+    r.registerWindow(QStringLiteral("InvValuation"), [](QWidget* p) { return new InvValuation(p); });
+    r.registerWindow(QStringLiteral("ChartofInventory"), [](QWidget* p) { return new ChartofInventory(p); });
+    r.registerWindow(QStringLiteral("OpeningBalancesInv"), [](QWidget* p) { return new OpeningBalancesInv(p); });
+    r.registerWindow(QStringLiteral("OpeningFYInv"), [](QWidget* p) { return new OpeningFYInv(p); });
+    r.registerWindow(QStringLiteral("ProductSerial"), [](QWidget* p) { return new ProductSerial(p); });
     r.registerWindow(QStringLiteral("ModifyServices"), [](QWidget* p) { return new ModifyServices(p); });
 }
 

@@ -19,6 +19,25 @@ LineBatch LineBatch::open(const QSqlDatabase& db, const LineTable& table, qint64
     return b;
 }
 
+LineBatch LineBatch::open(const QSqlDatabase& db, const LineTable& table, qint64 tranNo, int capacity,
+                          const QString& column, const QVariant& value) {
+    LineBatch b;
+    b.table_ = table;
+    b.rows_ = db::Recordset::open(db,
+                                  QStringLiteral("SELECT * FROM %1 WHERE TranNo = ? AND %2 = ? ORDER BY %3")
+                                      .arg(db::quoteName(table.table), db::quoteName(column), db::quoteName(table.order)),
+                                  {tranNo, value});
+    b.rows_.setBaseTable(table.table, table.key);
+    b.open_ = true;
+    b.padTo(capacity);
+    return b;
+}
+
+void LineBatch::padTo(int capacity) {
+    for (int n = rows_.recordCount(); n < capacity; ++n) rows_.addNew();
+    rows_.moveFirst();
+}
+
 int LineBatch::rowCount() const { return open_ ? rows_.recordCount() : 0; }
 
 void LineBatch::moveTo(int row) const {

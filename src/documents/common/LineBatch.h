@@ -30,6 +30,11 @@ public:
     // empty rows up to capacity; a document with more lines gets none.
     static LineBatch open(const QSqlDatabase& db, const LineTable& table, qint64 tranNo,
                           int capacity);
+    // The same, narrowed to the lines that also match "column = value" (values bound).
+    static LineBatch open(const QSqlDatabase& db, const LineTable& table, qint64 tranNo, int capacity,
+                          const QString& column, const QVariant& value);
+    // Adds empty rows up to capacity (none when the batch holds as many).
+    void padTo(int capacity);
 
     bool isOpen() const { return open_; }
     const LineTable& table() const { return table_; }

@@ -1,0 +1,154 @@
+#pragma once
+#include "db/Decimal.h"
+#include "documents/common/LineBatch.h"
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <functional>
+#include <optional>
+
+namespace db {
+class Recordset;
+}
+
+namespace documents {
+
+class ItemPickList;
+
+// The item lines of a document live in StockFlow, keyed by FlowId; a row is
+// a line once it names an item.
+LineTable itemLineTable();
+
+// What a chosen item puts into a line.
+struct ItemChoice {
+    QString code;
+    QString name;
+    QString unit;
+    db::Decimal rate;  // the window's rate column
+    bool tax1Percent = true;
+    db::Decimal tax1Rate;
+    bool tax2Percent = true;
+    db::Decimal tax2Rate;
+};
+// The current row of a set of StockLevel3 columns, with the rate read from rateColumn.
+ItemChoice itemChoiceFromRecord(const db::Recordset& rs, const QString& rateColumn);
+
+// The 18 columns, in their order.
+namespace ItemColumn {
+enum : int {
+    ItemCode, FlowId, Description, Quantity, Unit, Rate, Amount, DiscRate, Discount, ValueExclTax,
+    Tax1Type, Tax1Rate, Tax1Amt, Tax2Type, Tax2Rate, Tax2Amt, ValueInclTax, Packing, Count
+};
+}
+
+struct ItemLineParams {
+    QString quantityField = QStringLiteral("StockIn");
+    QString amountCaption = QString(13, QLatin1Char(' ')) + QStringLiteral("Amount");
+    QString valueCaption = QStringLiteral("Value Excl. Tax");
+    QVector<int> shownColumns = {0, 2, 3, 4, 5, 6};
+    QString rateColumn = QStringLiteral("ValuationCost2");
+    bool copyTaxRates = false;  // false: a new line's tax rates are 0
+    // The line computation; empty: the opening balances' one.
+    std::function<void(LineBatch&, int row, const QString& quantityField)> computeLine;
+    // Resolves a code typed in full; empty: every code is refused.
+    std::function<std::optional<ItemChoice>(const QString& code)> resolveCode;
+};
+
+// The opening balances' computation: Amount = quantity x rate and the value
+// from it and the discount, rounded to two places; no taxes.
+void openingBalanceLine(LineBatch& batch, int row, const QString& quantityField);
+
+// The field behind each column (column 3 takes the window's quantity field).
+QString itemFieldOf(int column, const ItemLineParams& params);
+
+// The line batch seen through the 18 columns. A value is committed only when
+// it passes its column's check; an accepted value recomputes the line.
+class ItemLineModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ItemLineModel(ItemLineParams params, QObject* parent = nullptr);
+
+    void setBatch(LineBatch* batch);  // nullptr detaches
+    LineBatch* batch() const { return batch_; }
+    const ItemLineParams& params() const { return params_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+
+    QString cellText(int row, int column) const;
+    // The chosen item into the row: code, name, quantity 0, unit, rate,
+    // discount 0, rate types and rates; then the line is computed.
+    void fillLineFromItem(int row, const ItemChoice& item);
+
+signals:
+    void lineChanged();
+
+private:
+    bool accepts(int row, int column, const QString& text) const;
+    void compute(int row);
+
+    ItemLineParams params_;
+    LineBatch* batch_ = nullptr;
+};
+
+// Before the write: stamps the lines in use with Serial 1, 2, 3 ... in batch
+// order, the document, location and job, one pack of one piece.
+std::function<void(LineBatch&, int)> prepareLinesForSave(qint64 tranNo, qint64 locationId, qint64 jobId);
+
+// The grid of a document's item lines. Cells are guarded before an edit
+// begins (an item first) and before a value is committed; Enter moves to the
+// next shown cell; Esc, a committed value and a deleted row ask for totals.
+class ItemLineGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit ItemLineGrid(ItemLineParams params, QWidget* parent = nullptr);
+
+    void bind(LineBatch* batch);
+    void unbind();
+    bool isBound() const;
+    ItemLineModel* lineModel() const { return model_; }
+    void setPickList(ItemPickList* list) { pickList_ = list; }
+    ItemPickList* pickList() const { return pickList_; }
+    void commitPendingEdit();
+
+signals:
+    void totalsNeeded();
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyboardSearch(const QString&) override {}
+
+private:
+    friend class ItemLineDelegate;
+    bool editAllowed(const QModelIndex& index);
+    void moveToNextCell();
+    bool editorKey(QWidget* editor, QKeyEvent* event);
+
+    ItemLineModel* model_;
+    ItemPickList* pickList_ = nullptr;
+};
+
+class ItemLineDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit ItemLineDelegate(ItemLineGrid* grid);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    ItemLineGrid* grid_;
+};
+
+}  // namespace documents

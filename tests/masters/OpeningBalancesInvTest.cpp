@@ -1,0 +1,130 @@
+#include "masters/OpeningBalancesInv.h"
+
+#include "MastersFixture.h"
+#include "app/SharedLists.h"
+#include "db/Connection.h"
+#include "documents/common/ItemPickList.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace masters;
+namespace C = documents::ItemColumn;
+
+namespace {
+
+class OpeningBalancesInvTest : public MastersFixture {
+protected:
+    void SetUp() override {
+        MastersFixture::SetUp();
+        db::exec(conn, "INSERT INTO StockLocation (LocationID, LocationName) VALUES (2, 'Annex')");
+        db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware'), ('B', 'Paint')");
+        db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Bolts', 'A'), "
+                       "('B01', 'Tins', 'B'), ('S1', 'Repairs', 'Service')");
+        db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, PurchasePrice, ValuationCost2, Tax1RateType, "
+                       "Tax2RateType, Status, CatID, SubCatID) VALUES "
+                       "('A010001', 'Bolt', 'Pcs', 3, 4, 1, 1, 0, 'A', 'A01'), "
+                       "('B010001', 'White', 'Ltr', 7, 1234.5, 1, 1, 0, 'B', 'B01'), "
+                       "('FIX', 'Fixing', '', 0, 0, 1, 1, 0, 'Service', 'S1')");
+        app::reloadItemList();
+        app::loginState().SLocation = 1;
+        app::loginState().CurrencySymbol = "$";
+        doc = *openingBalanceDocument(conn, app::loginState().FYID, app::loginState().CompanyID);
+        // A line at the other location that nothing here may touch.
+        db::exec(conn, "INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn, LocationID) VALUES (?, 1, 'A010001', 9, 2)",
+                 {doc});
+    }
+    bool typeCell(OpeningBalancesInv* w, int row, int column, const QString& text) {
+        auto* grid = w->Grid;
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, column));
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* ed = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+        if (!ed) return false;
+        ed->selectAll();
+        QTest::keyClicks(ed, text);
+        QTest::keyClick(ed, Qt::Key_Return);
+        return true;
+    }
+    QString lines(int location) {
+        return db::scalar(conn, "SELECT group_concat(Serial || ':' || ItemCode || ':' || StockIn || ':' || ifnull(GrossAmt, ''), ',') "
+                                "FROM (SELECT * FROM StockFlow WHERE TranNo = ? AND LocationID = ? ORDER BY Serial)",
+                          {doc, location})
+            .toString();
+    }
+    qint64 doc = 0;
+};
+
+TEST_F(OpeningBalancesInvTest, EntersSavesAndDeletesTheLinesOfOneLocation) {
+    auto* w = show(new OpeningBalancesInv);
+    EXPECT_EQ(w->windowTitle(), "Inventory Opening Balances");
+    EXPECT_EQ(w->LocationList->currentText(), "Main Store");
+    EXPECT_EQ(w->Grid->model()->rowCount(), 3 + 500);
+    ASSERT_TRUE(typeCell(w, 0, C::ItemCode, "A010001"));
+    ASSERT_TRUE(typeCell(w, 0, C::Quantity, "2.5"));
+    ASSERT_TRUE(typeCell(w, 1, C::ItemCode, "b010001"));
+    ASSERT_TRUE(typeCell(w, 1, C::Quantity, "2"));
+    EXPECT_EQ(w->TInc->text(), "2479.00");
+    QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(lines(1), "1:A010001:2.5:10.0,2:B010001:2.0:2469.0");
+    EXPECT_TRUE(w->ImportBal->isEnabled());
+
+    // Another location shows its own stored lines; unsaved typing is dropped.
+    ASSERT_TRUE(typeCell(w, 2, C::ItemCode, "A010001"));
+    w->LocationList->setCurrentIndex(w->LocationList->findText("Annex"));
+    EXPECT_EQ(w->Grid->lineModel()->cellText(0, C::Quantity), "9.00");
+    w->LocationList->setCurrentIndex(w->LocationList->findText("Main Store"));
+    EXPECT_EQ(w->Grid->lineModel()->cellText(2, C::ItemCode), "");
+
+    // A location that does not exist stops the save.
+    platform::ScriptedMessages boxes;
+    w->LocationList->setEditText("Nowhere");
+    click(w->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Select a correct location of inventory.");
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    boxes.clear();
+    w->LocationList->setEditText("Main Store");
+
+    boxes.answer(platform::Button::Yes);
+    click(w->DelBttn);
+    EXPECT_EQ(boxes.last().text, "Are you sure, you want to delete opening balances?");
+    EXPECT_EQ(lines(1), "");
+    EXPECT_EQ(lines(2), "1:A010001:9.0:");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ?", {doc}), 1);
+    EXPECT_EQ(w->TInc->text(), "0.00");
+}
+
+TEST_F(OpeningBalancesInvTest, ImportsEveryItemAfterTheLinesAndPrintsTheSavedOnes) {
+    auto* w = show(new OpeningBalancesInv);
+    ASSERT_TRUE(typeCell(w, 0, C::ItemCode, "B010001"));
+    ASSERT_TRUE(typeCell(w, 0, C::Quantity, "-1"));
+    platform::ScriptedMessages boxes;
+    boxes.answer(platform::Button::Yes);
+    click(w->ImportBttn);
+    EXPECT_EQ(boxes.last().title, "Import Confirmation");
+    const auto* m = w->Grid->lineModel();
+    EXPECT_EQ(m->cellText(0, C::ItemCode), "B010001");
+    EXPECT_EQ(m->cellText(1, C::ItemCode), "A010001");
+    EXPECT_EQ(m->cellText(1, C::Rate), "3.00");  // the purchase price
+    EXPECT_EQ(m->cellText(2, C::ItemCode), "B010001");
+    EXPECT_EQ(m->cellText(3, C::ItemCode), "");  // no service
+    EXPECT_EQ(w->Grid->model()->rowCount(), 503);
+    EXPECT_EQ(lines(1), "");  // nothing written until saved
+
+    click(w->PrintBill);
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_FALSE(w->IOB);
+    EXPECT_EQ(lines(1), "1:B010001:-1.0:-1234.5,2:A010001:0.0:0.0,3:B010001:0.0:0.0");
+    EXPECT_FALSE(w->ImportBttn->isEnabled());
+    EXPECT_TRUE(w->SaveBttn->isEnabled());
+    const QString text = pdfLines(previews[0]).join('\n');
+    EXPECT_TRUE(text.contains("Inventory Location: Main Store")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Hardware"));
+    EXPECT_TRUE(text.contains("(1,234.50)"));
+    EXPECT_TRUE(text.contains("Total Value of Opening Inventory $ (1,234.50)"));
+    click(w->CancelBttn);
+    EXPECT_TRUE(w->ImportBttn->isEnabled());
+}
+
+}  // namespace

@@ -128,3 +128,23 @@ TEST_F(OpeningBalancesInvTest, ImportsEveryItemAfterTheLinesAndPrintsTheSavedOne
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OpeningBalancesInvTest, SearchFindsNamesLiterallyAndAnEmptyBoxReReadsTheLines) {
+    auto* w = show(new OpeningBalancesInv);
+    ASSERT_TRUE(typeCell(w, 0, C::ItemCode, "A010001"));
+    ASSERT_TRUE(typeCell(w, 1, C::ItemCode, "B010001"));
+    type(w->SearchBox, "WHI");
+    EXPECT_EQ(w->Grid->currentIndex().row(), 1);
+    click(w->FindBttn);  // no further match: past the last row
+    EXPECT_FALSE(w->Grid->currentIndex().isValid());
+    click(w->FindBttn);  // and round again from the top
+    EXPECT_EQ(w->Grid->currentIndex().row(), 1);
+    type(w->SearchBox, "");
+    EXPECT_EQ(w->Grid->model()->rowCount(), 0);  // stored lines only: none yet, no blank rows
+    click(w->CancelBttn);
+    EXPECT_EQ(w->Grid->model()->rowCount(), 503);
+}
+
+}  // namespace

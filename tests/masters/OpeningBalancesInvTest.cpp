@@ -148,3 +148,20 @@ TEST_F(OpeningBalancesInvTest, SearchFindsNamesLiterallyAndAnEmptyBoxReReadsTheL
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OpeningBalancesInvTest, AYearWithoutItsDocumentStoresNothing) {
+    db::exec(conn, "DELETE FROM StockFlow WHERE TranNo = ?", {doc});
+    db::exec(conn, "UPDATE Transactions SET TranType = 41 WHERE TranNo = ?", {doc});
+    auto* w = show(new OpeningBalancesInv);
+    ASSERT_TRUE(typeCell(w, 0, C::ItemCode, "A010001"));
+    platform::ScriptedMessages boxes;
+    click(w->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow"), 0);
+    EXPECT_TRUE(w->SaveBttn->isEnabled());
+}
+
+}  // namespace

@@ -27,6 +27,8 @@ using namespace inv;
 
 namespace {
 const QString kNoLocation = QStringLiteral("Select a correct location of inventory.");
+const QString kNoDocument =
+    QStringLiteral("This year has no opening balance document for the company, so its opening stock cannot be stored.");
 }
 
 std::optional<qint64> openingBalanceDocument(const QSqlDatabase& db, int fyid, int companyId) {
@@ -310,6 +312,10 @@ bool OpeningBalancesInv::save() {
     const std::optional<qint64> location = chosenLocation();
     if (!location) {
         refuse(this, kNoLocation, kCannotSave);
+        return false;
+    }
+    if (tranNo_ == 0) {
+        refuse(this, kNoDocument, kCannotSave);
         return false;
     }
     Grid->commitPendingEdit();

@@ -128,3 +128,40 @@ TEST_F(OpeningBalancesInvTest, ImportsEveryItemAfterTheLinesAndPrintsTheSavedOne
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OpeningBalancesInvTest, SearchFindsNamesLiterallyAndAnEmptyBoxReReadsTheLines) {
+    auto* w = show(new OpeningBalancesInv);
+    ASSERT_TRUE(typeCell(w, 0, C::ItemCode, "A010001"));
+    ASSERT_TRUE(typeCell(w, 1, C::ItemCode, "B010001"));
+    type(w->SearchBox, "WHI");
+    EXPECT_EQ(w->Grid->currentIndex().row(), 1);
+    click(w->FindBttn);  // no further match: past the last row
+    EXPECT_FALSE(w->Grid->currentIndex().isValid());
+    click(w->FindBttn);  // and round again from the top
+    EXPECT_EQ(w->Grid->currentIndex().row(), 1);
+    type(w->SearchBox, "");
+    EXPECT_EQ(w->Grid->model()->rowCount(), 0);  // stored lines only: none yet, no blank rows
+    click(w->CancelBttn);
+    EXPECT_EQ(w->Grid->model()->rowCount(), 503);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OpeningBalancesInvTest, AYearWithoutItsDocumentStoresNothing) {
+    db::exec(conn, "DELETE FROM StockFlow WHERE TranNo = ?", {doc});
+    db::exec(conn, "UPDATE Transactions SET TranType = 41 WHERE TranNo = ?", {doc});
+    auto* w = show(new OpeningBalancesInv);
+    ASSERT_TRUE(typeCell(w, 0, C::ItemCode, "A010001"));
+    platform::ScriptedMessages boxes;
+    click(w->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow"), 0);
+    EXPECT_TRUE(w->SaveBttn->isEnabled());
+}
+
+}  // namespace

@@ -7,7 +7,9 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace documents {
 
@@ -288,6 +290,68 @@ ItemLineGrid::ItemLineGrid(ItemLineParams params, QWidget* parent)
         setColumnHidden(c, !model_->params().shownColumns.contains(c));
     }
     connect(model_, &ItemLineModel::lineChanged, this, &ItemLineGrid::totalsNeeded);
+
+    SerialButton = new QToolButton(viewport());
+    SerialButton->setObjectName(QStringLiteral("SerialBttn"));
+    SerialButton->setText(QStringLiteral(".."));
+    SerialButton->setFocusPolicy(Qt::NoFocus);
+    SerialButton->hide();
+    connect(SerialButton, &QToolButton::clicked, this, &ItemLineGrid::toggleSerials);
+    SerialTxt = new QWidget(parent ? parent : this);
+    SerialTxt->setObjectName(QStringLiteral("SerialTxt"));
+    SerialTxt->setAutoFillBackground(true);
+    auto* panel = new QVBoxLayout(SerialTxt);
+    auto* caption = new QLabel(QStringLiteral("Product Serials"), SerialTxt);
+    caption->setObjectName(QStringLiteral("Label14"));
+    SerialBox = new QPlainTextEdit(SerialTxt);
+    SerialBox->setObjectName(QStringLiteral("SerialBox"));
+    panel->addWidget(caption);
+    panel->addWidget(SerialBox);
+    SerialTxt->resize(300, 120);
+    SerialTxt->hide();
+    SerialBox->installEventFilter(this);
+    connect(SerialBox, &QPlainTextEdit::textChanged, this, [this] {
+        if (SerialTxt->isVisible() && isBound() && serialRow_ >= 0 && serialRow_ < model_->rowCount())
+            model_->batch()->setValue(serialRow_, QStringLiteral("ProductSerials"), SerialBox->toPlainText());
+    });
+}
+
+void ItemLineGrid::placeSerialButton() {
+    if (!SerialButton) return;  // still being built
+    const QModelIndex cur = currentIndex();
+    if (!cur.isValid() || cur.column() != ItemColumn::Description) return SerialButton->hide();
+    const QRect r = visualRect(cur);
+    SerialButton->setGeometry(r.right() - r.height(), r.top(), r.height(), r.height());
+    SerialButton->show();
+    SerialButton->raise();
+}
+
+void ItemLineGrid::toggleSerials() {
+    const QModelIndex cur = currentIndex();
+    if (SerialTxt->isVisible()) {
+        SerialTxt->hide();
+        setFocus();
+        return;
+    }
+    if (!isBound() || !cur.isValid() || model_->cellText(cur.row(), ItemColumn::ItemCode).isEmpty()) return;
+    serialRow_ = cur.row();
+    QWidget* host = SerialTxt->parentWidget();
+    const QPoint gridPos = mapTo(host, QPoint(0, 0));
+    const int top = gridPos.y() + horizontalHeader()->height() + rowViewportPosition(cur.row()) + 320 / 15;
+    const int left = gridPos.x() + verticalHeader()->width() + columnViewportPosition(ItemColumn::Description);
+    {
+        const QSignalBlocker quiet(SerialBox);
+        SerialBox->setPlainText(model_->batch()->text(serialRow_, QStringLiteral("ProductSerials")));
+    }
+    SerialTxt->move(left, top);
+    SerialTxt->show();
+    SerialTxt->raise();
+    SerialBox->setFocus();
+}
+
+bool ItemLineGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SerialBox && event->type() == QEvent::FocusOut) SerialTxt->hide();
+    return QTableView::eventFilter(watched, event);
 }
 
 void ItemLineGrid::bind(LineBatch* batch) { model_->setBatch(batch); }
@@ -385,6 +449,7 @@ void ItemLineGrid::keyPressEvent(QKeyEvent* event) {
 
 void ItemLineGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
+    placeSerialButton();
     if (pickList_ && previous.isValid() && previous.column() == ItemColumn::ItemCode &&
         (current.column() != previous.column() || current.row() != previous.row()))
         pickList_->cellLeft();

@@ -3,6 +3,8 @@
 #include "documents/common/LineBatch.h"
 
 #include <QAbstractTableModel>
+#include <QPlainTextEdit>
+#include <QToolButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -118,6 +120,13 @@ public:
     ItemPickList* pickList() const { return pickList_; }
     void commitPendingEdit();
 
+    // The product serials of the current line: the Description cell's button
+    // shows the panel for a line with an item, or hides a shown panel.
+    void toggleSerials();
+    QWidget* SerialTxt = nullptr;         // the panel, hidden at start
+    QPlainTextEdit* SerialBox = nullptr;  // the current line's ProductSerials
+    QToolButton* SerialButton = nullptr;  // the Description cell's button
+
 signals:
     void totalsNeeded();
 
@@ -132,8 +141,11 @@ private:
     bool editAllowed(const QModelIndex& index);
     void moveToNextCell();
     bool editorKey(QWidget* editor, QKeyEvent* event);
+    void placeSerialButton();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     ItemLineModel* model_;
+    int serialRow_ = -1;
     ItemPickList* pickList_ = nullptr;
 };
 

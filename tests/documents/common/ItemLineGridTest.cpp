@@ -237,3 +237,29 @@ TEST_F(ItemLineGridTest, TheListOpensAboveFromTheEleventhVisibleRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemLineGridTest, TheSerialsPanelHoldsTheLinesSerials) {
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, C::Description));
+    ASSERT_FALSE(grid->SerialButton->isHidden());
+    QTest::mouseClick(grid->SerialButton, Qt::LeftButton);
+    EXPECT_TRUE(grid->SerialTxt->isHidden());  // a blank row has no serials
+    ASSERT_TRUE(typeCell(0, C::ItemCode, "A010001"));
+    grid->setCurrentIndex(grid->model()->index(0, C::Description));
+    QTest::mouseClick(grid->SerialButton, Qt::LeftButton);
+    EXPECT_FALSE(grid->SerialTxt->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), grid->SerialBox);
+    QTest::keyClicks(grid->SerialBox, "SN-1, SN-2");
+    other->setFocus();
+    EXPECT_TRUE(grid->SerialTxt->isHidden());
+    {
+        db::WriteGuard g(conn);
+        batch.write(prepareLinesForSave(700, 1, 0));
+        g.commit();
+    }
+    EXPECT_EQ(db::scalar(conn, "SELECT ProductSerials FROM StockFlow WHERE TranNo = 700").toString(), "SN-1, SN-2");
+}
+
+}  // namespace

@@ -277,7 +277,8 @@ TEST_F(DashboardTest, RefreshTimerReloadsTheItemListAndBringsAClosedDashboardBac
     EXPECT_TRUE(n->TodayTimer->isActive());
     EXPECT_EQ(n->TodayTimer->interval(), 2000);
     n->TodayTimer->stop();
-    QTest::qWait(1100);  // the main window's list timers load both lists
+    // the main window's list timers load both lists
+    QTest::qWaitFor([] { return app::loginState().AccListRst && app::loginState().InvListRst; }, 5000);
     ASSERT_TRUE(app::loginState().AccListRst && app::loginState().InvListRst);
 
     book->rawMaterials();

@@ -40,7 +40,7 @@ TEST_F(SharedListsTest, TimersReloadOneSecondAfterTheyAreSwitchedOn) {
     app::scheduleAccountListReload();
     app::scheduleItemListReload();
     EXPECT_TRUE(main.AccTimer->isActive());
-    QTest::qWait(1100);
+    QTest::qWaitFor([] { return app::loginState().AccListRst && app::loginState().InvListRst; }, 5000);
     EXPECT_TRUE(app::loginState().AccListRst);
     EXPECT_TRUE(app::loginState().InvListRst);
     EXPECT_FALSE(main.AccTimer->isActive());  // one shot

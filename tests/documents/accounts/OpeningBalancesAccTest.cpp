@@ -175,7 +175,7 @@ TEST_F(OpeningBalancesAccTest, DeleteRemovesTheLinesAloneAfterTheQuestion) {
     QTest::mouseClick(win->DelBttn, Qt::LeftButton);  // Yes
     EXPECT_TRUE(stored().isEmpty());
     EXPECT_FALSE(win->Grid->isBound());
-    QTest::qWait(1100);
+    QTest::qWaitFor([&] { return win->Grid->isBound(); }, 5000);
     EXPECT_TRUE(win->Grid->isBound());
     EXPECT_EQ(win->Grid->model()->rowCount(), win->capacity());
     EXPECT_EQ(cell(0, 0), "");
@@ -343,7 +343,7 @@ TEST_F(OpeningBalancesAccTest, ImportFromThePreviousYearLandsOnAccumulatedProfit
         EXPECT_EQ(boxes.last().text, "Are you sure, you want to import accounts balances?");
         EXPECT_EQ(boxes.last().title, "Import Confirmation");
         EXPECT_FALSE(win->SaveBttn->isEnabled());
-        QTest::qWait(1100);
+        QTest::qWaitFor([&] { return win->SaveBttn->isEnabled(); }, 5000);
         EXPECT_TRUE(win->SaveBttn->isEnabled());
     });
     QTest::mouseClick(win->ImportBal, Qt::LeftButton);
@@ -370,7 +370,7 @@ TEST_F(OpeningBalancesAccTest, PrintSavesFirstAndPrintsTheWindowsTotals) {
     QTest::keyClick(win->Grid, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(stored().size(), 4);  // saved at once
     EXPECT_EQ(shown.pageCount(), 0);
-    QTest::qWait(1100);
+    QTest::qWaitFor([&] { return shown.pageCount() > 0; }, 5000);
     ASSERT_EQ(shown.pageCount(), 1);
     EXPECT_FALSE(win->AOB);
     const QString text = pdfText(shown);

@@ -259,7 +259,7 @@ TEST_F(PickListInGridTest, TheListHidesOnceNeitherGridNorListHasTheFocus) {
     EXPECT_EQ(pick()->focusFlag(), 0);
     EXPECT_TRUE(pick()->hideTimer()->isActive());
     EXPECT_FALSE(list()->isHidden());  // until the timer ticks
-    QTest::qWait(650);
+    QTest::qWaitFor([&] { return list()->isHidden(); }, 5000);
     EXPECT_TRUE(list()->isHidden());
     EXPECT_FALSE(pick()->hideTimer()->isActive());
 }

@@ -8,6 +8,7 @@
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
 #include "reports/LedgerWindows.h"
+#include "reports/StatementWindows.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ void registerAllWindows() {
     documents::registerDocumentWindows();
     documents::registerOpeningWindows();
     reports::registerLedgerWindows();
+    reports::registerStatementWindows();
 }
 
 }  // namespace app

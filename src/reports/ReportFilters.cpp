@@ -1,0 +1,142 @@
+#include "reports/ReportFilters.h"
+
+#include "db/Connection.h"
+#include "platform/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace reports {
+
+namespace {
+
+QVector<ListEntry> entries(const QSqlDatabase& db, const QString& sql, const QVector<QVariant>& binds = {}) {
+    QSqlQuery q = db::exec(db, sql, binds);
+    QVector<ListEntry> out;
+    while (q.next()) out.append({q.value(0).toString(), q.value(1)});
+    return out;
+}
+
+}  // namespace
+
+QVector<ListEntry> partyTypeEntries(const QSqlDatabase& db, int typeId) {
+    return entries(db, QStringLiteral("SELECT L2AccName, Level2ID FROM AccLevel2 WHERE TypeID = ? ORDER BY L2AccName"),
+                   {typeId});
+}
+
+QVector<ListEntry> employeeEntries(const QSqlDatabase& db) {
+    return entries(db, QStringLiteral("SELECT EmpName, EmpID FROM Employees ORDER BY EmpName"));
+}
+
+QVector<ListEntry> departmentEntries(const QSqlDatabase& db) {
+    return entries(db, QStringLiteral("SELECT DISTINCT Department, Department FROM Employees "
+                                      "WHERE Department IS NOT NULL ORDER BY Department"));
+}
+
+QVector<ListEntry> sectorEntries(const QSqlDatabase& db) {
+    return entries(db, QStringLiteral("SELECT SectorName, SectorID FROM BizSectors ORDER BY SectorName"));
+}
+
+QVector<ListEntry> mainRegionEntries(const QSqlDatabase& db) {
+    return entries(db, QStringLiteral("SELECT Region1Name, Region1ID FROM Regions1 ORDER BY Region1Name"));
+}
+
+QVector<ListEntry> subRegionEntries(const QSqlDatabase& db, const QVariant& region1Id) {
+    if (!region1Id.isValid()) return {};
+    return entries(db,
+                   QStringLiteral("SELECT Region2Name, Region2ID FROM Regions2 WHERE Region1ID = ? "
+                                  "ORDER BY Region2Name"),
+                   {region1Id});
+}
+
+ListFilter::ListFilter(FilterKind kind, QCheckBox* box, QComboBox* picker, FilterMessage view,
+                       FilterMessage print, QObject* parent)
+    : QObject(parent), kind_(kind), box_(box), picker_(picker), view_(std::move(view)), print_(std::move(print)) {
+    box_->setChecked(false);
+    picker_->setEditable(true);
+    picker_->setInsertPolicy(QComboBox::NoInsert);
+    picker_->clear();
+    picker_->setEditText(QString());
+    picker_->setEnabled(false);
+    connect(box_, &QCheckBox::toggled, picker_, &QWidget::setEnabled);
+    connect(picker_, &QComboBox::editTextChanged, this, &ListFilter::textChanged);
+}
+
+void ListFilter::setEntries(const QVector<ListEntry>& list) {
+    const QString text = picker_->currentText();
+    const QSignalBlocker quiet(picker_);
+    picker_->clear();
+    for (const ListEntry& e : list) picker_->addItem(e.shown, e.value);
+    picker_->setEditText(text);
+}
+
+bool ListFilter::ticked() const { return box_->isChecked(); }
+
+bool ListFilter::valid() const {
+    const QString text = picker_->currentText();
+    return !text.isEmpty() && picker_->findText(text, Qt::MatchFixedString) >= 0;
+}
+
+QVariant ListFilter::value() const {
+    const int at = picker_->findText(picker_->currentText(), Qt::MatchFixedString);
+    return at < 0 ? QVariant() : picker_->itemData(at);
+}
+
+ReportFilters::ReportFilters(QObject* parent) : QObject(parent) {}
+
+ListFilter* ReportFilters::add(FilterKind kind, QCheckBox* box, QComboBox* picker, const FilterMessage& view,
+                               const FilterMessage& print) {
+    auto* f = new ListFilter(kind, box, picker, view, print, this);
+    filters_.append(f);
+    std::stable_sort(filters_.begin(), filters_.end(),
+                     [](const ListFilter* a, const ListFilter* b) { return a->kind() < b->kind(); });
+    return f;
+}
+
+void ReportFilters::linkRegions(ListFilter* main, ListFilter* sub, QSqlDatabase db) {
+    sub->box()->setEnabled(false);
+    connect(main->box(), &QCheckBox::toggled, sub->box(), [sub](bool on) {
+        if (!on) sub->box()->setChecked(false);
+        sub->box()->setEnabled(on);
+    });
+    connect(main, &ListFilter::textChanged, sub, [main, sub, db] {
+        try {
+            sub->setEntries(subRegionEntries(db, main->value()));
+        } catch (...) {
+            sub->setEntries({});
+        }
+    });
+}
+
+ListFilter* ReportFilters::find(FilterKind kind) const {
+    for (ListFilter* f : filters_)
+        if (f->kind() == kind) return f;
+    return nullptr;
+}
+
+ListFilter* ReportFilters::firstInvalid() const {
+    for (ListFilter* f : filters_)
+        if (f->ticked() && !f->valid()) return f;
+    return nullptr;
+}
+
+bool ReportFilters::ValidateFilters(FilterPath path, QWidget* parent) {
+    ListFilter* bad = firstInvalid();
+    if (!bad) return true;
+    if (bad->kind() != FilterKind::Location) bad->picker()->setFocus();
+    const FilterMessage& m = bad->message(path);
+    platform::inform(parent, m.text, m.title);
+    return false;
+}
+
+QVariant ReportFilters::chosen(FilterKind kind) const {
+    ListFilter* f = find(kind);
+    if (!f || !f->ticked() || !f->valid()) return {};
+    return f->value();
+}
+
+}  // namespace reports

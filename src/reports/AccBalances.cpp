@@ -33,22 +33,17 @@ namespace reports {
 
 namespace {
 
-const QString kGridMoney = QStringLiteral("0.00;(0.00)");
 const QString kTotalMoney = QStringLiteral("0.00; (0.00)");
-
-QString gridMoney(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kGridMoney);
-}
 
 QVector<GridColumn> sixColumns() {
     const Qt::Alignment r = Qt::AlignRight | Qt::AlignVCenter;
     return {{QStringLiteral("  Account Code"), QStringLiteral("AccCode"), {}},
             {QStringLiteral("Account Name"), QStringLiteral("AccName"), {}},
-            {QStringLiteral("   Opening Balance"), QStringLiteral("OBalance"), gridMoney, r},
+            {QStringLiteral("   Opening Balance"), QStringLiteral("OBalance"), moneyCell, r},
             {QStringLiteral(" Status"), QStringLiteral("OStatus"), {}},
-            {QStringLiteral("           Debit"), QStringLiteral("Debits"), gridMoney, r},
-            {QStringLiteral("          Credit"), QStringLiteral("Credits"), gridMoney, r},
-            {QStringLiteral("   Closing Balance"), QStringLiteral("CBalance"), gridMoney, r},
+            {QStringLiteral("           Debit"), QStringLiteral("Debits"), moneyCell, r},
+            {QStringLiteral("          Credit"), QStringLiteral("Credits"), moneyCell, r},
+            {QStringLiteral("   Closing Balance"), QStringLiteral("CBalance"), moneyCell, r},
             {QStringLiteral(" Status"), QStringLiteral("CStatus"), {}}};
 }
 
@@ -56,8 +51,8 @@ QVector<GridColumn> twoColumns() {
     const Qt::Alignment r = Qt::AlignRight | Qt::AlignVCenter;
     return {{QStringLiteral("  Account Code"), QStringLiteral("AccCode"), {}},
             {QStringLiteral("Account Name"), QStringLiteral("AccName"), {}},
-            {QStringLiteral("               Debit"), QStringLiteral("Debits"), gridMoney, r},
-            {QStringLiteral("              Credit"), QStringLiteral("Credits"), gridMoney, r}};
+            {QStringLiteral("               Debit"), QStringLiteral("Debits"), moneyCell, r},
+            {QStringLiteral("              Credit"), QStringLiteral("Credits"), moneyCell, r}};
 }
 
 QLineEdit* totalBox(QWidget* parent, const char* name) {
@@ -98,10 +93,7 @@ AccBalances::AccBalances(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 2; ++i) TrialOpt[i]->setObjectName(QStringLiteral("TrialOpt_%1").arg(i));
     TrialOpt[1]->setChecked(true);
     for (int i = 0; i < 2; ++i) {
-        BalDt[i] = new QDateEdit(this);
-        BalDt[i]->setObjectName(QStringLiteral("BalDt_%1").arg(i));
-        BalDt[i]->setCalendarPopup(true);
-        BalDt[i]->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+        BalDt[i] = reportDatePicker(QStringLiteral("BalDt_%1").arg(i), this);
     }
     const Period p = DefaultPeriod(PeriodForm::YearToDate, s.FYStart, s.FYEnd);
     BalDt[0]->setDate(p.from);

@@ -1,11 +1,30 @@
 #include "reports/ReportForm.h"
 
+#include "db/Format.h"
+
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTableView>
 
 namespace reports {
+
+QString moneyCell(const QVariant& v) {
+    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kMoneyCellForm);
+}
+
+QString dateCell(const QVariant& v) {
+    return db::formatDate(QDate::fromString(v.toString().left(10), Qt::ISODate), QStringLiteral("dd-mm-yy"));
+}
+
+QDateEdit* reportDatePicker(const QString& name, QWidget* parent) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    return d;
+}
 
 Period DefaultPeriod(PeriodForm form, const QDate& fyStart, const QDate& fyEnd, const QDate& today) {
     const bool inside = fyStart <= today && today <= fyEnd;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QDateEdit;
 class QLineEdit;
 class QTableView;
 
@@ -41,6 +42,15 @@ struct GridColumn {
     std::function<QString(const QVariant&)> format;  // unset: the value as text
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
+
+// How a report grid writes an amount: two places, a negative in brackets.
+inline const QString kMoneyCellForm = QStringLiteral("0.00;(0.00)");
+// An amount cell of a report grid; empty where the amount is.
+QString moneyCell(const QVariant& v);
+// A date cell of a report grid (dd-mm-yy) from a stored date or date and time.
+QString dateCell(const QVariant& v);
+// A report window's date picker: a calendar drops down, the date reads dd-MM-yyyy.
+QDateEdit* reportDatePicker(const QString& name, QWidget* parent);
 
 // A read-only grid model over a report's result; the result stays the
 // window's and is only read here.

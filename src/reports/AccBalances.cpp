@@ -78,11 +78,7 @@ AccBalances::AccBalances(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Trial Balance"));
     const app::LoginState& s = app::loginState();
 
-    auto* heading = new QLabel(QStringLiteral("TRIAL BALANCE"), this);
-    QFont hf = heading->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 4);
-    heading->setFont(hf);
+    auto* heading = reportHeading(QStringLiteral("TRIAL BALANCE"), this);
 
     const QString options[3] = {QStringLiteral("AllOpt"), QStringLiteral("SelectOpt"), QStringLiteral("RangeOpt")};
     selector = new AccountSelector(this, options, QStringLiteral("Acc"));
@@ -92,19 +88,14 @@ AccBalances::AccBalances(QWidget* parent) : QWidget(parent) {
     TrialOpt[1] = new QRadioButton(QStringLiteral("2 Column"), layoutBox);
     for (int i = 0; i < 2; ++i) TrialOpt[i]->setObjectName(QStringLiteral("TrialOpt_%1").arg(i));
     TrialOpt[1]->setChecked(true);
-    for (int i = 0; i < 2; ++i) {
-        BalDt[i] = reportDatePicker(QStringLiteral("BalDt_%1").arg(i), this);
-    }
+    for (int i = 0; i < 2; ++i) BalDt[i] = reportDatePicker(QStringLiteral("BalDt_%1").arg(i), this);
     const Period p = DefaultPeriod(PeriodForm::YearToDate, s.FYStart, s.FYEnd);
     BalDt[0]->setDate(p.from);
     BalDt[1]->setDate(p.to);
 
-    ViewBttn = new QPushButton(QStringLiteral("Display"), this);
-    ViewBttn->setObjectName(QStringLiteral("ViewBttn"));
-    PrintBttn = new QPushButton(QStringLiteral("Print"), this);
-    PrintBttn->setObjectName(QStringLiteral("PrintBttn"));
-    ExcelBttn = new QPushButton(QStringLiteral("Excel"), this);
-    ExcelBttn->setObjectName(QStringLiteral("ExcelBttn"));
+    ViewBttn = reportButton(QStringLiteral("Display"), QStringLiteral("ViewBttn"), this);
+    PrintBttn = reportButton(QStringLiteral("Print"), QStringLiteral("PrintBttn"), this);
+    ExcelBttn = reportButton(QStringLiteral("Excel"), QStringLiteral("ExcelBttn"), this);
 
     DetailGrid = new QTableView(this);
     DetailGrid->setObjectName(QStringLiteral("DetailGrid"));

@@ -52,11 +52,7 @@ AccLedgers::AccLedgers(QWidget* parent) : ReportForm(parent) {
     setWindowTitle(QStringLiteral("Accounts Ledgers"));
     app::LoginState& s = app::loginState();
 
-    auto* heading = new QLabel(QStringLiteral("ACCOUNT LEDGERS"), this);
-    QFont hf = heading->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 4);
-    heading->setFont(hf);
+    auto* heading = reportHeading(QStringLiteral("ACCOUNT LEDGERS"), this);
 
     ACodeTxt = new QLineEdit(this);
     ACodeTxt->setObjectName(QStringLiteral("ACodeTxt"));
@@ -76,14 +72,10 @@ AccLedgers::AccLedgers(QWidget* parent) : ReportForm(parent) {
     LedgerDt[0]->setDate(p.from);
     LedgerDt[1]->setDate(p.to);
 
-    ViewBttn = new QPushButton(QStringLiteral("Display"), this);
-    ViewBttn->setObjectName(QStringLiteral("ViewBttn"));
-    PrintBttn = new QPushButton(QStringLiteral("Print"), this);
-    PrintBttn->setObjectName(QStringLiteral("PrintBttn"));
-    ExcelBttn = new QPushButton(QStringLiteral("Excel"), this);
-    ExcelBttn->setObjectName(QStringLiteral("ExcelBttn"));
-    MultiBttn = new QPushButton(QStringLiteral("Multiple Ledgers"), this);
-    MultiBttn->setObjectName(QStringLiteral("MultiBttn"));
+    ViewBttn = reportButton(QStringLiteral("Display"), QStringLiteral("ViewBttn"), this);
+    PrintBttn = reportButton(QStringLiteral("Print"), QStringLiteral("PrintBttn"), this);
+    ExcelBttn = reportButton(QStringLiteral("Excel"), QStringLiteral("ExcelBttn"), this);
+    MultiBttn = reportButton(QStringLiteral("Multiple Ledgers"), QStringLiteral("MultiBttn"), this);
 
     WaitPic = new QLabel(QStringLiteral("Please wait, while data is being exported to Excel ......"), this);
     WaitPic->setObjectName(QStringLiteral("WaitPic"));

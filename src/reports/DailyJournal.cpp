@@ -48,24 +48,16 @@ DailyJournal::DailyJournal(QWidget* parent) : ReportForm(parent) {
     setWindowTitle(QStringLiteral("Journal Report"));
     const app::LoginState& s = app::loginState();
 
-    auto* heading = new QLabel(QStringLiteral("JOURNAL REPORT"), this);
-    QFont hf = heading->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 4);
-    heading->setFont(hf);
+    auto* heading = reportHeading(QStringLiteral("JOURNAL REPORT"), this);
 
-    for (int i = 0; i < 2; ++i) {
-        LedgerDt[i] = reportDatePicker(QStringLiteral("LedgerDt_%1").arg(i), this);
-    }
+    for (int i = 0; i < 2; ++i) LedgerDt[i] = reportDatePicker(QStringLiteral("LedgerDt_%1").arg(i), this);
     const Period p = DefaultPeriod(PeriodForm::Period, s.FYStart, s.FYEnd);
     LedgerDt[0]->setDate(p.from);
     LedgerDt[1]->setDate(p.to);
 
-    ViewBttn = new QPushButton(QStringLiteral("Display"), this);
-    ViewBttn->setObjectName(QStringLiteral("ViewBttn"));
+    ViewBttn = reportButton(QStringLiteral("Display"), QStringLiteral("ViewBttn"), this);
     ViewBttn->setToolTip(QStringLiteral("View Balances"));
-    PrintBttn = new QPushButton(QStringLiteral("Print"), this);
-    PrintBttn->setObjectName(QStringLiteral("PrintBttn"));
+    PrintBttn = reportButton(QStringLiteral("Print"), QStringLiteral("PrintBttn"), this);
     PrintBttn->setToolTip(QStringLiteral("Print Balances"));
 
     GJGrid = new QTableView(this);

@@ -5,7 +5,9 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 namespace reports {
@@ -24,6 +26,21 @@ QDateEdit* reportDatePicker(const QString& name, QWidget* parent) {
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     return d;
+}
+
+QLabel* reportHeading(const QString& text, QWidget* parent) {
+    auto* heading = new QLabel(text, parent);
+    QFont hf = heading->font();
+    hf.setBold(true);
+    hf.setPointSize(hf.pointSize() + 4);
+    heading->setFont(hf);
+    return heading;
+}
+
+QPushButton* reportButton(const QString& caption, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
 }
 
 Period DefaultPeriod(PeriodForm form, const QDate& fyStart, const QDate& fyEnd, const QDate& today) {

@@ -11,7 +11,9 @@
 #include <memory>
 
 class QDateEdit;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableView;
 
 namespace reports {
@@ -51,6 +53,10 @@ QString moneyCell(const QVariant& v);
 QString dateCell(const QVariant& v);
 // A report window's date picker: a calendar drops down, the date reads dd-MM-yyyy.
 QDateEdit* reportDatePicker(const QString& name, QWidget* parent);
+// A report window's heading: bold, four points above the window's font.
+QLabel* reportHeading(const QString& text, QWidget* parent);
+// A report window's button with its control name.
+QPushButton* reportButton(const QString& caption, const QString& name, QWidget* parent);
 
 // A read-only grid model over a report's result; the result stays the
 // window's and is only read here.

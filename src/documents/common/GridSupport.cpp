@@ -1,7 +1,9 @@
 #include "documents/common/GridSupport.h"
 
 #include <QKeyEvent>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QTableView>
 
 namespace documents {
 
@@ -19,6 +21,13 @@ bool CellKeyDelegate::eventFilter(QObject* object, QEvent* event) {
         if (auto* w = qobject_cast<QWidget*>(object))
             if (keys_(w, static_cast<QKeyEvent*>(event))) return true;
     return QStyledItemDelegate::eventFilter(object, event);
+}
+
+bool removeSelectedRow(QTableView* grid, QAbstractItemModel* model) {
+    const QModelIndexList rows = grid->selectionModel() ? grid->selectionModel()->selectedRows() : QModelIndexList();
+    if (rows.size() != 1) return false;
+    model->removeRows(rows.first().row(), 1);
+    return true;
 }
 
 }  // namespace documents

@@ -3,7 +3,9 @@
 
 #include <functional>
 
+class QAbstractItemModel;
 class QKeyEvent;
+class QTableView;
 
 namespace documents {
 
@@ -23,5 +25,9 @@ protected:
 private:
     KeyHandler keys_;
 };
+
+// Removes the line grid's row when exactly one whole row is selected (a click on its header selects it);
+// says whether it did.
+bool removeSelectedRow(QTableView* grid, QAbstractItemModel* model);
 
 }  // namespace documents

@@ -268,16 +268,13 @@ void JournalGrid::keyPressEvent(QKeyEvent* event) {
             return;
         }
         break;
-    case Qt::Key_Delete: {
-        const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
-        if (isBound() && rows.size() == 1) {
-            model_->removeRows(rows.first().row(), 1);
+    case Qt::Key_Delete:
+        if (isBound() && removeSelectedRow(this, model_)) {
             emit totalsNeeded();
             event->accept();
             return;
         }
         break;
-    }
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         break;

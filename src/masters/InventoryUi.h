@@ -38,6 +38,20 @@ inline QListWidget* list(const QString& name, QWidget* parent) {
     return l;
 }
 
+// Fills the list with each row's name keyed by its code; gives the row to show: the one whose code is
+// `keep` (in any case), else the first, else -1 when there are none.
+template <typename Rows, typename Name, typename Code>
+int fillKeyedList(QListWidget* list, const Rows& rows, const QString& keep, Name name, Code code) {
+    QVector<QPair<QString, QVariant>> entries;
+    int at = rows.isEmpty() ? -1 : 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        entries.push_back({name(rows[i]), code(rows[i])});
+        if (!keep.isEmpty() && code(rows[i]).compare(keep, Qt::CaseInsensitive) == 0) at = i;
+    }
+    fillList(list, entries);
+    return at;
+}
+
 inline QString shown(const db::Decimal& d) { return d.toString(2); }
 
 // The box reads as a number (an empty box does not).

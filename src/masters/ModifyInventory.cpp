@@ -255,14 +255,8 @@ void ModifyInventory::loadBrands() {
 
 void ModifyInventory::loadCategories(const QString& keep) {
     cats_ = inventoryCategories(db_);
-    QVector<QPair<QString, QVariant>> entries;
-    int at = cats_.isEmpty() ? -1 : 0;
-    for (int i = 0; i < cats_.size(); ++i) {
-        entries.push_back({cats_[i].catName, cats_[i].catId});
-        if (!keep.isEmpty() && cats_[i].catId.compare(keep, Qt::CaseInsensitive) == 0) at = i;
-    }
-    fillList(L1List, entries);
-    showCategory(at);
+    showCategory(fillKeyedList(L1List, cats_, keep, [](const auto& r) { return r.catName; },
+                     [](const auto& r) { return r.catId; }));
 }
 
 void ModifyInventory::showCategory(int index) {
@@ -276,14 +270,8 @@ void ModifyInventory::showCategory(int index) {
 
 void ModifyInventory::loadSubCategories(const QString& keep) {
     subs_ = subCategoriesOf(db_, CatCode->text());
-    QVector<QPair<QString, QVariant>> entries;
-    int at = subs_.isEmpty() ? -1 : 0;
-    for (int i = 0; i < subs_.size(); ++i) {
-        entries.push_back({subs_[i].subCatName, subs_[i].subCatId});
-        if (!keep.isEmpty() && subs_[i].subCatId.compare(keep, Qt::CaseInsensitive) == 0) at = i;
-    }
-    fillList(L2List, entries);
-    showSubCategory(at);
+    showSubCategory(fillKeyedList(L2List, subs_, keep, [](const auto& r) { return r.subCatName; },
+                     [](const auto& r) { return r.subCatId; }));
 }
 
 void ModifyInventory::showSubCategory(int index) {
@@ -297,14 +285,8 @@ void ModifyInventory::showSubCategory(int index) {
 
 void ModifyInventory::loadItems(const QString& keep) {
     items_ = itemsOf(db_, SubCatCode->text());
-    QVector<QPair<QString, QVariant>> entries;
-    int at = items_.isEmpty() ? -1 : 0;
-    for (int i = 0; i < items_.size(); ++i) {
-        entries.push_back({items_[i].itemName, items_[i].itemCode});
-        if (!keep.isEmpty() && items_[i].itemCode.compare(keep, Qt::CaseInsensitive) == 0) at = i;
-    }
-    fillList(L3List, entries);
-    showItem(at);
+    showItem(fillKeyedList(L3List, items_, keep, [](const auto& r) { return r.itemName; },
+                     [](const auto& r) { return r.itemCode; }));
 }
 
 void ModifyInventory::showItem(int index) {
@@ -395,19 +377,18 @@ void ModifyInventory::saveCategory() {
         ok = true;
     });
     if (!ok) return;
-    AddingCategory = false;
-    CatCode->setReadOnly(true);
-    L1List->setEnabled(true);
-    AddBttn->setEnabled(true);
-    DelBttn->setEnabled(true);
-    guarded(this, windowTitle(), [&] { loadCategories(code); });
-    applyFrameRules();
+    endCategoryEdit(code);
     L1List->setFocus();
 }
 
 void ModifyInventory::cancelCategory() {
     if (cats_.isEmpty() && !AddingCategory) return;
     const QString keep = AddingCategory ? QString() : CatCode->text();
+    endCategoryEdit(keep);
+    L1List->setFocus();
+}
+
+void ModifyInventory::endCategoryEdit(const QString& keep) {
     AddingCategory = false;
     CatCode->setReadOnly(true);
     L1List->setEnabled(true);
@@ -415,7 +396,6 @@ void ModifyInventory::cancelCategory() {
     DelBttn->setEnabled(true);
     guarded(this, windowTitle(), [&] { loadCategories(keep); });
     applyFrameRules();
-    L1List->setFocus();
 }
 
 void ModifyInventory::deleteCategory() {
@@ -479,19 +459,18 @@ void ModifyInventory::saveSubCategory() {
         ok = true;
     });
     if (!ok) return;
-    AddingSubCategory = false;
-    L2List->setEnabled(true);
-    AddBttn2->setEnabled(true);
-    DelBttn2->setEnabled(true);
-    L1Frame->setEnabled(true);
-    guarded(this, windowTitle(), [&] { loadSubCategories(code); });
-    applyFrameRules();
+    endSubCategoryEdit(code);
     L2List->setFocus();
 }
 
 void ModifyInventory::cancelSubCategory() {
     if (subs_.isEmpty() && !AddingSubCategory) return;
     const QString keep = AddingSubCategory ? QString() : SubCatCode->text();
+    endSubCategoryEdit(keep);
+    L2List->setFocus();
+}
+
+void ModifyInventory::endSubCategoryEdit(const QString& keep) {
     AddingSubCategory = false;
     L2List->setEnabled(true);
     AddBttn2->setEnabled(true);
@@ -499,7 +478,6 @@ void ModifyInventory::cancelSubCategory() {
     L1Frame->setEnabled(true);
     guarded(this, windowTitle(), [&] { loadSubCategories(keep); });
     applyFrameRules();
-    L2List->setFocus();
 }
 
 void ModifyInventory::deleteSubCategory() {
@@ -601,20 +579,18 @@ void ModifyInventory::saveItem() {
         ok = true;
     });
     if (!ok) return;
-    AddingItem = false;
-    L3List->setEnabled(true);
-    AddBttn3->setEnabled(true);
-    DelBttn3->setEnabled(true);
-    FindBttn->setEnabled(true);
-    L1Frame->setEnabled(true);
-    L2Frame->setEnabled(true);
-    guarded(this, windowTitle(), [&] { loadItems(r.itemCode); });
+    endItemEdit(r.itemCode);
     AddBttn3->setFocus();
 }
 
 void ModifyInventory::cancelItem() {
     if (items_.isEmpty() && !AddingItem) return;
     const QString keep = AddingItem ? QString() : InvTxt[0]->text();
+    endItemEdit(keep);
+    L3List->setFocus();
+}
+
+void ModifyInventory::endItemEdit(const QString& keep) {
     AddingItem = false;
     L3List->setEnabled(true);
     AddBttn3->setEnabled(true);
@@ -623,7 +599,6 @@ void ModifyInventory::cancelItem() {
     L1Frame->setEnabled(true);
     L2Frame->setEnabled(true);
     guarded(this, windowTitle(), [&] { loadItems(keep); });
-    L3List->setFocus();
 }
 
 void ModifyInventory::deleteItem() {

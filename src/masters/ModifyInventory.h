@@ -65,14 +65,18 @@ private:
     void addCategory();
     void saveCategory();
     void cancelCategory();
+    // Leaves adding or editing: the list and buttons come back and the rows are read again, showing `keep`.
+    void endCategoryEdit(const QString& keep);
     void deleteCategory();
     void addSubCategory();
     void saveSubCategory();
     void cancelSubCategory();
+    void endSubCategoryEdit(const QString& keep);
     void deleteSubCategory();
     void addItem();
     void saveItem();
     void cancelItem();
+    void endItemEdit(const QString& keep);
     void deleteItem();
     void openBrands();
     void find();

@@ -149,14 +149,8 @@ void ModifyServices::build() {
 
 void ModifyServices::loadCategories(const QString& keep) {
     cats_ = serviceCategories(db_);
-    QVector<QPair<QString, QVariant>> entries;
-    int at = cats_.isEmpty() ? -1 : 0;
-    for (int i = 0; i < cats_.size(); ++i) {
-        entries.push_back({cats_[i].subCatName, cats_[i].subCatId});
-        if (!keep.isEmpty() && cats_[i].subCatId.compare(keep, Qt::CaseInsensitive) == 0) at = i;
-    }
-    fillList(L2List, entries);
-    showCategory(at);
+    showCategory(fillKeyedList(L2List, cats_, keep, [](const auto& r) { return r.subCatName; },
+                     [](const auto& r) { return r.subCatId; }));
 }
 
 void ModifyServices::showCategory(int index) {
@@ -170,14 +164,8 @@ void ModifyServices::showCategory(int index) {
 
 void ModifyServices::loadServices(const QString& keep) {
     items_ = itemsOf(db_, SubCatCode->text());
-    QVector<QPair<QString, QVariant>> entries;
-    int at = items_.isEmpty() ? -1 : 0;
-    for (int i = 0; i < items_.size(); ++i) {
-        entries.push_back({items_[i].itemName, items_[i].itemCode});
-        if (!keep.isEmpty() && items_[i].itemCode.compare(keep, Qt::CaseInsensitive) == 0) at = i;
-    }
-    fillList(L3List, entries);
-    showService(at);
+    showService(fillKeyedList(L3List, items_, keep, [](const auto& r) { return r.itemName; },
+                     [](const auto& r) { return r.itemCode; }));
 }
 
 void ModifyServices::showService(int index) {
@@ -243,19 +231,18 @@ void ModifyServices::saveCategory() {
         ok = true;
     });
     if (!ok) return;
-    AddingCategory = false;
-    SubCatCode->setReadOnly(true);
-    L2List->setEnabled(true);
-    AddBttn2->setEnabled(true);
-    DelBttn2->setEnabled(true);
-    guarded(this, windowTitle(), [&] { loadCategories(code); });
-    applyFrameRule();
+    endCategoryEdit(code);
     L2List->setFocus();
 }
 
 void ModifyServices::cancelCategory() {
     if (cats_.isEmpty() && !AddingCategory) return;
     const QString keep = AddingCategory ? QString() : SubCatCode->text();
+    endCategoryEdit(keep);
+    L2List->setFocus();
+}
+
+void ModifyServices::endCategoryEdit(const QString& keep) {
     AddingCategory = false;
     SubCatCode->setReadOnly(true);
     L2List->setEnabled(true);
@@ -263,7 +250,6 @@ void ModifyServices::cancelCategory() {
     DelBttn2->setEnabled(true);
     guarded(this, windowTitle(), [&] { loadCategories(keep); });
     applyFrameRule();
-    L2List->setFocus();
 }
 
 void ModifyServices::deleteCategory() {
@@ -330,19 +316,18 @@ void ModifyServices::saveService() {
         ok = true;
     });
     if (!ok) return;
-    AddingService = false;
-    InvTxt[0]->setReadOnly(true);
-    L3List->setEnabled(true);
-    AddBttn3->setEnabled(true);
-    DelBttn3->setEnabled(true);
-    L2Frame->setEnabled(true);
-    guarded(this, windowTitle(), [&] { loadServices(code); });
+    endServiceEdit(code);
     AddBttn3->setFocus();
 }
 
 void ModifyServices::cancelService() {
     if (items_.isEmpty() && !AddingService) return;
     const QString keep = AddingService ? QString() : InvTxt[0]->text();
+    endServiceEdit(keep);
+    L3List->setFocus();
+}
+
+void ModifyServices::endServiceEdit(const QString& keep) {
     AddingService = false;
     InvTxt[0]->setReadOnly(true);
     L3List->setEnabled(true);
@@ -350,7 +335,6 @@ void ModifyServices::cancelService() {
     DelBttn3->setEnabled(true);
     L2Frame->setEnabled(true);
     guarded(this, windowTitle(), [&] { loadServices(keep); });
-    L3List->setFocus();
 }
 
 void ModifyServices::deleteService() {

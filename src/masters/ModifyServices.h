@@ -52,10 +52,13 @@ private:
     void addCategory();
     void saveCategory();
     void cancelCategory();
+    // Leaves adding or editing: the list and buttons come back and the rows are read again, showing `keep`.
+    void endCategoryEdit(const QString& keep);
     void deleteCategory();
     void addService();
     void saveService();
     void cancelService();
+    void endServiceEdit(const QString& keep);
     void deleteService();
     void print(int index);
 

@@ -33,22 +33,17 @@ namespace reports {
 
 namespace {
 
-const QString kGridMoney = QStringLiteral("0.00;(0.00)");
 const QString kTotalMoney = QStringLiteral("0.00; (0.00)");
-
-QString gridMoney(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kGridMoney);
-}
 
 QVector<GridColumn> sixColumns() {
     const Qt::Alignment r = Qt::AlignRight | Qt::AlignVCenter;
     return {{QStringLiteral("  Account Code"), QStringLiteral("AccCode"), {}},
             {QStringLiteral("Account Name"), QStringLiteral("AccName"), {}},
-            {QStringLiteral("   Opening Balance"), QStringLiteral("OBalance"), gridMoney, r},
+            {QStringLiteral("   Opening Balance"), QStringLiteral("OBalance"), moneyCell, r},
             {QStringLiteral(" Status"), QStringLiteral("OStatus"), {}},
-            {QStringLiteral("           Debit"), QStringLiteral("Debits"), gridMoney, r},
-            {QStringLiteral("          Credit"), QStringLiteral("Credits"), gridMoney, r},
-            {QStringLiteral("   Closing Balance"), QStringLiteral("CBalance"), gridMoney, r},
+            {QStringLiteral("           Debit"), QStringLiteral("Debits"), moneyCell, r},
+            {QStringLiteral("          Credit"), QStringLiteral("Credits"), moneyCell, r},
+            {QStringLiteral("   Closing Balance"), QStringLiteral("CBalance"), moneyCell, r},
             {QStringLiteral(" Status"), QStringLiteral("CStatus"), {}}};
 }
 
@@ -56,8 +51,8 @@ QVector<GridColumn> twoColumns() {
     const Qt::Alignment r = Qt::AlignRight | Qt::AlignVCenter;
     return {{QStringLiteral("  Account Code"), QStringLiteral("AccCode"), {}},
             {QStringLiteral("Account Name"), QStringLiteral("AccName"), {}},
-            {QStringLiteral("               Debit"), QStringLiteral("Debits"), gridMoney, r},
-            {QStringLiteral("              Credit"), QStringLiteral("Credits"), gridMoney, r}};
+            {QStringLiteral("               Debit"), QStringLiteral("Debits"), moneyCell, r},
+            {QStringLiteral("              Credit"), QStringLiteral("Credits"), moneyCell, r}};
 }
 
 QLineEdit* totalBox(QWidget* parent, const char* name) {
@@ -83,11 +78,7 @@ AccBalances::AccBalances(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Trial Balance"));
     const app::LoginState& s = app::loginState();
 
-    auto* heading = new QLabel(QStringLiteral("TRIAL BALANCE"), this);
-    QFont hf = heading->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 4);
-    heading->setFont(hf);
+    auto* heading = reportHeading(QStringLiteral("TRIAL BALANCE"), this);
 
     const QString options[3] = {QStringLiteral("AllOpt"), QStringLiteral("SelectOpt"), QStringLiteral("RangeOpt")};
     selector = new AccountSelector(this, options, QStringLiteral("Acc"));
@@ -97,22 +88,14 @@ AccBalances::AccBalances(QWidget* parent) : QWidget(parent) {
     TrialOpt[1] = new QRadioButton(QStringLiteral("2 Column"), layoutBox);
     for (int i = 0; i < 2; ++i) TrialOpt[i]->setObjectName(QStringLiteral("TrialOpt_%1").arg(i));
     TrialOpt[1]->setChecked(true);
-    for (int i = 0; i < 2; ++i) {
-        BalDt[i] = new QDateEdit(this);
-        BalDt[i]->setObjectName(QStringLiteral("BalDt_%1").arg(i));
-        BalDt[i]->setCalendarPopup(true);
-        BalDt[i]->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    }
+    for (int i = 0; i < 2; ++i) BalDt[i] = reportDatePicker(QStringLiteral("BalDt_%1").arg(i), this);
     const Period p = DefaultPeriod(PeriodForm::YearToDate, s.FYStart, s.FYEnd);
     BalDt[0]->setDate(p.from);
     BalDt[1]->setDate(p.to);
 
-    ViewBttn = new QPushButton(QStringLiteral("Display"), this);
-    ViewBttn->setObjectName(QStringLiteral("ViewBttn"));
-    PrintBttn = new QPushButton(QStringLiteral("Print"), this);
-    PrintBttn->setObjectName(QStringLiteral("PrintBttn"));
-    ExcelBttn = new QPushButton(QStringLiteral("Excel"), this);
-    ExcelBttn->setObjectName(QStringLiteral("ExcelBttn"));
+    ViewBttn = reportButton(QStringLiteral("Display"), QStringLiteral("ViewBttn"), this);
+    PrintBttn = reportButton(QStringLiteral("Print"), QStringLiteral("PrintBttn"), this);
+    ExcelBttn = reportButton(QStringLiteral("Excel"), QStringLiteral("ExcelBttn"), this);
 
     DetailGrid = new QTableView(this);
     DetailGrid->setObjectName(QStringLiteral("DetailGrid"));

@@ -26,29 +26,19 @@ namespace reports {
 
 namespace {
 
-const QString kGridMoney = QStringLiteral("0.00;(0.00)");
-
-QString gridMoney(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kGridMoney);
-}
-
 QVector<GridColumn> ledgerColumns() {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
     return {
         {QStringLiteral("      Date"), QStringLiteral("TranDate"),
-         [](const QVariant& v) {
-             return db::formatDate(QDate::fromString(v.toString().left(10), Qt::ISODate),
-                                   QStringLiteral("dd-mm-yy"));
-         },
-         centre},
+         dateCell, centre},
         {QStringLiteral("    Tran. No."), QStringLiteral("TranRefShort"), {}, centre},
         {QStringLiteral("   Reference No."), QStringLiteral("d1"), {}, centre},
         {QStringLiteral("Description"), QStringLiteral("Desc"), {}, left},
-        {QStringLiteral("         Debit"), QStringLiteral("Debit"), gridMoney, right},
-        {QStringLiteral("         Credit"), QStringLiteral("Credit"), gridMoney, right},
-        {QStringLiteral("       Balance"), QStringLiteral("Balance"), gridMoney, right},
+        {QStringLiteral("         Debit"), QStringLiteral("Debit"), moneyCell, right},
+        {QStringLiteral("         Credit"), QStringLiteral("Credit"), moneyCell, right},
+        {QStringLiteral("       Balance"), QStringLiteral("Balance"), moneyCell, right},
         {QStringLiteral("  Status"), QStringLiteral("Status"), {}, centre},
     };
 }
@@ -62,11 +52,7 @@ AccLedgers::AccLedgers(QWidget* parent) : ReportForm(parent) {
     setWindowTitle(QStringLiteral("Accounts Ledgers"));
     app::LoginState& s = app::loginState();
 
-    auto* heading = new QLabel(QStringLiteral("ACCOUNT LEDGERS"), this);
-    QFont hf = heading->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 4);
-    heading->setFont(hf);
+    auto* heading = reportHeading(QStringLiteral("ACCOUNT LEDGERS"), this);
 
     ACodeTxt = new QLineEdit(this);
     ACodeTxt->setObjectName(QStringLiteral("ACodeTxt"));
@@ -79,24 +65,17 @@ AccLedgers::AccLedgers(QWidget* parent) : ReportForm(parent) {
     DateOpt = new QCheckBox(QStringLiteral("Period From"), this);
     DateOpt->setObjectName(QStringLiteral("DateOpt"));
     for (int i = 0; i < 2; ++i) {
-        LedgerDt[i] = new QDateEdit(this);
-        LedgerDt[i]->setObjectName(QStringLiteral("LedgerDt_%1").arg(i));
-        LedgerDt[i]->setCalendarPopup(true);
-        LedgerDt[i]->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+        LedgerDt[i] = reportDatePicker(QStringLiteral("LedgerDt_%1").arg(i), this);
         LedgerDt[i]->setEnabled(false);
     }
     const Period p = DefaultPeriod(PeriodForm::Period, s.FYStart, s.FYEnd);
     LedgerDt[0]->setDate(p.from);
     LedgerDt[1]->setDate(p.to);
 
-    ViewBttn = new QPushButton(QStringLiteral("Display"), this);
-    ViewBttn->setObjectName(QStringLiteral("ViewBttn"));
-    PrintBttn = new QPushButton(QStringLiteral("Print"), this);
-    PrintBttn->setObjectName(QStringLiteral("PrintBttn"));
-    ExcelBttn = new QPushButton(QStringLiteral("Excel"), this);
-    ExcelBttn->setObjectName(QStringLiteral("ExcelBttn"));
-    MultiBttn = new QPushButton(QStringLiteral("Multiple Ledgers"), this);
-    MultiBttn->setObjectName(QStringLiteral("MultiBttn"));
+    ViewBttn = reportButton(QStringLiteral("Display"), QStringLiteral("ViewBttn"), this);
+    PrintBttn = reportButton(QStringLiteral("Print"), QStringLiteral("PrintBttn"), this);
+    ExcelBttn = reportButton(QStringLiteral("Excel"), QStringLiteral("ExcelBttn"), this);
+    MultiBttn = reportButton(QStringLiteral("Multiple Ledgers"), QStringLiteral("MultiBttn"), this);
 
     WaitPic = new QLabel(QStringLiteral("Please wait, while data is being exported to Excel ......"), this);
     WaitPic->setObjectName(QStringLiteral("WaitPic"));
@@ -209,9 +188,9 @@ void AccLedgers::LoadLedger() {
     OBLbl1->clear();
     OBLbl2->clear();
     OBLbl3->clear();
-    TotalDr->setText(db::formatNumber({}, kGridMoney));
-    TotalCr->setText(db::formatNumber({}, kGridMoney));
-    Balance->setText(db::formatNumber({}, kGridMoney));
+    TotalDr->setText(db::formatNumber({}, kMoneyCellForm));
+    TotalCr->setText(db::formatNumber({}, kMoneyCellForm));
+    Balance->setText(db::formatNumber({}, kMoneyCellForm));
     Status->clear();
     const app::LoginState& s = app::loginState();
     std::optional<LedgerPeriod> period;
@@ -224,9 +203,9 @@ void AccLedgers::LoadLedger() {
             OBLbl2->setText(db::formatNumber(r.opening.abs(), QStringLiteral("0.00")));
             OBLbl3->setText(balanceSide(r.opening));
         }
-        TotalDr->setText(db::formatNumber(r.totalDebit, kGridMoney));
-        TotalCr->setText(db::formatNumber(r.totalCredit, kGridMoney));
-        Balance->setText(db::formatNumber(r.closing.abs(), kGridMoney));
+        TotalDr->setText(db::formatNumber(r.totalDebit, kMoneyCellForm));
+        TotalCr->setText(db::formatNumber(r.totalCredit, kMoneyCellForm));
+        Balance->setText(db::formatNumber(r.closing.abs(), kMoneyCellForm));
         Status->setText(r.closingStatus);
         LedgerQry = std::make_shared<platform::ReportRows>(std::move(r.rows));
     } catch (const db::DbError& e) {

@@ -21,28 +21,18 @@ namespace reports {
 
 namespace {
 
-const QString kGridMoney = QStringLiteral("0.00;(0.00)");
-
-QString gridMoney(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kGridMoney);
-}
-
 QVector<GridColumn> journalColumns() {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {
         {QStringLiteral("   Tran. No."), QStringLiteral("TranRefShort"), {}, left},
         {QStringLiteral("      Date"), QStringLiteral("TranDate"),
-         [](const QVariant& v) {
-             return db::formatDate(QDate::fromString(v.toString().left(10), Qt::ISODate),
-                                   QStringLiteral("dd-mm-yy"));
-         },
-         left},
+         dateCell, left},
         {QStringLiteral("Account Code"), QStringLiteral("AccCode"), {}, left},
         {QStringLiteral("Account Name"), QStringLiteral("AccName"), {}, left},
         {QStringLiteral("Description"), QStringLiteral("Desc"), {}, left},
-        {QStringLiteral("          Debit"), QStringLiteral("Debit"), gridMoney, right},
-        {QStringLiteral("          Credit"), QStringLiteral("Credit"), gridMoney, right},
+        {QStringLiteral("          Debit"), QStringLiteral("Debit"), moneyCell, right},
+        {QStringLiteral("          Credit"), QStringLiteral("Credit"), moneyCell, right},
         {QStringLiteral("    Posted"), QStringLiteral("Posted"),
          [](const QVariant& v) { return v.toInt() != 0 ? QStringLiteral("Posted") : QString(); }, left},
         {QStringLiteral("   Cancel"), QStringLiteral("Cancel"),
@@ -58,27 +48,16 @@ DailyJournal::DailyJournal(QWidget* parent) : ReportForm(parent) {
     setWindowTitle(QStringLiteral("Journal Report"));
     const app::LoginState& s = app::loginState();
 
-    auto* heading = new QLabel(QStringLiteral("JOURNAL REPORT"), this);
-    QFont hf = heading->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 4);
-    heading->setFont(hf);
+    auto* heading = reportHeading(QStringLiteral("JOURNAL REPORT"), this);
 
-    for (int i = 0; i < 2; ++i) {
-        LedgerDt[i] = new QDateEdit(this);
-        LedgerDt[i]->setObjectName(QStringLiteral("LedgerDt_%1").arg(i));
-        LedgerDt[i]->setCalendarPopup(true);
-        LedgerDt[i]->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    }
+    for (int i = 0; i < 2; ++i) LedgerDt[i] = reportDatePicker(QStringLiteral("LedgerDt_%1").arg(i), this);
     const Period p = DefaultPeriod(PeriodForm::Period, s.FYStart, s.FYEnd);
     LedgerDt[0]->setDate(p.from);
     LedgerDt[1]->setDate(p.to);
 
-    ViewBttn = new QPushButton(QStringLiteral("Display"), this);
-    ViewBttn->setObjectName(QStringLiteral("ViewBttn"));
+    ViewBttn = reportButton(QStringLiteral("Display"), QStringLiteral("ViewBttn"), this);
     ViewBttn->setToolTip(QStringLiteral("View Balances"));
-    PrintBttn = new QPushButton(QStringLiteral("Print"), this);
-    PrintBttn->setObjectName(QStringLiteral("PrintBttn"));
+    PrintBttn = reportButton(QStringLiteral("Print"), QStringLiteral("PrintBttn"), this);
     PrintBttn->setToolTip(QStringLiteral("Print Balances"));
 
     GJGrid = new QTableView(this);
@@ -135,15 +114,15 @@ DailyJournal::~DailyJournal() {
 void DailyJournal::LoadJournal() {
     detachResult();
     GJQry.reset();
-    TotalDr->setText(db::formatNumber({}, kGridMoney));
-    TotalCr->setText(db::formatNumber({}, kGridMoney));
+    TotalDr->setText(db::formatNumber({}, kMoneyCellForm));
+    TotalCr->setText(db::formatNumber({}, kMoneyCellForm));
     const app::LoginState& s = app::loginState();
     try {
         JournalResult r = loadJournal(s.Veskconn, s.FYID, s.CompanyID, LedgerDt[0]->date(),
                                       LedgerDt[1]->date());
         GJQry = std::make_shared<platform::ReportRows>(std::move(r.rows));
-        TotalDr->setText(db::formatNumber(r.totalDebit, kGridMoney));
-        TotalCr->setText(db::formatNumber(r.totalCredit, kGridMoney));
+        TotalDr->setText(db::formatNumber(r.totalDebit, kMoneyCellForm));
+        TotalCr->setText(db::formatNumber(r.totalCredit, kMoneyCellForm));
     } catch (const db::DbError& e) {
         platform::inform(this, e.message(), QStringLiteral("Journal Report"));
         return;

@@ -1,11 +1,47 @@
 #include "reports/ReportForm.h"
 
+#include "db/Format.h"
+
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 namespace reports {
+
+QString moneyCell(const QVariant& v) {
+    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kMoneyCellForm);
+}
+
+QString dateCell(const QVariant& v) {
+    return db::formatDate(QDate::fromString(v.toString().left(10), Qt::ISODate), QStringLiteral("dd-mm-yy"));
+}
+
+QDateEdit* reportDatePicker(const QString& name, QWidget* parent) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    return d;
+}
+
+QLabel* reportHeading(const QString& text, QWidget* parent) {
+    auto* heading = new QLabel(text, parent);
+    QFont hf = heading->font();
+    hf.setBold(true);
+    hf.setPointSize(hf.pointSize() + 4);
+    heading->setFont(hf);
+    return heading;
+}
+
+QPushButton* reportButton(const QString& caption, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
 
 Period DefaultPeriod(PeriodForm form, const QDate& fyStart, const QDate& fyEnd, const QDate& today) {
     const bool inside = fyStart <= today && today <= fyEnd;

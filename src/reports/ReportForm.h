@@ -10,7 +10,10 @@
 #include <functional>
 #include <memory>
 
+class QDateEdit;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableView;
 
 namespace reports {
@@ -41,6 +44,19 @@ struct GridColumn {
     std::function<QString(const QVariant&)> format;  // unset: the value as text
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
+
+// How a report grid writes an amount: two places, a negative in brackets.
+inline const QString kMoneyCellForm = QStringLiteral("0.00;(0.00)");
+// An amount cell of a report grid; empty where the amount is.
+QString moneyCell(const QVariant& v);
+// A date cell of a report grid (dd-mm-yy) from a stored date or date and time.
+QString dateCell(const QVariant& v);
+// A report window's date picker: a calendar drops down, the date reads dd-MM-yyyy.
+QDateEdit* reportDatePicker(const QString& name, QWidget* parent);
+// A report window's heading: bold, four points above the window's font.
+QLabel* reportHeading(const QString& text, QWidget* parent);
+// A report window's button with its control name.
+QPushButton* reportButton(const QString& caption, const QString& name, QWidget* parent);
 
 // A read-only grid model over a report's result; the result stays the
 // window's and is only read here.

@@ -2,6 +2,7 @@
 
 #include "db/Format.h"
 #include "db/Recordset.h"
+#include "documents/common/GridSupport.h"
 #include "documents/common/ItemPickList.h"
 #include "platform/MessageBox.h"
 
@@ -279,7 +280,7 @@ ItemLineGrid::ItemLineGrid(ItemLineParams params, QWidget* parent)
     : QTableView(parent), model_(new ItemLineModel(std::move(params), this)) {
     setObjectName(QStringLiteral("Grid"));
     setModel(model_);
-    setItemDelegate(new ItemLineDelegate(this));
+    setItemDelegate(new CellKeyDelegate(this, [this](QWidget* w, QKeyEvent* e) { return editorKey(w, e); }));
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     setSelectionMode(ContiguousSelection);
     setTabKeyNavigation(false);
@@ -432,16 +433,13 @@ void ItemLineGrid::keyPressEvent(QKeyEvent* event) {
             return;
         }
         break;
-    case Qt::Key_Delete: {
-        const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
-        if (isBound() && rows.size() == 1) {
-            model_->removeRows(rows.first().row(), 1);
+    case Qt::Key_Delete:
+        if (isBound() && removeSelectedRow(this, model_)) {
             emit totalsNeeded();
             event->accept();
             return;
         }
         break;
-    }
     default: break;
     }
     QTableView::keyPressEvent(event);
@@ -481,23 +479,6 @@ bool ItemLineGrid::editorKey(QWidget* editor, QKeyEvent* event) {
         return false;
     default: return false;
     }
-}
-
-// ---- delegate
-
-ItemLineDelegate::ItemLineDelegate(ItemLineGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-QWidget* ItemLineDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
-    auto* e = new QLineEdit(parent);
-    e->setFrame(false);
-    return e;
-}
-
-bool ItemLineDelegate::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-        if (auto* w = qobject_cast<QWidget*>(object))
-            if (grid_->editorKey(w, static_cast<QKeyEvent*>(event))) return true;
-    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 }  // namespace documents

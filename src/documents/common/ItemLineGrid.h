@@ -137,7 +137,6 @@ protected:
     void keyboardSearch(const QString&) override {}
 
 private:
-    friend class ItemLineDelegate;
     bool editAllowed(const QModelIndex& index);
     void moveToNextCell();
     bool editorKey(QWidget* editor, QKeyEvent* event);
@@ -147,20 +146,6 @@ private:
     ItemLineModel* model_;
     int serialRow_ = -1;
     ItemPickList* pickList_ = nullptr;
-};
-
-class ItemLineDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    explicit ItemLineDelegate(ItemLineGrid* grid);
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
-
-private:
-    ItemLineGrid* grid_;
 };
 
 }  // namespace documents

@@ -5,6 +5,7 @@
 #include "db/Format.h"
 #include "documents/common/AccountPickList.h"
 #include "documents/common/AccountSource.h"
+#include "documents/common/GridSupport.h"
 #include "documents/common/LineBatch.h"
 #include "platform/MessageBox.h"
 
@@ -162,7 +163,7 @@ bool LineBatchModel::removeRows(int row, int count, const QModelIndex& parent) {
 JournalGrid::JournalGrid(JournalGridParams params, QWidget* parent)
     : QTableView(parent), model_(new LineBatchModel(std::move(params), this)) {
     setModel(model_);
-    setItemDelegate(new JournalDelegate(this));
+    setItemDelegate(new CellKeyDelegate(this, [this](QWidget* w, QKeyEvent* e) { return editorKey(w, e); }));
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     // A click on a row's header selects the row, which the Delete key then removes.
     setSelectionMode(ContiguousSelection);
@@ -267,16 +268,13 @@ void JournalGrid::keyPressEvent(QKeyEvent* event) {
             return;
         }
         break;
-    case Qt::Key_Delete: {
-        const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
-        if (isBound() && rows.size() == 1) {
-            model_->removeRows(rows.first().row(), 1);
+    case Qt::Key_Delete:
+        if (isBound() && removeSelectedRow(this, model_)) {
             emit totalsNeeded();
             event->accept();
             return;
         }
         break;
-    }
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         break;
@@ -331,25 +329,6 @@ bool JournalGrid::editorKey(QWidget* editor, QKeyEvent* event) {
         if (!event->text().isEmpty()) setTabKeyNavigation(false);
         return false;
     }
-}
-
-// ---- delegate
-
-JournalDelegate::JournalDelegate(JournalGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-QWidget* JournalDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                       const QModelIndex&) const {
-    auto* e = new QLineEdit(parent);
-    e->setFrame(false);
-    return e;
-}
-
-bool JournalDelegate::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        if (auto* w = qobject_cast<QWidget*>(object))
-            if (grid_->editorKey(w, static_cast<QKeyEvent*>(event))) return true;
-    }
-    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 }  // namespace documents

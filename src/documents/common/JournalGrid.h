@@ -98,7 +98,6 @@ protected:
     void keyboardSearch(const QString&) override {}
 
 private:
-    friend class JournalDelegate;
     bool editAllowed(const QModelIndex& index);
     void moveToNextCell();
     // The editor's keys: Enter, the pick list's arrows and its filtering.
@@ -106,21 +105,6 @@ private:
 
     LineBatchModel* model_;
     AccountPickList* pickList_ = nullptr;
-};
-
-// Edits a journal grid's cells with a plain line edit and hands its keys to the grid.
-class JournalDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    explicit JournalDelegate(JournalGrid* grid);
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
-
-private:
-    JournalGrid* grid_;
 };
 
 }  // namespace documents

@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
+#include "reports/AgingWindow.h"
 #include "reports/LedgerWindows.h"
 #include "reports/PartyBalancePrints.h"
 #include "reports/StatementWindows.h"
@@ -274,6 +275,10 @@ void registerStatementWindows() {
                      [](QWidget* p) { return new PartyBalancesWindow(PartyClass::Vendors, p); });
     r.registerWindow(QStringLiteral("CashBalances"),
                      [](QWidget* p) { return new PartyBalancesWindow(PartyClass::Cash, p); });
+    r.registerWindow(QStringLiteral("AgingDebtors"),
+                     [](QWidget* p) { return new AgingWindow(documents::AgingTable::AgingDr, p); });
+    r.registerWindow(QStringLiteral("AgingCreditors"),
+                     [](QWidget* p) { return new AgingWindow(documents::AgingTable::AgingCr, p); });
 }
 
 }  // namespace reports

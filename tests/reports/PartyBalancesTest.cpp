@@ -249,7 +249,7 @@ TEST_F(PartyBalancesWindowTest, ThePrintShowsLinesWithSeparatorsAndPlainFooterSu
 TEST_F(PartyBalancesWindowTest, TheMenusOpenTheThreeWindowsByName) {
     reports::registerStatementWindows();
     auto& registry = platform::WindowRegistry::instance();
-    for (const char* name : {"CashBalances", "CustomerBalances", "VendorBalances"}) {
+    for (const char* name : {"CashBalances", "CustomerBalances", "VendorBalances", "AgingDebtors", "AgingCreditors"}) {
         registry.open(name, platform::WindowMode::Child, nullptr);
         EXPECT_TRUE(registry.find(name)) << name;
     }

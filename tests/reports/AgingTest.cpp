@@ -1,0 +1,193 @@
+#include "reports/Aging.h"
+#include "reports/AgingWindow.h"
+
+#include "app/SharedLists.h"
+#include "platform/MessageBox.h"
+#include "platform/ReportEngine.h"
+#include "reports/LedgerFixture.h"
+#include "PdfText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+
+using documents::AgingTable;
+
+namespace {
+
+const QDate kToday(2030, 12, 31);
+
+// Receivables aged on December 31: an invoice aged 10 with 30 received, one
+// aged 11 whose receipt is unposted, one settled in full, one cancelled, one
+// over-settled, an earlier year's invoice through its opening row and one
+// dated after today. Payables: two bills of one vendor with one number.
+class AgingTest : public LedgerFixture {
+protected:
+    void SetUp() override {
+        LedgerFixture::SetUp();
+        db::exec(conn, "INSERT INTO Employees (EmpID, EmpName, Department) VALUES (1, 'Asad', 'Sales')");
+        addAccount(12001002, "Ali Stores");
+        addAccount(12001003, "Bano Mart");
+        addAccount(21001002, "Supplier One");
+        db::exec(conn, "UPDATE AccLevel3 SET EmpID = 1 WHERE AccCode = 12001002");
+        app::reloadAccountList();
+        const qint64 receipt = addDocument(61, 1, {2030, 12, 25}, fy);
+        const qint64 unposted = addDocument(61, 2, {2030, 12, 26}, fy, false);
+        invoice(31, 1, {2030, 12, 21}, 12001002, 100);
+        payment(receipt, 1, {2030, 12, 21}, 12001002, 30);
+        invoice(31, 2, {2030, 12, 20}, 12001002, 50);
+        payment(unposted, 2, {2030, 12, 20}, 12001002, 50);
+        invoice(32, 3, {2030, 10, 1}, 12001002, 200);
+        payment(receipt, 3, {2030, 10, 1}, 12001002, 200);
+        const qint64 cancelled = addDocument(31, 4, {2030, 11, 1}, fy, true, true);
+        row(AgingTable::AgingDr, cancelled, 31, 4, {2030, 11, 1}, 12001002, 40, 0);
+        payment(receipt, 4, {2030, 11, 1}, 12001002, 10);
+        invoice(31, 7, {2030, 11, 2}, 12001002, 20);
+        payment(receipt, 7, {2030, 11, 2}, 12001002, 25);
+        row(AgingTable::AgingDr, openingDocument(fy), 11, 5, {2030, 6, 1}, 12001003, 80, 0);
+        invoice(31, 6, {2031, 1, 5}, 12001002, 10);
+
+        const qint64 bill1 = addDocument(21, 1, {2030, 12, 1}, fy);
+        const qint64 bill2 = addDocument(21, 2, {2030, 12, 1}, fy);
+        row(AgingTable::AgingCr, bill1, 21, 1, {2030, 12, 1}, 21001002, 40, 0, "V-9");
+        row(AgingTable::AgingCr, bill2, 21, 2, {2030, 12, 1}, 21001002, 60, 0, "V-9");
+        row(AgingTable::AgingCr, addDocument(71, 1, {2030, 12, 5}, fy), 71, 1, {2030, 12, 1}, 21001002, 0, 15, "V-9");
+    }
+    void row(AgingTable t, qint64 tranNo, int type, int docNo, const QDate& date, int party, double amount,
+             double paid, const QString& vendorInv = {}) {
+        const bool cr = t == AgingTable::AgingCr;
+        db::exec(conn,
+                 QString("INSERT INTO %1 (TranNo, TranType, DocNo, TranDate, PartyCode, TrAmount, TotPayment, FYID, "
+                         "CompanyID%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1%3)")
+                     .arg(documents::agingTableName(t), cr ? ", VendorInvNo" : "", cr ? ", ?" : ""),
+                 cr ? QVector<QVariant>{tranNo, type, docNo, date.toString(Qt::ISODate), party, amount, paid, fy, vendorInv}
+                    : QVector<QVariant>{tranNo, type, docNo, date.toString(Qt::ISODate), party, amount, paid, fy});
+    }
+    void invoice(int type, int docNo, const QDate& date, int party, double amount) {
+        row(AgingTable::AgingDr, addDocument(type, docNo, date, fy), type, docNo, date, party, amount, 0);
+    }
+    void payment(qint64 tranNo, int docNo, const QDate& date, int party, double paid) {
+        row(AgingTable::AgingDr, tranNo, 61, docNo, date, party, 0, paid);
+    }
+    static QStringList lines(const platform::ReportRows& rows, bool payables = false) {
+        QStringList out;
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            QStringList cells;
+            for (const char* c : {"DocNo", payables ? "VendorInvNo" : "PartyCode", "DaysPast", "BalAmt", "010Days",
+                                  "1120Days", "2130Days", "Above30Days", "030Days", "3160Days", "6190Days",
+                                  "Above90Days"})
+                cells << rows.value(r, c).toString();
+            out << cells.join('|');
+        }
+        return out;
+    }
+};
+
+TEST_F(AgingTest, OpenItemsAreListedOnceInOneBucketOfEachSet) {
+    const auto r = reports::loadAging(conn, fy, 1, AgingTable::AgingDr, kToday);
+    EXPECT_EQ(lines(r.rows).join('\n').toStdString(),
+              "5|12001003|213|80.0000||||80.0000||||80.0000\n2|12001002|11|50.0000||50.0000|||50.0000|||\n"
+              "1|12001002|10|70.0000|70.0000||||70.0000|||\n6|12001002|-5|10.0000|10.0000||||10.0000|||");
+    QStringList totals;  // T1..T9
+    for (const auto& t : r.totals) totals << t.toString(2);
+    EXPECT_EQ(totals.join(' ').toStdString(), "80.00 50.00 0.00 80.00 130.00 0.00 0.00 80.00 210.00");
+
+    EXPECT_EQ(reports::loadAging(conn, fy, 1, AgingTable::AgingDr, kToday, {.employee = 1}).rows.rowCount(), 3);
+    EXPECT_EQ(reports::loadAging(conn, fy, 1, AgingTable::AgingDr, kToday, {.partyCode = 12001003}).rows.rowCount(), 1);
+
+    EXPECT_EQ(lines(reports::loadAging(conn, fy, 1, AgingTable::AgingCr, kToday).rows, true).join('\n').toStdString(),
+              "1|V-9|30|25.0000|||25.0000||25.0000|||\n2|V-9|30|60.0000|||60.0000||60.0000|||");
+}
+
+struct BucketCase {
+    qint64 days;
+    int ten;
+    int thirty;
+};
+
+class AgingBucketTest : public ::testing::TestWithParam<BucketCase> {};
+
+TEST_P(AgingBucketTest, EachBoundaryFallsInTheLowerBucket) {
+    EXPECT_EQ(reports::agingBucket(GetParam().days, 10), GetParam().ten);
+    EXPECT_EQ(reports::agingBucket(GetParam().days, 30), GetParam().thirty);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, AgingBucketTest,
+                         ::testing::Values(BucketCase{-3, 0, 0}, BucketCase{0, 0, 0}, BucketCase{10, 0, 0},
+                                           BucketCase{11, 1, 0}, BucketCase{20, 1, 0}, BucketCase{21, 2, 0},
+                                           BucketCase{30, 2, 0}, BucketCase{31, 3, 1}, BucketCase{60, 3, 1},
+                                           BucketCase{61, 3, 2}, BucketCase{90, 3, 2}, BucketCase{91, 3, 3}));
+
+class AgingWindowTest : public AgingTest {
+protected:
+    void TearDown() override {
+        platform::clearPreviewHandler();
+        AgingTest::TearDown();
+    }
+};
+
+TEST_F(AgingWindowTest, ChoicesAreCheckedAndTheSetSwapsWithoutARun) {
+    reports::AgingWindow w(AgingTable::AgingDr);
+    w.today = kToday;
+    w.LoadAging();
+    EXPECT_EQ(w.Aging->model()->rowCount(), 4);
+    EXPECT_EQ(w.T[0]->text(), "80.00");
+    EXPECT_EQ(w.T[8]->text(), "210.00");
+    EXPECT_FALSE(w.ACodeTxt->isEnabled());
+    EXPECT_TRUE(w.Aging->isColumnHidden(10));
+    EXPECT_FALSE(w.Aging->isColumnHidden(6));
+
+    platform::ScriptedMessages boxes;
+    w.SelectOpt->setChecked(true);
+    w.ACodeTxt->setText("99999999");
+    EXPECT_FALSE(w.display());
+    EXPECT_EQ(boxes.last().text, "Select a valid customer to view aging.");
+    EXPECT_EQ(boxes.last().title, "Select Customer");
+    EXPECT_EQ(w.Aging->model()->rowCount(), 4);
+    // A vendor's code resolves among all accounts and lists nothing here.
+    w.ACodeTxt->setText("21001002");
+    EXPECT_TRUE(w.display());
+    EXPECT_EQ(w.Aging->model()->rowCount(), 0);
+    EXPECT_EQ(w.T[8]->text(), "0.00");
+
+    w.AllOpt->setChecked(true);
+    w.EmployeeOpt->setChecked(true);
+    w.EmployeeList->setEditText("Nobody");
+    EXPECT_FALSE(w.print());
+    EXPECT_EQ(boxes.last().text, "Select a valid employee to print report");
+    EXPECT_EQ(boxes.last().title, "Select Employee");
+    w.EmployeeList->setEditText("Asad");
+    EXPECT_TRUE(w.display());
+    EXPECT_EQ(w.Aging->model()->rowCount(), 3);
+
+    w.GapOpt[1]->setChecked(true);
+    EXPECT_FALSE(w.Aging->isColumnHidden(10));
+    EXPECT_TRUE(w.Aging->isColumnHidden(6));
+    EXPECT_EQ(w.Aging->model()->rowCount(), 3);
+}
+
+TEST_F(AgingWindowTest, PrintsTheChosenSetWithTheWindowsTotals) {
+    reports::AgingWindow w(AgingTable::AgingDr);
+    w.today = kToday;
+    w.GapOpt[1]->setChecked(true);
+    QString text;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+    EXPECT_TRUE(w.print());
+    EXPECT_EQ(app::loginState().SaleOrPurchase, 4);
+    EXPECT_TRUE(text.contains("Dellory Traders\nAccounts Receivables Aging")) << text.toStdString();
+    EXPECT_TRUE(text.contains("0-30 Days 31-60 Days 61-90 Days")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Bano Mart 213 5 01-06-2030 80.00 80.00 80.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Totals Rs. 240.00 130.00 0.00 0.00 80.00 210.00")) << text.toStdString();
+
+    reports::AgingWindow v(AgingTable::AgingCr);
+    v.today = kToday;
+    EXPECT_TRUE(v.print());
+    EXPECT_EQ(app::loginState().SaleOrPurchase, 2);
+    EXPECT_TRUE(text.contains("Accounts Payables Aging")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Supplier One 30 V-9 01-12-2030 40.00 25.00 25.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains("0-10 Days 11-20 Days 21-30 Days")) << text.toStdString();
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 using db::DbError;
 using db::Recordset;
 
@@ -536,12 +538,18 @@ TEST_F(RecordsetTest, LargeSnapshotOpensQuickly) {
                    "INSERT INTO Lines (TranNo, AccCode, \"Desc\", Debit, Posted) "
                    "SELECT i / 10, 10000000 + i % 500, 'Narration of line ' || i, i * 0.25, i % 2 "
                    "FROM n");
-    QElapsedTimer timer;
-    timer.start();
+    // Processor time of this thread, so that other tests running beside it
+    // on a loaded machine do not count.
+    auto cpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    };
+    const qint64 start = cpuMs();
     Recordset rs = Recordset::open(conn, "SELECT * FROM Lines");
-    const qint64 elapsed = timer.elapsed();
+    const qint64 elapsed = cpuMs() - start;
     EXPECT_EQ(rs.recordCount(), 200000);
-    EXPECT_LT(elapsed, 1000) << "opening 200000 rows took " << elapsed << " ms";
+    EXPECT_LT(elapsed, 1000) << "opening 200000 rows took " << elapsed << " ms of processor time";
     rs.moveLast();
     EXPECT_EQ(rs.text("Desc"), "Narration of line 200000");
 }

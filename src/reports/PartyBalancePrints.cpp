@@ -1,6 +1,7 @@
 #include "reports/PartyBalancePrints.h"
 
 #include "db/Decimal.h"
+#include "documents/common/PrintSupport.h"
 #include "db/Format.h"
 
 namespace reports {
@@ -18,11 +19,7 @@ constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 QFont font(double points, bool bold = false, bool italic = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
+    return documents::print::arial(points, bold, italic);
 }
 
 QString money(const QVariant& v) {

@@ -1,6 +1,7 @@
 #include "reports/TrialBalancePrints.h"
 
 #include "db/Decimal.h"
+#include "documents/common/PrintSupport.h"
 #include "db/Format.h"
 
 namespace reports {
@@ -19,11 +20,7 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 const QString kLineMoney = QStringLiteral("#,##0.00;(#,##0.00)");
 
 QFont font(double points, bool bold = false, bool italic = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
+    return documents::print::arial(points, bold, italic);
 }
 
 QString money(const QVariant& v) {

@@ -8,6 +8,7 @@
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
 #include "reports/LedgerWindows.h"
+#include "reports/StatementReports.h"
 #include "reports/StatementWindows.h"
 
 namespace app {
@@ -26,6 +27,7 @@ void registerAllWindows() {
     documents::registerOpeningWindows();
     reports::registerLedgerWindows();
     reports::registerStatementWindows();
+    reports::registerStatementReports();
 }
 
 }  // namespace app

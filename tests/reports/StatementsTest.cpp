@@ -1,6 +1,17 @@
 #include "reports/Statements.h"
 
 #include "reports/LedgerFixture.h"
+#include "reports/StatementReports.h"
+
+#include "PdfText.h"
+#include "app/WindowCatalog.h"
+#include "platform/MessageBox.h"
+#include "platform/ReportEngine.h"
+#include "platform/WindowRegistry.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <QSqlQuery>
 
@@ -173,6 +184,70 @@ TEST_F(StatementsTest, AYearWithoutPostingsShowsEveryTypeWithZero) {
                       .toInt() +
                   1);
     for (const StatementRow& row : r.rows) EXPECT_TRUE(row.balance.isZero()) << row.typeId;
+}
+
+// The print's text, as the PDF gives it back: runs of blanks come back as one
+// and "fi" as its ligature, so the expectations use single blanks.
+class StatementWindowsTest : public StatementsTest {
+protected:
+    void TearDown() override {
+        platform::clearPreviewHandler();
+        StatementsTest::TearDown();
+    }
+};
+
+TEST_F(StatementWindowsTest, BalanceSheetPrintsBothSidesWithTheProfitRow) {
+    app::registerAllWindows();
+    EXPECT_TRUE(platform::WindowRegistry::instance().factory("BalanceSheet"));
+    EXPECT_TRUE(platform::WindowRegistry::instance().factory("IncomeStatement"));
+
+    BalanceSheetWindow w;
+    EXPECT_EQ(w.objectName(), "BalanceSheet");
+    EXPECT_TRUE(w.Period[0]->isChecked());
+    EXPECT_FALSE(w.DateOn->isEnabled());
+    w.Period[1]->setChecked(true);
+    EXPECT_TRUE(w.DateOn->isEnabled());
+    w.DateOn->setDate(QDate(2030, 12, 31));
+    QString text;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d).replace(QChar(0xFB01), "fi"); });
+    ASSERT_TRUE(w.view());
+    EXPECT_TRUE(w.PreviewBttn->isEnabled());
+    for (const char* expected :
+         {"Dellory Traders", "Balance Sheet", "As On December 31, 2030", "Amount Rs.", "Assets",
+          "Current Assets", "Cash", "1,500", "Stock in Trade", "Non-Current Assets", "Total", "1,600",
+          "Liabilities & Equity", "Profit / (Loss) For The Period", "Printed By: Administrator"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+    // The profit row follows the reserves within its nature; the income types stay off.
+    EXPECT_LT(text.indexOf("Reserves"), text.indexOf("Profit / (Loss) For The Period"));
+    EXPECT_FALSE(text.contains("Revenue"));
+}
+
+TEST_F(StatementWindowsTest, IncomeStatementRefusesAReversedPeriodAndPrintsTheNetProfit) {
+    IncomeStatementWindow w;
+    EXPECT_FALSE(w.DateFrom->isEnabled());
+    w.Period[2]->setChecked(true);
+    EXPECT_TRUE(w.DateFrom->isEnabled() && w.DateTo->isEnabled());
+    EXPECT_FALSE(w.DateUpto->isEnabled());
+    w.DateFrom->setDate(QDate(2030, 12, 31));
+    w.DateTo->setDate(QDate(2030, 8, 1));
+    {
+        platform::ScriptedMessages boxes;
+        EXPECT_FALSE(w.view());
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "The ending date should be greater than the beginning date.");
+        EXPECT_EQ(boxes.last().title, "Invalid Date");
+        EXPECT_TRUE(w.PreviewBttn->isEnabled());
+    }
+    w.DateFrom->setDate(QDate(2030, 8, 1));
+    w.DateTo->setDate(QDate(2030, 12, 31));
+    QString text;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d).replace(QChar(0xFB01), "fi"); });
+    ASSERT_TRUE(w.view());
+    for (const char* expected :
+         {"Income Statement", "For The Period From August 01, 2030 To December 31, 2030", "Revenue", "Sales",
+          "500", "(350)", "Gross Profit", "Net Profit / (Loss) for the Period", "150"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("Current Assets"));
 }
 
 }  // namespace

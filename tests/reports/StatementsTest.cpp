@@ -186,6 +186,14 @@ TEST_F(StatementsTest, AYearWithoutPostingsShowsEveryTypeWithZero) {
     for (const StatementRow& row : r.rows) EXPECT_TRUE(row.balance.isZero()) << row.typeId;
 }
 
+TEST_F(StatementsTest, AFailedBalanceSheetLeavesCostsAndClosingStockAsTheyWere) {
+    const QString before = closingDate();
+    db::exec(conn, "DROP TABLE TempBS");
+    EXPECT_ANY_THROW(prepareBalanceSheet(conn, scope(QDate(2031, 2, 1)), true, QDate(2030, 12, 31)));
+    EXPECT_DOUBLE_EQ(itemCost(), 7.0);
+    EXPECT_EQ(closingDate(), before);
+}
+
 // The print's text, as the PDF gives it back: runs of blanks come back as one
 // and "fi" as its ligature, so the expectations use single blanks.
 class StatementWindowsTest : public StatementsTest {
@@ -214,8 +222,9 @@ TEST_F(StatementWindowsTest, BalanceSheetPrintsBothSidesWithTheProfitRow) {
     EXPECT_TRUE(w.PreviewBttn->isEnabled());
     for (const char* expected :
          {"Dellory Traders", "Balance Sheet", "As On December 31, 2030", "Amount Rs.", "Assets",
-          "Current Assets", "Cash", "1,500", "Stock in Trade", "Non-Current Assets", "Total", "1,600",
-          "Liabilities & Equity", "Profit / (Loss) For The Period", "Printed By: Administrator"})
+          "Current Assets", "Cash 1,500", "Stock in Trade 100", "Non-Current Assets", "Total Assets 1,600", "Page 1 of 2",
+          "Total Liabilities & Equity 1,600", "Reserves 1,000",
+          "Liabilities & Equity", "Profit / (Loss) For The Period 300", "Printed By: Administrator"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
     // The profit row follows the reserves within its nature; the income types stay off.
     EXPECT_LT(text.indexOf("Reserves"), text.indexOf("Profit / (Loss) For The Period"));
@@ -244,8 +253,9 @@ TEST_F(StatementWindowsTest, IncomeStatementRefusesAReversedPeriodAndPrintsTheNe
     platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d).replace(QChar(0xFB01), "fi"); });
     ASSERT_TRUE(w.view());
     for (const char* expected :
-         {"Income Statement", "For The Period From August 01, 2030 To December 31, 2030", "Revenue", "Sales",
-          "500", "(350)", "Gross Profit", "Net Profit / (Loss) for the Period", "150"})
+         {"Income Statement", "For The Period From August 01, 2030 To December 31, 2030", "Revenue", "Sales 500",
+          "Purchases & Cost of Sales (350)", "Gross Profit 150", "Expenses and Other Income 0",
+          "Net Profit / (Loss) for the Period 150"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("Current Assets"));
 }

@@ -6,11 +6,11 @@
 
 #include "app/DashboardFigures.h"
 #include "app/ItemSearch.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "app/Navigation.h"
-#include "app/RightsCheck.h"
-#include "app/SharedLists.h"
-#include "app/WeightedCosts.h"
+#include "session/RightsCheck.h"
+#include "session/SharedLists.h"
+#include "session/WeightedCosts.h"
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "db/Settings.h"
@@ -116,7 +116,7 @@ struct LargeBook {
         guard.commit();
         db::exec(conn, "ANALYZE");
 
-        app::LoginState& s = app::loginState();
+        session::LoginState& s = session::loginState();
         s.Veskconn = conn;
         s.VeskUser = 1;
         s.UName = "Administrator";
@@ -125,7 +125,7 @@ struct LargeBook {
         s.FYStart = start;
         s.FYEnd = end;
         s.CurrencySymbol = "Rs";
-        app::RightsLookup::instance().bind(conn, 1);
+        session::RightsLookup::instance().bind(conn, 1);
     }
 };
 
@@ -137,8 +137,8 @@ LargeBook& book() {
 // The cost timer's pass over the year's 200,000 lines.
 void BM_CostPass(benchmark::State& state) {
     LargeBook& b = book();
-    for (auto _ : state) benchmark::DoNotOptimize(app::RefreshWeightedCosts());
-    state.counters["items"] = app::RefreshWeightedCosts();
+    for (auto _ : state) benchmark::DoNotOptimize(session::RefreshWeightedCosts());
+    state.counters["items"] = session::RefreshWeightedCosts();
     (void)b;
 }
 BENCHMARK(BM_CostPass)->Unit(benchmark::kMillisecond);
@@ -157,13 +157,13 @@ BENCHMARK(BM_DashboardRefresh)->Unit(benchmark::kMillisecond);
 
 void BM_ItemListReload(benchmark::State& state) {
     book();
-    for (auto _ : state) app::reloadItemList();
+    for (auto _ : state) session::reloadItemList();
 }
 BENCHMARK(BM_ItemListReload)->Unit(benchmark::kMillisecond);
 
 void BM_AccountListReload(benchmark::State& state) {
     book();
-    for (auto _ : state) app::reloadAccountList();
+    for (auto _ : state) session::reloadAccountList();
 }
 BENCHMARK(BM_AccountListReload)->Unit(benchmark::kMillisecond);
 

@@ -3,9 +3,9 @@
 #include "BookGenerator.h"
 
 #include "app/Login.h"
-#include "app/LoginState.h"
-#include "app/RightsCheck.h"
-#include "app/SharedLists.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
+#include "session/SharedLists.h"
 #include "db/Connection.h"
 #include "documents/accounts/FindGJV.h"
 #include "documents/accounts/GeneralJournal.h"
@@ -40,11 +40,11 @@ struct Book {
         QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         conn = db::openConnection(path, QStringLiteral("bench-book"));
         fyid = db::scalar(conn, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
-        app::resetLoginState();
-        app::fillLoginState(conn, app::loginState(), 1, QStringLiteral("Administrator"), fyid, 1);
-        app::loginState().Veskconn = conn;
-        app::RightsLookup::instance().bind(conn, 1);
-        app::reloadAccountList();
+        session::resetLoginState();
+        app::fillLoginState(conn, session::loginState(), 1, QStringLiteral("Administrator"), fyid, 1);
+        session::loginState().Veskconn = conn;
+        session::RightsLookup::instance().bind(conn, 1);
+        session::reloadAccountList();
         window = std::make_unique<documents::GeneralJournal>();
         window->show();
         QApplication::processEvents();
@@ -58,7 +58,7 @@ struct Book {
             .toLongLong();
     }
     void openSerial(qint64 serial) {
-        app::loginState().LedgerRef = qint32(tranNoOfSerial(serial));
+        session::loginState().LedgerRef = qint32(tranNoOfSerial(serial));
         window->EditingRecord();
     }
     void startNew() {
@@ -92,8 +92,8 @@ Book& book() {
         qAddPostRoutine([] {
             if (Book* b = bookSlot().get()) {
                 b->window.reset();
-                app::RightsLookup::instance().release();
-                app::resetLoginState();
+                session::RightsLookup::instance().release();
+                session::resetLoginState();
                 b->conn = QSqlDatabase();
                 db::closeConnection(QStringLiteral("bench-book"));
             }

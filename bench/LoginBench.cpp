@@ -4,8 +4,8 @@
 
 #include "app/Login.h"
 #include "app/LoginForm.h"
-#include "app/LoginState.h"
-#include "app/RightsCheck.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "db/Settings.h"
@@ -44,7 +44,7 @@ BENCHMARK(BM_ReachLoginWindow)->Unit(benchmark::kMillisecond);
 void BM_LoginStateFill(benchmark::State& state) {
     Installation& inst = installation();
     for (auto _ : state) {
-        app::LoginState s;
+        session::LoginState s;
         app::fillLoginState(inst.conn, s, 1, "Administrator", 1, 1);
         benchmark::DoNotOptimize(s.BizName);
     }
@@ -53,9 +53,9 @@ BENCHMARK(BM_LoginStateFill)->Unit(benchmark::kMicrosecond);
 
 void BM_OperatorRightsCheck(benchmark::State& state) {
     Installation& inst = installation();
-    app::RightsLookup::instance().bind(inst.conn, 2);
-    for (auto _ : state) benchmark::DoNotOptimize(app::RightWithheld(36));
-    app::RightsLookup::instance().release();
+    session::RightsLookup::instance().bind(inst.conn, 2);
+    for (auto _ : state) benchmark::DoNotOptimize(session::RightWithheld(36));
+    session::RightsLookup::instance().release();
 }
 BENCHMARK(BM_OperatorRightsCheck)->Unit(benchmark::kMicrosecond);
 

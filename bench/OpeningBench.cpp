@@ -2,7 +2,7 @@
 
 #include "BookGenerator.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "documents/common/SettlementLedger.h"
@@ -103,7 +103,7 @@ struct LargeBook {
 
 LargeBook& book() {
     static LargeBook b;
-    app::LoginState& s = app::loginState();
+    session::LoginState& s = session::loginState();
     s.Veskconn = b.db;
     s.FYID = qint16(b.fyid);
     s.CompanyID = 1;
@@ -136,8 +136,8 @@ BENCHMARK(BM_JournalBareSql)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 void BM_JournalReportDisplay(benchmark::State& state) {
     book();
     reports::DailyJournal w;
-    w.LedgerDt[0]->setDate(app::loginState().FYStart);
-    w.LedgerDt[1]->setDate(app::loginState().FYEnd);
+    w.LedgerDt[0]->setDate(session::loginState().FYStart);
+    w.LedgerDt[1]->setDate(session::loginState().FYEnd);
     w.show();
     QApplication::processEvents();
     for (auto _ : state) {

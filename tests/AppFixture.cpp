@@ -1,8 +1,8 @@
 #include "AppFixture.h"
 
 #include "app/Login.h"
-#include "app/LoginState.h"
-#include "app/RightsCheck.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "db/Settings.h"
@@ -13,12 +13,12 @@ void AppFixture::SetUp() {
     install = std::make_unique<TempInstall>();
     db::createDatabase(install->databasePath());
     conn = db::openConnection(install->databasePath(), "test");
-    app::resetLoginState();
+    session::resetLoginState();
 }
 
 void AppFixture::TearDown() {
-    app::RightsLookup::instance().release();
-    app::resetLoginState();
+    session::RightsLookup::instance().release();
+    session::resetLoginState();
     platform::WindowRegistry::instance().setMdiArea(nullptr);
     platform::WindowRegistry::instance().clearOpenWindows();
     platform::clearMessageHandler();
@@ -37,9 +37,9 @@ void AppFixture::loginAs(int userId, int companyId, int fyid) {
     if (fyid == 0) fyid = firstYear();
     const QString name =
         db::scalar(conn, "SELECT UserName FROM Users WHERE UserID = ?", {userId}).toString();
-    app::fillLoginState(conn, app::loginState(), userId, name, fyid, companyId);
-    app::loginState().Veskconn = conn;
-    app::RightsLookup::instance().bind(conn, userId);
+    app::fillLoginState(conn, session::loginState(), userId, name, fyid, companyId);
+    session::loginState().Veskconn = conn;
+    session::RightsLookup::instance().bind(conn, userId);
 }
 
 void AppFixture::withhold(int rightId, int userId, bool on) {

@@ -14,7 +14,7 @@
 #include "admin/PrintSettings.h"
 #include "admin/UserLogins.h"
 #include "admin/UserRights.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 
@@ -41,7 +41,7 @@ void add(const QString& name) {
     platform::WindowRegistry::instance().registerWindow(name, [name](QWidget* parent) -> QWidget* {
         // Whatever route opens it, an administrator-only window refuses an operator.
         const QString refusal = administratorOnlyRefusal(name);
-        if (!refusal.isEmpty() && app::loginState().VeskUser > 1) {
+        if (!refusal.isEmpty() && session::loginState().VeskUser > 1) {
             platform::inform(parent, refusal, QStringLiteral("Not Allowed"));
             return nullptr;
         }

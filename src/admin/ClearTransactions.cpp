@@ -5,8 +5,8 @@
 
 #include "admin/AdminUi.h"
 #include "admin/YearDocuments.h"
-#include "app/AppHooks.h"
-#include "app/LoginState.h"
+#include "session/AppHooks.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "platform/MessageBox.h"
 
@@ -40,7 +40,7 @@ void ClearTransactions::onClear() {
                QStringLiteral("Confirmation"), platform::Icon::None,
                int(platform::Button::Yes) | int(platform::Button::No), platform::Button::No});
     if (answer != platform::Button::Yes) return;
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     try {
         ClearYearTransactions(s.Veskconn, s.FYID, s.CompanyID, s.VeskUser);
     } catch (const db::DbError& e) {
@@ -51,7 +51,7 @@ void ClearTransactions::onClear() {
                    int(platform::Button::Ok), platform::Button::Ok});
         return;
     }
-    app::scheduleDashboardRefresh();
+    session::scheduleDashboardRefresh();
     accept();
 }
 

@@ -6,7 +6,7 @@
 
 #include "admin/AdminUi.h"
 #include "admin/CompanyInfo.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 
 namespace admin {
@@ -29,7 +29,7 @@ Companies::Companies(QWidget* parent) : QDialog(parent) {
     CompID->setVisible(false);
     connect(CompID, &QLineEdit::textChanged, this, [this](const QString& id) {
         // The company the user is logged into cannot be made inactive here.
-        StatusOpt->setEnabled(!id.isEmpty() && id.toInt() != app::loginState().CompanyID);
+        StatusOpt->setEnabled(!id.isEmpty() && id.toInt() != session::loginState().CompanyID);
     });
     SaveBttn = ui::button(this, "SaveBttn", QStringLiteral("Save"));
     CancelBttn = ui::button(this, "CancelBttn", QStringLiteral("Cancel"));
@@ -60,7 +60,7 @@ int Companies::shownCompany() const {
 
 void Companies::reload() {
     try {
-        rows_ = listCompanies(app::loginState().Veskconn);
+        rows_ = listCompanies(session::loginState().Veskconn);
     } catch (const db::DbError& e) {
         rows_.clear();
         ui::showFailure(this, e, kCaption);
@@ -93,9 +93,9 @@ void Companies::onSave() {
     if (company == 0) return;
     const CompanyDetails details = detailsFrom(Info);
     std::optional<bool> inactive;
-    if (company != app::loginState().CompanyID) inactive = StatusOpt->isChecked();
+    if (company != session::loginState().CompanyID) inactive = StatusOpt->isChecked();
     try {
-        saveCompany(app::loginState().Veskconn, company, details, inactive);
+        saveCompany(session::loginState().Veskconn, company, details, inactive);
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
         return;

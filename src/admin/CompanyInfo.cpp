@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "admin/AdminUi.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 
 namespace admin {
@@ -64,7 +64,7 @@ CompanyInfo::CompanyInfo(QWidget* parent) : QDialog(parent) {
 void CompanyInfo::load() {
     try {
         showDetails(Info,
-                    readCompany(app::loginState().Veskconn, app::loginState().CompanyID).details);
+                    readCompany(session::loginState().Veskconn, session::loginState().CompanyID).details);
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
     }
@@ -73,7 +73,7 @@ void CompanyInfo::load() {
 void CompanyInfo::onSave() {
     const CompanyDetails details = detailsFrom(Info);
     try {
-        saveCompany(app::loginState().Veskconn, app::loginState().CompanyID, details);
+        saveCompany(session::loginState().Veskconn, session::loginState().CompanyID, details);
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
         return;

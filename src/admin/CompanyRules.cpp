@@ -2,7 +2,7 @@
 
 #include <QSqlRecord>
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 
@@ -96,7 +96,7 @@ void saveCompany(const QSqlDatabase& db, int companyId, const CompanyDetails& de
 
 void refreshCompanyDetails(const CompanyDetails& d) {
     // Box order: name, address, phones, fax, website, e-mail, NTN, registration, deals in.
-    app::setCompanyDetails(app::loginState(), d.values[0], d.values[1], d.values[2], d.values[3],
+    session::setCompanyDetails(session::loginState(), d.values[0], d.values[1], d.values[2], d.values[3],
                            d.values[5], d.values[7], d.values[6]);
 }
 

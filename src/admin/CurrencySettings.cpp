@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "admin/AdminUi.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 
 namespace admin {
@@ -50,9 +50,9 @@ CurrencySettings::CurrencySettings(QWidget* parent) : QDialog(parent) {
 
     loading_ = true;
     try {
-        const QSqlDatabase& db = app::loginState().Veskconn;
+        const QSqlDatabase& db = session::loginState().Veskconn;
         countries_ = listCountryCurrencies(db);
-        const CompanyCurrency company = readCompanyCurrency(db, app::loginState().CompanyID);
+        const CompanyCurrency company = readCompanyCurrency(db, session::loginState().CompanyID);
         int shown = -1;
         for (int i = 0; i < countries_.size(); ++i) {
             CountryList->addItem(countries_[i].country, countries_[i].serial);
@@ -80,13 +80,13 @@ void CurrencySettings::onSave() {
     const QString symbol = CSymbol->text();
     const QString name = CName->text();
     try {
-        saveCurrency(app::loginState().Veskconn, app::loginState().CompanyID, serial, symbol, name);
+        saveCurrency(session::loginState().Veskconn, session::loginState().CompanyID, serial, symbol, name);
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
         return;
     }
-    app::loginState().CurrencyName = name;
-    app::loginState().CurrencySymbol = symbol;
+    session::loginState().CurrencyName = name;
+    session::loginState().CurrencySymbol = symbol;
     accept();
 }
 

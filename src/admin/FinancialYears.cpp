@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "admin/AdminUi.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "platform/MessageBox.h"
 
@@ -71,7 +71,7 @@ FinancialYears::FinancialYears(QWidget* parent) : QDialog(parent) {
 
 void FinancialYears::reload(int currentFyid) {
     try {
-        years_ = listFinancialYears(app::loginState().Veskconn);
+        years_ = listFinancialYears(session::loginState().Veskconn);
     } catch (const db::DbError& e) {
         years_.clear();
         ui::showFailure(this, e, kCaption);
@@ -124,7 +124,7 @@ void FinancialYears::dateChanged() {
 }
 
 void FinancialYears::onAdd() {
-    const int next = nextFinancialYearId(app::loginState().Veskconn);
+    const int next = nextFinancialYearId(session::loginState().Veskconn);
     if (next == 0) {
         platform::inform(this,
                          QStringLiteral("No more financial years can be added: the highest "
@@ -157,8 +157,8 @@ void FinancialYears::onSave() {
     }
     try {
         const QString abbreviation =
-            saveFinancialYear(app::loginState().Veskconn, currentFyid_, first, last, adding_,
-                              app::loginState().VeskUser);
+            saveFinancialYear(session::loginState().Veskconn, currentFyid_, first, last, adding_,
+                              session::loginState().VeskUser);
         FYAbbreviation->setText(abbreviation);
     } catch (const db::DbError& e) {
         // Nothing was written; the window stays as it was so the save can be tried again.

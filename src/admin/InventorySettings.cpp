@@ -6,7 +6,7 @@
 
 #include "admin/AdminUi.h"
 #include "admin/SettingsRules.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 
 namespace admin {
@@ -59,7 +59,7 @@ InventorySettings::InventorySettings(QWidget* parent) : QDialog(parent) {
     connect(CancelBttn, &QPushButton::clicked, this, &QDialog::reject);
 
     try {
-        stored_ = readStockMovement(app::loginState().Veskconn, app::loginState().CompanyID);
+        stored_ = readStockMovement(session::loginState().Veskconn, session::loginState().CompanyID);
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
     }
@@ -72,12 +72,12 @@ void InventorySettings::onSave() {
     // Without a choice in both groups the stored value stays, and so do the flags.
     if (code != 0) {
         try {
-            saveStockMovement(app::loginState().Veskconn, app::loginState().CompanyID, code);
+            saveStockMovement(session::loginState().Veskconn, session::loginState().CompanyID, code);
         } catch (const db::DbError& e) {
             ui::showFailure(this, e, kCaption);
             return;
         }
-        app::applyStockMovement(app::loginState(), code);
+        session::applyStockMovement(session::loginState(), code);
     }
     accept();
 }

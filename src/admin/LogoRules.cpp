@@ -7,7 +7,7 @@
 #include <QImageReader>
 #include <QSaveFile>
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "db/Settings.h"
 #include "db/ShippedRows.h"
@@ -41,7 +41,7 @@ QString logoPath(int companyId) {
 }
 
 QString currentLogoPath() {
-    const QString path = logoPath(app::loginState().CompanyID);
+    const QString path = logoPath(session::loginState().CompanyID);
     return !path.isEmpty() && QFileInfo::exists(path) ? path : QString();
 }
 

@@ -7,7 +7,7 @@
 
 #include "admin/AdminUi.h"
 #include "admin/LogoRules.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 
 namespace admin {
@@ -94,7 +94,7 @@ void LogoSetting::onNewLogo() {
         path = CD->selectedFiles().constFirst();
     if (path.isEmpty()) return;
     try {
-        if (!setLogo(app::loginState().CompanyID, path)) return;
+        if (!setLogo(session::loginState().CompanyID, path)) return;
     } catch (const db::DbError& e) {
         // The old logo, if any, is still in place.
         ui::showFailure(this, e, kCaption);
@@ -105,7 +105,7 @@ void LogoSetting::onNewLogo() {
 
 void LogoSetting::onNoLogo() {
     try {
-        if (!removeLogo(app::loginState().CompanyID)) return;
+        if (!removeLogo(session::loginState().CompanyID)) return;
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
         return;

@@ -7,7 +7,7 @@
 
 #include "admin/AdminUi.h"
 #include "admin/UserRules.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "platform/MessageBox.h"
 
@@ -46,7 +46,7 @@ Password::Password(QWidget* parent) : QDialog(parent) {
     connect(ChangePwd, &QPushButton::clicked, this, &Password::onSave);
     connect(CancelBttn, &QPushButton::clicked, this, &QDialog::reject);
 
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     try {
         for (const UserEntry& u : listUsersByName(s.Veskconn))
             UserCombo->addItem(u.userName, u.userId);
@@ -63,7 +63,7 @@ void Password::onSave() {
     if (UserCombo->currentIndex() < 0) return;
     PasswordChange result = PasswordChange::WrongOldPassword;
     try {
-        result = changePassword(app::loginState().Veskconn, UserCombo->currentData().toInt(),
+        result = changePassword(session::loginState().Veskconn, UserCombo->currentData().toInt(),
                                 OldPwd->text(), NewPwd->text(), NewPwd2->text());
     } catch (const db::DbError& e) {
         // The stored password is still the old one.

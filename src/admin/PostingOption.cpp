@@ -5,7 +5,7 @@
 
 #include "admin/AdminUi.h"
 #include "admin/SettingsRules.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 
 namespace admin {
@@ -29,7 +29,7 @@ PostingOption::PostingOption(QWidget* parent) : QDialog(parent) {
     connect(CancelBttn, &QPushButton::clicked, this, &QDialog::reject);
     try {
         OptCheck->setChecked(
-            readPostingPreference(app::loginState().Veskconn, app::loginState().CompanyID));
+            readPostingPreference(session::loginState().Veskconn, session::loginState().CompanyID));
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
     }
@@ -38,12 +38,12 @@ PostingOption::PostingOption(QWidget* parent) : QDialog(parent) {
 void PostingOption::onSave() {
     const bool autoPost = OptCheck->isChecked();
     try {
-        savePostingPreference(app::loginState().Veskconn, app::loginState().CompanyID, autoPost);
+        savePostingPreference(session::loginState().Veskconn, session::loginState().CompanyID, autoPost);
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
         return;
     }
-    app::loginState().AutoPost = autoPost ? 1 : 0;
+    session::loginState().AutoPost = autoPost ? 1 : 0;
     accept();
 }
 

@@ -85,7 +85,7 @@ PrintSettings::PrintSettings(PrintDocument document, QWidget* parent)
 
     try {
         const QVariantList row =
-            readCompanyColumns(app::loginState().Veskconn, app::loginState().CompanyID,
+            readCompanyColumns(session::loginState().Veskconn, session::loginState().CompanyID,
                                {kind_.codeColumn, kind_.marginColumn});
         storedCode_ = row.value(0);
         TM->setText(row.value(1).isNull() ? QString() : row.value(1).toString());
@@ -114,13 +114,13 @@ void PrintSettings::onSave() {
     const int option = chosenOption();
     const QVariant code = codeToStore(kind_, option, letterhead, storedCode_);
     try {
-        savePrintSetting(app::loginState().Veskconn, kind_, app::loginState().CompanyID, code,
+        savePrintSetting(session::loginState().Veskconn, kind_, session::loginState().CompanyID, code,
                          margin);
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kind_.caption);
         return;
     }
-    app::LoginState& s = app::loginState();
+    session::LoginState& s = session::loginState();
     if (letterhead) s.*kind_.marginMember = static_cast<qint16>(margin);
     // Without a chosen option the layout member keeps its value.
     if (kind_.options.isEmpty() || option != 0)

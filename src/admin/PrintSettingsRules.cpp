@@ -10,7 +10,7 @@ namespace admin {
 namespace {
 
 QVector<PrintKind> buildKinds() {
-    using S = app::LoginState;
+    using S = session::LoginState;
     return {
         {PrintDocument::SaleInvoice,
          "InvoiceSettings",

@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <QVector>
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 
 // Each company's printed layout of five document kinds and whether it prints
 // on the company's own letterhead from a top margin (in twips).
@@ -32,8 +32,8 @@ struct PrintKind {
     QString heading;
     QString codeColumn;
     QString marginColumn;
-    quint8 app::LoginState::*codeMember;
-    qint16 app::LoginState::*marginMember;
+    quint8 session::LoginState::*codeMember;
+    qint16 session::LoginState::*marginMember;
     QVector<PrintOption> options;  // empty: purchase orders and challans print code 1 or 2
 };
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "admin/AdminUi.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "platform/MessageBox.h"
 
@@ -69,7 +69,7 @@ UserLogins::UserLogins(QWidget* parent) : QDialog(parent) {
 
 void UserLogins::reload(int currentUserId) {
     try {
-        users_ = listUsers(app::loginState().Veskconn);
+        users_ = listUsers(session::loginState().Veskconn);
     } catch (const db::DbError& e) {
         users_.clear();
         ui::showFailure(this, e, kCaption);
@@ -109,7 +109,7 @@ void UserLogins::setBrowsing(bool browsing) {
 void UserLogins::onAdd() {
     int next = 0;
     try {
-        next = nextUserId(app::loginState().Veskconn);
+        next = nextUserId(session::loginState().Veskconn);
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
         return;
@@ -141,9 +141,9 @@ void UserLogins::onSave() {
     int saved = currentId_;
     try {
         if (adding_)
-            saved = addUser(app::loginState().Veskconn, name);
+            saved = addUser(session::loginState().Veskconn, name);
         else
-            renameUser(app::loginState().Veskconn, currentId_, name);
+            renameUser(session::loginState().Veskconn, currentId_, name);
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
         return;
@@ -156,7 +156,7 @@ void UserLogins::onCancel() { reload(0); }
 void UserLogins::onResetPassword() {
     if (adding_ || currentId_ == 0) return;
     try {
-        resetPassword(app::loginState().Veskconn, currentId_);
+        resetPassword(session::loginState().Veskconn, currentId_);
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
     }

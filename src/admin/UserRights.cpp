@@ -7,7 +7,7 @@
 
 #include "admin/AdminUi.h"
 #include "admin/UserRules.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 
 namespace admin {
@@ -51,7 +51,7 @@ UserRights::UserRights(QWidget* parent) : QDialog(parent) {
     resize(760, 520);
 
     try {
-        for (const UserEntry& u : listOperators(app::loginState().Veskconn))
+        for (const UserEntry& u : listOperators(session::loginState().Veskconn))
             LoginList->addItem(u.userName, u.userId);
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
@@ -74,7 +74,7 @@ int UserRights::chosenColumn() const {
 
 void UserRights::reloadRights() {
     try {
-        batch_.load(app::loginState().Veskconn);
+        batch_.load(session::loginState().Veskconn);
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
     }
@@ -109,7 +109,7 @@ void UserRights::onDoubleClick(int row) {
 
 void UserRights::onSave() {
     try {
-        batch_.save(app::loginState().Veskconn);
+        batch_.save(session::loginState().Veskconn);
     } catch (const db::DbError& e) {
         // The changes stay pending, so "Save" can be tried again.
         ui::showFailure(this, e, kCaption);

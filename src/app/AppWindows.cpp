@@ -1,12 +1,16 @@
 #include "app/AppWindows.h"
 
 #include "app/About.h"
-#include "app/AppHooks.h"
+#include "session/AppHooks.h"
 #include "app/HelpForm.h"
 #include "app/Navigation.h"
 #include "app/SearchItem.h"
-#include "app/WeightedCosts.h"
+#include "session/WeightedCosts.h"
+#include "app/Parent.h"
+#include "db/DbError.h"
+#include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
+#include "session/SharedLists.h"
 
 namespace app {
 
@@ -21,8 +25,34 @@ void registerAppWindows() {
     });
     registry.registerWindow(QStringLiteral("About"),
                             [](QWidget* parent) { return new About(parent); });
-    installCostRefresher();
-    setDashboardRefreshHook([] { Navigation::switchTimerOn(); });
+    installMainWindowHooks();
+    session::setDashboardRefreshHook([] { Navigation::switchTimerOn(); });
+}
+
+void installMainWindowHooks() {
+    Parent::setCostRefresher([] {
+        try {
+            session::RefreshWeightedCosts();
+        } catch (const db::DbError& e) {
+            platform::inform(Parent::instance(),
+                             QStringLiteral("The weighted-average costs could not be brought up to "
+                                            "date; they stay as they were. ") +
+                                 e.message(),
+                             QStringLiteral("Weighted-Average Costs"));
+        }
+    });
+    Parent::setAccountListLoader([] { session::reloadAccountList(); });
+    Parent::setItemListLoader([] { session::reloadItemList(); });
+    session::setCostTimerHook([] {
+        if (Parent* p = Parent::instance()) p->CostTimer->start();
+    });
+    session::setListReloadHooks(
+        [] {
+            if (Parent* p = Parent::instance()) p->AccTimer->start();
+        },
+        [] {
+            if (Parent* p = Parent::instance()) p->InvTimer->start();
+        });
 }
 
 }  // namespace app

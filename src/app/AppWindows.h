@@ -7,4 +7,9 @@ namespace app {
 // work for the weighted costs and the dashboard's refresh.
 void registerAppWindows();
 
+// Gives the lower layers their ways into the main window: the cost pass and
+// the shared-list reloads as its timers' work, and the switches of those
+// timers and of the dashboard's refresh.
+void installMainWindowHooks();
+
 }  // namespace app

@@ -5,7 +5,7 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 
@@ -31,7 +31,7 @@ HelpForm::HelpForm(QWidget* parent) : QDialog(parent) {
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    const LoginState& s = loginState();
+    const session::LoginState& s = session::loginState();
     if (!s.Veskconn.isOpen()) return;
     try {
         QSqlQuery q = db::exec(s.Veskconn,

@@ -1,6 +1,6 @@
 #include "app/Login.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Password.h"
@@ -71,7 +71,7 @@ bool checkPassword(const QSqlDatabase& db, int userId, const QString& typed) {
     return true;
 }
 
-void fillLoginState(const QSqlDatabase& db, LoginState& state, int userId, const QString& userName,
+void fillLoginState(const QSqlDatabase& db, session::LoginState& state, int userId, const QString& userName,
                     int fyid, int companyId) {
     const QSqlRecord year = singleRow(
         db, QStringLiteral("SELECT * FROM FinancialYear WHERE FYID = ?"), {fyid},
@@ -79,7 +79,7 @@ void fillLoginState(const QSqlDatabase& db, LoginState& state, int userId, const
     const QSqlRecord company = singleRow(
         db, QStringLiteral("SELECT * FROM Companies WHERE CompanyID = ?"), {companyId},
         QStringLiteral("company"));
-    fillAtLogin(state, userId, userName, year, company);
+    session::fillAtLogin(state, userId, userName, year, company);
 }
 
 QString versionText() {

@@ -3,9 +3,12 @@
 #include <QString>
 #include <QVector>
 
+namespace session {
+struct LoginState;
+}
+
 namespace app {
 
-struct LoginState;
 
 // One entry of a login list: the key it carries and the text it shows.
 struct LoginEntry {
@@ -37,7 +40,7 @@ void saveLoginDefaults(const QSqlDatabase& db, int userId, int fyid, int company
 bool checkPassword(const QSqlDatabase& db, int userId, const QString& typed);
 
 // Fills the login state from the chosen user, year and company rows.
-void fillLoginState(const QSqlDatabase& db, LoginState& state, int userId, const QString& userName,
+void fillLoginState(const QSqlDatabase& db, session::LoginState& state, int userId, const QString& userName,
                     int fyid, int companyId);
 
 // "Version: major.minor.revision" without leading zeros.

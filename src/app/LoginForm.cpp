@@ -1,7 +1,7 @@
 #include "app/LoginForm.h"
 
 #include "app/BuildInfo.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "app/Parent.h"
 #include "db/Connection.h"
 #include "db/Database.h"
@@ -189,8 +189,8 @@ void LoginForm::onContinue() {
                              QStringLiteral("Wrong Password"));
             return;
         }
-        resetLoginState();
-        fillLoginState(db_, loginState(), userId, UserCombo->currentText(),
+        session::resetLoginState();
+        fillLoginState(db_, session::loginState(), userId, UserCombo->currentText(),
                        FYear->currentData().toInt(), CompanyList->currentData().toInt());
         main_ = new Parent;
         main_->setAttribute(Qt::WA_DeleteOnClose);
@@ -201,7 +201,7 @@ void LoginForm::onContinue() {
         platform::inform(this, e.message(), QStringLiteral("Korvane Dellory"));
         return;
     }
-    const LoginState& s = loginState();
+    const session::LoginState& s = session::loginState();
     main_->setPanelText(2, QStringLiteral("Financial Year Starting From  ") +
                                db::formatDate(s.FYStart, QStringLiteral("mmm d, yyyy")) +
                                QStringLiteral("  To  ") +

@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 
 #include "app/DashboardFigures.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "app/Parent.h"
-#include "app/RightsCheck.h"
+#include "session/RightsCheck.h"
 #include "app/SearchItem.h"
-#include "app/SharedLists.h"
+#include "session/SharedLists.h"
 #include "db/DbError.h"
 #include "db/Format.h"
 #include "platform/MessageBox.h"
@@ -105,7 +105,7 @@ void DashboardLink::mouseReleaseEvent(QMouseEvent* event) {
 
 Navigation::Navigation(QWidget* parent) : QWidget(parent) {
     setObjectName(kName);
-    const LoginState& s = loginState();
+    const session::LoginState& s = session::loginState();
     setWindowTitle(QStringLiteral("Account Dashboard for ") + s.UName);
     resize(928, 635);  // 13920 x 9525 twips
 
@@ -300,7 +300,7 @@ void Navigation::showPanel(bool withheld, const ClassBalances* balances, const Q
         return;
     }
     const ClassBalances& b = *balances;
-    const QString& sym = loginState().CurrencySymbol;
+    const QString& sym = session::loginState().CurrencySymbol;
     // Money coming in shows plain and money going out in brackets; a vendor
     // who is owed shows plain.
     const QStringList shown =
@@ -318,11 +318,11 @@ void Navigation::showPanel(bool withheld, const ClassBalances* balances, const Q
 
 void Navigation::RefreshDashboard() {
     TodayTimer->stop();
-    const LoginState& s = loginState();
+    const session::LoginState& s = session::loginState();
     if (!s.Veskconn.isOpen()) return;
     const QDate day = PositionDt->date();
     const bool operatorUser = s.VeskUser > 1;
-    auto withheld = [operatorUser](int right) { return operatorUser && RightWithheld(right); };
+    auto withheld = [operatorUser](int right) { return operatorUser && session::RightWithheld(right); };
 
     if (withheld(212)) {
         SLbl->setText(kNotAvailable);
@@ -367,14 +367,14 @@ void Navigation::RefreshDashboard() {
     }
 
     try {
-        reloadItemList();
+        session::reloadItemList();
     } catch (const db::DbError&) {
         // The item lookups keep working on the next reload.
     }
 }
 
 void Navigation::openLinked(int right, const QString& window) {
-    if (!RightsCheck(right, this)) return;
+    if (!session::RightsCheck(right, this)) return;
     try {
         platform::WindowRegistry::instance().open(window, platform::WindowMode::Child,
                                                   Parent::instance());
@@ -397,7 +397,7 @@ void Navigation::onReorder() { openLinked(188, QStringLiteral("InvBelowReorder")
 
 void Navigation::onTrouble(int index) {
     if (index < 0 || index >= int(std::size(kTrouble))) return;
-    loginState().HelpID = qint16(index + 1);
+    session::loginState().HelpID = qint16(index + 1);
     platform::WindowRegistry::instance().open(QStringLiteral("HelpForm"),
                                               platform::WindowMode::Modal, this);
 }
@@ -411,7 +411,7 @@ void Navigation::onSearch() {
 }
 
 void Navigation::onSaveNote() {
-    const LoginState& s = loginState();
+    const session::LoginState& s = session::loginState();
     try {
         saveNote(s.Veskconn, s.VeskUser, NotesTxt->toPlainText());
     } catch (const db::DbError& e) {
@@ -420,7 +420,7 @@ void Navigation::onSaveNote() {
 }
 
 void Navigation::onCancelNote() {
-    const LoginState& s = loginState();
+    const session::LoginState& s = session::loginState();
     if (!s.Veskconn.isOpen()) {
         NotesTxt->clear();
         return;

@@ -1,8 +1,10 @@
 #include "app/Parent.h"
 
-#include "app/LoginState.h"
+#include "app/AppWindows.h"
+
+#include "session/LoginState.h"
 #include "app/Menus.h"
-#include "app/RightsCheck.h"
+#include "session/RightsCheck.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Settings.h"
@@ -57,6 +59,7 @@ bool screenTooNarrow(int widthPixels) { return widthPixels * 15 < 15000; }
 
 Parent::Parent(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Parent"));
+    installMainWindowHooks();
     setWindowTitle(QStringLiteral("Korvane Dellory"));
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("ParentMdi"));
@@ -112,14 +115,14 @@ void Parent::setPanelText(int panel, const QString& text) {
 }
 
 void Parent::load() {
-    LoginState& s = loginState();
+    session::LoginState& s = session::loginState();
     const QString path = db::installSettings().databasePath;
     s.Veskconn = db::openConnection(path, kMainConnection);
     s.VeskconnShape = path;
-    RightsLookup::instance().bind(s.Veskconn, s.VeskUser);
+    session::RightsLookup::instance().bind(s.Veskconn, s.VeskUser);
 
     VeskWelcome = -1;
-    if (s.VeskUser > 1 && RightsLookup::instance().withheld(2)) VeskWelcome = 0;
+    if (s.VeskUser > 1 && session::RightsLookup::instance().withheld(2)) VeskWelcome = 0;
 
     auto& registry = platform::WindowRegistry::instance();
     registry.setMdiArea(mdi_);
@@ -220,7 +223,7 @@ void Parent::onSalReports(int index) { chooseMenuEntry(QStringLiteral("SalReport
 void Parent::onHlp(int index) { chooseMenuEntry(QStringLiteral("Hlp"), index); }
 
 static bool tranTypeExists(int type) {
-    const QSqlDatabase& db = loginState().Veskconn;
+    const QSqlDatabase& db = session::loginState().Veskconn;
     if (!db.isOpen()) return false;
     try {
         return db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM TranType WHERE TranType = ?"),
@@ -253,10 +256,10 @@ void Parent::chooseMenuEntry(const QString& array, int index) {
     if (e->requiredTranType != 0 && !tranTypeExists(e->requiredTranType)) return;
     switch (e->guard) {
         case MenuGuard::Right:
-            if (!RightsCheck(e->right, this)) return;
+            if (!session::RightsCheck(e->right, this)) return;
             break;
         case MenuGuard::Administrator:
-            if (loginState().VeskUser > 1) {
+            if (session::loginState().VeskUser > 1) {
                 platform::inform(this, e->refusal, QStringLiteral("Not Allowed"));
                 return;
             }
@@ -344,8 +347,8 @@ void Parent::unload() {
     AccTimer->stop();
     InvTimer->stop();
     CostTimer->stop();
-    RightsLookup::instance().release();
-    LoginState& s = loginState();
+    session::RightsLookup::instance().release();
+    session::LoginState& s = session::loginState();
     s.InvListRst.reset();
     s.AccListRst.reset();
     if (s.Veskconn.isValid()) {

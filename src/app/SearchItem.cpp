@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/ItemSearch.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "db/Format.h"
 #include "platform/MessageBox.h"
@@ -54,7 +54,7 @@ SearchItem::SearchItem(const QString& searchText, QWidget* parent) : QDialog(par
     resize(900, 420);
     centreOnScreen(this);
 
-    const LoginState& s = loginState();
+    const session::LoginState& s = session::loginState();
     QVector<ItemSearchRow> rows;
     try {
         if (s.Veskconn.isOpen()) rows = searchItems(s.Veskconn, s.CompanyID, s.FYID, searchText);

@@ -2,7 +2,6 @@
 
 #include "admin/AdminWindows.h"
 #include "app/AppWindows.h"
-#include "app/SharedLists.h"
 #include "documents/accounts/OpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "masters/InventoryWindows.h"
@@ -17,7 +16,6 @@ void registerAllWindows() {
     static bool done = false;
     if (done) return;
     done = true;
-    installSharedListLoaders();
     masters::registerMasterWindows();
     masters::registerInventoryWindows();
     // Each area adds its windows here.

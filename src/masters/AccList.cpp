@@ -25,7 +25,7 @@ bool present(const platform::ReportContext& c, const char* column) {
 }
 }  // namespace
 
-void open(app::RecordsetPtr& slot, const QSqlDatabase& db, const Part& part) {
+void open(session::RecordsetPtr& slot, const QSqlDatabase& db, const Part& part) {
     QString sql = QStringLiteral(
         "SELECT l1.TypeID, l1.Type, l1.NatureID, l2.Level2ID, l2.L2AccName, l3.AccCode, l3.AccName "
         "FROM AccLevel1 l1 LEFT JOIN AccLevel2 l2 ON l2.TypeID = l1.TypeID");
@@ -126,7 +126,7 @@ platform::ReportData bind(const db::Recordset& rows) {
 }
 
 bool print(QWidget* parent, const QSqlDatabase& db, const Part& part) {
-    app::LoginState& s = app::loginState();
+    session::LoginState& s = session::loginState();
     try {
         open(s.CARst, db, part);
     } catch (const db::DbError& e) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "platform/ReportData.h"
 #include "platform/ReportLayout.h"
 
@@ -22,7 +22,7 @@ struct Part {
 
 // The printing window's step: the chart's rows, one per account (and one per
 // main type or sub type that has none below it), opened into the slot.
-void open(app::RecordsetPtr& slot, const QSqlDatabase& db, const Part& part);
+void open(session::RecordsetPtr& slot, const QSqlDatabase& db, const Part& part);
 
 // The layout, titled "Chart of Accounts", before its captions are set.
 platform::ReportLayout layout();

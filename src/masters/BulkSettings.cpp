@@ -1,6 +1,6 @@
 #include "masters/BulkSettings.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/Format.h"
 #include "masters/Inventory.h"
@@ -135,7 +135,7 @@ void applyMargin(QVector<BulkRow>& rows, const db::Decimal& margin) {
 // ---- The window.
 
 BulkSettingsWindow::BulkSettingsWindow(BulkSetting setting, QWidget* parent)
-    : QDialog(parent), setting_(setting), db_(app::loginState().Veskconn) {
+    : QDialog(parent), setting_(setting), db_(session::loginState().Veskconn) {
     static const char* names[] = {"InvReorderSettings", "InvPrices", "InvValuation", "InvTaxes"};
     setObjectName(QString::fromLatin1(names[int(setting)]));
     const Shape shape = shapeOf(setting);

@@ -1,6 +1,6 @@
 #include "masters/ChartofAccounts.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "masters/Chart.h"
@@ -62,10 +62,10 @@ QVector<FinderRow> finderRows(const QSqlDatabase& db, int mainType, const QStrin
 }
 
 ChartofAccounts::ChartofAccounts(QWidget* parent)
-    : EditorDialog(parent), db_(app::loginState().Veskconn) {
+    : EditorDialog(parent), db_(session::loginState().Veskconn) {
     setObjectName(QStringLiteral("ChartofAccounts"));
     setWindowTitle(QStringLiteral("Chart of Accounts"));
-    const int t = app::loginState().CAType;
+    const int t = session::loginState().CAType;
     caType_ = (t == AccountClass::Bank || t == AccountClass::Customers || t == AccountClass::Vendors) ? t : 0;
 
     auto* outer = new QVBoxLayout(this);
@@ -153,7 +153,7 @@ void ChartofAccounts::chooseCurrent() {
     const qlonglong acc = InvGrid->item(row, 0)->text().toLongLong();
     const qlonglong type = InvGrid->item(row, 2)->text().toLongLong();
     const qlonglong sub = InvGrid->item(row, 4)->text().toLongLong();
-    const int caType = app::loginState().CAType;
+    const int caType = session::loginState().CAType;
     platform::WindowRegistry& registry = platform::WindowRegistry::instance();
     if (caType == 1) {
         auto* editor = qobject_cast<ModifyAccounts*>(parentWidget());

@@ -68,7 +68,7 @@ void renameBrand(const QSqlDatabase& db, qlonglong brandId, const QString& name)
 // ---- The editors.
 
 InvLookupEditor::InvLookupEditor(QWidget* parent, bool locations)
-    : EditorDialog(parent), db_(app::loginState().Veskconn) {
+    : EditorDialog(parent), db_(session::loginState().Veskconn) {
     auto* outer = new QVBoxLayout(this);
     auto* heading =
         new QLabel(locations ? QStringLiteral("INVENTORY LOCATIONS") : QStringLiteral("INVENTORY BRANDS"), this);

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "masters/EditorSupport.h"
 
 #include <QLineEdit>
@@ -88,7 +88,7 @@ public:
     explicit InvBrands(QWidget* parent = nullptr);
 
     QVector<QPushButton*> PrintBttn;  // 1 "Price Lists"; 0 unused
-    app::RecordsetPtr IBRst;          // the rows of the price list being printed
+    session::RecordsetPtr IBRst;          // the rows of the price list being printed
 
 protected:
     QVector<LookupRow> readRows() override;

@@ -53,7 +53,7 @@ bool present(const platform::ReportContext& c, const char* column) {
     return !c.value(QString::fromLatin1(column)).isNull();
 }
 
-bool run(QWidget* parent, app::RecordsetPtr& slot, platform::ReportLayout layout, const QString& what,
+bool run(QWidget* parent, session::RecordsetPtr& slot, platform::ReportLayout layout, const QString& what,
          const std::function<void()>& open, const ReportHandOver::Binder& bind) {
     try {
         open();
@@ -65,7 +65,7 @@ bool run(QWidget* parent, app::RecordsetPtr& slot, platform::ReportLayout layout
     }
     // The currency caption of the price lines.
     if (platform::ReportControl* c = layout.findControl(QStringLiteral("CurrLbl")))
-        c->text = app::loginState().CurrencySymbol;
+        c->text = session::loginState().CurrencySymbol;
     return ReportHandOver::preview(std::move(layout), slot, bind, parent);
 }
 
@@ -98,7 +98,7 @@ platform::ReportData parentsWithChildren(const db::Recordset& rows, const QStrin
 
 // ---- The chart and the price list.
 
-void openItemList(app::RecordsetPtr& slot, const QSqlDatabase& db, const QString& catId, const QString& subCatId) {
+void openItemList(session::RecordsetPtr& slot, const QSqlDatabase& db, const QString& catId, const QString& subCatId) {
     QString sql = QStringLiteral(
         "SELECT l1.CatID, l1.CatName, l2.SubCatID, l2.SubCatName, l3.ItemCode, l3.ItemName, l3.SellingPrice "
         "FROM StockLevel1 l1 LEFT JOIN StockLevel2 l2 ON l2.CatID = l1.CatID COLLATE NOCASE");
@@ -168,7 +168,7 @@ platform::ReportLayout itemListLayout(ItemList kind) {
     return l;
 }
 
-bool printItemList(QWidget* parent, app::RecordsetPtr& slot, const QSqlDatabase& db, ItemList kind,
+bool printItemList(QWidget* parent, session::RecordsetPtr& slot, const QSqlDatabase& db, ItemList kind,
                    const QString& catId, const QString& subCatId) {
     return run(
         parent, slot, itemListLayout(kind), QStringLiteral("chart of inventory"),
@@ -185,7 +185,7 @@ bool printItemList(QWidget* parent, app::RecordsetPtr& slot, const QSqlDatabase&
 
 // ---- Services rate list.
 
-void openServiceRates(app::RecordsetPtr& slot, const QSqlDatabase& db, const QString& subCatId) {
+void openServiceRates(session::RecordsetPtr& slot, const QSqlDatabase& db, const QString& subCatId) {
     QString sql = QStringLiteral(
         "SELECT l2.SubCatID, l2.SubCatName, l3.ItemCode, l3.ItemName, l3.SellingPrice FROM StockLevel2 l2 "
         "LEFT JOIN StockLevel3 l3 ON l3.SubCatID = l2.SubCatID COLLATE NOCASE AND l3.Status = 0 "
@@ -219,7 +219,7 @@ platform::ReportLayout serviceRatesLayout() {
     return l;
 }
 
-bool printServiceRates(QWidget* parent, app::RecordsetPtr& slot, const QSqlDatabase& db, const QString& subCatId) {
+bool printServiceRates(QWidget* parent, session::RecordsetPtr& slot, const QSqlDatabase& db, const QString& subCatId) {
     return run(
         parent, slot, serviceRatesLayout(), QStringLiteral("services"), [&] { openServiceRates(slot, db, subCatId); },
         [](const db::Recordset& rows) {
@@ -232,7 +232,7 @@ bool printServiceRates(QWidget* parent, app::RecordsetPtr& slot, const QSqlDatab
 
 // ---- Price list of a brand.
 
-void openBrandPrices(app::RecordsetPtr& slot, const QSqlDatabase& db, qlonglong brandId) {
+void openBrandPrices(session::RecordsetPtr& slot, const QSqlDatabase& db, qlonglong brandId) {
     ReportHandOver::open(slot, db,
                          QStringLiteral("SELECT b.BrandID, b.BrandName, l3.ItemCode, l3.ItemName, l3.SellingPrice "
                                         "FROM Brands b LEFT JOIN StockLevel3 l3 ON l3.BrandID = b.BrandID "
@@ -258,7 +258,7 @@ platform::ReportLayout brandPricesLayout() {
     return l;
 }
 
-bool printBrandPrices(QWidget* parent, app::RecordsetPtr& slot, const QSqlDatabase& db, qlonglong brandId) {
+bool printBrandPrices(QWidget* parent, session::RecordsetPtr& slot, const QSqlDatabase& db, qlonglong brandId) {
     return run(
         parent, slot, brandPricesLayout(), QStringLiteral("brand's items"), [&] { openBrandPrices(slot, db, brandId); },
         [](const db::Recordset& rows) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "platform/ReportData.h"
 #include "platform/ReportLayout.h"
 
@@ -18,20 +18,20 @@ enum class ItemList { Chart, PriceList };
 
 // Categories other than "Service"; with catId only that category, with
 // subCatId (and catId) only that sub-category of it. Inactive items print too.
-void openItemList(app::RecordsetPtr& slot, const QSqlDatabase& db, const QString& catId, const QString& subCatId);
+void openItemList(session::RecordsetPtr& slot, const QSqlDatabase& db, const QString& catId, const QString& subCatId);
 platform::ReportLayout itemListLayout(ItemList kind);
-bool printItemList(QWidget* parent, app::RecordsetPtr& slot, const QSqlDatabase& db, ItemList kind,
+bool printItemList(QWidget* parent, session::RecordsetPtr& slot, const QSqlDatabase& db, ItemList kind,
                    const QString& catId, const QString& subCatId);
 
 // Service categories (all, or the one given) with their active services.
-void openServiceRates(app::RecordsetPtr& slot, const QSqlDatabase& db, const QString& subCatId);
+void openServiceRates(session::RecordsetPtr& slot, const QSqlDatabase& db, const QString& subCatId);
 platform::ReportLayout serviceRatesLayout();
-bool printServiceRates(QWidget* parent, app::RecordsetPtr& slot, const QSqlDatabase& db, const QString& subCatId);
+bool printServiceRates(QWidget* parent, session::RecordsetPtr& slot, const QSqlDatabase& db, const QString& subCatId);
 
 // One brand with its active items.
-void openBrandPrices(app::RecordsetPtr& slot, const QSqlDatabase& db, qlonglong brandId);
+void openBrandPrices(session::RecordsetPtr& slot, const QSqlDatabase& db, qlonglong brandId);
 platform::ReportLayout brandPricesLayout();
-bool printBrandPrices(QWidget* parent, app::RecordsetPtr& slot, const QSqlDatabase& db, qlonglong brandId);
+bool printBrandPrices(QWidget* parent, session::RecordsetPtr& slot, const QSqlDatabase& db, qlonglong brandId);
 
 // Parent rows: one per distinct key (the first columns of each row up to and
 // including keyColumns); child rows: the rest of the row, when childKey is not Null.

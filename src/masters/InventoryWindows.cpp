@@ -1,6 +1,6 @@
 #include "masters/InventoryWindows.h"
 
-#include "app/RightsCheck.h"
+#include "session/RightsCheck.h"
 #include "masters/BulkSettings.h"
 #include "masters/InvLookups.h"
 #include "masters/ItemFinder.h"
@@ -22,7 +22,7 @@ void registerInventoryWindows() {
     r.registerWindow(QStringLiteral("ModifyInventory"), [](QWidget* p) { return new ModifyInventory(p); });
     r.registerWindow(QStringLiteral("InvLocations"), [](QWidget* p) { return new InvLocations(p); });
     r.registerWindow(QStringLiteral("InvBrands"), [](QWidget* p) -> QWidget* {
-        if (!app::RightsCheck(kBrandsRight, p)) return nullptr;
+        if (!session::RightsCheck(kBrandsRight, p)) return nullptr;
         return new InvBrands(p);
     });
     r.registerWindow(QStringLiteral("InvPrices"), [](QWidget* p) { return new InvPrices(p); });

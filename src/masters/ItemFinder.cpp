@@ -1,6 +1,6 @@
 #include "masters/ItemFinder.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "masters/Inventory.h"
 #include "masters/InventoryUi.h"
@@ -46,7 +46,7 @@ QVector<ItemFinderRow> searchFinderRows(const QVector<ItemFinderRow>& rows, cons
     return out;
 }
 
-ChartofInventory::ChartofInventory(QWidget* parent) : QDialog(parent), db_(app::loginState().Veskconn) {
+ChartofInventory::ChartofInventory(QWidget* parent) : QDialog(parent), db_(session::loginState().Veskconn) {
     setObjectName(QStringLiteral("ChartofInventory"));
     setWindowTitle(QStringLiteral("Chart of Inventory"));
     auto* outer = new QVBoxLayout(this);

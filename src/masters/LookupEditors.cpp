@@ -1,6 +1,6 @@
 #include "masters/LookupEditors.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "platform/MessageBox.h"
 
@@ -74,7 +74,7 @@ void showListRow(QListWidget* list, int index, const QVector<Row>& rows, QLineEd
 // =====================================================================
 // Employees
 
-Employees::Employees(QWidget* parent) : EditorDialog(parent), db_(app::loginState().Veskconn) {
+Employees::Employees(QWidget* parent) : EditorDialog(parent), db_(session::loginState().Veskconn) {
     setObjectName(QStringLiteral("Employees"));
     setWindowTitle(QStringLiteral("Employees"));
 
@@ -287,7 +287,7 @@ void Employees::remove() {
 // =====================================================================
 // Regions
 
-Regions::Regions(QWidget* parent) : EditorDialog(parent), db_(app::loginState().Veskconn) {
+Regions::Regions(QWidget* parent) : EditorDialog(parent), db_(session::loginState().Veskconn) {
     setObjectName(QStringLiteral("Regions"));
     setWindowTitle(QStringLiteral("Regions"));
     auto* outer = new QVBoxLayout(this);
@@ -501,7 +501,7 @@ void Regions::deleteSubRegion() {
 // =====================================================================
 // Business sectors
 
-Sectors::Sectors(QWidget* parent) : EditorDialog(parent), db_(app::loginState().Veskconn) {
+Sectors::Sectors(QWidget* parent) : EditorDialog(parent), db_(session::loginState().Veskconn) {
     setObjectName(QStringLiteral("Sectors"));
     setWindowTitle(QStringLiteral("Business Sectors"));
     auto* outer = new QVBoxLayout(this);

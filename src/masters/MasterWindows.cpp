@@ -1,6 +1,6 @@
 #include "masters/MasterWindows.h"
 
-#include "app/RightsCheck.h"
+#include "session/RightsCheck.h"
 #include "masters/ChartofAccounts.h"
 #include "masters/LookupEditors.h"
 #include "masters/ModifyAccounts.h"
@@ -18,7 +18,7 @@ constexpr int kEmployeesRight = 43;
 template <typename W>
 platform::WindowRegistry::Factory guardedBy(int right) {
     return [right](QWidget* parent) -> QWidget* {
-        if (!app::RightsCheck(right, parent)) return nullptr;
+        if (!session::RightsCheck(right, parent)) return nullptr;
         return new W(parent);
     };
 }

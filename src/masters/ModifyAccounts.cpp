@@ -1,7 +1,7 @@
 #include "masters/ModifyAccounts.h"
 
-#include "app/LoginState.h"
-#include "app/SharedLists.h"
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
 #include "db/DbError.h"
 #include "masters/AccList.h"
 #include "masters/Chart.h"
@@ -47,7 +47,7 @@ QListWidget* list(const QString& name, QWidget* parent) {
 
 }  // namespace
 
-ModifyAccounts::ModifyAccounts(QWidget* parent) : EditorDialog(parent), db_(app::loginState().Veskconn) {
+ModifyAccounts::ModifyAccounts(QWidget* parent) : EditorDialog(parent), db_(session::loginState().Veskconn) {
     setObjectName(QStringLiteral("ModifyAccounts"));
     setWindowTitle(QStringLiteral("Chart of Accounts"));
     build();
@@ -67,7 +67,7 @@ ModifyAccounts::ModifyAccounts(QWidget* parent) : EditorDialog(parent), db_(app:
 }
 
 ModifyAccounts::~ModifyAccounts() {
-    if (!closed_) app::scheduleAccountListReload();
+    if (!closed_) session::scheduleAccountListReload();
 }
 
 void ModifyAccounts::build() {
@@ -542,7 +542,7 @@ void ModifyAccounts::openPartyEditor() {
 }
 
 void ModifyAccounts::find() {
-    app::loginState().CAType = 1;
+    session::loginState().CAType = 1;
     platform::WindowRegistry::instance().open(QStringLiteral("ChartofAccounts"), platform::WindowMode::Modal, this);
 }
 
@@ -565,7 +565,7 @@ void ModifyAccounts::done(int result) {
     EditorDialog::done(result);
     if (!closed_) {
         closed_ = true;
-        app::scheduleAccountListReload();
+        session::scheduleAccountListReload();
     }
 }
 

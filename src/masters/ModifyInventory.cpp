@@ -3,9 +3,9 @@
 #include "masters/InventoryPrints.h"
 #include "masters/InventoryUi.h"
 
-#include "app/AppHooks.h"
-#include "app/LoginState.h"
-#include "app/SharedLists.h"
+#include "session/AppHooks.h"
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "platform/MessageBox.h"
@@ -28,7 +28,7 @@ void makeNumberBox(QLineEdit* box) {
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), box));
 }
 
-ModifyInventory::ModifyInventory(QWidget* parent) : EditorDialog(parent), db_(app::loginState().Veskconn) {
+ModifyInventory::ModifyInventory(QWidget* parent) : EditorDialog(parent), db_(session::loginState().Veskconn) {
     setObjectName(QStringLiteral("ModifyInventory"));
     setWindowTitle(QStringLiteral("Chart of Inventory"));
     build();
@@ -40,7 +40,7 @@ ModifyInventory::ModifyInventory(QWidget* parent) : EditorDialog(parent), db_(ap
 }
 
 ModifyInventory::~ModifyInventory() {
-    if (!closed_) app::scheduleItemListReload();
+    if (!closed_) session::scheduleItemListReload();
 }
 
 void ModifyInventory::build() {
@@ -651,8 +651,8 @@ void ModifyInventory::done(int result) {
     EditorDialog::done(result);
     if (!closed_) {
         closed_ = true;
-        app::scheduleDashboardRefresh();
-        app::scheduleItemListReload();
+        session::scheduleDashboardRefresh();
+        session::scheduleItemListReload();
     }
 }
 

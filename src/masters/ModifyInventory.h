@@ -1,5 +1,5 @@
 #pragma once
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "masters/EditorSupport.h"
 #include "masters/Inventory.h"
 
@@ -30,7 +30,7 @@ public:
     void ShowItem(const QString& catId, const QString& subCatId, const QString& itemCode);
 
     bool AddingCategory = false, AddingSubCategory = false, AddingItem = false;
-    app::RecordsetPtr CIRst;  // the rows of the list being printed
+    session::RecordsetPtr CIRst;  // the rows of the list being printed
 
     QGroupBox *L1Frame, *L2Frame, *L3Frame;
     QListWidget *L1List, *L2List, *L3List;

@@ -1,7 +1,7 @@
 #include "masters/ModifyServices.h"
 
-#include "app/LoginState.h"
-#include "app/SharedLists.h"
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
 #include "masters/InventoryPrints.h"
 #include "masters/InventoryUi.h"
 #include "masters/ModifyInventory.h"
@@ -15,7 +15,7 @@ namespace masters {
 
 using namespace inv;
 
-ModifyServices::ModifyServices(QWidget* parent) : EditorDialog(parent), db_(app::loginState().Veskconn) {
+ModifyServices::ModifyServices(QWidget* parent) : EditorDialog(parent), db_(session::loginState().Veskconn) {
     setObjectName(QStringLiteral("ModifyServices"));
     setWindowTitle(QStringLiteral("Chart of Services"));
     build();
@@ -24,7 +24,7 @@ ModifyServices::ModifyServices(QWidget* parent) : EditorDialog(parent), db_(app:
 }
 
 ModifyServices::~ModifyServices() {
-    if (!closed_) app::scheduleItemListReload();
+    if (!closed_) session::scheduleItemListReload();
 }
 
 void ModifyServices::build() {
@@ -365,7 +365,7 @@ void ModifyServices::done(int result) {
     EditorDialog::done(result);
     if (!closed_) {
         closed_ = true;
-        app::scheduleItemListReload();
+        session::scheduleItemListReload();
     }
 }
 

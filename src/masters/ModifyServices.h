@@ -1,5 +1,5 @@
 #pragma once
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "masters/EditorSupport.h"
 #include "masters/Inventory.h"
 
@@ -24,7 +24,7 @@ public:
     ~ModifyServices() override;
 
     bool AddingCategory = false, AddingService = false;
-    app::RecordsetPtr CSRst;  // the rows of the rate list being printed
+    session::RecordsetPtr CSRst;  // the rows of the rate list being printed
 
     QGroupBox *L2Frame, *L3Frame;
     QListWidget *L2List, *L3List;

@@ -1,7 +1,7 @@
 #include "masters/OpeningBalancesInv.h"
 
-#include "app/AppHooks.h"
-#include "app/RightsCheck.h"
+#include "session/AppHooks.h"
+#include "session/RightsCheck.h"
 #include "db/Connection.h"
 #include "db/Format.h"
 #include "db/Recordset.h"
@@ -85,7 +85,7 @@ void importAllItems(const QSqlDatabase& db, documents::LineBatch& batch, qint64 
     batch.padTo(batch.rowCount() + 500);
 }
 
-void openOpeningPrint(app::RecordsetPtr& slot, const QSqlDatabase& db, qint64 tranNo, qint64 locationId) {
+void openOpeningPrint(session::RecordsetPtr& slot, const QSqlDatabase& db, qint64 tranNo, qint64 locationId) {
     ReportHandOver::open(slot, db,
                          QStringLiteral("SELECT l3.CatID, l1.CatName, f.ItemCode, f.ItemName, f.StockIn, f.Unit, "
                                         "f.Rate, f.ItemValue FROM StockFlow f "
@@ -97,7 +97,7 @@ void openOpeningPrint(app::RecordsetPtr& slot, const QSqlDatabase& db, qint64 tr
 
 platform::ReportLayout openingPrintLayout(const QString& locationName) {
     using C = platform::ReportControl;
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     auto font = [](double pt, bool bold = false) {
         QFont f(QStringLiteral("Arial"));
         f.setPointSizeF(pt);
@@ -183,7 +183,7 @@ platform::ReportLayout openingPrintLayout(const QString& locationName) {
 
 // ---- The window.
 
-OpeningBalancesInv::OpeningBalancesInv(QWidget* parent) : QWidget(parent), db_(app::loginState().Veskconn) {
+OpeningBalancesInv::OpeningBalancesInv(QWidget* parent) : QWidget(parent), db_(session::loginState().Veskconn) {
     setObjectName(QStringLiteral("OpeningBalancesInv"));
     setWindowTitle(QStringLiteral("Inventory Opening Balances"));
     auto* outer = new QVBoxLayout(this);
@@ -246,7 +246,7 @@ OpeningBalancesInv::OpeningBalancesInv(QWidget* parent) : QWidget(parent), db_(a
         platform::WindowRegistry::instance().open(QStringLiteral("OpeningFYInv"), platform::WindowMode::Modal, this);
     });
     connect(CI, &QPushButton::clicked, this, [this] {
-        if (app::RightsCheck(22, this))
+        if (session::RightsCheck(22, this))
             platform::WindowRegistry::instance().open(QStringLiteral("ModifyInventory"), platform::WindowMode::Modal, this);
     });
     connect(FindBttn, &QPushButton::clicked, this, [this] { search(true); });
@@ -259,7 +259,7 @@ OpeningBalancesInv::OpeningBalancesInv(QWidget* parent) : QWidget(parent), db_(a
     connect(printKey, &QShortcut::activated, this, [this] { print(); });
 
     guarded(this, windowTitle(), [&] {
-        const app::LoginState& s = app::loginState();
+        const session::LoginState& s = session::loginState();
         tranNo_ = openingBalanceDocument(db_, s.FYID, s.CompanyID).value_or(0);
         TranNo->setText(tranNo_ ? QString::number(tranNo_) : QString());
         countItems();
@@ -268,14 +268,14 @@ OpeningBalancesInv::OpeningBalancesInv(QWidget* parent) : QWidget(parent), db_(a
         while (q.next()) LocationList->addItem(q.value(1).toString(), q.value(0));
         LocationList->setCurrentIndex(LocationList->findData(s.SLocation));
     });
-    app::startCostTimer();
+    session::startCostTimer();
     reloadLines();
 }
 
 OpeningBalancesInv::~OpeningBalancesInv() { Grid->unbind(); }
 
 void OpeningBalancesInv::closeEvent(QCloseEvent* event) {
-    app::scheduleDashboardRefresh();
+    session::scheduleDashboardRefresh();
     QWidget::closeEvent(event);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Decimal.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/LineBatch.h"
@@ -34,7 +34,7 @@ db::Decimal openingTotal(const documents::LineBatch& batch);
 void importAllItems(const QSqlDatabase& db, documents::LineBatch& batch, qint64 tranNo, qint64 locationId);
 
 // The print: the saved lines of one location, grouped by category.
-void openOpeningPrint(app::RecordsetPtr& slot, const QSqlDatabase& db, qint64 tranNo, qint64 locationId);
+void openOpeningPrint(session::RecordsetPtr& slot, const QSqlDatabase& db, qint64 tranNo, qint64 locationId);
 platform::ReportLayout openingPrintLayout(const QString& locationName);
 
 class OpeningBalancesInv : public QWidget {
@@ -57,7 +57,7 @@ public:
     QLabel* TInc;
     QLineEdit* SearchBox;
     QPushButton *FindBttn, *CI, *SaveBttn, *CancelBttn, *DelBttn, *PrintBill, *ImportBttn, *ImportBal;
-    app::RecordsetPtr IOB;
+    session::RecordsetPtr IOB;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

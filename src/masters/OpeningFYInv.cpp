@@ -1,6 +1,6 @@
 #include "masters/OpeningFYInv.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/Decimal.h"
 #include "db/Recordset.h"
@@ -51,7 +51,7 @@ int importYearBalances(const QSqlDatabase& db, int fromFyid, int companyId, qint
     return n;
 }
 
-OpeningFYInv::OpeningFYInv(QWidget* parent) : QDialog(parent), db_(app::loginState().Veskconn) {
+OpeningFYInv::OpeningFYInv(QWidget* parent) : QDialog(parent), db_(session::loginState().Veskconn) {
     setObjectName(QStringLiteral("OpeningFYInv"));
     setWindowTitle(QStringLiteral("Import Opening Balances"));
     auto* outer = new QVBoxLayout(this);
@@ -80,7 +80,7 @@ void OpeningFYInv::import() {
     if (FinYearList->currentIndex() < 0 || FinYearList->currentText().isEmpty())
         return refuse(this, QStringLiteral("Select correct financial year."), title);
     const int fyid = FinYearList->currentData().toInt();
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     if (fyid == s.FYID)
         return refuse(this, QStringLiteral("Opening balances cannot be imported to the same financial year."), title);
     if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to import items balances?"),

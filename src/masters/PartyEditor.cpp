@@ -1,7 +1,7 @@
 #include "masters/PartyEditor.h"
 
-#include "app/LoginState.h"
-#include "app/SharedLists.h"
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
 #include "db/DbError.h"
 #include "masters/AccList.h"
 #include "masters/Chart.h"
@@ -107,7 +107,7 @@ const PartyParams& partyParams(PartyKind kind) {
 }
 
 PartyEditor::PartyEditor(PartyKind kind, QWidget* parent)
-    : EditorDialog(parent), p_(partyParams(kind)), db_(app::loginState().Veskconn) {
+    : EditorDialog(parent), p_(partyParams(kind)), db_(session::loginState().Veskconn) {
     setObjectName(p_.windowName);
     setWindowTitle(p_.caption);
 
@@ -129,7 +129,7 @@ PartyEditor::PartyEditor(PartyKind kind, QWidget* parent)
 }
 
 PartyEditor::~PartyEditor() {
-    if (!closed_) app::scheduleAccountListReload();
+    if (!closed_) session::scheduleAccountListReload();
 }
 
 void PartyEditor::build() {
@@ -602,7 +602,7 @@ void PartyEditor::deleteAccount() {
 }
 
 void PartyEditor::find() {
-    app::loginState().CAType = quint8(p_.mainType);
+    session::loginState().CAType = quint8(p_.mainType);
     platform::WindowRegistry::instance().open(QStringLiteral("ChartofAccounts"), platform::WindowMode::Modal, this);
 }
 
@@ -621,7 +621,7 @@ void PartyEditor::done(int result) {
     EditorDialog::done(result);
     if (!closed_) {
         closed_ = true;
-        app::scheduleAccountListReload();
+        session::scheduleAccountListReload();
     }
 }
 

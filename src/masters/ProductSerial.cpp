@@ -1,7 +1,7 @@
 #include "masters/ProductSerial.h"
 
-#include "app/LoginState.h"
-#include "app/RightsCheck.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
 #include "db/Connection.h"
 #include "documents/common/DocumentWindows.h"
 #include "masters/InventoryUi.h"
@@ -71,7 +71,7 @@ std::optional<SerialTarget> serialTarget(int tranType) {
     }
 }
 
-ProductSerial::ProductSerial(QWidget* parent) : QWidget(parent), db_(app::loginState().Veskconn) {
+ProductSerial::ProductSerial(QWidget* parent) : QWidget(parent), db_(session::loginState().Veskconn) {
     setObjectName(QStringLiteral("ProductSerial"));
     setWindowTitle(QStringLiteral("Product Serial Tracking"));
     auto* outer = new QVBoxLayout(this);
@@ -117,7 +117,7 @@ ProductSerial::ProductSerial(QWidget* parent) : QWidget(parent), db_(app::loginS
 
 void ProductSerial::search() {
     if (SerialTxt->text().isEmpty()) return;
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     bool ok = false;
     guarded(this, windowTitle(), [&] {
         lines_ = findSerialLines(db_, s.FYID, s.CompanyID, SerialTxt->text());
@@ -155,8 +155,8 @@ void ProductSerial::open() {
     if (TranNo->text().isEmpty()) return;
     const std::optional<SerialTarget> target = serialTarget(TranType->text().toInt());
     if (!target) return;
-    if (!app::RightsCheck(target->right, this)) return;
-    app::LoginState& s = app::loginState();
+    if (!session::RightsCheck(target->right, this)) return;
+    session::LoginState& s = session::loginState();
     if (target->window == QLatin1String("OpeningBalancesInv")) {
         s.LedgerRef = 0;
         s.LOpen = 0;

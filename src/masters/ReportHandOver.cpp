@@ -6,14 +6,14 @@
 
 namespace masters::ReportHandOver {
 
-void open(app::RecordsetPtr& slot, const QSqlDatabase& db, const QString& sql,
+void open(session::RecordsetPtr& slot, const QSqlDatabase& db, const QString& sql,
           const QVariantList& binds) {
     slot.reset();
     slot = std::make_shared<db::Recordset>(db::Recordset::open(db, sql, binds));
 }
 
 QString printedByText(PrintedBy form) {
-    const QString& user = app::loginState().UName;
+    const QString& user = session::loginState().UName;
     switch (form) {
     case PrintedBy::Report: return QStringLiteral("Printed By: ") + user;
     case PrintedBy::Document: return QStringLiteral("Prepared By: ") + user;
@@ -23,11 +23,11 @@ QString printedByText(PrintedBy form) {
 }
 
 void setCaptions(platform::ReportLayout& layout, PrintedBy form) {
-    layout.setCaption(QStringLiteral("CoName"), app::loginState().BizName);
+    layout.setCaption(QStringLiteral("CoName"), session::loginState().BizName);
     layout.setCaption(QStringLiteral("PrintByLbl"), printedByText(form));
 }
 
-QString moneyCaption(const QString& words) { return words + app::loginState().CurrencySymbol; }
+QString moneyCaption(const QString& words) { return words + session::loginState().CurrencySymbol; }
 
 QString periodLine(const QDate& from, const QDate& to, bool forThePeriod) {
     const QString form = QStringLiteral("mmmm dd, yyyy");
@@ -47,7 +47,7 @@ platform::ReportRows rowsOf(const db::Recordset& rs) {
     return rows;
 }
 
-bool preview(platform::ReportLayout layout, app::RecordsetPtr& slot, const Binder& bind,
+bool preview(platform::ReportLayout layout, session::RecordsetPtr& slot, const Binder& bind,
              QWidget* parent, PrintedBy form, EndStep end) {
     if (!slot) return false;
     setCaptions(layout, form);

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "platform/ReportData.h"
 #include "platform/ReportLayout.h"
 
@@ -22,7 +22,7 @@ namespace masters::ReportHandOver {
 // The printing window's step: drops whatever the slot still holds, then opens
 // the rows of the query (values bound) into it as a static snapshot. Throws
 // db::DbError when the query fails; the slot is then empty.
-void open(app::RecordsetPtr& slot, const QSqlDatabase& db, const QString& sql,
+void open(session::RecordsetPtr& slot, const QSqlDatabase& db, const QString& sql,
           const QVariantList& binds = {});
 
 // What the printed-by line says.
@@ -53,7 +53,7 @@ enum class EndStep { CloseSlot, LeaveToWindow };
 // The layout's whole life: sets the captions, binds to the slot's rows,
 // shows the modal preview and then (CloseSlot) closes and empties the slot.
 // An empty slot shows nothing. False when nothing was shown.
-bool preview(platform::ReportLayout layout, app::RecordsetPtr& slot, const Binder& bind,
+bool preview(platform::ReportLayout layout, session::RecordsetPtr& slot, const Binder& bind,
              QWidget* parent, PrintedBy form = PrintedBy::Report, EndStep end = EndStep::CloseSlot);
 
 }  // namespace masters::ReportHandOver

@@ -1,7 +1,7 @@
 #include "reports/AccBalances.h"
 
-#include "app/AppHooks.h"
-#include "app/LoginState.h"
+#include "session/AppHooks.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "db/Format.h"
 #include "documents/common/AccountPickList.h"
@@ -76,7 +76,7 @@ QTimer* oneSecond(QObject* parent, const char* name) {
 AccBalances::AccBalances(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AccBalances"));
     setWindowTitle(QStringLiteral("Trial Balance"));
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
 
     auto* heading = reportHeading(QStringLiteral("TRIAL BALANCE"), this);
 
@@ -205,7 +205,7 @@ AccBalances::AccBalances(QWidget* parent) : QWidget(parent) {
     connect(ExcelBttn, &QPushButton::clicked, this, &AccBalances::excel);
 
     // The closing stock is priced with costs recomputed shortly after this.
-    app::startCostTimer();
+    session::startCostTimer();
 }
 
 AccBalances::~AccBalances() {
@@ -263,7 +263,7 @@ bool AccBalances::validate(const QString& verb) {
 void AccBalances::start(bool printRun) {
     printRun_ = printRun;
     for (QPushButton* btn : {ViewBttn, PrintBttn, ExcelBttn}) btn->setEnabled(false);
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     try {
         RefreshClosingStock(s.Veskconn, s.FYID, s.CompanyID, BalDt[1]->date());
     } catch (const db::DbError& e) {
@@ -294,7 +294,7 @@ void AccBalances::print() {
 
 void AccBalances::computeNow() {
     Timer1->stop();
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     sixModel_->detach();
     twoModel_->detach();
     BalCode->clear();
@@ -363,7 +363,7 @@ void AccBalances::printStep() {
     Timer3->stop();
     // The totals the six-column layouts copy belong to this run.
     if (Timer1->isActive()) computeNow();
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     const AccountSelection sel = selector->selection();
     const bool six = TrialOpt[0]->isChecked();
     PrintBalances.reset();

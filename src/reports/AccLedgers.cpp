@@ -1,6 +1,6 @@
 #include "reports/AccLedgers.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "db/Format.h"
 #include "documents/common/AccountPickList.h"
@@ -50,7 +50,7 @@ constexpr int kWidths[] = {1005, 1200, 1500, 5595, 1410, 1410, 1410, 795};
 AccLedgers::AccLedgers(QWidget* parent) : ReportForm(parent) {
     setObjectName(QStringLiteral("AccLedgers"));
     setWindowTitle(QStringLiteral("Accounts Ledgers"));
-    app::LoginState& s = app::loginState();
+    session::LoginState& s = session::loginState();
 
     auto* heading = reportHeading(QStringLiteral("ACCOUNT LEDGERS"), this);
 
@@ -192,7 +192,7 @@ void AccLedgers::LoadLedger() {
     TotalCr->setText(db::formatNumber({}, kMoneyCellForm));
     Balance->setText(db::formatNumber({}, kMoneyCellForm));
     Status->clear();
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     std::optional<LedgerPeriod> period;
     if (DateOpt->isChecked()) period = LedgerPeriod{LedgerDt[0]->date(), LedgerDt[1]->date()};
     try {
@@ -226,7 +226,7 @@ void AccLedgers::print() {
     LoadLedger();
     picker->hide();
     if (!LedgerQry) return;
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     AccLedgerCaptions c;
     c.bizName = s.BizName;
     c.currencySymbol = s.CurrencySymbol;

@@ -1,6 +1,6 @@
 #include "reports/AccountSelector.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "documents/common/AccountPickList.h"
@@ -62,7 +62,7 @@ AccountSelector::AccountSelector(QWidget* window, const QString (&optionNames)[3
 
     // The main types with their nature, by the shown text.
     try {
-        QSqlQuery q = db::exec(app::loginState().Veskconn,
+        QSqlQuery q = db::exec(session::loginState().Veskconn,
                                QStringLiteral("SELECT l.Type || ' (' || n.AccNatureTop || ')' AS MainType, "
                                               "l.TypeID FROM AccLevel1 l JOIN FSNature n ON "
                                               "n.NatureID = l.NatureID ORDER BY MainType"));
@@ -109,7 +109,7 @@ void AccountSelector::mainTypeChanged() {
     if (entry >= 0) {
         SubList->clear();
         try {
-            QSqlQuery q = db::exec(app::loginState().Veskconn,
+            QSqlQuery q = db::exec(session::loginState().Veskconn,
                                    QStringLiteral("SELECT L2AccName, Level2ID FROM AccLevel2 WHERE "
                                                   "TypeID = ? ORDER BY L2AccName"),
                                    {MainList->itemData(entry)});

@@ -1,6 +1,6 @@
 #include "reports/AgingWindow.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "db/Format.h"
 #include "documents/common/AccountPickList.h"
@@ -80,7 +80,7 @@ QFont arial(double points, bool bold = false, bool italic = false) {
 }  // namespace
 
 AgingWindow::AgingWindow(documents::AgingTable table, QWidget* parent) : QWidget(parent), table_(table) {
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     const bool pay = payables();
     setObjectName(pay ? QStringLiteral("AgingCreditors") : QStringLiteral("AgingDebtors"));
     setWindowTitle(pay ? QStringLiteral("Accounts Payables Aging") : QStringLiteral("Accounts Receivables Aging"));
@@ -208,7 +208,7 @@ void AgingWindow::showSet(bool thirty) {
 }
 
 void AgingWindow::LoadAging() {
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     AgingChoice c;
     if (SelectOpt->isChecked()) c.partyCode = ACodeTxt->text().trimmed();
     if (filters) c.employee = filters->chosen(FilterKind::Employee);
@@ -243,7 +243,7 @@ bool AgingWindow::display() {
 }
 
 platform::ReportLayout AgingWindow::printLayout() const {
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     const bool thirty = GapOpt[1]->isChecked();
     const bool ten = !thirty;
     const int W = 13245;
@@ -307,7 +307,7 @@ platform::ReportLayout AgingWindow::printLayout() const {
 bool AgingWindow::print() {
     if (!validate(true)) return false;
     LoadAging();
-    app::loginState().SaleOrPurchase = payables() ? 2 : 4;
+    session::loginState().SaleOrPurchase = payables() ? 2 : 4;
     platform::showPreview(printLayout(), platform::ReportData(result ? *result : platform::ReportRows()), this);
     return true;
 }

@@ -1,6 +1,6 @@
 #include "reports/DailyJournal.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "db/Format.h"
 #include "platform/MessageBox.h"
@@ -46,7 +46,7 @@ QVector<GridColumn> journalColumns() {
 DailyJournal::DailyJournal(QWidget* parent) : ReportForm(parent) {
     setObjectName(QStringLiteral("DailyJournal"));
     setWindowTitle(QStringLiteral("Journal Report"));
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
 
     auto* heading = reportHeading(QStringLiteral("JOURNAL REPORT"), this);
 
@@ -101,7 +101,7 @@ DailyJournal::DailyJournal(QWidget* parent) : ReportForm(parent) {
     main->addWidget(LedgerTotals);
     resize(980, 560);
 
-    app::loginState().LOpen = 0;
+    session::loginState().LOpen = 0;
     connect(ViewBttn, &QPushButton::clicked, this, &DailyJournal::LoadJournal);
     connect(PrintBttn, &QPushButton::clicked, this, &DailyJournal::print);
 }
@@ -116,7 +116,7 @@ void DailyJournal::LoadJournal() {
     GJQry.reset();
     TotalDr->setText(db::formatNumber({}, kMoneyCellForm));
     TotalCr->setText(db::formatNumber({}, kMoneyCellForm));
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     try {
         JournalResult r = loadJournal(s.Veskconn, s.FYID, s.CompanyID, LedgerDt[0]->date(),
                                       LedgerDt[1]->date());
@@ -133,7 +133,7 @@ void DailyJournal::LoadJournal() {
 void DailyJournal::print() {
     LoadJournal();
     if (!GJQry) return;
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     const platform::ReportLayout layout = GJ(
         {s.BizName, s.CurrencySymbol, s.UName, LedgerDt[0]->date(), LedgerDt[1]->date()});
     platform::showPreview(layout, platform::ReportData(*GJQry), this);

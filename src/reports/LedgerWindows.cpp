@@ -1,7 +1,7 @@
 #include "reports/LedgerWindows.h"
 
-#include "app/LoginState.h"
-#include "app/RightsCheck.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
 #include "platform/WindowRegistry.h"
 #include "reports/AccBalances.h"
 #include "reports/AccLedgers.h"
@@ -20,13 +20,13 @@ void registerLedgerWindows() {
 
 namespace {
 
-bool drillDown(const QString& code, QWidget* parent, bool rightFirst, int right, QString app::LoginState::*slot,
+bool drillDown(const QString& code, QWidget* parent, bool rightFirst, int right, QString session::LoginState::*slot,
                const QString& window) {
     const QString trimmed = code.trimmed();
     if (!rightFirst && trimmed.isEmpty()) return false;
-    if (!app::RightsCheck(right, parent)) return false;
+    if (!session::RightsCheck(right, parent)) return false;
     if (trimmed.isEmpty()) return false;
-    app::LoginState& s = app::loginState();
+    session::LoginState& s = session::loginState();
     s.*slot = trimmed;
     s.BOpen = -1;
     auto& registry = platform::WindowRegistry::instance();
@@ -44,11 +44,11 @@ bool drillDown(const QString& code, QWidget* parent, bool rightFirst, int right,
 }  // namespace
 
 bool DrillDownToLedger(const QString& accCode, QWidget* parent, bool rightFirst) {
-    return drillDown(accCode, parent, rightFirst, 240, &app::LoginState::AccCodeRef, QStringLiteral("AccLedgers"));
+    return drillDown(accCode, parent, rightFirst, 240, &session::LoginState::AccCodeRef, QStringLiteral("AccLedgers"));
 }
 
 bool DrillDownToItemLedger(const QString& itemCode, QWidget* parent, bool rightFirst) {
-    return drillDown(itemCode, parent, rightFirst, 232, &app::LoginState::BalCodeRef,
+    return drillDown(itemCode, parent, rightFirst, 232, &session::LoginState::BalCodeRef,
                      QStringLiteral("InventoryLedgers"));
 }
 

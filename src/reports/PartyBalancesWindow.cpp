@@ -1,6 +1,6 @@
 #include "reports/PartyBalancesWindow.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "db/Format.h"
 #include "platform/MessageBox.h"
@@ -82,7 +82,7 @@ QVector<FilterSpec> filterSpecs(PartyClass kind) {
 }  // namespace
 
 PartyBalancesWindow::PartyBalancesWindow(PartyClass kind, QWidget* parent) : QWidget(parent), kind_(kind) {
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     QString heading;
     switch (kind) {
         case PartyClass::Customers:
@@ -217,7 +217,7 @@ void PartyBalancesWindow::LoadPartyBalances() {
     model_->detach();
     result.reset();
     BalCode->clear();
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     PartyFilters f;
     f.level2 = filters->chosen(FilterKind::PartyType);
     f.region1 = filters->chosen(FilterKind::MainRegion);
@@ -256,7 +256,7 @@ bool PartyBalancesWindow::print() {
     if (!filters->ValidateFilters(FilterPath::Print, this)) return false;
     LoadPartyBalances();
     if (!result) return false;
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     const PartyBalanceCaptions c{s.BizName, s.CurrencySymbol, s.UName, BalDt[0]->date(), BalDt[1]->date(),
                                  OpenBalance->text(), CloseBalance->text()};
     platform::showPreview(partyBalancesLayout(kind_, c), printData(), this);

@@ -1,6 +1,6 @@
 #include "reports/PrintLedgers.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
@@ -27,7 +27,7 @@ namespace reports {
 PrintLedgers::PrintLedgers(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("PrintLedgers"));
     setWindowTitle(QStringLiteral("Print Accounts Ledgers"));
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
 
     auto* heading = new QLabel(QStringLiteral("PRINT ACCOUNT LEDGERS"), this);
     QFont hf = heading->font();
@@ -110,7 +110,7 @@ PrintLedgers::~PrintLedgers() = default;
 
 void PrintLedgers::storeBalances() {
     Timer1->stop();
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     try {
         StoreRunningBalances(s.Veskconn, s.FYID, s.CompanyID);
     } catch (const db::DbError& e) {
@@ -160,7 +160,7 @@ bool PrintLedgers::validate() {
 
 void PrintLedgers::print() {
     if (!validate()) return;
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     const bool period = PeriodOpt->isChecked();
     std::optional<LedgerPeriod> range;
     if (period) range = LedgerPeriod{LedgerDt[0]->date(), LedgerDt[1]->date()};

@@ -1,6 +1,6 @@
 #include "reports/StatementReports.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/Format.h"
 #include "platform/MessageBox.h"
@@ -188,12 +188,12 @@ ReportLayout incomeStatementLayout(const StatementCaptions& c) {
 namespace {
 
 StatementScope loginScope() {
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     return {s.FYID, s.CompanyID, s.FYEnd, QDate::currentDate()};
 }
 
 StatementCaptions captions(const QString& dateLine) {
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     return {s.BizName, dateLine, s.CurrencySymbol, s.UName};
 }
 
@@ -235,7 +235,7 @@ QPushButton* viewButton(QWidget* parent, const QString& tip) {
 BalanceSheetWindow::BalanceSheetWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("BalanceSheet"));
     setWindowTitle(QStringLiteral("Balance Sheet"));
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     auto* group = new QButtonGroup(this);
     Period[0] = option(this, group, QStringLiteral("&To date"), 0);
     Period[1] = option(this, group, QStringLiteral("On &Date"), 1);
@@ -261,7 +261,7 @@ bool BalanceSheetWindow::view() {
     bool ok = false;
     try {
         const StatementResult r =
-            prepareBalanceSheet(app::loginState().Veskconn, loginScope(), Period[1]->isChecked(), DateOn->date());
+            prepareBalanceSheet(session::loginState().Veskconn, loginScope(), Period[1]->isChecked(), DateOn->date());
         platform::showPreview(balanceSheetLayout(captions(r.heading)), statementPrintData(r), this);
         ok = true;
     } catch (const std::exception& e) {
@@ -276,7 +276,7 @@ bool BalanceSheetWindow::view() {
 IncomeStatementWindow::IncomeStatementWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("IncomeStatement"));
     setWindowTitle(QStringLiteral("Income Statement"));
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     const QDate today = QDate::currentDate();
     const bool inside = today >= s.FYStart && today <= s.FYEnd;
     auto* group = new QButtonGroup(this);
@@ -325,7 +325,7 @@ bool IncomeStatementWindow::view() {
     PreviewBttn->setEnabled(false);
     bool ok = false;
     try {
-        const StatementResult r = prepareIncomeStatement(app::loginState().Veskconn, loginScope(), period,
+        const StatementResult r = prepareIncomeStatement(session::loginState().Veskconn, loginScope(), period,
                                                          DateUpto->date(), DateFrom->date(), DateTo->date());
         platform::showPreview(incomeStatementLayout(captions(r.heading)), statementPrintData(r), this);
         ok = true;

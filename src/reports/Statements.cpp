@@ -1,6 +1,6 @@
 #include "reports/Statements.h"
 
-#include "app/WeightedCosts.h"
+#include "session/WeightedCosts.h"
 #include "db/Connection.h"
 #include "db/Format.h"
 #include "reports/ClosingStock.h"
@@ -104,7 +104,7 @@ StatementResult prepareBalanceSheet(const QSqlDatabase& db, const StatementScope
     r.heading = QStringLiteral("As On  ") + statementDay(onDate ? dateOn : scope.today);
 
     db::WriteGuard guard(db);
-    app::refreshWeightedCosts(db, {scope.companyId, scope.fyid, costBound, true});
+    session::refreshWeightedCosts(db, {scope.companyId, scope.fyid, costBound, true});
     RefreshClosingStock(db, scope.fyid, scope.companyId, r.statementDate);
     const QHash<int, db::Decimal> sums = creditsLessDebitsByType(db, scope, bound);
     r.profit = profitOf(db, sums);
@@ -171,10 +171,10 @@ StatementResult prepareIncomeStatement(const QSqlDatabase& db, const StatementSc
     }
 
     db::WriteGuard guard(db);
-    app::refreshWeightedCosts(db, {scope.companyId, scope.fyid, costBound, true});
+    session::refreshWeightedCosts(db, {scope.companyId, scope.fyid, costBound, true});
     // Items received before the period take their cost over those receipts alone.
     if (period == IncomePeriod::Period)
-        app::refreshWeightedCosts(db, {scope.companyId, scope.fyid, from.addDays(-1), true});
+        session::refreshWeightedCosts(db, {scope.companyId, scope.fyid, from.addDays(-1), true});
     RefreshClosingStock(db, scope.fyid, scope.companyId, r.statementDate,
                         period == IncomePeriod::Period ? from : QDate());
     guard.commit();

@@ -6,7 +6,7 @@
 #include "AppFixture.h"
 #include "admin/AdminChecks.h"
 #include "admin/AdminWindows.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "app/WindowCatalog.h"
 #include "db/Connection.h"
 #include "db/FreshDatabase.h"
@@ -64,7 +64,7 @@ protected:
     }
     // The members the settings windows refresh.
     static QStringList settingsMembers() {
-        const app::LoginState& s = app::loginState();
+        const session::LoginState& s = session::loginState();
         return {s.BizName,
                 s.BizAdd,
                 s.BizTel,

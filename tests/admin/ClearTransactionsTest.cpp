@@ -4,7 +4,7 @@
 #include "AppFixture.h"
 #include "admin/AdminChecks.h"
 #include "admin/ClearTransactions.h"
-#include "app/AppHooks.h"
+#include "session/AppHooks.h"
 #include "db/Connection.h"
 #include "db/FreshDatabase.h"
 #include "platform/MessageBox.h"
@@ -16,10 +16,10 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         loginAs(1);
-        app::setDashboardRefreshHook([this] { ++refreshes; });
+        session::setDashboardRefreshHook([this] { ++refreshes; });
     }
     void TearDown() override {
-        app::setDashboardRefreshHook(nullptr);
+        session::setDashboardRefreshHook(nullptr);
         AppFixture::TearDown();
     }
     int addVoucher(int company) {

@@ -6,7 +6,7 @@
 #include "admin/Companies.h"
 #include "admin/CompanyInfo.h"
 #include "app/Login.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/FreshDatabase.h"
 #include "platform/MessageBox.h"
@@ -75,7 +75,7 @@ TEST_F(CompanyWindows, CompanyInfoSavesEachBoxIntoItsColumnThenRefreshesThePrint
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(companyValue(conn, 1, columns[i]).toString(), typed[i])
             << columns[i].toStdString();
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     EXPECT_EQ(s.BizName, "Zed Traders");
     EXPECT_EQ(s.BizAdd, "12 Mall Road");
     EXPECT_EQ(s.BizTel, "Tel: 042-111   Fax: 042-222");
@@ -102,7 +102,7 @@ TEST_F(CompanyWindows, CompanyInfoStoresEmptyBoxesAsEmptyTextAndLimitsWhatIsType
     EXPECT_EQ(companyValue(conn, 1, "Description").toString(), QString(200, 'D'));
     EXPECT_EQ(
         countRows(conn, "Companies", "CompanyID = 1 AND Fax = '' AND EMail = '' AND NTN = ''"), 1);
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     EXPECT_EQ(s.BizTel, "Tel: ");
     EXPECT_EQ(s.BizEMail, "E-Mail: ");
     EXPECT_EQ(s.BizGST, "");
@@ -111,7 +111,7 @@ TEST_F(CompanyWindows, CompanyInfoStoresEmptyBoxesAsEmptyTextAndLimitsWhatIsType
 
 TEST_F(CompanyWindows, CompanyInfoCancelOrARefusedWriteLeavesRowAndLoginAsTheyWere) {
     const QStringList before = dumpAllRows(conn);
-    const QString name = app::loginState().BizName;
+    const QString name = session::loginState().BizName;
     {
         admin::CompanyInfo w;
         w.show();
@@ -128,7 +128,7 @@ TEST_F(CompanyWindows, CompanyInfoCancelOrARefusedWriteLeavesRowAndLoginAsTheyWe
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().title, "Company Setup");
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(app::loginState().BizName, name);
+    EXPECT_EQ(session::loginState().BizName, name);
     EXPECT_EQ(dumpAllRows(conn), before);
 }
 
@@ -151,7 +151,7 @@ TEST_F(CompanyWindows, CompaniesListsEveryCompanyAndGuardsTheCurrentOnesFlag) {
 }
 
 TEST_F(CompanyWindows, CompaniesSavesTheShownRowForTheNextLoginOnly) {
-    const app::LoginState before = app::loginState();
+    const session::LoginState before = session::loginState();
     admin::Companies w;
     w.show();
     // The current company's details: written, but the login state keeps its own.
@@ -159,7 +159,7 @@ TEST_F(CompanyWindows, CompaniesSavesTheShownRowForTheNextLoginOnly) {
     QTest::mouseClick(w.SaveBttn, Qt::LeftButton);
     EXPECT_EQ(companyValue(conn, 1, "Name").toString(), "Renamed One");
     EXPECT_EQ(companyValue(conn, 1, "Active").toInt(), 0);
-    EXPECT_EQ(app::loginState().BizName, before.BizName);
+    EXPECT_EQ(session::loginState().BizName, before.BizName);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.CoList->item(0)->text(), "Renamed One");
 

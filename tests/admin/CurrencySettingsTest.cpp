@@ -4,7 +4,7 @@
 #include "AppFixture.h"
 #include "admin/AdminChecks.h"
 #include "admin/CurrencySettings.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/FreshDatabase.h"
 #include "db/Schema.h"
@@ -67,8 +67,8 @@ TEST_F(CurrencyWindow, SaveWritesTheCompanyAndTheCountrysRowThenTheLogin) {
     EXPECT_EQ(companyValue(conn, 1, "ccode").toString(), "JPY");
     EXPECT_EQ(companyValue(conn, 1, "currencyname").toString(), "Yen");
     EXPECT_EQ(countryRow("Japan"), (QStringList{"JPY", "Yen"}));
-    EXPECT_EQ(app::loginState().CurrencySymbol, "JPY");
-    EXPECT_EQ(app::loginState().CurrencyName, "Yen");
+    EXPECT_EQ(session::loginState().CurrencySymbol, "JPY");
+    EXPECT_EQ(session::loginState().CurrencyName, "Yen");
     EXPECT_EQ(companyValue(conn, 2, "ccode"), otherBefore);
 
     // Another company choosing the same country is offered what was saved.
@@ -86,12 +86,12 @@ TEST_F(CurrencyWindow, AnEmptyNameIsStoredEverywhereAsEmpty) {
     QTest::mouseClick(w.SaveBttn, Qt::LeftButton);
     EXPECT_EQ(companyValue(conn, 1, "currencyname"), QVariant(QString("")));
     EXPECT_EQ(countryRow("Oman"), (QStringList{"RO", ""}));
-    EXPECT_EQ(app::loginState().CurrencyName, "");
+    EXPECT_EQ(session::loginState().CurrencyName, "");
 }
 
 TEST_F(CurrencyWindow, CancelOrARefusedWriteChangesNothing) {
     const QStringList before = dumpAllRows(conn);
-    const QString symbol = app::loginState().CurrencySymbol;
+    const QString symbol = session::loginState().CurrencySymbol;
     {
         admin::CurrencySettings w;
         w.show();
@@ -108,7 +108,7 @@ TEST_F(CurrencyWindow, CancelOrARefusedWriteChangesNothing) {
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(dumpAllRows(conn), before);
-    EXPECT_EQ(app::loginState().CurrencySymbol, symbol);
+    EXPECT_EQ(session::loginState().CurrencySymbol, symbol);
 }
 
 TEST_F(CurrencyWindow, ACountryOutsideTheListKeepsItsNameAndTouchesNoCountryRow) {
@@ -123,7 +123,7 @@ TEST_F(CurrencyWindow, ACountryOutsideTheListKeepsItsNameAndTouchesNoCountryRow)
     EXPECT_EQ(companyValue(conn, 1, "Country").toString(), "Atlantis");
     EXPECT_EQ(companyValue(conn, 1, "ccode").toString(), "A$");
     EXPECT_EQ(dumpAllRows(conn).filter(QRegularExpression("^Currencies\\|")), countries);
-    EXPECT_EQ(app::loginState().CurrencyName, "Shells");
+    EXPECT_EQ(session::loginState().CurrencyName, "Shells");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "AppFixture.h"
 #include "admin/AdminChecks.h"
 #include "admin/FinancialYears.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/FreshDatabase.h"
 #include "platform/MessageBox.h"
@@ -147,7 +147,7 @@ TEST_F(FinancialYearsWindow, NewTakesTheHighestNumberPlusOneUpTo255) {
 
 TEST_F(FinancialYearsWindow, SavingAChangedYearRedatesItsDocumentsButNotTheLogin) {
     const int fy = firstYear();
-    const app::LoginState before = app::loginState();
+    const session::LoginState before = session::loginState();
     admin::FinancialYears w;
     w.show();
     ASSERT_EQ(w.FID->text(), QString::number(fy));
@@ -165,8 +165,8 @@ TEST_F(FinancialYearsWindow, SavingAChangedYearRedatesItsDocumentsButNotTheLogin
     expectYearHeaders(conn, fy, first.addDays(-1).toString(Qt::ISODate),
                       last.toString(Qt::ISODate));
     EXPECT_TRUE(w.FYList->isEnabled());
-    EXPECT_EQ(app::loginState().FYEnd, before.FYEnd);
-    EXPECT_EQ(app::loginState().FYStart, before.FYStart);
+    EXPECT_EQ(session::loginState().FYEnd, before.FYEnd);
+    EXPECT_EQ(session::loginState().FYStart, before.FYStart);
 }
 
 TEST_F(FinancialYearsWindow, AYearBeyondThePickersRangeIsShownAndSavedAsStored) {

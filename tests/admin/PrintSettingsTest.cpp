@@ -4,7 +4,7 @@
 #include "AppFixture.h"
 #include "admin/AdminChecks.h"
 #include "admin/PrintSettings.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/FreshDatabase.h"
 #include "platform/MessageBox.h"
@@ -43,7 +43,7 @@ TEST_P(PrintSettingsCase, OpensOnTheStoredSettingAndSavesTheChosenOne) {
                  .arg(kind.codeColumn, kind.marginColumn),
              {c.storedCode, c.storedMargin});
     loginAs(1);
-    const app::LoginState atLogin = app::loginState();
+    const session::LoginState atLogin = session::loginState();
     const QStringList before = dumpAllRows(conn);
 
     admin::PrintSettings w(c.document);
@@ -70,7 +70,7 @@ TEST_P(PrintSettingsCase, OpensOnTheStoredSettingAndSavesTheChosenOne) {
     platform::ScriptedMessages boxes;
     w.SaveBttn->click();  // as the keyboard does, so any move of the focus is the window's
 
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     if (c.message) {
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, c.message);
@@ -210,7 +210,7 @@ TEST_F(PrintSettingsWindow, TheMarginBoxTakesUpToFourDigits) {
 
 TEST_F(PrintSettingsWindow, CancelLeavesRowAndLoginAsTheyWere) {
     const QStringList before = dumpAllRows(conn);
-    const app::LoginState atLogin = app::loginState();
+    const session::LoginState atLogin = session::loginState();
     admin::InvoiceSettings w;
     w.show();
     w.InvType[2]->click();
@@ -218,8 +218,8 @@ TEST_F(PrintSettingsWindow, CancelLeavesRowAndLoginAsTheyWere) {
     QTest::mouseClick(w.CancelBttn, Qt::LeftButton);
     EXPECT_EQ(w.result(), QDialog::Rejected);
     EXPECT_EQ(dumpAllRows(conn), before);
-    EXPECT_EQ(app::loginState().InvoiceType, atLogin.InvoiceType);
-    EXPECT_EQ(app::loginState().InvoiceTM, atLogin.InvoiceTM);
+    EXPECT_EQ(session::loginState().InvoiceType, atLogin.InvoiceType);
+    EXPECT_EQ(session::loginState().InvoiceTM, atLogin.InvoiceTM);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "admin/AdminChecks.h"
 #include "admin/InventorySettings.h"
 #include "admin/PostingOption.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/FreshDatabase.h"
 #include "platform/MessageBox.h"
@@ -34,7 +34,7 @@ TEST_F(SettingsWindows, PostingPreferenceIsWrittenThenTakesEffectAtOnce) {
         QTest::mouseClick(w.CancelBttn, Qt::LeftButton);
     }
     EXPECT_EQ(companyValue(conn, 1, "Status").toInt(), 0);
-    EXPECT_EQ(app::loginState().AutoPost, 0);
+    EXPECT_EQ(session::loginState().AutoPost, 0);
 
     admin::PostingOption w;
     w.show();
@@ -42,7 +42,7 @@ TEST_F(SettingsWindows, PostingPreferenceIsWrittenThenTakesEffectAtOnce) {
     QTest::mouseClick(w.SaveBttn, Qt::LeftButton);
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(companyValue(conn, 1, "Status").toInt(), 1);
-    EXPECT_EQ(app::loginState().AutoPost, 1);
+    EXPECT_EQ(session::loginState().AutoPost, 1);
     EXPECT_EQ(companyValue(conn, 3, "Status").toInt(), 1);
     EXPECT_EQ(companyValue(conn, 2, "Status").toInt(), 1);
 }
@@ -65,7 +65,7 @@ TEST_P(StockMovementSetting, SavesTheChosenCodeAndItsFlags) {
     db::exec(conn, "UPDATE Companies SET StockMovement = ? WHERE CompanyID = 1", {m.stored});
     db::exec(conn, "UPDATE Companies SET StockMovement = 12 WHERE CompanyID = 2");
     loginAs(1);
-    app::LoginState& s = app::loginState();
+    session::LoginState& s = session::loginState();
     // Marks, so that flags left alone can be told from flags set.
     s.InvIGP = s.InvPB = s.InvOGP = s.InvDC = s.InvSI = 7;
     admin::InventorySettings w;
@@ -120,15 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsWindows, StockMovementCancelLeavesRowAndFlags) {
     const QStringList before = dumpAllRows(conn);
-    const app::LoginState s = app::loginState();
+    const session::LoginState s = session::loginState();
     admin::InventorySettings w;
     w.show();
     w.InvOut[3]->click();
     QTest::mouseClick(w.CancelBttn, Qt::LeftButton);
     EXPECT_EQ(dumpAllRows(conn), before);
-    EXPECT_EQ(app::loginState().InvDC, s.InvDC);
-    EXPECT_EQ(app::loginState().InvSI, s.InvSI);
-    EXPECT_EQ(app::loginState().InvOGP, s.InvOGP);
+    EXPECT_EQ(session::loginState().InvDC, s.InvDC);
+    EXPECT_EQ(session::loginState().InvSI, s.InvSI);
+    EXPECT_EQ(session::loginState().InvOGP, s.InvOGP);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "AppFixture.h"
 #include "admin/AdminChecks.h"
 #include "admin/UserRights.h"
-#include "app/RightsCheck.h"
+#include "session/RightsCheck.h"
 #include "db/Connection.h"
 #include "db/FreshDatabase.h"
 #include "db/Password.h"
@@ -89,17 +89,17 @@ TEST_F(UserRightsWindow, FlipsReachTheRightsCheckOnlyAfterSave) {
     EXPECT_EQ(status(w, 24, 1), "Not Allowed");
     EXPECT_EQ(status(w, 12, 2), "Not Allowed");  // switching keeps the pending flips
 
-    EXPECT_FALSE(app::RightWithheld(12));
-    EXPECT_TRUE(app::RightWithheld(14));
+    EXPECT_FALSE(session::RightWithheld(12));
+    EXPECT_TRUE(session::RightWithheld(14));
     EXPECT_EQ(countRows(conn, "userrights", "operator1 = 1 OR operator2 = 1"), 1);
 
     platform::ScriptedMessages boxes;
     QTest::mouseClick(w.SaveBttn, Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(app::RightWithheld(12));
-    EXPECT_FALSE(app::RightWithheld(14));
-    EXPECT_FALSE(app::RightWithheld(22));
+    EXPECT_TRUE(session::RightWithheld(12));
+    EXPECT_FALSE(session::RightWithheld(14));
+    EXPECT_FALSE(session::RightWithheld(22));
     EXPECT_EQ(countRows(conn, "userrights", "operator2 = 1"), 1);
     EXPECT_EQ(countRows(conn, "userrights", "operator1 = 1 AND rightid = 24"), 1);
     EXPECT_EQ(countRows(conn, "userrights", "operator1 = 1"), 1);
@@ -132,10 +132,10 @@ TEST_F(UserRightsWindow, AFailedSaveKeepsTheFlipsPending) {
     QTest::mouseClick(w.SaveBttn, Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_TRUE(w.batch().pending());
-    EXPECT_FALSE(app::RightWithheld(12));
+    EXPECT_FALSE(session::RightWithheld(12));
     db::exec(conn, "DROP TRIGGER temp.refuse_userrights_UPDATE");
     QTest::mouseClick(w.SaveBttn, Qt::LeftButton);
-    EXPECT_TRUE(app::RightWithheld(12));
+    EXPECT_TRUE(session::RightWithheld(12));
 }
 
 TEST_F(UserRightsWindow, WithoutOperatorsNothingCanBeFlipped) {

@@ -8,14 +8,14 @@
 #include "AppFixture.h"
 #include "BookRows.h"
 #include "StubWindows.h"
-#include "app/AppHooks.h"
+#include "session/AppHooks.h"
 #include "app/AppWindows.h"
 #include "app/DashboardFigures.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "app/Navigation.h"
 #include "app/Parent.h"
 #include "app/SearchItem.h"
-#include "app/SharedLists.h"
+#include "session/SharedLists.h"
 #include "db/Decimal.h"
 #include "db/Recordset.h"
 #include "platform/MessageBox.h"
@@ -57,7 +57,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         app::registerAppWindows();
-        app::installSharedListLoaders();
+        app::installMainWindowHooks();
         app::Parent::setScreenWidthOverride(1280);
         db::exec(conn,
                  "INSERT INTO Users (UserID, UserName, Password, Notes) VALUES "
@@ -257,10 +257,10 @@ TEST_F(DashboardTest, LinksOpenTheirWindowsBehindTheirRights) {
     QTest::mouseClick(n->ReorderBttn, Qt::LeftButton);
     EXPECT_EQ(stubs.created.join(','), "AccBalances,InvBelowReorder");
     EXPECT_TRUE(stubs.modal.isEmpty());
-    EXPECT_EQ(app::loginState().LedgerRef, 0);  // nothing handed over
+    EXPECT_EQ(session::loginState().LedgerRef, 0);  // nothing handed over
 
     QTest::mouseClick(n->findChild<QLabel*>("Trouble_2"), Qt::LeftButton);
-    EXPECT_EQ(app::loginState().HelpID, 3);
+    EXPECT_EQ(session::loginState().HelpID, 3);
     EXPECT_EQ(stubs.modal.join(','), "HelpForm");
 
     n->SearchBox->setFocus();
@@ -278,21 +278,21 @@ TEST_F(DashboardTest, RefreshTimerReloadsTheItemListAndBringsAClosedDashboardBac
     EXPECT_EQ(n->TodayTimer->interval(), 2000);
     n->TodayTimer->stop();
     // the main window's list timers load both lists
-    QTest::qWaitFor([] { return app::loginState().AccListRst && app::loginState().InvListRst; }, 5000);
-    ASSERT_TRUE(app::loginState().AccListRst && app::loginState().InvListRst);
+    QTest::qWaitFor([] { return session::loginState().AccListRst && session::loginState().InvListRst; }, 5000);
+    ASSERT_TRUE(session::loginState().AccListRst && session::loginState().InvListRst);
 
     book->rawMaterials();
     book->item({.code = "RAW0100", .name = "Late item"});
-    EXPECT_FALSE(app::findItem("RAW0100"));
-    app::scheduleDashboardRefresh();
+    EXPECT_FALSE(session::findItem("RAW0100"));
+    session::scheduleDashboardRefresh();
     EXPECT_TRUE(n->TodayTimer->isActive());
     n->RefreshDashboard();
-    EXPECT_TRUE(app::findItem("RAW0100"));
+    EXPECT_TRUE(session::findItem("RAW0100"));
     EXPECT_FALSE(n->TodayTimer->isActive());
 
     closeDashboard();
     ASSERT_EQ(dashboard(), nullptr);
-    app::scheduleDashboardRefresh();  // a posting window closing
+    session::scheduleDashboardRefresh();  // a posting window closing
     app::Navigation* again = dashboard();
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->TodayTimer->isActive());
@@ -304,7 +304,7 @@ TEST_F(DashboardTest, RefreshTimerReloadsTheItemListAndBringsAClosedDashboardBac
 class PostingWindow : public QWidget {
 protected:
     void closeEvent(QCloseEvent* event) override {
-        app::scheduleDashboardRefresh();
+        session::scheduleDashboardRefresh();
         QWidget::closeEvent(event);
     }
 };
@@ -330,12 +330,12 @@ TEST_F(DashboardTest, HiddenDashboardStillRefreshesTheItemList) {
     main->InvTimer->stop();  // only the dashboard reloads the list here
     book->rawMaterials();
     book->item({.code = "RAW0200", .name = "Hidden refresh"});
-    app::scheduleDashboardRefresh();
+    session::scheduleDashboardRefresh();
     QElapsedTimer waited;
     waited.start();
-    while (!app::findItem("RAW0200") && waited.elapsed() < 4000) QTest::qWait(50);
+    while (!session::findItem("RAW0200") && waited.elapsed() < 4000) QTest::qWait(50);
     EXPECT_GE(waited.elapsed(), 1900);  // on the timer, two seconds on
-    EXPECT_TRUE(app::findItem("RAW0200"));
+    EXPECT_TRUE(session::findItem("RAW0200"));
     EXPECT_FALSE(n->parentWidget()->isVisible());
 }
 

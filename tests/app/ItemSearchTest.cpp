@@ -8,7 +8,7 @@
 #include "app/HelpForm.h"
 #include "app/ItemSearch.h"
 #include "app/Login.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "app/SearchItem.h"
 #include "db/Decimal.h"
 
@@ -102,17 +102,17 @@ using HelpAndAboutTest = AppFixture;
 
 TEST_F(HelpAndAboutTest, HelpShowsTheRowOfHelpIdReadAfreshEachTime) {
     loginAs(1);
-    app::loginState().HelpID = 3;
+    session::loginState().HelpID = 3;
     app::HelpForm three;
     EXPECT_EQ(three.windowTitle(), "Troubleshooting");
     EXPECT_EQ(three.HeadingLbl->text(),
               db::scalar(conn, "SELECT Heading FROM HelpIndex WHERE ID = 3").toString());
     EXPECT_FALSE(three.MatterTxt->toPlainText().isEmpty());
     db::exec(conn, "UPDATE HelpIndex SET Heading = 'Changed' WHERE ID = 5");
-    app::loginState().HelpID = 5;
+    session::loginState().HelpID = 5;
     app::HelpForm five;
     EXPECT_EQ(five.HeadingLbl->text(), "Changed");
-    app::loginState().HelpID = 42;
+    session::loginState().HelpID = 42;
     app::HelpForm none;
     EXPECT_TRUE(none.HeadingLbl->text().isEmpty());
     EXPECT_TRUE(none.MatterTxt->toPlainText().isEmpty());

@@ -1,5 +1,5 @@
 #include "app/LoginForm.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "app/Parent.h"
 #include "AppFixture.h"
 #include "db/Connection.h"
@@ -72,7 +72,7 @@ TEST_F(LoginFormTest, EnterWithTheEmptyPasswordOpensTheMainWindow) {
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(main->windowTitle(), "Korvane Dellory - Company 1");
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     const QString expected =
         QString("Financial Year Starting From  %1  To  %2")
             .arg(QLocale(QLocale::English).toString(s.FYStart, "MMM d, yyyy"),
@@ -104,8 +104,8 @@ TEST_F(LoginFormTest, PlainStoredPasswordIsAcceptedOnceThenHashed) {
     EXPECT_TRUE(db::isPasswordHash(stored));
     EXPECT_TRUE(db::verifyPassword("Secret", stored));
     EXPECT_FALSE(db::verifyPassword("secret", stored));
-    EXPECT_EQ(app::loginState().VeskUser, 2);
-    EXPECT_EQ(app::loginState().UName, "clerk");
+    EXPECT_EQ(session::loginState().VeskUser, 2);
+    EXPECT_EQ(session::loginState().UName, "clerk");
 }
 
 TEST_F(LoginFormTest, SetAsDefaultIsRememberedOnlyWhenPressed) {

@@ -8,9 +8,9 @@
 
 #include "AppFixture.h"
 #include "StubWindows.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "app/Parent.h"
-#include "app/RightsCheck.h"
+#include "session/RightsCheck.h"
 #include "db/Connection.h"
 #include "platform/MessageBox.h"
 
@@ -202,7 +202,7 @@ TEST_P(MenuEntryTest, GuardRunsBeforeTheWindowOpensInItsMode) {
     platform::ScriptedMessages boxes;
     choose(c.action);
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(app::RightsLookup::instance().readCount(), 0);
+    EXPECT_EQ(session::RightsLookup::instance().readCount(), 0);
     EXPECT_EQ(stubs.created.count(window), 1);
     if (c.mode == Mode::Modal) {
         EXPECT_EQ(stubs.modal.join(','), window);
@@ -305,10 +305,10 @@ TEST_F(MenuTest, BillOfMaterialsDoesNothingWithoutItsDocumentType) {
     loadMain(2);
     withhold(129, 2);
     platform::ScriptedMessages boxes;
-    const int reads = app::RightsLookup::instance().readCount();
+    const int reads = session::RightsLookup::instance().readCount();
     choose("AdjMod_26");
     EXPECT_EQ(boxes.count(), 0);  // no check, no message
-    EXPECT_EQ(app::RightsLookup::instance().readCount(), reads);
+    EXPECT_EQ(session::RightsLookup::instance().readCount(), reads);
     switchTo(1);
     choose("AdjMod_26");
     EXPECT_EQ(stubs.created.join(','), "Navigation");

@@ -1,4 +1,4 @@
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "app/Parent.h"
 #include "AppFixture.h"
 #include "db/Connection.h"
@@ -79,7 +79,7 @@ TEST_F(ParentTest, LoadStartsTheListTimersAndBindsRights) {
     EXPECT_EQ(main->ExitOpt, 0);
     EXPECT_TRUE(main->AccTimer->isActive());
     EXPECT_TRUE(main->InvTimer->isActive());
-    EXPECT_TRUE(app::loginState().Veskconn.isOpen());
+    EXPECT_TRUE(session::loginState().Veskconn.isOpen());
 }
 
 TEST_F(ParentTest, OperatorWithoutRightTwoCannotSeeTheDashboard) {
@@ -103,7 +103,7 @@ TEST_F(ParentTest, CancelKeepsTheWindowAndNoCloses) {
 
     boxes.answer(platform::Button::No);
     EXPECT_TRUE(main->close());
-    EXPECT_FALSE(app::loginState().Veskconn.isValid());
+    EXPECT_FALSE(session::loginState().Veskconn.isValid());
 }
 
 TEST_F(ParentTest, YesRunsTheBackUpProgramAndCloses) {

@@ -1,7 +1,7 @@
 #include "DocumentFixture.h"
 
-#include "app/LoginState.h"
-#include "app/SharedLists.h"
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
 #include "db/Connection.h"
 #include "documents/accounts/JournalVoucher.h"
 #include "documents/common/CloneTotals.h"
@@ -25,7 +25,7 @@ void DocumentFixture::TearDown() {
 
 void DocumentFixture::login(int userId, int companyId, int fyid) {
     loginAs(userId, companyId, fyid);
-    app::reloadAccountList();
+    session::reloadAccountList();
 }
 
 void DocumentFixture::addOperator(int userId, const QString& name) {
@@ -47,7 +47,7 @@ int DocumentFixture::addJob(int jobNo, const QString& desc, bool completed) {
 }
 
 qint64 DocumentFixture::storeVoucher(const Voucher& v) {
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     if (s.FYID == 0) ADD_FAILURE() << "log in before storing vouchers";
     documents::LineBatch lines =
         documents::LineBatch::open(conn, documents::LineTable{}, 0, int(v.lines.size()));
@@ -92,7 +92,7 @@ qint64 DocumentFixture::storeSimple(qint64 serial, const QString& amount, const 
     return storeVoucher(v);
 }
 
-QDate DocumentFixture::inYear(int day) const { return app::loginState().FYStart.addDays(day); }
+QDate DocumentFixture::inYear(int day) const { return session::loginState().FYStart.addDays(day); }
 
 int DocumentFixture::rows(const QString& table, const QString& where, const QVariantList& binds) {
     QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + table;

@@ -1,7 +1,7 @@
 #include "masters/AccList.h"
 
 #include "MastersFixture.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Recordset.h"
 #include "masters/ModifyAccounts.h"
 #include "masters/PartyEditor.h"
@@ -17,8 +17,8 @@ class AccListTest : public MastersFixture {
 protected:
     void SetUp() override {
         MastersFixture::SetUp();
-        app::loginState().UName = "Nadia";
-        app::loginState().BizName = "Korvane Test Traders";
+        session::loginState().UName = "Nadia";
+        session::loginState().BizName = "Korvane Test Traders";
         db::exec(conn, "INSERT INTO AccLevel1 (TypeID, Type, NatureID) VALUES (610, 'Finance Costs', 61)");
         db::exec(conn, "INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (12002, 'Export Buyers', 120)");
         db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, \"Default\") VALUES "
@@ -35,7 +35,7 @@ TEST_F(AccListTest, TheWholeChartPrintsItsThreeLevelsInOrder) {
     auto* w = show(new ModifyAccounts);
     click(w->PrintBttn[0]);
     ASSERT_EQ(previews.size(), 1u);
-    EXPECT_FALSE(app::loginState().CARst);  // the layout emptied the slot
+    EXPECT_FALSE(session::loginState().CARst);  // the layout emptied the slot
     EXPECT_EQ(previews[0].title, "Chart of Accounts");
     const QStringList lines = pdfLines(previews[0]);
     ASSERT_GE(lines.size(), 4);
@@ -82,7 +82,7 @@ TEST_F(AccListTest, TheSubTypePanelsChartPrintsOneSubTypeOfOneMainType) {
 }
 
 TEST_F(AccListTest, AStaleSlotIsClosedAndAFailedReadShowsNothing) {
-    app::RecordsetPtr& slot = app::loginState().CARst;
+    session::RecordsetPtr& slot = session::loginState().CARst;
     slot = std::make_shared<db::Recordset>(db::Recordset::open(conn, "SELECT 1 AS Stale"));
     const std::weak_ptr<db::Recordset> stale = slot;
     AccList::open(slot, conn, {120, 12001});
@@ -104,10 +104,10 @@ TEST_F(AccListTest, AStaleSlotIsClosedAndAFailedReadShowsNothing) {
 }
 
 TEST(ReportHandOverTest, CaptionsComeFromTheLoginState) {
-    app::resetLoginState();
-    app::loginState().UName = "Omar";
-    app::loginState().BizName = "Second Company";
-    app::loginState().CurrencySymbol = "Rs";
+    session::resetLoginState();
+    session::loginState().UName = "Omar";
+    session::loginState().BizName = "Second Company";
+    session::loginState().CurrencySymbol = "Rs";
     platform::ReportLayout l = AccList::layout();
     ReportHandOver::setCaptions(l);
     EXPECT_EQ(l.findControl("CoName")->text, "Second Company");
@@ -118,7 +118,7 @@ TEST(ReportHandOverTest, CaptionsComeFromTheLoginState) {
               "From  July 01, 2024  To  June 30, 2025");
     EXPECT_EQ(ReportHandOver::periodLine(QDate(2024, 7, 1), QDate(2024, 7, 9), true),
               "For The Period From  July 01, 2024  To  July 09, 2024");
-    app::resetLoginState();
+    session::resetLoginState();
 }
 
 }  // namespace

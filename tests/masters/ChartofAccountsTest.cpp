@@ -1,7 +1,7 @@
 #include "masters/ChartofAccounts.h"
 
 #include "MastersFixture.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "masters/ModifyAccounts.h"
 #include "masters/PartyEditor.h"
 #include "platform/WindowRegistry.h"
@@ -67,7 +67,7 @@ TEST_F(ChartofAccountsTest, ListsTheOpenersAccountsWithTheirTypesAndMatchesTextL
 }
 
 TEST_F(ChartofAccountsTest, TypingNarrowsTheListAndRefreshRestoresIt) {
-    app::loginState().CAType = 120;
+    session::loginState().CAType = 120;
     auto* f = show(new ChartofAccounts);
     EXPECT_EQ(f->windowTitle(), "Chart of Accounts");
     EXPECT_TRUE(f->InvGrid->isColumnHidden(0));
@@ -102,7 +102,7 @@ TEST_F(ChartofAccountsTest, ADoubleClickPositionsTheAccountEditorOnAllThreePanel
         EXPECT_FALSE(finder->isVisible());
     });
     click(editor->FindBttn);
-    EXPECT_EQ(app::loginState().CAType, 1);
+    EXPECT_EQ(session::loginState().CAType, 1);
     EXPECT_EQ(editor->MainCode->text(), "120");
     EXPECT_EQ(editor->L1List->currentItem()->text(), "Customers");
     EXPECT_EQ(editor->SubCode->text(), "12002");
@@ -123,7 +123,7 @@ TEST_F(ChartofAccountsTest, APartyEditorsFinderListsItsOwnAccountsAndPositionsIt
         doubleClickRow(finder, 21001002);
     });
     click(vendors->FindBttn);
-    EXPECT_EQ(app::loginState().CAType, 210);
+    EXPECT_EQ(session::loginState().CAType, 210);
     EXPECT_FALSE(vendors->AddingAccount);
     EXPECT_TRUE(vendors->AddBttn3->isEnabled());
     EXPECT_EQ(vendors->AccCode->text(), "21001002");

@@ -77,7 +77,7 @@ TEST_F(InvLookupsTest, BrandsHideTheDefaultAndPrintTheirActiveItems) {
     db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, SellingPrice, Status, BrandID, CatID, SubCatID) VALUES "
                    "('01010001', 'Bolt', 1234.5, 0, ?, '01', '0101'), ('01010002', 'Gone', 1, 1, ?, '01', '0101')",
              {id, id});
-    app::loginState().CurrencySymbol = "$";
+    session::loginState().CurrencySymbol = "$";
     click(w->PrintBttn[1]);
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_FALSE(w->IBRst);

@@ -216,7 +216,7 @@ TEST_F(ModifyInventoryTest, PrintsTheChartAndPriceListOfEachFrame) {
     masters::addCategory(conn, {"02", "Paint"});
     db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, SellingPrice, Status, CatID, SubCatID) "
                    "VALUES ('01010002', 'Nut', -3, 1, '01', '0101')");
-    app::loginState().CurrencySymbol = "$";
+    session::loginState().CurrencySymbol = "$";
     open();
     click(w->PrintBttn[0]);
     click(w->PrintBttn[5]);

@@ -97,7 +97,7 @@ TEST_F(ModifyServicesTest, RateListsPrintActiveServicesWithTheCurrency) {
     masters::addSubCategory(conn, {"EMPTY", "Nothing Yet", "Service"});
     db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, SellingPrice, Status, CatID, SubCatID) VALUES "
                    "('FIT', 'Fitting', 1234.5, 0, 'Service', 'REP'), ('OLD', 'Old Work', 9, 1, 'Service', 'REP')");
-    app::loginState().CurrencySymbol = "$";
+    session::loginState().CurrencySymbol = "$";
     open();
     pick(w->L2List, "Repairs");
     click(w->PrintBttn[5]);

@@ -1,7 +1,7 @@
 #include "masters/OpeningBalancesInv.h"
 
 #include "MastersFixture.h"
-#include "app/SharedLists.h"
+#include "session/SharedLists.h"
 #include "db/Connection.h"
 #include "documents/common/ItemPickList.h"
 
@@ -26,10 +26,10 @@ protected:
                        "('A010001', 'Bolt', 'Pcs', 3, 4, 1, 1, 0, 'A', 'A01'), "
                        "('B010001', 'White', 'Ltr', 7, 1234.5, 1, 1, 0, 'B', 'B01'), "
                        "('FIX', 'Fixing', '', 0, 0, 1, 1, 0, 'Service', 'S1')");
-        app::reloadItemList();
-        app::loginState().SLocation = 1;
-        app::loginState().CurrencySymbol = "$";
-        doc = *openingBalanceDocument(conn, app::loginState().FYID, app::loginState().CompanyID);
+        session::reloadItemList();
+        session::loginState().SLocation = 1;
+        session::loginState().CurrencySymbol = "$";
+        doc = *openingBalanceDocument(conn, session::loginState().FYID, session::loginState().CompanyID);
         // A line at the other location that nothing here may touch.
         db::exec(conn, "INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn, LocationID) VALUES (?, 1, 'A010001', 9, 2)",
                  {doc});

@@ -1,7 +1,7 @@
 #include "masters/OpeningFYInv.h"
 
 #include "MastersFixture.h"
-#include "app/SharedLists.h"
+#include "session/SharedLists.h"
 #include "db/Connection.h"
 #include "masters/InventoryWindows.h"
 #include "masters/OpeningBalancesInv.h"
@@ -25,11 +25,11 @@ protected:
         db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, ValuationCost2, Tax1RateType, Tax2RateType, "
                        "Status, CatID, SubCatID) VALUES ('A010001', 'Bolt', 'Pcs', 0.1, 1, 0, 1, 'A', 'A01'), "
                        "('A010002', 'Nut', 'Pcs', 2, 1, 1, 0, 'A', 'A01'), ('FIX', 'Fixing', '', 5, 1, 1, 0, 'Service', 'S1')");
-        app::reloadItemList();
-        app::loginState().SLocation = 1;
+        session::reloadItemList();
+        session::loginState().SLocation = 1;
         db::exec(conn, "INSERT INTO FinancialYear (FYID, Abbreviation, FinancialYearStart, FinancialYearEnd) "
                        "VALUES (90, 'Old', '2001-07-01', '2002-06-30')");
-        doc = *openingBalanceDocument(conn, app::loginState().FYID, app::loginState().CompanyID);
+        doc = *openingBalanceDocument(conn, session::loginState().FYID, session::loginState().CompanyID);
         // The old year: posted stock in and out at two locations, and documents that must not count.
         auto header = [&](int tranNo, int posted, int cancel, int invLedger, int company = 1) {
             db::exec(conn, "INSERT INTO Transactions (TranNo, TranType, FYID, CompanyID, Posted, Cancel, InvLedger) "
@@ -70,7 +70,7 @@ TEST_F(OpeningFYInvTest, TheDialogChecksTheYearAndHandsTheLinesBack) {
         ran = true;
         click(d->ImportBttn);
         EXPECT_EQ(boxes.last().text, "Select correct financial year.");
-        d->FinYearList->setCurrentIndex(d->FinYearList->findData(app::loginState().FYID));
+        d->FinYearList->setCurrentIndex(d->FinYearList->findData(session::loginState().FYID));
         click(d->ImportBttn);
         EXPECT_EQ(boxes.last().text, "Opening balances cannot be imported to the same financial year.");
         EXPECT_EQ(boxes.last().title, "Financial Year");

@@ -1,7 +1,7 @@
 #include "masters/ProductSerial.h"
 
 #include "MastersFixture.h"
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "masters/InventoryWindows.h"
 #include "platform/WindowRegistry.h"
@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         MastersFixture::SetUp();
         registerInventoryWindows();
-        const int fy = app::loginState().FYID;
+        const int fy = session::loginState().FYID;
         const QString tenDaysAgo = QDate::currentDate().addDays(-10).toString(Qt::ISODate);
         const QString today = QDate::currentDate().toString(Qt::ISODate);
         db::exec(conn, "INSERT INTO Transactions (TranNo, DocNo, TranDate, TranType, FYID, CompanyID, Posted, Cancel, "
@@ -67,7 +67,7 @@ TEST_F(ProductSerialTest, OpeningALineAsksForItsDocumentsRight) {
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().title, "Not Allowed");
     EXPECT_EQ(opened, 0);
-    EXPECT_EQ(app::loginState().LOpen, 0);
+    EXPECT_EQ(session::loginState().LOpen, 0);
     withhold(92, 4, false);
     emit w->DetailGrid->cellDoubleClicked(1, 0);
     EXPECT_EQ(opened, 1);

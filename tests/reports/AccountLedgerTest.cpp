@@ -2,7 +2,7 @@
 #include "reports/AccLedgers.h"
 #include "reports/LedgerWindows.h"
 
-#include "app/SharedLists.h"
+#include "session/SharedLists.h"
 #include "documents/common/DocumentWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
@@ -119,7 +119,7 @@ class AccLedgersWindowTest : public AccountLedgerTest {
 protected:
     void SetUp() override {
         AccountLedgerTest::SetUp();
-        app::reloadAccountList();
+        session::reloadAccountList();
         reports::registerLedgerWindows();
     }
     void TearDown() override {
@@ -182,18 +182,18 @@ TEST_F(AccLedgersWindowTest, ABalanceLineOpensTheLedgerAnewForTheWholeYear) {
     EXPECT_EQ(w->ACodeTxt->text(), "10001001");
     EXPECT_FALSE(w->DateOpt->isChecked());
     EXPECT_EQ(w->LedgerGrid->model()->rowCount(), 5);
-    EXPECT_EQ(app::loginState().BOpen, 0);
+    EXPECT_EQ(session::loginState().BOpen, 0);
     registry.clearOpenWindows();
 
     // A refused operator stays put and hands nothing over.
     db::exec(conn, "INSERT INTO Users (UserID, UserName, Password) VALUES (3, 'Clerk', '')");
     loginAs(3, 1, fy);
     withhold(240, 3);
-    app::loginState().AccCodeRef = "keep";
+    session::loginState().AccCodeRef = "keep";
     platform::ScriptedMessages boxes;
     EXPECT_FALSE(reports::DrillDownToLedger("10001001"));
     EXPECT_EQ(boxes.last().title, "Not Allowed");
-    EXPECT_EQ(app::loginState().AccCodeRef, "keep");
+    EXPECT_EQ(session::loginState().AccCodeRef, "keep");
     EXPECT_FALSE(registry.find("AccLedgers"));
     // No line: nothing, unless the caller asks the right first.
     boxes.clear();
@@ -210,7 +210,7 @@ TEST_F(AccLedgersWindowTest, ALineOpensItsDocumentAndTheClosingStockLineNothing)
     w.display();
     w.setCurrentLine(1);
     EXPECT_EQ(w.drillDown(), documents::DrillDownOutcome::Opened);
-    EXPECT_EQ(app::loginState().LedgerRef, jv1);
+    EXPECT_EQ(session::loginState().LedgerRef, jv1);
     platform::WindowRegistry::instance().clearOpenWindows();
 
     reports::AccLedgers stock;

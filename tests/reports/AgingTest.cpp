@@ -1,7 +1,7 @@
 #include "reports/Aging.h"
 #include "reports/AgingWindow.h"
 
-#include "app/SharedLists.h"
+#include "session/SharedLists.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 #include "reports/LedgerFixture.h"
@@ -32,7 +32,7 @@ protected:
         addAccount(12001003, "Bano Mart");
         addAccount(21001002, "Supplier One");
         db::exec(conn, "UPDATE AccLevel3 SET EmpID = 1 WHERE AccCode = 12001002");
-        app::reloadAccountList();
+        session::reloadAccountList();
         const qint64 receipt = addDocument(61, 1, {2030, 12, 25}, fy);
         const qint64 unposted = addDocument(61, 2, {2030, 12, 26}, fy, false);
         invoice(31, 1, {2030, 12, 21}, 12001002, 100);
@@ -175,7 +175,7 @@ TEST_F(AgingWindowTest, PrintsTheChosenSetWithTheWindowsTotals) {
     QString text;
     platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
     EXPECT_TRUE(w.print());
-    EXPECT_EQ(app::loginState().SaleOrPurchase, 4);
+    EXPECT_EQ(session::loginState().SaleOrPurchase, 4);
     EXPECT_TRUE(text.contains("Dellory Traders\nAccounts Receivables Aging")) << text.toStdString();
     EXPECT_TRUE(text.contains("0-30 Days 31-60 Days 61-90 Days")) << text.toStdString();
     EXPECT_TRUE(text.contains("Bano Mart 213 5 01-06-2030 80.00 80.00 80.00")) << text.toStdString();
@@ -184,7 +184,7 @@ TEST_F(AgingWindowTest, PrintsTheChosenSetWithTheWindowsTotals) {
     reports::AgingWindow v(AgingTable::AgingCr);
     v.today = kToday;
     EXPECT_TRUE(v.print());
-    EXPECT_EQ(app::loginState().SaleOrPurchase, 2);
+    EXPECT_EQ(session::loginState().SaleOrPurchase, 2);
     EXPECT_TRUE(text.contains("Accounts Payables Aging")) << text.toStdString();
     EXPECT_TRUE(text.contains("Supplier One 30 V-9 01-12-2030 40.00 25.00 25.00")) << text.toStdString();
     EXPECT_TRUE(text.contains("0-10 Days 11-20 Days 21-30 Days")) << text.toStdString();

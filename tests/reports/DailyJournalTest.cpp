@@ -1,6 +1,6 @@
 #include "reports/DailyJournal.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/ShippedRows.h"
 #include "documents/BookFixture.h"
@@ -31,7 +31,7 @@ protected:
         BookFixture::SetUp();
         fy = addYear(QDate(2030, 7, 1));
         loginAs(1, 1, fy);
-        app::loginState().CurrencySymbol = "Rs.";
+        session::loginState().CurrencySymbol = "Rs.";
 
         jv9 = addDocument(41, 9, QDate(2031, 3, 5), fy);
         addLine(jv9, 10001001, "Cash in Hand", QVariant(), 500.0, "Paid back");
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DailyJournalTest, PrintsThePeriodAndTotalsOfTheRowsShown) {
-    app::loginState().BizName = "Korvane Traders";
+    session::loginState().BizName = "Korvane Traders";
     DailyJournal w;
     w.LedgerDt[0]->setDate(QDate(2031, 3, 1));
     w.LedgerDt[1]->setDate(QDate(2031, 3, 31));
@@ -184,14 +184,14 @@ TEST_F(DailyJournalTest, DoubleClickOpensTheVoucherAfterItsBrowseRight) {
     EXPECT_EQ(boxes.last().text, "You do not have access to " + db::shippedRightName(124));
     EXPECT_EQ(boxes.last().title, "Not Allowed");
     EXPECT_EQ(journal(), nullptr);
-    EXPECT_EQ(app::loginState().LOpen, 0);
+    EXPECT_EQ(session::loginState().LOpen, 0);
 
     withhold(124, 2, false);
     doubleClick(3);
     ASSERT_NE(journal(), nullptr);
     EXPECT_EQ(journal()->DocNo->text(), "9");
     EXPECT_EQ(journal()->tranNoOnScreen(), jv9);
-    EXPECT_EQ(app::loginState().LOpen, 0);
+    EXPECT_EQ(session::loginState().LOpen, 0);
     // Another voucher replaces the one shown, in the same window.
     auto* first = journal();
     doubleClick(0);
@@ -220,30 +220,30 @@ TEST_F(DailyJournalTest, OpeningBalanceLinesBringUpTheOpeningBalancesWindow) {
     ASSERT_EQ(w.GJGrid->model()->rowCount(), 1);
     w.setCurrentLine(0);
     EXPECT_EQ(w.LTranType->text(), "11");
-    app::loginState().LedgerRef = 55;
+    session::loginState().LedgerRef = 55;
     withhold(14, 2);
     EXPECT_EQ(w.drillDown(), documents::DrillDownOutcome::Refused);
     EXPECT_EQ(boxes.last().text, "You do not have access to " + db::shippedRightName(14));
     EXPECT_EQ(registry.find("OpeningBalancesAcc"), nullptr);
-    EXPECT_EQ(app::loginState().LedgerRef, 55);
+    EXPECT_EQ(session::loginState().LedgerRef, 55);
     withhold(14, 2, false);
     EXPECT_EQ(w.drillDown(), documents::DrillDownOutcome::Opened);
     QWidget* opened = registry.find("OpeningBalancesAcc");
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(app::loginState().LedgerRef, 0);
-    EXPECT_EQ(app::loginState().LOpen, 0);
+    EXPECT_EQ(session::loginState().LedgerRef, 0);
+    EXPECT_EQ(session::loginState().LOpen, 0);
     delete opened;
 }
 
 TEST_F(DailyJournalTest, TypesWithoutAWindowDoNothing) {
     platform::ScriptedMessages boxes;
-    app::loginState().LedgerRef = 77;
+    session::loginState().LedgerRef = 77;
     EXPECT_EQ(documents::DrillDownToVoucher("", "41"), documents::DrillDownOutcome::NoLine);
     EXPECT_EQ(documents::DrillDownToVoucher("5", "51"), documents::DrillDownOutcome::NoWindow);
     EXPECT_EQ(documents::DrillDownToVoucher("5", "95"), documents::DrillDownOutcome::NoWindow);
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(app::loginState().LedgerRef, 77);
-    EXPECT_EQ(app::loginState().LOpen, 0);
+    EXPECT_EQ(session::loginState().LedgerRef, 77);
+    EXPECT_EQ(session::loginState().LOpen, 0);
     // Rights 134 and 144 each guard two types.
     EXPECT_EQ(documents::drillDownEntry(42)->browseRight, 134);
     EXPECT_EQ(documents::drillDownEntry(99)->browseRight, 134);

@@ -1,7 +1,7 @@
 #pragma once
 #include "documents/BookFixture.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 
 // A year of company 1 logged in as the administrator, with helpers for stock
@@ -12,7 +12,7 @@ protected:
         BookFixture::SetUp();
         fy = addYear(QDate(2030, 7, 1));
         loginAs(1, 1, fy);
-        app::LoginState& s = app::loginState();
+        session::LoginState& s = session::loginState();
         s.CurrencySymbol = "Rs.";
         s.BizName = "Dellory Traders";
         s.UName = "Administrator";

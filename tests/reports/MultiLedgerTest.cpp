@@ -3,7 +3,7 @@
 #include "reports/AccountSelector.h"
 #include "reports/LedgerWindows.h"
 
-#include "app/SharedLists.h"
+#include "session/SharedLists.h"
 #include "db/DbError.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
@@ -80,7 +80,7 @@ class PrintLedgersTest : public MultiLedgerTest {
 protected:
     void SetUp() override {
         MultiLedgerTest::SetUp();
-        app::reloadAccountList();
+        session::reloadAccountList();
     }
     void TearDown() override {
         platform::clearPreviewHandler();

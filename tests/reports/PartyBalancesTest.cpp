@@ -208,7 +208,7 @@ TEST_F(PartyBalancesWindowTest, DoubleClickOpensTheLedgerAndARefusalComesFirst) 
     reports::PartyBalancesWindow w(PartyClass::Cash);
     EXPECT_EQ(w.BalCode->text(), "10001001");
     EXPECT_TRUE(w.drillDown());
-    EXPECT_EQ(app::loginState().AccCodeRef, "10001001");
+    EXPECT_EQ(session::loginState().AccCodeRef, "10001001");
     auto* ledger = qobject_cast<reports::AccLedgers*>(registry.find("AccLedgers"));
     ASSERT_TRUE(ledger);
     EXPECT_EQ(ledger->ACodeTxt->text(), "10001001");

@@ -5,7 +5,7 @@
 #include "reports/LedgerWindows.h"
 #include "reports/TrialBalance.h"
 
-#include "app/SharedLists.h"
+#include "session/SharedLists.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
@@ -136,7 +136,7 @@ class AccBalancesWindowTest : public TrialBalanceTest {
 protected:
     void SetUp() override {
         TrialBalanceTest::SetUp();
-        app::reloadAccountList();
+        session::reloadAccountList();
         reports::registerLedgerWindows();
     }
     void TearDown() override {
@@ -158,7 +158,7 @@ TEST_F(AccBalancesWindowTest, ARunRefreshesTheClosingStockThenComputesBothLayout
     EXPECT_TRUE(w.selector->AllOpt->isChecked());
     EXPECT_TRUE(w.TrialOpt[1]->isChecked());
     EXPECT_FALSE(w.DetailGrid->isVisible());
-    EXPECT_EQ(w.BalDt[0]->date(), app::loginState().FYStart);
+    EXPECT_EQ(w.BalDt[0]->date(), session::loginState().FYStart);
     run(w, w.ViewBttn);
     EXPECT_FALSE(w.ViewBttn->isEnabled());
     EXPECT_TRUE(w.Timer1->isActive());

@@ -1,6 +1,6 @@
 #include "documents/accounts/GeneralJournal.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "documents/accounts/JournalVoucher.h"
 #include "documents/common/AccountPickList.h"
@@ -108,7 +108,7 @@ void GeneralJournal::recomputeTotals() {
     }
     DTot->setText(totalText(totals_.debit));
     CTot->setText(totalText(totals_.credit));
-    AmtWords->setText(wordsWithCurrency(app::loginState().CurrencyName, shownTotal(totals_.debit)));
+    AmtWords->setText(wordsWithCurrency(session::loginState().CurrencyName, shownTotal(totals_.debit)));
     DiffLbl->setText(differenceText(totals_));
 }
 

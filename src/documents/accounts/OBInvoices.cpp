@@ -1,6 +1,6 @@
 #include "documents/accounts/OBInvoices.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "db/Format.h"
 #include "documents/accounts/OpeningBalancesAcc.h"
@@ -180,7 +180,7 @@ OpeningInvoicesDialog::OpeningInvoicesDialog(AgingTable table, QWidget* parent) 
         PartyTxt->setText(owner_->currentName());
     }
     try {
-        AgingTran = OpeningInvoiceSet::load(app::loginState().Veskconn, table, tranNo_, party);
+        AgingTran = OpeningInvoiceSet::load(session::loginState().Veskconn, table, tranNo_, party);
     } catch (const db::DbError& e) {
         platform::inform(this, e.message(), windowTitle());
     }
@@ -241,7 +241,7 @@ bool OpeningInvoicesDialog::save() {
     if (row < 0) return false;
     const QVariant before = owner_->SubTran.value(row, column);
     owner_->setCurrentAmount(column, db::Decimal::fromString(Tot->text()).toVariant());
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     const bool saved = owner_->saveBalancesWith(
         [&] { AgingTran.write(s.Veskconn, tranNo_, s.FYID, s.CompanyID); }, this);
     if (!saved) {

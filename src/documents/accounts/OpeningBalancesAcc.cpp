@@ -1,8 +1,8 @@
 #include "documents/accounts/OpeningBalancesAcc.h"
 
-#include "app/AppHooks.h"
-#include "app/LoginState.h"
-#include "app/RightsCheck.h"
+#include "session/AppHooks.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "documents/accounts/OpeningBalances.h"
@@ -30,7 +30,7 @@ namespace documents {
 
 namespace {
 
-QSqlDatabase database() { return app::loginState().Veskconn; }
+QSqlDatabase database() { return session::loginState().Veskconn; }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -51,7 +51,7 @@ QTimer* oneShot(QWidget* parent, const QString& name) {
 OpeningBalancesAcc::OpeningBalancesAcc(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OpeningBalancesAcc"));
     setWindowTitle(QStringLiteral("Accounts Opening Balances"));
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
 
     auto* heading = new QLabel(QStringLiteral("ACCOUNTS OPENING BALANCES"), this);
     QFont hf = heading->font();
@@ -137,7 +137,7 @@ OpeningBalancesAcc::OpeningBalancesAcc(QWidget* parent) : QWidget(parent) {
     connect(PInvoices, &QPushButton::clicked, this, [this] { pendingInvoices(true); });
     connect(PBills, &QPushButton::clicked, this, [this] { pendingInvoices(false); });
     connect(CA, &QPushButton::clicked, this, [this] {
-        if (!app::RightsCheck(12, this)) return;
+        if (!session::RightsCheck(12, this)) return;
         platform::WindowRegistry::instance().open(QStringLiteral("ModifyAccounts"), platform::WindowMode::Modal, this);
     });
     connect(ImportBal, &QPushButton::clicked, this, [this] {
@@ -183,7 +183,7 @@ void OpeningBalancesAcc::closeEvent(QCloseEvent* event) {
         PrintTimer->stop();
         Grid->unbind();
         SubTran = LineBatch();
-        app::scheduleDashboardRefresh();
+        session::scheduleDashboardRefresh();
     }
     QWidget::closeEvent(event);
 }
@@ -368,7 +368,7 @@ void OpeningBalancesAcc::print() {
 }
 
 void OpeningBalancesAcc::runPrint() {
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     AOB.reset();
     try {
         AOB = std::make_shared<platform::ReportData>(

@@ -1,6 +1,6 @@
 #include "documents/accounts/OpeningFYAcc.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "documents/accounts/OpeningBalancesAcc.h"
 #include "documents/accounts/OpeningImport.h"
@@ -50,7 +50,7 @@ OpeningFYAcc::OpeningFYAcc(QWidget* parent) : QDialog(parent) {
     main->addWidget(Label1);
     main->addWidget(ImportBttn, 0, Qt::AlignRight);
 
-    const QSqlDatabase db = app::loginState().Veskconn;
+    const QSqlDatabase db = session::loginState().Veskconn;
     try {
         for (const YearChoice& y : financialYears(db)) FinYearList->addItem(y.abbreviation, y.fyid);
         FinYearList->setCurrentIndex(-1);
@@ -64,7 +64,7 @@ OpeningFYAcc::OpeningFYAcc(QWidget* parent) : QDialog(parent) {
 }
 
 void OpeningFYAcc::importBalances() {
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     const int at = FinYearList->findText(FinYearList->currentText(), Qt::MatchFixedString);
     if (FinYearList->currentText().isEmpty() || at < 0) {
         platform::inform(this, QStringLiteral("Select correct financial year."), QStringLiteral("Financial Year"));

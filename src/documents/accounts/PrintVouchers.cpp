@@ -1,6 +1,6 @@
 #include "documents/accounts/PrintVouchers.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "db/Recordset.h"
 #include "platform/MessageBox.h"
@@ -144,7 +144,7 @@ PrintVouchers::PrintVouchers(QWidget* parent) : QDialog(parent) {
     main->addWidget(selBox);
     main->addWidget(PreviewBttn, 0, Qt::AlignRight);
 
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     const reports::Period p = reports::DefaultPeriod(reports::PeriodForm::Period, s.FYStart, s.FYEnd);
     DateFrom->setDate(p.from);
     DateTo->setDate(p.to);
@@ -180,7 +180,7 @@ bool PrintVouchers::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrintVouchers::print() {
-    app::LoginState& s = app::loginState();
+    session::LoginState& s = session::loginState();
     VoucherBatch b;
     b.type = type_;
     b.selection = Selection[2]->isChecked() ? 2 : Selection[1]->isChecked() ? 1 : 0;

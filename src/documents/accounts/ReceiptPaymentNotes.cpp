@@ -1,6 +1,6 @@
 #include "documents/accounts/ReceiptPaymentNotes.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Decimal.h"
@@ -147,7 +147,7 @@ platform::PageSetup notePage(int bodyWidth) {
 
 }  // namespace
 
-NoteCaptions noteCaptions(const app::LoginState& s) {
+NoteCaptions noteCaptions(const session::LoginState& s) {
     return {s.BizName, s.BizAdd, s.BizTel, s.CurrencySymbol, s.CurrencyName, s.UName, s.DocType};
 }
 
@@ -310,7 +310,7 @@ platform::ReportLayout RecPayPetty(const NoteCaptions& c) {
 }
 
 void printReceiptNote(QWidget* parent, qint64 tranNo, int docType, bool petty) {
-    app::LoginState& s = app::loginState();
+    session::LoginState& s = session::loginState();
     s.DocType = quint8(docType);
     try {
         const NoteCaptions c = noteCaptions(s);

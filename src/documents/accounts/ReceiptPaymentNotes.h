@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace app {
+namespace session {
 struct LoginState;
 }
 
@@ -23,7 +23,7 @@ struct NoteCaptions {
     QString userName;
     int docType = 0;
 };
-NoteCaptions noteCaptions(const app::LoginState& state);
+NoteCaptions noteCaptions(const session::LoginState& state);
 
 // The one header row of the document: DocNo, TranDate, text1, text3, ChqNo,
 // ChqDt, ChqBank, text8, Desc, Received, carriage, tax2, tax1, additionaltax,

@@ -1,6 +1,6 @@
 #include "documents/common/AccountPickList.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/DbError.h"
 #include "db/Recordset.h"
 #include "documents/common/JournalGrid.h"
@@ -68,7 +68,7 @@ void AccountPickList::setCurrentRow(int row) {
 void AccountPickList::setFilter(const QString& text) {
     QVector<AccountChoice> rows;
     try {
-        rows = accountChoices(app::loginState().Veskconn, params_.level1Id, text);
+        rows = accountChoices(session::loginState().Veskconn, params_.level1Id, text);
     } catch (const db::DbError&) {
         return;  // the list keeps what it showed
     }
@@ -186,7 +186,7 @@ void AccountPickList::boxTextChanged(const PickBox& b) {
     if (accountListLoaded()) {
         const std::optional<qint64> code = typedCode(b.box->text());
         const std::optional<FoundAccount> found = code ? lookUpAccount(*code) : std::nullopt;
-        const db::Recordset* list = app::loginState().AccListRst.get();
+        const db::Recordset* list = session::loginState().AccListRst.get();
         for (const auto& [column, set] : b.fills)
             set(found && list->hasColumn(column) ? list->text(column) : QString());
     }

@@ -1,7 +1,7 @@
 #include "documents/common/AccountSource.h"
 
-#include "app/LoginState.h"
-#include "app/SharedLists.h"
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
 #include "db/Connection.h"
 #include "db/Decimal.h"
 #include "db/Recordset.h"
@@ -52,13 +52,13 @@ std::optional<qint64> typedCode(const QString& text) {
 }
 
 bool accountListLoaded() {
-    const app::RecordsetPtr& list = app::loginState().AccListRst;
+    const session::RecordsetPtr& list = session::loginState().AccListRst;
     return list && !list->isEmpty();
 }
 
 std::optional<FoundAccount> lookUpAccount(qint64 code) {
-    if (!app::findAccount(code)) return std::nullopt;
-    const db::Recordset& list = *app::loginState().AccListRst;
+    if (!session::findAccount(code)) return std::nullopt;
+    const db::Recordset& list = *session::loginState().AccListRst;
     return FoundAccount{list.integer(QStringLiteral("AccCode")), list.text(QStringLiteral("AccName"))};
 }
 

@@ -1,6 +1,6 @@
 #include "documents/common/AccountingVoucherPrint.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/Decimal.h"
 #include "db/Format.h"
@@ -71,7 +71,7 @@ QString middleSignatureCaption(int docType, VoucherLayout layout) {
 
 void openVoucherRecordset(const QSqlDatabase& db, const QString& condition, const QVariantList& binds,
                           const QString& currencyName) {
-    app::LoginState& s = app::loginState();
+    session::LoginState& s = session::loginState();
     s.VoucherRst.reset();
     const QString sql = QStringLiteral(
         "SELECT TranNo AS tranno, DocNo AS docno, TranDate AS trandate, \"Desc\" AS \"desc\", "
@@ -106,7 +106,7 @@ platform::ReportData voucherReportData(const QSqlDatabase& db, const db::Records
     return data;
 }
 
-platform::ReportLayout voucherReportLayout(VoucherLayout kind, const app::LoginState& login) {
+platform::ReportLayout voucherReportLayout(VoucherLayout kind, const session::LoginState& login) {
     platform::ReportLayout l;
     l.title = QStringLiteral("Voucher");
     l.page.leftMargin = l.page.rightMargin = 900;
@@ -222,10 +222,10 @@ platform::ReportLayout voucherReportLayout(VoucherLayout kind, const app::LoginS
 }
 
 void showVoucher(VoucherLayout kind, QWidget* parent) {
-    app::LoginState& s = app::loginState();
+    session::LoginState& s = session::loginState();
     // The slot is emptied however the preview ends.
     struct EmptySlot {
-        app::LoginState& s;
+        session::LoginState& s;
         ~EmptySlot() { s.VoucherRst.reset(); }
     } emptied{s};
     if (!s.VoucherRst) return;
@@ -235,7 +235,7 @@ void showVoucher(VoucherLayout kind, QWidget* parent) {
 
 void AccountingVoucherPrint(const QSqlDatabase& db, int docType, qint64 tranNo, VoucherLayout kind,
                             QWidget* parent) {
-    app::LoginState& s = app::loginState();
+    session::LoginState& s = session::loginState();
     s.DocType = quint8(docType);
     openVoucherRecordset(db, tranNo, s.CurrencyName);
     showVoucher(kind, parent);

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace app {
+namespace session {
 struct LoginState;
 }
 
@@ -41,7 +41,7 @@ void openVoucherRecordset(const QSqlDatabase& db, qint64 tranNo, const QString& 
 platform::ReportData voucherReportData(const QSqlDatabase& db, const db::Recordset& headers);
 
 // The voucher layout with its captions set from the login state and DocType.
-platform::ReportLayout voucherReportLayout(VoucherLayout layout, const app::LoginState& login);
+platform::ReportLayout voucherReportLayout(VoucherLayout layout, const session::LoginState& login);
 
 // What a voucher layout does when it opens: binds to VoucherRst, shows the
 // modal preview and, when the preview closes, closes the set and empties the slot.

@@ -1,8 +1,8 @@
 #include "documents/common/DocumentForm.h"
 
-#include "app/AppHooks.h"
-#include "app/LoginState.h"
-#include "app/RightsCheck.h"
+#include "session/AppHooks.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "documents/common/DocumentNumbering.h"
@@ -56,7 +56,7 @@ QPixmap postedPicture() {
     return pm;
 }
 
-QSqlDatabase database() { return app::loginState().Veskconn; }
+QSqlDatabase database() { return session::loginState().Veskconn; }
 
 }  // namespace
 
@@ -193,7 +193,7 @@ void DocumentForm::buildControls() {
 
 void DocumentForm::loadWindow() {
     move(0, 0);
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     try {
         fillList(JobList, kJobsSql.arg(QStringLiteral("WHERE Status = 0")));
         fillList(EmpList, kEmployeesSql.arg(QStringLiteral("WHERE Status = 0")));
@@ -223,8 +223,8 @@ void DocumentForm::unload(bool detachLines) {
     unloaded_ = true;
     PrintTimer->stop();
     printPending_ = false;
-    app::loginState().LedgerRef = 0;
-    if (params_.postsToDashboard) app::scheduleDashboardRefresh();
+    session::loginState().LedgerRef = 0;
+    if (params_.postsToDashboard) session::scheduleDashboardRefresh();
     if (detachLines) {
         bindLines(nullptr);
         lines_ = LineBatch();
@@ -252,7 +252,7 @@ void DocumentForm::SetFocus() { bringToFront(this); }
 // ---- new and stored documents
 
 void DocumentForm::NewDocument() {
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     RecordMode = -1;
     bindLines(nullptr);
     shownTranNo_ = 0;
@@ -308,7 +308,7 @@ void DocumentForm::selectListEntry(QComboBox* list, int id, const QString& extra
 }
 
 void DocumentForm::EditingRecord() {
-    app::LoginState& s = app::loginState();
+    session::LoginState& s = session::loginState();
     const qint64 ref = s.LedgerRef;
     std::optional<LoadedDocument> doc;
     QString jobText, empText;
@@ -363,7 +363,7 @@ void DocumentForm::EditingRecord() {
 }
 
 void DocumentForm::openRef(qint64 tranNo) {
-    app::LoginState& s = app::loginState();
+    session::LoginState& s = session::loginState();
     s.LedgerRef = qint32(tranNo);
     s.LOpen = -1;
     EditingRecord();
@@ -412,7 +412,7 @@ void DocumentForm::onCancel() {
         NewDocument();
         return;
     }
-    app::loginState().LedgerRef = qint32(shownTranNo_);
+    session::loginState().LedgerRef = qint32(shownTranNo_);
     EditingRecord();
 }
 
@@ -450,7 +450,7 @@ void DocumentForm::onLast() {
     } catch (const db::DbError&) {
         return;
     }
-    app::loginState().LedgerRef = LastTranNo;
+    session::loginState().LedgerRef = LastTranNo;
     EditingRecord();
 }
 
@@ -458,7 +458,7 @@ void DocumentForm::onPrevious() {
     std::optional<HeaderRef> target;
     try {
         if (headers_.isEmpty()) return;
-        if (!app::RightsCheck(params_.browseRight, this)) return;
+        if (!session::RightsCheck(params_.browseRight, this)) return;
         target = RecordMode == 0 ? headers_.previousOf({shownTranNo_, shownDocNo_}) : headers_.last();
     } catch (const db::DbError&) {
         return;
@@ -470,7 +470,7 @@ void DocumentForm::onNext() {
     std::optional<HeaderRef> target;
     try {
         if (headers_.isEmpty()) return;
-        if (!app::RightsCheck(params_.browseRight, this)) return;
+        if (!session::RightsCheck(params_.browseRight, this)) return;
         if (RecordMode == -1) {
             platform::inform(this, QStringLiteral("You have aleady been on the last record."),
                              QStringLiteral("Last Record"));
@@ -488,21 +488,21 @@ void DocumentForm::onFind() {
 }
 
 void DocumentForm::onAccounts() {
-    if (!app::RightsCheck(params_.accountEditorRight, this)) return;
+    if (!session::RightsCheck(params_.accountEditorRight, this)) return;
     platform::WindowRegistry::instance().open(QStringLiteral("ModifyAccounts"), platform::WindowMode::Modal, this);
 }
 
 // ---- saving
 
 bool DocumentForm::repostQuestion() {
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     if (!repostQuestionNeeded(RecordMode == 0, PostOpt->isChecked(), postAllowed_, s.AutoPost)) return true;
     if (platform::askYesNo(this, text::kRepostQuestion, text::kRepostTitle, platform::Icon::None)) {
         PostOpt->setChecked(false);
         showPosted(false);
         return true;
     }
-    app::loginState().LedgerRef = qint32(shownTranNo_);
+    session::loginState().LedgerRef = qint32(shownTranNo_);
     EditingRecord();
     return false;
 }
@@ -533,7 +533,7 @@ int DocumentForm::listId(const QComboBox* list) {
 }
 
 void DocumentForm::ValidateAndSave() {
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     CommonCheckInput in;
     in.scope = params_.scope;
     in.fyid = s.FYID;
@@ -562,7 +562,7 @@ void DocumentForm::ValidateAndSave() {
 }
 
 bool DocumentForm::runSaveDocument() {
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     setToolbarEnabled(false);
     bindLines(nullptr);
     DocumentWrite w;

@@ -1,6 +1,6 @@
 #include "documents/common/DocumentWindows.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "documents/accounts/FindGJV.h"
 #include "documents/accounts/GeneralJournal.h"
 #include "documents/common/DocumentForm.h"
@@ -16,7 +16,7 @@ void registerDocumentWindows() {
 }
 
 void openStoredDocument(const QString& windowName, qint64 tranNo) {
-    app::LoginState& s = app::loginState();
+    session::LoginState& s = session::loginState();
     s.LedgerRef = qint32(tranNo);
     s.LOpen = -1;
     platform::WindowRegistry& r = platform::WindowRegistry::instance();

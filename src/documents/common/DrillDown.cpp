@@ -1,7 +1,7 @@
 #include "documents/common/DrillDown.h"
 
-#include "app/LoginState.h"
-#include "app/RightsCheck.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
 #include "documents/common/DocumentForm.h"
 #include "documents/common/EditsRecords.h"
 #include "platform/WindowRegistry.h"
@@ -55,12 +55,12 @@ DrillDownOutcome DrillDownToVoucher(const QString& lTranNo, const QString& lTran
 
     const bool opening = type == 11;
     const QString window = opening ? caller.openingWindow : entry->window;
-    if (!app::RightsCheck(opening ? caller.openingRight : entry->browseRight, parent))
+    if (!session::RightsCheck(opening ? caller.openingRight : entry->browseRight, parent))
         return DrillDownOutcome::Refused;
     auto& registry = platform::WindowRegistry::instance();
     if (!registry.has(window)) return DrillDownOutcome::NoWindow;
 
-    app::LoginState& s = app::loginState();
+    session::LoginState& s = session::loginState();
     if (opening) {
         s.LedgerRef = 0;
         s.LOpen = 0;

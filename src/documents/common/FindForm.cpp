@@ -1,7 +1,7 @@
 #include "documents/common/FindForm.h"
 
-#include "app/LoginState.h"
-#include "app/RightsCheck.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
 #include "db/DbError.h"
 #include "documents/common/DocumentForm.h"
 #include "documents/common/DocumentWindows.h"
@@ -160,7 +160,7 @@ FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), pa
 
     // Opening: the whole list, the first field, and the date picker on today
     // inside the year and on its first day otherwise.
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     const QDate today = QDate::currentDate();
     TrDate->setDate(s.FYStart <= today && s.FYEnd >= today ? today : s.FYStart);
     ColList->setCurrentIndex(0);
@@ -169,7 +169,7 @@ FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), pa
 }
 
 void FindForm::reload(const std::optional<FindCondition>& condition) {
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     try {
         model_->setRows(loadFindRows(s.Veskconn, params_, s.FYID, s.CompanyID, condition));
     } catch (const db::DbError& e) {
@@ -216,11 +216,11 @@ void FindForm::currentMoved() {
 
 void FindForm::openCurrent() {
     if (TranNo->text().isEmpty()) return;
-    if (!app::RightsCheck(params_.browseRight, this)) return;
+    if (!session::RightsCheck(params_.browseRight, this)) return;
     const qint64 tranNo = TranNo->text().toLongLong();
     auto* owner = qobject_cast<DocumentForm*>(parentWidget());
     if (owner && owner->objectName() == params_.documentWindow) {
-        app::LoginState& s = app::loginState();
+        session::LoginState& s = session::loginState();
         s.LedgerRef = qint32(tranNo);
         s.LOpen = -1;
         owner->EditingRecord();

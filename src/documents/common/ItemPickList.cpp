@@ -1,6 +1,6 @@
 #include "documents/common/ItemPickList.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Recordset.h"
@@ -57,7 +57,7 @@ QVector<ItemListEntry> activeItemEntries(const QSqlDatabase& db, const QString& 
 }
 
 std::optional<ItemChoice> resolveTypedItemCode(const QString& code, const QString& rateColumn) {
-    const app::RecordsetPtr& list = app::loginState().InvListRst;
+    const session::RecordsetPtr& list = session::loginState().InvListRst;
     if (!list || code.isEmpty()) return std::nullopt;
     db::Recordset rs = list->clone();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -101,7 +101,7 @@ void ItemPickList::setCurrentRow(int row) {
 void ItemPickList::setFilter(const QString& text) {
     QVector<ItemListEntry> rows;
     try {
-        rows = activeItemEntries(app::loginState().Veskconn, rateColumn_, text);
+        rows = activeItemEntries(session::loginState().Veskconn, rateColumn_, text);
     } catch (const db::DbError&) {
         return;  // the list keeps what it showed
     }

@@ -1,7 +1,7 @@
 #include "documents/common/PostingFlags.h"
 
-#include "app/LoginState.h"
-#include "app/RightsCheck.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
 
 namespace documents {
 
@@ -30,8 +30,8 @@ int postRightOf(int tranType) {
 
 bool mayPost(int postRight) {
     if (postRight == 0) return false;
-    if (app::loginState().VeskUser == 1) return true;
-    return !app::RightWithheld(postRight);
+    if (session::loginState().VeskUser == 1) return true;
+    return !session::RightWithheld(postRight);
 }
 
 bool repostQuestionNeeded(bool storedOpen, bool postedTicked, bool userMayPost, int autoPost) {

@@ -1,6 +1,6 @@
 #include "documents/JournalWindow.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "documents/common/FindForm.h"
 #include "platform/WindowRegistry.h"
@@ -173,7 +173,7 @@ TEST_F(FindGJVTest, OpensTheChosenVoucherInTheWindowAndCloses) {
     EXPECT_EQ(win->RecordMode, 0);
     EXPECT_EQ(win->tranNoOnScreen(), v7);
     EXPECT_EQ(win->Desc->text(), "Fuel 50% off");
-    EXPECT_EQ(app::loginState().LOpen, 0);
+    EXPECT_EQ(session::loginState().LOpen, 0);
     press(win->NextBttn);
     EXPECT_EQ(win->tranNoOnScreen(), v12);
 }
@@ -196,7 +196,7 @@ TEST_F(FindGJVTest, FromElsewhereTheChosenVoucherOpensItsWindow) {
     EXPECT_EQ(win->RecordMode, 0);
     EXPECT_EQ(win->tranNoOnScreen(), v12);
     EXPECT_EQ(win->LastTranNo, v12);
-    EXPECT_EQ(app::loginState().LOpen, 0);
+    EXPECT_EQ(session::loginState().LOpen, 0);
 }
 
 TEST_F(FindGJVTest, WithoutTheBrowseRightAClerkSearchesButCannotOpen) {

@@ -1,6 +1,6 @@
 #include "documents/JournalWindow.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "documents/common/JournalGrid.h"
 #include "platform/WindowRegistry.h"
@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/AppHooks.h"
+#include "session/AppHooks.h"
 #include "app/WindowCatalog.h"
 
 using documents::GeneralJournal;
@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         JournalWindowTest::SetUp();
         login();
-        app::loginState().CurrencyName = "Rupees";
+        session::loginState().CurrencyName = "Rupees";
     }
 };
 
@@ -278,8 +278,8 @@ TEST_F(GeneralJournalTest, CtrlSAndCtrlPWorkFromTheGridOncePerPress) {
 TEST_F(GeneralJournalTest, OpenedFromElsewhereAndClosed) {
     const qint64 v = storeSimple(5, "50", "Handed over");
     int refreshes = 0;
-    app::setDashboardRefreshHook([&] { ++refreshes; });
-    app::LoginState& s = app::loginState();
+    session::setDashboardRefreshHook([&] { ++refreshes; });
+    session::LoginState& s = session::loginState();
     s.LedgerRef = qint32(v);
     s.LOpen = -1;
     open();
@@ -292,7 +292,7 @@ TEST_F(GeneralJournalTest, OpenedFromElsewhereAndClosed) {
     win->close();
     EXPECT_EQ(s.LedgerRef, 0);
     EXPECT_EQ(refreshes, 1);
-    app::setDashboardRefreshHook(nullptr);
+    session::setDashboardRefreshHook(nullptr);
 }
 
 TEST_F(GeneralJournalTest, AFailedLoadOrSaveLeavesTheWindowUsable) {

@@ -1,6 +1,6 @@
 #include "documents/JournalWindow.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,8 +43,8 @@ public:
     }
     void date(const QDate& d) { win->TrDate->setDate(d); }
     void editStored() { press(win->PrevBttn); }
-    QDate yearStart() const { return app::loginState().FYStart; }
-    QDate yearEnd() const { return app::loginState().FYEnd; }
+    QDate yearStart() const { return session::loginState().FYStart; }
+    QDate yearEnd() const { return session::loginState().FYEnd; }
 };
 
 const char* const kDuplicate = "This Serial No. already exists. Saving this would create duplicate values.";

@@ -1,6 +1,6 @@
 #include "documents/JournalWindow.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "documents/common/PostingFlags.h"
 
 #include <QCheckBox>
@@ -31,7 +31,7 @@ protected:
     void loginFor(int user, bool holdsRight, int autoPost) {
         if (!holdsRight) withhold(171, 2);
         login(user);
-        app::loginState().AutoPost = quint8(autoPost);
+        session::loginState().AutoPost = quint8(autoPost);
     }
     bool stored(const char* column, qint64 tranNo) {
         return value(QString("SELECT %1 FROM Transactions WHERE TranNo = ?").arg(column), {tranNo}).toInt() != 0;

@@ -1,7 +1,7 @@
 #include "documents/accounts/OpeningBalancesAcc.h"
 
-#include "app/LoginState.h"
-#include "app/SharedLists.h"
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
 #include "db/Connection.h"
 #include "documents/BookFixture.h"
 #include "documents/accounts/OBInvoices.h"
@@ -40,7 +40,7 @@ protected:
         addAccount(12001101, "Bilal Stores");
         addAccount(21001101, "Delta Mills");
         loginAs(1, 1, fy);
-        app::reloadAccountList();
+        session::reloadAccountList();
         registerOpeningWindows();
         ob = openingDocument(fy);
     }
@@ -355,8 +355,8 @@ TEST_F(OpeningBalancesAccTest, ImportFromThePreviousYearLandsOnAccumulatedProfit
 }
 
 TEST_F(OpeningBalancesAccTest, PrintSavesFirstAndPrintsTheWindowsTotals) {
-    app::loginState().BizName = "Korvane Traders";
-    app::loginState().CurrencySymbol = "Rs.";
+    session::loginState().BizName = "Korvane Traders";
+    session::loginState().CurrencySymbol = "Rs.";
     ASSERT_TRUE(open());
     enterLine(0, "10001001", "1234.5", "");
     enterLine(1, "12001101", "100", "");

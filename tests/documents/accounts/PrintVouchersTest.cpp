@@ -1,6 +1,6 @@
 #include "documents/accounts/PrintVouchers.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "documents/BookFixture.h"
 #include "PdfText.h"
 #include "platform/MessageBox.h"
@@ -25,7 +25,7 @@ protected:
         BookFixture::SetUp();
         fy = addYear(QDate(2030, 7, 1));
         loginAs(1, 1, fy);
-        app::loginState().CurrencyName = "Rupees";
+        session::loginState().CurrencyName = "Rupees";
         voucher(21, 3, QDate(2030, 8, 3));
         voucher(22, 2, QDate(2030, 8, 2));
         voucher(21, 1, QDate(2030, 8, 1));
@@ -77,12 +77,12 @@ TEST_F(PrintVouchersTest, AllRecordsOfAKindPrintInSerialOrderOnePerPage) {
     ASSERT_EQ(previews, 1);
     EXPECT_EQ(serials(), (QStringList{"1", "2", "3"}));
     for (const QStringList& page : pages) EXPECT_TRUE(page.join('\n').contains("PURCHASE VOUCHER"));
-    EXPECT_FALSE(app::loginState().VoucherRst);
+    EXPECT_FALSE(session::loginState().VoucherRst);
 
     QTest::mouseClick(w.TypeOpt[41], Qt::LeftButton);
     print(w);
     EXPECT_EQ(serials(), (QStringList{"5", "6", "7", "8", "9"}));
-    EXPECT_EQ(app::loginState().DocType, 41);
+    EXPECT_EQ(session::loginState().DocType, 41);
     EXPECT_TRUE(pages[0].join('\n').contains("GENERAL JOURNAL VOUCHER"));
     EXPECT_TRUE(pages[0].join('\n').contains("POSTED"));
     EXPECT_TRUE(pages[3].join('\n').contains("CANCELLED"));

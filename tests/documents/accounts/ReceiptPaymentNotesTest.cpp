@@ -1,6 +1,6 @@
 #include "documents/accounts/ReceiptPaymentNotes.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "documents/BookFixture.h"
 #include "PdfText.h"
@@ -22,7 +22,7 @@ protected:
         BookFixture::SetUp();
         fy = addYear(QDate(2030, 7, 1));
         loginAs(1, 1, fy);
-        auto& s = app::loginState();
+        auto& s = session::loginState();
         s.BizName = "Korvane Traders";
         s.BizAdd = "12 Mall Road";
         s.BizTel = "Tel: 042-111";
@@ -43,13 +43,13 @@ protected:
     }
 
     platform::ReportDocument party(qint64 tranNo, int type) {
-        app::loginState().DocType = quint8(type);
+        session::loginState().DocType = quint8(type);
         const platform::ReportData data = receiptNoteData(conn, tranNo, "Rupees");
-        return platform::layoutReport(RecPay(noteCaptions(app::loginState()), data), data);
+        return platform::layoutReport(RecPay(noteCaptions(session::loginState()), data), data);
     }
     platform::ReportDocument petty(qint64 tranNo, int type) {
-        app::loginState().DocType = quint8(type);
-        return platform::layoutReport(RecPayPetty(noteCaptions(app::loginState())),
+        session::loginState().DocType = quint8(type);
+        return platform::layoutReport(RecPayPetty(noteCaptions(session::loginState())),
                                       pettyNoteData(conn, tranNo, type, "Rupees"));
     }
     // The amount captions of the note, top to bottom, with their tops.

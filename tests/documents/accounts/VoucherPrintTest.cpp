@@ -1,6 +1,6 @@
 #include "documents/JournalWindow.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "documents/common/AccountingVoucherPrint.h"
 #include "documents/common/DocumentStore.h"
@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         JournalWindowTest::SetUp();
         login();
-        app::LoginState& s = app::loginState();
+        session::LoginState& s = session::loginState();
         s.BizName = "Korvane Traders";
         s.BizAdd = "12 Mall Road, Lahore";
         s.BizTel = "Tel: 042-1234567";
@@ -84,8 +84,8 @@ TEST_F(VoucherPrintTest, TheVoucherButtonSavesThenPrintsAndStartsANewVoucher) {
     win->AccountingVoucherPrint();  // what the timer does a second later
     ASSERT_EQ(previews.size(), 1);
     EXPECT_EQ(previews[0].title, "Voucher");
-    EXPECT_EQ(app::loginState().DocType, 41);
-    EXPECT_FALSE(app::loginState().VoucherRst);  // the layout emptied its slot
+    EXPECT_EQ(session::loginState().DocType, 41);
+    EXPECT_FALSE(session::loginState().VoucherRst);  // the layout emptied its slot
     EXPECT_EQ(win->RecordMode, -1);
     EXPECT_EQ(win->DocNo->text(), "6");
     EXPECT_TRUE(win->SaveBttn->isEnabled());
@@ -128,7 +128,7 @@ TEST_F(VoucherPrintTest, ACancelledUnpostedVoucherPrintsItsMark) {
 
     // Several vouchers in one set (the batch print): each starts a page.
     const qint64 w = storeSimple(10, "20", "Second");
-    app::loginState().DocType = 41;
+    session::loginState().DocType = 41;
     openVoucherRecordset(conn, "TranNo IN (?, ?)", {w, v}, "Rupees");
     showVoucher(VoucherLayout::Voucher1, nullptr);
     ASSERT_EQ(previews.size(), 2);
@@ -154,7 +154,7 @@ TEST_F(VoucherPrintTest, TradeVouchersPrintWithoutNarration) {
     c.description = "Invoice to walk-in";
     c.tranType = 31;
     c.posted = true;
-    c.fyid = app::loginState().FYID;
+    c.fyid = session::loginState().FYID;
     c.companyId = 1;
     c.userId = 1;
     setCommonColumns(w.header, c);
@@ -163,7 +163,7 @@ TEST_F(VoucherPrintTest, TradeVouchersPrintWithoutNarration) {
         {40001001, "Sales", "(Widget - 2 @Rs.100)", std::nullopt, db::Decimal(200)},
         {12001001, "Walk-in (Cash) Customer", "(Widget - 2 @Rs.100)", db::Decimal(200), std::nullopt}};
     const qint64 t = SaveDocument(conn, w);
-    app::loginState().DocType = 31;
+    session::loginState().DocType = 31;
     AccountingVoucherPrint(conn, 31, t, voucherLayoutOf(31), nullptr);
     ASSERT_EQ(previews.size(), 1);
     const QStringList lines = text(previews[0]);

@@ -1,7 +1,7 @@
 #include "documents/DocumentFixture.h"
 
-#include "app/LoginState.h"
-#include "app/SharedLists.h"
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
 #include "db/Connection.h"
 #include "documents/common/AccountPickList.h"
 
@@ -26,7 +26,7 @@ protected:
         db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, Phone, NTN) "
                        "VALUES (12001002, 'Nadia Traders', 120, 12001, 'Mall Road', '042-111', 'N-77'), "
                        "(21001002, 'Zafar Supplies', 210, 21001, 'Canal Bank', '042-222', '')");
-        app::reloadAccountList();
+        session::reloadAccountList();
         window = new QWidget;
         auto* layout = new QVBoxLayout(window);
         box = new QLineEdit(window);
@@ -108,7 +108,7 @@ TEST_F(CodeBoxTest, EscAndUnknownCodesEmptyTheBox) {
 }
 
 TEST_F(CodeBoxTest, BeforeTheSharedListIsLoadedATypedCodeStays) {
-    app::loginState().AccListRst.reset();
+    session::loginState().AccListRst.reset();
     box->setFocus();
     name->setText("kept");
     QTest::keyClicks(box, "12001002");

@@ -1,6 +1,6 @@
 #include "documents/DocumentFixture.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "documents/common/CloneTotals.h"
@@ -21,7 +21,7 @@ protected:
         login();
     }
     DocumentScope journal() const { return {41, false}; }
-    int fy() const { return app::loginState().FYID; }
+    int fy() const { return session::loginState().FYID; }
 };
 
 TEST_F(DocumentStoreTest, NextSerialAndDuplicatesCountOnlyTheTypeYearAndCompany) {
@@ -92,7 +92,7 @@ TEST_F(DocumentStoreTest, AddThenEditWritesTheHeaderAndOnlyTheChangedLines) {
     // An edit by another user: the first line is left alone, the second
     // changes, a third is added and an unused row is not written.
     addOperator(2);
-    app::loginState().VeskUser = 2;
+    session::loginState().VeskUser = 2;
     LineBatch lines = LineBatch::open(conn, LineTable{}, tranNo, 5);
     ASSERT_EQ(lines.rowCount(), 5);
     lines.setValue(1, "Credit", 1000.0);

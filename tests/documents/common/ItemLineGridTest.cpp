@@ -1,7 +1,7 @@
 #include "documents/DocumentFixture.h"
 
-#include "app/LoginState.h"
-#include "app/SharedLists.h"
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
 #include "db/Connection.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
@@ -32,7 +32,7 @@ protected:
                        "('A010001', 'Bolt', 'Pcs', 4, 1, 17, 1, 0, 'A', 'A01'), "
                        "('A010002', 'Nut 01%', 'Kg', 2.5, 0, 3, 1, 0, 'A', 'A01'), "
                        "('A010003', 'Old Washer', 'Pcs', 1, 1, 0, 1, 1, 'A', 'A01')");
-        app::reloadItemList();
+        session::reloadItemList();
         db::exec(conn, "INSERT INTO Transactions (TranNo, TranType, FYID, CompanyID) VALUES (700, 11, ?, 1)",
                  {firstYear()});
         batch = LineBatch::open(conn, itemLineTable(), 700, 30);

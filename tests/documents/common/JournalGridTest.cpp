@@ -1,6 +1,6 @@
 #include "documents/JournalWindow.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "documents/common/AccountPickList.h"
 #include "documents/common/JournalGrid.h"
 

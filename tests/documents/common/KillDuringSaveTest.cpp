@@ -1,6 +1,6 @@
 #include "documents/DocumentFixture.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "documents/common/DocumentStore.h"
 

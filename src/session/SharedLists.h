@@ -5,7 +5,7 @@ namespace db {
 class Recordset;
 }
 
-namespace app {
+namespace session {
 
 // The two in-memory lists every code lookup reads: AccListRst (every
 // account, by AccCode) and InvListRst (every item and service, by ItemCode).
@@ -13,17 +13,14 @@ void reloadAccountList();
 void reloadItemList();
 
 // Asks for a reload one second from now, the way a closing editor does: the
-// main window's AccTimer or InvTimer is switched on. Without a main window
-// (tests) nothing happens.
+// main window's AccTimer or InvTimer is switched on (AppHooks.h). Without a
+// main window (tests) nothing happens.
 void scheduleAccountListReload();
 void scheduleItemListReload();
-
-// Installs the reloads as the main window's timer work.
-void installSharedListLoaders();
 
 // Looks up an account by code / an item by code in the shared lists; the list
 // is left on the row found. False when not found or the list is not loaded.
 bool findAccount(qlonglong accCode);
 bool findItem(const QString& itemCode);
 
-}  // namespace app
+}  // namespace session

@@ -10,7 +10,7 @@ namespace db {
 class Recordset;
 }
 
-namespace app {
+namespace session {
 
 using RecordsetPtr = std::shared_ptr<db::Recordset>;
 
@@ -91,4 +91,4 @@ void setCompanyDetails(LoginState& s, const QString& name, const QString& addres
 // other than 11, 12, 13, 21, 22, 23 (or no value) leaves them as they are.
 bool applyStockMovement(LoginState& s, const QVariant& code);
 
-}  // namespace app
+}  // namespace session

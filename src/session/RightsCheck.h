@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace app {
+namespace session {
 
 // The rights lookup: may the logged-in user perform right n? The
 // administrator (user 1) holds every right and is never looked up; operator
@@ -43,4 +43,4 @@ private:
 bool RightsCheck(int rightId, QWidget* parent = nullptr);
 bool RightWithheld(int rightId);
 
-}  // namespace app
+}  // namespace session

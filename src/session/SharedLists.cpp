@@ -1,10 +1,9 @@
-#include "app/SharedLists.h"
+#include "session/SharedLists.h"
 
-#include "app/LoginState.h"
-#include "app/Parent.h"
+#include "session/LoginState.h"
 #include "db/Recordset.h"
 
-namespace app {
+namespace session {
 
 void reloadAccountList() {
     LoginState& s = loginState();
@@ -24,19 +23,6 @@ void reloadItemList() {
     s.InvListRst->moveFirst();
 }
 
-void scheduleAccountListReload() {
-    if (Parent* p = Parent::instance()) p->AccTimer->start();
-}
-
-void scheduleItemListReload() {
-    if (Parent* p = Parent::instance()) p->InvTimer->start();
-}
-
-void installSharedListLoaders() {
-    Parent::setAccountListLoader([] { reloadAccountList(); });
-    Parent::setItemListLoader([] { reloadItemList(); });
-}
-
 bool findAccount(qlonglong accCode) {
     const RecordsetPtr& list = loginState().AccListRst;
     if (!list || list->isEmpty()) return false;
@@ -51,4 +37,4 @@ bool findItem(const QString& itemCode) {
     return list->find(QStringLiteral("ItemCode"), itemCode);
 }
 
-}  // namespace app
+}  // namespace session

@@ -1,13 +1,14 @@
+#include "app/AppWindows.h"
 #include <gtest/gtest.h>
 
 #include <QTest>
 
 #include "AppFixture.h"
-#include "BookRows.h"
-#include "app/AppHooks.h"
-#include "app/LoginState.h"
+#include "app/BookRows.h"
+#include "session/AppHooks.h"
+#include "session/LoginState.h"
 #include "app/Parent.h"
-#include "app/WeightedCosts.h"
+#include "session/WeightedCosts.h"
 #include "db/DbError.h"
 #include "db/Decimal.h"
 #include "platform/MessageBox.h"
@@ -86,7 +87,7 @@ protected:
 };
 
 TEST_F(WeightedCostsTest, CostTimerPassCountsTheYearsStockInWhateverItsStockMovement) {
-    EXPECT_EQ(app::RefreshWeightedCosts(), 3);
+    EXPECT_EQ(session::RefreshWeightedCosts(), 3);
     EXPECT_EQ(cost("RAW0001"), Decimal(115));  // 4,600 / 40
     EXPECT_EQ(cost("RAW0002"), Decimal::fromString("3.3333"));
     EXPECT_EQ(cost("RAW0003"), Decimal(0));
@@ -96,11 +97,11 @@ TEST_F(WeightedCostsTest, CostTimerPassCountsTheYearsStockInWhateverItsStockMove
 }
 
 TEST_F(WeightedCostsTest, ReportPassStopsAtItsDateAndCountsOnlyStockMovingDocuments) {
-    app::refreshWeightedCostsForReport(end);
+    session::refreshWeightedCostsForReport(end);
     EXPECT_EQ(cost("RAW0001"), Decimal(100));  // the purchase with InvLedger set is left out
     // Before the first purchase only the opening stock counts.
     db::exec(conn, "UPDATE StockLevel3 SET ValuationCost2 = 1 WHERE ItemCode = 'RAW0001'");
-    app::refreshWeightedCostsForReport(start.addDays(19));
+    session::refreshWeightedCostsForReport(start.addDays(19));
     EXPECT_EQ(cost("RAW0001"), Decimal(1));
     EXPECT_EQ(cost("RAW0002"), Decimal::fromString("3.3333"));
 }
@@ -118,7 +119,7 @@ TEST_F(WeightedCostsTest, QuotientsMatchTheExactDivisionOfTheSums) {
         book->stock(book->document(21, start), code, Decimal::fromString(c.qty).toVariant(), {},
                     Decimal::fromString(c.value).toVariant());
     }
-    app::RefreshWeightedCosts();
+    session::RefreshWeightedCosts();
     n = 0;
     for (const auto& c : cases) {
         const QString code = QString("CASE%1").arg(++n);
@@ -130,15 +131,15 @@ TEST_F(WeightedCostsTest, AFailedPassLeavesEveryCostAndTheCostTimerTellsTheUser)
     db::exec(conn,
              "CREATE TRIGGER refuse_rod BEFORE UPDATE OF ValuationCost2 ON StockLevel3 "
              "WHEN NEW.ItemCode = 'RAW0002' BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    EXPECT_THROW(app::RefreshWeightedCosts(), db::DbError);
+    EXPECT_THROW(session::RefreshWeightedCosts(), db::DbError);
     EXPECT_EQ(cost("RAW0001"), Decimal(1));
     EXPECT_EQ(cost("RAW0003"), Decimal(7));
 
-    app::installCostRefresher();
+    app::installMainWindowHooks();
     app::Parent main;
     main.ExitOpt = -1;
     platform::ScriptedMessages boxes;
-    app::startCostTimer();
+    session::startCostTimer();
     EXPECT_TRUE(main.CostTimer->isActive());
     QTest::qWaitFor([&] { return boxes.count() > 0; }, 5000);
     ASSERT_EQ(boxes.count(), 1);
@@ -148,10 +149,10 @@ TEST_F(WeightedCostsTest, AFailedPassLeavesEveryCostAndTheCostTimerTellsTheUser)
 }
 
 TEST_F(WeightedCostsTest, CostTimerRunsThePassOnce) {
-    app::installCostRefresher();
+    app::installMainWindowHooks();
     app::Parent main;
     main.ExitOpt = -1;
-    app::startCostTimer();
+    session::startCostTimer();
     QTest::qWaitFor([&] { return !main.CostTimer->isActive(); }, 5000);
     EXPECT_EQ(cost("RAW0001"), Decimal(115));
     EXPECT_FALSE(main.CostTimer->isActive());

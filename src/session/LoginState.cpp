@@ -1,6 +1,6 @@
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 
-namespace app {
+namespace session {
 
 namespace {
 QString textOf(const QSqlRecord& r, const char* name) {
@@ -93,4 +93,4 @@ void fillAtLogin(LoginState& s, int userId, const QString& userName, const QSqlR
     applyStockMovement(s, company.value(QStringLiteral("StockMovement")));
 }
 
-}  // namespace app
+}  // namespace session

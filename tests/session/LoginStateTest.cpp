@@ -1,4 +1,4 @@
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "AppFixture.h"
 #include "db/Connection.h"
 
@@ -17,8 +17,8 @@ class StockMovementTest : public ::testing::TestWithParam<MovementCase> {};
 
 TEST_P(StockMovementTest, FlagsFollowTheCode) {
     const MovementCase c = GetParam();
-    app::LoginState s;
-    app::applyStockMovement(s, c.code);
+    session::LoginState s;
+    session::applyStockMovement(s, c.code);
     EXPECT_EQ(s.InvIGP, c.igp);
     EXPECT_EQ(s.InvPB, c.pb);
     EXPECT_EQ(s.InvOGP, c.ogp);
@@ -36,22 +36,22 @@ INSTANTIATE_TEST_SUITE_P(
                       MovementCase{14, 0, 0, 0, 0, 0}, MovementCase{31, 0, 0, 0, 0, 0}));
 
 TEST(StockMovement, InvalidCodeKeepsEarlierFlags) {
-    app::LoginState s;
-    app::applyStockMovement(s, 21);
-    app::applyStockMovement(s, 99);
+    session::LoginState s;
+    session::applyStockMovement(s, 21);
+    session::applyStockMovement(s, 99);
     EXPECT_EQ(s.InvIGP, 1);
     EXPECT_EQ(s.InvPB, 0);
 }
 
 TEST(CompanyLines, PrefixesAndEmptyValues) {
-    EXPECT_EQ(app::telephoneLine("", ""), "Tel: ");
-    EXPECT_EQ(app::telephoneLine("111", ""), "Tel: 111");
-    EXPECT_EQ(app::telephoneLine("111", "222"), "Tel: 111   Fax: 222");
-    EXPECT_EQ(app::emailLine(""), "E-Mail: ");
-    EXPECT_EQ(app::salesTaxLine(""), "");
-    EXPECT_EQ(app::salesTaxLine("17-01"), "G.S.T. Regn. No: 17-01");
-    EXPECT_EQ(app::ntnLine(""), "");
-    EXPECT_EQ(app::ntnLine("123"), "N.T.N.: 123");
+    EXPECT_EQ(session::telephoneLine("", ""), "Tel: ");
+    EXPECT_EQ(session::telephoneLine("111", ""), "Tel: 111");
+    EXPECT_EQ(session::telephoneLine("111", "222"), "Tel: 111   Fax: 222");
+    EXPECT_EQ(session::emailLine(""), "E-Mail: ");
+    EXPECT_EQ(session::salesTaxLine(""), "");
+    EXPECT_EQ(session::salesTaxLine("17-01"), "G.S.T. Regn. No: 17-01");
+    EXPECT_EQ(session::ntnLine(""), "");
+    EXPECT_EQ(session::ntnLine("123"), "N.T.N.: 123");
 }
 
 class LoginFillTest : public AppFixture {};
@@ -63,7 +63,7 @@ TEST_F(LoginFillTest, FillsEveryMemberFromTheRows) {
              "DCTM=700, SIF=12, SITM=600, SIFtax=13, SITMtax=500, currencyname='Rupees', "
              "ccode='Rs', stocklocationid=1, Status=0, StockMovement=13 WHERE CompanyID=1");
     loginAs(1);
-    const app::LoginState& s = app::loginState();
+    const session::LoginState& s = session::loginState();
     EXPECT_EQ(s.VeskUser, 1);
     EXPECT_EQ(s.UName, "Administrator");
     EXPECT_EQ(s.CompanyID, 1);
@@ -93,7 +93,7 @@ TEST_F(LoginFillTest, FillsEveryMemberFromTheRows) {
 TEST_F(LoginFillTest, PostingPreferenceSetsAutoPost) {
     db::exec(conn, "UPDATE Companies SET Status=1 WHERE CompanyID=1");
     loginAs(1);
-    EXPECT_EQ(app::loginState().AutoPost, 1);
+    EXPECT_EQ(session::loginState().AutoPost, 1);
 }
 
 }  // namespace

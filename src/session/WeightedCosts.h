@@ -2,7 +2,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 
-namespace app {
+namespace session {
 
 // Which stock-in lines a weighted-average pass counts: those of posted,
 // uncancelled opening balances, purchases, productions and add adjustments
@@ -30,8 +30,4 @@ int RefreshWeightedCosts();
 // documents that move stock.
 int refreshWeightedCostsForReport(const QDate& reportDate);
 
-// Installs RefreshWeightedCosts as the work of the main window's CostTimer;
-// a failure is told to the user and changes nothing.
-void installCostRefresher();
-
-}  // namespace app
+}  // namespace session

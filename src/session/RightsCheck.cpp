@@ -1,10 +1,10 @@
-#include "app/RightsCheck.h"
+#include "session/RightsCheck.h"
 
-#include "app/LoginState.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "platform/MessageBox.h"
 
-namespace app {
+namespace session {
 
 RightsLookup& RightsLookup::instance() {
     static RightsLookup lookup;
@@ -60,4 +60,4 @@ bool RightsCheck(int rightId, QWidget* parent) {
 
 bool RightWithheld(int rightId) { return RightsLookup::instance().withheld(rightId); }
 
-}  // namespace app
+}  // namespace session

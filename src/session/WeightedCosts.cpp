@@ -1,17 +1,16 @@
-#include "app/WeightedCosts.h"
+#include "session/WeightedCosts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlQuery>
 
-#include "app/LoginState.h"
-#include "app/Parent.h"
+#include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Decimal.h"
 #include "platform/MessageBox.h"
 
-namespace app {
+namespace session {
 
 int refreshWeightedCosts(const QSqlDatabase& db, const CostPassScope& scope) {
     using db::Decimal;
@@ -73,18 +72,4 @@ int refreshWeightedCostsForReport(const QDate& reportDate) {
     return refreshWeightedCosts(s.Veskconn, {s.CompanyID, s.FYID, reportDate, true});
 }
 
-void installCostRefresher() {
-    Parent::setCostRefresher([] {
-        try {
-            RefreshWeightedCosts();
-        } catch (const db::DbError& e) {
-            platform::inform(Parent::instance(),
-                             QStringLiteral("The weighted-average costs could not be brought up to "
-                                            "date; they stay as they were. ") +
-                                 e.message(),
-                             QStringLiteral("Weighted-Average Costs"));
-        }
-    });
-}
-
-}  // namespace app
+}  // namespace session

@@ -4,9 +4,15 @@
 #include "masters/EditorSupport.h"
 #include "platform/MessageBox.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
 
 // Control makers and guards the inventory editors share.
 namespace masters::inv {
@@ -75,5 +81,58 @@ void guarded(QWidget* parent, const QString& title, F&& f) {
         platform::inform(parent, e.message(), title);
     }
 }
+
+// A panel's Add, Save, Cancel and Delete buttons, named AddBttn<suffix> and so on.
+struct PanelButtons {
+    QPushButton *add, *save, *cancel, *del;
+};
+inline PanelButtons panelButtons(QWidget* parent, const QString& suffix) {
+    return {button(QStringLiteral("Add"), QStringLiteral("AddBttn") + suffix, parent),
+            button(QStringLiteral("Save"), QStringLiteral("SaveBttn") + suffix, parent),
+            button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn") + suffix, parent),
+            button(QStringLiteral("Delete"), QStringLiteral("DelBttn") + suffix, parent)};
+}
+
+// A panel: its list on the left, its boxes on the right over its row of buttons.
+inline void layOutPanel(QGroupBox* frame, QListWidget* list, QFormLayout* form, const QList<QPushButton*>& buttons) {
+    auto* grid = new QGridLayout(frame);
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : buttons) row->addWidget(b);
+    grid->addWidget(list, 0, 0, 2, 1);
+    grid->addLayout(form, 0, 1);
+    grid->addLayout(row, 1, 1);
+}
+
+// A pair of options side by side in their own frame, named <prefix>_0 and <prefix>_1.
+inline QWidget* optionPair(QWidget* parent, const QString& prefix, const QString& first, const QString& second,
+                           QVector<QRadioButton*>& out) {
+    auto* frame = new QWidget(parent);
+    auto* l = new QHBoxLayout(frame);
+    for (const QString& caption : {first, second}) {
+        auto* r = new QRadioButton(caption, frame);
+        r->setObjectName(prefix + QStringLiteral("_%1").arg(out.size()));
+        out << r;
+        l->addWidget(r);
+    }
+    return frame;
+}
+
+// The unit after a tax rate: "%" for a percentage, "/ <unit>" for an amount per unit.
+inline QString rateUnitText(bool perUnit, const QString& unit) {
+    return perUnit ? QStringLiteral("/ ") + unit : QStringLiteral("%");
+}
+
+// The line under the panels naming their keys.
+inline QLabel* keysHint(QWidget* parent) {
+    auto* l = new QLabel(
+        QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"), parent);
+    l->setObjectName(QStringLiteral("SCFrame"));
+    return l;
+}
+
+// The item panel's Delete, worded for "item" or "service": refused while the row
+// has stock lines, else asked; remove() deletes and reloads on Yes.
+void deleteItemOnConfirm(QWidget* window, const QSqlDatabase& db, const QString& code, const QString& name,
+                         const QString& word, const std::function<void()>& remove);
 
 }  // namespace masters::inv

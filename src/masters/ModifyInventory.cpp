@@ -45,33 +45,18 @@ ModifyInventory::~ModifyInventory() {
 
 void ModifyInventory::build() {
     auto* outer = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("CHART OF INVENTORY"), this);
-    heading->setObjectName(QStringLiteral("Heading"));
-    QFont hf = heading->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 4);
-    heading->setFont(hf);
-    heading->setAlignment(Qt::AlignHCenter);
-    outer->addWidget(heading);
-
-    auto framed = [&](QGroupBox* frame, QListWidget* l, QFormLayout* form, const QList<QPushButton*>& buttons) {
-        auto* grid = new QGridLayout(frame);
-        auto* row = new QHBoxLayout;
-        for (QPushButton* b : buttons) row->addWidget(b);
-        grid->addWidget(l, 0, 0, 2, 1);
-        grid->addLayout(form, 0, 1);
-        grid->addLayout(row, 1, 1);
-    };
+    outer->addWidget(headingLabel(QStringLiteral("CHART OF INVENTORY"), this));
+    const auto framed = layOutPanel;
 
     L1Frame = new QGroupBox(QStringLiteral("Inventory Categories"), this);
     L1Frame->setObjectName(QStringLiteral("L1Frame"));
     L1List = list(QStringLiteral("L1List"), L1Frame);
     CatCode = box(QStringLiteral("CatCode"), L1Frame, 5, true);
     CatCodeTxt = box(QStringLiteral("CatCodeTxt"), L1Frame, 255);
-    AddBttn = button(QStringLiteral("Add"), QStringLiteral("AddBttn"), L1Frame);
-    SaveBttn = button(QStringLiteral("Save"), QStringLiteral("SaveBttn"), L1Frame);
-    CancelBttn = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), L1Frame);
-    DelBttn = button(QStringLiteral("Delete"), QStringLiteral("DelBttn"), L1Frame);
+    {
+        const PanelButtons b = panelButtons(L1Frame, QString());
+        AddBttn = b.add, SaveBttn = b.save, CancelBttn = b.cancel, DelBttn = b.del;
+    }
     PrintBttn << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_0"), L1Frame)
               << button(QStringLiteral("Price List"), QStringLiteral("PrintBttn_1"), L1Frame);
     {
@@ -87,10 +72,10 @@ void ModifyInventory::build() {
     L2List = list(QStringLiteral("L2List"), L2Frame);
     SubCatCode = box(QStringLiteral("SubCatCode"), L2Frame, 7, true);
     SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
-    AddBttn2 = button(QStringLiteral("Add"), QStringLiteral("AddBttn2"), L2Frame);
-    SaveBttn2 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
-    CancelBttn2 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
-    DelBttn2 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
+    {
+        const PanelButtons b = panelButtons(L2Frame, QStringLiteral("2"));
+        AddBttn2 = b.add, SaveBttn2 = b.save, CancelBttn2 = b.cancel, DelBttn2 = b.del;
+    }
     PrintBttn << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_2"), L2Frame)
               << button(QStringLiteral("Price List"), QStringLiteral("PrintBttn_3"), L2Frame);
     {
@@ -116,30 +101,11 @@ void ModifyInventory::build() {
     Tax1Lbl->setObjectName(QStringLiteral("Tax1Lbl"));
     Tax2Lbl = new QLabel(QStringLiteral("%"), L3Frame);
     Tax2Lbl->setObjectName(QStringLiteral("Tax2Lbl"));
-    auto option = [&](const QString& caption, const QString& name) {
-        auto* r = new QRadioButton(caption, L3Frame);
-        r->setObjectName(name);
-        return r;
-    };
-    auto* t1 = new QWidget(L3Frame);
+    auto* t1 = optionPair(L3Frame, QStringLiteral("T1"), QStringLiteral("Percent"), QStringLiteral("Amount"), T1);
     t1->setObjectName(QStringLiteral("Tax1Frame"));
-    T1 << option(QStringLiteral("Percent"), QStringLiteral("T1_0")) << option(QStringLiteral("Amount"), QStringLiteral("T1_1"));
-    auto* t2 = new QWidget(L3Frame);
-    T2 << option(QStringLiteral("Percent"), QStringLiteral("T2_0")) << option(QStringLiteral("Amount"), QStringLiteral("T2_1"));
-    auto* cost = new QWidget(L3Frame);
-    CostOpt << option(QStringLiteral(" Weighted Average Price"), QStringLiteral("CostOpt_0"))
-            << option(QStringLiteral("Manual Valuation Cost"), QStringLiteral("CostOpt_1"));
-    {
-        auto* l = new QHBoxLayout(t1);
-        l->addWidget(T1[0]);
-        l->addWidget(T1[1]);
-        auto* l2 = new QHBoxLayout(t2);
-        l2->addWidget(T2[0]);
-        l2->addWidget(T2[1]);
-        auto* l3 = new QHBoxLayout(cost);
-        l3->addWidget(CostOpt[0]);
-        l3->addWidget(CostOpt[1]);
-    }
+    auto* t2 = optionPair(L3Frame, QStringLiteral("T2"), QStringLiteral("Percent"), QStringLiteral("Amount"), T2);
+    auto* cost = optionPair(L3Frame, QStringLiteral("CostOpt"), QStringLiteral(" Weighted Average Price"),
+                            QStringLiteral("Manual Valuation Cost"), CostOpt);
     t2->hide();
     StatusOpt = new QCheckBox(QStringLiteral("Inactive Item"), L3Frame);
     StatusOpt->setObjectName(QStringLiteral("StatusOpt"));
@@ -152,16 +118,14 @@ void ModifyInventory::build() {
     for (QWidget* w : {static_cast<QWidget*>(Rt1Opt), static_cast<QWidget*>(Rt2Opt), static_cast<QWidget*>(VM),
                        static_cast<QWidget*>(InvTxt[6]), static_cast<QWidget*>(Tax2Lbl)})
         w->hide();
-    AddBttn3 = button(QStringLiteral("Add"), QStringLiteral("AddBttn3"), L3Frame);
-    SaveBttn3 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn3"), L3Frame);
-    CancelBttn3 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn3"), L3Frame);
-    DelBttn3 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn3"), L3Frame);
+    {
+        const PanelButtons b = panelButtons(L3Frame, QStringLiteral("3"));
+        AddBttn3 = b.add, SaveBttn3 = b.save, CancelBttn3 = b.cancel, DelBttn3 = b.del;
+    }
     FindBttn = button(QStringLiteral("Find"), QStringLiteral("FindBttn"), L3Frame);
     PrintBttn << button(QStringLiteral("Chart"), QStringLiteral("PrintBttn_4"), L3Frame)
               << button(QStringLiteral("Price List"), QStringLiteral("PrintBttn_5"), L3Frame);
-    SCFrame = new QLabel(
-        QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"), this);
-    SCFrame->setObjectName(QStringLiteral("SCFrame"));
+    SCFrame = keysHint(this);
     {
         auto* form = new QFormLayout;
         form->addRow(QStringLiteral("Item Code"), InvTxt[0]);
@@ -233,12 +197,8 @@ void ModifyInventory::build() {
             guarded(this, windowTitle(), [&] { loadBrands(); });
     });
 
-    auto* keys = new KeyPreview(this);
-    auto itemsOn = [this] { return L3Frame->isEnabled(); };
-    keys->bind(Qt::Key_N, Qt::ControlModifier, [=, this] { return itemsOn() && AddBttn3->isEnabled(); },
-               [this] { addItem(); });
-    keys->bind(Qt::Key_S, Qt::ControlModifier, itemsOn, [this] { saveItem(); });
-    keys->bind(Qt::Key_Escape, Qt::NoModifier, itemsOn, [this] { cancelItem(); });
+    bindAccountPanelKeys(this, L3Frame, AddBttn3, [this] { addItem(); }, [this] { saveItem(); },
+                         [this] { cancelItem(); });
 }
 
 // ---- Reading.
@@ -334,7 +294,7 @@ void ModifyInventory::applyFrameRules() {
 void ModifyInventory::refreshTaxLabel(bool sales) {
     QLabel* label = sales ? Tax1Lbl : Tax2Lbl;
     const QVector<QRadioButton*>& pair = sales ? T1 : T2;
-    label->setText(pair[1]->isChecked() ? QStringLiteral("/ ") + InvTxt[4]->text() : QStringLiteral("%"));
+    label->setText(rateUnitText(pair[1]->isChecked(), InvTxt[4]->text()));
 }
 
 void ModifyInventory::refreshCostLock() { InvTxt[9]->setReadOnly(CostOpt[0]->isChecked()); }
@@ -605,15 +565,7 @@ void ModifyInventory::deleteItem() {
     if (items_.isEmpty() || item_ < 0)
         return refuse(this, QStringLiteral("There is no inventory item to be deleted."), QStringLiteral("No Item Found"));
     const ItemRow r = items_[item_];
-    guarded(this, kCannotDelete, [&] {
-        if (itemHasStockLines(db_, r.itemCode))
-            return refuse(this,
-                          QStringLiteral("There have been ledger entries recorded for the selected item, ") +
-                              r.itemName + QStringLiteral("."),
-                          kCannotDelete);
-        if (!confirmDelete(this, QStringLiteral("Are you sure, you want to delete this selected inventory item, ") +
-                                     r.itemName + QStringLiteral("?")))
-            return;
+    deleteItemOnConfirm(this, db_, r.itemCode, r.itemName, QStringLiteral("item"), [&] {
         masters::deleteItem(db_, r.itemCode);
         loadItems({});
     });

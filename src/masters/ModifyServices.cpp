@@ -29,14 +29,7 @@ ModifyServices::~ModifyServices() {
 
 void ModifyServices::build() {
     auto* outer = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("CHART OF SERVICES"), this);
-    heading->setObjectName(QStringLiteral("Heading"));
-    QFont hf = heading->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 4);
-    heading->setFont(hf);
-    heading->setAlignment(Qt::AlignHCenter);
-    outer->addWidget(heading);
+    outer->addWidget(headingLabel(QStringLiteral("CHART OF SERVICES"), this));
     PrintBttn.resize(6);
 
     L2Frame = new QGroupBox(QStringLiteral("Service Categories"), this);
@@ -44,21 +37,16 @@ void ModifyServices::build() {
     L2List = list(QStringLiteral("L2List"), L2Frame);
     SubCatCode = box(QStringLiteral("SubCatCode"), L2Frame, 100, true);
     SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
-    AddBttn2 = button(QStringLiteral("Add"), QStringLiteral("AddBttn2"), L2Frame);
-    SaveBttn2 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
-    CancelBttn2 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
-    DelBttn2 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
+    {
+        const PanelButtons b = panelButtons(L2Frame, QStringLiteral("2"));
+        AddBttn2 = b.add, SaveBttn2 = b.save, CancelBttn2 = b.cancel, DelBttn2 = b.del;
+    }
     PrintBttn[3] = button(QStringLiteral("Rate List"), QStringLiteral("PrintBttn_3"), L2Frame);
     {
-        auto* grid = new QGridLayout(L2Frame);
         auto* form = new QFormLayout;
         form->addRow(QStringLiteral("Category Code"), SubCatCode);
         form->addRow(QStringLiteral("Category Name"), SubCatCodeTxt);
-        auto* row = new QHBoxLayout;
-        for (QPushButton* b : {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[3]}) row->addWidget(b);
-        grid->addWidget(L2List, 0, 0, 2, 1);
-        grid->addLayout(form, 0, 1);
-        grid->addLayout(row, 1, 1);
+        layOutPanel(L2Frame, L2List, form, {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[3]});
     }
     outer->addWidget(L2Frame);
 
@@ -72,30 +60,17 @@ void ModifyServices::build() {
     InvTxt[6]->hide();
     Tax1Lbl = new QLabel(QStringLiteral("%"), L3Frame);
     Tax1Lbl->setObjectName(QStringLiteral("Tax1Lbl"));
-    auto* t1 = new QWidget(L3Frame);
+    auto* t1 = optionPair(L3Frame, QStringLiteral("T1"), QStringLiteral("Percent"), QStringLiteral("Amount"), T1);
     t1->setObjectName(QStringLiteral("Tax1Frame"));
-    for (const char* c : {"Percent", "Amount"}) {
-        auto* r = new QRadioButton(QString::fromUtf8(c), t1);
-        r->setObjectName(QStringLiteral("T1_%1").arg(T1.size()));
-        T1 << r;
-    }
-    {
-        auto* l = new QHBoxLayout(t1);
-        l->addWidget(T1[0]);
-        l->addWidget(T1[1]);
-    }
     StatusOpt = new QCheckBox(QStringLiteral("Inactive Service"), L3Frame);
     StatusOpt->setObjectName(QStringLiteral("StatusOpt"));
-    AddBttn3 = button(QStringLiteral("Add"), QStringLiteral("AddBttn3"), L3Frame);
-    SaveBttn3 = button(QStringLiteral("Save"), QStringLiteral("SaveBttn3"), L3Frame);
-    CancelBttn3 = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn3"), L3Frame);
-    DelBttn3 = button(QStringLiteral("Delete"), QStringLiteral("DelBttn3"), L3Frame);
-    PrintBttn[5] = button(QStringLiteral("Rate List"), QStringLiteral("PrintBttn_5"), L3Frame);
-    SCFrame = new QLabel(
-        QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"), this);
-    SCFrame->setObjectName(QStringLiteral("SCFrame"));
     {
-        auto* grid = new QGridLayout(L3Frame);
+        const PanelButtons b = panelButtons(L3Frame, QStringLiteral("3"));
+        AddBttn3 = b.add, SaveBttn3 = b.save, CancelBttn3 = b.cancel, DelBttn3 = b.del;
+    }
+    PrintBttn[5] = button(QStringLiteral("Rate List"), QStringLiteral("PrintBttn_5"), L3Frame);
+    SCFrame = keysHint(this);
+    {
         auto* form = new QFormLayout;
         form->addRow(QStringLiteral("Service Code"), InvTxt[0]);
         form->addRow(QStringLiteral("Service Name"), InvTxt[1]);
@@ -108,11 +83,7 @@ void ModifyServices::build() {
         tax->addWidget(t1);
         form->addRow(QStringLiteral("Sales Tax Rate"), tax);
         form->addRow(QString(), StatusOpt);
-        auto* row = new QHBoxLayout;
-        for (QPushButton* b : {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, PrintBttn[5]}) row->addWidget(b);
-        grid->addWidget(L3List, 0, 0, 2, 1);
-        grid->addLayout(form, 0, 1);
-        grid->addLayout(row, 1, 1);
+        layOutPanel(L3Frame, L3List, form, {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, PrintBttn[5]});
     }
     outer->addWidget(L3Frame);
     outer->addWidget(SCFrame);
@@ -139,12 +110,8 @@ void ModifyServices::build() {
     connect(PrintBttn[3], &QPushButton::clicked, this, [this] { print(3); });
     connect(PrintBttn[5], &QPushButton::clicked, this, [this] { print(5); });
 
-    auto* keys = new KeyPreview(this);
-    auto servicesOn = [this] { return L3Frame->isEnabled(); };
-    keys->bind(Qt::Key_N, Qt::ControlModifier, [=, this] { return servicesOn() && AddBttn3->isEnabled(); },
-               [this] { addService(); });
-    keys->bind(Qt::Key_S, Qt::ControlModifier, servicesOn, [this] { saveService(); });
-    keys->bind(Qt::Key_Escape, Qt::NoModifier, servicesOn, [this] { cancelService(); });
+    bindAccountPanelKeys(this, L3Frame, AddBttn3, [this] { addService(); }, [this] { saveService(); },
+                         [this] { cancelService(); });
 }
 
 void ModifyServices::loadCategories(const QString& keep) {
@@ -191,7 +158,7 @@ void ModifyServices::applyFrameRule() {
 }
 
 void ModifyServices::refreshTaxLabel() {
-    Tax1Lbl->setText(T1[1]->isChecked() ? QStringLiteral("/ ") + InvTxt[4]->text() : QStringLiteral("%"));
+    Tax1Lbl->setText(rateUnitText(T1[1]->isChecked(), InvTxt[4]->text()));
 }
 
 void ModifyServices::addCategory() {
@@ -341,15 +308,7 @@ void ModifyServices::deleteService() {
     if (item_ < 0) return;
     if (items_.size() == 1) return refuse(this, QStringLiteral("The only service cannot be deleted."), kCannotDelete);
     const ItemRow r = items_[item_];
-    guarded(this, kCannotDelete, [&] {
-        if (itemHasStockLines(db_, r.itemCode))
-            return refuse(this,
-                          QStringLiteral("There have been ledger entries recorded for the selected service, ") +
-                              r.itemName + QStringLiteral("."),
-                          kCannotDelete);
-        if (!confirmDelete(this, QStringLiteral("Are you sure, you want to delete this selected inventory service, ") +
-                                     r.itemName + QStringLiteral("?")))
-            return;
+    deleteItemOnConfirm(this, db_, r.itemCode, r.itemName, QStringLiteral("service"), [&] {
         deleteItem(db_, r.itemCode);
         loadServices({});
     });

@@ -144,17 +144,8 @@ std::function<void(LineBatch&, int)> prepareLinesForSave(qint64 tranNo, qint64 l
 // ---- model
 
 ItemLineModel::ItemLineModel(ItemLineParams params, QObject* parent)
-    : QAbstractTableModel(parent), params_(std::move(params)) {}
+    : LineBatchTableModel(parent), params_(std::move(params)) {}
 
-void ItemLineModel::setBatch(LineBatch* batch) {
-    beginResetModel();
-    batch_ = batch;
-    endResetModel();
-}
-
-int ItemLineModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !batch_ ? 0 : batch_->rowCount();
-}
 int ItemLineModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ItemColumn::Count; }
 
 QString ItemLineModel::cellText(int row, int column) const {
@@ -266,26 +257,13 @@ void ItemLineModel::fillLineFromItem(int row, const ItemChoice& item) {
     emit lineChanged();
 }
 
-bool ItemLineModel::removeRows(int row, int count, const QModelIndex& parent) {
-    if (!batch_ || parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) return false;
-    beginRemoveRows(parent, row, row + count - 1);
-    for (int i = 0; i < count; ++i) batch_->removeRow(row);
-    endRemoveRows();
-    return true;
-}
-
 // ---- grid
 
 ItemLineGrid::ItemLineGrid(ItemLineParams params, QWidget* parent)
-    : QTableView(parent), model_(new ItemLineModel(std::move(params), this)) {
+    : LineGrid({.enterMovesTab = false, .refusedValueKeepsEdit = true}, parent),
+      model_(new ItemLineModel(std::move(params), this)) {
     setObjectName(QStringLiteral("Grid"));
-    setModel(model_);
-    setItemDelegate(new CellKeyDelegate(this, [this](QWidget* w, QKeyEvent* e) { return editorKey(w, e); }));
-    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
-    setSelectionMode(ContiguousSelection);
-    setTabKeyNavigation(false);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(22);
+    install(model_);
     for (int c = 0; c < ItemColumn::Count; ++c) {
         setColumnWidth(c, kColumns[c].width / 15);
         setColumnHidden(c, !model_->params().shownColumns.contains(c));
@@ -355,22 +333,9 @@ bool ItemLineGrid::eventFilter(QObject* watched, QEvent* event) {
     return QTableView::eventFilter(watched, event);
 }
 
-void ItemLineGrid::bind(LineBatch* batch) { model_->setBatch(batch); }
-
-void ItemLineGrid::unbind() {
-    if (state() == EditingState)
-        if (QWidget* ed = indexWidget(currentIndex())) closeEditor(ed, QAbstractItemDelegate::NoHint);
-    model_->setBatch(nullptr);
-}
-
-bool ItemLineGrid::isBound() const { return model_->batch() != nullptr; }
-
-void ItemLineGrid::commitPendingEdit() {
-    if (state() != EditingState) return;
-    if (QWidget* ed = indexWidget(currentIndex())) {
-        commitData(ed);
-        closeEditor(ed, QAbstractItemDelegate::NoHint);
-    }
+void ItemLineGrid::setPickList(ItemPickList* list) {
+    pickList_ = list;
+    setLinePickList(list);
 }
 
 bool ItemLineGrid::editAllowed(const QModelIndex& index) {
@@ -392,93 +357,9 @@ bool ItemLineGrid::editAllowed(const QModelIndex& index) {
     return true;
 }
 
-bool ItemLineGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    const bool begins = trigger == AllEditTriggers || (editTriggers() & trigger);
-    if (begins && index.isValid() && isBound() && !indexWidget(index) && !editAllowed(index)) return false;
-    const bool started = QTableView::edit(index, trigger, event);
-    if (started && begins && index.column() == ItemColumn::ItemCode && pickList_) pickList_->showForCell(index);
-    return started;
-}
-
-void ItemLineGrid::moveToNextCell() {
-    const QModelIndex cur = currentIndex();
-    if (!cur.isValid()) return;
-    const QVector<int>& shown = model_->params().shownColumns;
-    int r = cur.row();
-    int at = shown.indexOf(cur.column()) + 1;
-    if (at >= shown.size()) {
-        at = 0;
-        ++r;
-    }
-    if (r >= model_->rowCount() || shown.isEmpty()) return;
-    setCurrentIndex(model_->index(r, shown[at]));
-}
-
-void ItemLineGrid::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        emit totalsNeeded();
-        event->accept();
-        return;
-    case Qt::Key_Enter:
-    case Qt::Key_Return:
-        moveToNextCell();
-        event->accept();
-        return;
-    case Qt::Key_Down:
-    case Qt::Key_Up:
-        if (pickList_ && pickList_->isShown()) {
-            pickList_->enterList();
-            event->accept();
-            return;
-        }
-        break;
-    case Qt::Key_Delete:
-        if (isBound() && removeSelectedRow(this, model_)) {
-            emit totalsNeeded();
-            event->accept();
-            return;
-        }
-        break;
-    default: break;
-    }
-    QTableView::keyPressEvent(event);
-}
-
 void ItemLineGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTableView::currentChanged(current, previous);
+    LineGrid::currentChanged(current, previous);
     placeSerialButton();
-    if (pickList_ && previous.isValid() && previous.column() == ItemColumn::ItemCode &&
-        (current.column() != previous.column() || current.row() != previous.row()))
-        pickList_->cellLeft();
-}
-
-bool ItemLineGrid::editorKey(QWidget* editor, QKeyEvent* event) {
-    auto* line = qobject_cast<QLineEdit*>(editor);
-    const QModelIndex cur = currentIndex();
-    if (event->type() == QEvent::KeyRelease) {
-        if (line && line->hasFocus() && pickList_ && cur.column() == ItemColumn::ItemCode)
-            pickList_->cellKeyReleased(line->text());
-        return false;
-    }
-    switch (event->key()) {
-    case Qt::Key_Enter:
-    case Qt::Key_Return: {
-        // A refused value keeps the cell in its edit.
-        if (line && !model_->setData(cur, line->text())) return true;
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-        moveToNextCell();
-        return true;
-    }
-    case Qt::Key_Down:
-    case Qt::Key_Up:
-        if (pickList_ && pickList_->isShown() && cur.column() == ItemColumn::ItemCode) {
-            pickList_->enterList();
-            return true;
-        }
-        return false;
-    default: return false;
-    }
 }
 
 }  // namespace documents

@@ -1,12 +1,10 @@
 #pragma once
 #include "db/Decimal.h"
 #include "documents/common/LineBatch.h"
+#include "documents/common/LineGrid.h"
 
-#include <QAbstractTableModel>
 #include <QPlainTextEdit>
 #include <QToolButton>
-#include <QStyledItemDelegate>
-#include <QTableView>
 
 #include <functional>
 #include <optional>
@@ -67,24 +65,20 @@ QString itemFieldOf(int column, const ItemLineParams& params);
 
 // The line batch seen through the 18 columns. A value is committed only when
 // it passes its column's check; an accepted value recomputes the line.
-class ItemLineModel : public QAbstractTableModel {
+class ItemLineModel : public LineBatchTableModel {
     Q_OBJECT
 public:
     explicit ItemLineModel(ItemLineParams params, QObject* parent = nullptr);
 
-    void setBatch(LineBatch* batch);  // nullptr detaches
-    LineBatch* batch() const { return batch_; }
     const ItemLineParams& params() const { return params_; }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
 
-    QString cellText(int row, int column) const;
+    QString cellText(int row, int column) const override;
     // The chosen item into the row: code, name, quantity 0, unit, rate,
     // discount 0, rate types and rates; then the line is computed.
     void fillLineFromItem(int row, const ItemChoice& item);
@@ -97,28 +91,23 @@ private:
     void compute(int row);
 
     ItemLineParams params_;
-    LineBatch* batch_ = nullptr;
 };
 
 // Before the write: stamps the lines in use with Serial 1, 2, 3 ... in batch
 // order, the document, location and job, one pack of one piece.
 std::function<void(LineBatch&, int)> prepareLinesForSave(qint64 tranNo, qint64 locationId, qint64 jobId);
 
-// The grid of a document's item lines. Cells are guarded before an edit
-// begins (an item first) and before a value is committed; Enter moves to the
-// next shown cell; Esc, a committed value and a deleted row ask for totals.
-class ItemLineGrid : public QTableView {
+// The grid of a document's item lines: an item first, then its quantity,
+// rate and discount; Enter walks the shown columns and a refused value stays
+// in its cell's edit. The Item Code column hosts the item pick list.
+class ItemLineGrid : public LineGrid {
     Q_OBJECT
 public:
     explicit ItemLineGrid(ItemLineParams params, QWidget* parent = nullptr);
 
-    void bind(LineBatch* batch);
-    void unbind();
-    bool isBound() const;
     ItemLineModel* lineModel() const { return model_; }
-    void setPickList(ItemPickList* list) { pickList_ = list; }
+    void setPickList(ItemPickList* list);
     ItemPickList* pickList() const { return pickList_; }
-    void commitPendingEdit();
 
     // The product serials of the current line: the Description cell's button
     // shows the panel for a line with an item, or hides a shown panel.
@@ -127,19 +116,13 @@ public:
     QPlainTextEdit* SerialBox = nullptr;  // the current line's ProductSerials
     QToolButton* SerialButton = nullptr;  // the Description cell's button
 
-signals:
-    void totalsNeeded();
-
 protected:
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool editAllowed(const QModelIndex& index) override;
+    int pickColumn() const override { return ItemColumn::ItemCode; }
+    QVector<int> cellOrder() const override { return model_->params().shownColumns; }
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void keyboardSearch(const QString&) override {}
 
 private:
-    bool editAllowed(const QModelIndex& index);
-    void moveToNextCell();
-    bool editorKey(QWidget* editor, QKeyEvent* event);
     void placeSerialButton();
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,18 +1,12 @@
 #pragma once
 #include "documents/common/ItemLineGrid.h"
+#include "documents/common/PickList.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QVector>
 
 #include <optional>
 
-class QLineEdit;
-class QListWidget;
-class QModelIndex;
 class QSqlDatabase;
-class QTimer;
-class QWidget;
 
 namespace documents {
 
@@ -28,50 +22,27 @@ QVector<ItemListEntry> activeItemEntries(const QSqlDatabase& db, const QString& 
 // inactive items and services. Nothing when no item has that code.
 std::optional<ItemChoice> resolveTypedItemCode(const QString& code, const QString& rateColumn);
 
-// The type-ahead choice of an item in the Item Code cell of an item line
-// grid: the list opens under the cell (above it from the eleventh visible
-// row), narrows at each key release, the arrows enter it, Enter, Tab or a
-// double-click take the item, Esc leaves; it hides once neither the grid nor
-// the list has the focus, at the next tick of IListTimer.
-class ItemPickList : public QObject {
+// The pick list over the active items, in the Item Code cell of an item line
+// grid (ItemCodeList, InvCodeTxt, IListTimer): it opens under the cell (above
+// it from the eleventh visible row) and a chosen item fills the line.
+class ItemPickList : public PickList {
     Q_OBJECT
 public:
     ItemPickList(QWidget* window, QString rateColumn = QStringLiteral("ValuationCost2"));
 
-    QListWidget* list() const { return list_; }          // ItemCodeList
-    QLineEdit* currentCode() const { return current_; }  // InvCodeTxt
-    QTimer* hideTimer() const { return timer_; }         // IListTimer
-    bool focusFlag() const { return focusFlag_; }
-    bool isShown() const;
+    bool focusFlag() const { return holdsFocus(); }
     const QVector<ItemListEntry>& rows() const { return rows_; }
 
     void attachGrid(ItemLineGrid* grid);
-    void setFilter(const QString& text);
-
-    void showForCell(const QModelIndex& index);
-    void cellKeyReleased(const QString& text);
-    bool enterList();
-    void cellLeft();
-    void hide();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QVector<PickRow> readRows(const QString& filter) override;
+    void acceptIntoGrid(int row) override;
+    bool knownCode(const QString& text) const override;
 
 private:
-    void focusChanged(QWidget* old, QWidget* now);
-    void timerTick();
-    bool ownsFocus(QWidget* w) const;
-    void acceptCurrent();
-    void setCurrentRow(int row);
-
-    QWidget* window_;
     QString rateColumn_;
-    QListWidget* list_;
-    QLineEdit* current_;
-    QTimer* timer_;
-    bool focusFlag_ = false;
     QVector<ItemListEntry> rows_;
-    QPointer<ItemLineGrid> grid_;
 };
 
 }  // namespace documents

@@ -10,8 +10,6 @@
 #include "platform/MessageBox.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLineEdit>
 
 namespace documents {
 
@@ -42,22 +40,12 @@ JournalGridParams pettyColumns(const QString& amountField) {
 // ---- model
 
 LineBatchModel::LineBatchModel(JournalGridParams params, QObject* parent)
-    : QAbstractTableModel(parent), params_(std::move(params)) {}
-
-void LineBatchModel::setBatch(LineBatch* batch) {
-    beginResetModel();
-    batch_ = batch;
-    endResetModel();
-}
+    : LineBatchTableModel(parent), params_(std::move(params)) {}
 
 int LineBatchModel::columnOf(JournalColumn::Role role) const {
     for (int i = 0; i < params_.columns.size(); ++i)
         if (params_.columns[i].role == role) return i;
     return -1;
-}
-
-int LineBatchModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !batch_ ? 0 : batch_->rowCount();
 }
 
 int LineBatchModel::columnCount(const QModelIndex& parent) const {
@@ -150,51 +138,23 @@ bool LineBatchModel::setData(const QModelIndex& index, const QVariant& value, in
     return false;
 }
 
-bool LineBatchModel::removeRows(int row, int count, const QModelIndex& parent) {
-    if (!batch_ || parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) return false;
-    beginRemoveRows(parent, row, row + count - 1);
-    for (int i = 0; i < count; ++i) batch_->removeRow(row);
-    endRemoveRows();
-    return true;
-}
-
 // ---- grid
 
 JournalGrid::JournalGrid(JournalGridParams params, QWidget* parent)
-    : QTableView(parent), model_(new LineBatchModel(std::move(params), this)) {
-    setModel(model_);
-    setItemDelegate(new CellKeyDelegate(this, [this](QWidget* w, QKeyEvent* e) { return editorKey(w, e); }));
-    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
-    // A click on a row's header selects the row, which the Delete key then removes.
-    setSelectionMode(ContiguousSelection);
-    setTabKeyNavigation(false);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(22);
+    : LineGrid({.enterMovesTab = true, .refusedValueKeepsEdit = false}, parent),
+      model_(new LineBatchModel(std::move(params), this)) {
+    install(model_);
     horizontalHeader()->setStretchLastSection(false);
     connect(model_, &LineBatchModel::amountCommitted, this, &JournalGrid::totalsNeeded);
 }
 
-void JournalGrid::bind(LineBatch* batch) { model_->setBatch(batch); }
-
-void JournalGrid::unbind() {
-    if (state() == EditingState) {
-        if (QWidget* ed = indexWidget(currentIndex())) closeEditor(ed, QAbstractItemDelegate::NoHint);
-    }
-    model_->setBatch(nullptr);
+void JournalGrid::setPickList(AccountPickList* list) {
+    pickList_ = list;
+    setLinePickList(list);
 }
-
-bool JournalGrid::isBound() const { return model_->batch() != nullptr; }
 
 int JournalGrid::codeColumn() const { return model_->columnOf(Role::AccountCode); }
 int JournalGrid::nameColumn() const { return model_->columnOf(Role::AccountName); }
-
-void JournalGrid::commitPendingEdit() {
-    if (state() != EditingState) return;
-    if (QWidget* ed = indexWidget(currentIndex())) {
-        commitData(ed);
-        closeEditor(ed, QAbstractItemDelegate::NoHint);
-    }
-}
 
 bool JournalGrid::editAllowed(const QModelIndex& index) {
     const JournalGridParams& p = model_->params();
@@ -225,110 +185,6 @@ bool JournalGrid::editAllowed(const QModelIndex& index) {
         return true;
     }
     return false;
-}
-
-bool JournalGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    const bool begins = trigger == AllEditTriggers || (editTriggers() & trigger);
-    if (begins && index.isValid() && isBound() && !indexWidget(index) && !editAllowed(index))
-        return false;
-    const bool started = QTableView::edit(index, trigger, event);
-    if (started && begins && index.column() == codeColumn() && pickList_) pickList_->showForCell(index);
-    return started;
-}
-
-void JournalGrid::moveToNextCell() {
-    const QModelIndex cur = currentIndex();
-    if (!cur.isValid()) return;
-    int r = cur.row(), c = cur.column() + 1;
-    if (c >= model_->columnCount()) {
-        c = 0;
-        ++r;
-    }
-    if (r >= model_->rowCount()) return;
-    setCurrentIndex(model_->index(r, c));
-}
-
-void JournalGrid::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        emit totalsNeeded();
-        event->accept();
-        return;
-    case Qt::Key_Enter:
-    case Qt::Key_Return:
-        setTabKeyNavigation(true);
-        moveToNextCell();
-        event->accept();
-        return;
-    case Qt::Key_Down:
-    case Qt::Key_Up:
-        if (pickList_ && pickList_->isShown()) {
-            pickList_->enterList();
-            event->accept();
-            return;
-        }
-        break;
-    case Qt::Key_Delete:
-        if (isBound() && removeSelectedRow(this, model_)) {
-            emit totalsNeeded();
-            event->accept();
-            return;
-        }
-        break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        break;
-    default:
-        setTabKeyNavigation(false);
-        break;
-    }
-    QTableView::keyPressEvent(event);
-}
-
-void JournalGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTableView::currentChanged(current, previous);
-    if (pickList_ && previous.isValid() && previous.column() == codeColumn() &&
-        (current.column() != previous.column() || current.row() != previous.row()))
-        pickList_->cellLeft();
-}
-
-void JournalGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    QTableView::closeEditor(editor, hint);
-    if (hint == QAbstractItemDelegate::RevertModelCache) emit totalsNeeded();
-}
-
-bool JournalGrid::editorKey(QWidget* editor, QKeyEvent* event) {
-    auto* line = qobject_cast<QLineEdit*>(editor);
-    const QModelIndex cur = currentIndex();
-    if (event->type() == QEvent::KeyRelease) {
-        if (line && line->hasFocus() && pickList_ && cur.column() == codeColumn())
-            pickList_->cellKeyReleased(line->text());
-        return false;
-    }
-    switch (event->key()) {
-    case Qt::Key_Enter:
-    case Qt::Key_Return: {
-        const bool ok = line ? model_->setData(cur, line->text()) : true;
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-        setTabKeyNavigation(true);
-        if (ok) moveToNextCell();
-        return true;
-    }
-    case Qt::Key_Down:
-    case Qt::Key_Up:
-        if (pickList_ && pickList_->isShown() && cur.column() == codeColumn()) {
-            pickList_->enterList();
-            return true;
-        }
-        return false;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape:
-        return false;
-    default:
-        if (!event->text().isEmpty()) setTabKeyNavigation(false);
-        return false;
-    }
 }
 
 }  // namespace documents

@@ -1,0 +1,286 @@
+#include "documents/common/PickList.h"
+
+#include "db/DbError.h"
+#include "documents/common/LineGrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+namespace documents {
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+constexpr int kBelowRowTwips = 320;
+constexpr int kListWidth = 420;
+}  // namespace
+
+PickList::PickList(QWidget* window, PickListShape shape, const PickListNames& names)
+    : QObject(window), window_(window), shape_(shape) {
+    list_ = new QListWidget(window);
+    list_->setObjectName(names.list);
+    list_->hide();
+    list_->setUniformItemSizes(true);
+    list_->installEventFilter(this);
+    current_ = new QLineEdit(window);
+    current_->setObjectName(names.current);
+    current_->hide();
+    timer_ = new QTimer(this);
+    timer_->setObjectName(names.timer);
+    timer_->setInterval(shape.hideDelayMs);
+    connect(timer_, &QTimer::timeout, this, &PickList::timerTick);
+    connect(qApp, &QApplication::focusChanged, this, &PickList::focusChanged);
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { setCurrentRow(list_->row(item)); });
+    connect(list_, &QListWidget::currentRowChanged, this,
+            [this](int row) { current_->setText(row >= 0 && row < keys_.size() ? keys_[row] : QString()); });
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
+        if (owner_ >= 0 && keys_.isEmpty()) boxes_[owner_].box->clear();
+        else if (!keys_.isEmpty()) acceptCurrent();
+        if (owner_ < 0) {
+            if (grid_) grid_->setFocus();
+        } else {
+            boxes_[owner_].box->setFocus();
+        }
+    });
+}
+
+PickList::~PickList() = default;
+
+LineGrid* PickList::grid() const { return grid_; }
+
+bool PickList::isShown() const { return !list_->isHidden(); }
+
+void PickList::setCurrentRow(int row) {
+    list_->setCurrentRow(row);
+    current_->setText(row >= 0 && row < keys_.size() ? keys_[row] : QString());
+}
+
+void PickList::setFilter(const QString& text) {
+    QVector<PickRow> rows;
+    try {
+        rows = readRows(text);
+    } catch (const db::DbError&) {
+        return;  // the list keeps what it showed
+    }
+    keys_.clear();
+    keys_.reserve(rows.size());
+    QStringList texts;
+    texts.reserve(rows.size());
+    for (const PickRow& r : rows) {
+        keys_ << r.key;
+        texts << r.text;
+    }
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    list_->addItems(texts);
+    list_->setCurrentRow(-1);
+    current_->setText(keys_.isEmpty() ? QString() : keys_.first());
+}
+
+void PickList::attachLineGrid(LineGrid* grid) {
+    grid_ = grid;
+    grid->setLinePickList(this);
+}
+
+void PickList::attachBox(const PickBox& box) {
+    boxes_.append(box);
+    box.box->installEventFilter(this);
+    const int index = int(boxes_.size()) - 1;
+    connect(box.box, &QLineEdit::textChanged, this, [this, index] { boxTextChanged(index); });
+}
+
+const PickBox* PickList::boxOf(QObject* o) const {
+    for (const PickBox& b : boxes_)
+        if (b.box == o) return &b;
+    return nullptr;
+}
+
+void PickList::showForCell(const QModelIndex& index) {
+    if (!grid_ || !index.isValid()) return;
+    owner_ = -1;
+    const QPoint origin = grid_->mapTo(window_, QPoint(0, 0));
+    const int left = origin.x() + grid_->verticalHeader()->width() + grid_->columnViewportPosition(index.column());
+    const int rowTop = origin.y() + grid_->horizontalHeader()->height() + grid_->rowViewportPosition(index.row());
+    const int position = index.row() - std::max(0, grid_->rowAt(0));
+    const int top = position < shape_.rowThreshold ? rowTop + kBelowRowTwips / kTwipsPerPixel
+                                                   : rowTop - (shape_.heightTwips + kBelowRowTwips) / kTwipsPerPixel;
+    list_->setGeometry(left, top, kListWidth, shape_.heightTwips / kTwipsPerPixel);
+    setCurrentRow(keys_.isEmpty() ? -1 : 0);
+    list_->show();
+    list_->raise();
+}
+
+void PickList::cellKeyReleased(const QString& text) { setFilter(text); }
+
+bool PickList::enterList() {
+    if (!isShown()) return false;
+    const QString code = current_->text();
+    list_->setFocus();
+    int at = keys_.isEmpty() ? -1 : 0;
+    for (int i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == code) {
+            at = i;
+            break;
+        }
+    setCurrentRow(at);
+    return true;
+}
+
+void PickList::cellLeft() {
+    hide();
+    if (focus_) setFilter(QString());
+}
+
+void PickList::hide() { list_->hide(); }
+
+void PickList::acceptCurrent() {
+    const int row = list_->currentRow();
+    if (row < 0 || row >= keys_.size()) return;
+    if (owner_ < 0) {
+        if (grid_ && grid_->isBound() && grid_->currentIndex().isValid()) acceptIntoGrid(row);
+    } else {
+        boxes_[owner_].box->setText(keys_[row]);
+    }
+}
+
+bool PickList::ownsFocus(QWidget* w) const {
+    if (!w) return false;
+    if (w == list_) return true;
+    if (owner_ < 0) return grid_ && (w == grid_ || grid_->isAncestorOf(w));
+    return w == boxes_[owner_].box;
+}
+
+void PickList::focusChanged(QWidget* old, QWidget* now) {
+    if (old == list_) {
+        hide();
+        focus_ = false;
+    }
+    if (ownsFocus(now)) {
+        focus_ = true;
+        return;
+    }
+    if (old && old != list_ && ownsFocus(old)) {
+        focus_ = false;
+        timer_->start();
+    }
+}
+
+void PickList::timerTick() {
+    if (!focus_) {
+        hide();
+        timer_->stop();
+    }
+}
+
+void PickList::boxTextChanged(int index) {
+    const PickBox& b = boxes_[index];
+    fillBox(b);
+    if (b.afterChange) b.afterChange();
+}
+
+void PickList::boxLeft(const PickBox& b) {
+    const QString text = b.box->text();
+    if (!text.isEmpty() && !knownCode(text)) b.box->clear();
+    focus_ = false;
+    timer_->start();
+}
+
+void PickList::leaveToOwner() {
+    if (owner_ < 0) {
+        if (grid_) grid_->setFocus();
+    } else if (QWidget* next = boxes_[owner_].next) {
+        next->setFocus();
+    }
+}
+
+bool PickList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        switch (k->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (list_->currentItem() && list_->currentItem()->isSelected()) acceptCurrent();
+            leaveToOwner();
+            return true;
+        case Qt::Key_Escape:
+            if (owner_ < 0) {
+                if (grid_) grid_->setFocus();
+            } else {
+                boxes_[owner_].box->clear();
+                boxes_[owner_].box->setFocus();
+            }
+            return true;
+        default:
+            return false;
+        }
+    }
+    const PickBox* b = boxOf(watched);
+    if (!b) return false;
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        QLineEdit* box = b->box;
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        owner_ = int(b - boxes_.constData());
+        if (b->place.isNull()) {
+            // Directly under the box, wherever the window's layout put it.
+            const QPoint below = b->box->mapTo(window_, QPoint(0, b->box->height() + 1));
+            list_->setGeometry(below.x(), below.y(), kListWidth, shape_.heightTwips / kTwipsPerPixel);
+        } else {
+            list_->setGeometry(b->place);
+        }
+        focus_ = true;
+        setFilter(QString());
+        return false;
+    }
+    case QEvent::FocusOut:
+        boxLeft(*b);
+        return false;
+    case QEvent::KeyRelease: {
+        // A release after the key moved the focus away belongs to the new owner.
+        if (!b->box->hasFocus()) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) return false;
+        if (!b->box->text().isEmpty()) {
+            list_->show();
+            list_->raise();
+            setFilter(b->box->text());
+        } else {
+            hide();
+            setFilter(QString());
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(event);
+        switch (k->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+            if (isShown()) {
+                enterList();
+                return true;
+            }
+            return false;
+        case Qt::Key_Escape:
+            b->box->clear();
+            hide();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (b->next) b->next->setFocus();
+            hide();
+            return true;
+        default:
+            return false;
+        }
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace documents

@@ -1,0 +1,66 @@
+#include "reports/ItemCodeBox.h"
+
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "reports/StockReports.h"
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
+
+#include <QCompleter>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+
+namespace reports {
+
+ItemCodeBox::ItemCodeBox(QLineEdit* code, QLineEdit* name, const QSqlDatabase& db, QObject* parent)
+    : QObject(parent), code_(code), name_(name) {
+    name_->setReadOnly(true);
+    code_->setMaxLength(25);
+    auto* model = new QStandardItemModel(this);
+    try {
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE CatID <> ? ORDER BY ItemCode"),
+                               {kServiceCategory});
+        while (q.next()) {
+            auto* row = new QStandardItem(q.value(0).toString() + QStringLiteral("  (") + q.value(1).toString() +
+                                          QLatin1Char(')'));
+            row->setData(q.value(0), Qt::UserRole);
+            model->appendRow(row);
+        }
+    } catch (...) {
+        // Without a list the code can still be typed.
+    }
+    auto* completer = new QCompleter(model, this);
+    completer->setObjectName(QStringLiteral("InvCodeList"));
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCompletionRole(Qt::DisplayRole);
+    code_->setCompleter(completer);
+    connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), this, [this](const QModelIndex& at) {
+        const QString picked = at.data(Qt::UserRole).toString();
+        // The completer writes the shown text first; the box keeps the code.
+        QMetaObject::invokeMethod(code_, [this, picked] { code_->setText(picked); }, Qt::QueuedConnection);
+        code_->setText(picked);
+    });
+    connect(code_, &QLineEdit::textChanged, this, &ItemCodeBox::lookUp);
+    connect(code_, &QLineEdit::editingFinished, this, [this] {
+        if (!code_->text().isEmpty() && !session::findItem(code_->text().trimmed()) &&
+            session::loginState().InvListRst && !session::loginState().InvListRst->isEmpty())
+            code_->clear();
+    });
+}
+
+bool ItemCodeBox::chosen() const { return !name_->text().isEmpty(); }
+
+void ItemCodeBox::lookUp() {
+    const session::LoginState& s = session::loginState();
+    if (!s.InvListRst || s.InvListRst->isEmpty()) return;
+    const QString code = code_->text().trimmed();
+    if (!code.isEmpty() && session::findItem(code))
+        name_->setText(s.InvListRst->value(QStringLiteral("ItemName")).toString());
+    else
+        name_->clear();
+}
+
+}  // namespace reports

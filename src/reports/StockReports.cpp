@@ -130,46 +130,42 @@ StockLedgerResult loadStockLedger(const QSqlDatabase& db, int fyid, int companyI
 
 int RefreshRunningQuantities(const QSqlDatabase& db, int fyid, int companyId,
                              const std::function<void(int, int)>& progress) {
-    QSqlQuery q = run(db,
-                      QStringLiteral("SELECT f.FlowId, f.ItemCode, %1, %2 FROM StockFlow f "
-                                     "JOIN Transactions t ON t.TranNo = f.TranNo WHERE ")
-                              .arg(units(QStringLiteral("f.StockIn")), units(QStringLiteral("f.StockOut"))) +
-                          kCounted + QStringLiteral(" ORDER BY f.ItemCode, t.TranDate, f.FlowId"),
-                      {fyid, companyId});
-    struct Stored {
-        qint64 flowId;
-        qint64 balance;  // ten-thousandths
-    };
-    QVector<Stored> lines;
-    QString previous;
-    bool first = true;
-    qint64 running = 0;
-    while (q.next()) {
-        const QString item = q.value(1).toString();
-        if (first || item.compare(previous, Qt::CaseInsensitive) != 0) running = 0;
-        first = false;
-        previous = item;
-        running += q.value(2).toLongLong() - q.value(3).toLongLong();
-        lines.push_back({q.value(0).toLongLong(), running});
-    }
-    q.finish();
-    const int total = int(lines.size());
-    if (progress) progress(0, total);
-    // Every line is known before anything is written, and then all or none.
+    constexpr int kSlices = 10;
+    if (progress) progress(0, kSlices + 1);
     db::WriteGuard guard(db);
-    QSqlQuery update(db);
-    if (!update.prepare(QStringLiteral("UPDATE StockFlow SET Balance = ? WHERE FlowId = ?")))
-        throw db::DbError(update.lastError().text());
-    constexpr int kStep = 20000;
-    for (int i = 0; i < total; ++i) {
-        update.bindValue(0, Decimal::fromRaw(lines[i].balance).toVariant());
-        update.bindValue(1, lines[i].flowId);
-        if (!update.exec()) throw db::DbError(update.lastError().text());
-        if (progress && (i + 1) % kStep == 0) progress(i + 1, total);
+    // Each counted line's quantity after it, in whole ten-thousandths so the
+    // sum is exact, computed once in one ordered pass.
+    db::exec(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS RunningQuantities (Id INTEGER PRIMARY KEY, B REAL)"));
+    db::exec(db, QStringLiteral("DELETE FROM RunningQuantities"));
+    db::exec(db,
+             QStringLiteral("INSERT INTO RunningQuantities (Id, B) SELECT f.FlowId, "
+                            "SUM(%1 - %2) OVER (PARTITION BY f.ItemCode ORDER BY t.TranDate, f.FlowId "
+                            "ROWS UNBOUNDED PRECEDING) / 10000.0 FROM StockFlow f JOIN Transactions t "
+                            "ON t.TranNo = f.TranNo WHERE ")
+                     .arg(units(QStringLiteral("f.StockIn")), units(QStringLiteral("f.StockOut"))) +
+                 kCounted + QStringLiteral(" ORDER BY f.FlowId"),
+             {fyid, companyId});
+    if (progress) progress(1, kSlices + 1);
+    QSqlQuery range = db::exec(db, QStringLiteral("SELECT MIN(Id), MAX(Id), COUNT(*) FROM RunningQuantities"));
+    range.next();
+    const qint64 low = range.value(0).toLongLong();
+    const qint64 high = range.value(1).toLongLong();
+    const int stored = range.value(2).toInt();
+    range.finish();
+    // Written in slices of the lines' storing order, so that each page is visited once.
+    for (int k = 0; k < kSlices && stored > 0; ++k) {
+        const qint64 from = low + (high - low + 1) * k / kSlices;
+        const qint64 to = low + (high - low + 1) * (k + 1) / kSlices;
+        db::exec(db,
+                 QStringLiteral("UPDATE StockFlow SET Balance = r.B FROM RunningQuantities r "
+                                "WHERE StockFlow.FlowId = r.Id AND r.Id >= ? AND r.Id < ?"),
+                 {from, to});
+        if (progress) progress(k + 2, kSlices + 1);
     }
+    db::exec(db, QStringLiteral("DELETE FROM RunningQuantities"));
     guard.commit();
-    if (progress) progress(total, total);
-    return total;
+    if (progress) progress(kSlices + 1, kSlices + 1);
+    return stored;
 }
 
 platform::ReportData multiBinData(const QSqlDatabase& db, int fyid, int companyId, const ItemSelection& items,

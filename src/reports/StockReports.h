@@ -48,7 +48,7 @@ StockLedgerResult loadStockLedger(const QSqlDatabase& db, int fyid, int companyI
 // Stores on every counting stock line of the year the running quantity of
 // its item (all locations together, in date and storing order), in one
 // transaction; lines that do not count keep what they hold. progress(done,
-// total) is called now and then while the lines are written. Returns the
+// total) is called as each slice of the items is stored. Returns the
 // number of lines stored.
 int RefreshRunningQuantities(const QSqlDatabase& db, int fyid, int companyId,
                              const std::function<void(int, int)>& progress = {});

@@ -265,6 +265,8 @@ TEST_F(PrintBinsTest, ARangeWithAPeriodPrintsOpeningLinesAndClosingOfEachItem) {
     EXPECT_TRUE(text.contains("Balance Brought Forward ... 175.00")) << text.toStdString();
     EXPECT_TRUE(text.contains("01-08-30 STI 1 Northern Traders 30.00 145.00 Pcs")) << text.toStdString();
     EXPECT_TRUE(text.contains("Totals 25.00 106.00 94.00")) << text.toStdString();
+    // A line at a deleted location prints as it counts.
+    EXPECT_TRUE(text.contains("13-08-30 AIA 2 3.00 94.00 Pcs")) << text.toStdString();
     // Items without lines in the period print their headings and opening.
     EXPECT_TRUE(text.contains("010100004 Bolt")) << text.toStdString();
     EXPECT_TRUE(text.contains("Totals 0.00 0.00 0.00")) << text.toStdString();

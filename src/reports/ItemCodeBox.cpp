@@ -6,7 +6,9 @@
 #include "session/LoginState.h"
 #include "session/SharedLists.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -43,12 +45,30 @@ ItemCodeBox::ItemCodeBox(QLineEdit* code, QLineEdit* name, const QSqlDatabase& d
         QMetaObject::invokeMethod(code_, [this, picked] { code_->setText(picked); }, Qt::QueuedConnection);
         code_->setText(picked);
     });
+    code_->installEventFilter(this);
     connect(code_, &QLineEdit::textChanged, this, &ItemCodeBox::lookUp);
     connect(code_, &QLineEdit::editingFinished, this, [this] {
         if (!code_->text().isEmpty() && !session::findItem(code_->text().trimmed()) &&
             session::loginState().InvListRst && !session::loginState().InvListRst->isEmpty())
             code_->clear();
     });
+}
+
+bool ItemCodeBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == code_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QAbstractItemView* popup = code_->completer() ? code_->completer()->popup() : nullptr;
+        const bool listShown = popup && popup->isVisible();
+        if (key == Qt::Key_Escape && !listShown) {
+            code_->clear();
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !listShown) {
+            name_->setFocus();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool ItemCodeBox::chosen() const { return !name_->text().isEmpty(); }

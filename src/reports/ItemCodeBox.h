@@ -22,6 +22,10 @@ public:
     // The box names an item.
     bool chosen() const;
 
+protected:
+    // Enter moves on to the name box, Esc empties the code.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void lookUp();
     QLineEdit* code_;

@@ -135,6 +135,22 @@ INSTANTIATE_TEST_SUITE_P(
                               "Select a correct location of inventory."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StockLedgerTest, TheItemBoxTakesAnyKnownCodeAndDropsAnUnknownOne) {
+    InventoryLedgers w;
+    w.show();
+    w.ICode->setText("Service010001");  // typed by hand, a service is accepted
+    EXPECT_EQ(w.IName->text(), "Fitting");
+    w.ICode->setText("0101");
+    EXPECT_TRUE(w.IName->text().isEmpty());
+    emit w.ICode->editingFinished();
+    EXPECT_TRUE(w.ICode->text().isEmpty());
+    w.ICode->setText("010100002");
+    w.ICode->setFocus();
+    QTest::keyClick(w.ICode, Qt::Key_Escape);
+    EXPECT_TRUE(w.ICode->text().isEmpty());
+    EXPECT_TRUE(w.IName->text().isEmpty());
+}
+
 TEST_F(StockLedgerTest, ADoubleClickOpensTheLinesDocumentUnderItsRight) {
     documents::registerDocumentWindows();
     InventoryLedgers w;

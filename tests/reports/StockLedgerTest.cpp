@@ -249,6 +249,14 @@ TEST_F(PrintBinsTest, OpeningStoresTheRunningQuantitiesOfCountedLinesOnly) {
     EXPECT_DOUBLE_EQ(stored("010100001", 17), 94);
     EXPECT_DOUBLE_EQ(stored("020100001", 3), 2);
     EXPECT_EQ(db::scalar(conn, "SELECT COUNT(*) FROM StockFlow WHERE Balance = 555").toInt(), 4);
+
+    // The refresh reports its progress from nothing to all.
+    QVector<QPair<int, int>> steps;
+    EXPECT_EQ(reports::RefreshRunningQuantities(conn, fy, 1, [&](int done, int total) { steps.append({done, total}); }), 23);
+    ASSERT_GE(steps.size(), 3);
+    EXPECT_EQ(steps.first().first, 0);
+    EXPECT_EQ(steps.last().first, steps.last().second);
+    for (int i = 1; i < steps.size(); ++i) EXPECT_GE(steps[i].first, steps[i - 1].first);
 }
 
 TEST_F(PrintBinsTest, AFailedRefreshWritesNothingAndOffersNoPrint) {

@@ -1,6 +1,5 @@
 #include "reports/ItemCodeBox.h"
 
-#include "db/Connection.h"
 #include "db/Recordset.h"
 #include "reports/StockReports.h"
 #include "session/LoginState.h"
@@ -10,7 +9,6 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 
 namespace reports {
@@ -21,13 +19,11 @@ ItemCodeBox::ItemCodeBox(QLineEdit* code, QLineEdit* name, const QSqlDatabase& d
     code_->setMaxLength(25);
     auto* model = new QStandardItemModel(this);
     try {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE CatID <> ? ORDER BY ItemCode"),
-                               {kServiceCategory});
-        while (q.next()) {
-            auto* row = new QStandardItem(q.value(0).toString() + QStringLiteral("  (") + q.value(1).toString() +
-                                          QLatin1Char(')'));
-            row->setData(q.value(0), Qt::UserRole);
+        const platform::ReportRows items = stockItemList(db);
+        for (int i = 0; i < items.rowCount(); ++i) {
+            auto* row = new QStandardItem(items.value(i, 0).toString() + QStringLiteral("  (") +
+                                          items.value(i, 1).toString() + QLatin1Char(')'));
+            row->setData(items.value(i, 0), Qt::UserRole);
             model->appendRow(row);
         }
     } catch (...) {

@@ -68,6 +68,12 @@ platform::ReportRows categories(const QSqlDatabase& db, const QVariant& catId) {
 
 }  // namespace
 
+platform::ReportRows stockItemList(const QSqlDatabase& db) {
+    QSqlQuery q = run(db, QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE CatID <> ? ORDER BY ItemCode"),
+                      {kServiceCategory});
+    return platform::ReportRows::fromQuery(q);
+}
+
 StockLedgerResult loadStockLedger(const QSqlDatabase& db, int fyid, int companyId, const QString& itemCode,
                                   const QVariant& locationId, const std::optional<StockPeriod>& period) {
     StockLedgerResult r;

@@ -21,6 +21,10 @@ namespace reports {
 // The category that holds the services.
 inline const QString kServiceCategory = QStringLiteral("Service");
 
+// The items of the stock reports' pick lists, services excepted, inactive
+// items included, by code: ItemCode, ItemName.
+platform::ReportRows stockItemList(const QSqlDatabase& db);
+
 struct StockPeriod {
     QDate from;
     QDate to;  // both days included

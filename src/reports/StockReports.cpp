@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace reports {
 
@@ -112,14 +113,18 @@ StockLedgerResult loadStockLedger(const QSqlDatabase& db, int fyid, int companyI
     }
     sql += QStringLiteral(" ORDER BY t.TranDate, f.FlowId");
     QSqlQuery q = run(db, sql, binds);
-    r.rows = platform::ReportRows::fromQuery(q);
-    platform::ReportRows out(r.rows.columns());
+    const QSqlRecord record = q.record();
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
+    platform::ReportRows out(names);
+    const int n = int(names.size());
     const int in = out.columnIndex(QStringLiteral("StockIn"));
     const int outCol = out.columnIndex(QStringLiteral("StockOut"));
     const int balance = out.columnIndex(QStringLiteral("Balance"));
     Decimal running = r.opening;
-    for (int i = 0; i < r.rows.rowCount(); ++i) {
-        QVector<QVariant> row = r.rows.row(i);
+    while (q.next()) {
+        QVector<QVariant> row(n);
+        for (int i = 0; i < n; ++i) row[i] = q.value(i);
         const Decimal qin = Decimal::fromVariant(row[in]);
         const Decimal qout = Decimal::fromVariant(row[outCol]);
         running += qin;

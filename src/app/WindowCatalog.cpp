@@ -9,6 +9,7 @@
 #include "reports/LedgerWindows.h"
 #include "reports/StatementReports.h"
 #include "reports/StatementWindows.h"
+#include "reports/StockWindows.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ void registerAllWindows() {
     reports::registerLedgerWindows();
     reports::registerStatementWindows();
     reports::registerStatementReports();
+    reports::registerStockWindows();
 }
 
 }  // namespace app

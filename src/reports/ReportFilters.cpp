@@ -139,4 +139,62 @@ QVariant ReportFilters::chosen(FilterKind kind) const {
     return f->value();
 }
 
+QVector<ListEntry> categoryEntries(const QSqlDatabase& db) {
+    return entries(db, QStringLiteral("SELECT CatName, CatID FROM StockLevel1 WHERE CatID <> ? ORDER BY CatName"),
+                   {QStringLiteral("Service")});
+}
+
+QVector<ListEntry> subCategoryEntries(const QSqlDatabase& db, const QVariant& catId) {
+    if (!catId.isValid()) return {};
+    return entries(db,
+                   QStringLiteral("SELECT SubCatName, SubCatID FROM StockLevel2 WHERE CatID = ? ORDER BY SubCatName"),
+                   {catId});
+}
+
+QVector<ListEntry> brandEntries(const QSqlDatabase& db) {
+    return entries(db, QStringLiteral("SELECT BrandName, BrandID FROM Brands ORDER BY BrandName"));
+}
+
+QVector<ListEntry> locationEntries(const QSqlDatabase& db) {
+    return entries(db, QStringLiteral("SELECT LocationName, LocationID FROM StockLocation ORDER BY LocationName"));
+}
+
+void fillPicker(QComboBox* picker, const QVector<ListEntry>& list) {
+    const QString text = picker->currentText();
+    const QSignalBlocker quiet(picker);
+    picker->clear();
+    for (const ListEntry& e : list) picker->addItem(e.shown, e.value);
+    picker->setEditText(text);
+}
+
+bool pickerChosen(const QComboBox* picker) {
+    const QString text = picker->currentText();
+    return !text.isEmpty() && picker->findText(text, Qt::MatchFixedString) >= 0;
+}
+
+QVariant pickerValue(const QComboBox* picker) {
+    const QString text = picker->currentText();
+    if (text.isEmpty()) return {};
+    const int current = picker->currentIndex();
+    if (current >= 0 && picker->itemText(current).compare(text, Qt::CaseInsensitive) == 0)
+        return picker->itemData(current);
+    const int at = picker->findText(text, Qt::MatchFixedString);
+    return at < 0 ? QVariant() : picker->itemData(at);
+}
+
+void linkSubCategories(QComboBox* categories, QComboBox* subCategories, QSqlDatabase db) {
+    // The connection is looked up by name at each change, so a closed window holds none.
+    const QString connection = db.connectionName();
+    QObject::connect(categories, &QComboBox::editTextChanged, subCategories, [=] {
+        if (pickerChosen(categories)) {
+            try {
+                fillPicker(subCategories,
+                           subCategoryEntries(QSqlDatabase::database(connection, false), pickerValue(categories)));
+            } catch (...) {
+            }
+        }
+        subCategories->setEditText(QString());
+    });
+}
+
 }  // namespace reports

@@ -112,4 +112,22 @@ private:
     QVector<ListFilter*> filters_;
 };
 
+// The stock lists of the inventory reports.
+QVector<ListEntry> categoryEntries(const QSqlDatabase& db);  // every category but the services, by name
+QVector<ListEntry> subCategoryEntries(const QSqlDatabase& db, const QVariant& catId);  // by name
+QVector<ListEntry> brandEntries(const QSqlDatabase& db);
+QVector<ListEntry> locationEntries(const QSqlDatabase& db);
+
+// Fills a drop-down picker with the entries, keeping its text.
+void fillPicker(QComboBox* picker, const QVector<ListEntry>& entries);
+// A picker's text matches one of its entries (letter case ignored).
+bool pickerChosen(const QComboBox* picker);
+// The value of the entry the picker's text stands for: the picked entry when
+// its text is shown, else the first entry with that text; invalid when none.
+QVariant pickerValue(const QComboBox* picker);
+// A category picker's change refills its sub-category picker with the
+// chosen category's sub-categories (kept when the text matches none) and
+// empties the sub-category text.
+void linkSubCategories(QComboBox* categories, QComboBox* subCategories, QSqlDatabase db);
+
 }  // namespace reports

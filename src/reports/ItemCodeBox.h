@@ -1,0 +1,35 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+class QSqlDatabase;
+
+namespace reports {
+
+// The item choice of a stock report: a code box with the item's name in a
+// read-only box beside it. A typed code is looked up in the shared item list
+// (services and inactive items too); leaving the box empties a code no item
+// has. While typing, a list of the items outside the services whose
+// "code  (name)" holds the text anywhere drops down; picking one takes its code.
+class ItemCodeBox : public QObject {
+    Q_OBJECT
+public:
+    ItemCodeBox(QLineEdit* code, QLineEdit* name, const QSqlDatabase& db, QObject* parent);
+
+    QLineEdit* code() const { return code_; }
+    QLineEdit* name() const { return name_; }
+    // The box names an item.
+    bool chosen() const;
+
+protected:
+    // Enter moves on to the name box, Esc empties the code.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void lookUp();
+    QLineEdit* code_;
+    QLineEdit* name_;
+};
+
+}  // namespace reports

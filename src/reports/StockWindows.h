@@ -1,0 +1,8 @@
+#pragma once
+
+namespace reports {
+
+// The stock report windows, under their menu names.
+void registerStockWindows();
+
+}  // namespace reports

@@ -1,0 +1,129 @@
+#include "documents/stock/StockFixture.h"
+
+#include "PdfText.h"
+#include "admin/LogoRules.h"
+#include "db/Connection.h"
+#include "platform/ReportEngine.h"
+#include "session/LoginState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class StockPrintTest : public StockFixture {
+protected:
+    void SetUp() override {
+        StockFixture::SetUp();
+        session::LoginState& s = session::loginState();
+        s.BizName = "Korvane Traders";
+        s.BizAdd = "12 Mall Road, Lahore";
+        s.BizTel = "Tel: 042-1234567";
+        s.BizEMail = "sales@korvane.test";
+        s.UName = "Store Keeper";
+        platform::setPreviewHandler([this](const platform::ReportDocument& d) { previews.append(d); });
+    }
+    void TearDown() override {
+        if (HasFailure() && !previews.isEmpty()) std::cerr << pdfText(previews.last()).toStdString() << "\n";
+        StockFixture::TearDown();
+    }
+    QVector<platform::ReportDocument> previews;
+};
+
+TEST_F(StockPrintTest, PrintSavesThenPrintsTheAdjustmentAndStartsANewOne) {
+    platform::ScriptedMessages boxes;
+    open("ReduceInventory");
+    enterLines({{"A010001", "1250"}, {"A010002", "3"}});
+    QTest::keyClicks(win->Desc, "Damaged in store");
+    win->CancelOption->setChecked(true);
+    QTest::keyClick(win->Desc, Qt::Key_P, Qt::ControlModifier);  // Ctrl+P is "Print"
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(previews[0].title, "Reduce Inventory Adjustment");
+    EXPECT_TRUE(previews[0].images.isEmpty());  // no logo file
+    const QString t = pdfText(previews[0]);
+    for (const QString& part :
+         {QString("Korvane Traders"), QString("12 Mall Road, Lahore"), QString("sales@korvane.test"),
+          QString("REDUCE INVENTORY ADJUSTMENT"), QString("Serial No. 1"), QString("Location Main Store"),
+          QString("CANCELLED"), QString("Serial Particulars"), QString("Quantity Rate Amount"),
+          QString("1 Bolt 1,250.00 Pcs 4.00 5,000.00"), QString("2 Nut 3.00 Kg 2.50 7.50"),
+          QString("Total Rs 5,007.50"), QString("Rupees five thousand, seven and 50/100 only."),
+          QString("Remarks : Damaged in store"), QString("Prepared By Verified By Approved By"),
+          QString("Store Keeper")})
+        EXPECT_TRUE(t.contains(part)) << part.toStdString();
+    EXPECT_EQ(win->RecordMode, -1);
+    EXPECT_EQ(win->DocNo->text(), "2");
+    EXPECT_EQ(rows("Transactions", "TranType = 47 AND Cancel = 1"), 1);
+}
+
+TEST_F(StockPrintTest, VoucherFollowsTheSaveAfterItsTimer) {
+    platform::ScriptedMessages boxes;
+    open("AddInventory");
+    QPushButton* voucher = win->findChild<QPushButton*>("PrintBill_1");
+    ASSERT_NE(voucher, nullptr);
+    EXPECT_EQ(voucher->text(), "Voucher");
+    EXPECT_EQ(win->findChild<QPushButton*>("PrintBill_0")->text(), "Print");
+    enterLines({{"A010001", "10"}});
+    press(voucher);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    // The saved document stays on screen until the timer prints its voucher.
+    EXPECT_TRUE(win->PrintTimer->isActive());
+    EXPECT_EQ(win->DocNo->text(), "1");
+    EXPECT_TRUE(previews.isEmpty());
+    win->AccountingVoucherPrint();
+    ASSERT_EQ(previews.size(), 1);
+    const QString t = pdfText(previews[0]);
+    for (const QString& part : {QString("ADD INVENTORY ADJUSTMENT VOUCHER"), QString("50001002 Purchases 40.00"),
+                                QString("50001005 Cost of Inventory Adjusted 40.00"),
+                                QString("Totals 40.00 40.00"), QString("Rupees forty and 00/100 only.")})
+        EXPECT_TRUE(t.contains(part)) << part.toStdString();
+    EXPECT_EQ(win->DocNo->text(), "2");
+}
+
+TEST_F(StockPrintTest, TransferPrintsBothLocationsAndItsOutLines) {
+    platform::ScriptedMessages boxes;
+    open("InventoryTransfers");
+    chooseText(win->LocationList2, "Shop");
+    enterLines({{"A010002", "4"}});
+    press(win->PrintDoc);
+    ASSERT_EQ(previews.size(), 1);
+    const QString t = pdfText(previews[0]);
+    for (const QString& part : {QString("INVENTORY TRANSFER"), QString("Transfer From Main Store"),
+                                QString("Transfer To Shop"), QString("1 Nut 4.00 Kg 2.00 8.00"),
+                                QString("Total Rs 8.00")})
+        EXPECT_TRUE(t.contains(part)) << part.toStdString();
+    EXPECT_FALSE(t.contains("CANCELLED"));
+    EXPECT_FALSE(t.contains("2 Nut"));  // the in-line is never printed
+}
+
+TEST_F(StockPrintTest, LogoFromTheDataFolderAndAnUnreadableOneIsLeftOut) {
+    platform::ScriptedMessages boxes;
+    const QString path = admin::logoPath(1);
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    ASSERT_TRUE(logo.save(path, "JPG"));
+    open("AddInventory");
+    enterLines({{"A010001", "1"}});
+    press(win->PrintDoc);
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(previews[0].images.size(), 1);
+
+    QFile bad(path);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write("not a picture");
+    bad.close();
+    enterLines({{"A010001", "1"}});
+    press(win->PrintDoc);
+    ASSERT_EQ(previews.size(), 2);
+    EXPECT_TRUE(previews[1].images.isEmpty());
+    EXPECT_TRUE(pdfText(previews[1]).contains("Korvane Traders"));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+}  // namespace

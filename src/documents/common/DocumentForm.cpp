@@ -650,7 +650,7 @@ bool DocumentForm::eventFilter(QObject* watched, QEvent* event) {
                                 k->key() == Qt::Key_Escape;
         if (watched == DocNo && !navigation && !k->text().isEmpty()) {
             const QChar ch = k->text().at(0);
-            if (!serialKeyAccepted(DocNo->text(), ch)) return true;
+            if (!serialKeyAccepted(DocNo->text(), ch, params_.serialMaxDigits)) return true;
         }
     }
     if (event->type() == QEvent::FocusIn && (watched == DocNo || watched == Desc)) {

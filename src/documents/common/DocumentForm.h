@@ -42,6 +42,7 @@ struct DocumentWindowParams {
     QString jobCaption = QStringLiteral("Job No & Description");  // beside JobList
     // Deleting a posted document asks the type's post right first.
     bool deletePostedNeedsPostRight = false;
+    int serialMaxDigits = kSerialMaxDigits;  // what the serial box takes from the keyboard
 };
 
 // The window that edits the stored documents of one type, one at a time:

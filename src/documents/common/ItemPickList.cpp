@@ -18,7 +18,6 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 constexpr int kBelowRowTwips = 320;
 constexpr int kAboveRowTwips = 3420;
-constexpr int kListHeightTwips = kAboveRowTwips - kBelowRowTwips;
 constexpr int kListWidth = 420;
 constexpr int kRowsBelow = 10;
 
@@ -67,7 +66,8 @@ std::optional<ItemChoice> resolveTypedItemCode(const QString& code, const QStrin
 }
 
 ItemPickList::ItemPickList(QWidget* window, QString rateColumn)
-    : QObject(window), window_(window), rateColumn_(std::move(rateColumn)) {
+    : QObject(window), window_(window), rateColumn_(std::move(rateColumn)), rowsBelow_(kRowsBelow),
+      aboveRowTwips_(kAboveRowTwips) {
     list_ = new QListWidget(window);
     list_->setObjectName(QStringLiteral("ItemCodeList"));
     list_->hide();
@@ -113,6 +113,11 @@ void ItemPickList::setFilter(const QString& text) {
     current_->setText(rows_.isEmpty() ? QString() : rows_.first().item.code);
 }
 
+void ItemPickList::setPlacement(int rowsBelow, int aboveRowTwips) {
+    rowsBelow_ = rowsBelow;
+    aboveRowTwips_ = aboveRowTwips;
+}
+
 void ItemPickList::attachGrid(ItemLineGrid* grid) {
     grid_ = grid;
     grid->setPickList(this);
@@ -124,9 +129,9 @@ void ItemPickList::showForCell(const QModelIndex& index) {
     const int left = origin.x() + grid_->verticalHeader()->width() + grid_->columnViewportPosition(index.column());
     const int rowTop = origin.y() + grid_->horizontalHeader()->height() + grid_->rowViewportPosition(index.row());
     const int visibleRow = index.row() - std::max(0, grid_->rowAt(0));
-    const int top = visibleRow < kRowsBelow ? rowTop + kBelowRowTwips / kTwipsPerPixel
-                                            : rowTop - kAboveRowTwips / kTwipsPerPixel;
-    list_->setGeometry(left, top, kListWidth, kListHeightTwips / kTwipsPerPixel);
+    const int top = visibleRow < rowsBelow_ ? rowTop + kBelowRowTwips / kTwipsPerPixel
+                                            : rowTop - aboveRowTwips_ / kTwipsPerPixel;
+    list_->setGeometry(left, top, kListWidth, (aboveRowTwips_ - kBelowRowTwips) / kTwipsPerPixel);
     setCurrentRow(rows_.isEmpty() ? -1 : 0);
     list_->show();
     list_->raise();

@@ -46,6 +46,9 @@ public:
     const QVector<ItemListEntry>& rows() const { return rows_; }
 
     void attachGrid(ItemLineGrid* grid);
+    // Where the list opens: under the cell for the first rowsBelow visible
+    // rows, else aboveRowTwips above the row's top.
+    void setPlacement(int rowsBelow, int aboveRowTwips);
     void setFilter(const QString& text);
 
     void showForCell(const QModelIndex& index);
@@ -72,6 +75,8 @@ private:
     bool focusFlag_ = false;
     QVector<ItemListEntry> rows_;
     QPointer<ItemLineGrid> grid_;
+    int rowsBelow_;
+    int aboveRowTwips_;
 };
 
 }  // namespace documents

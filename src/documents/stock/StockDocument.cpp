@@ -43,6 +43,7 @@ DocumentWindowParams common(const QString& name, int type, const QString& captio
     p.descriptionCaption = QStringLiteral("Remarks");
     p.voucherLayout = VoucherLayout::Voucher2;
     p.deletePostedNeedsPostRight = true;
+    p.serialMaxDigits = 8;
     return p;
 }
 
@@ -123,6 +124,8 @@ StockDocument::StockDocument(StockWindowParams params, QWidget* parent)
         h->addWidget(LocationList, 4, 1);
     }
 
+    Desc->setMaxLength(250);
+
     ItemLineParams lp;
     lp.quantityField = stock_.quantityField;
     lp.rateColumn = stock_.rateColumn;
@@ -135,6 +138,7 @@ StockDocument::StockDocument(StockWindowParams params, QWidget* parent)
     ItemCodes = new ItemPickList(this, stock_.rateColumn);
     ItemCodes->setObjectName(QStringLiteral("ItemCodes"));
     ItemCodes->attachGrid(Grid);
+    ItemCodes->setPlacement(7, 3200);
     connect(Grid, &ItemLineGrid::totalsNeeded, this, [this] { recomputeTotals(); });
 
     auto* totals = new QHBoxLayout();

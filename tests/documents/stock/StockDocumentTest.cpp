@@ -7,6 +7,9 @@
 #include "reports/TrialBalance.h"
 #include "session/LoginState.h"
 #include "session/WeightedCosts.h"
+#include "session/AppHooks.h"
+#include "documents/common/DocumentWindows.h"
+#include "platform/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -468,6 +471,67 @@ TEST_F(StockDocumentTest, CancelReloadsTheDocumentOnScreenWhateverLedgerRefHolds
     press(win->CancelBttn);
     EXPECT_EQ(win->tranNoOnScreen(), first);
     EXPECT_EQ(cell(0, C::Quantity), "1.00");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StockDocumentTest, TheTransferPickListOffersActiveItemsAtTheirPurchasePrice) {
+    open("InventoryTransfers");
+    documents::ItemPickList* list = win->ItemCodes;
+    win->Grid->setFocus();
+    win->Grid->setCurrentIndex(win->Grid->model()->index(0, C::ItemCode));
+    QTest::keyClick(win->Grid, Qt::Key_F2);
+    auto* ed = qobject_cast<QLineEdit*>(win->Grid->indexWidget(win->Grid->currentIndex()));
+    ASSERT_NE(ed, nullptr);
+    EXPECT_TRUE(list->isShown());
+    QTest::keyClicks(ed, "NUT");
+    ASSERT_EQ(list->list()->count(), 1);
+    EXPECT_EQ(list->list()->item(0)->text(), "A010002  (Nut)");
+    QTest::keyClicks(ed, "x");
+    EXPECT_EQ(list->list()->count(), 0);
+    QTest::keyClick(ed, Qt::Key_Backspace);
+    QTest::keyClick(ed, Qt::Key_Down);
+    ASSERT_TRUE(list->list()->hasFocus());
+    QTest::keyClick(list->list(), Qt::Key_Return);
+    EXPECT_EQ(cell(0, C::ItemCode), "A010002");
+    EXPECT_EQ(cell(0, C::Rate), "2.00");
+    EXPECT_EQ(cell(0, C::Quantity), "0.00");
+    // The inactive item is never offered.
+    list->setFilter("Washer");
+    EXPECT_EQ(list->list()->count(), 0);
+}
+
+TEST_F(StockDocumentTest, AdjustmentWindowsRecomputeCostsAsTheyOpenAndTheSerialBoxTakesEightDigits) {
+    int costRuns = 0;
+    session::setCostTimerHook([&] { ++costRuns; });
+    open("InventoryTransfers");
+    EXPECT_EQ(costRuns, 0);
+    delete win.data();
+    open("AddInventory");
+    EXPECT_EQ(costRuns, 1);
+    session::setCostTimerHook({});
+    win->DocNo->clear();
+    win->DocNo->setFocus();
+    QTest::keyClicks(win->DocNo, "12a3-456789");
+    EXPECT_EQ(win->DocNo->text(), "12345678");
+}
+
+TEST_F(StockDocumentTest, NextOnANewDocumentAndADrillDownToAMissingDocumentSayItOnce) {
+    open("ReduceInventory");
+    enterLines({{"A010001", "1"}});
+    press(win->SaveBttn);
+    platform::ScriptedMessages boxes;
+    press(win->NextBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "You have aleady been on the last record.");
+    delete win.data();
+    boxes.clear();
+    documents::openStoredDocument("ReduceInventory", 987654);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Record Not Found");
+    win = qobject_cast<StockDocument*>(platform::WindowRegistry::instance().find("ReduceInventory"));
 }
 
 }  // namespace

@@ -107,6 +107,9 @@ StockDocument::StockDocument(StockWindowParams params, QWidget* parent)
     : DocumentForm(params.document, parent), stock_(std::move(params)) {
     auto label = [this](const QString& text) { return new QLabel(text, this); };
     QGridLayout* h = headerArea();
+    h->setColumnStretch(1, 1);
+    h->setColumnStretch(3, 1);
+    PostOpt->hide();  // the posted state shows as the Post button's caption and the picture
     if (stock_.transfer) {
         JobList->setObjectName(QStringLiteral("JobList1"));
         LocationList1 = makeList("LocationList1");
@@ -188,6 +191,13 @@ StockDocument::StockDocument(StockWindowParams params, QWidget* parent)
     } catch (const db::DbError& e) {
         platform::inform(this, e.message(), stock_.document.caption);
     }
+    // Serial, date, location(s), job(s), employee, the lines, remarks, cancel.
+    QVector<QWidget*> order = {DocNo, TrDate};
+    if (stock_.transfer) order << LocationList1 << LocationList2 << JobList << JobList2;
+    else order << LocationList << JobList;
+    order << EmpList << Grid << Desc << CancelOption;
+    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
     if (stock_.startsCostTimer) session::startCostTimer();
     resize(960, 680);
     loadWindow();

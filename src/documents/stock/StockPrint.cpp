@@ -17,6 +17,7 @@ namespace {
 constexpr int kWidth = 10080;
 const QColor kGrey(128, 128, 128);
 const QColor kLightGrey(224, 224, 224);
+const QColor kStamp(170, 170, 170);  // light enough for the rule and headings under it to read
 
 QString serialText(const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toLongLong()); }
 
@@ -61,7 +62,7 @@ platform::ReportLayout stockPrintLayout(const StockWindowParams& params, const S
     for (int i = 0; i < 3; ++i)
         head.add(ReportControl::label(lines[i], coX, 432 + 240 * i, coW, 285)
                      .named(QString::fromLatin1(names[i])).withFont(arial(9.75)).aligned(coAlign | Qt::AlignTop));
-    head.add(ReportControl::box(0, 1584, kWidth, 45).filled(kGrey));
+    head.add(ReportControl::line(0, 1606, kWidth, 0, kGrey, 45));
     head.add(ReportControl::label(params.printTitle, transfer ? 5616 : 4320, 1800, transfer ? 4464 : 5760, 435)
                  .named(QStringLiteral("VLabel")).withFont(arial(15.75, true)).aligned(Qt::AlignCenter));
     const int docTop = transfer ? 1872 : 2448;
@@ -86,10 +87,10 @@ platform::ReportLayout stockPrintLayout(const StockWindowParams& params, const S
     }
     ReportControl cancelled = ReportControl::label(QStringLiteral("CANCELLED"), 0, 2592, kWidth, 720)
                                   .named(QStringLiteral("CLbl")).withFont(arial(27.75, true))
-                                  .aligned(Qt::AlignCenter);
+                                  .aligned(Qt::AlignCenter).coloured(kStamp);
     cancelled.visible = f.cancelled;
     head.add(cancelled);
-    head.add(ReportControl::box(0, 3024, kWidth, 45).filled(kGrey));
+    head.add(ReportControl::line(0, 3046, kWidth, 0, kGrey, 45));
     head.add(ReportControl::box(0, 3168, kWidth, 288).filled(kLightGrey));
     const Qt::Alignment serialAlign = params.serialHeadingCentred ? Qt::AlignHCenter : Qt::AlignLeft;
     head.add(ReportControl::label(QStringLiteral("Serial"), 0, 3200, 720, 240).withFont(arial(9, true))
@@ -99,7 +100,7 @@ platform::ReportLayout stockPrintLayout(const StockWindowParams& params, const S
                  .aligned(Qt::AlignRight | Qt::AlignTop));
     head.add(ReportControl::label(QStringLiteral("Rate"), 7056, 3200, 1440, 240).withFont(arial(9, true))
                  .aligned(Qt::AlignRight | Qt::AlignTop));
-    head.add(ReportControl::label(QStringLiteral("Amount"), 8496, 3200, 1590, 240).withFont(arial(9, true))
+    head.add(ReportControl::label(QStringLiteral("Amount"), 8496, 3200, 1560, 240).withFont(arial(9, true))
                  .aligned(Qt::AlignRight | Qt::AlignTop));
     head.add(ReportControl::line(0, 3456, kWidth, 0, Qt::black, 10));
 
@@ -129,7 +130,7 @@ platform::ReportLayout stockPrintLayout(const StockWindowParams& params, const S
                                     return db::formatNumber(db::Decimal::fromRaw(units), print::kMoneyFormat);
                                 })
                  .withFont(arial(9, true)).aligned(Qt::AlignRight | Qt::AlignTop));
-    foot.add(ReportControl::box(0, 576, kWidth, 45).filled(kGrey));
+    foot.add(ReportControl::line(0, 598, kWidth, 0, kGrey, 45));
     foot.add(ReportControl::label(QStringLiteral("Amount in Words :"), 0, 864, 1700, 240).withFont(arial(9)));
     foot.add(ReportControl::label(f.words, 1728, 864, 8364, 570).named(QStringLiteral("WrdsLbl"))
                  .withFont(arial(9, true)).wrapping());

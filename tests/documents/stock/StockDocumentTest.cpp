@@ -4,6 +4,7 @@
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
 #include "reports/ClosingStock.h"
+#include "reports/AccountLedger.h"
 #include "reports/TrialBalance.h"
 #include "session/LoginState.h"
 #include "session/WeightedCosts.h"
@@ -131,6 +132,11 @@ TEST_P(AdjustmentScenario, TypedSavedReopenedEditedAndDeleted) {
     const bool add = c.type == 45;
     EXPECT_EQ(trialRow(tb.six, 50001002), add ? "107.50|0.00" : "0.00|107.50");
     EXPECT_EQ(trialRow(tb.six, 50001005), add ? "0.00|107.50" : "107.50|0.00");
+    const reports::LedgerResult ledger =
+        reports::loadAccountLedger(conn, session::loginState().FYID, 1, 50001005, std::nullopt);
+    ASSERT_EQ(ledger.rows.rowCount(), 1);
+    EXPECT_EQ(ledger.rows.value(0, "TranNo").toLongLong(), tranNo);
+    EXPECT_EQ(add ? ledger.totalCredit : ledger.totalDebit, dec("107.5"));
     session::RefreshWeightedCosts();
     EXPECT_EQ(value("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'A010001'").toDouble(), add ? 5.0 : 4.0);
 

@@ -3,7 +3,6 @@
 #include "db/Connection.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/stock/StockWindows.h"
-#include "masters/InventoryWindows.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
 #include "session/SharedLists.h"

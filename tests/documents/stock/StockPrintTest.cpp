@@ -60,6 +60,7 @@ TEST_F(StockPrintTest, PrintSavesThenPrintsTheAdjustmentAndStartsANewOne) {
     EXPECT_EQ(win->RecordMode, -1);
     EXPECT_EQ(win->DocNo->text(), "2");
     EXPECT_EQ(rows("Transactions", "TranType = 47 AND Cancel = 1"), 1);
+    if (qEnvironmentVariableIsSet("STOCK_PRINT_PDF")) platform::renderToPdf(previews[0], qEnvironmentVariable("STOCK_PRINT_PDF"));
 }
 
 TEST_F(StockPrintTest, VoucherFollowsTheSaveAfterItsTimer) {

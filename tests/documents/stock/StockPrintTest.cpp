@@ -3,6 +3,7 @@
 #include "PdfText.h"
 #include "admin/LogoRules.h"
 #include "db/Connection.h"
+#include "documents/common/ItemLineGrid.h"
 #include "platform/ReportEngine.h"
 #include "session/LoginState.h"
 
@@ -126,5 +127,63 @@ TEST_F(StockPrintTest, LogoFromTheDataFolderAndAnUnreadableOneIsLeftOut) {
     EXPECT_TRUE(pdfText(previews[1]).contains("Korvane Traders"));
     EXPECT_EQ(boxes.count(), 0);
 }
+
+}  // namespace
+
+namespace {
+
+struct RepostCase {
+    const char* name;
+    const char* window;
+    int postRight;
+    bool yes;
+};
+void PrintTo(const RepostCase& c, std::ostream* os) { *os << c.name; }
+
+class StockRepost : public StockPrintTest, public ::testing::WithParamInterface<RepostCase> {};
+
+// A stored posted document printed by an operator who may not post, while the
+// company does not post automatically: Yes saves it unposted and prints it, No
+// reloads it and prints nothing.
+TEST_P(StockRepost, PrintOfAPostedDocumentAsksFirst) {
+    const RepostCase& c = GetParam();
+    open(c.window);
+    enterLines({{"A010001", "2"}});
+    press(win->SaveBttn);  // posted: AutoPost is on
+    const qint64 tranNo = win->LastTranNo;
+    delete win.data();
+    addOperator(2);
+    withhold(c.postRight, 2);
+    loginAs(2);
+    session::LoginState& s = session::loginState();
+    s.SLocation = kMainStore;
+    s.AutoPost = 0;
+    open(c.window);
+    s.LedgerRef = qint32(tranNo);
+    win->EditingRecord();
+    typeCell(0, documents::ItemColumn::Quantity, "3");
+    platform::ScriptedMessages boxes;
+    boxes.answer(c.yes ? platform::Button::Yes : platform::Button::No);
+    press(win->PrintDoc);
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, "Editing this transaction would require this voucher to be posted again. Do you "
+                                     "want to continue?");
+    EXPECT_EQ(boxes.shown()[0].title, "Save Confirmation");
+    EXPECT_EQ(previews.size(), c.yes ? 1 : 0);
+    EXPECT_EQ(value("SELECT Posted FROM Transactions WHERE TranNo = ?", {tranNo}).toInt(), c.yes ? 0 : 1);
+    EXPECT_EQ(value("SELECT MAX(COALESCE(StockIn, StockOut)) FROM StockFlow WHERE TranNo = ?", {tranNo}).toDouble(),
+              c.yes ? 3.0 : 2.0);
+    if (!c.yes) {
+        EXPECT_EQ(win->RecordMode, 0);
+        EXPECT_EQ(cell(0, documents::ItemColumn::Quantity), "2.00");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stock, StockRepost,
+                         ::testing::Values(RepostCase{"AddYes", "AddInventory", 174, true},
+                                           RepostCase{"ReduceNo", "ReduceInventory", 174, false},
+                                           RepostCase{"TransferYes", "InventoryTransfers", 172, true},
+                                           RepostCase{"TransferNo", "InventoryTransfers", 172, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -251,9 +251,20 @@ BENCHMARK(BM_StockBareSqlDocument)->Unit(benchmark::kMillisecond);
 void BM_StockBareSqlFindRows(benchmark::State& state) {
     StockBook& b = book();
     for (auto _ : state) {
-        const documents::FindRows rows =
-            documents::loadFindRows(b.conn, documents::FindAddAdjustments(), b.fyid, 1);
-        benchmark::DoNotOptimize(rows.rows.size());
+        QSqlQuery q = db::exec(
+            b.conn,
+            "SELECT T.TranNo, T.DocNo, T.TranDate, T.\"Desc\", T.TrAmount, T.Posted, T.Cancel, E.EmpName, "
+            "UA.UserName, T.TimeAdded, UE.UserName, T.TimeEdited, L.LocationName FROM Transactions T "
+            "LEFT JOIN Employees E ON E.EmpID = T.EmpID JOIN Users UA ON UA.UserID = T.UserAdded "
+            "JOIN Users UE ON UE.UserID = T.UserEdited JOIN StockLocation L ON L.LocationID = T.LocationFrom "
+            "WHERE T.TranType = 45 AND T.FYID = ? AND T.CompanyID = 1 ORDER BY T.DocNo, T.TranNo",
+            {b.fyid});
+        int n = 0;
+        while (q.next()) {
+            benchmark::DoNotOptimize(q.value(0));
+            ++n;
+        }
+        benchmark::DoNotOptimize(n);
     }
 }
 BENCHMARK(BM_StockBareSqlFindRows)->Unit(benchmark::kMillisecond);

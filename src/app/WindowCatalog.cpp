@@ -4,6 +4,7 @@
 #include "app/AppWindows.h"
 #include "documents/accounts/OpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
+#include "documents/stock/StockWindows.h"
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
 #include "reports/LedgerWindows.h"
@@ -24,6 +25,7 @@ void registerAllWindows() {
     registerAppWindows();
     documents::registerDocumentWindows();
     documents::registerOpeningWindows();
+    documents::registerStockWindows();
     reports::registerLedgerWindows();
     reports::registerStatementWindows();
     reports::registerStatementReports();

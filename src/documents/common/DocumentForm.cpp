@@ -144,9 +144,9 @@ void DocumentForm::buildControls() {
     headerArea_->addWidget(DocNo, 0, 1);
     headerArea_->addWidget(label(QStringLiteral("Date")), 0, 2);
     headerArea_->addWidget(TrDate, 0, 3);
-    headerArea_->addWidget(label(QStringLiteral("Description")), 1, 0);
+    headerArea_->addWidget(label(params_.descriptionCaption), 1, 0);
     headerArea_->addWidget(Desc, 1, 1, 1, 3);
-    headerArea_->addWidget(label(QStringLiteral("Job No & Description")), 2, 0);
+    headerArea_->addWidget(label(params_.jobCaption), 2, 0);
     headerArea_->addWidget(JobList, 2, 1);
     headerArea_->addWidget(label(QStringLiteral("Employee Reference")), 2, 2);
     headerArea_->addWidget(EmpList, 2, 3);
@@ -257,6 +257,7 @@ void DocumentForm::NewDocument() {
     bindLines(nullptr);
     shownTranNo_ = 0;
     shownDocNo_ = 0;
+    shownPosted_ = false;
     TranNo->clear();
     try {
         lines_ = LineBatch::open(database(), params_.lineTable, 0, lineCapacity());
@@ -346,6 +347,7 @@ void DocumentForm::EditingRecord() {
     lines_ = std::move(doc->lines);
     shownTranNo_ = ref;
     shownDocNo_ = h.integer(QStringLiteral("DocNo"));
+    shownPosted_ = h.boolean(QStringLiteral("Posted"));
     TranNo->setText(QString::number(ref));
     DocNo->setText(h.isNull(QStringLiteral("DocNo")) ? QString() : QString::number(shownDocNo_));
     TrDate->setDate(QDate::fromString(h.text(QStringLiteral("TranDate")).left(10), Qt::ISODate));
@@ -392,6 +394,7 @@ void DocumentForm::onPost() {
 void DocumentForm::setToolbarEnabled(bool on) {
     for (QPushButton* b : {CA, AddBttn, SaveBttn, PostBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill})
         b->setEnabled(on);
+    toolbarEnabledChanged(on);
 }
 
 // ---- toolbar
@@ -427,6 +430,8 @@ void DocumentForm::onDelete() {
                              QStringLiteral("No Record Found"));
             return;
         }
+        if (params_.deletePostedNeedsPostRight && shownPosted_ && !session::RightsCheck(params_.postRight, this))
+            return;
         const bool yes = platform::askYesNo(
             this,
             QStringLiteral("Are you sure, you want to delete this transaction, Serial No. %1? Deleting this "
@@ -635,7 +640,7 @@ bool DocumentForm::eventFilter(QObject* watched, QEvent* event) {
             const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
             if (mods == Qt::ControlModifier && (k->key() == Qt::Key_S || k->key() == Qt::Key_P)) {
                 // Once per key press, and only while the button could be pressed.
-                QPushButton* b = k->key() == Qt::Key_S ? SaveBttn : PrintBill;
+                QPushButton* b = k->key() == Qt::Key_S ? SaveBttn : printKeyButton();
                 if (!k->isAutoRepeat() && b->isEnabled()) b->click();
                 return true;
             }
@@ -645,7 +650,7 @@ bool DocumentForm::eventFilter(QObject* watched, QEvent* event) {
                                 k->key() == Qt::Key_Escape;
         if (watched == DocNo && !navigation && !k->text().isEmpty()) {
             const QChar ch = k->text().at(0);
-            if (!serialKeyAccepted(DocNo->text(), ch)) return true;
+            if (!serialKeyAccepted(DocNo->text(), ch, params_.serialMaxDigits)) return true;
         }
     }
     if (event->type() == QEvent::FocusIn && (watched == DocNo || watched == Desc)) {

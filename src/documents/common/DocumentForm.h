@@ -38,6 +38,11 @@ struct DocumentWindowParams {
     QString findWindow;           // registry name of the find list
     VoucherLayout voucherLayout = VoucherLayout::Voucher1;
     bool postsToDashboard = true;  // closing switches the dashboard refresh on
+    QString descriptionCaption = QStringLiteral("Description");  // beside Desc
+    QString jobCaption = QStringLiteral("Job No & Description");  // beside JobList
+    // Deleting a posted document asks the type's post right first.
+    bool deletePostedNeedsPostRight = false;
+    int serialMaxDigits = kSerialMaxDigits;  // what the serial box takes from the keyboard
 };
 
 // The window that edits the stored documents of one type, one at a time:
@@ -138,6 +143,10 @@ protected:
     virtual void afterSave(quint8 action);
     // What the print timer prints: the accounting voucher of the saved document.
     virtual void printSaved();
+    // The button Ctrl+P presses.
+    virtual QPushButton* printKeyButton() const { return PrintBill; }
+    // The toolbar was enabled or disabled; a window's own buttons follow it.
+    virtual void toolbarEnabledChanged(bool on) { Q_UNUSED(on); }
 
     // The saving and printing buttons run these.
     void saveWith(quint8 action);
@@ -179,6 +188,7 @@ private:
     LineBatch lines_;
     qint64 shownTranNo_ = 0;
     qint64 shownDocNo_ = 0;
+    bool shownPosted_ = false;  // the stored Posted flag of the document on screen
     qint64 savedTranNo_ = 0;
     bool postAllowed_ = false;
     bool printPending_ = false;

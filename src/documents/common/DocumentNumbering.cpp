@@ -46,8 +46,12 @@ bool isNumericSerial(const QString& text) {
 }
 
 bool serialKeyAccepted(const QString& boxText, QChar key) {
+    return serialKeyAccepted(boxText, key, kSerialMaxDigits);
+}
+
+bool serialKeyAccepted(const QString& boxText, QChar key, int maxDigits) {
     if (key == QChar(8)) return true;
-    if (boxText.size() >= kSerialMaxDigits) return false;
+    if (boxText.size() >= maxDigits) return false;
     return key >= u'0' && key <= u'9';
 }
 

@@ -38,5 +38,7 @@ bool isNumericSerial(const QString& text);
 // The serial box's key rule: Backspace always; a digit while the box holds
 // fewer than 9 characters (a selection does not count as room).
 bool serialKeyAccepted(const QString& boxText, QChar key);
+// The same for a box that holds at most maxDigits characters.
+bool serialKeyAccepted(const QString& boxText, QChar key, int maxDigits);
 
 }  // namespace documents

@@ -76,6 +76,10 @@ struct DocumentWrite {
     LineBatch* lines = nullptr;
     std::function<void(LineBatch&, int row, qint64 tranNo)> stampLine;
 
+    // Rows derived from the written lines (a transfer's in-lines), written
+    // in the same transaction right after the line batch.
+    std::function<void(const QSqlDatabase&, qint64 tranNo)> afterLines;
+
     // Ledger lines computed from the document, rewritten at every save
     // (left alone when unset: the journal edits its ledger lines directly).
     std::optional<QVector<LedgerLine>> ledgerLines;

@@ -30,6 +30,14 @@ QString headerColumn(const QString& name) {
     return QStringLiteral("T.") + db::schema::quoted(name);
 }
 
+// A column of a lookup table, checked against the schema.
+QString lookupColumn(const QString& table, const QString& column) {
+    const db::schema::Table* t = db::schema::table(table);
+    if (!t || !t->column(column))
+        throw db::DbError(QStringLiteral("\"%1.%2\" is not a column of the database.").arg(table, column));
+    return db::schema::quoted(column);
+}
+
 int compareValues(const QVariant& a, const QVariant& b) {
     if (a.isNull() || b.isNull()) return int(!a.isNull()) - int(!b.isNull());
     bool okA = false, okB = false;
@@ -77,13 +85,23 @@ FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int 
     select << QStringLiteral("E.EmpName") << QStringLiteral("UA.UserName AS AddedBy")
            << QStringLiteral("T.TimeAdded") << QStringLiteral("UE.UserName AS EditedBy")
            << QStringLiteral("T.TimeEdited");
+    QString lookups;
+    for (int i = 0; i < params.requiredLookups.size(); ++i) {
+        const FindLookup& l = params.requiredLookups[i];
+        const QString alias = QStringLiteral("L%1").arg(i);
+        select << QStringLiteral("%1.%2 AS %3")
+                      .arg(alias, lookupColumn(l.table, l.nameColumn), db::schema::quoted(l.as));
+        lookups += QStringLiteral(" JOIN %1 %2 ON %2.%3 = %4")
+                       .arg(db::schema::quoted(l.table), alias, lookupColumn(l.table, l.key),
+                            headerColumn(l.headerColumn));
+    }
     ScopeCondition scope = scopeCondition(params.scope, fyid, companyId, QStringLiteral("T"));
     QString sql = QStringLiteral(
                       "SELECT %1 FROM Transactions T "
                       "LEFT JOIN Employees E ON E.EmpID = T.EmpID "
                       "JOIN Users UA ON UA.UserID = T.UserAdded "
-                      "JOIN Users UE ON UE.UserID = T.UserEdited WHERE ")
-                      .arg(select.join(QStringLiteral(", "))) +
+                      "JOIN Users UE ON UE.UserID = T.UserEdited%2 WHERE ")
+                      .arg(select.join(QStringLiteral(", ")), lookups) +
                   scope.sql;
     QVariantList binds = scope.binds;
     if (condition) {

@@ -36,6 +36,16 @@ struct FindColumn {
     bool sortable = false;                           // a header click sorts by it
 };
 
+// A name looked up for a header column (a location of the document); a
+// header whose lookup row is missing is not listed.
+struct FindLookup {
+    QString table;         // e.g. "StockLocation"
+    QString key;           // its key, e.g. "LocationID"
+    QString headerColumn;  // e.g. "LocationFrom"
+    QString nameColumn;    // e.g. "LocationName"
+    QString as;            // the column name in the rows
+};
+
 // What one find list is made of; FindForm shows it.
 struct FindListParams {
     QString windowName;      // registry name, e.g. "FindGJV"
@@ -48,6 +58,7 @@ struct FindListParams {
     QStringList headerColumns;
     QVector<FindColumn> columns;
     QVector<FindField> fields;
+    QVector<FindLookup> requiredLookups;
     int browseRight = 0;
     QString documentWindow;  // whose EditingRecord opens the chosen document
 };

@@ -74,6 +74,10 @@ QVector<PickRow> ItemPickList::readRows(const QString& filter) {
 
 void ItemPickList::attachGrid(ItemLineGrid* grid) { attachLineGrid(grid); }
 
+void ItemPickList::setPlacement(int rowsBelow, int aboveRowTwips) {
+    setShape({200, rowsBelow, aboveRowTwips - kBelowRowTwips});
+}
+
 void ItemPickList::acceptIntoGrid(int row) {
     auto* items = static_cast<ItemLineGrid*>(grid());
     items->lineModel()->fillLineFromItem(items->currentIndex().row(), rows_[row].item);

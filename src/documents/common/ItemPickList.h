@@ -34,6 +34,9 @@ public:
     const QVector<ItemListEntry>& rows() const { return rows_; }
 
     void attachGrid(ItemLineGrid* grid);
+    // Where the list opens: under the cell for the first rowsBelow visible
+    // rows, else aboveRowTwips above the row's top.
+    void setPlacement(int rowsBelow, int aboveRowTwips);
 
 protected:
     QVector<PickRow> readRows(const QString& filter) override;

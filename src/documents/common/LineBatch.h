@@ -16,6 +16,9 @@ struct LineTable {
     QString key = QStringLiteral("Serial");
     QString order = QStringLiteral("Serial");
     QString required = QStringLiteral("AccCode");
+    // A fixed condition of the window's own (never typed text) that narrows
+    // the stored rows the batch shows, e.g. a transfer's out-lines.
+    QString onlyWhere;
 };
 
 // The lines of the document on screen, held in memory until the document is

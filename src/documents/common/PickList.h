@@ -103,6 +103,7 @@ protected:
     bool holdsFocus() const { return focus_; }
     // Reads the whole source again (as at start), once the subclass is built.
     void reload() { setFilter(QString()); }
+    void setShape(const PickListShape& shape) { shape_ = shape; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

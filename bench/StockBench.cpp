@@ -1,0 +1,272 @@
+#include <benchmark/benchmark.h>
+
+#include "BookGenerator.h"
+
+#include "app/Login.h"
+#include "db/Connection.h"
+#include "db/Database.h"
+#include "db/Decimal.h"
+#include "documents/common/FindForm.h"
+#include "documents/common/FindList.h"
+#include "documents/common/ItemLineGrid.h"
+#include "documents/stock/StockDocument.h"
+#include "documents/stock/StockFindLists.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
+#include "session/SharedLists.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kAdjustments = 50000;
+constexpr int kItems = 400;
+
+// The journal book with 50,000 add adjustments of three lines each in the
+// current year of company 1, built once beside it.
+QString stockBook() {
+    const QString source = bench::cachedBook();
+    const QString folder = QFileInfo(source).dir().filePath(QStringLiteral("stock-%1").arg(db::kSchemaVersion));
+    const QString path = QDir(folder).filePath(QStringLiteral("book.db"));
+    if (QFile::exists(path)) return path;
+    QDir().mkpath(folder);
+    const QString building = path + QStringLiteral(".building");
+    QFile::remove(building);
+    QFile::copy(source, building);
+    QFile(building).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    std::fprintf(stderr, "Adding stock documents to the benchmark book (once) ...\n");
+    {
+        const QSqlDatabase db = db::openConnection(building, QStringLiteral("stock-generator"));
+        db::exec(db, "PRAGMA synchronous=OFF");
+        db::WriteGuard unit(db);
+        const int fyid = db::scalar(db, "SELECT MIN(FYID) FROM FinancialYear").toInt();
+        const QDate start = QDate::fromString(
+            db::scalar(db, "SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?", {fyid}).toString(), Qt::ISODate);
+        db::exec(db, "INSERT OR IGNORE INTO StockLevel1 (CatID, CatName) VALUES ('B', 'Bench')");
+        db::exec(db, "INSERT OR IGNORE INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('B01', 'Bench', 'B')");
+        for (int i = 1; i <= kItems; ++i)
+            db::exec(db, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, ValuationCost2, PurchasePrice, "
+                         "ValuationType, Status, CatID, SubCatID) VALUES (?, ?, 'Pcs', ?, ?, 1, 0, 'B', 'B01')",
+                     {QStringLiteral("B01%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Bench item %1").arg(i),
+                      1 + i % 50, 1 + i % 40});
+        for (int d = 1; d <= kAdjustments; ++d) {
+            const qint64 tranNo =
+                db::exec(db, "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, \"Desc\", TrAmount, WordsAmt, "
+                             "LocationFrom, LocationTo, FYID, CompanyID, UserAdded, UserEdited, TimeAdded, TimeEdited, "
+                             "Posted, Cancel, InvLedger, EmpID, JobIDFrom, JobIDTo) "
+                             "VALUES (?, ?, ?, 45, 'Stock count', 30, 'thirty and 00/100 only.', 1, 1, ?, 1, 1, 1, "
+                             "'2026-07-01 10:00:00', '2026-07-01 10:00:00', 1, 0, 0, 0, 0, 0)",
+                         {d, d, start.addDays(d % 360).toString(Qt::ISODate), fyid})
+                    .lastInsertId()
+                    .toLongLong();
+            for (int s = 1; s <= 3; ++s)
+                db::exec(db, "INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockIn, Unit, Rate, GrossAmt, "
+                             "DiscAmt, ItemValue, TotalInclTax, LocationID, JobID, Packs, PackPcs) "
+                             "VALUES (?, ?, ?, 'Bench item', 5, 'Pcs', 2, 10, 0, 10, 10, 1, 0, 1, 1)",
+                         {tranNo, s, QStringLiteral("B01%1").arg(1 + (d * 3 + s) % kItems, 4, 10, QLatin1Char('0'))});
+            db::exec(db, "INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit) "
+                         "VALUES (?, 50001002, 'Purchases', 'Stock count', 30)", {tranNo});
+            db::exec(db, "INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Credit) "
+                         "VALUES (?, 50001005, 'Cost of Inventory Adjusted', 'Stock count', 30)", {tranNo});
+        }
+        unit.commit();
+        db::exec(db, "PRAGMA synchronous=FULL");
+    }
+    db::closeConnection(QStringLiteral("stock-generator"));
+    QFile::rename(building, path);
+    return path;
+}
+
+struct StockBook {
+    QTemporaryDir folder;
+    QSqlDatabase conn;
+    std::unique_ptr<documents::StockDocument> window;
+    int fyid = 0;
+
+    StockBook() {
+        const QString path = folder.filePath(QStringLiteral("book.db"));
+        QFile::copy(stockBook(), path);
+        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        conn = db::openConnection(path, QStringLiteral("bench-stock"));
+        fyid = db::scalar(conn, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
+        session::resetLoginState();
+        app::fillLoginState(conn, session::loginState(), 1, QStringLiteral("Administrator"), fyid, 1);
+        session::loginState().Veskconn = conn;
+        session::loginState().SLocation = 1;
+        session::RightsLookup::instance().bind(conn, 1);
+        session::reloadAccountList();
+        session::reloadItemList();
+        window = std::make_unique<documents::StockDocument>(documents::StockDocument::addInventory());
+        window->show();
+        QApplication::processEvents();
+    }
+    qint64 tranNoOfSerial(qint64 serial) const {
+        return db::scalar(conn, "SELECT TranNo FROM Transactions WHERE TranType = 45 AND FYID = ? AND CompanyID = 1 "
+                                "AND DocNo = ?", {fyid, serial}).toLongLong();
+    }
+    void openSerial(qint64 serial) {
+        session::loginState().LedgerRef = qint32(tranNoOfSerial(serial));
+        window->EditingRecord();
+    }
+    void fillLines(int count) {
+        documents::ItemLineModel* m = window->Grid->lineModel();
+        for (int r = 0; r < count; ++r) {
+            m->setData(m->index(r, documents::ItemColumn::ItemCode),
+                       QStringLiteral("B01%1").arg(1 + r, 4, 10, QLatin1Char('0')));
+            m->setData(m->index(r, documents::ItemColumn::Quantity), QStringLiteral("3"));
+        }
+    }
+};
+
+std::unique_ptr<StockBook>& slot() {
+    static std::unique_ptr<StockBook> b;
+    return b;
+}
+
+StockBook& book() {
+    if (!slot()) {
+        slot() = std::make_unique<StockBook>();
+        qAddPostRoutine([] {
+            if (StockBook* b = slot().get()) {
+                b->window.reset();
+                session::RightsLookup::instance().release();
+                session::resetLoginState();
+                b->conn = QSqlDatabase();
+                db::closeConnection(QStringLiteral("bench-stock"));
+            }
+            slot().reset();
+        });
+    }
+    return *slot();
+}
+
+void settle() { QApplication::processEvents(); }
+
+void BM_StockNew(benchmark::State& state) {
+    StockBook& b = book();
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.openSerial(25000);
+        state.ResumeTiming();
+        b.window->AddBttn->click();
+        settle();
+    }
+}
+BENCHMARK(BM_StockNew)->Unit(benchmark::kMillisecond);
+
+void BM_StockSave20Lines(benchmark::State& state) {
+    StockBook& b = book();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (b.window->RecordMode != -1) b.window->AddBttn->click();
+        b.fillLines(20);
+        state.ResumeTiming();
+        b.window->SaveBttn->click();
+        settle();
+    }
+}
+BENCHMARK(BM_StockSave20Lines)->Unit(benchmark::kMillisecond);
+
+void BM_StockPrevious(benchmark::State& state) {
+    StockBook& b = book();
+    b.openSerial(40000);
+    for (auto _ : state) {
+        b.window->PrevBttn->click();
+        settle();
+    }
+}
+BENCHMARK(BM_StockPrevious)->Unit(benchmark::kMillisecond);
+
+void BM_StockNext(benchmark::State& state) {
+    StockBook& b = book();
+    b.openSerial(10000);
+    for (auto _ : state) {
+        b.window->NextBttn->click();
+        settle();
+    }
+}
+BENCHMARK(BM_StockNext)->Unit(benchmark::kMillisecond);
+
+void BM_StockOpenFromFindList(benchmark::State& state) {
+    StockBook& b = book();
+    documents::FindForm* f = nullptr;
+    int row = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!f) f = new documents::FindForm(documents::FindAddAdjustments(), b.window.get());
+        row = (row + 7919) % f->rowsModel()->rowCount();
+        f->TranGrid->setCurrentIndex(f->rowsModel()->index(row, 0));
+        state.ResumeTiming();
+        f->openCurrent();
+        settle();
+        state.PauseTiming();
+        delete f;
+        f = nullptr;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StockOpenFromFindList)->Unit(benchmark::kMillisecond);
+
+void BM_StockFindListOpens(benchmark::State& state) {
+    StockBook& b = book();
+    int rows = 0;
+    for (auto _ : state) {
+        auto* f = new documents::FindForm(documents::FindAddAdjustments(), b.window.get());
+        f->show();
+        settle();
+        rows = f->rowsModel()->rowCount();
+        state.PauseTiming();
+        delete f;
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_StockFindListOpens)->Unit(benchmark::kMillisecond);
+
+// The bare SQL that reads the same rows: one document's header and lines,
+// and the find list's rows.
+void BM_StockBareSqlDocument(benchmark::State& state) {
+    StockBook& b = book();
+    const qint64 tranNo = b.tranNoOfSerial(25000);
+    for (auto _ : state) {
+        QSqlQuery h = db::exec(b.conn, "SELECT * FROM Transactions WHERE TranNo = ? AND TranType = 45 AND FYID = ? "
+                                       "AND CompanyID = 1", {tranNo, b.fyid});
+        while (h.next()) benchmark::DoNotOptimize(h.value(0));
+        QSqlQuery l = db::exec(b.conn, "SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY Serial", {tranNo});
+        while (l.next()) benchmark::DoNotOptimize(l.value(0));
+    }
+}
+BENCHMARK(BM_StockBareSqlDocument)->Unit(benchmark::kMillisecond);
+
+void BM_StockBareSqlFindRows(benchmark::State& state) {
+    StockBook& b = book();
+    for (auto _ : state) {
+        QSqlQuery q = db::exec(
+            b.conn,
+            "SELECT T.TranNo, T.DocNo, T.TranDate, T.\"Desc\", T.TrAmount, T.Posted, T.Cancel, E.EmpName, "
+            "UA.UserName, T.TimeAdded, UE.UserName, T.TimeEdited, L.LocationName FROM Transactions T "
+            "LEFT JOIN Employees E ON E.EmpID = T.EmpID JOIN Users UA ON UA.UserID = T.UserAdded "
+            "JOIN Users UE ON UE.UserID = T.UserEdited JOIN StockLocation L ON L.LocationID = T.LocationFrom "
+            "WHERE T.TranType = 45 AND T.FYID = ? AND T.CompanyID = 1 ORDER BY T.DocNo, T.TranNo",
+            {b.fyid});
+        int n = 0;
+        while (q.next()) {
+            benchmark::DoNotOptimize(q.value(0));
+            ++n;
+        }
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_StockBareSqlFindRows)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "documents/stock/StockFindLists.h"
+
+#include "db/Decimal.h"
+#include "db/Format.h"
+#include "documents/stock/StockRules.h"
+
+namespace documents {
+
+namespace {
+
+FindLookup location(const QString& headerColumn, const QString& as) {
+    return {QStringLiteral("StockLocation"), QStringLiteral("LocationID"), headerColumn,
+            QStringLiteral("LocationName"), as};
+}
+
+FindListParams stockFindList(const QString& name, int type, const QString& caption, const QString& heading) {
+    FindListParams s;
+    s.windowName = name;
+    s.scope = {type, false};
+    s.caption = caption;
+    s.heading = heading;
+    s.headerColumns = {QStringLiteral("Desc"), QStringLiteral("TrAmount"), QStringLiteral("Posted"),
+                       QStringLiteral("Cancel")};
+    s.fields = {
+        {QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"),
+         QStringLiteral("Give serial no. to find.")},
+        {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},
+        {QStringLiteral("Remarks"), FindKind::TextContained, QStringLiteral("Desc"),
+         QStringLiteral("Give remarks to find.")},
+        {QStringLiteral("Amount"), FindKind::Amount, QStringLiteral("TrAmount"),
+         QStringLiteral("Give amount to find.")},
+    };
+    return s;
+}
+
+QString dateShown(const QVariant& v) {
+    const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+QString amountShown(const QVariant& v) {
+    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
+}
+
+std::function<QString(const QVariant&)> flag(const QString& shown) {
+    return [shown](const QVariant& v) { return v.toInt() != 0 ? shown : QString(); };
+}
+
+FindListParams adjustments(bool add) {
+    FindListParams s = stockFindList(
+        add ? QStringLiteral("FindAddAdjustments") : QStringLiteral("FindReduceAdjustments"),
+        add ? stock::kAddType : stock::kReduceType,
+        add ? QStringLiteral("Find Add Inventory Adjustments") : QStringLiteral("Find Reduce Inventory Adjustments"),
+        add ? QStringLiteral("ADD INVENTORY ADJUSTMENTS") : QStringLiteral("REDUCE INVENTORY ADJUSTMENTS"));
+    s.requiredLookups = {location(QStringLiteral("LocationFrom"), QStringLiteral("Location"))};
+    s.columns = {
+        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
+        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), dateShown, true},
+        {QStringLiteral("Remarks"), QStringLiteral("Desc"), {}, false},
+        {QStringLiteral("Inventory Location"), QStringLiteral("Location"), {}, false},
+        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), amountShown, false},
+        {QString(4, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), flag(QStringLiteral("Posted")), false},
+        {QString(5, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), flag(QStringLiteral("Cancelled")),
+         false},
+    };
+    s.browseRight = 144;
+    s.documentWindow = add ? QStringLiteral("AddInventory") : QStringLiteral("ReduceInventory");
+    return s;
+}
+
+}  // namespace
+
+FindListParams FindAddAdjustments() { return adjustments(true); }
+FindListParams FindReduceAdjustments() { return adjustments(false); }
+
+FindListParams FindTransfers() {
+    FindListParams s = stockFindList(QStringLiteral("FindTransfers"), stock::kTransferType,
+                                     QStringLiteral("Find Inventory Transfers"), QStringLiteral("INVENTORY TRANSFERS"));
+    s.requiredLookups = {location(QStringLiteral("LocationFrom"), QStringLiteral("FromLocation")),
+                         location(QStringLiteral("LocationTo"), QStringLiteral("ToLocation"))};
+    s.columns = {
+        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
+        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), dateShown, true},
+        {QStringLiteral("Remarks"), QStringLiteral("Desc"), {}, false},
+        {QStringLiteral("Transfer From Location"), QStringLiteral("FromLocation"), {}, false},
+        {QStringLiteral("Transfer To Location"), QStringLiteral("ToLocation"), {}, false},
+        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), amountShown, false},
+        {QStringLiteral("Employee"), QStringLiteral("EmpName"), {}, false},
+        {QString(8, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), flag(QStringLiteral("Posted")), false},
+        {QString(9, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), flag(QStringLiteral("Cancelled")),
+         false},
+    };
+    s.browseRight = 128;
+    s.documentWindow = QStringLiteral("InventoryTransfers");
+    return s;
+}
+
+}  // namespace documents

@@ -1,0 +1,25 @@
+#include "documents/stock/StockWindows.h"
+
+#include "documents/common/FindForm.h"
+#include "documents/stock/StockDocument.h"
+#include "documents/stock/StockFindLists.h"
+#include "platform/WindowRegistry.h"
+
+namespace documents {
+
+void registerStockWindows() {
+    platform::WindowRegistry& r = platform::WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("AddInventory"),
+                     [](QWidget* p) { return new StockDocument(StockDocument::addInventory(), p); });
+    r.registerWindow(QStringLiteral("ReduceInventory"),
+                     [](QWidget* p) { return new StockDocument(StockDocument::reduceInventory(), p); });
+    r.registerWindow(QStringLiteral("InventoryTransfers"),
+                     [](QWidget* p) { return new StockDocument(StockDocument::inventoryTransfers(), p); });
+    r.registerWindow(QStringLiteral("FindAddAdjustments"),
+                     [](QWidget* p) { return new FindForm(FindAddAdjustments(), p); });
+    r.registerWindow(QStringLiteral("FindReduceAdjustments"),
+                     [](QWidget* p) { return new FindForm(FindReduceAdjustments(), p); });
+    r.registerWindow(QStringLiteral("FindTransfers"), [](QWidget* p) { return new FindForm(FindTransfers(), p); });
+}
+
+}  // namespace documents

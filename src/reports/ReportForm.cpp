@@ -1,4 +1,5 @@
 #include "reports/ReportForm.h"
+#include "platform/DateBox.h"
 
 #include "db/Format.h"
 
@@ -21,7 +22,7 @@ QString dateCell(const QVariant& v) {
 }
 
 QDateEdit* reportDatePicker(const QString& name, QWidget* parent) {
-    auto* d = new QDateEdit(parent);
+    auto* d = new platform::DateBox(parent);
     d->setObjectName(name);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));

@@ -110,6 +110,24 @@ TEST_F(GeneralJournalTest, EnterSaveReopenAndEditAVoucherThroughTheControls) {
     EXPECT_EQ(cell(0, 3), "2000.00");
 }
 
+TEST_F(GeneralJournalTest, ADateTypedIntoTheVoucherIsSavedAsTyped) {
+    platform::ScriptedMessages boxes;
+    open();
+    const QDate day = session::loginState().FYStart.addDays(45);
+    // The box shows a day and month other than the typed ones.
+    win->TrDate->setDate(session::loginState().FYStart.addDays(160));
+    win->TrDate->setFocus();
+    win->TrDate->selectAll();
+    QTest::keyClicks(win->TrDate, day.toString("dd-MM-yyyy"));
+    QTest::keyClick(win->TrDate, Qt::Key_Tab);
+    EXPECT_EQ(win->TrDate->date(), day);
+    enterVoucher({}, "Typed date", {{"60001001", "10", "", ""}, {"10001001", "", "10", ""}});
+    press(win->SaveBttn);
+    EXPECT_EQ(value("SELECT substr(TranDate, 1, 10) FROM Transactions WHERE TranType = 41 AND Desc = 'Typed date'").toString(),
+              day.toString(Qt::ISODate));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(GeneralJournalTest, AYearWithoutVouchers) {
     platform::ScriptedMessages boxes;
     open();

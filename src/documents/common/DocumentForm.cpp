@@ -1,5 +1,6 @@
 #include "documents/common/DocumentForm.h"
 #include "platform/DateBox.h"
+#include "platform/WindowLayout.h"
 
 #include "session/AppHooks.h"
 #include "session/LoginState.h"
@@ -188,6 +189,14 @@ void DocumentForm::buildControls() {
     connect(CA, &QPushButton::clicked, this, &DocumentForm::onAccounts);
     connect(CancelOption, &QCheckBox::toggled, this, &DocumentForm::showCancelled);
     showCancelled(false);
+}
+
+void DocumentForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (laidOut_) return;
+    laidOut_ = true;
+    platform::fitAllGrids(this);
+    platform::orderTabsByPosition(this);
 }
 
 // ---- loading and unloading

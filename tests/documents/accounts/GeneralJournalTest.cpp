@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,6 +127,34 @@ TEST_F(GeneralJournalTest, ADateTypedIntoTheVoucherIsSavedAsTyped) {
     EXPECT_EQ(value("SELECT substr(TranDate, 1, 10) FROM Transactions WHERE TranType = 41 AND Desc = 'Typed date'").toString(),
               day.toString(Qt::ISODate));
     EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(GeneralJournalTest, TabFollowsTheScreenAndEveryColumnShowsAtTheOpeningSize) {
+    open();
+    QStringList chain;
+    QWidget* w = win->DocNo;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(win) && !w->objectName().isEmpty())
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != win->DocNo && chain.size() < 200);
+    for (const char* name : {"TrDate", "Desc", "Grid", "SaveBttn"}) ASSERT_TRUE(chain.contains(name)) << name;
+    EXPECT_LT(chain.indexOf("DocNo"), chain.indexOf("TrDate"));
+    EXPECT_LT(chain.indexOf("TrDate"), chain.indexOf("Desc"));
+    EXPECT_LT(chain.indexOf("Desc"), chain.indexOf("Grid"));
+    EXPECT_LT(chain.indexOf("Grid"), chain.indexOf("AddBttn"));
+    EXPECT_LT(chain.indexOf("AddBttn"), chain.indexOf("SaveBttn"));
+
+    QHeaderView* header = win->Grid->horizontalHeader();
+    int total = 0;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c)) total += header->sectionSize(c);
+    EXPECT_LE(total, win->Grid->viewport()->width());
+    EXPECT_EQ(header->sectionResizeMode(2), QHeaderView::Stretch);  // the description takes what is left
+    const int before = header->sectionSize(2);
+    win->resize(win->width() + 200, win->height());
+    QCoreApplication::processEvents();
+    EXPECT_GT(header->sectionSize(2), before);
 }
 
 TEST_F(GeneralJournalTest, AYearWithoutVouchers) {

@@ -3,8 +3,8 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build ccache pkg-config
       qt6-base-dev libqt6sql6-sqlite libgl-dev
-      libxlsxwriter-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
-      poppler-utils unzip)
+      libxlsxwriter-dev libsodium-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+      poppler-utils unzip fonts-liberation2)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

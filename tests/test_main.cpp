@@ -1,3 +1,5 @@
+#include "platform/Fonts.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // The typefaces the program ships, as the program loads them at start.
+    platform::registerShippedFonts();
     // Started as the child of the kill-during-save test: save until killed.
     if (qEnvironmentVariableIsSet("KORVANE_KILL_TEST_DB")) return runKillDuringSaveChild();
     ::testing::InitGoogleTest(&argc, argv);

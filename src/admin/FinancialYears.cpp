@@ -1,4 +1,5 @@
 #include "admin/FinancialYears.h"
+#include "platform/DateBox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ FinancialYears::FinancialYears(QWidget* parent) : QDialog(parent) {
     FYList = new QListWidget(this);
     FYList->setObjectName(QStringLiteral("FYList"));
     for (int i = 0; i < 2; ++i) {
-        FYDate[i] = new QDateEdit(this);
+        FYDate[i] = new platform::DateBox(this);
         FYDate[i]->setObjectName(QStringLiteral("FYDate_%1").arg(i));
         FYDate[i]->setDateRange(earliestYearDate(), latestYearDate());
         FYDate[i]->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));

@@ -160,6 +160,20 @@ void RedateYearDocuments(const QSqlDatabase& db, int fyid, int userId) {
     guard.commit();
 }
 
+qint64 ClosingStockDocument(const QSqlDatabase& db, int fyid, int companyId, int userId) {
+    const QString find = QStringLiteral(
+        "SELECT MIN(TranNo) FROM Transactions WHERE TranType = ? AND FYID = ? AND CompanyID = ?");
+    const QVariantList binds{kClosingStockType, fyid, companyId};
+    db::WriteGuard guard(db);
+    QVariant tranNo = db::scalar(db, find, binds);
+    if (tranNo.isNull()) {
+        makeDocument(db, kClosingStockType, readYear(db, fyid), fyid, companyId, userId, timestampNow());
+        tranNo = db::scalar(db, find, binds);
+    }
+    guard.commit();
+    return tranNo.toLongLong();
+}
+
 void ClearYearTransactions(const QSqlDatabase& db, int fyid, int companyId, int userId) {
     db::WriteGuard guard(db);
     const YearDates year = readYear(db, fyid);

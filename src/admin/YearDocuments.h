@@ -29,6 +29,11 @@ void CreateYearDocuments(const QSqlDatabase& db, int fyid, int userId = 1);
 // write guard; throws db::DbError.
 void RedateYearDocuments(const QSqlDatabase& db, int fyid, int userId = 1);
 
+// The closing-stock document of one company and year, made (with its two
+// lines) when that company has none yet. Joins an outer write guard; throws
+// db::DbError when the year does not exist or a write fails.
+qint64 ClosingStockDocument(const QSqlDatabase& db, int fyid, int companyId, int userId = 1);
+
 // Empties one company's books for one year: deletes every document of that
 // company and year except its closing-stock documents (their lines go with
 // them), and its open-item rows, then writes one fresh, empty opening-balance

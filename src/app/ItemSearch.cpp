@@ -6,21 +6,12 @@
 
 namespace app {
 
-QString containsPattern(const QString& text) {
-    QString escaped;
-    escaped.reserve(text.size() + 2);
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
-            escaped.append(QLatin1Char('\\'));
-        escaped.append(ch);
-    }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
+QString containsPattern(const QString& text) { return db::containsPattern(text); }
 
 QVector<ItemSearchRow> searchItems(const QSqlDatabase& db, int companyId, int fyid,
                                    const QString& text) {
     using db::Decimal;
-    const QString like = QStringLiteral(" LIKE ? ESCAPE '\\'");
+    const auto like = [](const char* column) { return db::containsText(QString::fromLatin1(column)); };
     const QString sql =
         QStringLiteral(
             "SELECT s.ItemCode, s.ItemName, c.CatName, sc.SubCatName, b.BrandName, s.Rack, "
@@ -34,11 +25,11 @@ QVector<ItemSearchRow> searchItems(const QSqlDatabase& db, int companyId, int fy
             "JOIN StockLevel1 c ON c.CatID = s.CatID "
             "JOIN StockLevel2 sc ON sc.SubCatID = s.SubCatID AND sc.CatID = s.CatID "
             "JOIN Brands b ON b.BrandID = s.BrandID "
-            "WHERE s.ItemCode%1 OR s.ItemName%1 OR c.CatName%1 OR sc.SubCatName%1 "
-            "OR b.BrandName%1 "
+            "WHERE %1 OR %2 OR %3 OR %4 OR %5 "
             "ORDER BY s.ItemCode")
-            .arg(like);
-    const QString pattern = containsPattern(text);
+            .arg(like("s.ItemCode"), like("s.ItemName"), like("c.CatName"), like("sc.SubCatName"),
+                 like("b.BrandName"));
+    const QString pattern = db::containsPattern(text);
     QSqlQuery q = db::exec(db, sql, {fyid, companyId, pattern, pattern, pattern, pattern, pattern});
     QVector<ItemSearchRow> rows;
     while (q.next()) {

@@ -1,4 +1,5 @@
 #include "app/Navigation.h"
+#include "platform/DateBox.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -166,7 +167,7 @@ Navigation::Navigation(QWidget* parent) : QWidget(parent) {
     dayRow->addWidget(new QLabel(QStringLiteral(" Daily Report"), this));
     PrevBttn = new QPushButton(QStringLiteral("<<"), this);
     PrevBttn->setObjectName(QStringLiteral("PrevBttn"));
-    PositionDt = new QDateEdit(this);
+    PositionDt = new platform::DateBox(this);
     PositionDt->setObjectName(QStringLiteral("PositionDt"));
     PositionDt->setCalendarPopup(true);
     PositionDt->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
@@ -318,6 +319,15 @@ void Navigation::showPanel(bool withheld, const ClassBalances* balances, const Q
 
 void Navigation::RefreshDashboard() {
     TodayTimer->stop();
+    try {
+        refreshFigures();
+    } catch (const db::DbError& e) {
+        platform::inform(this, QStringLiteral("The dashboard could not be refreshed: ") + e.message(),
+                         QStringLiteral("Database Error"));
+    }
+}
+
+void Navigation::refreshFigures() {
     const session::LoginState& s = session::loginState();
     if (!s.Veskconn.isOpen()) return;
     const QDate day = PositionDt->date();
@@ -374,8 +384,8 @@ void Navigation::RefreshDashboard() {
 }
 
 void Navigation::openLinked(int right, const QString& window) {
-    if (!session::RightsCheck(right, this)) return;
     try {
+        if (!session::RightsCheck(right, this)) return;
         platform::WindowRegistry::instance().open(window, platform::WindowMode::Child,
                                                   Parent::instance());
     } catch (const db::DbError& e) {

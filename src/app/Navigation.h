@@ -85,6 +85,7 @@ protected:
 
 private:
     void openLinked(int right, const QString& window);
+    void refreshFigures();
     void showPanel(bool withheld, const ClassBalances* balances, const QString& failure,
                    const QList<QLabel*>& labels, bool payables);
     bool closing_ = false;

@@ -235,6 +235,17 @@ static bool tranTypeExists(int type) {
 }
 
 void Parent::chooseMenuEntry(const QString& array, int index) {
+    // A database that fails under the rights read or the window's load leaves the
+    // program running with what is open in its other windows.
+    try {
+        runMenuEntry(array, index);
+    } catch (const db::DbError& error) {
+        platform::inform(this, QStringLiteral("The menu entry could not be opened: ") + error.message(),
+                         QStringLiteral("Database Error"));
+    }
+}
+
+void Parent::runMenuEntry(const QString& array, int index) {
     const MenuEntry* e = findMenuEntry(array, index);
     if (!e) return;
     switch (e->kind) {

@@ -72,6 +72,7 @@ protected:
 private:
     void buildMenuBar();
     void chooseMenuEntry(const QString& array, int index);
+    void runMenuEntry(const QString& array, int index);
     bool startBackupProgram();
     void unload();
 

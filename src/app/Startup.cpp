@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/Application.h"
 #include "app/LoginForm.h"
 #include "app/WindowCatalog.h"
 #include "db/Database.h"
@@ -13,7 +14,7 @@
 namespace app {
 
 int runProgram(int argc, char** argv) {
-    QApplication application(argc, argv);
+    Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane Dellory"));
     QApplication::setOrganizationName(QStringLiteral("Thornquill"));
 

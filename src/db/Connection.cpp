@@ -3,7 +3,10 @@
 #include "db/DbError.h"
 
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <sqlite3.h>
 
 namespace db {
 
@@ -18,7 +21,46 @@ QHash<QString, bool>& spoiled() {
     static QHash<QString, bool> flags;
     return flags;
 }
+void caseFold(sqlite3_context* context, int, sqlite3_value** args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
+    const QByteArray folded =
+        QString::fromUtf8(text, sqlite3_value_bytes(args[0])).toCaseFolded().toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
+void registerTextFunctions(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw DbError(QStringLiteral("The database connection gives no engine handle."));
+    sqlite3* engine = *static_cast<sqlite3* const*>(handle.constData());
+    if (!engine || sqlite3_create_function_v2(engine, "casefold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                              nullptr, caseFold, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DbError(QStringLiteral("The database engine refused the text functions."));
+}
+
 }  // namespace
+
+QString containsText(const QString& columnExpr) {
+    return QStringLiteral("casefold(%1) LIKE casefold(?) ESCAPE '\\'").arg(columnExpr);
+}
+
+QString matchesText(const QString& columnExpr) {
+    return QStringLiteral("casefold(%1) = casefold(?)").arg(columnExpr);
+}
+
+QString containsPattern(const QString& typed) {
+    QString escaped;
+    escaped.reserve(typed.size() + 2);
+    for (const QChar c : typed) {
+        if (c == u'\\' || c == u'%' || c == u'_') escaped += u'\\';
+        escaped += c;
+    }
+    return QStringLiteral("%") + escaped + QStringLiteral("%");
+}
 
 QSqlDatabase openConnection(const QString& path, const QString& connectionName) {
     QSqlDatabase db;
@@ -34,6 +76,7 @@ QSqlDatabase openConnection(const QString& path, const QString& connectionName) 
     if (!db.open())
         throw DbError(QStringLiteral("The database file \"%1\" could not be opened: %2")
                           .arg(path, db.lastError().text()));
+    registerTextFunctions(db);
     exec(db, QStringLiteral("PRAGMA foreign_keys=ON"));
     if (!foreignKeysOn(db))
         throw DbError(QStringLiteral("The database engine refused to enforce relations."));

@@ -22,6 +22,16 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& b
 // First column of the first row, or an invalid QVariant when there is no row.
 QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {});
 
+// Letter case not counting, for every language: each connection carries the SQL
+// function casefold(text), the text with its case folded (SQLite's own LIKE and
+// NOCASE fold ASCII only). These build the conditions; each takes one bound value.
+//   containsText("ItemName")  ->  casefold(ItemName) LIKE casefold(?) ESCAPE '\'
+//   matchesText("ItemName")   ->  casefold(ItemName) = casefold(?)
+QString containsText(const QString& columnExpr);
+QString matchesText(const QString& columnExpr);
+// The bound value of containsText: the typed text found literally anywhere (\ % _ escaped).
+QString containsPattern(const QString& typed);
+
 // True when the connection has foreign-key enforcement on.
 bool foreignKeysOn(const QSqlDatabase& db);
 

@@ -144,11 +144,31 @@ void checkDatabase(const QSqlDatabase& db) {
     }
 }
 
+namespace {
+
+// A damaged page is found as the file opens, not at the first save.
+void checkIntact(const QSqlDatabase& db, const QString& path) {
+    QStringList problems;
+    try {
+        QSqlQuery q = exec(db, QStringLiteral("PRAGMA quick_check(5)"));
+        while (q.next()) problems << q.value(0).toString();
+    } catch (const DbError& e) {
+        problems = {e.message()};
+    }
+    if (problems == QStringList{QStringLiteral("ok")}) return;
+    throw DbError(QStringLiteral("The database file \"%1\" is damaged and cannot be used (%2). Restore it from "
+                                 "your last back-up, or have it repaired, before starting again.")
+                      .arg(QDir::toNativeSeparators(path), problems.join(QStringLiteral("; "))));
+}
+
+}  // namespace
+
 QSqlDatabase openDatabase(const QString& path, const QString& connectionName) {
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) createDatabase(path);
     try {
         const QSqlDatabase conn = openConnection(path, connectionName);
         checkDatabase(conn);
+        checkIntact(conn, path);
     } catch (const DbError&) {
         closeConnection(connectionName);
         throw;

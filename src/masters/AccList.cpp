@@ -1,4 +1,5 @@
 #include "masters/AccList.h"
+#include "platform/Fonts.h"
 
 #include "db/DbError.h"
 #include "db/Recordset.h"
@@ -15,7 +16,7 @@ constexpr int kCodeWidth = 1400;
 constexpr int kNameX = 1500;
 
 QFont font(int points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"), points);
+    QFont f(platform::printFamily(), points);
     f.setBold(bold);
     return f;
 }

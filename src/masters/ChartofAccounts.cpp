@@ -18,21 +18,6 @@
 
 namespace masters {
 
-namespace {
-
-// Typed text as a LIKE pattern that matches itself anywhere: \ % and _ are escaped.
-QString containsPattern(const QString& text) {
-    QString escaped;
-    escaped.reserve(text.size() + 2);
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_') escaped += u'\\';
-        escaped += c;
-    }
-    return QStringLiteral("%") + escaped + QStringLiteral("%");
-}
-
-}  // namespace
-
 QVector<FinderRow> finderRows(const QSqlDatabase& db, int mainType, const QString& search) {
     QString sql = QStringLiteral(
         "SELECT * FROM (SELECT l3.AccCode, CAST(l3.AccCode AS TEXT) || '  ' || COALESCE(l3.AccName, '') AS AccL3, "
@@ -47,9 +32,10 @@ QVector<FinderRow> finderRows(const QSqlDatabase& db, int mainType, const QStrin
     }
     sql += QStringLiteral(")");
     if (!search.isEmpty()) {
-        sql += QStringLiteral(" WHERE AccL3 LIKE ? ESCAPE '\\' OR AccL2 LIKE ? ESCAPE '\\' "
-                              "OR AccL1 LIKE ? ESCAPE '\\'");
-        const QString pattern = containsPattern(search);
+        sql += QStringLiteral(" WHERE %1 OR %2 OR %3")
+                   .arg(db::containsText(QStringLiteral("AccL3")), db::containsText(QStringLiteral("AccL2")),
+                        db::containsText(QStringLiteral("AccL1")));
+        const QString pattern = db::containsPattern(search);
         binds << pattern << pattern << pattern;
     }
     sql += QStringLiteral(" ORDER BY AccCode");

@@ -1,4 +1,5 @@
 #include "masters/InventoryPrints.h"
+#include "platform/Fonts.h"
 
 #include "db/DbError.h"
 #include "db/Decimal.h"
@@ -18,7 +19,7 @@ const QColor kGreyText(128, 128, 128);
 constexpr int kWidth = 9360;
 
 QFont font(double points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(platform::printFamily());
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;

@@ -1,4 +1,5 @@
 #include "masters/LookupEditors.h"
+#include "platform/DateBox.h"
 
 #include "session/LoginState.h"
 #include "db/DbError.h"
@@ -36,7 +37,7 @@ QLineEdit* hiddenKey(const QString& name, QWidget* parent) {
 }
 
 QDateEdit* datePicker(const QString& name, QWidget* parent) {
-    auto* d = new QDateEdit(parent);
+    auto* d = new platform::DateBox(parent);
     d->setObjectName(name);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));

@@ -1,5 +1,7 @@
 #include "masters/ModifyInventory.h"
 
+#include "platform/AmountInput.h"
+
 #include "masters/InventoryPrints.h"
 #include "masters/InventoryUi.h"
 
@@ -25,7 +27,7 @@ using namespace inv;
 
 void makeNumberBox(QLineEdit* box) {
     // A key that would make the text other than digits with one point is dropped.
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), box));
+    box->setValidator(new platform::AmountValidator(platform::AmountSign::Unsigned, box));
 }
 
 ModifyInventory::ModifyInventory(QWidget* parent) : EditorDialog(parent), db_(session::loginState().Veskconn) {

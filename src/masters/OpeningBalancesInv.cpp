@@ -1,4 +1,5 @@
 #include "masters/OpeningBalancesInv.h"
+#include "platform/Fonts.h"
 
 #include "session/AppHooks.h"
 #include "session/RightsCheck.h"
@@ -59,8 +60,9 @@ void importAllItems(const QSqlDatabase& db, documents::LineBatch& batch, qint64 
     db::Recordset items = db::Recordset::open(
         db, QStringLiteral("SELECT * FROM StockLevel3 WHERE CatID <> ? COLLATE NOCASE ORDER BY ItemCode"),
         {kServiceCategory});
-    int used = 0;
-    while (used < batch.rowCount() && batch.inUse(used)) ++used;
+    // New lines go after the last line in use, so nothing typed below a blank row is overwritten.
+    int used = batch.rowCount();
+    while (used > 0 && !batch.inUse(used - 1)) --used;
     batch.padTo(used + items.recordCount());
     const QVariant zero = db::Decimal().toVariant();
     int row = used;
@@ -99,7 +101,7 @@ platform::ReportLayout openingPrintLayout(const QString& locationName) {
     using C = platform::ReportControl;
     const session::LoginState& s = session::loginState();
     auto font = [](double pt, bool bold = false) {
-        QFont f(QStringLiteral("Arial"));
+        QFont f(platform::printFamily());
         f.setPointSizeF(pt);
         f.setBold(bold);
         return f;

@@ -1,5 +1,7 @@
 #include "masters/PartyEditor.h"
 
+#include "platform/AmountInput.h"
+
 #include "session/LoginState.h"
 #include "session/SharedLists.h"
 #include "db/DbError.h"
@@ -241,7 +243,7 @@ void PartyEditor::buildAccountFields(QWidget* frame) {
         auto* limit = static_cast<QLineEdit*>(AccBox[12]);
         limit->setAlignment(Qt::AlignRight);
         // Digits and one decimal point; nothing else gets in.
-        limit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), limit));
+        limit->setValidator(new platform::AmountValidator(platform::AmountSign::Unsigned, limit));
         auto picker = [frame](const char* name) {
             auto* c = new QComboBox(frame);
             c->setObjectName(QString::fromLatin1(name));

@@ -17,19 +17,16 @@ namespace masters {
 using namespace inv;
 
 QVector<SerialLine> findSerialLines(const QSqlDatabase& db, int fyid, int companyId, const QString& text) {
-    QString pattern = text;
-    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    pattern.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    pattern.replace(QLatin1Char('_'), QStringLiteral("\\_"));
     QSqlQuery q = db::exec(
         db,
         QStringLiteral("SELECT t.TranNo, t.DocNo, t.TranDate, IFNULL(y.short, '') || ' ' || IFNULL(t.DocNo, ''), "
                        "t.TranType, t.Text1, t.Text2, t.Text3, f.ItemCode, f.ItemName, f.ProductSerials "
                        "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
                        "JOIN TranType y ON y.TranType = t.TranType "
-                       "WHERE t.FYID = ? AND t.CompanyID = ? AND f.ProductSerials LIKE ? ESCAPE '\\' "
-                       "ORDER BY t.TranDate, t.TranNo"),
-        {fyid, companyId, QStringLiteral("%") + pattern + QStringLiteral("%")});
+                       "WHERE t.FYID = ? AND t.CompanyID = ? AND %1 "
+                       "ORDER BY t.TranDate, t.TranNo")
+            .arg(db::containsText(QStringLiteral("f.ProductSerials"))),
+        {fyid, companyId, db::containsPattern(text)});
     QVector<SerialLine> out;
     while (q.next()) {
         SerialLine l;

@@ -1,5 +1,7 @@
 #include "platform/ReportEngine.h"
 
+#include "platform/WindowLayout.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
@@ -825,6 +827,7 @@ void showPreview(const ReportLayout& layout, const ReportData& data, QWidget* pa
     dialog.setWindowTitle(doc.title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&doc](QPrinter* p) { renderDocument(doc, *p); });
+    preparePreview(dialog);
     dialog.exec();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ReportData.h"
+#include "platform/Fonts.h"
 
 #include <QColor>
 #include <QDate>
@@ -45,7 +46,7 @@ struct ReportControl {
     SumScope scope = SumScope::Report;
     int groupLevel = -1;     // a group sum's level; -1: the band's own group, else the innermost
     bool childRows = false;  // sum over the child rows rather than the parent rows
-    QFont font = QFont(QStringLiteral("Arial"), 9);
+    QFont font = QFont(platform::printFamily(), 9);
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool canGrow = false;   // wraps at word boundaries and lets the control and its band grow
     bool wordWrap = false;  // wraps within the fixed height

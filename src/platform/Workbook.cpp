@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -9,6 +11,10 @@
 #include <QUuid>
 
 #include <xlsxwriter.h>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -21,6 +27,7 @@ struct Workbook::Impl {
     lxw_format* date = nullptr;
     lxw_format* boldDate = nullptr;
     lxw_error failure = LXW_NO_ERROR;
+    QHash<QString, lxw_format*> numberFormats;  // by style and format
 
     lxw_format* format(CellStyle s) const {
         switch (s) {
@@ -81,6 +88,25 @@ void Workbook::writeNumber(int row, int column, double value, CellStyle style) {
     d_->note(worksheet_write_number(d_->sheet, lxw_row_t(row), lxw_col_t(column), value, d_->format(style)));
 }
 
+void Workbook::writeNumber(int row, int column, double value, CellStyle style, const QString& numberFormat) {
+    if (!isOpen()) return;
+    if (numberFormat.isEmpty()) return writeNumber(row, column, value, style);
+    const QString key = QString::number(int(style)) + QLatin1Char('|') + numberFormat;
+    lxw_format*& f = d_->numberFormats[key];
+    if (!f) {
+        f = workbook_add_format(d_->book);
+        format_set_num_format(f, numberFormat.toUtf8().constData());
+        if (style != CellStyle::Plain) format_set_bold(f);
+        if (style == CellStyle::Heading) format_set_font_color(f, LXW_COLOR_BLUE);
+    }
+    d_->note(worksheet_write_number(d_->sheet, lxw_row_t(row), lxw_col_t(column), value, f));
+}
+
+void Workbook::freezeRows(int rows) {
+    if (!isOpen()) return;
+    worksheet_freeze_panes(d_->sheet, lxw_row_t(rows), 0);
+}
+
 void Workbook::writeDate(int row, int column, const QDate& date, CellStyle style) {
     if (!isOpen()) return;
     lxw_datetime dt{};
@@ -136,12 +162,58 @@ bool Workbook::close(QString* error) {
     return true;
 }
 
-QString newExportPath(const QString& baseName) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
+namespace {
+
+QString& exportBase() {
+    static QString base;
+    return base;
+}
+
+// The user's own export folder: made owner-only, refused when it is a link or
+// another user's. Empty, with the reason, when it cannot be had.
+QString ownExportFolder(QString* error) {
+    QString base = exportBase();
+    if (base.isEmpty()) base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (base.isEmpty()) base = QDir::tempPath();
+    QString user = QString::fromLocal8Bit(qgetenv("USER"));
+    if (user.isEmpty()) user = QString::fromLocal8Bit(qgetenv("USERNAME"));
+#ifdef Q_OS_UNIX
+    user = QString::number(::getuid());
+#endif
+    user.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+    const QString path = QDir(base).filePath(QStringLiteral("korvane-exports-") + user);
+    const auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        return QString();
+    };
+    constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        if (!QDir().mkdir(path, ownerOnly)) return fail(QStringLiteral("The folder %1 could not be made.").arg(path));
+        info.refresh();
+    }
+    if (info.isSymLink() || !info.isDir())
+        return fail(QStringLiteral("%1 is not a folder of this user's own.").arg(path));
+#ifdef Q_OS_UNIX
+    if (info.ownerId() != ::getuid())
+        return fail(QStringLiteral("The folder %1 belongs to another user.").arg(path));
+#endif
+    if ((info.permissions() & ~(ownerOnly | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)) &&
+        !QFile::setPermissions(path, ownerOnly))
+        return fail(QStringLiteral("The folder %1 could not be closed to other users.").arg(path));
+    return path;
+}
+
+}  // namespace
+
+void setExportBase(const QString& folder) { exportBase() = folder; }
+
+QString newExportPath(const QString& baseName) { return newExportPath(baseName, nullptr); }
+
+QString newExportPath(const QString& baseName, QString* error) {
+    const QString folder = ownExportFolder(error);
+    if (folder.isEmpty()) return {};
     QDir dir(folder);
-    dir.mkpath(QStringLiteral("korvane-exports"));
-    dir.cd(QStringLiteral("korvane-exports"));
     QString safe = baseName;
     safe.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 _-]")), QStringLiteral("_"));
     if (safe.trimmed().isEmpty()) safe = QStringLiteral("Export");
@@ -150,20 +222,28 @@ QString newExportPath(const QString& baseName) {
 }
 
 namespace {
-std::function<void(const QString&)>& opener() {
-    static std::function<void(const QString&)> f;
+std::function<bool(const QString&)>& opener() {
+    static std::function<bool(const QString&)> f;
     return f;
 }
 }  // namespace
 
-void openWorkbook(const QString& path) {
-    if (opener()) {
-        opener()(path);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+bool openWorkbook(const QString& path) {
+    if (opener()) return opener()(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void setWorkbookOpener(std::function<void(const QString&)> f) { opener() = std::move(f); }
+void setWorkbookOpener(std::function<void(const QString&)> f) {
+    if (!f) {
+        opener() = {};
+        return;
+    }
+    opener() = [f = std::move(f)](const QString& path) {
+        f(path);
+        return true;
+    };
+}
+
+void setWorkbookLauncher(std::function<bool(const QString&)> f) { opener() = std::move(f); }
 
 }  // namespace platform

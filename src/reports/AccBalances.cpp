@@ -333,6 +333,7 @@ QString AccBalances::ExportTrialBalance() {
     SheetLayout sheet;
     sheet.fileName = QStringLiteral("Trial Balance");
     sheet.title = QStringLiteral("Trial Balance");
+    sheet.numberFormat = kTotalMoney;
     if (six) {
         sheet.periodLine = QStringLiteral("From ") + db::formatDate(BalDt[0]->date(), form) +
                            QStringLiteral(" To ") + db::formatDate(BalDt[1]->date(), form);

@@ -149,6 +149,10 @@ AccLedgers::AccLedgers(QWidget* parent) : ReportForm(parent) {
     box.box = ACodeTxt;
     box.fills = {{QStringLiteral("AccName"), [this](const QString& name) { Acc->setText(name); }}};
     box.next = Acc;
+    // Rows and totals on screen always belong to the account in the box.
+    box.afterChange = [this] {
+        if (Acc->text().isEmpty() && LedgerQry) clearLedger();
+    };
     picker->attachBox(box);
 
     connect(DateOpt, &QCheckBox::toggled, this, [this](bool on) {
@@ -182,7 +186,7 @@ bool AccLedgers::validAccount(const QString& message) {
     return false;
 }
 
-void AccLedgers::LoadLedger() {
+void AccLedgers::clearLedger() {
     detachResult();
     LedgerQry.reset();
     OBLbl1->clear();
@@ -192,6 +196,10 @@ void AccLedgers::LoadLedger() {
     TotalCr->setText(db::formatNumber({}, kMoneyCellForm));
     Balance->setText(db::formatNumber({}, kMoneyCellForm));
     Status->clear();
+}
+
+void AccLedgers::LoadLedger() {
+    clearLedger();
     const session::LoginState& s = session::loginState();
     std::optional<LedgerPeriod> period;
     if (DateOpt->isChecked()) period = LedgerPeriod{LedgerDt[0]->date(), LedgerDt[1]->date()};

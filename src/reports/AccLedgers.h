@@ -65,6 +65,7 @@ protected:
 
 private:
     bool validAccount(const QString& message);
+    void clearLedger();
     ReportGridModel* model_;
 };
 

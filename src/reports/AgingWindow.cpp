@@ -1,4 +1,5 @@
 #include "reports/AgingWindow.h"
+#include "platform/Fonts.h"
 
 #include "session/LoginState.h"
 #include "db/DbError.h"
@@ -70,7 +71,7 @@ QVector<GridColumn> columns(bool payables) {
 }
 
 QFont arial(double points, bool bold = false, bool italic = false) {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(platform::printFamily());
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
@@ -119,8 +120,8 @@ AgingWindow::AgingWindow(documents::AgingTable table, QWidget* parent) : QWidget
     picker->attachBox(box);
 
     auto* gapBox = new QGroupBox(this);
-    GapOpt[0] = new QRadioButton(QStringLiteral("10 Days Gap"), gapBox);
-    GapOpt[1] = new QRadioButton(QStringLiteral("30 Days Gap"), gapBox);
+    GapOpt[0] = new QRadioButton(QStringLiteral("Days Gap (0-10, 11-20, 21-30 and Above 30 Days)"), gapBox);
+    GapOpt[1] = new QRadioButton(QStringLiteral("Days Gap (0-30, 31-60, 61-90 and Above 90 Days)"), gapBox);
     for (int i = 0; i < 2; ++i) GapOpt[i]->setObjectName(QStringLiteral("GapOpt_%1").arg(i));
     GapOpt[0]->setChecked(true);
 
@@ -207,20 +208,26 @@ void AgingWindow::showSet(bool thirty) {
     }
 }
 
-void AgingWindow::LoadAging() {
+bool AgingWindow::LoadAging() {
     const session::LoginState& s = session::loginState();
     AgingChoice c;
     if (SelectOpt->isChecked()) c.partyCode = ACodeTxt->text().trimmed();
     if (filters) c.employee = filters->chosen(FilterKind::Employee);
     model_->detach();
     result.reset();
+    today = clock();
     try {
         AgingResult r = loadAging(s.Veskconn, s.FYID, s.CompanyID, table_, today, c);
         result = std::make_shared<platform::ReportRows>(std::move(r.rows));
         model_->attach(result);
         for (int i = 0; i < 9; ++i) T[i]->setText(db::formatNumber(r.totals[i], QStringLiteral("0.00")));
+        return true;
     } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), windowTitle());
+        // No totals stand under an emptied grid.
+        for (QLineEdit* t : T) t->clear();
+        platform::inform(this, QStringLiteral("The aging could not be refreshed, so no rows or totals are shown: ") + e.message(),
+                         windowTitle());
+        return false;
     }
 }
 
@@ -238,8 +245,7 @@ bool AgingWindow::validate(bool printPath) {
 
 bool AgingWindow::display() {
     if (!validate(false)) return false;
-    LoadAging();
-    return true;
+    return LoadAging();
 }
 
 platform::ReportLayout AgingWindow::printLayout() const {
@@ -306,7 +312,7 @@ platform::ReportLayout AgingWindow::printLayout() const {
 
 bool AgingWindow::print() {
     if (!validate(true)) return false;
-    LoadAging();
+    if (!LoadAging()) return false;
     session::loginState().SaleOrPurchase = payables() ? 2 : 4;
     platform::showPreview(printLayout(), platform::ReportData(result ? *result : platform::ReportRows()), this);
     return true;

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -46,11 +47,14 @@ public:
     ReportFilters* filters = nullptr;
 
     std::shared_ptr<platform::ReportRows> result;
-    // Today's date for the age; tests set it.
-    QDate today = QDate::currentDate();
+    // The computer's date, read at every refresh; tests put a fixed day in.
+    std::function<QDate()> clock = [] { return QDate::currentDate(); };
+    // The date the shown rows were aged at.
+    QDate today;
 
     bool payables() const { return table_ == documents::AgingTable::AgingCr; }
-    void LoadAging();
+    // False, with the grid and totals emptied and a message, when the rows cannot be read.
+    bool LoadAging();
     bool display();
     bool print();
     // The layout of the chosen set for this window's rows and totals.

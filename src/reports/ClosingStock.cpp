@@ -1,13 +1,14 @@
 #include "reports/ClosingStock.h"
 
+#include "admin/YearDocuments.h"
 #include "db/Connection.h"
+#include "session/LoginState.h"
 
 #include <QSqlQuery>
 
 namespace reports {
 
 namespace {
-constexpr int kClosingStockType = 51;
 constexpr int kDebitAccount = 13001001;
 constexpr int kCreditAccount = 50001006;
 }  // namespace
@@ -36,13 +37,10 @@ db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, c
 
 bool RefreshClosingStock(const QSqlDatabase& db, int fyid, int companyId, const QDate& endDate,
                          const QDate& startDate) {
-    const QVariant tranNo = db::scalar(
-        db,
-        QStringLiteral("SELECT MIN(TranNo) FROM Transactions WHERE TranType = ? AND FYID = ? AND "
-                       "CompanyID = ?"),
-        {kClosingStockType, fyid, companyId});
-    if (tranNo.isNull()) return false;
     db::WriteGuard guard(db);
+    // A company without its own closing-stock document gets it here, in the same unit.
+    const int user = session::loginState().VeskUser > 0 ? session::loginState().VeskUser : 1;
+    const qint64 tranNo = admin::ClosingStockDocument(db, fyid, companyId, user);
     db::Decimal value = closingStockValue(db, fyid, companyId, endDate);
     if (startDate.isValid()) value -= closingStockValue(db, fyid, companyId, startDate.addDays(-1));
     db::exec(db, QStringLiteral("UPDATE Transactions SET TranDate = ? WHERE TranNo = ?"),

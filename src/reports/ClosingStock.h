@@ -16,8 +16,8 @@ db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, c
 // Dates the company's closing-stock document (type 51) of the year on endDate
 // and writes the stock value as the debit of 13001001 and the credit of
 // 50001006, in one transaction. With a valid startDate the value before that
-// day is taken off (a period's income statement). A company without a
-// document of its own gets nothing written; the result says whether one was.
+// day is taken off (a period's income statement). A company without a document
+// of its own gets one made first, in the same transaction; true once written.
 bool RefreshClosingStock(const QSqlDatabase& db, int fyid, int companyId, const QDate& endDate,
                          const QDate& startDate = QDate());
 

@@ -1,4 +1,5 @@
 #include "reports/JournalReport.h"
+#include "platform/Fonts.h"
 
 #include "db/Connection.h"
 #include "db/Format.h"
@@ -60,7 +61,7 @@ QString shortDate(const QVariant& v) {
 }
 
 QFont font(int points, bool bold = false, bool italic = false) {
-    QFont f(QStringLiteral("Arial"), points);
+    QFont f(platform::printFamily(), points);
     f.setBold(bold);
     f.setItalic(italic);
     return f;

@@ -1,4 +1,5 @@
 #include "reports/LedgerPrints.h"
+#include "platform/Fonts.h"
 
 #include "db/Decimal.h"
 #include "db/Format.h"
@@ -39,7 +40,7 @@ QString reformat(const QString& shown, const QString& mask) {
 }
 
 QFont font(int points, bool bold = false, bool italic = false) {
-    QFont f(QStringLiteral("Arial"), points);
+    QFont f(platform::printFamily(), points);
     f.setBold(bold);
     f.setItalic(italic);
     return f;

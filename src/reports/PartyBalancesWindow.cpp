@@ -1,4 +1,5 @@
 #include "reports/PartyBalancesWindow.h"
+#include "platform/DateBox.h"
 
 #include "session/LoginState.h"
 #include "db/DbError.h"
@@ -108,7 +109,7 @@ PartyBalancesWindow::PartyBalancesWindow(PartyClass kind, QWidget* parent) : QWi
     title->setFont(hf);
 
     for (int i = 0; i < 2; ++i) {
-        BalDt[i] = new QDateEdit(this);
+        BalDt[i] = new platform::DateBox(this);
         BalDt[i]->setObjectName(QStringLiteral("BalDt_%1").arg(i));
         BalDt[i]->setCalendarPopup(true);
         BalDt[i]->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
@@ -236,7 +237,11 @@ void PartyBalancesWindow::LoadPartyBalances() {
         CloseBalance->setText(balanceTotalText(r.closing));
         if (result->rowCount() > 0) DetailGrid->setCurrentIndex(model_->index(0, 0));
     } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), windowTitle());
+        // No totals stand under an emptied grid.
+        for (QLineEdit* t : {OpenBalance, TotalDr, TotalCr, CloseBalance}) t->clear();
+        platform::inform(this,
+                         QStringLiteral("The balances could not be refreshed, so no rows or totals are shown: ") + e.message(),
+                         windowTitle());
     }
     ViewBttn->setEnabled(true);
     PrintBttn->setEnabled(true);

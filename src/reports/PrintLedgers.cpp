@@ -1,4 +1,5 @@
 #include "reports/PrintLedgers.h"
+#include "platform/DateBox.h"
 
 #include "session/LoginState.h"
 #include "db/DbError.h"
@@ -44,7 +45,7 @@ PrintLedgers::PrintLedgers(QWidget* parent) : QDialog(parent) {
     PeriodOpt->setObjectName(QStringLiteral("PeriodOpt"));
     const Period p = DefaultPeriod(PeriodForm::Period, s.FYStart, s.FYEnd);
     for (int i = 0; i < 2; ++i) {
-        LedgerDt[i] = new QDateEdit(LFrame);
+        LedgerDt[i] = new platform::DateBox(LFrame);
         LedgerDt[i]->setObjectName(QStringLiteral("LedgerDt_%1").arg(i));
         LedgerDt[i]->setCalendarPopup(true);
         LedgerDt[i]->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));

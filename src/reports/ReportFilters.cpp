@@ -82,6 +82,10 @@ bool ListFilter::valid() const {
 }
 
 QVariant ListFilter::value() const {
+    // The entry the user picked, even when an earlier one shows the same text.
+    const int picked = picker_->currentIndex();
+    if (picked >= 0 && picker_->itemText(picked).compare(picker_->currentText(), Qt::CaseInsensitive) == 0)
+        return picker_->itemData(picked);
     const int at = picker_->findText(picker_->currentText(), Qt::MatchFixedString);
     return at < 0 ? QVariant() : picker_->itemData(at);
 }

@@ -1,4 +1,6 @@
 #include "reports/ReportForm.h"
+#include "platform/DateBox.h"
+#include "platform/WindowLayout.h"
 
 #include "db/Format.h"
 
@@ -20,8 +22,16 @@ QString dateCell(const QVariant& v) {
     return db::formatDate(QDate::fromString(v.toString().left(10), Qt::ISODate), QStringLiteral("dd-mm-yy"));
 }
 
+void ReportForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (laidOut_) return;
+    laidOut_ = true;
+    platform::fitAllGrids(this);
+    platform::orderTabsByPosition(this);
+}
+
 QDateEdit* reportDatePicker(const QString& name, QWidget* parent) {
-    auto* d = new QDateEdit(parent);
+    auto* d = new platform::DateBox(parent);
     d->setObjectName(name);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));

@@ -98,6 +98,8 @@ public:
 
 protected:
     explicit ReportForm(QWidget* parent = nullptr);
+    // At the first showing: Tab follows the screen and every grid column shows.
+    void showEvent(QShowEvent* event) override;
 
     void bindGrid(QTableView* grid, ReportGridModel* model,
                   const documents::DrillDownCaller& caller = {});
@@ -113,6 +115,7 @@ private:
     ReportGridModel* model_ = nullptr;
     documents::DrillDownCaller caller_;
     int current_ = -1;
+    bool laidOut_ = false;
 };
 
 }  // namespace reports

@@ -2,8 +2,14 @@
 
 #include "platform/Workbook.h"
 
+#include "db/Decimal.h"
+#include "platform/MessageBox.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+
+#include <algorithm>
 #include <QWidget>
 
 namespace reports {
@@ -15,17 +21,20 @@ QString ExcelExport(const SheetLayout& layout, const platform::ReportRows& rows,
         waitPicture->show();
         waitPicture->raise();
     }
-    const QString path = platform::newExportPath(layout.fileName);
+    QString folderError;
+    const QString path = platform::newExportPath(layout.fileName, &folderError);
+    QWidget* owner = waitPicture ? waitPicture->window() : nullptr;
     bool written = false;
-    {
+    if (!path.isEmpty()) {
         platform::Workbook book(path);
         if (book.isOpen()) {
             for (int c = 0; c < layout.columns.size(); ++c)
-                book.setColumnWidth(c, c, layout.columns[c].width);
+                book.setColumnWidth(c, c, std::max(layout.columns[c].width, double(layout.columns[c].heading.size()) + 2));
             book.writeText(0, 0, layout.title, platform::CellStyle::Heading);
             book.writeText(1, 0, layout.periodLine, platform::CellStyle::Heading);
             for (int c = 0; c < layout.columns.size(); ++c)
                 book.writeText(3, c, layout.columns[c].heading, platform::CellStyle::Bold);
+            book.freezeRows(4);
             int row = 4;
             if (layout.leadRow) {
                 for (int c = 0; c < layout.columns.size(); ++c)
@@ -40,18 +49,30 @@ QString ExcelExport(const SheetLayout& layout, const platform::ReportRows& rows,
                     if (source[c] >= 0) book.writeValue(row, c, rows.row(r)[source[c]]);
             if (rows.rowCount() > 0)
                 for (int c = 0; c < layout.columns.size(); ++c)
-                    if (!layout.columns[c].total.isEmpty())
-                        book.writeText(row + 1, c, layout.columns[c].total, platform::CellStyle::Bold);
+                    if (!layout.columns[c].total.isEmpty()) {
+                        const SheetColumn& col = layout.columns[c];
+                        bool numeric = false;
+                        const db::Decimal value = db::Decimal::fromString(col.total, &numeric);
+                        if (numeric)
+                            book.writeNumber(row + 1, c, value.toDouble(), platform::CellStyle::Bold,
+                                             col.numberFormat.isEmpty() ? layout.numberFormat : col.numberFormat);
+                        else
+                            book.writeText(row + 1, c, col.total, platform::CellStyle::Bold);
+                    }
         }
         written = book.close();
     }
     if (waitPicture) waitPicture->hide();
     QApplication::restoreOverrideCursor();
     if (!written) {
-        QFile::remove(path);
+        if (!path.isEmpty()) QFile::remove(path);
+        if (!folderError.isEmpty()) platform::inform(owner, folderError, QStringLiteral("Excel"));
         return {};
     }
-    platform::openWorkbook(path);
+    if (!platform::openWorkbook(path))
+        platform::inform(owner,
+                         QStringLiteral("No program opened the spreadsheet. It was written to %1").arg(QDir::toNativeSeparators(path)),
+                         QStringLiteral("Excel"));
     return path;
 }
 

@@ -17,6 +17,7 @@ struct SheetColumn {
     QString field;      // the record's column; empty leaves the cell empty
     QString total;      // the text of the window's total box, if any
     QString lead;       // a line before the records (the ledger's brought forward)
+    QString numberFormat;  // of a total that is a number; empty: the layout's
 };
 
 struct SheetLayout {
@@ -25,12 +26,15 @@ struct SheetLayout {
     QString periodLine;
     QVector<SheetColumn> columns;
     bool leadRow = false;  // row 5 holds each column's lead text, records start in row 6
+    QString numberFormat = QStringLiteral("0.00;(0.00)");  // the window's amounts
 };
 
-// Writes the sheet into a new file in the temporary folder and opens it in
-// the spreadsheet program. The path of the file, or empty when it could not
-// be written (nothing is opened then). While it runs the window shows its
-// wait picture and the hourglass.
+// Writes the sheet into a new file in the user's export folder and opens it in
+// the spreadsheet program; when no program opens it, the user is told where it
+// is. Headings are bold and stay in view, columns are at least as wide as their
+// headings, and a total that is a number is written as one. The path of the
+// file, or empty when it could not be written (nothing is opened then). While
+// it runs the window shows its wait picture and the hourglass.
 QString ExcelExport(const SheetLayout& layout, const platform::ReportRows& rows,
                     QWidget* waitPicture = nullptr);
 

@@ -1,4 +1,6 @@
 #include "reports/StatementReports.h"
+#include "platform/Fonts.h"
+#include "platform/DateBox.h"
 
 #include "session/LoginState.h"
 #include "db/Connection.h"
@@ -33,7 +35,7 @@ const QString kWholeForm = QStringLiteral("#,##0;(#,##0)");
 const QColor kGrey(192, 192, 192);
 
 QFont arial(double points, bool bold, bool italic, bool underline = false) {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(platform::printFamily());
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
@@ -51,15 +53,13 @@ QString wholeRaw(qint64 units) {
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 // Header lines, the part and nature groups and the page footer the two statements share.
-ReportLayout statementFrame(const QString& title, const StatementCaptions& c, int amountX, int amountW,
+ReportLayout statementFrame(const QString& title, const StatementCaptions& c, int width, int amountX, int amountW,
                             bool headerEveryPage) {
     ReportLayout l;
     l.title = title;
     l.page.paper = QPageSize::Letter;
     l.page.leftMargin = l.page.rightMargin = 1440;
     l.page.topMargin = l.page.bottomMargin = 300;
-    const int width = l.page.bodyWidth();
-
     ReportBand head(1400);
     head.add(ReportControl::label(c.company, 0, 0, width, 360).named("CoName").withFont(arial(14.25, true, false)));
     head.add(ReportControl::label(title, 0, 380, width, 300).withFont(arial(12, true, true)));
@@ -114,8 +114,8 @@ platform::ReportData statementPrintData(const StatementResult& result) {
 }
 
 ReportLayout balanceSheetLayout(const StatementCaptions& c) {
-    ReportLayout l = statementFrame(QStringLiteral("Balance Sheet"), c, 6480, 2160, true);
-    const int width = l.page.bodyWidth();
+    const int width = 8640;
+    ReportLayout l = statementFrame(QStringLiteral("Balance Sheet"), c, width, 6480, 2160, true);
 
     ReportGroup side = ReportGroup::byColumn(QStringLiteral("FSID"));
     side.header = ReportBand(360);
@@ -151,8 +151,8 @@ ReportLayout balanceSheetLayout(const StatementCaptions& c) {
 }
 
 ReportLayout incomeStatementLayout(const StatementCaptions& c) {
-    ReportLayout l = statementFrame(QStringLiteral("Income Statement"), c, 6336, 2300, false);
-    const int width = l.page.bodyWidth();
+    const int width = 8646;
+    ReportLayout l = statementFrame(QStringLiteral("Income Statement"), c, width, 6336, 2300, false);
 
     ReportGroup part = ReportGroup::byColumn(QStringLiteral("FSID"));
     part.footer = ReportBand(360);
@@ -198,7 +198,7 @@ StatementCaptions captions(const QString& dateLine) {
 }
 
 QDateEdit* picker(QWidget* parent, const char* name, const QDate& day) {
-    auto* d = new QDateEdit(parent);
+    auto* d = new platform::DateBox(parent);
     d->setObjectName(QString::fromLatin1(name));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));

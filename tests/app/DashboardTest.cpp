@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "StubWindows.h"
 #include "BookRows.h"
 #include "StubWindows.h"
 #include "session/AppHooks.h"
@@ -135,6 +136,21 @@ protected:
     QDate start, day;
     app::Parent* main = nullptr;
 };
+
+TEST_F(DashboardTest, ADatabaseErrorInTheRefreshOrALinkIsReportedAndTheDashboardStays) {
+    StubWindows stubs({"InvBelowReorder"});
+    app::Navigation* n = loadMain(2);
+    ASSERT_NE(n, nullptr);
+    db::exec(conn, "ALTER TABLE userrights RENAME TO userrightsGone");
+    platform::ScriptedMessages boxes;
+    EXPECT_NO_THROW(n->RefreshDashboard());
+    EXPECT_NO_THROW(n->onReorder());
+    db::exec(conn, "ALTER TABLE userrightsGone RENAME TO userrights");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.shown()[0].title, "Database Error");
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith("The dashboard could not be refreshed: "));
+    EXPECT_TRUE(stubs.created.isEmpty());
+}
 
 TEST_F(DashboardTest, FiguresOfTheChosenDay) {
     app::Navigation* n = loadMain(1);

@@ -36,6 +36,7 @@ protected:
         book->item(Item{.code = "RAW0006", .name = "1000 Cotton"});
         book->item(Item{.code = "RAW0007", .name = "a_b tape"});
         book->item(Item{.code = "RAW0008", .name = "axb tape"});
+        book->item(Item{.code = "RAW0009", .name = "Ärger Stahl"});
     }
     QStringList codes(const QString& text) {
         QStringList out;
@@ -51,11 +52,14 @@ TEST_F(ItemSearchTest, MatchesCodeNameCategorySubCategoryAndBrandLiterally) {
     // brand row or whose sub-category belongs to another category.
     EXPECT_EQ(codes("STEEL").join(','), "MS010001,RAW0001,RAW0002");
     EXPECT_EQ(codes("angles").join(','), "MS010001");
-    EXPECT_EQ(codes("raw000").size(), 6);
+    EXPECT_EQ(codes("raw000").size(), 7);
     // Wildcards typed into the box match themselves.
     EXPECT_EQ(codes("0%").join(','), "RAW0005");
     EXPECT_EQ(codes("a_b").join(','), "RAW0007");
     EXPECT_TRUE(codes("x' OR 1=1 --").isEmpty());
+    // Letter case does not count beyond ASCII either.
+    EXPECT_EQ(codes("ärger").join(','), "RAW0009");
+    EXPECT_EQ(codes("STAHL").join(','), "RAW0009");
 }
 
 TEST_F(ItemSearchTest, BalanceCountsPostedStockMovingLinesOfTheYearAndCompany) {

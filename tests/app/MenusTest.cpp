@@ -9,6 +9,8 @@
 #include "AppFixture.h"
 #include "StubWindows.h"
 #include "session/LoginState.h"
+#include "app/Application.h"
+#include "db/DbError.h"
 #include "app/Parent.h"
 #include "session/RightsCheck.h"
 #include "db/Connection.h"
@@ -365,6 +367,36 @@ TEST_F(MenuTest, BackUpAndExitActOnTheMainWindowForEveryUser) {
     choose("Gen_140");  // the next close asks nothing
     EXPECT_EQ(boxes.count(), 2);
     EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(MenuTest, ADatabaseErrorUnderTheRightsReadIsReportedAndTheProgramGoesOn) {
+    StubWindows stubs({"AgingDebtors", "Navigation"});
+    loadMain(2);
+    db::exec(conn, "ALTER TABLE userrights RENAME TO userrightsGone");
+    platform::ScriptedMessages boxes;
+    EXPECT_NO_THROW(choose("SalReports_100"));
+    db::exec(conn, "ALTER TABLE userrightsGone RENAME TO userrights");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Database Error");
+    EXPECT_TRUE(boxes.last().text.startsWith("The menu entry could not be opened: ")) << boxes.last().text.toStdString();
+    EXPECT_FALSE(stubs.created.contains("AgingDebtors"));
+    EXPECT_TRUE(main->isVisible());
+    choose("SalReports_100");  // the database back, the entry works again
+    EXPECT_TRUE(stubs.created.contains("AgingDebtors"));
+}
+
+TEST(EventLoopGuardTest, AnErrorEscapingAHandlerIsReportedAndTheDeliveryEnds) {
+    platform::ScriptedMessages boxes;
+    bool after = false;
+    EXPECT_FALSE(app::guarded([]() -> bool { throw db::DbError("disk I/O error"); }));
+    EXPECT_FALSE(app::guarded([]() -> bool { throw std::runtime_error("bad_alloc"); }));
+    EXPECT_TRUE(app::guarded([&] { return after = true; }));
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.shown()[0].title, "Unexpected Error");
+    EXPECT_EQ(boxes.shown()[0].icon, platform::Icon::Critical);
+    EXPECT_TRUE(boxes.shown()[0].text.contains("disk I/O error"));
+    EXPECT_TRUE(boxes.shown()[1].text.contains("bad_alloc"));
+    EXPECT_TRUE(after);
 }
 
 TEST_F(MenuTest, AnIndexWithoutAnEntryDoesNothing) {

@@ -20,6 +20,23 @@ protected:
 
 TEST_F(WriteGuardTest, ForeignKeysAreOn) { EXPECT_TRUE(db::foreignKeysOn(conn)); }
 
+TEST_F(WriteGuardTest, TextConditionsIgnoreLetterCaseInEveryLanguageAndMatchLiterally) {
+    db::exec(conn, "CREATE TABLE n (v TEXT)");
+    db::exec(conn, "INSERT INTO n VALUES ('Ärger'), ('STRASSE'), ('ΣΟΦΊΑ'), ('50% off'), ('a_b'), ('axb'), (NULL)");
+    const auto count = [&](const QString& condition, const QString& bind) {
+        return db::scalar(conn, "SELECT COUNT(*) FROM n WHERE " + condition, {bind}).toInt();
+    };
+    const auto contains = [&](const QString& typed) { return count(db::containsText("v"), db::containsPattern(typed)); };
+    EXPECT_EQ(contains("ärg"), 1);
+    EXPECT_EQ(contains("strasse"), 1);
+    EXPECT_EQ(contains("σοφ"), 1);
+    EXPECT_EQ(contains("0%"), 1);
+    EXPECT_EQ(contains("a_b"), 1);
+    EXPECT_EQ(contains("%"), 1);
+    EXPECT_EQ(count(db::matchesText("v"), "ärger"), 1);
+    EXPECT_EQ(count(db::matchesText("v"), "ärge"), 0);
+}
+
 TEST_F(WriteGuardTest, CommitKeepsAndDestructionRollsBack) {
     {
         db::WriteGuard g(conn);

@@ -105,6 +105,31 @@ TEST(OpenDatabase, CreatesAMissingFileAndOpensItChecked) {
     EXPECT_EQ(readAll(path), before);
 }
 
+TEST(OpenDatabase, ADamagedPageIsFoundAsTheFileOpens) {
+    TempInstall install;
+    const QString path = install.databasePath();
+    db::createDatabase(path);
+    int page = 0, pageSize = 0;
+    {
+        const QSqlDatabase c = db::openConnection(path, "find-page");
+        page = db::scalar(c, "SELECT rootpage FROM sqlite_master WHERE name = 'AccLevel3'").toInt();
+        pageSize = db::scalar(c, "PRAGMA page_size").toInt();
+    }
+    db::closeConnection("find-page");
+    ASSERT_GT(page, 1);
+    QByteArray bytes = readAll(path);
+    bytes.replace(qsizetype(page - 1) * pageSize, pageSize, QByteArray(pageSize, '\x5a'));
+    writeFile(path, bytes);
+    try {
+        db::openDatabase(path, "damaged");
+        FAIL() << "the damaged file was accepted";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().contains("is damaged")) << e.what();
+        EXPECT_TRUE(e.message().contains("back-up")) << e.what();
+    }
+    EXPECT_FALSE(QSqlDatabase::contains("damaged"));
+}
+
 // A file that is not a complete database of ours is refused and left exactly as it was.
 struct ForeignCase {
     const char* name;

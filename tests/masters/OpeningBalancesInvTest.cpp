@@ -127,6 +127,21 @@ TEST_F(OpeningBalancesInvTest, ImportsEveryItemAfterTheLinesAndPrintsTheSavedOne
     EXPECT_TRUE(w->ImportBttn->isEnabled());
 }
 
+TEST_F(OpeningBalancesInvTest, ImportGoesAfterTheLastLineAndKeepsLinesTypedBelowABlankRow) {
+    auto* w = show(new OpeningBalancesInv);
+    ASSERT_TRUE(typeCell(w, 0, C::ItemCode, "B010001"));
+    ASSERT_TRUE(typeCell(w, 2, C::ItemCode, "A010001"));
+    ASSERT_TRUE(typeCell(w, 2, C::Quantity, "4"));
+    platform::ScriptedMessages boxes;
+    boxes.answer(platform::Button::Yes);
+    click(w->ImportBttn);
+    const auto* m = w->Grid->lineModel();
+    QStringList codes;
+    for (int r = 0; r < 5; ++r) codes << m->cellText(r, C::ItemCode);
+    EXPECT_EQ(codes.join(','), "B010001,A010001,A010001,B010001,");
+    EXPECT_EQ(m->cellText(1, C::Quantity), "4.00");
+}
+
 }  // namespace
 
 namespace {

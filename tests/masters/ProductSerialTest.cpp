@@ -26,7 +26,8 @@ protected:
                  {tenDaysAgo, fy, today, fy, today, fy, today, fy});
         db::exec(conn, "INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, ProductSerials) VALUES "
                        "(901, 1, 'A1', 'Fan', 'XAB123, XAB124'), (902, 1, 'A1', 'Fan', 'xab125'), "
-                       "(903, 1, 'A1', 'Fan', 'XAB126'), (904, 1, 'A1', 'Fan', 'XAB127'), (902, 2, 'A2', 'Lamp', '50%')");
+                       "(903, 1, 'A1', 'Fan', 'XAB126'), (904, 1, 'A1', 'Fan', 'XAB127'), (902, 2, 'A2', 'Lamp', '50%'), "
+                       "(902, 3, 'A3', 'Öfen', 'ÖL-9')");
     }
     ProductSerial* search(const QString& text) {
         auto* w = show(new ProductSerial);
@@ -46,6 +47,10 @@ TEST_F(ProductSerialTest, FindsLinesOfTheYearAndCompanyLiterally) {
     w->DetailGrid->setCurrentCell(1, 0);
     EXPECT_EQ(w->TranLbl[6]->text(), "No of days Passed 0");
     EXPECT_EQ(search("0%")->lines().size(), 1);  // the percent sign is literal
+    auto* folded = show(new ProductSerial);
+    folded->SerialTxt->setText("öl-");  // letter case does not count, in any language
+    click(folded->TrackBttn);
+    EXPECT_EQ(folded->lines().size(), 1);
     auto* none = search("zz");
     EXPECT_EQ(none->TranLbl[5]->text(), "0 Records Found.");
     EXPECT_EQ(none->TranLbl[6]->text(), "");

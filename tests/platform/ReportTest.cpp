@@ -1,4 +1,9 @@
 #include "platform/ReportEngine.h"
+#include "platform/WindowLayout.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 
 #include <QImage>
 #include <QProcess>
@@ -354,6 +359,20 @@ TEST(FormatUnitsTest, RoundsHalvesAwayFromZero) {
     EXPECT_EQ(formatUnits(25000, 0), "3");
     EXPECT_EQ(formatUnits(12345678900, 2, true), "1,234,567.89");
     EXPECT_EQ(unitsToDecimal(-1234), "-0.1234");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PreviewTest, APreviewOpensMaximisedAtPageWidth) {
+    QPrinter printer;
+    QPrintPreviewDialog dialog(&printer);
+    platform::preparePreview(dialog);
+    EXPECT_TRUE(dialog.windowState() & Qt::WindowMaximized);
+    const auto pages = dialog.findChildren<QPrintPreviewWidget*>();
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_EQ(pages.first()->zoomMode(), QPrintPreviewWidget::FitToWidth);
 }
 
 }  // namespace

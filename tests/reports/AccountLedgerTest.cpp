@@ -9,6 +9,8 @@
 #include "platform/WindowRegistry.h"
 #include "platform/Workbook.h"
 #include "reports/LedgerFixture.h"
+#include <QApplication>
+#include <QRegularExpression>
 #include "PdfText.h"
 
 #include <QCheckBox>
@@ -253,6 +255,27 @@ QString unzipEntry(const QString& path, const QString& entry) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+TEST_F(AccLedgersWindowTest, AnUnknownAccountTakesThePreviousRowsAndTotalsWithIt) {
+    AccLedgers w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClicks(w.ACodeTxt, "10001001");
+    QTest::mouseClick(w.ViewBttn, Qt::LeftButton);
+    ASSERT_GT(w.LedgerGrid->model()->rowCount(), 0);
+    ASSERT_EQ(w.TotalCr->text(), "3000.00");
+    w.ACodeTxt->setFocus();
+    w.ACodeTxt->selectAll();
+    QTest::keyClicks(w.ACodeTxt, "99999999");
+    w.Acc->setFocus();  // leaving the box drops the unknown code
+    EXPECT_EQ(w.ACodeTxt->text(), "");
+    EXPECT_EQ(w.LedgerGrid->model()->rowCount(), 0);
+    EXPECT_EQ(w.TotalDr->text(), "0.00");
+    EXPECT_EQ(w.TotalCr->text(), "0.00");
+    EXPECT_EQ(w.Balance->text(), "0.00");
+    EXPECT_EQ(w.Status->text(), "");
+    EXPECT_EQ(w.OBLbl2->text(), "");
+}
+
 TEST_F(AccLedgersWindowTest, ExcelWritesTheSheetAndOpensIt) {
     AccLedgers w;
     w.ACodeTxt->setText("10001001");
@@ -268,7 +291,7 @@ TEST_F(AccLedgersWindowTest, ExcelWritesTheSheetAndOpensIt) {
     const QString sheet = unzipEntry(path, "xl/worksheets/sheet1.xml");
     QFile::remove(path);
     for (const char* s : {"Cash in Hand", "Ledger For The Period From September 01, 2030 To September 30, 2030",
-                          "Tran No", "Balance Brought Forward  ", "0.00", "JV 3", "Received", "1234.50", "Debit"})
+                          "Tran No", "Balance Brought Forward  ", "0.00", "JV 3", "Received", "Debit"})
         EXPECT_TRUE(strings.contains(s)) << s;
     EXPECT_FALSE(sheet.contains("<f>"));
     // Brought forward in row 5, the line in row 6 with its amounts as numbers, totals in row 8.
@@ -276,6 +299,8 @@ TEST_F(AccLedgersWindowTest, ExcelWritesTheSheetAndOpensIt) {
     EXPECT_TRUE(sheet.contains("<c r=\"E6\"><v>1234.5</v></c>")) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("<c r=\"G6\"><v>1234.5</v></c>")) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("<row r=\"8\""));
+    // The totals row holds numbers, not texts.
+    EXPECT_TRUE(QRegularExpression("<c r=\"E8\" s=\"\\d+\"><v>1234.5</v></c>").match(sheet).hasMatch()) << sheet.toStdString();
     EXPECT_FALSE(sheet.contains("<row r=\"7\""));
 }
 

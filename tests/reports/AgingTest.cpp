@@ -130,7 +130,7 @@ protected:
 
 TEST_F(AgingWindowTest, ChoicesAreCheckedAndTheSetSwapsWithoutARun) {
     reports::AgingWindow w(AgingTable::AgingDr);
-    w.today = kToday;
+    w.clock = [] { return kToday; };
     w.LoadAging();
     EXPECT_EQ(w.Aging->model()->rowCount(), 4);
     EXPECT_EQ(w.T[0]->text(), "80.00");
@@ -168,9 +168,43 @@ TEST_F(AgingWindowTest, ChoicesAreCheckedAndTheSetSwapsWithoutARun) {
     EXPECT_EQ(w.Aging->model()->rowCount(), 3);
 }
 
+TEST_F(AgingWindowTest, AgesAtTheComputersDateOfEachRefreshAndNamesTheBucketSets) {
+    reports::AgingWindow w(AgingTable::AgingDr);
+    EXPECT_EQ(w.GapOpt[0]->text(), "Days Gap (0-10, 11-20, 21-30 and Above 30 Days)");
+    EXPECT_EQ(w.GapOpt[1]->text(), "Days Gap (0-30, 31-60, 61-90 and Above 90 Days)");
+    QDate day = kToday;
+    w.clock = [&] { return day; };
+    ASSERT_TRUE(w.display());
+    const QString before = w.T[0]->text();
+    // The window stays open past midnight: the next refresh ages a day later.
+    day = kToday.addDays(40);
+    ASSERT_TRUE(w.display());
+    EXPECT_EQ(w.today, day);
+    EXPECT_NE(w.T[0]->text(), before);
+}
+
+TEST_F(AgingWindowTest, AFailedRefreshEmptiesTheTotalsSaysSoAndPrintsNothing) {
+    reports::AgingWindow w(AgingTable::AgingDr);
+    w.clock = [] { return kToday; };
+    ASSERT_TRUE(w.display());
+    ASSERT_EQ(w.T[8]->text(), "210.00");
+    db::exec(conn, "ALTER TABLE AgingDr RENAME TO AgingDrGone");
+    platform::ScriptedMessages boxes;
+    int previews = 0;
+    platform::setPreviewHandler([&](const platform::ReportDocument&) { ++previews; });
+    EXPECT_FALSE(w.display());
+    EXPECT_EQ(w.Aging->model()->rowCount(), 0);
+    for (QLineEdit* t : w.T) EXPECT_EQ(t->text(), "") << t->objectName().toStdString();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith("The aging could not be refreshed")) << boxes.last().text.toStdString();
+    EXPECT_FALSE(w.print());
+    EXPECT_EQ(previews, 0);
+    db::exec(conn, "ALTER TABLE AgingDrGone RENAME TO AgingDr");
+}
+
 TEST_F(AgingWindowTest, PrintsTheChosenSetWithTheWindowsTotals) {
     reports::AgingWindow w(AgingTable::AgingDr);
-    w.today = kToday;
+    w.clock = [] { return kToday; };
     w.GapOpt[1]->setChecked(true);
     QString text;
     platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
@@ -182,7 +216,7 @@ TEST_F(AgingWindowTest, PrintsTheChosenSetWithTheWindowsTotals) {
     EXPECT_TRUE(text.contains("Totals Rs. 240.00 130.00 0.00 0.00 80.00 210.00")) << text.toStdString();
 
     reports::AgingWindow v(AgingTable::AgingCr);
-    v.today = kToday;
+    v.clock = [] { return kToday; };
     EXPECT_TRUE(v.print());
     EXPECT_EQ(session::loginState().SaleOrPurchase, 2);
     EXPECT_TRUE(text.contains("Accounts Payables Aging")) << text.toStdString();

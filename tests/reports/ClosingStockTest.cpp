@@ -60,18 +60,32 @@ TEST_F(ClosingStockTest, APeriodTakesOffTheValueBeforeItsFirstDay) {
     EXPECT_DOUBLE_EQ(closingAmount(50001006, "Credit").toDouble(), -30.0);
 }
 
-TEST_F(ClosingStockTest, ACompanyWithoutItsOwnDocumentGetsNothingWritten) {
+TEST_F(ClosingStockTest, ACompanyWithoutItsOwnDocumentGetsOneMadeInTheSameTransaction) {
     db::exec(conn, "DELETE FROM Transactions WHERE TranType = 51 AND CompanyID = 2 AND FYID = ?", {fy});
-    const QString before = db::scalar(conn, "SELECT group_concat(COALESCE(Debit,'') || '/' || "
-                                            "COALESCE(Credit,''), ';') FROM SubTransactions").toString();
-    EXPECT_FALSE(RefreshClosingStock(conn, fy, 2, QDate(2030, 12, 31)));
-    EXPECT_EQ(db::scalar(conn, "SELECT group_concat(COALESCE(Debit,'') || '/' || "
-                               "COALESCE(Credit,''), ';') FROM SubTransactions").toString(),
-              before);
-    // And inside a caller's transaction it spoils nothing.
-    db::WriteGuard outer(conn);
-    EXPECT_FALSE(RefreshClosingStock(conn, fy, 2, QDate(2030, 12, 31)));
-    EXPECT_NO_THROW(outer.commit());
+    const QString companyOne = db::scalar(conn, "SELECT group_concat(COALESCE(s.Debit,'') || '/' || COALESCE(s.Credit,''), ';') "
+                                                "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
+                                                "WHERE t.CompanyID = 1").toString();
+    const auto closing = [&] {
+        return db::scalar(conn, "SELECT group_concat(t.DocNo || ' ' || t.TranDate || ' ' || t.Posted || ' ' || s.AccCode || ' ' "
+                                "|| COALESCE(s.Debit, 0) || '/' || COALESCE(s.Credit, 0), ';') FROM Transactions t "
+                                "JOIN SubTransactions s ON s.TranNo = t.TranNo "
+                                "WHERE t.TranType = 51 AND t.CompanyID = 2 AND t.FYID = ? ORDER BY s.AccCode", {fy})
+            .toString();
+    };
+    // Made inside a caller's transaction, it goes when that transaction is rolled back.
+    {
+        db::WriteGuard outer(conn);
+        EXPECT_TRUE(RefreshClosingStock(conn, fy, 2, QDate(2030, 12, 31)));
+    }
+    EXPECT_EQ(closing(), "");
+    EXPECT_TRUE(RefreshClosingStock(conn, fy, 2, QDate(2030, 12, 31)));
+    EXPECT_EQ(closing(), "1 2030-12-31 1 13001001 1000.0/0;1 2030-12-31 1 50001006 0/1000.0");
+    EXPECT_TRUE(RefreshClosingStock(conn, fy, 2, QDate(2030, 12, 31)));
+    EXPECT_EQ(db::scalar(conn, "SELECT COUNT(*) FROM Transactions WHERE TranType = 51 AND CompanyID = 2 AND FYID = ?", {fy}).toInt(), 1);
+    EXPECT_EQ(db::scalar(conn, "SELECT group_concat(COALESCE(s.Debit,'') || '/' || COALESCE(s.Credit,''), ';') "
+                               "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
+                               "WHERE t.CompanyID = 1").toString(),
+              companyOne);
 }
 
 }  // namespace

@@ -147,6 +147,23 @@ TEST_F(PartyBalancesWindowTest, OpensWithTheYearAndShowsTotals) {
     EXPECT_EQ(w.BalCode->text(), "12001002");
 }
 
+TEST_F(PartyBalancesWindowTest, AFailedRefreshEmptiesTheTotalsAndSaysSo) {
+    reports::PartyBalancesWindow w(PartyClass::Customers);
+    ASSERT_EQ(w.TotalDr->text(), "250.50");
+    db::exec(conn, "ALTER TABLE SubTransactions RENAME TO SubTransactionsGone");
+    platform::ScriptedMessages boxes;
+    w.LoadPartyBalances();
+    EXPECT_EQ(w.DetailGrid->model()->rowCount(), 0);
+    for (QLineEdit* t : {w.OpenBalance, w.TotalDr, w.TotalCr, w.CloseBalance}) EXPECT_EQ(t->text(), "");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith("The balances could not be refreshed")) << boxes.last().text.toStdString();
+    int previews = 0;
+    platform::setPreviewHandler([&](const platform::ReportDocument&) { ++previews; });
+    EXPECT_FALSE(w.print());
+    EXPECT_EQ(previews, 0);
+    db::exec(conn, "ALTER TABLE SubTransactionsGone RENAME TO SubTransactions");
+}
+
 TEST_F(PartyBalancesWindowTest, FiltersAreCheckedInOrderAndOnlyTickedOnesCount) {
     reports::PartyBalancesWindow w(PartyClass::Customers);
     w.show();

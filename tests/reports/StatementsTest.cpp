@@ -204,6 +204,27 @@ protected:
     }
 };
 
+// The right edge of the widest control of a layout, in twips.
+int layoutWidth(const platform::ReportLayout& l) {
+    int right = 0;
+    QVector<const platform::ReportBand*> bands{&l.reportHeader, &l.pageHeader, &l.detail, &l.childDetail,
+                                               &l.pageFooter, &l.reportFooter};
+    for (const platform::ReportGroup& g : l.groups) bands << &g.header << &g.footer;
+    for (const platform::ReportBand* b : bands)
+        for (const platform::ReportControl& c : b->controls) right = std::max(right, c.x + c.width);
+    return right;
+}
+
+TEST(StatementLayoutTest, StatementsPrintAtTheirOwnWidthsInsideTheMargins) {
+    const StatementCaptions c{"Dellory Traders", "As On December 31, 2030", "Rs.", "Administrator"};
+    const platform::ReportLayout bs = balanceSheetLayout(c);
+    const platform::ReportLayout is = incomeStatementLayout(c);
+    EXPECT_EQ(layoutWidth(bs), 8640);
+    EXPECT_EQ(layoutWidth(is), 8646);
+    EXPECT_EQ(bs.page.leftMargin, 1440);
+    EXPECT_EQ(is.page.rightMargin, 1440);
+}
+
 TEST_F(StatementWindowsTest, BalanceSheetPrintsBothSidesWithTheProfitRow) {
     app::registerAllWindows();
     EXPECT_TRUE(platform::WindowRegistry::instance().factory("BalanceSheet"));

@@ -287,8 +287,11 @@ TEST_F(AccBalancesWindowTest, ExcelExportsTheChosenLayoutAfterTheRun) {
     ASSERT_EQ(opened.size(), 1);
     QString strings = unzipEntry(opened[0], "xl/sharedStrings.xml");
     QString sheet = unzipEntry(opened[0], "xl/worksheets/sheet1.xml");
-    for (const char* s : {"Trial Balance", "As On December 31, 2030", "Acc Code", "Cash in Hand", "2334.50"})
+    for (const char* s : {"Trial Balance", "As On December 31, 2030", "Acc Code", "Cash in Hand"})
         EXPECT_TRUE(strings.contains(s)) << s;
+    // The totals are numbers in the window's format.
+    EXPECT_TRUE(QRegularExpression("<c r=\"C12\" s=\"\\d+\"><v>2334.5</v></c>").match(sheet).hasMatch()) << sheet.toStdString();
+    EXPECT_TRUE(unzipEntry(opened[0], "xl/styles.xml").contains("formatCode=\"0.00; (0.00)\""));
     EXPECT_TRUE(sheet.contains("<c r=\"C5\"><v>1934.5</v></c>")) << sheet.toStdString();
     EXPECT_FALSE(sheet.contains("r=\"D5\""));  // a debit balance leaves Credit empty
     EXPECT_TRUE(sheet.contains("<row r=\"12\""));  // six records in rows 5 to 10, totals in 12

@@ -64,7 +64,7 @@ OpeningBalancesAcc::OpeningBalancesAcc(QWidget* parent) : QWidget(parent) {
     TranNo->setReadOnly(true);
     TranNo->hide();
 
-    Grid = new JournalGrid(journalColumns(1, 1, 13), this);
+    Grid = new JournalGrid(journalColumns(7, 1, 18), this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->horizontalHeader()->resizeSection(0, 110);
     Grid->horizontalHeader()->resizeSection(1, 260);

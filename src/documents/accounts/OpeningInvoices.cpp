@@ -1,5 +1,7 @@
 #include "documents/accounts/OpeningInvoices.h"
 
+#include "platform/AmountInput.h"
+
 #include "db/Format.h"
 
 #include <QSet>
@@ -114,10 +116,9 @@ bool OpeningInvoiceSet::setCell(int row, int column, const QString& text) {
                 cell.reset();
                 return true;
             }
-            bool ok = false;
-            const Decimal v = Decimal::fromString(t, &ok);
-            if (!ok || v > kLargest) return false;
-            cell = v;
+            const std::optional<Decimal> v = platform::parseTypedAmount(t, platform::AmountRules{platform::AmountSign::Signed, true, true});
+            if (!v || *v > kLargest) return false;
+            cell = *v;
             return true;
         }
     }

@@ -1,4 +1,5 @@
 #include "documents/accounts/PrintVouchers.h"
+#include "platform/DateBox.h"
 
 #include "session/LoginState.h"
 #include "db/DbError.h"
@@ -114,9 +115,9 @@ PrintVouchers::PrintVouchers(QWidget* parent) : QDialog(parent) {
         selGrid->addWidget(Selection[i], i, 0);
         connect(Selection[i], &QRadioButton::toggled, this, &PrintVouchers::selectionChanged);
     }
-    DateFrom = new QDateEdit(selBox);
+    DateFrom = new platform::DateBox(selBox);
     DateFrom->setObjectName(QStringLiteral("DateFrom"));
-    DateTo = new QDateEdit(selBox);
+    DateTo = new platform::DateBox(selBox);
     DateTo->setObjectName(QStringLiteral("DateTo"));
     for (QDateEdit* d : {DateFrom, DateTo}) {
         d->setCalendarPopup(true);

@@ -10,16 +10,6 @@
 
 namespace documents {
 
-namespace {
-QString likePattern(const QString& text) {
-    QString escaped = text;
-    escaped.replace(u'\\', QStringLiteral("\\\\"));
-    escaped.replace(u'%', QStringLiteral("\\%"));
-    escaped.replace(u'_', QStringLiteral("\\_"));
-    return u'%' + escaped + u'%';
-}
-}  // namespace
-
 QVector<AccountChoice> accountChoices(const QSqlDatabase& db, int level1Id, const QString& filter) {
     QString sql = QStringLiteral(
         "SELECT AccCode, AccName, CAST(AccCode AS TEXT) || '  ' || COALESCE(AccName, '') AS Account "
@@ -30,8 +20,8 @@ QVector<AccountChoice> accountChoices(const QSqlDatabase& db, int level1Id, cons
         binds << level1Id;
     }
     if (!filter.isEmpty()) {
-        sql += QStringLiteral(" AND Account LIKE ? ESCAPE '\\'");
-        binds << likePattern(filter);
+        sql += QStringLiteral(" AND ") + db::containsText(QStringLiteral("Account"));
+        binds << db::containsPattern(filter);
     }
     sql += QStringLiteral(" ORDER BY AccCode");
     QSqlQuery q = db::exec(db, sql, binds);

@@ -1,4 +1,6 @@
 #include "documents/common/DocumentForm.h"
+#include "platform/DateBox.h"
+#include "platform/WindowLayout.h"
 
 #include "session/AppHooks.h"
 #include "session/LoginState.h"
@@ -91,7 +93,7 @@ void DocumentForm::buildControls() {
     DocNo = new QLineEdit(this);
     DocNo->setObjectName(QStringLiteral("DocNo"));
     DocNo->installEventFilter(this);
-    TrDate = new QDateEdit(this);
+    TrDate = new platform::DateBox(this);
     TrDate->setObjectName(QStringLiteral("TrDate"));
     TrDate->setCalendarPopup(true);
     TrDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
@@ -187,6 +189,14 @@ void DocumentForm::buildControls() {
     connect(CA, &QPushButton::clicked, this, &DocumentForm::onAccounts);
     connect(CancelOption, &QCheckBox::toggled, this, &DocumentForm::showCancelled);
     showCancelled(false);
+}
+
+void DocumentForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (laidOut_) return;
+    laidOut_ = true;
+    platform::fitAllGrids(this);
+    platform::orderTabsByPosition(this);
 }
 
 // ---- loading and unloading
@@ -587,12 +597,19 @@ bool DocumentForm::runSaveDocument() {
     c.now = QDateTime::currentDateTime();
     setCommonColumns(w.header, c);
     w.lines = &lines_;
+    w.uniqueSerial = UniqueSerial{params_.scope, s.FYID, s.CompanyID, c.serial, text::kDuplicateSerial};
     try {
         completeWrite(w);
         const qint64 tranNo = SaveDocument(database(), w);
         LastTranNo = qint32(tranNo);
         savedTranNo_ = tranNo;
         return true;
+    } catch (const DuplicateSerial& e) {
+        setToolbarEnabled(true);
+        PostBttn->setEnabled(postAllowed_);
+        bindLines(&lines_);
+        refuse(Refusal{e.message(), QStringLiteral("Cannot Save"), QStringLiteral("DocNo")});
+        return false;
     } catch (const db::DbError& e) {
         platform::inform(this, QStringLiteral("The document was not saved. ") + e.message(),
                          QStringLiteral("Cannot Save"));

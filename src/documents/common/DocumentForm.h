@@ -109,6 +109,8 @@ public:
     bool mayPostHere() const { return postAllowed_; }
 
 protected:
+    // At the first showing: Tab follows the screen and every grid column shows.
+    void showEvent(QShowEvent* event) override;
     DocumentForm(DocumentWindowParams params, QWidget* parent);
 
     // The load steps; a window calls it once its own controls exist.
@@ -194,6 +196,7 @@ private:
     bool printPending_ = false;
     bool unloaded_ = false;
     QGridLayout* headerArea_;
+    bool laidOut_ = false;
     QVBoxLayout* bodyArea_;
     QLabel* heading_;
 };

@@ -153,6 +153,18 @@ qint64 SaveDocument(const QSqlDatabase& db, DocumentWrite& w) {
     bool linesWritten = false;
     try {
         db::WriteGuard guard(db);
+        if (w.uniqueSerial) {
+            const UniqueSerial& u = *w.uniqueSerial;
+            ScopeCondition c = scopeCondition(u.scope, u.fyid, u.companyId);
+            c.binds << u.serial << w.tranNo;
+            const bool taken =
+                db::scalar(db,
+                           QStringLiteral("SELECT EXISTS (SELECT 1 FROM Transactions WHERE %1 AND DocNo = ? AND TranNo <> ?)")
+                               .arg(c.sql),
+                           c.binds)
+                    .toInt() != 0;
+            if (taken) throw DuplicateSerial(u.refusal);
+        }
         const qint64 tranNo = writeHeader(db, w);
         if (w.lines) {
             w.lines->write([&](LineBatch& batch, int row) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/DbError.h"
 #include "db/Decimal.h"
 #include "db/Recordset.h"
 #include "documents/common/DocumentNumbering.h"
@@ -63,6 +64,22 @@ struct LedgerLine {
 
 // Everything one save writes. A window fills it with its own columns and
 // rules and hands it to SaveDocument.
+// A serial held by another document of the same scope, found inside the
+// save's own transaction (another program saved it first); what() is the refusal.
+class DuplicateSerial : public db::DbError {
+public:
+    using db::DbError::DbError;
+};
+
+// The serial a save must hold alone within its scope of year and company.
+struct UniqueSerial {
+    DocumentScope scope;
+    int fyid = 0;
+    int companyId = 0;
+    qint64 serial = 0;
+    QString refusal;  // the window's duplicate message
+};
+
 struct DocumentWrite {
     qint64 tranNo = 0;  // 0 adds a new document
     HeaderValues header = HeaderValues::blank();
@@ -91,6 +108,10 @@ struct DocumentWrite {
 
     // The document's ledger lines must balance exactly before it is stored.
     bool mustBalance = true;
+
+    // Checked again once the write transaction holds the database, so of two
+    // programs saving one serial the second is refused (DuplicateSerial).
+    std::optional<UniqueSerial> uniqueSerial;
 };
 
 // Writes the header, the line batch, the computed ledger lines and the open

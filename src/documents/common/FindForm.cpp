@@ -1,4 +1,5 @@
 #include "documents/common/FindForm.h"
+#include "platform/DateBox.h"
 
 #include "session/LoginState.h"
 #include "session/RightsCheck.h"
@@ -90,7 +91,7 @@ FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), pa
     for (const FindField& f : params_.fields) ColList->addItem(f.caption);
     ValueBox = new QLineEdit(this);
     ValueBox->setObjectName(QStringLiteral("ValueBox"));
-    TrDate = new QDateEdit(this);
+    TrDate = new platform::DateBox(this);
     TrDate->setObjectName(QStringLiteral("TrDate"));
     TrDate->setCalendarPopup(true);
     TrDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));

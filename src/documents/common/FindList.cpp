@@ -14,14 +14,6 @@ namespace documents {
 
 namespace {
 
-QString likeContaining(const QString& text) {
-    QString escaped = text;
-    escaped.replace(u'\\', QStringLiteral("\\\\"));
-    escaped.replace(u'%', QStringLiteral("\\%"));
-    escaped.replace(u'_', QStringLiteral("\\_"));
-    return u'%' + escaped + u'%';
-}
-
 // Only header columns reach the statement text, checked against the schema.
 QString headerColumn(const QString& name) {
     const db::schema::Table* t = db::schema::table(QStringLiteral("Transactions"));
@@ -119,11 +111,11 @@ FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int 
             binds << condition->date.toString(Qt::ISODate);
             break;
         case FindKind::TextContained:
-            sql += QStringLiteral(" AND %1 LIKE ? ESCAPE '\\'").arg(col);
-            binds << likeContaining(condition->value);
+            sql += QStringLiteral(" AND ") + db::containsText(col);
+            binds << db::containsPattern(condition->value);
             break;
         case FindKind::TextWhole:
-            sql += QStringLiteral(" AND %1 = ? COLLATE NOCASE").arg(col);
+            sql += QStringLiteral(" AND ") + db::matchesText(col);
             binds << condition->value;
             break;
         }

@@ -1,5 +1,7 @@
 #include "documents/common/ItemLineGrid.h"
 
+#include "platform/AmountInput.h"
+
 #include "db/Format.h"
 #include "db/Recordset.h"
 #include "documents/common/GridSupport.h"
@@ -191,6 +193,12 @@ Qt::ItemFlags ItemLineModel::flags(const QModelIndex& index) const {
 bool ItemLineModel::accepts(int row, int column, const QString& text) const {
     using namespace ItemColumn;
     db::Decimal d;
+    // A typed cell takes digits, one point and a sign, nothing else ("1e3" is no number).
+    const auto isNumber = [](const QString& typed, db::Decimal* out) {
+        const std::optional<db::Decimal> v = platform::parseTypedAmount(typed, platform::AmountSign::Signed);
+        if (v) *out = *v;
+        return v.has_value();
+    };
     switch (column) {
     case FlowId: return true;
     case Description:

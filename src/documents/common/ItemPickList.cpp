@@ -12,12 +12,6 @@ constexpr int kBelowRowTwips = 320;
 constexpr int kAboveRowTwips = 3420;
 constexpr int kRowsBelow = 10;
 
-QString escapeLike(QString text) {
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return text;
-}
 }  // namespace
 
 QVector<ItemListEntry> activeItemEntries(const QSqlDatabase& db, const QString& rateColumn, const QString& filter) {
@@ -31,8 +25,8 @@ QVector<ItemListEntry> activeItemEntries(const QSqlDatabase& db, const QString& 
                       .arg(rateColumn);
     QVariantList binds;
     if (!filter.isEmpty()) {
-        sql += QStringLiteral(" AND (ItemCode || '  (' || ItemName || ')') LIKE ? ESCAPE '\\'");
-        binds << QStringLiteral("%") + escapeLike(filter) + QStringLiteral("%");
+        sql += QStringLiteral(" AND ") + db::containsText(QStringLiteral("(ItemCode || '  (' || ItemName || ')')"));
+        binds << db::containsPattern(filter);
     }
     sql += QStringLiteral(" ORDER BY ItemCode");
     db::Recordset rs = db::Recordset::open(db, sql, binds);

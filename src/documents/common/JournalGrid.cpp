@@ -1,5 +1,7 @@
 #include "documents/common/JournalGrid.h"
 
+#include "platform/AmountInput.h"
+
 #include "db/DbError.h"
 #include "db/Decimal.h"
 #include "db/Format.h"
@@ -123,9 +125,9 @@ bool LineBatchModel::setData(const QModelIndex& index, const QVariant& value, in
         if (text.size() > params_.amountMaxLength) return false;
         QVariant stored;
         if (!text.trimmed().isEmpty()) {
-            bool ok = false;
-            const db::Decimal d = db::Decimal::fromString(text, &ok);
-            if (!ok) return false;
+            const std::optional<db::Decimal> typed = platform::parseTypedAmount(text, platform::AmountRules{platform::AmountSign::Signed, true, false});
+            if (!typed) return false;
+            const db::Decimal d = *typed;
             // Amounts are kept to the cent shown, so equal totals mean balanced lines.
             stored = d.roundHalfAwayFromZero(2).toVariant();
         }

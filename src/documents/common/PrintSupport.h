@@ -1,6 +1,7 @@
 #pragma once
 #include "db/Decimal.h"
 #include "db/Format.h"
+#include "platform/Fonts.h"
 
 #include <QFont>
 #include <QString>
@@ -13,7 +14,7 @@ namespace documents::print {
 inline const QString kMoneyFormat = QStringLiteral("#,##0.00;(#,##0.00)");
 
 inline QFont arial(qreal points, bool bold = false, bool italic = false) {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(platform::printFamily());
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);

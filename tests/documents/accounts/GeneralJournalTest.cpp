@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,52 @@ TEST_F(GeneralJournalTest, EnterSaveReopenAndEditAVoucherThroughTheControls) {
     press(win->RetBttn);  // "Last" reopens the voucher last saved
     EXPECT_EQ(win->RecordMode, 0);
     EXPECT_EQ(cell(0, 3), "2000.00");
+}
+
+TEST_F(GeneralJournalTest, ADateTypedIntoTheVoucherIsSavedAsTyped) {
+    platform::ScriptedMessages boxes;
+    open();
+    const QDate day = session::loginState().FYStart.addDays(45);
+    // The box shows a day and month other than the typed ones.
+    win->TrDate->setDate(session::loginState().FYStart.addDays(160));
+    win->TrDate->setFocus();
+    win->TrDate->selectAll();
+    QTest::keyClicks(win->TrDate, day.toString("dd-MM-yyyy"));
+    QTest::keyClick(win->TrDate, Qt::Key_Tab);
+    EXPECT_EQ(win->TrDate->date(), day);
+    enterVoucher({}, "Typed date", {{"60001001", "10", "", ""}, {"10001001", "", "10", ""}});
+    press(win->SaveBttn);
+    EXPECT_EQ(value("SELECT substr(TranDate, 1, 10) FROM Transactions WHERE TranType = 41 AND Desc = 'Typed date'").toString(),
+              day.toString(Qt::ISODate));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(GeneralJournalTest, TabFollowsTheScreenAndEveryColumnShowsAtTheOpeningSize) {
+    open();
+    QStringList chain;
+    QWidget* w = win->DocNo;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(win) && !w->objectName().isEmpty())
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != win->DocNo && chain.size() < 200);
+    for (const char* name : {"TrDate", "Desc", "Grid", "SaveBttn"}) ASSERT_TRUE(chain.contains(name)) << name;
+    EXPECT_LT(chain.indexOf("DocNo"), chain.indexOf("TrDate"));
+    EXPECT_LT(chain.indexOf("TrDate"), chain.indexOf("Desc"));
+    EXPECT_LT(chain.indexOf("Desc"), chain.indexOf("Grid"));
+    EXPECT_LT(chain.indexOf("Grid"), chain.indexOf("AddBttn"));
+    EXPECT_LT(chain.indexOf("AddBttn"), chain.indexOf("SaveBttn"));
+
+    QHeaderView* header = win->Grid->horizontalHeader();
+    int total = 0;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c)) total += header->sectionSize(c);
+    EXPECT_LE(total, win->Grid->viewport()->width());
+    EXPECT_EQ(header->sectionResizeMode(2), QHeaderView::Stretch);  // the description takes what is left
+    const int before = header->sectionSize(2);
+    win->resize(win->width() + 200, win->height());
+    QCoreApplication::processEvents();
+    EXPECT_GT(header->sectionSize(2), before);
 }
 
 TEST_F(GeneralJournalTest, AYearWithoutVouchers) {

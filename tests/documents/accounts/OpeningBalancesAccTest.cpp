@@ -127,6 +127,10 @@ TEST_F(OpeningBalancesAccTest, TypedBalancesAreSavedBroughtForwardAndReopen) {
     EXPECT_EQ(win->TranNo->text(), QString::number(ob));
     EXPECT_EQ(win->Grid->model()->rowCount(), win->capacity());
     EXPECT_EQ(win->capacity(), db::scalar(conn, "SELECT COUNT(*) FROM AccLevel3").toInt() + 500);
+    QStringList captions;
+    for (int c = 0; c < 5; ++c) captions << win->Grid->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(captions, (QStringList{QString(7, ' ') + "Account Code", " Account Name", "Description",
+                                     QString(18, ' ') + "Debit", QString(18, ' ') + "Credit"}));
 
     enterLine(0, "10001001", "1000", "", "Capital");
     enterLine(1, "32001001", "", "800");

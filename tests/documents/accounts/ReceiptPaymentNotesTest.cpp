@@ -107,9 +107,10 @@ TEST_F(ReceiptPaymentNotesTest, DeductionRowsCloseUpAndTheTotalShowsOnlyWhenItDi
 TEST_F(ReceiptPaymentNotesTest, CancelledAndChequeDetailsPrint) {
     const auto doc = party(note(38, {400.0, 0.0, 0.0, 0.0, 0.0, 0.0, 400.0}, true, "Cheque"), 38);
     const QString text = pdfText(doc);
-    for (const char* part : {"CANCELLED", "Receipt Type: Cheque Cheque No. 778812 Dated 01-03-2031",
-                             "Drawn On City Bank"})
+    for (const char* part : {"CANCELLED", "Receipt Type: Cheque Cheque No. 778812 Dated 01-03-2031", "Drawn On"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    // The large mark lies across the bank's row, so the reader may set the bank on a line of its own.
+    EXPECT_GT(text.indexOf("City Bank"), text.indexOf("Drawn On")) << text.toStdString();
 }
 
 TEST_F(ReceiptPaymentNotesTest, PettyNotesListTheOtherSidesAccountsAndTheStoredTotal) {

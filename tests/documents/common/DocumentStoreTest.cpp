@@ -42,6 +42,49 @@ TEST_F(DocumentStoreTest, NextSerialAndDuplicatesCountOnlyTheTypeYearAndCompany)
     EXPECT_FALSE(serialTaken(conn, journal(), fy(), 1, ""));
 }
 
+TEST_F(DocumentStoreTest, OfTwoProgramsSavingOneSerialTheSecondIsRefusedInsideItsTransaction) {
+    storeSimple(7, "10");
+    // This program's checks found serial 8 free...
+    EXPECT_FALSE(serialTaken(conn, journal(), fy(), 1, "8"));
+    // ...then another program on the same file stored it first.
+    {
+        QSqlDatabase other = db::openConnection(conn.databaseName(), "otherprogram");
+        db::exec(other, "INSERT INTO Transactions (DocNo, TranDate, TranType, FYID, CompanyID, Posted, Cancel) "
+                        "VALUES (8, ?, 41, ?, 1, 1, 0)",
+                 {inYear().toString(Qt::ISODate), fy()});
+    }
+    db::closeConnection("otherprogram");
+    const int before = rows("Transactions");
+    const int linesBefore = rows("SubTransactions");
+    DocumentWrite w;
+    CommonHeader c;
+    c.serial = 8;
+    c.date = inYear();
+    c.tranType = 41;
+    c.fyid = fy();
+    c.companyId = 1;
+    c.userId = 1;
+    setCommonColumns(w.header, c);
+    w.ledgerLines = QVector<LedgerLine>{};
+    w.uniqueSerial = UniqueSerial{journal(), fy(), 1, 8, "This Serial No. already exists. Saving this would create duplicate values."};
+    try {
+        SaveDocument(conn, w);
+        ADD_FAILURE() << "the second save of serial 8 was stored";
+    } catch (const DuplicateSerial& e) {
+        EXPECT_EQ(e.message(), "This Serial No. already exists. Saving this would create duplicate values.");
+    }
+    EXPECT_EQ(rows("Transactions"), before);
+    EXPECT_EQ(rows("SubTransactions"), linesBefore);
+    // Saving the document that holds the serial is no duplicate of itself.
+    const qint64 mine = value("SELECT TranNo FROM Transactions WHERE DocNo = 7 AND TranType = 41").toLongLong();
+    w.tranNo = mine;
+    w.uniqueSerial->serial = 7;
+    c.serial = 7;
+    setCommonColumns(w.header, c);
+    w.mustBalance = false;
+    EXPECT_NO_THROW(SaveDocument(conn, w));
+}
+
 TEST(SerialRules, KeysAndNumericSerials) {
     EXPECT_TRUE(serialKeyAccepted("12", u'3'));
     EXPECT_FALSE(serialKeyAccepted("12", u'a'));

@@ -1,0 +1,138 @@
+#include "platform/DateBox.h"
+
+#include "platform/MessageBox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace platform {
+
+namespace {
+
+const QString kShown = QStringLiteral("dd-MM-yyyy");
+
+int fullYear(const QString& digits) {
+    const int y = digits.toInt();
+    if (digits.size() == 4) return y;
+    return y < 50 ? 2000 + y : 1900 + y;
+}
+
+bool plausibleWhileTyping(const QString& text) {
+    static const QRegularExpression partial(QStringLiteral("^\\s*[0-9]{0,2}([-/.][0-9]{0,2}([-/.][0-9]{0,4})?)?\\s*$"));
+    static const QRegularExpression packed(QStringLiteral("^\\s*[0-9]{0,8}\\s*$"));
+    return partial.match(text).hasMatch() || packed.match(text).hasMatch();
+}
+
+}  // namespace
+
+std::optional<QDate> parseTypedDate(const QString& text) {
+    static const QRegularExpression separated(
+        QStringLiteral("^([0-9]{1,2})([-/.])([0-9]{1,2})\\2([0-9]{2}|[0-9]{4})$"));
+    static const QRegularExpression packed(QStringLiteral("^([0-9]{2})([0-9]{2})([0-9]{2}|[0-9]{4})$"));
+    const QString t = text.trimmed();
+    int day = 0, month = 0, year = 0;
+    if (const auto m = separated.match(t); m.hasMatch()) {
+        day = m.captured(1).toInt();
+        month = m.captured(3).toInt();
+        year = fullYear(m.captured(4));
+    } else if (const auto p = packed.match(t); p.hasMatch()) {
+        day = p.captured(1).toInt();
+        month = p.captured(2).toInt();
+        year = fullYear(p.captured(3));
+    } else {
+        return std::nullopt;
+    }
+    const QDate d(year, month, day);
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
+DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
+    setCalendarPopup(true);
+    setDisplayFormat(kShown);
+    // The section walker would re-read a half-typed text against the old date on
+    // every cursor move; the box reads the whole text when the typing ends instead.
+    QObject::disconnect(lineEdit(), &QLineEdit::cursorPositionChanged, nullptr, nullptr);
+}
+
+DateBox::DateBox(const QString& objectName, QWidget* parent) : DateBox(parent) {
+    setObjectName(objectName);
+}
+
+QValidator::State DateBox::validate(QString& input, int&) const {
+    // Only a complete four-digit-year date is taken as it is typed; anything shorter
+    // waits for Enter or the focus leaving, so no half-typed day is ever reported.
+    static const QRegularExpression complete(QStringLiteral("^\\s*([0-9]{1,2}[-/.][0-9]{1,2}[-/.][0-9]{4}|[0-9]{8})\\s*$"));
+    if (complete.match(input).hasMatch()) {
+        const auto d = parseTypedDate(input);
+        if (d && *d >= minimumDate() && *d <= maximumDate()) return QValidator::Acceptable;
+        return QValidator::Intermediate;
+    }
+    return plausibleWhileTyping(input) ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+QDateTime DateBox::dateTimeFromText(const QString& text) const {
+    const auto d = parseTypedDate(text);
+    if (!d) return dateTime();
+    return QDateTime(*d, time());
+}
+
+bool DateBox::commitTyped() {
+    const QString typed = lineEdit()->text();
+    const QString shown = textFromDateTime(dateTime());
+    if (typed == shown) return true;
+    const auto d = parseTypedDate(typed);
+    if (d && *d >= minimumDate() && *d <= maximumDate()) {
+        setDate(*d);
+        lineEdit()->setText(textFromDateTime(dateTime()));
+        return true;
+    }
+    lineEdit()->setText(shown);
+    if (refusing_) return false;
+    refusing_ = true;
+    const QString text = d ? QStringLiteral("The date %1 is outside the dates this box takes (%2 to %3).")
+                                 .arg(typed.trimmed(), minimumDate().toString(kShown), maximumDate().toString(kShown))
+                           : QStringLiteral("\"%1\" is not a date. Please type the date as dd-mm-yyyy.").arg(typed.trimmed());
+    inform(this, text, QStringLiteral("Invalid Date"));
+    refusing_ = false;
+    return false;
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        commitTyped();
+        QDateEdit::keyPressEvent(event);
+        return;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // Plain text editing, past the section handling.
+        QAbstractSpinBox::keyPressEvent(event);
+        return;
+    default:
+        break;
+    }
+    const QString t = event->text();
+    if (!t.isEmpty() && t.at(0).isPrint() && !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        QAbstractSpinBox::keyPressEvent(event);
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+void DateBox::focusOutEvent(QFocusEvent* event) {
+    commitTyped();
+    QDateEdit::focusOutEvent(event);
+}
+
+bool DateBox::focusNextPrevChild(bool next) {
+    return QWidget::focusNextPrevChild(next);
+}
+
+}  // namespace platform

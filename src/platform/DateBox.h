@@ -1,0 +1,38 @@
+#pragma once
+#include <QDate>
+#include <QDateEdit>
+#include <optional>
+
+namespace platform {
+
+// A date typed by hand: dd-mm-yyyy, dd/mm/yyyy, dd.mm.yyyy, ddmmyyyy, or any of
+// them with a two-digit year (00-49 read as 20yy, 50-99 as 19yy). Nothing else.
+std::optional<QDate> parseTypedDate(const QString& text);
+
+// The date box of every window. It shows dd-mm-yyyy and takes the date typed as a
+// whole rather than section by section, so "15-08-2026" becomes exactly that day
+// whatever the box showed before; a date it cannot read is refused with a message
+// and the previous date comes back. Tab leaves the box instead of walking its sections.
+class DateBox : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DateBox(QWidget* parent = nullptr);
+    explicit DateBox(const QString& objectName, QWidget* parent);
+
+    // Takes what is typed into the box; false (after the message) when it is refused.
+    bool commitTyped();
+
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString&) const override {}
+
+protected:
+    QDateTime dateTimeFromText(const QString& text) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    bool refusing_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+class QPrintPreviewDialog;
+class QTableView;
+class QWidget;
+
+namespace platform {
+
+// Tab follows the screen: the window's focusable controls in reading order,
+// top to bottom and, within a row, left to right (a grid or a composite box
+// counts as one control). Call once the window is laid out.
+void orderTabsByPosition(QWidget* window);
+
+// Every column of the grid fits in its width: the widest shown column takes
+// what the window gives it as the window grows, and when the columns are wider
+// than the grid the window widens to show them (within the screen), or they
+// narrow in proportion.
+void fitGridColumns(QTableView* grid);
+// The same for every grid of a window.
+void fitAllGrids(QWidget* window);
+
+// A print preview opens maximised, showing the page at its full width.
+void preparePreview(QPrintPreviewDialog& dialog);
+
+}  // namespace platform

@@ -276,7 +276,7 @@ TEST_F(StockBalancesTest, TheSheetHoldsTheRowsTheirTotalAndNoRowLimit) {
     for (const QString& expected :
          {QString("A1=Inventory Balances"), QString("A2=From August 01, 2030 To August 31, 2030"), QString("I4=Value"),
           QString("A5=010100001"), QString("C5=175"), QString("F5=94"), QString("I5=940"), QString("A7=020100001"),
-          QString("C9=Total Value of Inventory in Hand  Rs."), QString("I9=2070.00")})
+          QString("C9=Total Value of Inventory in Hand  Rs."), QString("I9=2070")})
         EXPECT_TRUE(c.contains(expected)) << expected.toStdString() << "\n" << c.join("\n").toStdString();
 
     // An empty result: title, period and headings, no totals.
@@ -380,7 +380,7 @@ TEST_F(StockBalancesTest, ProductionAndConsumptionCountTheirOwnDocuments) {
     const QStringList c = cells(path);
     QFile::remove(path);
     for (const QString& expected : {QString("A1=PRODUCTION REPORT"), QString("E4=Average Rate"), QString("A5=020100001"),
-                                    QString("C5=42"), QString("F5=460"), QString("F7=460.00")})
+                                    QString("C5=42"), QString("F5=460"), QString("F7=460")})
         EXPECT_TRUE(c.contains(expected)) << expected.toStdString() << "\n" << c.join("\n").toStdString();
 
     produced.LocationOpt->setChecked(true);

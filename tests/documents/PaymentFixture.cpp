@@ -1,6 +1,7 @@
 #include "documents/PaymentFixture.h"
 
 #include "db/Connection.h"
+#include "documents/accounts/PaymentWindows.h"
 #include "session/LoginState.h"
 
 #include <QSqlQuery>
@@ -11,6 +12,7 @@ using db::Decimal;
 
 void PaymentFixture::SetUp() {
     DocumentFixture::SetUp();
+    registerPaymentWindows();
     login();
     auto& s = session::loginState();
     s.CurrencyName = "Rupees";

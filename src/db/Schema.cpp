@@ -109,6 +109,8 @@ Table aging(const char* name, bool vendorSide) {
     if (vendorSide)
         t.indexes.append(
             index(t.name, {"VendorInvNo", "TranDate", "PartyCode", "FYID", "CompanyID"}));
+    // A party's open items (pending lists, aging of one party) read only its rows.
+    t.indexes.append(index(t.name, {"PartyCode", "FYID", "CompanyID"}));
     return t;
 }
 

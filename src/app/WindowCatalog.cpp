@@ -4,6 +4,7 @@
 #include "app/AppWindows.h"
 #include "documents/accounts/OpeningWindows.h"
 #include "documents/accounts/PaymentWindows.h"
+#include "documents/accounts/ReceiptWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
@@ -25,6 +26,7 @@ void registerAllWindows() {
     documents::registerDocumentWindows();
     documents::registerOpeningWindows();
     documents::registerPaymentWindows();
+    documents::registerReceiptWindows();
     reports::registerLedgerWindows();
     reports::registerStatementWindows();
     reports::registerStatementReports();

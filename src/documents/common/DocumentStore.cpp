@@ -164,6 +164,7 @@ qint64 SaveDocument(const QSqlDatabase& db, DocumentWrite& w) {
             });
             linesWritten = true;
         }
+        if (w.writeMore) w.writeMore(tranNo);
         if (w.ledgerLines) writeLedgerLines(db, tranNo, *w.ledgerLines);
         if (w.openItems) writeOpenItems(db, tranNo, w);
         if (w.mustBalance) {

@@ -85,6 +85,10 @@ struct DocumentWrite {
     QString openItemTable;
     std::optional<QVector<QVariantMap>> openItems;
 
+    // A window's own writes, in the same transaction, after the line batch
+    // and before the computed ledger lines and open items.
+    std::function<void(qint64 tranNo)> writeMore;
+
     // The document's ledger lines must balance exactly before it is stored.
     bool mustBalance = true;
 };

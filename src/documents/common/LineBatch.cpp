@@ -8,9 +8,12 @@ LineBatch LineBatch::open(const QSqlDatabase& db, const LineTable& table, qint64
                           int capacity) {
     LineBatch b;
     b.table_ = table;
+    const QString empty = table.emptyColumn.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" AND %1 IS NULL").arg(db::quoteName(table.emptyColumn));
     b.rows_ = db::Recordset::open(db,
-                                  QStringLiteral("SELECT * FROM %1 WHERE TranNo = ? ORDER BY %2")
-                                      .arg(db::quoteName(table.table), db::quoteName(table.order)),
+                                  QStringLiteral("SELECT * FROM %1 WHERE TranNo = ?%3 ORDER BY %2")
+                                      .arg(db::quoteName(table.table), db::quoteName(table.order), empty),
                                   {tranNo});
     b.rows_.setBaseTable(table.table, table.key);
     for (int n = b.rows_.recordCount(); n < capacity; ++n) b.rows_.addNew();

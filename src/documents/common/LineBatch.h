@@ -16,6 +16,9 @@ struct LineTable {
     QString key = QStringLiteral("Serial");
     QString order = QStringLiteral("Serial");
     QString required = QStringLiteral("AccCode");
+    // When set, only the stored rows whose this column is empty are the
+    // window's lines (a petty voucher's typed lines beside its counter-lines).
+    QString emptyColumn;
 };
 
 // The lines of the document on screen, held in memory until the document is

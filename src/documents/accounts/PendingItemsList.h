@@ -1,0 +1,50 @@
+#pragma once
+#include "documents/common/SettlementLedger.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace documents {
+
+class SettlementVoucher;
+
+// The modal list of the party's invoices or bills still open, one line per
+// invoice, opened by F4 in a settlement voucher's grid. Choosing a line
+// fills the voucher's current row; the list writes nothing to the database.
+class PendingItemsList : public QDialog {
+    Q_OBJECT
+public:
+    explicit PendingItemsList(QWidget* caller);
+
+    QTableWidget* InvoicesGrid;
+    QLabel* PartyCodeLbl;
+    QLabel* PartyNameLbl;
+    QLabel* NoLbl;
+    // The totals row under the ten amount columns.
+    QLineEdit* InvTxt;
+    QLineEdit* RetTxt;
+    QLineEdit* RecTxt;
+    QLineEdit* WHTxt;
+    QLineEdit* FTTxt;
+    QLineEdit* STTxt;
+    QLineEdit* AdvTxt;
+    QLineEdit* DisTxt;
+    QLineEdit* TotTxt;
+    QLineEdit* BalTxt;
+
+    const QVector<OpenInvoice>& items() const { return items_; }
+    // The current line goes into the caller's grid and the list closes.
+    void chooseCurrent();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    SettlementVoucher* caller_;
+    QVector<OpenInvoice> items_;
+};
+
+}  // namespace documents

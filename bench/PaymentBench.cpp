@@ -2,7 +2,9 @@
 
 #include "db/Connection.h"
 #include "db/Database.h"
-#include "documents/accounts/PaymentPosting.h"
+#include "documents/accounts/PaymentWindows.h"
+#include "documents/accounts/SettlementRules.h"
+#include "documents/common/DocumentStore.h"
 #include "session/LoginState.h"
 
 #include <QDir>
@@ -14,7 +16,6 @@
 namespace {
 
 using namespace documents;
-using namespace documents::payments;
 using db::Decimal;
 
 constexpr int kVendors = 200;
@@ -44,7 +45,7 @@ struct PayablesBook {
         first = QDate::fromString(y.value(0).toString(), Qt::ISODate);
         last = QDate::fromString(y.value(1).toString(), Qt::ISODate);
         addOpenItems();
-        storedPayment = store(0, 1).tranNo;
+        storedPayment = store(0, 1);
     }
 
     void addOpenItems() {
@@ -100,36 +101,44 @@ struct PayablesBook {
         db::exec(db, QStringLiteral("ANALYZE"));
     }
 
-    // A payment of ten units on each of the vendor's first 50 bills.
-    PaymentDocument document(qint64 tranNo, qint64 serial, const QVector<qint64>& serials = {}) {
-        PaymentDocument d;
-        d.variant = &cashPayments();
-        d.tranNo = tranNo;
-        d.common.serial = serial;
-        d.common.date = last;
-        d.common.posted = true;
-        d.common.fyid = fyid;
-        d.common.companyId = 1;
-        d.common.userId = 1;
-        d.vendor = vendor;
-        d.vendorName = QStringLiteral("Vendor 0");
-        d.account = 10001001;
-        d.accountName = QStringLiteral("Cash in Hand");
-        const QVector<OpenInvoice> open = pendingBills(db, fyid, 1, vendor);
+    // A payment of ten units on each of the vendor's first 50 bills, as the
+    // window hands it to the write.
+    SettlementVoucherInput input(const QVector<qint64>& serials = {}) {
+        SettlementVoucherInput in;
+        in.adding = serials.isEmpty();
+        in.partyCode = vendor;
+        in.partyName = QStringLiteral("Vendor 0");
+        in.moneyCode = 10001001;
+        in.moneyName = QStringLiteral("Cash in Hand");
+        const QVector<OpenInvoice> open = pendingInvoices(db, AgingTable::AgingCr, vendor, fyid, 1);
         for (int i = 0; i < kSettledBills; ++i) {
-            BillSettlement b = settlementOf(open[i]);
-            if (!serials.isEmpty()) b.serial = serials[i];
-            b.amounts.totPayment = Decimal(10);
-            b.amounts.whTax = Decimal(1);
-            b.amounts.payment = Decimal(9);
-            d.bills << b;
+            SettlementRow r;
+            fillWithInvoice(r, AgingTable::AgingCr, open[i]);
+            if (!serials.isEmpty()) r.serial = serials[i];
+            r.totPayment = Decimal(10);
+            r.whTax = Decimal(1);
+            recalcRowPayment(r);
+            in.rows << r;
         }
-        return d;
+        while (in.rows.size() < kSettlementRows) in.rows << SettlementRow();
+        return in;
     }
-    SavedPayment store(qint64 tranNo, qint64 serial) {
-        PaymentDocument d = document(tranNo, serial);
-        return WritePayment(db, d);
+    qint64 save(qint64 tranNo, const SettlementVoucherInput& in) {
+        DocumentWrite w;
+        w.tranNo = tranNo;
+        CommonHeader c;
+        c.serial = 1;
+        c.date = last;
+        c.tranType = 29;
+        c.posted = true;
+        c.fyid = fyid;
+        c.companyId = 1;
+        c.userId = 1;
+        setCommonColumns(w.header, c);
+        completeSettlementWrite(db, cashPaymentConfig(), in, w, nullptr, fyid, 1);
+        return SaveDocument(db, w);
     }
+    qint64 store(qint64 tranNo, qint64) { return save(tranNo, input()); }
 };
 
 PayablesBook& book() {
@@ -142,7 +151,7 @@ PayablesBook& book() {
 void BM_PaymentPendingBills(benchmark::State& state) {
     PayablesBook& b = book();
     qsizetype lines = 0;
-    for (auto _ : state) lines = pendingBills(b.db, b.fyid, 1, b.vendor).size();
+    for (auto _ : state) lines = pendingInvoices(b.db, AgingTable::AgingCr, b.vendor, b.fyid, 1).size();
     state.counters["bills"] = double(lines);
     state.counters["agingRows"] = db::scalar(b.db, QStringLiteral("SELECT COUNT(*) FROM AgingCr")).toDouble();
 }
@@ -175,8 +184,8 @@ void BM_PaymentSave(benchmark::State& state) {
     PayablesBook& b = book();
     QVector<qint64> serials;
     for (const OpenItem& i : storedItems(b.db, AgingTable::AgingCr, b.storedPayment)) serials << i.serial;
-    PaymentDocument d = b.document(b.storedPayment, 1, serials);
-    for (auto _ : state) WritePayment(b.db, d);
+    const SettlementVoucherInput in = b.input(serials);
+    for (auto _ : state) b.save(b.storedPayment, in);
 }
 BENCHMARK(BM_PaymentSave)->Unit(benchmark::kMillisecond);
 

@@ -2,12 +2,12 @@
 
 #include "db/Connection.h"
 #include "documents/accounts/PaymentWindows.h"
+#include "documents/accounts/SettlementRules.h"
 #include "session/LoginState.h"
 
 #include <QSqlQuery>
 
 using namespace documents;
-using namespace documents::payments;
 using db::Decimal;
 
 void PaymentFixture::SetUp() {
@@ -55,10 +55,10 @@ qint64 PaymentFixture::addBill(qint64 serial, const QString& vendorInvNo, const 
     return tranNo;
 }
 
-PaymentDocument PaymentFixture::payment(int tranType, qint64 serial) {
+PaymentDoc PaymentFixture::payment(int tranType, qint64 serial) {
     const auto& s = session::loginState();
-    PaymentDocument d;
-    d.variant = &paymentVariant(tranType);
+    PaymentDoc d;
+    d.type = tranType;
     d.common.serial = serial;
     d.common.date = inYear(20);
     d.common.posted = true;
@@ -73,25 +73,58 @@ PaymentDocument PaymentFixture::payment(int tranType, qint64 serial) {
     return d;
 }
 
-BillSettlement PaymentFixture::settle(const QString& vendorInvNo, const QString& total, const QString& wht,
-                                      const QString& discount, qint64 vendor) {
+SettlementRow PaymentFixture::settle(const QString& vendorInvNo, const QString& total, const QString& wht,
+                                     const QString& discount, qint64 vendor) {
     const auto& s = session::loginState();
-    const std::optional<OpenInvoice> bill = findOpenBill(pendingBills(conn, s.FYID, s.CompanyID, vendor), vendorInvNo);
-    if (!bill) ADD_FAILURE() << "bill " << vendorInvNo.toStdString() << " is not open";
-    BillSettlement b = settlementOf(bill.value_or(OpenInvoice{}));
-    b.amounts.totPayment = Decimal::fromString(total);
-    b.amounts.whTax = Decimal::fromString(wht);
-    b.amounts.discount = Decimal::fromString(discount);
-    b.amounts.payment = b.amounts.totPayment - b.amounts.whTax - b.amounts.discount;
-    return b;
+    SettlementRow r;
+    bool found = false;
+    for (const OpenInvoice& o : pendingInvoices(conn, AgingTable::AgingCr, vendor, s.FYID, s.CompanyID))
+        if (o.vendorInvNo.compare(vendorInvNo, Qt::CaseInsensitive) == 0) {
+            fillWithInvoice(r, AgingTable::AgingCr, o);
+            found = true;
+            break;
+        }
+    if (!found) ADD_FAILURE() << "bill " << vendorInvNo.toStdString() << " is not open";
+    r.totPayment = Decimal::fromString(total);
+    r.whTax = Decimal::fromString(wht);
+    r.discount = Decimal::fromString(discount);
+    recalcRowPayment(r);
+    return r;
 }
 
-SavedPayment PaymentFixture::store(PaymentDocument& doc) { return WritePayment(conn, doc); }
+SavedPayment PaymentFixture::storePayment(const QSqlDatabase& db, PaymentDoc& d) {
+    const SettlementVoucherConfig c = d.type == kCashType ? cashPaymentConfig() : bankPaymentConfig();
+    SettlementVoucherInput in;
+    in.adding = d.tranNo == 0;
+    in.petty = d.petty;
+    in.partyCode = d.petty ? 0 : d.vendor;
+    in.partyText = QString::number(in.partyCode);
+    in.partyName = d.petty ? QString() : d.vendorName;
+    in.moneyCode = d.account;
+    in.moneyName = d.accountName;
+    in.remarks = d.common.description;
+    in.chequeNo = d.chequeNo;
+    in.chequeDate = d.chequeDate;
+    in.advance = d.advance;
+    in.rows = d.bills;
+    in.pettyLines = d.pettyLines;
+    DocumentWrite w;
+    w.tranNo = d.tranNo;
+    CommonHeader common = d.common;
+    common.tranType = d.type;
+    setCommonColumns(w.header, common);
+    completeSettlementWrite(db, c, in, w, d.petty ? d.pettyLines : nullptr, common.fyid, common.companyId);
+    SavedPayment saved;
+    saved.tranNo = SaveDocument(db, w);
+    for (const OpenItem& i : storedItems(db, AgingTable::AgingCr, saved.tranNo)) saved.billSerials << i.serial;
+    return saved;
+}
 
 QString PaymentFixture::openOn(const QString& vendorInvNo, qint64 vendor) {
     const auto& s = session::loginState();
-    const std::optional<OpenInvoice> bill = findOpenBill(pendingBills(conn, s.FYID, s.CompanyID, vendor), vendorInvNo);
-    return bill ? bill->balAmt.toString(2) : QStringLiteral("0.00");
+    for (const OpenInvoice& o : pendingInvoices(conn, AgingTable::AgingCr, vendor, s.FYID, s.CompanyID))
+        if (o.vendorInvNo == vendorInvNo) return o.balAmt.toString(2);
+    return QStringLiteral("0.00");
 }
 
 QStringList PaymentFixture::ledger(qint64 tranNo) {

@@ -1,11 +1,37 @@
 #pragma once
 #include "documents/DocumentFixture.h"
 
-#include "documents/accounts/PaymentPosting.h"
+#include "documents/accounts/SettlementRules.h"
+#include "documents/common/DocumentStore.h"
+
+constexpr int kCashType = 29;
+constexpr int kBankType = 28;
+
+// A payment as its window holds it, for storing through the settlement
+// voucher's write without the window.
+struct PaymentDoc {
+    int type = kCashType;
+    bool petty = false;
+    qint64 tranNo = 0;  // 0 adds a new payment
+    documents::CommonHeader common;
+    qint64 vendor = 0;
+    QString vendorName;
+    qint64 account = 0;
+    QString accountName;
+    QString chequeNo, chequeDate;
+    db::Decimal advance;
+    QVector<documents::SettlementRow> bills;
+    documents::LineBatch* pettyLines = nullptr;
+};
+
+struct SavedPayment {
+    qint64 tranNo = 0;
+    QVector<qint64> billSerials;  // the stored AgingCr rows, by Serial
+};
 
 // A logged-in company with a vendor's purchase bills seeded the way the
 // purchase window stores them, a cash and a bank account, and helpers that
-// build and store payments through the payment writer.
+// build and store payments.
 class PaymentFixture : public DocumentFixture {
 public:
     static constexpr qint64 kVendor = 21001002;
@@ -23,17 +49,17 @@ public:
                    qint64 vendor = kVendor, bool posted = true, const QString& amountExTax = {});
 
     // A new payment of the login's year and company, dated inYear(20).
-    documents::payments::PaymentDocument payment(int tranType, qint64 serial);
-    // A bill of the vendor's pending list as the grid fills it, with
-    // withholding, discount and the total debited set.
-    documents::payments::BillSettlement settle(const QString& vendorInvNo, const QString& total,
-                                                const QString& wht = "0", const QString& discount = "0",
-                                                qint64 vendor = kVendor);
-    documents::payments::SavedPayment store(documents::payments::PaymentDocument& doc);
+    PaymentDoc payment(int tranType, qint64 serial);
+    // An open bill of the vendor as the grid takes it, with the total debited,
+    // withholding and discount set and the amount paid computed.
+    documents::SettlementRow settle(const QString& vendorInvNo, const QString& total, const QString& wht = "0",
+                                    const QString& discount = "0", qint64 vendor = kVendor);
+    SavedPayment store(PaymentDoc& doc) { return storePayment(conn, doc); }
+    static SavedPayment storePayment(const QSqlDatabase& db, PaymentDoc& doc);
 
-    // What is still open on a bill of the vendor (0 when it is no longer listed).
+    // What is still open on a bill of the vendor ("0.00" when it is no longer listed).
     QString openOn(const QString& vendorInvNo, qint64 vendor = kVendor);
-    // "AccCode|D 12.5|narration" or "AccCode|C 12.5|narration" per ledger line, in Serial order.
+    // "AccCode|D 12.50|narration" or "AccCode|C 12.50|narration" per ledger line, in Serial order.
     QStringList ledger(qint64 tranNo);
     // The account's balance over uncancelled documents of the year, debit minus credit.
     db::Decimal balanceOf(qint64 account);

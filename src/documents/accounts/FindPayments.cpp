@@ -2,21 +2,17 @@
 
 #include "db/Decimal.h"
 #include "db/Format.h"
-#include "documents/accounts/PaymentPosting.h"
 
 namespace documents {
 
 namespace {
 
-using payments::PaymentVariant;
-
-FindListParams findPayments(const PaymentVariant& v) {
-    const bool bank = v.cheque;
+FindListParams findPayments(bool bank) {
     FindListParams s;
-    s.windowName = v.findWindow;
-    s.scope = {v.tranType, false};
+    s.windowName = bank ? QStringLiteral("FindBankPayments") : QStringLiteral("FindCashPayments");
+    s.scope = {bank ? 28 : 29, false};
     s.caption = bank ? QStringLiteral("Find Bank Payments") : QStringLiteral("Find Cash Payments");
-    s.heading = v.heading;
+    s.heading = bank ? QStringLiteral("BANK PAYMENTS") : QStringLiteral("CASH PAYMENTS");
     s.headerColumns = {QStringLiteral("Text1"),    QStringLiteral("Text2"),         QStringLiteral("D1"),
                        QStringLiteral("D1Date"),   QStringLiteral("Desc"),          QStringLiteral("TranType"),
                        QStringLiteral("Received"), QStringLiteral("Carriage"),      QStringLiteral("Tax1"),
@@ -39,7 +35,8 @@ FindListParams findPayments(const PaymentVariant& v) {
     s.columns = {{QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
                  {QStringLiteral("      Date"), QStringLiteral("TranDate"), date, true},
                  {QStringLiteral("Vendor"), QStringLiteral("Text1"), {}, false},
-                 {v.accountLabel, QStringLiteral("Text2"), {}, false}};
+                 {bank ? QStringLiteral("Bank Account") : QStringLiteral("Cash Account"), QStringLiteral("Text2"), {},
+                  false}};
     if (bank)
         s.columns << FindColumn{QStringLiteral("  Cheque No."), QStringLiteral("D1"), {}, false}
                   << FindColumn{QStringLiteral(" Cheque Dt."), QStringLiteral("D1Date"), {}, false};
@@ -77,14 +74,14 @@ FindListParams findPayments(const PaymentVariant& v) {
                           QStringLiteral("Give discount amount to find.")}
              << FindField{QStringLiteral("Amount Paid"), FindKind::Amount, QStringLiteral("Received"),
                           QStringLiteral("Give amount paid to find.")};
-    s.browseRight = v.browseRight;
-    s.documentWindow = v.windowName;
+    s.browseRight = bank ? 66 : 70;
+    s.documentWindow = bank ? QStringLiteral("BankPayments") : QStringLiteral("CashPayments");
     return s;
 }
 
 }  // namespace
 
-FindListParams FindCashPayments() { return findPayments(payments::cashPayments()); }
-FindListParams FindBankPayments() { return findPayments(payments::bankPayments()); }
+FindListParams FindCashPayments() { return findPayments(false); }
+FindListParams FindBankPayments() { return findPayments(true); }
 
 }  // namespace documents

@@ -50,12 +50,15 @@ PendingItemsList::PendingItemsList(QWidget* caller)
     party->addWidget(NoLbl);
     outer->addLayout(party);
 
+    const bool paying = c && !c->isReceipt();
     const QStringList captions = {QStringLiteral("  Invoice No."),   QStringLiteral("  Invoice Date"),
                                   QStringLiteral(" Invoice Amount"), QStringLiteral("     Returns"),
-                                  QStringLiteral(" Amount Rec."),    QStringLiteral("   W.H. Tax"),
+                                  paying ? QStringLiteral(" Amount Paid") : QStringLiteral(" Amount Rec."),
+                                  QStringLiteral("   W.H. Tax"),
                                   QStringLiteral("   Flood Tax"),    QStringLiteral("   Sales Tax"),
                                   QStringLiteral(" Advance Adj."),   QStringLiteral("   Discount"),
-                                  QStringLiteral(" Total Credited"), QStringLiteral("Balance Amount")};
+                                  paying ? QStringLiteral(" Total Debited") : QStringLiteral(" Total Credited"),
+                                  QStringLiteral("Balance Amount")};
     InvoicesGrid = new QTableWidget(0, int(captions.size()), this);
     InvoicesGrid->setObjectName(QStringLiteral("InvoicesGrid"));
     InvoicesGrid->setHorizontalHeaderLabels(captions);

@@ -79,6 +79,9 @@ struct SettlementVoucherConfig {
     qint64 discountAccount = 0;
     QString discountName;
 
+    // Bank receipts name the bank a cheque is drawn on; bank payments do not.
+    bool drawnOnBank = true;
+
     bool isReceipt() const { return direction == SettlementDirection::Receipt; }
     bool hasCheque() const { return money == MoneyKind::Bank; }
     // The ledger column a petty line's amount stands in ("Credit" for receipts)

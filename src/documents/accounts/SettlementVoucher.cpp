@@ -146,13 +146,15 @@ void SettlementVoucher::buildControls() {
     if (c.hasCheque()) {
         ChqNo = box(BankFrame, "ChqNo", false, 20);
         ChqDt = box(BankFrame, "ChqDt", false, 20);
-        ChqBank = box(BankFrame, "ChqBank", false, 100);
         bf->addWidget(label(BankFrame, QStringLiteral("Cheque No. "), "TrLbl_8"), 1, 0);
         bf->addWidget(ChqNo, 1, 1);
         bf->addWidget(label(BankFrame, QStringLiteral("Cheque Date "), "TrLbl_10"), 1, 3);
         bf->addWidget(ChqDt, 1, 4);
-        bf->addWidget(label(BankFrame, QStringLiteral("Drawn On Bank "), "TrLbl_7"), 2, 0);
-        bf->addWidget(ChqBank, 2, 1, 1, 4);
+        if (c.drawnOnBank) {
+            ChqBank = box(BankFrame, "ChqBank", false, 100);
+            bf->addWidget(label(BankFrame, QStringLiteral("Drawn On Bank "), "TrLbl_7"), 2, 0);
+            bf->addWidget(ChqBank, 2, 1, 1, 4);
+        }
     }
     bodyArea()->addWidget(BankFrame);
 
@@ -512,8 +514,8 @@ void SettlementVoucher::fillOwnFields(const db::Recordset& h) {
     if (ChqNo) {
         ChqNo->setText(h.text(QStringLiteral("D1")));
         ChqDt->setText(h.text(QStringLiteral("D1Date")));
-        ChqBank->setText(h.text(QStringLiteral("Text4")));
     }
+    if (ChqBank) ChqBank->setText(h.text(QStringLiteral("Text4")));
     {
         const QSignalBlocker quiet(EmpList);
         EmpList->setCurrentIndex(empIndex);
@@ -539,8 +541,8 @@ SettlementVoucherInput SettlementVoucher::input() {
     if (ChqNo) {
         in.chequeNo = ChqNo->text();
         in.chequeDate = ChqDt->text();
-        in.chequeBank = ChqBank->text();
     }
+    if (ChqBank) in.chequeBank = ChqBank->text();
     in.advance = advanceValue(AdvTxt->text()).value_or(db::Decimal());
     in.rows = rows_;
     in.pettyLines = &lines();

@@ -13,7 +13,6 @@
 #include <QTest>
 
 using namespace documents;
-using namespace documents::payments;
 using db::Decimal;
 
 namespace {
@@ -24,17 +23,17 @@ protected:
         PaymentFixture::SetUp();
         addBill(5, "A17", inYear(2), "1000");
         addAccount(21001004, "O'Brien & Sons");
-        PaymentDocument a = payment(kCashType, 12);
+        PaymentDoc a = payment(kCashType, 12);
         a.bills = {settle("A17", "400", "40", "10")};
         cash12 = store(a).tranNo;
-        PaymentDocument b = payment(kCashType, 3);
+        PaymentDoc b = payment(kCashType, 3);
         b.vendor = 21001004;
         b.vendorName = "O'Brien & Sons";
         b.advance = Decimal::fromString("75.5");
         b.common.posted = false;
         b.common.cancelled = true;
         cash3 = store(b).tranNo;
-        PaymentDocument c = payment(kBankType, 4);
+        PaymentDoc c = payment(kBankType, 4);
         c.advance = Decimal(900);
         c.chequeNo = "CH-778812";
         c.chequeDate = "01-03-2031";

@@ -13,7 +13,6 @@
 #include <cstdio>
 
 using namespace documents;
-using namespace documents::payments;
 using db::Decimal;
 
 namespace {
@@ -31,8 +30,8 @@ int runKillDuringPaymentChild() {
     const QDate day = db::scalar(db, "SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?", {fyid}).toDate();
     for (int n = db::scalar(db, "SELECT COALESCE(MAX(DocNo), 0) + 1 FROM Transactions WHERE TranType = 29").toInt();;
          ++n) {
-        PaymentDocument d;
-        d.variant = &cashPayments();
+        PaymentDoc d;
+        d.type = kCashType;
         d.common.serial = n;
         d.common.date = day.addDays(20);
         d.common.posted = true;
@@ -43,16 +42,17 @@ int runKillDuringPaymentChild() {
         d.vendorName = "Bilal Traders";
         d.account = PaymentFixture::kCash;
         d.accountName = "Cash in Hand";
-        for (const OpenInvoice& bill : pendingBills(db, fyid, 1, PaymentFixture::kVendor)) {
-            BillSettlement b = settlementOf(bill);
-            b.amounts.totPayment = Decimal(1);
-            b.amounts.whTax = Decimal::fromString("0.25");
-            b.amounts.payment = Decimal::fromString("0.75");
+        for (const OpenInvoice& bill : pendingInvoices(db, AgingTable::AgingCr, PaymentFixture::kVendor, fyid, 1)) {
+            SettlementRow b;
+            fillWithInvoice(b, AgingTable::AgingCr, bill);
+            b.totPayment = Decimal(1);
+            b.whTax = Decimal::fromString("0.25");
+            recalcRowPayment(b);
             d.bills << b;
         }
         std::printf("saving %d\n", n);
         std::fflush(stdout);
-        WritePayment(db, d);
+        PaymentFixture::storePayment(db, d);
         std::printf("saved %d\n", n);
         std::fflush(stdout);
     }

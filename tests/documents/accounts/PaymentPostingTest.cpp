@@ -1,5 +1,7 @@
 #include "documents/PaymentFixture.h"
 
+#include "documents/accounts/PaymentWindows.h"
+
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "session/LoginState.h"
@@ -7,7 +9,6 @@
 #include <QSqlQuery>
 
 using namespace documents;
-using namespace documents::payments;
 using db::Decimal;
 
 namespace {
@@ -21,8 +22,8 @@ protected:
     }
 
     // The payment of two bills with withholding, a discount and an advance.
-    PaymentDocument twoBills(int type) {
-        PaymentDocument d = payment(type, 1);
+    PaymentDoc twoBills(int type) {
+        PaymentDoc d = payment(type, 1);
         d.advance = Decimal(100);
         d.common.description = "March bills";
         d.bills = {settle("A17", "1000", "50"), settle("B22", "500", "0", "20")};
@@ -57,7 +58,7 @@ class PaymentOfTwoBills : public PaymentPostingTest, public ::testing::WithParam
 
 TEST_P(PaymentOfTwoBills, StoresHeaderSettlementRowsAndLedgerLinesInOrder) {
     const VariantCase& c = GetParam();
-    PaymentDocument d = twoBills(c.type);
+    PaymentDoc d = twoBills(c.type);
     const SavedPayment saved = store(d);
 
     EXPECT_EQ(header(saved.tranNo, {"TranType", "Nature", "PartyCode", "PartyCode2", "Text1", "Text3", "D1", "Text8",
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(CashAndBank, PaymentOfTwoBills,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaymentPostingTest, AnUnpostedOrCancelledPaymentLeavesTheBillsOpen) {
-    PaymentDocument d = twoBills(kCashType);
+    PaymentDoc d = twoBills(kCashType);
     d.common.posted = false;
     const SavedPayment saved = store(d);
     EXPECT_EQ(openOn("A17"), "1000.00");
@@ -127,7 +128,7 @@ TEST_F(PaymentPostingTest, AnUnpostedOrCancelledPaymentLeavesTheBillsOpen) {
 }
 
 TEST_F(PaymentPostingTest, EditingKeepsSettlementRowsAndTheAddingUser) {
-    PaymentDocument d = twoBills(kCashType);
+    PaymentDoc d = twoBills(kCashType);
     const SavedPayment first = store(d);
 
     addOperator(3, "Clerk");
@@ -135,8 +136,8 @@ TEST_F(PaymentPostingTest, EditingKeepsSettlementRowsAndTheAddingUser) {
     d.common.userId = 3;
     d.common.now = QDateTime(inYear(25), QTime(16, 5));
     d.bills[0].serial = first.billSerials[0];
-    d.bills[0].amounts.totPayment = Decimal(600);
-    d.bills[0].amounts.payment = Decimal(550);
+    d.bills[0].totPayment = Decimal(600);
+    d.bills[0].payment = Decimal(550);
     d.bills.removeAt(1);  // the row of B22 was cleared
     const SavedPayment second = store(d);
 
@@ -157,7 +158,7 @@ TEST_F(PaymentPostingTest, EditingKeepsSettlementRowsAndTheAddingUser) {
 }
 
 TEST_F(PaymentPostingTest, AdvanceAloneWritesTwoLinesAndNoSettlementRow) {
-    PaymentDocument d = payment(kCashType, 3);
+    PaymentDoc d = payment(kCashType, 3);
     d.advance = Decimal(250);
     const SavedPayment saved = store(d);
     EXPECT_EQ(rows("AgingCr", "TranNo = ?", {saved.tranNo}), 0);
@@ -178,8 +179,8 @@ class PettyPayment : public PaymentPostingTest, public ::testing::WithParamInter
 
 TEST_P(PettyPayment, DebitsThePettyLinesAndCreditsTheCashOrBank) {
     const PettyCase& c = GetParam();
-    PaymentDocument d = payment(c.type, 4);
-    d.mode = PaymentMode::Petty;
+    PaymentDoc d = payment(c.type, 4);
+    d.petty = true;
     d.common.description = "Office costs";
     LineBatch petty = LineBatch::open(conn, LineTable{}, 0, kPettyRows);
     const QVector<std::tuple<qint64, const char*, const char*, const char*>> lines = {
@@ -192,7 +193,7 @@ TEST_P(PettyPayment, DebitsThePettyLinesAndCreditsTheCashOrBank) {
         if (*desc) petty.setValue(r, "Desc", desc);
         petty.setValue(r, "Debit", Decimal::fromString(amount).toVariant());
     }
-    d.petty = &petty;
+    d.pettyLines = &petty;
     const SavedPayment saved = store(d);
 
     QStringList expected = {"60001005|D 1200.00|June rent", "60001001|D 75.50|Office costs",
@@ -213,17 +214,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaymentPostingTest, SwitchingModeReplacesWhatTheOtherModeStored) {
-    PaymentDocument d = twoBills(kCashType);
+    PaymentDoc d = twoBills(kCashType);
     const SavedPayment saved = store(d);
 
     // The vendor payment becomes a petty one: its settlement rows and lines go.
     d.tranNo = saved.tranNo;
-    d.mode = PaymentMode::Petty;
+    d.petty = true;
     LineBatch petty = LineBatch::open(conn, LineTable{}, 0, kPettyRows);
     petty.setValue(0, "AccCode", kRent);
     petty.setValue(0, "AccName", "Office Rent");
     petty.setValue(0, "Debit", 90.0);
-    d.petty = &petty;
+    d.pettyLines = &petty;
     store(d);
     EXPECT_EQ(rows("AgingCr", "TranNo = ?", {saved.tranNo}), 0);
     EXPECT_EQ(ledger(saved.tranNo), (QStringList{"60001005|D 90.00|March bills", "10001001|C 90.00|March bills"}));
@@ -232,7 +233,7 @@ TEST_F(PaymentPostingTest, SwitchingModeReplacesWhatTheOtherModeStored) {
     EXPECT_EQ(openOn("A17"), "1000.00");
 
     // And back: every line is computed again and the bills are settled anew.
-    d.mode = PaymentMode::Vendor;
+    d.petty = false;
     d.bills = {settle("A17", "1000")};
     const SavedPayment back = store(d);
     EXPECT_EQ(ledger(saved.tranNo).size(), 2);
@@ -241,13 +242,13 @@ TEST_F(PaymentPostingTest, SwitchingModeReplacesWhatTheOtherModeStored) {
 }
 
 TEST_F(PaymentPostingTest, AFailedWriteLeavesNothingAndCanBeRetried) {
-    PaymentDocument d = payment(kCashType, 7);
-    d.mode = PaymentMode::Petty;
+    PaymentDoc d = payment(kCashType, 7);
+    d.petty = true;
     LineBatch petty = LineBatch::open(conn, LineTable{}, 0, kPettyRows);
     petty.setValue(0, "AccCode", kRent);
     petty.setValue(0, "AccName", "Office Rent");
     petty.setValue(0, "Debit", 40.0);
-    d.petty = &petty;
+    d.pettyLines = &petty;
     // A trigger makes the credit line fail after the header and the petty line went in.
     db::exec(conn, "CREATE TEMP TRIGGER no_credit BEFORE INSERT ON SubTransactions WHEN NEW.Credit IS NOT NULL "
                    "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
@@ -261,20 +262,25 @@ TEST_F(PaymentPostingTest, AFailedWriteLeavesNothingAndCanBeRetried) {
 }
 
 TEST_F(PaymentPostingTest, TheWriterRefusesABillSettledElsewhereMeanwhile) {
-    PaymentDocument first = payment(kCashType, 1);
+    PaymentDoc first = payment(kCashType, 1);
     first.bills = {settle("A17", "700")};
-    PaymentDocument second = payment(kCashType, 2);
+    PaymentDoc second = payment(kCashType, 2);
     second.bills = {settle("A17", "700")};  // read while A17 was still wholly open
     store(first);
     try {
         store(second);
         ADD_FAILURE() << "the second payment was stored";
     } catch (const db::DbError& e) {
-        EXPECT_EQ(e.message(), "Purchase Invoice No. A17 has an open balance of 300.00. A payment cannot settle "
-                               "more than that.");
+        EXPECT_EQ(e.message(), "Purchase Invoice No. A17 is settled beyond its open balance of 300.00.");
     }
     EXPECT_EQ(rows("Transactions", "TranType = 29"), 1);
     EXPECT_EQ(openOn("A17"), "300.00");
+
+    // Nor may one payment take more than a bill's whole balance.
+    PaymentDoc third = payment(kCashType, 3);
+    third.bills = {settle("B22", "800.01")};
+    EXPECT_THROW(store(third), db::DbError);
+    EXPECT_EQ(openOn("B22"), "800.00");
 }
 
 struct LinesCase {
@@ -290,29 +296,35 @@ class VendorLines : public ::testing::TestWithParam<LinesCase> {};
 
 TEST_P(VendorLines, FollowTheTotals) {
     const LinesCase& c = GetParam();
-    QVector<BillSettlement> bills;
+    SettlementVoucherInput in;
+    in.partyCode = 21001002;
+    in.partyName = "V";
+    in.moneyCode = 10001001;
+    in.moneyName = "Cash";
     for (const QVector<int>& r : c.rows) {
-        BillSettlement b;
-        b.vendorInvNo = "X" + QString::number(bills.size() + 1);
-        b.amounts.payment = r[0];
-        b.amounts.whTax = r[1];
-        b.amounts.floodTax = r[2];
-        b.amounts.sTax = r[3];
-        b.amounts.advAdj = r[4];
-        b.amounts.discount = r[5];
-        b.amounts.totPayment = r[6];
-        bills << b;
+        SettlementRow b;
+        b.number = "X" + QString::number(in.rows.size() + 1);
+        b.payment = Decimal(r[0]);
+        b.whTax = Decimal(r[1]);
+        b.floodTax = Decimal(r[2]);
+        b.sTax = Decimal(r[3]);
+        b.advAdj = Decimal(r[4]);
+        b.discount = Decimal(r[5]);
+        b.totPayment = Decimal(r[6]);
+        in.rows << b;
     }
-    const SettlementTotals t = settlementTotals(bills, Decimal::fromString(c.advance));
+    in.rows << SettlementRow();  // blank rows count for nothing
+    const SettlementVoucherConfig config = cashPaymentConfig();
+    const SettlementTotals t = settlementTotals(in.rows, Decimal::fromString(c.advance));
     QStringList got;
     Decimal debit, credit;
-    for (const LedgerLine& l : vendorLedgerLines(cashPayments(), 21001002, "V", 10001001, "Cash", billList(bills), t)) {
+    for (const LedgerLine& l : settlementLedgerLines(config, in, t)) {
         got << QString("%1 %2 %3").arg(l.accCode).arg(l.debit ? "D" : "C").arg((l.debit ? *l.debit : *l.credit).toString(2));
         (l.debit ? debit : credit) += l.debit ? *l.debit : *l.credit;
     }
     EXPECT_EQ(got, c.lines);
     EXPECT_EQ(debit, credit);
-    EXPECT_EQ(paymentSummary(cashPayments(), t), QString(c.summary));
+    EXPECT_EQ(settlementSummary(config, t), QString(c.summary));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 #include "documents/accounts/PaymentWindows.h"
 #include "documents/accounts/SettlementRules.h"
 #include "session/LoginState.h"
+#include "session/SharedLists.h"
 
 #include <QSqlQuery>
 
@@ -21,6 +22,7 @@ void PaymentFixture::SetUp() {
     addAccount(kOtherVendor, "Crescent Mills");
     addAccount(kBank, "City Bank");
     addAccount(kRent, "Office Rent");
+    session::reloadAccountList();
 }
 
 void PaymentFixture::addAccount(qint64 code, const QString& name) {

@@ -6,6 +6,16 @@
 #include "documents/accounts/SettlementRules.h"
 #include "documents/common/DocumentStore.h"
 #include "session/LoginState.h"
+#include "session/RightsCheck.h"
+#include "session/SharedLists.h"
+#include "app/Login.h"
+#include "documents/accounts/SettlementGrid.h"
+#include "documents/accounts/SettlementVoucher.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
 
 #include <QDir>
 #include <QSqlQuery>
@@ -146,6 +156,33 @@ PayablesBook& book() {
     return b;
 }
 
+// The cash payments window over the book, logged in as the administrator.
+SettlementVoucher& window() {
+    static std::unique_ptr<SettlementVoucher> w;
+    if (!w) {
+        PayablesBook& b = book();
+        session::resetLoginState();
+        app::fillLoginState(b.db, session::loginState(), 1, QStringLiteral("Administrator"), b.fyid, 1);
+        session::loginState().Veskconn = b.db;
+        session::RightsLookup::instance().bind(b.db, 1);
+        session::reloadAccountList();
+        w = std::make_unique<SettlementVoucher>(cashPaymentConfig());
+        w->show();
+        QApplication::processEvents();
+        qAddPostRoutine([] {
+            w.reset();
+            session::RightsLookup::instance().release();
+            session::resetLoginState();
+        });
+    }
+    return *w;
+}
+
+void openStored(SettlementVoucher& w, qint64 tranNo) {
+    session::loginState().LedgerRef = qint32(tranNo);
+    w.EditingRecord();
+}
+
 // The vendor's pending bills (F4, and the list the typed bill number is
 // looked up in): one line per bill with its open balance.
 void BM_PaymentPendingBills(benchmark::State& state) {
@@ -178,6 +215,57 @@ void BM_PaymentPendingBillsBareSql(benchmark::State& state) {
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_PaymentPendingBillsBareSql)->Unit(benchmark::kMillisecond);
+
+// Loading the stored payment of 50 settled bills into the window: its
+// header, rows, the vendor's pending bills and both balances.
+void BM_PaymentLoad(benchmark::State& state) {
+    PayablesBook& b = book();
+    SettlementVoucher& w = window();
+    // Another vendor's payment in between, so each load reads the vendor's bills afresh.
+    const qint64 other = db::scalar(b.db, QStringLiteral("SELECT MIN(TranNo) FROM Transactions WHERE TranType = 29 "
+                                                         "AND PartyCode <> ?"), {b.vendor}).toLongLong();
+    for (auto _ : state) {
+        state.PauseTiming();
+        openStored(w, other);
+        state.ResumeTiming();
+        openStored(w, b.storedPayment);
+        QApplication::processEvents();
+    }
+    state.counters["pending"] = double(w.pending().size());
+    state.counters["rows"] = double(storedItems(b.db, AgingTable::AgingCr, b.storedPayment).size());
+}
+BENCHMARK(BM_PaymentLoad)->Unit(benchmark::kMillisecond);
+
+// The bare SQL of the load: the header, the 50 settlement rows and the lines.
+void BM_PaymentLoadBareSql(benchmark::State& state) {
+    PayablesBook& b = book();
+    for (auto _ : state) {
+        for (const char* sql : {"SELECT * FROM Transactions WHERE TranNo = ?", "SELECT * FROM AgingCr WHERE TranNo = ?",
+                                "SELECT * FROM SubTransactions WHERE TranNo = ?"}) {
+            QSqlQuery q = db::exec(b.db, QString::fromUtf8(sql), {b.storedPayment});
+            while (q.next()) benchmark::DoNotOptimize(q.value(0));
+        }
+    }
+}
+BENCHMARK(BM_PaymentLoadBareSql)->Unit(benchmark::kMillisecond);
+
+// Saving the loaded payment of 50 bills through the window (Save, then the
+// new payment it starts).
+void BM_PaymentWindowSave(benchmark::State& state) {
+    PayablesBook& b = book();
+    SettlementVoucher& w = window();
+    const qint64 other = db::scalar(b.db, QStringLiteral("SELECT MIN(TranNo) FROM Transactions WHERE TranType = 29 "
+                                                         "AND PartyCode <> ?"), {b.vendor}).toLongLong();
+    for (auto _ : state) {
+        state.PauseTiming();
+        openStored(w, other);
+        openStored(w, b.storedPayment);
+        state.ResumeTiming();
+        w.SaveBttn->click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PaymentWindowSave)->Unit(benchmark::kMillisecond);
 
 // Saving the stored payment of 50 bills again: header, rows in place, lines.
 void BM_PaymentSave(benchmark::State& state) {

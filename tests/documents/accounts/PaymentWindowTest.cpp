@@ -418,7 +418,8 @@ TEST_F(PaymentWindowTest, ATotalOfNothingIsRefused) {
     type(win->PartyCode, "21001002");
     ASSERT_TRUE(bill(0, 0, "A17"));
     ASSERT_TRUE(bill(0, 11, "0"));
-    press(win->SaveBttn);
+    // Ctrl+S in the grid saves once.
+    QTest::keyClick(win->AgingGrid, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, "Transaction must have some value greater than 0.");
     EXPECT_EQ(boxes.last().title, "Cannot Save");

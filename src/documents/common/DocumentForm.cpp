@@ -427,6 +427,13 @@ void DocumentForm::onDelete() {
                              QStringLiteral("No Record Found"));
             return;
         }
+        // A posted document goes only with the type's post right, as un-posting does.
+        if (params_.postRight != 0 &&
+            db::scalar(database(), QStringLiteral("SELECT Posted FROM Transactions WHERE TranNo = ?"),
+                       {shownTranNo_})
+                    .toInt() != 0 &&
+            !session::RightsCheck(params_.postRight, this))
+            return;
         const bool yes = platform::askYesNo(
             this,
             QStringLiteral("Are you sure, you want to delete this transaction, Serial No. %1? Deleting this "

@@ -476,3 +476,39 @@ TEST_F(ReceiptWindow, DeletingAPostedReceiptAsksItsPostRight) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two invoices of one customer with the same serial and date would merge
+// into one open item; the second is refused, and a settled invoice keeps its key.
+TEST_F(ReceiptWindow, AnOpenItemKeyBelongsToOneInvoice) {
+    platform::ScriptedMessages boxes;
+    const session::LoginState& s = session::loginState();
+    const QDate day = inYear(5);
+    const qint64 taxInvoice = seedInvoice(31, 7, day, kCustomer, "1000", "170");
+    documents::InvoiceKey key;
+    key.docNo = 7;
+    key.tranDate = day;
+    key.partyCode = kCustomer;
+    using documents::AgingTable;
+    EXPECT_TRUE(documents::openItemKeyTaken(conn, AgingTable::AgingDr, key, s.FYID, s.CompanyID, 0));
+    EXPECT_FALSE(documents::openItemKeyTaken(conn, AgingTable::AgingDr, key, s.FYID, s.CompanyID, taxInvoice));
+    documents::InvoiceKey otherDay = key;
+    otherDay.tranDate = inYear(6);
+    EXPECT_FALSE(documents::openItemKeyTaken(conn, AgingTable::AgingDr, otherDay, s.FYID, s.CompanyID, 0));
+    documents::InvoiceKey otherParty = key;
+    otherParty.partyCode = kOtherCustomer;
+    EXPECT_FALSE(documents::openItemKeyTaken(conn, AgingTable::AgingDr, otherParty, s.FYID, s.CompanyID, 0));
+
+    EXPECT_FALSE(documents::openItemKeySettled(conn, AgingTable::AgingDr, key, s.FYID, s.CompanyID, taxInvoice));
+    open("CashReceipts");
+    typeBox(win->PartyCode, QString::number(kCustomer));
+    typeBox(win->BankCode, QString::number(kCash));
+    ASSERT_TRUE(typeCell(0, kNumber, "7"));
+    ASSERT_TRUE(typeCell(0, kTotal, "100"));
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(documents::openItemKeySettled(conn, AgingTable::AgingDr, key, s.FYID, s.CompanyID, taxInvoice));
+}
+
+}  // namespace

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 void ReceiptWindowTest::SetUp() {
@@ -125,7 +125,7 @@ void ReceiptWindowTest::pickPending(int line) {
     platform::WindowRegistry::instance().setModalRunner([line](QWidget* w) {
         auto* list = qobject_cast<documents::PendingItemsList*>(w);
         if (!list || line < 0) return;
-        list->InvoicesGrid->setCurrentCell(line, 0);
+        list->InvoicesGrid->setCurrentIndex(list->InvoicesGrid->model()->index(line, 0));
         list->chooseCurrent();
     });
     win->AgingGrid->setFocus();

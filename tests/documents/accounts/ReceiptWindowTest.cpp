@@ -1,7 +1,9 @@
 #include "documents/ReceiptWindow.h"
 
 #include "db/Connection.h"
+#include "documents/accounts/PendingItemsList.h"
 #include "documents/accounts/SettlementGrid.h"
+#include "platform/WindowRegistry.h"
 #include "documents/common/AccountBalance.h"
 #include "documents/common/JournalGrid.h"
 #include "session/LoginState.h"
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
 
 using documents::SettlementColumn;
@@ -509,6 +512,56 @@ TEST_F(ReceiptWindow, AnOpenItemKeyBelongsToOneInvoice) {
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 0);
     EXPECT_TRUE(documents::openItemKeySettled(conn, AgingTable::AgingDr, key, s.FYID, s.CompanyID, taxInvoice));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, ThePendingListShowsEachOpenInvoiceOnceWithWhatIsLeft) {
+    platform::ScriptedMessages boxes;
+    seedInvoice(31, 7, inYear(5), kCustomer, "1000", "170");
+    seedInvoice(32, 8, inYear(3), kCustomer, "300");
+    seedInvoice(31, 9, inYear(4), kCustomer, "500", "85", false);  // not posted: not listed
+    seedInvoice(31, 10, inYear(4), kOtherCustomer, "400", "68");
+    open("CashReceipts");
+    typeBox(win->PartyCode, QString::number(kCustomer));
+    typeBox(win->BankCode, QString::number(kCash));
+    ASSERT_TRUE(typeCell(0, kNumber, "8"));
+    ASSERT_TRUE(typeCell(0, kTotal, "100"));
+    press(win->PostBttn);
+    if (!win->PostOpt->isChecked()) press(win->PostBttn);
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    typeBox(win->PartyCode, QString::number(kCustomer));
+    bool seen = false;
+    platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        auto* list = qobject_cast<documents::PendingItemsList*>(w);
+        ASSERT_NE(list, nullptr);
+        seen = true;
+        EXPECT_EQ(list->windowTitle(), "Pending Sale Invoices");
+        EXPECT_EQ(list->NoLbl->text(), "2 Invoices");
+        EXPECT_EQ(list->PartyNameLbl->text(), "Alpha Traders");
+        ASSERT_EQ(list->items().size(), 2);
+        const QAbstractItemModel* m = list->InvoicesGrid->model();
+        EXPECT_EQ(m->index(0, 0).data().toString(), "8");
+        EXPECT_EQ(m->index(1, 0).data().toString(), "7");
+        EXPECT_EQ(m->index(0, 11).data().toString(), "200.00");
+        EXPECT_EQ(list->InvTxt->text(), "1300.00");
+        EXPECT_EQ(list->TotTxt->text(), "100.00");
+        EXPECT_EQ(list->BalTxt->text(), "1200.00");
+        list->InvoicesGrid->setCurrentIndex(m->index(0, 0));
+        list->chooseCurrent();
+    });
+    win->AgingGrid->setCurrentIndex(win->AgingGrid->model()->index(2, 0));
+    QTest::keyClick(win->AgingGrid, Qt::Key_F4);
+    platform::WindowRegistry::instance().resetModalRunner();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(cell(2, kNumber), "8");
+    EXPECT_EQ(cell(2, kTotal), "200.00");
+    EXPECT_EQ(cell(2, kPayment), "200.00");
+    EXPECT_EQ(win->Amt2Party->text(), "200.00");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 
 QString amount(const db::Decimal& d) { return db::formatNumber(d, QStringLiteral("0.00;(0.00)")); }
 
-const QStringList& captions() {
+const QStringList& receiptCaptions() {
     static const QStringList c = {QStringLiteral("  Invoice No."),   QStringLiteral("  Invoice Date"),
                                   QStringLiteral(" Invoice Amount"), QStringLiteral("     Returns"),
                                   QStringLiteral(" Amount Rec."),    QStringLiteral("   W.H. Tax"),
@@ -59,7 +59,7 @@ int PendingItemsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() || !items_ ? 0 : int(items_->size());
 }
 
-int PendingItemsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(captions().size()); }
+int PendingItemsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(captions_.size()); }
 
 QVariant PendingItemsModel::data(const QModelIndex& index, int role) const {
     if (!items_ || !index.isValid()) return {};
@@ -73,8 +73,8 @@ QVariant PendingItemsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant PendingItemsModel::headerData(int section, Qt::Orientation o, int role) const {
-    if (role == Qt::DisplayRole && o == Qt::Horizontal && section >= 0 && section < captions().size())
-        return captions().at(section);
+    if (role == Qt::DisplayRole && o == Qt::Horizontal && section >= 0 && section < captions_.size())
+        return captions_.at(section);
     return QAbstractTableModel::headerData(section, o, role);
 }
 
@@ -106,7 +106,8 @@ PendingItemsList::PendingItemsList(QWidget* caller)
 
     InvoicesGrid = new QTableView(this);
     InvoicesGrid->setObjectName(QStringLiteral("InvoicesGrid"));
-    model_ = new PendingItemsModel(c ? c->openItems : AgingTable::AgingDr, this);
+    model_ = new PendingItemsModel(c ? c->openItems : AgingTable::AgingDr,
+                                   c && !c->pendingColumns.isEmpty() ? c->pendingColumns : receiptCaptions(), this);
     InvoicesGrid->setModel(model_);
     InvoicesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     InvoicesGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -156,7 +157,7 @@ PendingItemsList::PendingItemsList(QWidget* caller)
         for (int i = 0; i < 10; ++i) sums[i] += amountOf(o, i);
     QLineEdit* boxes[10] = {InvTxt, RetTxt, RecTxt, WHTxt, FTTxt, STTxt, AdvTxt, DisTxt, TotTxt, BalTxt};
     for (int i = 0; i < 10; ++i) boxes[i]->setText(settlementTotalText(sums[i]));
-    NoLbl->setText(QString::number(items_.size()) + QStringLiteral(" Invoices"));
+    NoLbl->setText(QString::number(items_.size()) + c->pendingCount);
     if (!items_.isEmpty()) InvoicesGrid->setCurrentIndex(model_->index(0, 0));
 }
 

@@ -16,7 +16,8 @@ class SettlementVoucher;
 class PendingItemsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    PendingItemsModel(AgingTable table, QObject* parent) : QAbstractTableModel(parent), table_(table) {}
+    PendingItemsModel(AgingTable table, QStringList captions, QObject* parent)
+        : QAbstractTableModel(parent), table_(table), captions_(std::move(captions)) {}
     void setItems(const QVector<OpenInvoice>* items);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -25,6 +26,7 @@ public:
 
 private:
     AgingTable table_;
+    QStringList captions_;
     const QVector<OpenInvoice>* items_ = nullptr;
 };
 

@@ -4,6 +4,8 @@
 #include "documents/accounts/PendingItemsList.h"
 #include "documents/accounts/SettlementGrid.h"
 #include "platform/WindowRegistry.h"
+#include "reports/Aging.h"
+#include "reports/TrialBalance.h"
 #include "documents/common/AccountBalance.h"
 #include "documents/common/JournalGrid.h"
 #include "session/LoginState.h"
@@ -161,9 +163,20 @@ TEST_F(ReceiptWindow, AnEditedReceiptGivesBackWhatItNoLongerSettles) {
     EXPECT_EQ(openBalance(7, day), db::Decimal(600));
     press(win->RetBttn);
     ASSERT_TRUE(typeCell(0, kTotal, "250"));
-    press(win->SaveBttn);
+    // Ctrl+S in the grid saves, once.
+    QTest::keyClick(win->AgingGrid, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(openBalance(7, day), db::Decimal(750));
+    // The aging report and the trial balance agree.
+    const session::LoginState& s = session::loginState();
+    const reports::AgingResult aging =
+        reports::loadAging(conn, s.FYID, s.CompanyID, documents::AgingTable::AgingDr, inYear(30), {kCustomer, {}});
+    ASSERT_EQ(aging.rows.rowCount(), 1);
+    EXPECT_EQ(db::Decimal::fromVariant(aging.rows.value(0, "BalAmt")), db::Decimal(750));
+    const reports::TrialBalanceResult tb =
+        reports::computeTrialBalance(conn, s.FYID, s.CompanyID, {}, s.FYStart, s.FYEnd);
+    EXPECT_EQ(tb.totalDebits, tb.totalCredits);
+    EXPECT_EQ(documents::AccountBalance(conn, kCustomer, s.FYID, s.CompanyID, true), "750.00 Dr");
     EXPECT_EQ(ledger(win->LastTranNo),
               (QStringList{"10001001|Cash in Hand|Alpha Traders - Invoices 7, Cash Rec Rs.250.00|250.00|",
                            "12001002|Alpha Traders|Cash Rcvd - Invoices 7, Cash Rec Rs.250.00||250.00"}));

@@ -43,6 +43,12 @@ SettlementVoucherConfig paymentConfig(bool bank) {
     c.pendingWindow = QStringLiteral("PendingBills");
     c.pendingCaption = QStringLiteral("Pending Purchase Invoices");
     c.pendingHeading = QStringLiteral("PENDING PURCHASE INVOICES");
+    c.pendingColumns = {QStringLiteral("  Invoice No."),   QStringLiteral("  Invoice Date"),
+                        QStringLiteral(" Invoice Amount"), QStringLiteral("     Returns"),
+                        QStringLiteral(" Amount Paid"),    QStringLiteral("   W.H. Tax"),
+                        QStringLiteral("   Flood Tax"),    QStringLiteral("   Sales Tax"),
+                        QStringLiteral(" Advance Adj."),   QStringLiteral("   Discount"),
+                        QStringLiteral(" Total Debited"),  QStringLiteral("Balance Amount")};
     c.noPartyText = QStringLiteral("Select a correct account to whom payment has been made.");
     c.noMoneyText = bank ? QStringLiteral("Select correct bank account.") : QStringLiteral("Select correct cash account.");
     c.invoiceWord = QStringLiteral("Purchase Invoice No. ");

@@ -13,7 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace documents {
@@ -22,7 +22,61 @@ namespace {
 
 QString amount(const db::Decimal& d) { return db::formatNumber(d, QStringLiteral("0.00;(0.00)")); }
 
+const QStringList& receiptCaptions() {
+    static const QStringList c = {QStringLiteral("  Invoice No."),   QStringLiteral("  Invoice Date"),
+                                  QStringLiteral(" Invoice Amount"), QStringLiteral("     Returns"),
+                                  QStringLiteral(" Amount Rec."),    QStringLiteral("   W.H. Tax"),
+                                  QStringLiteral("   Flood Tax"),    QStringLiteral("   Sales Tax"),
+                                  QStringLiteral(" Advance Adj."),   QStringLiteral("   Discount"),
+                                  QStringLiteral(" Total Credited"), QStringLiteral("Balance Amount")};
+    return c;
+}
+
+db::Decimal amountOf(const OpenInvoice& o, int i) {
+    switch (i) {
+    case 0: return o.trAmounts;
+    case 1: return o.returns;
+    case 2: return o.payments;
+    case 3: return o.whTaxs;
+    case 4: return o.floodTaxs;
+    case 5: return o.gsTaxs;
+    case 6: return o.advAdjs;
+    case 7: return o.discounts;
+    case 8: return o.totPayments;
+    default: return o.balAmt;
+    }
+}
+
 }  // namespace
+
+void PendingItemsModel::setItems(const QVector<OpenInvoice>* items) {
+    beginResetModel();
+    items_ = items;
+    endResetModel();
+}
+
+int PendingItemsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !items_ ? 0 : int(items_->size());
+}
+
+int PendingItemsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(captions_.size()); }
+
+QVariant PendingItemsModel::data(const QModelIndex& index, int role) const {
+    if (!items_ || !index.isValid()) return {};
+    if (role == Qt::TextAlignmentRole)
+        return index.column() < 2 ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole) return {};
+    const OpenInvoice& o = (*items_)[index.row()];
+    if (index.column() == 0) return invoiceNumber(table_, o);
+    if (index.column() == 1) return o.tranDate.toString(QStringLiteral("dd-MM-yyyy"));
+    return amount(amountOf(o, index.column() - 2));
+}
+
+QVariant PendingItemsModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (role == Qt::DisplayRole && o == Qt::Horizontal && section >= 0 && section < captions_.size())
+        return captions_.at(section);
+    return QAbstractTableModel::headerData(section, o, role);
+}
 
 PendingItemsList::PendingItemsList(QWidget* caller)
     : QDialog(caller), caller_(qobject_cast<SettlementVoucher*>(caller)) {
@@ -50,21 +104,15 @@ PendingItemsList::PendingItemsList(QWidget* caller)
     party->addWidget(NoLbl);
     outer->addLayout(party);
 
-    const bool paying = c && !c->isReceipt();
-    const QStringList captions = {QStringLiteral("  Invoice No."),   QStringLiteral("  Invoice Date"),
-                                  QStringLiteral(" Invoice Amount"), QStringLiteral("     Returns"),
-                                  paying ? QStringLiteral(" Amount Paid") : QStringLiteral(" Amount Rec."),
-                                  QStringLiteral("   W.H. Tax"),
-                                  QStringLiteral("   Flood Tax"),    QStringLiteral("   Sales Tax"),
-                                  QStringLiteral(" Advance Adj."),   QStringLiteral("   Discount"),
-                                  paying ? QStringLiteral(" Total Debited") : QStringLiteral(" Total Credited"),
-                                  QStringLiteral("Balance Amount")};
-    InvoicesGrid = new QTableWidget(0, int(captions.size()), this);
+    InvoicesGrid = new QTableView(this);
     InvoicesGrid->setObjectName(QStringLiteral("InvoicesGrid"));
-    InvoicesGrid->setHorizontalHeaderLabels(captions);
+    model_ = new PendingItemsModel(c ? c->openItems : AgingTable::AgingDr,
+                                   c && !c->pendingColumns.isEmpty() ? c->pendingColumns : receiptCaptions(), this);
+    InvoicesGrid->setModel(model_);
     InvoicesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     InvoicesGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     InvoicesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    InvoicesGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     InvoicesGrid->verticalHeader()->setDefaultSectionSize(22);
     InvoicesGrid->installEventFilter(this);
     outer->addWidget(InvoicesGrid, 1);
@@ -90,7 +138,7 @@ PendingItemsList::PendingItemsList(QWidget* caller)
     TotTxt = totalBox("TotTxt");
     BalTxt = totalBox("BalTxt");
     outer->addLayout(totals);
-    connect(InvoicesGrid, &QTableWidget::cellDoubleClicked, this, [this] { chooseCurrent(); });
+    connect(InvoicesGrid, &QTableView::doubleClicked, this, [this] { chooseCurrent(); });
     resize(1100, 480);
 
     if (!caller_) return;
@@ -103,29 +151,18 @@ PendingItemsList::PendingItemsList(QWidget* caller)
     }
     PartyCodeLbl->setText(caller_->PartyCode->text());
     PartyNameLbl->setText(caller_->PartyAcc->text());
-    InvoicesGrid->setRowCount(int(items_.size()));
+    model_->setItems(&items_);
     db::Decimal sums[10];
-    for (int r = 0; r < items_.size(); ++r) {
-        const OpenInvoice& o = items_[r];
-        const db::Decimal values[10] = {o.trAmounts, o.returns,  o.payments,  o.whTaxs,      o.floodTaxs,
-                                        o.gsTaxs,    o.advAdjs,  o.discounts, o.totPayments, o.balAmt};
-        InvoicesGrid->setItem(r, 0, new QTableWidgetItem(invoiceNumber(c->openItems, o)));
-        InvoicesGrid->setItem(r, 1, new QTableWidgetItem(o.tranDate.toString(QStringLiteral("dd-MM-yyyy"))));
-        for (int i = 0; i < 10; ++i) {
-            auto* item = new QTableWidgetItem(amount(values[i]));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            InvoicesGrid->setItem(r, 2 + i, item);
-            sums[i] += values[i];
-        }
-    }
+    for (const OpenInvoice& o : items_)
+        for (int i = 0; i < 10; ++i) sums[i] += amountOf(o, i);
     QLineEdit* boxes[10] = {InvTxt, RetTxt, RecTxt, WHTxt, FTTxt, STTxt, AdvTxt, DisTxt, TotTxt, BalTxt};
     for (int i = 0; i < 10; ++i) boxes[i]->setText(settlementTotalText(sums[i]));
-    NoLbl->setText(QString::number(items_.size()) + QStringLiteral(" Invoices"));
-    if (!items_.isEmpty()) InvoicesGrid->setCurrentCell(0, 0);
+    NoLbl->setText(QString::number(items_.size()) + c->pendingCount);
+    if (!items_.isEmpty()) InvoicesGrid->setCurrentIndex(model_->index(0, 0));
 }
 
 void PendingItemsList::chooseCurrent() {
-    const int r = InvoicesGrid->currentRow();
+    const int r = InvoicesGrid->currentIndex().row();
     if (!caller_ || items_.isEmpty() || r < 0 || r >= items_.size()) return;
     if (!caller_->choosePending(items_[r])) return;
     accept();

@@ -1,15 +1,34 @@
 #pragma once
 #include "documents/common/SettlementLedger.h"
 
+#include <QAbstractTableModel>
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 
 namespace documents {
 
 class SettlementVoucher;
+
+// The pending lines seen through the list's columns.
+class PendingItemsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    PendingItemsModel(AgingTable table, QStringList captions, QObject* parent)
+        : QAbstractTableModel(parent), table_(table), captions_(std::move(captions)) {}
+    void setItems(const QVector<OpenInvoice>* items);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+private:
+    AgingTable table_;
+    QStringList captions_;
+    const QVector<OpenInvoice>* items_ = nullptr;
+};
 
 // The modal list of the party's invoices or bills still open, one line per
 // invoice, opened by F4 in a settlement voucher's grid. Choosing a line
@@ -19,7 +38,7 @@ class PendingItemsList : public QDialog {
 public:
     explicit PendingItemsList(QWidget* caller);
 
-    QTableWidget* InvoicesGrid;
+    QTableView* InvoicesGrid;
     QLabel* PartyCodeLbl;
     QLabel* PartyNameLbl;
     QLabel* NoLbl;
@@ -44,6 +63,7 @@ protected:
 
 private:
     SettlementVoucher* caller_;
+    PendingItemsModel* model_ = nullptr;
     QVector<OpenInvoice> items_;
 };
 

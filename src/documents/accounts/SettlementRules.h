@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -58,6 +59,8 @@ struct SettlementVoucherConfig {
     QString pendingWindow;    // "PendingInvoices"
     QString pendingCaption;   // "Pending Sale Invoices"
     QString pendingHeading;   // "PENDING SALE INVOICES"
+    QStringList pendingColumns;  // the list's twelve captions; empty: the receipt list's
+    QString pendingCount = QStringLiteral(" Invoices");  // after the number of lines
 
     // --- the save checks
     QString noPartyText;      // "Select a correct account from where payment has been received."

@@ -106,6 +106,8 @@ void SettlementVoucher::buildControls() {
     PrintBill_1->setObjectName(QStringLiteral("PrintBill_1"));
     PrintBill_1->setAutoDefault(false);
     connect(PrintBill_1, &QPushButton::clicked, this, [this] { saveWith(2); });
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->text() == QLatin1String("Description")) l->setText(QStringLiteral("Remarks"));
     DocNo->setMaxLength(8);
     Desc->setMaxLength(250);
 

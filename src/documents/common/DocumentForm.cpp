@@ -257,7 +257,6 @@ void DocumentForm::NewDocument() {
     bindLines(nullptr);
     shownTranNo_ = 0;
     shownDocNo_ = 0;
-    shownPosted_ = false;
     TranNo->clear();
     try {
         lines_ = LineBatch::open(database(), params_.lineTable, 0, lineCapacity());
@@ -347,7 +346,6 @@ void DocumentForm::EditingRecord() {
     lines_ = std::move(doc->lines);
     shownTranNo_ = ref;
     shownDocNo_ = h.integer(QStringLiteral("DocNo"));
-    shownPosted_ = h.boolean(QStringLiteral("Posted"));
     TranNo->setText(QString::number(ref));
     DocNo->setText(h.isNull(QStringLiteral("DocNo")) ? QString() : QString::number(shownDocNo_));
     TrDate->setDate(QDate::fromString(h.text(QStringLiteral("TranDate")).left(10), Qt::ISODate));
@@ -429,8 +427,13 @@ void DocumentForm::onDelete() {
                              QStringLiteral("No Record Found"));
             return;
         }
-        // Deleting a posted document undoes its posting, so it takes the post right.
-        if (shownPosted_ && params_.postRight != 0 && !session::RightsCheck(params_.postRight, this)) return;
+        // A posted document goes only with the type's post right, as un-posting does.
+        if (params_.postRight != 0 &&
+            db::scalar(database(), QStringLiteral("SELECT Posted FROM Transactions WHERE TranNo = ?"),
+                       {shownTranNo_})
+                    .toInt() != 0 &&
+            !session::RightsCheck(params_.postRight, this))
+            return;
         const bool yes = platform::askYesNo(
             this,
             QStringLiteral("Are you sure, you want to delete this transaction, Serial No. %1? Deleting this "

@@ -179,7 +179,6 @@ private:
     LineBatch lines_;
     qint64 shownTranNo_ = 0;
     qint64 shownDocNo_ = 0;
-    bool shownPosted_ = false;  // as stored: deleting it then takes the post right
     qint64 savedTranNo_ = 0;
     bool postAllowed_ = false;
     bool printPending_ = false;

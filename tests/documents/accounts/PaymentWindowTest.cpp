@@ -97,12 +97,14 @@ protected:
         r.setModalRunner([&](QWidget* w) {
             auto* list = qobject_cast<PendingItemsList*>(w);
             ASSERT_NE(list, nullptr);
+            QAbstractItemModel* m = list->InvoicesGrid->model();
             if (listed) {
-                *listed << list->windowTitle() << list->NoLbl->text();
-                for (int i = 0; i < list->InvoicesGrid->rowCount(); ++i)
-                    *listed << list->InvoicesGrid->item(i, 0)->text() + " " + list->InvoicesGrid->item(i, 11)->text();
+                *listed << list->windowTitle() << list->NoLbl->text() << m->headerData(4, Qt::Horizontal).toString()
+                        << m->headerData(10, Qt::Horizontal).toString();
+                for (int i = 0; i < m->rowCount(); ++i)
+                    *listed << m->index(i, 0).data().toString() + " " + m->index(i, 11).data().toString();
             }
-            list->InvoicesGrid->setCurrentCell(pick, 0);
+            list->InvoicesGrid->setCurrentIndex(m->index(pick, 0));
             QTest::keyClick(list->InvoicesGrid, Qt::Key_Return);
         });
         win->AgingGrid->setFocus();
@@ -377,7 +379,8 @@ TEST_F(PaymentWindowTest, ThePendingListShowsTheVendorsOpenBillsAndFillsTheRow) 
     ASSERT_TRUE(bill(0, 3, "") || true);
     QStringList listed;
     pickPending(0, 0, &listed);
-    EXPECT_EQ(listed, (QStringList{"Pending Purchase Invoices", "2 Invoices", "A17 1000.00", "B22 800.00"}));
+    EXPECT_EQ(listed, (QStringList{"Pending Purchase Invoices", "2 Invoices", " Amount Paid", " Total Debited",
+                                   "A17 1000.00", "B22 800.00"}));
     EXPECT_EQ(cell(0, 0), "A17");
     EXPECT_EQ(cell(0, 11), "1000.00");
     EXPECT_EQ(win->Amt2Party->text(), "1000.00");

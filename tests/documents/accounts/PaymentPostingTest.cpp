@@ -349,3 +349,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(PaymentPostingTest, EachBillIsListedOnceWithItsOwnBalanceWhateverSerialItsSettlementsCarry) {
+    // A bill of another serial with the same date, and a settlement of A17
+    // stored without the bill's serial.
+    addBill(8, "C5", inYear(2), "300");
+    PaymentDoc d = payment(kCashType, 1);
+    d.bills = {settle("A17", "400")};
+    const qint64 tranNo = store(d).tranNo;
+    db::exec(conn, "UPDATE AgingCr SET DocNo = 0 WHERE TranNo = ?", {tranNo});
+    const auto& s = session::loginState();
+    QStringList listed;
+    for (const OpenInvoice& o : pendingInvoices(conn, AgingTable::AgingCr, kVendor, s.FYID, s.CompanyID))
+        listed << o.vendorInvNo + " " + QString::number(o.docNo) + " " + o.balAmt.toString(2);
+    EXPECT_EQ(listed, (QStringList{"A17 5 600.00", "C5 8 300.00", "B22 6 800.00"}));
+}
+
+}  // namespace

@@ -4,6 +4,9 @@
 #include "documents/accounts/PendingItemsList.h"
 #include "documents/accounts/SettlementGrid.h"
 #include "documents/accounts/SettlementVoucher.h"
+#include "documents/common/AccountBalance.h"
+#include "reports/Aging.h"
+#include "reports/TrialBalance.h"
 #include "documents/common/FindForm.h"
 #include "documents/common/JournalGrid.h"
 #include "platform/MessageBox.h"
@@ -196,6 +199,16 @@ TEST_P(PaymentWindowOfTwoBills, SettlesThemAndKeepsTheRowsWhenEdited) {
                                            "22001001|C 50.00|" + others, "40001003|C 20.00|" + others}));
     EXPECT_EQ(openOn("A17"), "0.00");
     EXPECT_EQ(openOn("B22"), "300.00");
+    // The payable aging, the vendor's balance and the trial balance agree.
+    const session::LoginState& s = session::loginState();
+    const reports::AgingResult aging =
+        reports::loadAging(conn, s.FYID, s.CompanyID, AgingTable::AgingCr, inYear(30), {kVendor, {}});
+    ASSERT_EQ(aging.rows.rowCount(), 1);
+    EXPECT_EQ(aging.rows.value(0, "VendorInvNo").toString(), "B22");
+    EXPECT_EQ(Decimal::fromVariant(aging.rows.value(0, "BalAmt")), Decimal(300));
+    EXPECT_EQ(AccountBalance(conn, kVendor, s.FYID, s.CompanyID, true), "200.00 Cr");
+    const reports::TrialBalanceResult tb = reports::computeTrialBalance(conn, s.FYID, s.CompanyID, {}, s.FYStart, s.FYEnd);
+    EXPECT_EQ(tb.totalDebits, tb.totalCredits);
     const QVector<qint64> serials = [&] {
         QVector<qint64> out;
         QSqlQuery q = db::exec(conn, "SELECT Serial FROM AgingCr WHERE TranNo = ? ORDER BY Serial", {tranNo});

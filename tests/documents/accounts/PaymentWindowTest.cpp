@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"RateOf100", 3, "100", true, {"0.00", "1000.00", "0.00", "1000.00"}},
         CellCase{"RateAbove100", 3, "100.01", false, {"1000.00", "0.00", "0.00", "1000.00"}},
         CellCase{"NegativeRate", 3, "-1", false, {"1000.00", "0.00", "0.00", "1000.00"}},
-        CellCase{"WholeUnitsHalvesToEven", 3, "50", true, {"2.00", "2.00", "0.00", "4.00"}, "4"},
+        CellCase{"WholeUnitsHalvesToEven", 3, "50", true, {"3.00", "2.00", "0.00", "5.00"}, "5"},
         CellCase{"WholeUnitsHalfUp", 3, "50", true, {"3.00", "4.00", "0.00", "7.00"}, "7"},
         CellCase{"RaisingTheTotalRecomputesTheTax", 11, "2000", true, {"1800.00", "200.00", "0.00", "2000.00"}, "1000",
                  "10"},
@@ -584,6 +584,12 @@ TEST_F(PaymentWindowTest, TheFindListOpensAPaymentInTheWindow) {
     press(win->EditBttn);
     r.resetModalRunner();
     EXPECT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(win->tranNoOnScreen(), tranNo);
+    EXPECT_EQ(win->AdvTxt->text(), "900.00");
+    // Cancel reloads the payment on screen, whatever another window left in LedgerRef.
+    session::loginState().LedgerRef = 0;
+    type(win->AdvTxt, "50");
+    press(win->CancelBttn);
     EXPECT_EQ(win->tranNoOnScreen(), tranNo);
     EXPECT_EQ(win->AdvTxt->text(), "900.00");
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 int runKillDuringSaveChild();
+int runKillDuringPaymentChild();
 
 // One QApplication for every test; window tests run offscreen.
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     platform::registerShippedFonts();
     // Started as the child of the kill-during-save test: save until killed.
     if (qEnvironmentVariableIsSet("KORVANE_KILL_TEST_DB")) return runKillDuringSaveChild();
+    if (qEnvironmentVariableIsSet("KORVANE_KILL_PAYMENT_DB")) return runKillDuringPaymentChild();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

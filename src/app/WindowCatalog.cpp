@@ -3,6 +3,8 @@
 #include "admin/AdminWindows.h"
 #include "app/AppWindows.h"
 #include "documents/accounts/OpeningWindows.h"
+#include "documents/accounts/PaymentWindows.h"
+#include "documents/accounts/ReceiptWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "documents/stock/StockWindows.h"
 #include "masters/InventoryWindows.h"
@@ -26,6 +28,8 @@ void registerAllWindows() {
     documents::registerDocumentWindows();
     documents::registerOpeningWindows();
     documents::registerStockWindows();
+    documents::registerPaymentWindows();
+    documents::registerReceiptWindows();
     reports::registerLedgerWindows();
     reports::registerStatementWindows();
     reports::registerStatementReports();

@@ -104,8 +104,11 @@ Table aging(const char* name, bool vendorSide) {
         amount("TotPayment"), whole("FYID"),           whole("CompanyID")};
     // The rows of one invoice share its serial (or the vendor's number), date
     // and party within a year and company.
+    // A party's open items (the pending list of a receipt or payment) are
+    // read by party.
     t.indexes = {index(t.name, {"TranNo"}),
-                 index(t.name, {"DocNo", "TranDate", "PartyCode", "FYID", "CompanyID"})};
+                 index(t.name, {"DocNo", "TranDate", "PartyCode", "FYID", "CompanyID"}),
+                 index(t.name, {"PartyCode", "FYID", "CompanyID"})};
     if (vendorSide)
         t.indexes.append(
             index(t.name, {"VendorInvNo", "TranDate", "PartyCode", "FYID", "CompanyID"}));

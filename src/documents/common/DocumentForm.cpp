@@ -267,7 +267,6 @@ void DocumentForm::NewDocument() {
     bindLines(nullptr);
     shownTranNo_ = 0;
     shownDocNo_ = 0;
-    shownPosted_ = false;
     TranNo->clear();
     try {
         lines_ = LineBatch::open(database(), params_.lineTable, 0, lineCapacity());
@@ -357,7 +356,6 @@ void DocumentForm::EditingRecord() {
     lines_ = std::move(doc->lines);
     shownTranNo_ = ref;
     shownDocNo_ = h.integer(QStringLiteral("DocNo"));
-    shownPosted_ = h.boolean(QStringLiteral("Posted"));
     TranNo->setText(QString::number(ref));
     DocNo->setText(h.isNull(QStringLiteral("DocNo")) ? QString() : QString::number(shownDocNo_));
     TrDate->setDate(QDate::fromString(h.text(QStringLiteral("TranDate")).left(10), Qt::ISODate));
@@ -440,7 +438,12 @@ void DocumentForm::onDelete() {
                              QStringLiteral("No Record Found"));
             return;
         }
-        if (params_.deletePostedNeedsPostRight && shownPosted_ && !session::RightsCheck(params_.postRight, this))
+        // A posted document goes only with the type's post right, as un-posting does.
+        if (params_.postRight != 0 &&
+            db::scalar(database(), QStringLiteral("SELECT Posted FROM Transactions WHERE TranNo = ?"),
+                       {shownTranNo_})
+                    .toInt() != 0 &&
+            !session::RightsCheck(params_.postRight, this))
             return;
         const bool yes = platform::askYesNo(
             this,

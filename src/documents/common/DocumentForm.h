@@ -40,8 +40,6 @@ struct DocumentWindowParams {
     bool postsToDashboard = true;  // closing switches the dashboard refresh on
     QString descriptionCaption = QStringLiteral("Description");  // beside Desc
     QString jobCaption = QStringLiteral("Job No & Description");  // beside JobList
-    // Deleting a posted document asks the type's post right first.
-    bool deletePostedNeedsPostRight = false;
     int serialMaxDigits = kSerialMaxDigits;  // what the serial box takes from the keyboard
 };
 
@@ -190,7 +188,6 @@ private:
     LineBatch lines_;
     qint64 shownTranNo_ = 0;
     qint64 shownDocNo_ = 0;
-    bool shownPosted_ = false;  // the stored Posted flag of the document on screen
     qint64 savedTranNo_ = 0;
     bool postAllowed_ = false;
     bool printPending_ = false;

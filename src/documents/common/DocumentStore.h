@@ -93,8 +93,9 @@ struct DocumentWrite {
     LineBatch* lines = nullptr;
     std::function<void(LineBatch&, int row, qint64 tranNo)> stampLine;
 
-    // Rows derived from the written lines (a transfer's in-lines), written
-    // in the same transaction right after the line batch.
+    // A window's own writes (a transfer's in-lines, a voucher's settlement
+    // rows), in the same transaction, right after the line batch and before
+    // the computed ledger lines and open items.
     std::function<void(const QSqlDatabase&, qint64 tranNo)> afterLines;
 
     // Ledger lines computed from the document, rewritten at every save

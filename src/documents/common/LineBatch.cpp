@@ -8,7 +8,9 @@ LineBatch LineBatch::open(const QSqlDatabase& db, const LineTable& table, qint64
                           int capacity) {
     LineBatch b;
     b.table_ = table;
-    const QString narrowed = table.onlyWhere.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(table.onlyWhere);
+    QString narrowed = table.onlyWhere.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(table.onlyWhere);
+    if (!table.emptyColumn.isEmpty())
+        narrowed += QStringLiteral(" AND %1 IS NULL").arg(db::quoteName(table.emptyColumn));
     b.rows_ = db::Recordset::open(db,
                                   QStringLiteral("SELECT * FROM %1 WHERE TranNo = ?%3 ORDER BY %2")
                                       .arg(db::quoteName(table.table), db::quoteName(table.order), narrowed),

@@ -19,6 +19,9 @@ struct LineTable {
     // A fixed condition of the window's own (never typed text) that narrows
     // the stored rows the batch shows, e.g. a transfer's out-lines.
     QString onlyWhere;
+    // When set, only the stored rows whose this column is empty are the
+    // window's lines (a petty voucher's typed lines beside its counter-lines).
+    QString emptyColumn;
 };
 
 // The lines of the document on screen, held in memory until the document is

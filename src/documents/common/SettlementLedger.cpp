@@ -431,4 +431,36 @@ Decimal invoiceBalance(const QSqlDatabase& db, AgingTable table, const InvoiceKe
     return Decimal::fromSqlSum(q.value(0)) - Decimal::fromSqlSum(q.value(1));
 }
 
+namespace {
+
+bool keyRowExists(const QSqlDatabase& db, AgingTable t, const InvoiceKey& k, int fyid, int companyId,
+                  qint64 otherThan, bool invoiceRows) {
+    const QString number = isPayable(t) ? QStringLiteral("VendorInvNo = ? COLLATE NOCASE") : QStringLiteral("DocNo = ?");
+    QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND TranDate = ? AND PartyCode = ? AND FYID = ? "
+                                 "AND CompanyID = ? AND TranNo <> ?")
+                      .arg(agingTableName(t), number);
+    QVariantList binds = {isPayable(t) ? QVariant(k.vendorInvNo) : QVariant(k.docNo), dateValue(k.tranDate),
+                          k.partyCode, fyid, companyId, otherThan};
+    QStringList marks;
+    for (int type : invoiceRowTypes(t)) {
+        marks << QStringLiteral("?");
+        binds << type;
+    }
+    sql += QStringLiteral(" AND TranType %1 IN (%2)")
+               .arg(invoiceRows ? QString() : QStringLiteral("NOT"), marks.join(QStringLiteral(", ")));
+    return db::exec(db, sql + QStringLiteral(" LIMIT 1"), binds).next();
+}
+
+}  // namespace
+
+bool openItemKeyTaken(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
+                      int companyId, qint64 exceptTranNo) {
+    return keyRowExists(db, table, key, fyid, companyId, exceptTranNo, true);
+}
+
+bool openItemKeySettled(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
+                        int companyId, qint64 ownerTranNo) {
+    return keyRowExists(db, table, key, fyid, companyId, ownerTranNo, false);
+}
+
 }  // namespace documents

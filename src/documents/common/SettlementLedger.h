@@ -158,6 +158,16 @@ struct OpenInvoiceQuery {
 // vendor's number).
 QVector<OpenInvoice> OpenInvoiceBalance(const QSqlDatabase& db, const OpenInvoiceQuery& query);
 
+// A document's open-item key already names another stored invoice or bill
+// of the party in the year and company (not the document itself), so the two
+// would merge into one open item.
+bool openItemKeyTaken(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
+                      int companyId, qint64 exceptTranNo);
+// Rows of other documents (settlements, returns) point at the key, so the
+// document that owns it cannot change its serial, date or party.
+bool openItemKeySettled(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
+                        int companyId, qint64 ownerTranNo);
+
 // The open balance of one invoice key (zero or below when settled).
 db::Decimal invoiceBalance(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key,
                            int fyid, int companyId);

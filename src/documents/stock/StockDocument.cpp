@@ -42,7 +42,6 @@ DocumentWindowParams common(const QString& name, int type, const QString& captio
     p.heading = heading;
     p.descriptionCaption = QStringLiteral("Remarks");
     p.voucherLayout = VoucherLayout::Voucher2;
-    p.deletePostedNeedsPostRight = true;
     p.serialMaxDigits = 8;
     return p;
 }

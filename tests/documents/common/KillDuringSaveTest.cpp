@@ -16,7 +16,10 @@
 namespace {
 constexpr int kLinesPerVoucher = 300;
 const char* const kDatabaseVariable = "KORVANE_KILL_TEST_DB";
+const char* const kKindVariable = "KORVANE_KILL_TEST_KIND";
 }  // namespace
+
+int runReceiptKillChild(const QString& path);
 
 // The child: saves large vouchers one after another until it is killed. The
 // test program runs it instead of the tests when the parent test starts it
@@ -24,6 +27,7 @@ const char* const kDatabaseVariable = "KORVANE_KILL_TEST_DB";
 int runKillDuringSaveChild() {
     const QString path = qEnvironmentVariable(kDatabaseVariable);
     if (path.isEmpty()) return -1;
+    if (qEnvironmentVariable(kKindVariable) == QLatin1String("receipt")) return runReceiptKillChild(path);
     const QSqlDatabase db = db::openConnection(path, "child");
     const int fyid = db::scalar(db, "SELECT MIN(FYID) FROM FinancialYear").toInt();
     const QDate day = db::scalar(db, "SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?", {fyid}).toDate();
@@ -59,10 +63,13 @@ class KillDuringSave : public DocumentFixture {};
 
 // Starts the child, lets it store a few vouchers, then kills it at a random
 // moment; answers whether it died while a save was under way.
-bool killWhileSaving(const QString& path) {
+}  // namespace
+
+bool killWhileSaving(const QString& path, const QString& kind) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kDatabaseVariable, path);
+    env.insert(kKindVariable, kind);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {});
     if (!child.waitForStarted(10000)) {
@@ -84,11 +91,13 @@ bool killWhileSaving(const QString& path) {
     return out.count("saving ") > out.count("saved ");
 }
 
+namespace {
+
 TEST_F(KillDuringSave, LeavesEveryVoucherWholeOrNotAtAll) {
     const QString path = install->databasePath();
     int interrupted = 0;
     for (int round = 0; round < 12 && interrupted < 3; ++round) {
-        if (killWhileSaving(path)) ++interrupted;
+        if (killWhileSaving(path, QString())) ++interrupted;
 
         const QSqlDatabase after = db::openConnection(path, "afterkill");
         {

@@ -1,0 +1,11 @@
+#pragma once
+#include "documents/common/FindList.h"
+
+namespace documents {
+
+// The find lists of cash payments (29) and bank payments (28); the bank
+// list adds the cheque number and date.
+FindListParams FindCashPayments();
+FindListParams FindBankPayments();
+
+}  // namespace documents

@@ -1,0 +1,156 @@
+#include "documents/accounts/ReceiptWindows.h"
+
+#include "db/Decimal.h"
+#include "db/Format.h"
+#include "documents/accounts/PendingItemsList.h"
+#include "documents/accounts/SettlementVoucher.h"
+#include "documents/common/FindForm.h"
+#include "platform/WindowRegistry.h"
+
+namespace documents {
+
+namespace {
+
+SettlementVoucherConfig receiptConfig(bool bank) {
+    SettlementVoucherConfig c;
+    c.tranType = bank ? 38 : 39;
+    c.direction = SettlementDirection::Receipt;
+    c.money = bank ? MoneyKind::Bank : MoneyKind::Cash;
+    c.openItems = AgingTable::AgingDr;
+    c.partyClass = 120;
+    c.moneyClass = bank ? 110 : 100;
+    c.windowName = bank ? QStringLiteral("BankReceipts") : QStringLiteral("CashReceipts");
+    c.caption = bank ? QStringLiteral("Bank Receipts") : QStringLiteral("Cash Receipts");
+    c.heading = bank ? QStringLiteral("BANK RECEIPTS") : QStringLiteral("CASH RECEIPTS");
+    c.browseRight = bank ? 104 : 108;
+    c.postRight = bank ? 169 : 170;
+    c.findWindow = bank ? QStringLiteral("FindBankReceipts") : QStringLiteral("FindCashReceipts");
+    c.partyOption = QStringLiteral("Receipt From Customer");
+    c.pettyOption = QStringLiteral("Petty Receipt");
+    c.partyNature = QStringLiteral("Customer Receipt");
+    c.pettyNature = QStringLiteral("Petty Receipt");
+    c.partyLabel = QStringLiteral("Received From ");
+    c.moneyLabel = bank ? QStringLiteral("Bank Account") : QStringLiteral("Cash Account");
+    c.gridHeading = QStringLiteral("Detail of Sale Invoices Against Which Amount has been Received");
+    c.paymentCaption = bank ? QStringLiteral(" Cheque Receipt for Amt.") : QStringLiteral("Cash Receipt for Amount");
+    c.discountCaption = QStringLiteral("     Discount                Given");
+    c.totalCaption = QStringLiteral("  Total Credited to Party");
+    c.paymentRefusal = QStringLiteral(
+        "You can give amount in last column 'Amount Credited to Party'. This column is calculated automatically "
+        "after adjusting taxes and other deductions.");
+    c.totalRefusal = QStringLiteral("Select invoice no. before entering amount credited to party.");
+    c.noPartyForList = QStringLiteral("Select correct customer to view pending invoices.");
+    c.noPartyTitle = QStringLiteral("Select Customer");
+    c.pendingWindow = QStringLiteral("PendingInvoices");
+    c.pendingCaption = QStringLiteral("Pending Sale Invoices");
+    c.pendingHeading = QStringLiteral("PENDING SALE INVOICES");
+    c.noPartyText = QStringLiteral("Select a correct account from where payment has been received.");
+    c.noMoneyText = bank ? QStringLiteral("Select correct bank account.") : QStringLiteral("Select correct cash account.");
+    c.invoiceWord = QStringLiteral("Sale Invoice No. ");
+    c.partyClassText = QStringLiteral("The account received from is not a customer. Select a customer from the list.");
+    c.moneyClassText = bank ? QStringLiteral("The bank account is not a bank. Select a bank account from the list.")
+                            : QStringLiteral("The cash account is not a cash account. Select a cash account from the list.");
+    c.text3 = bank ? QStringLiteral("Cheque") : QStringLiteral("Cash");
+    c.summaryStart = bank ? QStringLiteral("Chq Rec Rs.") : QStringLiteral("Cash Rec Rs.");
+    c.partyLineStart = bank ? QStringLiteral("Cheque Rcvd - Invoices ") : QStringLiteral("Cash Rcvd - Invoices ");
+    c.whTaxAccount = 14001001;
+    c.whTaxName = QStringLiteral("Advance Income Tax Deducted");
+    c.floodTaxAccount = 22001004;
+    c.floodTaxName = QStringLiteral("Flood Tax Payable");
+    c.salesTaxAccount = 22001002;
+    c.salesTaxName = QStringLiteral("Sales Tax Payable");
+    c.discountAccount = 60001002;
+    c.discountName = QStringLiteral("Discount Given to Parties");
+    return c;
+}
+
+QString shownDate(const QVariant& v) {
+    const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+QString shownAmount(const QVariant& v) {
+    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
+}
+
+std::function<QString(const QVariant&)> flag(const QString& shown) {
+    return [shown](const QVariant& v) { return v.toInt() != 0 ? shown : QString(); };
+}
+
+FindListParams receiptFind(bool bank) {
+    FindListParams s;
+    s.windowName = bank ? QStringLiteral("FindBankReceipts") : QStringLiteral("FindCashReceipts");
+    s.scope = {bank ? 38 : 39, false};
+    s.caption = bank ? QStringLiteral("Find Bank Receipts") : QStringLiteral("Find Cash Receipts");
+    s.heading = bank ? QStringLiteral("BANK RECEIPTS") : QStringLiteral("CASH RECEIPTS");
+    s.headerColumns = {QStringLiteral("Text1"),    QStringLiteral("Text2"),         QStringLiteral("D1"),
+                       QStringLiteral("D1Date"),   QStringLiteral("Text4"),         QStringLiteral("Desc"),
+                       QStringLiteral("Received"), QStringLiteral("Carriage"),      QStringLiteral("Tax1"),
+                       QStringLiteral("Tax2"),     QStringLiteral("Discount"),      QStringLiteral("AdditionalTax"),
+                       QStringLiteral("TrAmount"), QStringLiteral("Posted"),        QStringLiteral("Cancel")};
+    s.columns = {{QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
+                 {QStringLiteral("      Date"), QStringLiteral("TranDate"), shownDate, true},
+                 {QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false}};
+    if (bank) {
+        s.columns += {{QStringLiteral("Bank Account"), QStringLiteral("Text2"), {}, false},
+                      {QStringLiteral("  Cheque No."), QStringLiteral("D1"), {}, false},
+                      {QStringLiteral(" Cheque Dt."), QStringLiteral("D1Date"), {}, false},
+                      {QStringLiteral(" W.H. Tax"), QStringLiteral("Carriage"), shownAmount, false},
+                      {QStringLiteral("Flood Tax"), QStringLiteral("Tax2"), shownAmount, false},
+                      {QStringLiteral("Sales Tax"), QStringLiteral("Tax1"), shownAmount, false},
+                      {QStringLiteral("  Adv. Adj."), QStringLiteral("AdditionalTax"), shownAmount, false},
+                      {QStringLiteral(" Discount"), QStringLiteral("Discount"), shownAmount, false},
+                      {QStringLiteral(" Amount Rec."), QStringLiteral("Received"), shownAmount, false}};
+    } else {
+        s.columns += {{QStringLiteral("Cash Account"), QStringLiteral("Text2"), {}, false},
+                      {QStringLiteral("  W.H. Tax"), QStringLiteral("Carriage"), shownAmount, false},
+                      {QStringLiteral(" Flood Tax"), QStringLiteral("Tax2"), shownAmount, false},
+                      {QStringLiteral(" Sales Tax"), QStringLiteral("Tax1"), shownAmount, false},
+                      {QStringLiteral("   Adv. Adj."), QStringLiteral("AdditionalTax"), shownAmount, false},
+                      {QStringLiteral("  Discount"), QStringLiteral("Discount"), shownAmount, false},
+                      {QStringLiteral("   Amount Rec."), QStringLiteral("Received"), shownAmount, false}};
+    }
+    s.columns += {{QStringLiteral("   Posted"), QStringLiteral("Posted"), flag(QStringLiteral("Posted")), false},
+                  {QStringLiteral("   Status"), QStringLiteral("Cancel"), flag(QStringLiteral("Cancelled")), false}};
+    s.fields = {{QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"),
+                 QStringLiteral("Give serial no. to find.")},
+                {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},
+                {QStringLiteral("Customer Name"), FindKind::TextContained, QStringLiteral("Text1"),
+                 QStringLiteral("Give customer name to find.")},
+                {bank ? QStringLiteral("Bank") : QStringLiteral("Cash Account"), FindKind::TextContained,
+                 QStringLiteral("Text2"), QStringLiteral("Give cash or bank name to find.")}};
+    if (bank)
+        s.fields.append({QStringLiteral("Cheque No."), FindKind::TextContained, QStringLiteral("D1"),
+                         QStringLiteral("Give cheque no. to find.")});
+    s.fields += {{QStringLiteral("With-holding Tax"), FindKind::Amount, QStringLiteral("Carriage"),
+                  QStringLiteral("Give with-holding tax amount to find.")},
+                 {QStringLiteral("Sales Tax"), FindKind::Amount, QStringLiteral("Tax1"),
+                  QStringLiteral("Give sales tax amount to find.")},
+                 {QStringLiteral("Discount"), FindKind::Amount, QStringLiteral("Discount"),
+                  QStringLiteral("Give discount amount to find.")},
+                 {QStringLiteral("Amount Received"), FindKind::Amount, QStringLiteral("Received"),
+                  QStringLiteral("Give amount received to find.")}};
+    s.browseRight = bank ? 104 : 108;
+    s.documentWindow = bank ? QStringLiteral("BankReceipts") : QStringLiteral("CashReceipts");
+    return s;
+}
+
+}  // namespace
+
+SettlementVoucherConfig cashReceiptConfig() { return receiptConfig(false); }
+SettlementVoucherConfig bankReceiptConfig() { return receiptConfig(true); }
+FindListParams FindCashReceipts() { return receiptFind(false); }
+FindListParams FindBankReceipts() { return receiptFind(true); }
+
+void registerReceiptWindows() {
+    platform::WindowRegistry& r = platform::WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("CashReceipts"),
+                     [](QWidget* p) { return new SettlementVoucher(cashReceiptConfig(), p); });
+    r.registerWindow(QStringLiteral("BankReceipts"),
+                     [](QWidget* p) { return new SettlementVoucher(bankReceiptConfig(), p); });
+    r.registerWindow(QStringLiteral("FindCashReceipts"), [](QWidget* p) { return new FindForm(FindCashReceipts(), p); });
+    r.registerWindow(QStringLiteral("FindBankReceipts"), [](QWidget* p) { return new FindForm(FindBankReceipts(), p); });
+    r.registerWindow(QStringLiteral("PendingInvoices"), [](QWidget* p) { return new PendingItemsList(p); });
+}
+
+}  // namespace documents

@@ -1,0 +1,113 @@
+#include "documents/DocumentFixture.h"
+
+#include "db/Connection.h"
+#include "documents/accounts/ReceiptWindows.h"
+#include "documents/accounts/SettlementRules.h"
+#include "documents/common/DocumentStore.h"
+#include "session/LoginState.h"
+
+#include <QSqlQuery>
+
+#include <cstdio>
+
+bool killWhileSaving(const QString& path, const QString& kind);
+
+namespace {
+constexpr int kInvoices = 50;
+constexpr qint64 kCustomer = 12001001;
+}  // namespace
+
+// The child: saves cash receipts settling 50 invoices each, one after another,
+// until it is killed.
+int runReceiptKillChild(const QString& path) {
+    const QSqlDatabase db = db::openConnection(path, "child");
+    const int fyid = db::scalar(db, "SELECT MIN(FYID) FROM FinancialYear").toInt();
+    const QDate day = db::scalar(db, "SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?", {fyid}).toDate();
+    const documents::SettlementVoucherConfig config = documents::cashReceiptConfig();
+    for (int n = db::scalar(db, "SELECT COALESCE(MAX(DocNo), 0) + 1 FROM Transactions WHERE TranType = 39").toInt();;
+         ++n) {
+        documents::SettlementVoucherInput in;
+        in.partyCode = kCustomer;
+        in.partyName = "Walk-in";
+        in.moneyCode = 10001001;
+        in.moneyName = "Cash in Hand";
+        in.rows = QVector<documents::SettlementRow>(documents::kSettlementRows);
+        for (int i = 0; i < kInvoices; ++i) {
+            documents::SettlementRow& r = in.rows[i];
+            r.number = QString::number(i + 1);
+            r.tranDate = day;
+            r.partyCode = kCustomer;
+            r.totPayment = r.payment = db::Decimal(1) + db::Decimal::fromRaw(2500 * (i % 3));
+        }
+        documents::DocumentWrite w;
+        documents::CommonHeader c;
+        c.serial = n;
+        c.date = day;
+        c.tranType = 39;
+        c.posted = true;
+        c.fyid = fyid;
+        c.companyId = 1;
+        c.userId = 1;
+        documents::setCommonColumns(w.header, c);
+        documents::completeSettlementWrite(db, config, in, w, nullptr, fyid, 1);
+        std::printf("saving %d\n", n);
+        std::fflush(stdout);
+        documents::SaveDocument(db, w);
+        std::printf("saved %d\n", n);
+        std::fflush(stdout);
+    }
+}
+
+namespace {
+
+class ReceiptKill : public DocumentFixture {};
+
+TEST_F(ReceiptKill, LeavesEveryReceiptWholeOrNotAtAll) {
+    login();
+    const session::LoginState& s = session::loginState();
+    const QDate day = s.FYStart;
+    // Fifty open invoices of the customer.
+    for (int i = 1; i <= kInvoices; ++i) {
+        const qint64 t = db::exec(conn,
+                                  "INSERT INTO Transactions (DocNo, TranDate, TranType, PartyCode, FYID, CompanyID, "
+                                  "UserAdded, UserEdited, Posted, Cancel) VALUES (?, ?, 31, ?, ?, 1, 1, 1, 1, 0)",
+                                  {i, day.toString(Qt::ISODate), kCustomer, s.FYID})
+                             .lastInsertId()
+                             .toLongLong();
+        db::exec(conn,
+                 "INSERT INTO AgingDr (TranNo, TranType, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TrAmount, "
+                 "TrAmountExTax, Payment, TotPayment, FYID, CompanyID) VALUES (?, 31, ?, ?, ?, ?, ?, 1000000, 0, 0, 0, ?, 1)",
+                 {t, i, i, day.toString(Qt::ISODate), day.toString(Qt::ISODate), kCustomer, s.FYID});
+    }
+    const QString path = install->databasePath();
+    int interrupted = 0;
+    for (int round = 0; round < 10 && interrupted < 2; ++round) {
+        if (killWhileSaving(path, "receipt")) ++interrupted;
+        const QSqlDatabase after = db::openConnection(path, "afterkill");
+        {
+            EXPECT_EQ(db::scalar(after, "PRAGMA integrity_check").toString(), "ok");
+            QSqlQuery v = db::exec(after,
+                                   QString("SELECT T.TranNo, (SELECT COUNT(*) FROM AgingDr A WHERE A.TranNo = T.TranNo), "
+                                           "(SELECT COUNT(*) FROM SubTransactions S WHERE S.TranNo = T.TranNo), "
+                                           "(SELECT %1 FROM SubTransactions S WHERE S.TranNo = T.TranNo), "
+                                           "(SELECT %2 FROM SubTransactions S WHERE S.TranNo = T.TranNo), "
+                                           "(SELECT %3 FROM AgingDr A WHERE A.TranNo = T.TranNo) "
+                                           "FROM Transactions T WHERE T.TranType = 39")
+                                       .arg(db::Decimal::exactSumSql("S.Debit"), db::Decimal::exactSumSql("S.Credit"),
+                                            db::Decimal::exactSumSql("A.TotPayment")));
+            while (v.next()) {
+                const qint64 t = v.value(0).toLongLong();
+                EXPECT_EQ(v.value(1).toInt(), kInvoices) << "receipt " << t;
+                EXPECT_EQ(v.value(2).toInt(), 2) << "receipt " << t;
+                EXPECT_EQ(db::Decimal::fromSqlSum(v.value(3)), db::Decimal::fromSqlSum(v.value(4))) << "receipt " << t;
+                EXPECT_EQ(db::Decimal::fromSqlSum(v.value(4)), db::Decimal::fromSqlSum(v.value(5))) << "receipt " << t;
+            }
+        }
+        db::closeConnection("afterkill");
+        if (HasFailure()) return;
+    }
+    EXPECT_GE(interrupted, 1);
+    EXPECT_GE(rows("Transactions", "TranType = 39"), 2);
+}
+
+}  // namespace

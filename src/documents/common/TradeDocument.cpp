@@ -398,7 +398,7 @@ void TradeDocument::clearOwnFields() {
         for (QLineEdit* box : {Carriage, Received, AddTax, Discount}) box->setText(QStringLiteral("0.00"));
     }
     storedBalance_ = db::Decimal();
-    storedCounts_ = storedMovesStock_ = false;
+    storedPosted_ = storedCounts_ = storedMovesStock_ = false;
     storedKey_.reset();
     AvailableQty = db::Decimal();
     setExtrasEnabled(true);
@@ -406,7 +406,8 @@ void TradeDocument::clearOwnFields() {
 
 void TradeDocument::readOwnData(const db::Recordset& h) {
     storedBalance_ = h.decimal(QStringLiteral("Balance"));
-    storedCounts_ = h.boolean(QStringLiteral("Posted")) && !h.boolean(QStringLiteral("Cancel"));
+    storedPosted_ = h.boolean(QStringLiteral("Posted"));
+    storedCounts_ = storedPosted_ && !h.boolean(QStringLiteral("Cancel"));
     storedMovesStock_ = storedCounts_ && !h.boolean(QStringLiteral("InvLedger"));
     InvoiceKey k;
     k.docNo = h.integer(QStringLiteral("DocNo"));
@@ -687,6 +688,7 @@ bool TradeDocument::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (amount && event->type() == QEvent::FocusOut) amountBoxLeft(box);
+    if (watched == D1 && event->type() == QEvent::FocusOut) orderDateLookup();
     if (box && event->type() == QEvent::FocusIn) {
         if (box == Carriage)
             if (const std::optional<db::Decimal> v = boxAmount(box->text()))
@@ -706,6 +708,22 @@ bool TradeDocument::eventFilter(QObject* watched, QEvent* event) {
     return DocumentForm::eventFilter(watched, event);
 }
 
+void TradeDocument::orderDateLookup() {
+    if (D1->text().isEmpty() || config_.orderLookupType == 0) return;
+    const session::LoginState& s = session::loginState();
+    try {
+        // The typed reference matches literally, letter case aside.
+        const QVariant date = db::scalar(
+            database(),
+            QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = ? AND FYID = ? AND CompanyID = ? "
+                           "AND Posted = 1 AND Cancel = 0 AND D1 = ? COLLATE NOCASE ORDER BY TranNo LIMIT 1"),
+            {config_.orderLookupType, s.FYID, s.CompanyID, D1->text()});
+        if (date.isValid() && !date.isNull())
+            D1Dt->setText(QDate::fromString(date.toString().left(10), Qt::ISODate).toString(QStringLiteral("dd-MM-yyyy")));
+    } catch (const db::DbError&) {
+    }
+}
+
 // ---- buttons
 
 void TradeDocument::onItemEditor() {
@@ -719,7 +737,7 @@ void TradeDocument::onSettings() {
 
 bool TradeDocument::deleteAllowed() {
     // A posted document takes its ledger effect with it: the post right decides.
-    if (!PostOpt->isChecked() || !storedCounts_) return true;
+    if (!storedPosted_) return true;
     return session::RightsCheck(config_.window.postRight, this);
 }
 
@@ -737,7 +755,6 @@ std::optional<InvoiceKey> TradeDocument::openItemKey() const {
 }
 
 std::optional<Refusal> TradeDocument::ownChecks() {
-    RecalcTotals();
     if (!config_.requiredD1Text.isEmpty() && D1->text().isEmpty()) return Refusal{config_.requiredD1Text};
     if (IncomeAcc->text().isEmpty()) return Refusal{config_.noSecondText};
     if (PartyNameTxt->text().isEmpty()) return Refusal{config_.noPartyText};

@@ -56,6 +56,7 @@ struct TradeDocumentConfig {
     QString d2Caption = QStringLiteral("Delivery Challan No.");
     QStringList typeEntries;  // the document-type list (Text12); empty: none
     QString receivedCaption = QStringLiteral("Amount Received ");
+    int orderLookupType = 93;  // leaving D1 proposes D1Dt from a posted order of this type with that reference; 0: none
     int itemEditorRight = 22;
     QString settingsWindow;  // print settings, no right asked; empty: no button
 
@@ -217,6 +218,7 @@ private:
     void currentLineMoved();
     bool amountKeyAccepted(QLineEdit* box, QChar ch) const;
     void amountBoxLeft(QLineEdit* box);
+    void orderDateLookup();
     std::optional<InvoiceKey> openItemKey() const;
 
     TradeDocumentConfig config_;
@@ -226,6 +228,7 @@ private:
     QString lastLineItem_;
     // The stored document as loaded, for the checks.
     db::Decimal storedBalance_;
+    bool storedPosted_ = false;
     bool storedCounts_ = false;       // posted and not cancelled
     bool storedMovesStock_ = false;   // and its lines count in stock
     std::optional<InvoiceKey> storedKey_;

@@ -90,3 +90,20 @@ void SaleInvoiceWindowTest::addStock(const QString& item, const QString& quantit
                                       session::loginState().FYID, 1, 1, 0, 0});
     db::addRow(conn, "StockFlow", {"TranNo", "Serial", "ItemCode", "StockIn"}, {tranNo, 1, item, quantity.toDouble()});
 }
+
+void SaleInvoiceWindowTest::walkInOnCredit(SaleInvoiceWindowTest& t) {
+    t.typeInto(t.win->PartyCodeTxt, "12001001");
+    t.typeInto(t.win->PartyNameTxt, "Counter");
+    // The totals keep received at the net total; a stored lower amount leaves a balance.
+    const QSignalBlocker quiet(t.win->Received);
+    t.win->Received->setText("10.00");
+    t.win->Balance->setText("90.00");
+}
+
+void SaleInvoiceWindowTest::addOpeningInvoice(qint64 serial, const QDate& date, qint64 party) {
+    const int fy = session::loginState().FYID;
+    const qint64 ob =
+        value("SELECT TranNo FROM Transactions WHERE TranType = 11 AND CompanyID = 1 AND FYID = ?", {fy}).toLongLong();
+    db::addRow(conn, "AgingDr", {"TranNo", "DocNo", "TranDate", "PartyCode", "TranType", "TrAmount", "FYID", "CompanyID"},
+               {ob, serial, date.toString(Qt::ISODate), party, 11, 500, fy, 1});
+}

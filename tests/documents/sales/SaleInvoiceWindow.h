@@ -27,6 +27,10 @@ public:
     // Stock in hand by a posted purchase (type 21) of the item.
     void addStock(const QString& item, const QString& quantity);
     int invoices() { return rows("Transactions", "TranType = 31"); }
+    // The walk-in customer with something left on credit.
+    static void walkInOnCredit(SaleInvoiceWindowTest& t);
+    // An opening invoice of the year's opening-balance document.
+    void addOpeningInvoice(qint64 serial, const QDate& date, qint64 party);
 
     QPointer<documents::SaleInvoices> win;
 };

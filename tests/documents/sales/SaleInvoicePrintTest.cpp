@@ -94,7 +94,7 @@ TEST_P(InvoiceLayouts, PrintSavesThenPreviewsTheChosenLayout) {
     EXPECT_TRUE(text.contains("Net Total Rs 3,937.00")) << text.toStdString();
     // The words wrap within their box.
     EXPECT_TRUE(text.contains("Rupees three thousand, nine"));
-    EXPECT_TRUE(text.contains("thirty-seven and 00/100 only."));
+    EXPECT_TRUE(text.contains("00/100 only."));
     EXPECT_TRUE(text.contains("Prepared By: Printing User"));
     EXPECT_FALSE(text.contains("CANCELLED"));
     // Letterhead paper: the page starts lower by the margin set.

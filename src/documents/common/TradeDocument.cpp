@@ -917,15 +917,11 @@ void TradeDocument::convertPressed(int index) {
     if (!session::RightsCheck(c.right, this)) return;
     commitLineEdits();
     if (CancelOption->isChecked()) {
-        platform::inform(this,
-                         QStringLiteral("This sale invoice is cancelled. A cancelled sale invoice cannot be converted."),
-                         QStringLiteral("Cannot Save"));
+        platform::inform(this, config_.cancelledConversionText, QStringLiteral("Cannot Save"));
         return;
     }
     if (!PostOpt->isChecked()) {
-        platform::inform(this,
-                         QStringLiteral("This sale invoice has not been posted. An un-posted invoice cannot be converted."),
-                         QStringLiteral("Cannot Save"));
+        platform::inform(this, config_.unpostedConversionText, QStringLiteral("Cannot Save"));
         return;
     }
     if (RecordMode == 0 && c.refused) {

@@ -183,4 +183,33 @@ TEST_F(SaleConversionTest, TheChallanWindowOpensTheNewChallanWhenItIsThere) {
     delete platform::WindowRegistry::instance().find("DeliveryChallans");
 }
 
+TEST_F(SaleConversionTest, AnOperatorWhoMayNotPostConvertsTheStoredInvoiceAfterAsking) {
+    addOperator(2);
+    withhold(166, 2);
+    platform::ScriptedMessages boxes;
+    typeInvoice();
+    press(win->SaveBttn);
+    const qint64 invoice = win->LastTranNo;
+    delete win.data();
+    login(2);
+    session::loginState().AutoPost = 0;
+    session::loginState().LedgerRef = qint32(invoice);
+    session::loginState().LOpen = -1;
+    open();
+    win->PartyNameTxt->setText("Changed on screen");
+    boxes.answer(platform::Button::No);
+    press(dc());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "This transaction has already been posted. Any changes made would be cancelled before "
+                                 "converting. Do you want to continue?");
+    EXPECT_EQ(boxes.last().title, "Convert Confirmation");
+    EXPECT_FALSE(timer("ConvertTimerDC")->isActive());
+    boxes.answer(platform::Button::Yes);
+    press(dc());
+    ASSERT_TRUE(timer("ConvertTimerDC")->isActive());
+    win->convertTick(0);
+    EXPECT_EQ(value("SELECT Text1 FROM Transactions WHERE TranType = 94").toString(), "Rafiq Traders");
+    EXPECT_EQ(value("SELECT Text1 FROM Transactions WHERE TranNo = ?", {invoice}).toString(), "Rafiq Traders");
+}
+
 }  // namespace

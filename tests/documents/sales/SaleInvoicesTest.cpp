@@ -437,6 +437,7 @@ TEST_F(SaleInvoicesTest, EditWithABlankRowRenumbersAndKeepsLineKeysThenDeleteTak
 
 TEST_F(SaleInvoicesTest, ShortStockWarnsCountingEveryLineOfTheItemButNotServices) {
     addStock("P001", "5");
+    session::loginState().InvSI = 0;  // sale invoices move stock
     open();
     platform::ScriptedMessages boxes;
     typeInto(win->PartyCodeTxt, "12001002");

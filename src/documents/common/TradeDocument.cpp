@@ -823,8 +823,6 @@ bool TradeDocument::confirmSave() {
 }
 
 void TradeDocument::completeWrite(DocumentWrite& w) {
-    const session::LoginState& s = session::loginState();
-    setExtrasEnabled(false);
     RecalcTotals();
     HeaderCancel = CancelOption->isChecked() ? 1 : 0;
     HeaderJobID = qint16(listId(JobList));
@@ -890,7 +888,6 @@ void TradeDocument::completeWrite(DocumentWrite& w) {
                                           config_.openItemByVendorInvoice ? D1->text() : QString());
         w.openItems->append(openItemRow(item, config_.openItemTable));
     }
-    Q_UNUSED(s);
 }
 
 void TradeDocument::afterSave(quint8 action) {

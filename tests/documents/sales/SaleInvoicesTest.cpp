@@ -554,4 +554,28 @@ TEST_F(SaleInvoicesTest, ANegativeNetTotalIsRefused) {
     EXPECT_EQ(invoices(), 0);
 }
 
+TEST_F(SaleInvoicesTest, AFailedSaveWritesNothingAndLeavesTheWindowUsable) {
+    platform::ScriptedMessages boxes;
+    open();
+    typeInto(win->PartyCodeTxt, "12001002");
+    enterLine(0, "SERVICE", "2", "100");
+    // The last of the four writes fails.
+    db::exec(conn, "CREATE TRIGGER NoOpenItems BEFORE INSERT ON AgingDr BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_TRUE(boxes.last().text.startsWith("The document was not saved."));
+    for (const char* table : {"StockFlow", "SubTransactions", "AgingDr"}) EXPECT_EQ(rows(table, "TranNo IN (SELECT TranNo FROM Transactions WHERE TranType = 31)"), 0);
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_EQ(cell(0, C::ItemCode), "SERVICE");
+    EXPECT_TRUE(win->SaveBttn->isEnabled());
+    EXPECT_TRUE(win->VoucherBttn->isEnabled());
+    db::exec(conn, "DROP TRIGGER NoOpenItems");
+    boxes.clear();
+    press(win->SaveBttn);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(invoices(), 1);
+    EXPECT_EQ(rows("StockFlow", "TranNo = ?", {win->LastTranNo}), 1);
+}
+
 }  // namespace

@@ -893,7 +893,12 @@ void TradeDocument::completeWrite(DocumentWrite& w) {
 void TradeDocument::afterSave(quint8 action) {
     VoucherTranNo = savedTranNo();
     if (action == 1) {
-        DocumentPrint();
+        try {
+            DocumentPrint();
+        } catch (const db::DbError& e) {
+            platform::inform(this, QStringLiteral("The document was saved but could not be printed. ") + e.message(),
+                             QStringLiteral("Cannot Print"));
+        }
         NewDocument();
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "db/Connection.h"
 #include "documents/common/ItemLineGrid.h"
+#include "reports/AccountLedger.h"
+#include "reports/TrialBalance.h"
 #include "session/LoginState.h"
 
 #include <QCheckBox>
@@ -117,6 +119,15 @@ TEST_F(SaleInvoicesTest, CreditInvoiceOfTwoItemsWritesHeaderLinesLedgerAndOpenIt
     EXPECT_DOUBLE_EQ(a.value(5).toDouble(), 500);
     EXPECT_DOUBLE_EQ(a.value(6).toDouble(), 500);
     EXPECT_FALSE(a.next());
+
+    // The account ledger and the trial balance agree to the cent.
+    const reports::LedgerResult ledgerOfCustomer =
+        reports::loadAccountLedger(conn, session::loginState().FYID, 1, 12001002, std::nullopt);
+    EXPECT_EQ(ledgerOfCustomer.closing, db::Decimal::fromString("1061.5"));
+    const reports::TrialBalanceResult tb = reports::computeTrialBalance(
+        conn, session::loginState().FYID, 1, {}, session::loginState().FYStart, session::loginState().FYEnd);
+    EXPECT_EQ(tb.totalDebits, tb.totalCredits);
+    EXPECT_EQ(tb.totalDebits, db::Decimal::fromString("2061.5"));
 
     // Reopened, it shows what was saved.
     press(win->RetBttn);

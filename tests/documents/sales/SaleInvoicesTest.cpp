@@ -589,4 +589,38 @@ TEST_F(SaleInvoicesTest, AFailedSaveWritesNothingAndLeavesTheWindowUsable) {
     EXPECT_EQ(rows("StockFlow", "TranNo = ?", {win->LastTranNo}), 1);
 }
 
+TEST_F(SaleInvoicesTest, NewInvoiceProposalsNavigationAndTheStoredInvoiceType) {
+    platform::ScriptedMessages boxes;
+    open();
+    for (const char* serial : {"1", "2", "7"}) {
+        win->DocNo->setText(serial);
+        typeInto(win->PartyCodeTxt, "12001002");
+        if (QString(serial) == "2") win->InvTypeList->setCurrentIndex(1);
+        press(win->SaveBttn);
+    }
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(win->DocNo->text(), "8");
+    EXPECT_EQ(win->InvTypeList->currentText(), "Sale Invoice");
+    EXPECT_EQ(win->IncomeCode->text(), "40001001");
+    EXPECT_FALSE(win->ConvLbl->isVisibleTo(win));
+    EXPECT_TRUE(win->PostBttn->isEnabled());
+    press(win->AddBttn);
+    EXPECT_EQ(boxes.last().title, "Cannot Add");
+    press(win->NextBttn);
+    EXPECT_EQ(boxes.last().text, "You have aleady been on the last record.");
+    press(win->PrevBttn);  // the highest serial
+    EXPECT_EQ(win->DocNo->text(), "7");
+    press(win->PrevBttn);
+    EXPECT_EQ(win->DocNo->text(), "2");
+    EXPECT_EQ(win->InvTypeList->currentText(), "Service Invoice");
+    EXPECT_EQ(win->PartyNameTxt->text(), "Rafiq Traders");
+    press(win->CancelBttn);  // reopens the invoice on screen
+    EXPECT_EQ(win->DocNo->text(), "2");
+    press(win->DelBttn);
+    EXPECT_EQ(boxes.last().title, "Delete Confirmation");
+    EXPECT_EQ(invoices(), 2);
+    EXPECT_EQ(win->RecordMode, -1);
+    EXPECT_EQ(win->DocNo->text(), "8");
+}
+
 }  // namespace

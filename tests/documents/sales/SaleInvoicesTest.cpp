@@ -623,4 +623,31 @@ TEST_F(SaleInvoicesTest, NewInvoiceProposalsNavigationAndTheStoredInvoiceType) {
     EXPECT_EQ(win->DocNo->text(), "8");
 }
 
+TEST_F(SaleInvoicesTest, AmountBoxesTakeOnlyAmountsAndCarriageItsSign) {
+    platform::ScriptedMessages boxes;
+    open();
+    win->Received->setFocus();
+    win->Received->selectAll();
+    QTest::keyClicks(win->Received, "1a2 /-3.4.5");
+    EXPECT_EQ(win->Received->text(), "123.45");
+    win->Carriage->setFocus();
+    win->Carriage->selectAll();
+    QTest::keyClicks(win->Carriage, "9999999");
+    QTest::keyClicks(win->Carriage, "9");
+    EXPECT_EQ(win->Carriage->text(), "9999999");
+    QTest::keyClick(win->Carriage, Qt::Key_Backspace);
+    EXPECT_EQ(win->Carriage->text(), "999999");
+    QTest::keyClick(win->Carriage, Qt::Key_Home);
+    QTest::keyClick(win->Carriage, Qt::Key_Minus);
+    EXPECT_EQ(win->Carriage->text(), "-999999");
+    win->Desc->setFocus();
+    EXPECT_EQ(win->Carriage->text(), " (999999.00)");
+    win->Carriage->setFocus();
+    EXPECT_EQ(win->Carriage->text(), "-999999.00");
+    // Emptied, a box holds 0.00 at once.
+    win->Received->setText("");
+    EXPECT_EQ(win->Received->text(), "0.00");
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 }  // namespace

@@ -176,11 +176,15 @@ QVector<HistoryLine> itemHistory(const QSqlDatabase& db, const QString& itemCode
                              .arg(typeList(types), partyCond);
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT t.DocNo, t.TranDate, t.Text1, %1, s.Rate, s.GrossAmt %2 "
-                                          "ORDER BY t.TranDate DESC, t.DocNo ASC LIMIT 5")
+                                          "ORDER BY t.TranDate DESC, t.DocNo ASC")
                                .arg(qty, base),
                            binds);
     QVector<HistoryLine> out;
     while (q.next()) {
+        // Five lines, and any that tie with the fifth on date and serial.
+        if (out.size() >= 5 && (q.value(0).toString() != out[4].docNo ||
+                                QDate::fromString(q.value(1).toString().left(10), Qt::ISODate) != out[4].date))
+            break;
         HistoryLine h;
         h.docNo = q.value(0).toString();
         h.date = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);

@@ -50,6 +50,9 @@ struct FindListParams {
     QVector<FindField> fields;
     int browseRight = 0;
     QString documentWindow;  // whose EditingRecord opens the chosen document
+    // Rows carry LocationName of the document's LocationFrom; documents
+    // without a known location are not listed.
+    bool withLocation = false;
 };
 
 // The rows of a find list, read once.

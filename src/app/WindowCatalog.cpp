@@ -7,6 +7,7 @@
 #include "documents/accounts/ReceiptWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "documents/stock/StockWindows.h"
+#include "documents/sales/SalesWindows.h"
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
 #include "reports/LedgerWindows.h"
@@ -30,6 +31,7 @@ void registerAllWindows() {
     documents::registerStockWindows();
     documents::registerPaymentWindows();
     documents::registerReceiptWindows();
+    documents::registerSalesWindows();
     reports::registerLedgerWindows();
     reports::registerStatementWindows();
     reports::registerStatementReports();

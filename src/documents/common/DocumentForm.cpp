@@ -427,6 +427,15 @@ void DocumentForm::onCancel() {
     EditingRecord();
 }
 
+bool DocumentForm::deleteAllowed() {
+    // A posted document goes only with the type's post right, as un-posting does.
+    if (params_.postRight == 0) return true;
+    const bool posted = db::scalar(database(), QStringLiteral("SELECT Posted FROM Transactions WHERE TranNo = ?"),
+                                   {shownTranNo_})
+                            .toInt() != 0;
+    return !posted || session::RightsCheck(params_.postRight, this);
+}
+
 void DocumentForm::onDelete() {
     if (RecordMode == -1) {
         platform::inform(this, QStringLiteral("Select a record to be deleted."), QStringLiteral("No Record Found"));
@@ -438,13 +447,7 @@ void DocumentForm::onDelete() {
                              QStringLiteral("No Record Found"));
             return;
         }
-        // A posted document goes only with the type's post right, as un-posting does.
-        if (params_.postRight != 0 &&
-            db::scalar(database(), QStringLiteral("SELECT Posted FROM Transactions WHERE TranNo = ?"),
-                       {shownTranNo_})
-                    .toInt() != 0 &&
-            !session::RightsCheck(params_.postRight, this))
-            return;
+        if (!deleteAllowed()) return;
         const bool yes = platform::askYesNo(
             this,
             QStringLiteral("Are you sure, you want to delete this transaction, Serial No. %1? Deleting this "
@@ -507,7 +510,7 @@ void DocumentForm::onFind() {
 
 void DocumentForm::onAccounts() {
     if (!session::RightsCheck(params_.accountEditorRight, this)) return;
-    platform::WindowRegistry::instance().open(QStringLiteral("ModifyAccounts"), platform::WindowMode::Modal, this);
+    platform::WindowRegistry::instance().open(params_.accountEditorWindow, platform::WindowMode::Modal, this);
 }
 
 // ---- saving
@@ -562,6 +565,7 @@ void DocumentForm::ValidateAndSave() {
     in.storedSerial = shownDocNo_;
     in.serialText = DocNo->text();
     in.date = TrDate->date();
+    if (!params_.duplicateSerialText.isEmpty()) in.duplicateText = params_.duplicateSerialText;
     try {
         if (std::optional<Refusal> r = commonChecks(database(), in)) {
             refuse(*r);
@@ -575,6 +579,7 @@ void DocumentForm::ValidateAndSave() {
         refuse(*r);
         return;
     }
+    if (!confirmSave()) return;
     if (!runSaveDocument()) return;
     afterSave(SaveAction);
 }

@@ -12,6 +12,11 @@
 
 namespace documents {
 
+FindLookup locationLookup(const QString& headerColumn, const QString& as) {
+    return {QStringLiteral("StockLocation"), QStringLiteral("LocationID"), headerColumn,
+            QStringLiteral("LocationName"), as};
+}
+
 namespace {
 
 // Only header columns reach the statement text, checked against the schema.

@@ -46,6 +46,9 @@ struct FindLookup {
     QString as;            // the column name in the rows
 };
 
+// The name of the document's location in headerColumn, as the rows' column `as`.
+FindLookup locationLookup(const QString& headerColumn, const QString& as);
+
 // What one find list is made of; FindForm shows it.
 struct FindListParams {
     QString windowName;      // registry name, e.g. "FindGJV"

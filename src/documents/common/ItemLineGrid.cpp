@@ -80,6 +80,8 @@ QString guardMessage(int column) {
     case Discount: return QStringLiteral("Select inventory item before entering discount amount.") + tail;
     case Tax1Rate:
     case Tax2Rate: return QStringLiteral("Select inventory item before entering tax rate.");
+    case Tax1Amt:
+    case Tax2Amt: return QStringLiteral("Select inventory item before entering tax amount.");
     case Packing: return QStringLiteral("Select inventory item before entering packing details.") + tail;
     default: return {};
     }
@@ -172,6 +174,7 @@ QVariant ItemLineModel::data(const QModelIndex& index, int role) const {
 
 QVariant ItemLineModel::headerData(int section, Qt::Orientation o, int role) const {
     if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ItemColumn::Count) return {};
+    if (params_.captions.contains(section)) return params_.captions.value(section);
     if (section == ItemColumn::Amount) return params_.amountCaption;
     if (section == ItemColumn::ValueExclTax) return params_.valueCaption;
     return QString(kColumns[section].blanks, QLatin1Char(' ')) + QString::fromLatin1(kColumns[section].caption);
@@ -184,6 +187,9 @@ Qt::ItemFlags ItemLineModel::flags(const QModelIndex& index) const {
     case ItemCode: case FlowId: case Description: case Quantity: case Rate: case DiscRate: case Discount:
     case Tax1Rate: case Tax2Rate: case Packing:
         f |= Qt::ItemIsEditable;
+        break;
+    case Tax1Amt: case Tax2Amt:
+        if (params_.taxAmountsTyped) f |= Qt::ItemIsEditable;
         break;
     default: break;
     }
@@ -199,6 +205,9 @@ bool ItemLineModel::accepts(int row, int column, const QString& text) const {
         if (v) *out = *v;
         return v.has_value();
     };
+    const bool numericCell = column == Quantity || column == Rate || column == DiscRate || column == Discount ||
+                             column == Tax1Rate || column == Tax2Rate || column == Tax1Amt || column == Tax2Amt;
+    if (params_.refuseNegative && numericCell && isNumber(text, &d) && d < db::Decimal()) return false;
     switch (column) {
     case FlowId: return true;
     case Description:
@@ -215,6 +224,10 @@ bool ItemLineModel::accepts(int row, int column, const QString& text) const {
                                                                    : QStringLiteral("Tax2RateType")).toBool();
         return d <= (percent ? kHundred : decimalOf(*batch_, row, QStringLiteral("ItemValue")));
     }
+    case Tax1Amt:
+    case Tax2Amt:
+        return params_.taxAmountsTyped && isNumber(text, &d) && d <= kMaxAmount &&
+               d <= decimalOf(*batch_, row, QStringLiteral("ItemValue"));
     default: return false;
     }
 }
@@ -235,13 +248,18 @@ bool ItemLineModel::setData(const QModelIndex& index, const QVariant& value, int
         fillLineFromItem(row, *item);
         return true;
     }
+    db::Decimal typedQuantity;
+    if (column == ItemColumn::Quantity && params_.quantityTyped && isNumber(text, &typedQuantity))
+        params_.quantityTyped(row, typedQuantity);
     if (!accepts(row, column, text)) return false;
     const QString field = itemFieldOf(column, params_);
     const bool numeric = column != ItemColumn::Description && column != ItemColumn::Packing && column != ItemColumn::FlowId;
     if (numeric && text.trimmed().isEmpty()) batch_->setValue(row, field, QVariant());
     else if (numeric) batch_->setValue(row, field, db::Decimal::fromString(text).toVariant());
     else batch_->setValue(row, field, text);
-    compute(row);
+    const bool taxTyped = column == ItemColumn::Tax1Amt || column == ItemColumn::Tax2Amt;
+    if (taxTyped && params_.computeLineKeepTax) params_.computeLineKeepTax(*batch_, row, params_.quantityField);
+    else compute(row);
     emit dataChanged(this->index(row, 0), this->index(row, ItemColumn::Count - 1));
     emit lineChanged();
     return true;

@@ -3,6 +3,8 @@
 #include "documents/common/LineBatch.h"
 #include "documents/common/LineGrid.h"
 
+#include <QAbstractTableModel>
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -54,6 +56,16 @@ struct ItemLineParams {
     std::function<void(LineBatch&, int row, const QString& quantityField)> computeLine;
     // Resolves a code typed in full; empty: every code is refused.
     std::function<std::optional<ItemChoice>(const QString& code)> resolveCode;
+    // The GST and SED Amount cells take typed amounts, computed then by
+    // computeLineKeepTax, which leaves both tax amounts as they stand.
+    bool taxAmountsTyped = false;
+    std::function<void(LineBatch&, int row, const QString& quantityField)> computeLineKeepTax;
+    // Negative quantities, rates, discounts and taxes are refused.
+    bool refuseNegative = false;
+    // Column captions where a window's differ from the defaults, by column.
+    QHash<int, QString> captions;
+    // Told of every numeric quantity typed, before the cell's check decides.
+    std::function<void(int row, const db::Decimal& quantity)> quantityTyped;
 };
 
 // The opening balances' computation: Amount = quantity x rate and the value

@@ -8,11 +8,6 @@ namespace documents {
 
 namespace {
 
-FindLookup location(const QString& headerColumn, const QString& as) {
-    return {QStringLiteral("StockLocation"), QStringLiteral("LocationID"), headerColumn,
-            QStringLiteral("LocationName"), as};
-}
-
 FindListParams stockFindList(const QString& name, int type, const QString& caption, const QString& heading) {
     FindListParams s;
     s.windowName = name;
@@ -52,7 +47,7 @@ FindListParams adjustments(bool add) {
         add ? stock::kAddType : stock::kReduceType,
         add ? QStringLiteral("Find Add Inventory Adjustments") : QStringLiteral("Find Reduce Inventory Adjustments"),
         add ? QStringLiteral("ADD INVENTORY ADJUSTMENTS") : QStringLiteral("REDUCE INVENTORY ADJUSTMENTS"));
-    s.requiredLookups = {location(QStringLiteral("LocationFrom"), QStringLiteral("Location"))};
+    s.requiredLookups = {locationLookup(QStringLiteral("LocationFrom"), QStringLiteral("Location"))};
     s.columns = {
         {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
         {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), dateShown, true},
@@ -76,8 +71,8 @@ FindListParams FindReduceAdjustments() { return adjustments(false); }
 FindListParams FindTransfers() {
     FindListParams s = stockFindList(QStringLiteral("FindTransfers"), stock::kTransferType,
                                      QStringLiteral("Find Inventory Transfers"), QStringLiteral("INVENTORY TRANSFERS"));
-    s.requiredLookups = {location(QStringLiteral("LocationFrom"), QStringLiteral("FromLocation")),
-                         location(QStringLiteral("LocationTo"), QStringLiteral("ToLocation"))};
+    s.requiredLookups = {locationLookup(QStringLiteral("LocationFrom"), QStringLiteral("FromLocation")),
+                         locationLookup(QStringLiteral("LocationTo"), QStringLiteral("ToLocation"))};
     s.columns = {
         {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
         {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), dateShown, true},

@@ -4,6 +4,7 @@
 #include "app/AppWindows.h"
 #include "documents/accounts/OpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
+#include "documents/purchases/PurchaseWindows.h"
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
 #include "reports/LedgerWindows.h"
@@ -23,6 +24,7 @@ void registerAllWindows() {
     registerAppWindows();
     documents::registerDocumentWindows();
     documents::registerOpeningWindows();
+    purchases::registerPurchaseWindows();
     reports::registerLedgerWindows();
     reports::registerStatementWindows();
     reports::registerStatementReports();

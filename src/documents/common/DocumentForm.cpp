@@ -427,6 +427,12 @@ void DocumentForm::onDelete() {
                              QStringLiteral("No Record Found"));
             return;
         }
+        // A posted document takes its ledger entries with it: that needs the post right.
+        if (params_.postRight != 0 &&
+            db::scalar(database(), QStringLiteral("SELECT Posted FROM Transactions WHERE TranNo = ?"), {shownTranNo_})
+                    .toInt() != 0 &&
+            !session::RightsCheck(params_.postRight, this))
+            return;
         const bool yes = platform::askYesNo(
             this,
             QStringLiteral("Are you sure, you want to delete this transaction, Serial No. %1? Deleting this "

@@ -2,11 +2,13 @@
 
 #include "db/Connection.h"
 #include "documents/common/ItemLineGrid.h"
+#include "documents/purchases/PurchaseWindows.h"
 #include "session/LoginState.h"
 #include "session/SharedLists.h"
 
 void PurchaseFixture::SetUp() {
     DocumentFixture::SetUp();
+    purchases::registerPurchaseWindows();
     db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, Phone, SalesTaxRegnNo, "
                    "NTN, CreditTerms) VALUES "
                    "(21001005, 'Beta Supplies', 210, 21001, '4 Mill Road', '555-0101', 'ST-9', 'N-1', '30 days'), "
@@ -17,7 +19,7 @@ void PurchaseFixture::SetUp() {
     db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Description, CatID, SubCatID, Unit, PurchasePrice, "
                    "SellingPrice, Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status) VALUES "
                    "('A010001', 'Bolt', 'Steel bolt', 'A', 'A01', 'Pcs', 10.5, 14, 1, 16, 1, 0, 0), "
-                   "('A010002', 'Nut', 'Brass nut', 'A', 'A01', 'Kg', 200, 260, 1, 17, 1, 1, 0)");
+                   "('A010002', 'Nut', 'Brass nut', 'A', 'A01', 'Kg', 200, 260, 1, 17, 0, 1, 0)");
     db::exec(conn, "INSERT INTO StockLocation (LocationID, LocationName, Description) "
                    "SELECT COALESCE(MAX(LocationID), 0) + 1, 'Yard', '' FROM StockLocation");
     login();

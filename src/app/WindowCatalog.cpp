@@ -5,6 +5,7 @@
 #include "documents/accounts/OpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "documents/purchases/PurchaseWindows.h"
+#include "documents/sales/SalesWindows.h"
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
 #include "reports/LedgerWindows.h"
@@ -25,6 +26,7 @@ void registerAllWindows() {
     documents::registerDocumentWindows();
     documents::registerOpeningWindows();
     purchases::registerPurchaseWindows();
+    documents::registerSalesWindows();
     reports::registerLedgerWindows();
     reports::registerStatementWindows();
     reports::registerStatementReports();

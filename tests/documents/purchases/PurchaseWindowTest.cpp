@@ -146,6 +146,21 @@ TEST_F(PurchaseWindow, ABillTypedSavedReopenedEditedAgreesInEveryTable) {
     EXPECT_EQ(rows("Transactions", "TranType = 21"), 1);
 }
 
+TEST_F(PurchaseWindow, NegativeQuantitiesRatesAndTaxesAreNotTakenAndNoStockWarningShows) {
+    ASSERT_TRUE(open());
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(typeCell(0, C::ItemCode, "A010001"));
+    EXPECT_EQ(cell(0, C::Quantity), "0.00");
+    ASSERT_TRUE(typeCell(0, C::Quantity, "99999"));  // far above any stock in hand
+    EXPECT_EQ(cell(0, C::Quantity), "99999.00");
+    for (int column : {int(C::Quantity), int(C::Rate), int(C::Tax1Amt)}) {
+        const QString before = cell(0, column);
+        typeCell(0, column, "-1");
+        EXPECT_EQ(cell(0, column), before) << column;
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 struct LedgerCase {
     const char* name;
     const char* vendor;

@@ -347,6 +347,29 @@ TEST_F(PurchaseWindow, PrintAndVoucherReadTheSavedBill) {
     EXPECT_TRUE(win->SaveBttn->isEnabled());
 }
 
+TEST_F(PurchaseWindow, ALongBillRepeatsItsHeaderOnEveryPageAndTotalsOnce) {
+    ASSERT_TRUE(open());
+    type(win->D1, "V-60");
+    type(win->PartyCodeTxt, "21001005");
+    documents::ItemLineModel* m = win->Grid->lineModel();
+    for (int r = 0; r < 60; ++r) {
+        m->setData(m->index(r, C::ItemCode), "A010001");
+        m->setData(m->index(r, C::Quantity), "1");
+    }
+    QVector<QStringList> pages;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) { pages = pdfPages(d); });
+    press(win->PrintBill);
+    platform::clearPreviewHandler();
+    ASSERT_GE(pages.size(), 2);
+    int totals = 0;
+    for (const QStringList& page : pages) {
+        EXPECT_TRUE(page.join('\n').contains("PURCHASE INVOICE"));
+        totals += int(page.filter("Totals Rs").size());
+    }
+    EXPECT_EQ(totals, 1);
+    EXPECT_TRUE(pages.last().join('\n').contains("Totals Rs 630.00 120.00 750.00"));
+}
+
 TEST_F(PurchaseWindow, TheFindListSearchesLiterallyAndOpensTheBill) {
     ASSERT_TRUE(open());
     for (auto [inv, vendor] : std::initializer_list<std::pair<const char*, const char*>>{

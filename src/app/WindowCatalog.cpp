@@ -7,6 +7,7 @@
 #include "documents/accounts/ReceiptWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "documents/stock/StockWindows.h"
+#include "documents/purchases/PurchaseWindows.h"
 #include "documents/sales/SalesWindows.h"
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
@@ -31,6 +32,7 @@ void registerAllWindows() {
     documents::registerStockWindows();
     documents::registerPaymentWindows();
     documents::registerReceiptWindows();
+    purchases::registerPurchaseWindows();
     documents::registerSalesWindows();
     reports::registerLedgerWindows();
     reports::registerStatementWindows();

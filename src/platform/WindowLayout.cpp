@@ -89,6 +89,27 @@ void fitAllGrids(QWidget* window) {
         if (grid->isVisibleTo(window)) fitGridColumns(grid);
 }
 
+namespace {
+
+class FirstShow : public QObject {
+public:
+    explicit FirstShow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            auto* window = static_cast<QWidget*>(watched);
+            window->removeEventFilter(this);
+            fitAllGrids(window);
+            orderTabsByPosition(window);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void layOutWhenShown(QWidget* window) { new FirstShow(window); }
+
 void preparePreview(QPrintPreviewDialog& dialog) {
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     for (QPrintPreviewWidget* page : dialog.findChildren<QPrintPreviewWidget*>()) page->fitToWidth();

@@ -19,6 +19,9 @@ void fitGridColumns(QTableView* grid);
 // The same for every grid of a window.
 void fitAllGrids(QWidget* window);
 
+// Both of the above once, when the window is first shown.
+void layOutWhenShown(QWidget* window);
+
 // A print preview opens maximised, showing the page at its full width.
 void preparePreview(QPrintPreviewDialog& dialog);
 

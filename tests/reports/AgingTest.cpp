@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QTableView>
 
 using documents::AgingTable;
@@ -181,6 +182,20 @@ TEST_F(AgingWindowTest, AgesAtTheComputersDateOfEachRefreshAndNamesTheBucketSets
     ASSERT_TRUE(w.display());
     EXPECT_EQ(w.today, day);
     EXPECT_NE(w.T[0]->text(), before);
+}
+
+TEST_F(AgingWindowTest, EveryShownColumnFitsAtTheOpeningSize) {
+    reports::AgingWindow w(AgingTable::AgingDr);
+    w.show();
+    QHeaderView* header = w.Aging->horizontalHeader();
+    int total = 0, stretched = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c)) continue;
+        total += header->sectionSize(c);
+        if (header->sectionResizeMode(c) == QHeaderView::Stretch) ++stretched;
+    }
+    EXPECT_LE(total, w.Aging->viewport()->width());
+    EXPECT_EQ(stretched, 1);
 }
 
 TEST_F(AgingWindowTest, AFailedRefreshEmptiesTheTotalsSaysSoAndPrintsNothing) {

@@ -87,15 +87,21 @@ Parent::Parent(QWidget* parent) : QMainWindow(parent) {
     AccTimer = makeTimer("AccTimer", 1000, false);
     InvTimer = makeTimer("InvTimer", 1000, false);
     CostTimer = makeTimer("CostTimer", 100, false);
-    connect(AccTimer, &QTimer::timeout, this, [] {
-        if (accLoader()) accLoader()();
-    });
-    connect(InvTimer, &QTimer::timeout, this, [] {
-        if (invLoader()) invLoader()();
-    });
-    connect(CostTimer, &QTimer::timeout, this, [] {
-        if (costRefresher()) costRefresher()();
-    });
+    // A database error in a timer's work is reported; the program goes on.
+    const auto timed = [this](const std::function<void()>& work, const QString& what) {
+        if (!work) return;
+        try {
+            work();
+        } catch (const db::DbError& e) {
+            platform::inform(this, what + e.message(), QStringLiteral("Database Error"));
+        }
+    };
+    connect(AccTimer, &QTimer::timeout, this,
+            [timed] { timed(accLoader(), QStringLiteral("The list of accounts could not be loaded: ")); });
+    connect(InvTimer, &QTimer::timeout, this,
+            [timed] { timed(invLoader(), QStringLiteral("The list of items could not be loaded: ")); });
+    connect(CostTimer, &QTimer::timeout, this,
+            [timed] { timed(costRefresher(), QStringLiteral("The item costs could not be refreshed: ")); });
     current() = this;
 }
 

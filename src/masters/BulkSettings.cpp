@@ -1,5 +1,7 @@
 #include "masters/BulkSettings.h"
 
+#include "platform/AmountInput.h"
+
 #include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/Format.h"
@@ -70,9 +72,10 @@ std::optional<db::Decimal> amountOf(const QVariant& v) {
 QVariant toSql(const std::optional<db::Decimal>& d) { return d ? d->toVariant() : QVariant(); }
 
 bool readNumber(const QString& text, db::Decimal* out) {
-    bool ok = false;
-    *out = db::Decimal::fromString(text, &ok);
-    return ok && !text.trimmed().isEmpty();
+    // As typed: digits, one point and a sign; no exponent.
+    const std::optional<db::Decimal> v = platform::parseTypedAmount(text, platform::AmountSign::Signed);
+    if (v) *out = *v;
+    return v.has_value();
 }
 
 }  // namespace

@@ -126,6 +126,12 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
     QDateEdit::keyPressEvent(event);
 }
 
+void DateBox::focusInEvent(QFocusEvent* event) {
+    QDateEdit::focusInEvent(event);
+    // Typing replaces the whole date, not the day alone.
+    if (event->reason() != Qt::MouseFocusReason) lineEdit()->selectAll();
+}
+
 void DateBox::focusOutEvent(QFocusEvent* event) {
     commitTyped();
     QDateEdit::focusOutEvent(event);

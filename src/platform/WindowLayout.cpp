@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QScreen>
@@ -84,10 +85,85 @@ void fitGridColumns(QTableView* grid) {
     header->setSectionResizeMode(widest, QHeaderView::Stretch);
 }
 
+namespace {
+
+// Tab inside a read-only grid: to the next cell, and out after the last one.
+class CellTabs : public QObject {
+public:
+    explicit CellTabs(QTableView* grid) : QObject(grid), grid_(grid) { grid->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != grid_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
+        const QAbstractItemModel* model = grid_->model();
+        QVector<int> columns;
+        const QHeaderView* header = grid_->horizontalHeader();
+        for (int v = 0; model && v < header->count(); ++v)
+            if (!header->isSectionHidden(header->logicalIndex(v))) columns << header->logicalIndex(v);
+        const int rows = model ? model->rowCount() : 0;
+        const QModelIndex at = grid_->currentIndex();
+        int row = at.isValid() ? at.row() : (back ? rows : -1);
+        int pos = at.isValid() ? int(columns.indexOf(at.column())) : 0;
+        if (!at.isValid()) pos = back ? int(columns.size()) : -1;
+        if (back) {
+            if (--pos < 0) { --row; pos = int(columns.size()) - 1; }
+        } else if (++pos >= columns.size()) {
+            ++row;
+            pos = 0;
+        }
+        if (columns.isEmpty() || row < 0 || row >= rows) {
+            leave(back);
+            return true;
+        }
+        grid_->setCurrentIndex(model->index(row, columns[pos]));
+        return true;
+    }
+
+private:
+    void leave(bool back) {
+        QWidget* w = grid_;
+        do {
+            w = back ? w->previousInFocusChain() : w->nextInFocusChain();
+        } while (w != grid_ && !((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+                                 !insideCompositeControl(w, grid_->window()) && w->window() == grid_->window()));
+        if (w != grid_) w->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    }
+    QTableView* grid_;
+};
+
+}  // namespace
+
+void tabThroughCells(QTableView* grid) { new CellTabs(grid); }
+
 void fitAllGrids(QWidget* window) {
-    for (QTableView* grid : window->findChildren<QTableView*>())
-        if (grid->isVisibleTo(window)) fitGridColumns(grid);
+    for (QTableView* grid : window->findChildren<QTableView*>()) {
+        if (!grid->isVisibleTo(window)) continue;
+        fitGridColumns(grid);
+        if (grid->editTriggers() == QAbstractItemView::NoEditTriggers) tabThroughCells(grid);
+    }
 }
+
+namespace {
+
+class FirstShow : public QObject {
+public:
+    explicit FirstShow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            auto* window = static_cast<QWidget*>(watched);
+            window->removeEventFilter(this);
+            fitAllGrids(window);
+            orderTabsByPosition(window);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void layOutWhenShown(QWidget* window) { new FirstShow(window); }
 
 void preparePreview(QPrintPreviewDialog& dialog) {
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);

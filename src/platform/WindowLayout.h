@@ -16,8 +16,13 @@ void orderTabsByPosition(QWidget* window);
 // than the grid the window widens to show them (within the screen), or they
 // narrow in proportion.
 void fitGridColumns(QTableView* grid);
-// The same for every grid of a window.
+// The same for every grid of a window; in a read-only grid Tab also moves
+// cell to cell and leaves the grid after its last cell (Shift+Tab before its first).
 void fitAllGrids(QWidget* window);
+void tabThroughCells(QTableView* grid);
+
+// Both of the above once, when the window is first shown.
+void layOutWhenShown(QWidget* window);
 
 // A print preview opens maximised, showing the page at its full width.
 void preparePreview(QPrintPreviewDialog& dialog);

@@ -1,4 +1,5 @@
 #include "reports/AccBalances.h"
+#include "platform/WindowLayout.h"
 
 #include "session/AppHooks.h"
 #include "session/LoginState.h"
@@ -200,6 +201,7 @@ AccBalances::AccBalances(QWidget* parent) : QWidget(parent) {
 
     connect(TrialOpt[0], &QRadioButton::toggled, this, [this](bool on) { setLayout(on); });
     setLayout(false);
+    platform::layOutWhenShown(this);
     connect(ViewBttn, &QPushButton::clicked, this, &AccBalances::display);
     connect(PrintBttn, &QPushButton::clicked, this, &AccBalances::print);
     connect(ExcelBttn, &QPushButton::clicked, this, &AccBalances::excel);

@@ -1,4 +1,6 @@
 #include "reports/AgingWindow.h"
+
+#include "platform/WindowLayout.h"
 #include "platform/Fonts.h"
 
 #include "session/LoginState.h"
@@ -192,6 +194,7 @@ AgingWindow::AgingWindow(documents::AgingTable table, QWidget* parent) : QWidget
     resize(1100, 600);
     move(0, 0);
 
+    platform::layOutWhenShown(this);
     connect(GapOpt[1], &QRadioButton::toggled, this, &AgingWindow::showSet);
     connect(ViewBttn, &QPushButton::clicked, this, &AgingWindow::display);
     connect(PrintBttn, &QPushButton::clicked, this, &AgingWindow::print);

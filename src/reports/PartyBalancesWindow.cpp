@@ -1,4 +1,6 @@
 #include "reports/PartyBalancesWindow.h"
+
+#include "platform/WindowLayout.h"
 #include "platform/DateBox.h"
 
 #include "session/LoginState.h"
@@ -207,6 +209,7 @@ PartyBalancesWindow::PartyBalancesWindow(PartyClass kind, QWidget* parent) : QWi
     resize(1000, 600);
     move(0, 0);
 
+    platform::layOutWhenShown(this);
     connect(ViewBttn, &QPushButton::clicked, this, &PartyBalancesWindow::display);
     connect(PrintBttn, &QPushButton::clicked, this, &PartyBalancesWindow::print);
     LoadPartyBalances();

@@ -149,6 +149,30 @@ TEST_F(LoginFormTest, NoActiveCompanyIsRefusedWithAClearMessage) {
     EXPECT_EQ(form->mainWindow(), nullptr);
 }
 
+TEST_F(LoginFormTest, ADamagedFileIsReportedBeforeAnyWindowOpens) {
+    const int page = db::scalar(conn, "SELECT rootpage FROM sqlite_master WHERE name = 'Users'").toInt();
+    const int pageSize = db::scalar(conn, "PRAGMA page_size").toInt();
+    conn = QSqlDatabase();
+    db::closeConnection("test");
+    QByteArray bytes;
+    {
+        QFile f(install->databasePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        bytes = f.readAll();
+        bytes.replace(qsizetype(page - 1) * pageSize, pageSize, QByteArray(pageSize, '\x5a'));
+        f.seek(0);
+        f.write(bytes);
+    }
+    platform::ScriptedMessages boxes;
+    form = new app::LoginForm;
+    EXPECT_FALSE(form->load());
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Critical);
+    EXPECT_TRUE(boxes.last().text.contains("is damaged")) << boxes.last().text.toStdString();
+    conn = db::openConnection(install->folder() + "/other.db", "test");
+}
+
 TEST_F(LoginFormTest, ForeignFileIsRefusedAndLeftUntouched) {
     conn = QSqlDatabase();
     db::closeConnection("test");

@@ -1,7 +1,9 @@
 #include "session/LoginState.h"
+#include "session/SharedLists.h"
 #include "app/Parent.h"
 #include "AppFixture.h"
 #include "db/Connection.h"
+#include "db/DbError.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
@@ -80,6 +82,18 @@ TEST_F(ParentTest, LoadStartsTheListTimersAndBindsRights) {
     EXPECT_TRUE(main->AccTimer->isActive());
     EXPECT_TRUE(main->InvTimer->isActive());
     EXPECT_TRUE(session::loginState().Veskconn.isOpen());
+}
+
+TEST_F(ParentTest, ADatabaseErrorInAListTimerIsReportedAndTheProgramGoesOn) {
+    loadMain();
+    app::Parent::setAccountListLoader([] { throw db::DbError("disk I/O error"); });
+    platform::ScriptedMessages boxes;
+    EXPECT_NO_THROW(QMetaObject::invokeMethod(main->AccTimer, "timeout", Qt::DirectConnection));
+    app::Parent::setAccountListLoader([] { session::reloadAccountList(); });
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Database Error");
+    EXPECT_EQ(boxes.last().text, "The list of accounts could not be loaded: disk I/O error");
+    EXPECT_TRUE(main->isVisible());
 }
 
 TEST_F(ParentTest, OperatorWithoutRightTwoCannotSeeTheDashboard) {

@@ -59,15 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedDate{"HalfTyped", "15-08", QDate()}),
     [](const ::testing::TestParamInfo<TypedDate>& info) { return std::string(info.param.name); });
 
-TEST(DateBoxTest, LeavingTheBoxTakesTheTypedDateAndTabLeavesAtOnce) {
+TEST(DateBoxTest, TabbingInTypingAndTabbingOutTakesTheWholeDate) {
     QWidget w;
+    auto* before = new QLineEdit(&w);
     auto* box = new platform::DateBox(QStringLiteral("DateFrom"), &w);
     auto* next = new QLineEdit(&w);
     box->setDate(QDate(2026, 10, 19));
     w.show();
     QApplication::setActiveWindow(&w);
-    box->setFocus();
-    box->selectAll();
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(box->hasFocus());
     QTest::keyClicks(box, "01-07-2026");
     QTest::keyClick(box, Qt::Key_Tab);
     EXPECT_EQ(box->date(), QDate(2026, 7, 1));

@@ -7,10 +7,13 @@
 #include "reports/LedgerFixture.h"
 #include "PdfText.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QTableView>
 
 using documents::AgingTable;
@@ -181,6 +184,35 @@ TEST_F(AgingWindowTest, AgesAtTheComputersDateOfEachRefreshAndNamesTheBucketSets
     ASSERT_TRUE(w.display());
     EXPECT_EQ(w.today, day);
     EXPECT_NE(w.T[0]->text(), before);
+}
+
+TEST_F(AgingWindowTest, EveryShownColumnFitsAtTheOpeningSize) {
+    reports::AgingWindow w(AgingTable::AgingDr);
+    w.show();
+    QHeaderView* header = w.Aging->horizontalHeader();
+    int total = 0, stretched = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c)) continue;
+        total += header->sectionSize(c);
+        if (header->sectionResizeMode(c) == QHeaderView::Stretch) ++stretched;
+    }
+    EXPECT_LE(total, w.Aging->viewport()->width());
+    EXPECT_EQ(stretched, 1);
+
+    // Tab walks the shown cells and leaves the grid after the last one.
+    w.clock = [] { return kToday; };
+    ASSERT_TRUE(w.display());
+    QApplication::setActiveWindow(&w);
+    w.Aging->setFocus();
+    w.Aging->setCurrentIndex(w.Aging->model()->index(0, 0));
+    QTest::keyClick(w.Aging, Qt::Key_Tab);
+    EXPECT_EQ(w.Aging->currentIndex(), w.Aging->model()->index(0, 1));
+    const int rows = w.Aging->model()->rowCount();
+    w.Aging->setCurrentIndex(w.Aging->model()->index(rows - 1, 14));  // the balance, the last shown column
+    ASSERT_TRUE(w.Aging->hasFocus());
+    QTest::keyClick(w.Aging, Qt::Key_Tab);
+    EXPECT_FALSE(w.Aging->hasFocus());
+    EXPECT_EQ(w.Aging->currentIndex(), w.Aging->model()->index(rows - 1, 14));
 }
 
 TEST_F(AgingWindowTest, AFailedRefreshEmptiesTheTotalsSaysSoAndPrintsNothing) {

@@ -1,5 +1,7 @@
 #include "documents/common/FindList.h"
 
+#include "platform/AmountInput.h"
+
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Decimal.h"
@@ -60,9 +62,8 @@ std::optional<QString> findValueRefused(const FindField& field, const QString& v
         return std::nullopt;
     case FindKind::Serial:
     case FindKind::Amount: {
-        bool ok = false;
-        db::Decimal::fromString(value, &ok);
-        if (!ok) return field.message;
+        if (!platform::parseTypedAmount(value, platform::AmountRules{platform::AmountSign::Signed, true, true}))
+            return field.message;
         return std::nullopt;
     }
     }

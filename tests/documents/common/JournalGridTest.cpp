@@ -87,6 +87,8 @@ TEST_F(JournalGridTest, ValuesAreCheckedBeforeTheyAreCommitted) {
     EXPECT_EQ(cell(0, 3), "1234.50");
     typeCell(0, 3, "1,234.567");
     EXPECT_EQ(cell(0, 3), "1234.57");  // kept to the cent
+    typeCell(0, 3, "1e3");  // no exponents
+    EXPECT_EQ(cell(0, 3), "1234.57");
 
     typeCell(0, 2, QString(251, 'a'));
     EXPECT_EQ(cell(0, 2), "");

@@ -1,5 +1,7 @@
 #include "documents/accounts/SettlementRules.h"
 
+#include "platform/AmountInput.h"
+
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Format.h"
@@ -42,9 +44,8 @@ bool isTypedAmount(SettlementColumn c) {
 
 // A typed number within 0 and the limit (both included); nothing otherwise.
 std::optional<Decimal> boundedNumber(const QString& text, const Decimal& limit) {
-    bool ok = false;
-    const Decimal d = Decimal::fromString(text, &ok);
-    if (!ok || d.sign() < 0 || d > limit) return std::nullopt;
+    const std::optional<Decimal> d = platform::parseTypedAmount(text.trimmed(), platform::AmountSign::Signed);
+    if (!d || d->sign() < 0 || *d > limit) return std::nullopt;
     return d;
 }
 
@@ -244,10 +245,7 @@ SettlementTotals settlementTotals(const QVector<SettlementRow>& rows, const Deci
 }
 
 std::optional<Decimal> advanceValue(const QString& text) {
-    bool ok = false;
-    const Decimal d = Decimal::fromString(text, &ok);
-    if (!ok) return std::nullopt;
-    return d;
+    return platform::parseTypedAmount(text.trimmed(), platform::AmountSign::Signed);
 }
 
 bool advanceKeyAccepted(const QString& text, bool wholeTextSelected, QChar ch, bool backspace) {

@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Negative_rate_refused", SettlementColumn::WHTaxRt, "-5", false, "60", "0", "940"},
         EditCase{"Rate_emptied_keeps_its_amount", SettlementColumn::WHTaxRt, "", true, "60", "0", "940"},
         EditCase{"Rate_not_a_number_refused", SettlementColumn::WHTaxRt, "abc", false, "60", "0", "940"},
+        EditCase{"Exponent_is_no_number", SettlementColumn::Discount, "1e1", false, "60", "0", "940"},
         EditCase{"Sales_tax_rate_on_the_base", SettlementColumn::STRt, "20", true, "60", "34", "906"},
         EditCase{"Typed_tax_amount_keeps_decimals", SettlementColumn::WHTax, "55.5", true, "55.5", "0", "944.5"},
         EditCase{"Amount_at_the_limit_accepted", SettlementColumn::TotPayment, "99999999", true, "6000000", "0",

@@ -263,7 +263,8 @@ void printSaleInvoice(TradeDocument& w, session::LoginState& s) {
         s.Veskconn,
         QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? AND ItemCode IS NOT NULL ORDER BY Serial"),
         {w.savedTranNo()}));
-    if (!invoiceLayoutExists(s.InvoiceTypeTax)) return;
+    // A setting without a layout of its own prints the sales tax invoice, never nothing.
+    const int setting = invoiceLayoutExists(s.InvoiceTypeTax) ? s.InvoiceTypeTax : 3;
     InvoiceHeader h;
     h.docNo = w.DocNo->text();
     h.date = w.TrDate->date();
@@ -282,7 +283,7 @@ void printSaleInvoice(TradeDocument& w, session::LoginState& s) {
     h.words = w.AmtWords->text();
     h.cancelled = w.CancelOption->isChecked();
     h.service = w.InvTypeList && w.InvTypeList->currentIndex() == 1;
-    platform::showPreview(invoiceLayout(s.InvoiceTypeTax, h, s), invoiceLines(*s.VoucherRst), &w);
+    platform::showPreview(invoiceLayout(setting, h, s), invoiceLines(*s.VoucherRst), &w);
 }
 
 }  // namespace documents

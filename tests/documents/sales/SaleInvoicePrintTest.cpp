@@ -152,13 +152,14 @@ TEST_F(SaleInvoicePrintTest, LogoServiceInvoiceAndCancelledMark) {
         if (i.text == "Korvane Traders") EXPECT_TRUE(i.flags & Qt::AlignHCenter);
 }
 
-TEST_F(SaleInvoicePrintTest, ASettingWithoutALayoutSavesAndShowsNothing) {
+TEST_F(SaleInvoicePrintTest, ASettingWithoutALayoutPrintsTheSalesTaxInvoice) {
     platform::ScriptedMessages boxes;
     session::loginState().InvoiceTypeTax = 7;
     typeInvoice();
     press(win->PrintBill);
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_TRUE(previews.isEmpty());
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_TRUE(pdfText(previews[0]).contains("SALES TAX INVOICE"));
     EXPECT_EQ(invoices(), 1);
     EXPECT_EQ(win->RecordMode, -1);
     EXPECT_FALSE(session::loginState().VoucherRst);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 int runKillDuringSaveChild();
+int runKillDuringBillSaveChild();
 
 // One QApplication for every test; window tests run offscreen.
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Started as the child of the kill-during-save test: save until killed.
     if (qEnvironmentVariableIsSet("KORVANE_KILL_TEST_DB")) return runKillDuringSaveChild();
+    if (qEnvironmentVariableIsSet("KORVANE_KILL_BILL_DB")) return runKillDuringBillSaveChild();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,8 @@
 #include "app/AppWindows.h"
 #include "documents/accounts/OpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
+#include "documents/purchases/PurchaseWindows.h"
+#include "documents/sales/SalesWindows.h"
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
 #include "reports/LedgerWindows.h"
@@ -24,6 +26,8 @@ void registerAllWindows() {
     registerAppWindows();
     documents::registerDocumentWindows();
     documents::registerOpeningWindows();
+    purchases::registerPurchaseWindows();
+    documents::registerSalesWindows();
     reports::registerLedgerWindows();
     reports::registerStatementWindows();
     reports::registerStatementReports();

@@ -427,6 +427,7 @@ void DocumentForm::onDelete() {
                              QStringLiteral("No Record Found"));
             return;
         }
+        if (!deleteAllowed()) return;
         const bool yes = platform::askYesNo(
             this,
             QStringLiteral("Are you sure, you want to delete this transaction, Serial No. %1? Deleting this "
@@ -489,7 +490,7 @@ void DocumentForm::onFind() {
 
 void DocumentForm::onAccounts() {
     if (!session::RightsCheck(params_.accountEditorRight, this)) return;
-    platform::WindowRegistry::instance().open(QStringLiteral("ModifyAccounts"), platform::WindowMode::Modal, this);
+    platform::WindowRegistry::instance().open(params_.accountEditorWindow, platform::WindowMode::Modal, this);
 }
 
 // ---- saving
@@ -544,6 +545,7 @@ void DocumentForm::ValidateAndSave() {
     in.storedSerial = shownDocNo_;
     in.serialText = DocNo->text();
     in.date = TrDate->date();
+    if (!params_.duplicateSerialText.isEmpty()) in.duplicateText = params_.duplicateSerialText;
     try {
         if (std::optional<Refusal> r = commonChecks(database(), in)) {
             refuse(*r);
@@ -557,6 +559,7 @@ void DocumentForm::ValidateAndSave() {
         refuse(*r);
         return;
     }
+    if (!confirmSave()) return;
     if (!runSaveDocument()) return;
     afterSave(SaveAction);
 }

@@ -31,6 +31,8 @@ struct DocumentWindowParams {
     int browseRight = 0;          // "<<" and ">>"
     int postRight = 0;            // enables "Post"; 0 for a type that does not post
     int accountEditorRight = 12;  // "Accounts"
+    QString accountEditorWindow = QStringLiteral("ModifyAccounts");  // what "Accounts" opens
+    QString duplicateSerialText;  // the duplicate-serial refusal where a window words it otherwise
     QString caption;              // window title
     QString heading;
     QString printCaption = QStringLiteral("Voucher");
@@ -130,6 +132,10 @@ protected:
     virtual void recomputeTotals() {}
     // The window's checks, after the common ones.
     virtual std::optional<Refusal> ownChecks() { return std::nullopt; }
+    // A last question after every check has passed; false stops the save silently.
+    virtual bool confirmSave() { return true; }
+    // Asked before the delete question; false stops the delete (the hook says why).
+    virtual bool deleteAllowed() { return true; }
     // The window's header columns, line stamping, computed ledger lines and
     // open items; the common columns and the line batch are already set.
     virtual void completeWrite(DocumentWrite& write) { Q_UNUSED(write); }

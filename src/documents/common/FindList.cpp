@@ -77,13 +77,18 @@ FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int 
     select << QStringLiteral("E.EmpName") << QStringLiteral("UA.UserName AS AddedBy")
            << QStringLiteral("T.TimeAdded") << QStringLiteral("UE.UserName AS EditedBy")
            << QStringLiteral("T.TimeEdited");
+    QString locationJoin;
+    if (!params.locationColumn.isEmpty()) {
+        select << QStringLiteral("L.LocationName");
+        locationJoin = QStringLiteral("JOIN StockLocation L ON L.LocationID = %1 ").arg(headerColumn(params.locationColumn));
+    }
     ScopeCondition scope = scopeCondition(params.scope, fyid, companyId, QStringLiteral("T"));
     QString sql = QStringLiteral(
                       "SELECT %1 FROM Transactions T "
                       "LEFT JOIN Employees E ON E.EmpID = T.EmpID "
                       "JOIN Users UA ON UA.UserID = T.UserAdded "
-                      "JOIN Users UE ON UE.UserID = T.UserEdited WHERE ")
-                      .arg(select.join(QStringLiteral(", "))) +
+                      "JOIN Users UE ON UE.UserID = T.UserEdited %2WHERE ")
+                      .arg(select.join(QStringLiteral(", ")), locationJoin) +
                   scope.sql;
     QVariantList binds = scope.binds;
     if (condition) {

@@ -50,6 +50,9 @@ struct FindListParams {
     QVector<FindField> fields;
     int browseRight = 0;
     QString documentWindow;  // whose EditingRecord opens the chosen document
+    // A header column naming the document's stock location: the rows then carry
+    // its LocationName, and a document whose location is missing is not listed.
+    QString locationColumn;
 };
 
 // The rows of a find list, read once.

@@ -78,6 +78,8 @@ QString guardMessage(int column) {
     case Discount: return QStringLiteral("Select inventory item before entering discount amount.") + tail;
     case Tax1Rate:
     case Tax2Rate: return QStringLiteral("Select inventory item before entering tax rate.");
+    case Tax1Amt:
+    case Tax2Amt: return QStringLiteral("Select inventory item before entering tax amount.");
     case Packing: return QStringLiteral("Select inventory item before entering packing details.") + tail;
     default: return {};
     }
@@ -183,6 +185,9 @@ Qt::ItemFlags ItemLineModel::flags(const QModelIndex& index) const {
     case Tax1Rate: case Tax2Rate: case Packing:
         f |= Qt::ItemIsEditable;
         break;
+    case Tax1Amt: case Tax2Amt:
+        if (params_.taxAmountsTyped) f |= Qt::ItemIsEditable;
+        break;
     default: break;
     }
     return f;
@@ -191,6 +196,9 @@ Qt::ItemFlags ItemLineModel::flags(const QModelIndex& index) const {
 bool ItemLineModel::accepts(int row, int column, const QString& text) const {
     using namespace ItemColumn;
     db::Decimal d;
+    const bool numericCell = column == Quantity || column == Rate || column == DiscRate || column == Discount ||
+                             column == Tax1Rate || column == Tax2Rate || column == Tax1Amt || column == Tax2Amt;
+    if (params_.refuseNegative && numericCell && isNumber(text, &d) && d < db::Decimal()) return false;
     switch (column) {
     case FlowId: return true;
     case Description:
@@ -207,6 +215,10 @@ bool ItemLineModel::accepts(int row, int column, const QString& text) const {
                                                                    : QStringLiteral("Tax2RateType")).toBool();
         return d <= (percent ? kHundred : decimalOf(*batch_, row, QStringLiteral("ItemValue")));
     }
+    case Tax1Amt:
+    case Tax2Amt:
+        return params_.taxAmountsTyped && isNumber(text, &d) && d <= kMaxAmount &&
+               d <= decimalOf(*batch_, row, QStringLiteral("ItemValue"));
     default: return false;
     }
 }
@@ -227,13 +239,18 @@ bool ItemLineModel::setData(const QModelIndex& index, const QVariant& value, int
         fillLineFromItem(row, *item);
         return true;
     }
+    db::Decimal typedQuantity;
+    if (column == ItemColumn::Quantity && params_.quantityTyped && isNumber(text, &typedQuantity))
+        params_.quantityTyped(row, typedQuantity);
     if (!accepts(row, column, text)) return false;
     const QString field = itemFieldOf(column, params_);
     const bool numeric = column != ItemColumn::Description && column != ItemColumn::Packing && column != ItemColumn::FlowId;
     if (numeric && text.trimmed().isEmpty()) batch_->setValue(row, field, QVariant());
     else if (numeric) batch_->setValue(row, field, db::Decimal::fromString(text).toVariant());
     else batch_->setValue(row, field, text);
-    compute(row);
+    const bool taxTyped = column == ItemColumn::Tax1Amt || column == ItemColumn::Tax2Amt;
+    if (taxTyped && params_.computeLineKeepTax) params_.computeLineKeepTax(*batch_, row, params_.quantityField);
+    else compute(row);
     emit dataChanged(this->index(row, 0), this->index(row, ItemColumn::Count - 1));
     emit lineChanged();
     return true;

@@ -54,6 +54,14 @@ struct ItemLineParams {
     std::function<void(LineBatch&, int row, const QString& quantityField)> computeLine;
     // Resolves a code typed in full; empty: every code is refused.
     std::function<std::optional<ItemChoice>(const QString& code)> resolveCode;
+    // The GST and SED Amount cells take typed amounts, computed then by
+    // computeLineKeepTax, which leaves both tax amounts as they stand.
+    bool taxAmountsTyped = false;
+    std::function<void(LineBatch&, int row, const QString& quantityField)> computeLineKeepTax;
+    // Negative quantities, rates, discounts and taxes are refused.
+    bool refuseNegative = false;
+    // Told of every numeric quantity typed, before the cell's check decides.
+    std::function<void(int row, const db::Decimal& quantity)> quantityTyped;
 };
 
 // The opening balances' computation: Amount = quantity x rate and the value

@@ -1,0 +1,974 @@
+#include "documents/common/TradeDocument.h"
+
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/Format.h"
+#include "documents/common/AccountPickList.h"
+#include "documents/common/AccountSource.h"
+#include "documents/common/AmountToWords.h"
+#include "documents/common/DocumentWindows.h"
+#include "documents/common/ItemLineGrid.h"
+#include "documents/common/ItemPickList.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+#include "session/AppHooks.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace documents {
+
+namespace {
+
+QSqlDatabase database() { return session::loginState().Veskconn; }
+
+const QString kLocationsSql =
+    QStringLiteral("SELECT LocationID, COALESCE(LocationName, '') FROM StockLocation ORDER BY LocationName");
+
+QLineEdit* textBox(QWidget* parent, const char* name, int maxLength) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0) b->setMaxLength(maxLength);
+    return b;
+}
+
+QLineEdit* totalBox(QWidget* parent, const char* name) {
+    QLineEdit* b = textBox(parent, name, 0);
+    b->setReadOnly(true);
+    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    b->setText(QStringLiteral("0.00"));
+    return b;
+}
+
+QLineEdit* amountBox(QWidget* parent, const char* name) {
+    QLineEdit* b = textBox(parent, name, 14);
+    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    b->setText(QStringLiteral("0.00"));
+    return b;
+}
+
+db::Decimal amountOf(const QLineEdit* box) { return boxAmount(box->text()).value_or(db::Decimal()); }
+
+const db::Decimal kKeyFilterLimit = db::Decimal(9999999);
+
+}  // namespace
+
+TradeDocument::TradeDocument(TradeDocumentConfig config, QWidget* parent)
+    : DocumentForm(config.window, parent), config_(std::move(config)) {
+    buildTradeControls();
+}
+
+TradeDocument::~TradeDocument() { Grid->unbind(); }
+
+LineRules TradeDocument::lineRules() const {
+    LineRules r;
+    r.quantityField = config_.quantityField;
+    r.wholeUnitDiscount = config_.wholeUnitDiscount;
+    return r;
+}
+
+void TradeDocument::buildTradeControls() {
+    QGridLayout* h = headerArea();
+    auto label = [this](const QString& text) { return new QLabel(text, this); };
+    DocNo->setMaxLength(8);
+
+    int row = 4;
+    if (!config_.typeEntries.isEmpty()) {
+        InvTypeList = new QComboBox(this);
+        InvTypeList->setObjectName(QStringLiteral("InvTypeList"));
+        InvTypeList->addItems(config_.typeEntries);
+        h->addWidget(label(QStringLiteral("Invoice Type")), row, 0);
+        h->addWidget(InvTypeList, row, 1);
+        ++row;
+    }
+    D1 = textBox(this, "D1", 100);
+    D1Dt = textBox(this, "D1Dt", 100);
+    D2 = textBox(this, "D2", 100);
+    D2Dt = textBox(this, "D2Dt", 100);
+    h->addWidget(label(config_.d1Caption), row, 0);
+    h->addWidget(D1, row, 1);
+    h->addWidget(label(QStringLiteral("Dated ")), row, 2);
+    h->addWidget(D1Dt, row, 3);
+    ++row;
+    h->addWidget(label(config_.d2Caption), row, 0);
+    h->addWidget(D2, row, 1);
+    h->addWidget(label(QStringLiteral("Dated ")), row, 2);
+    h->addWidget(D2Dt, row, 3);
+    ++row;
+    IncomeCode = textBox(this, "IncomeCode", 8);
+    IncomeAcc = textBox(this, "IncomeAcc", 0);
+    IncomeAcc->setReadOnly(true);
+    h->addWidget(label(config_.secondCaption), row, 0);
+    h->addWidget(IncomeCode, row, 1);
+    h->addWidget(IncomeAcc, row, 2, 1, 2);
+    ++row;
+
+    auto* party = new QGroupBox(config_.partyFrame, this);
+    party->setObjectName(QStringLiteral("PartyFrame"));
+    auto* pg = new QGridLayout(party);
+    PartyCodeTxt = textBox(this, "PartyCodeTxt", 8);
+    PartyNameTxt = textBox(this, "PartyNameTxt", 100);
+    PartyAddress = textBox(this, "PartyAddress", 250);
+    PartyTel = textBox(this, "PartyTel", 100);
+    PartyGST = textBox(this, "PartyGST", 100);
+    PartyNTN = textBox(this, "PartyNTN", 100);
+    PartyBal = textBox(this, "PartyBal", 0);
+    PartyBal->setReadOnly(true);
+    PartyBal->setText(QStringLiteral("0.00"));
+    pg->addWidget(label(QStringLiteral("Code")), 0, 0);
+    pg->addWidget(PartyCodeTxt, 0, 1);
+    pg->addWidget(label(QStringLiteral("Balance")), 0, 2);
+    pg->addWidget(PartyBal, 0, 3);
+    pg->addWidget(label(QStringLiteral("Name")), 1, 0);
+    pg->addWidget(PartyNameTxt, 1, 1, 1, 3);
+    pg->addWidget(label(QStringLiteral("Address")), 2, 0);
+    pg->addWidget(PartyAddress, 2, 1, 1, 3);
+    pg->addWidget(label(QStringLiteral("Telephone")), 3, 0);
+    pg->addWidget(PartyTel, 3, 1);
+    pg->addWidget(label(QStringLiteral("GST Reg. No.")), 4, 0);
+    pg->addWidget(PartyGST, 4, 1);
+    pg->addWidget(label(QStringLiteral("NTN")), 4, 2);
+    pg->addWidget(PartyNTN, 4, 3);
+    h->addWidget(party, row, 0, 1, 4);
+    ++row;
+    Terms = textBox(this, "Terms", 250);
+    h->addWidget(label(QStringLiteral("Terms of Payment")), row, 0);
+    h->addWidget(Terms, row, 1, 1, 3);
+    ++row;
+    LocationList = new QComboBox(this);
+    LocationList->setObjectName(QStringLiteral("LocationList"));
+    LocationList->setEditable(true);
+    LocationList->setInsertPolicy(QComboBox::NoInsert);
+    h->addWidget(label(QStringLiteral("Inventory Location")), row, 0);
+    h->addWidget(LocationList, row, 1);
+    ConvLbl = label(QStringLiteral("Converted To:"));
+    ConvLbl->setObjectName(QStringLiteral("ConvLbl"));
+    ConvLbl->hide();
+    ConvLbl2 = label(QString());
+    ConvLbl2->setObjectName(QStringLiteral("ConvLbl2"));
+    h->addWidget(ConvLbl, row, 2);
+    h->addWidget(ConvLbl2, row, 3);
+    Desc->setMaxLength(250);
+
+    // The grid.
+    ItemLineParams gp;
+    gp.quantityField = config_.quantityField;
+    gp.amountCaption = QString(4, QLatin1Char(' ')) + QStringLiteral("Gross Amount");
+    gp.valueCaption = QStringLiteral(" Value Excl. Tax");
+    gp.shownColumns = {ItemColumn::ItemCode, ItemColumn::Description, ItemColumn::Quantity, ItemColumn::Unit,
+                       ItemColumn::Rate, ItemColumn::ValueExclTax, ItemColumn::Tax1Rate, ItemColumn::Tax1Amt,
+                       ItemColumn::ValueInclTax};
+    gp.rateColumn = config_.priceField;
+    gp.copyTaxRates = true;
+    gp.taxAmountsTyped = true;
+    gp.refuseNegative = true;
+    const LineRules rules = lineRules();
+    gp.computeLine = [rules](LineBatch& b, int r, const QString&) { RecalcLine(b, r, rules); };
+    gp.computeLineKeepTax = [rules](LineBatch& b, int r, const QString&) { RecalcLineKeepTax(b, r, rules); };
+    const QString price = config_.priceField;
+    gp.resolveCode = [price](const QString& code) { return resolveTypedItemCode(code, price); };
+    gp.quantityTyped = [this](int r, const db::Decimal& q) { quantityTyped(r, q); };
+    Grid = new ItemLineGrid(gp, this);
+    bodyArea()->addWidget(Grid, 1);
+    ItemCodes = new ItemPickList(this, config_.priceField);
+    ItemCodes->setObjectName(QStringLiteral("ItemCodes"));
+    ItemCodes->attachGrid(Grid);
+    Grid->setPickList(ItemCodes);
+    ItemCodes->list()->installEventFilter(this);
+    connect(ItemCodes->currentCode(), &QLineEdit::textChanged, this, [this] { ShowItemStock(); });
+    connect(Grid, &ItemLineGrid::totalsNeeded, this, [this] { RecalcTotals(); });
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { currentLineMoved(); });
+    connect(Grid->lineModel(), &QAbstractItemModel::dataChanged, this, [this] { currentLineMoved(); });
+
+    // The stock panel beside the item list.
+    StockBox = new QFrame(this);
+    StockBox->setObjectName(QStringLiteral("StockBox"));
+    StockBox->setFrameShape(QFrame::Box);
+    StockBox->setAutoFillBackground(true);
+    auto* sg = new QGridLayout(StockBox);
+    CategoryLbl = label(QString());
+    DescriptionLbl = label(QString());
+    PriceCaption = label(config_.priceCaption + QStringLiteral(" ") + session::loginState().CurrencySymbol +
+                         QStringLiteral(":"));
+    PriceLbl = label(QString());
+    StockBalance = label(QString());
+    HisParty = label(QString());
+    CategoryLbl->setObjectName(QStringLiteral("CategoryLbl"));
+    DescriptionLbl->setObjectName(QStringLiteral("DescriptionLbl"));
+    PriceCaption->setObjectName(QStringLiteral("PriceCaption"));
+    PriceLbl->setObjectName(QStringLiteral("PriceLbl"));
+    StockBalance->setObjectName(QStringLiteral("StockBalance"));
+    HisParty->setObjectName(QStringLiteral("HisParty"));
+    for (QLabel* l : {CategoryLbl, DescriptionLbl, PriceCaption, PriceLbl, StockBalance, HisParty})
+        l->setParent(StockBox);
+    sg->addWidget(new QLabel(QStringLiteral("Category:"), StockBox), 0, 0);
+    sg->addWidget(CategoryLbl, 0, 1);
+    sg->addWidget(new QLabel(QStringLiteral("Description:"), StockBox), 1, 0);
+    sg->addWidget(DescriptionLbl, 1, 1);
+    sg->addWidget(PriceCaption, 2, 0);
+    sg->addWidget(PriceLbl, 2, 1);
+    sg->addWidget(new QLabel(QStringLiteral("Balance:"), StockBox), 3, 0);
+    sg->addWidget(StockBalance, 3, 1);
+    sg->addWidget(new QLabel(QStringLiteral("History:"), StockBox), 4, 0);
+    sg->addWidget(HisParty, 4, 1);
+    DetailGrid = new QTableWidget(0, 6, StockBox);
+    DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
+    DetailGrid->setHorizontalHeaderLabels({config_.historyDocCaption, QStringLiteral("     Date"),
+                                           config_.historyPartyCaption, QStringLiteral(" Quantity"),
+                                           QStringLiteral("     Rate"), QStringLiteral("    Amount")});
+    DetailGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DetailGrid->setFocusPolicy(Qt::NoFocus);
+    sg->addWidget(DetailGrid, 5, 0, 1, 2);
+    StockBox->resize(430, 260);
+    StockBox->hide();
+
+    // Totals under the grid.
+    auto* totalsRow = new QHBoxLayout();
+    totalsRow->addWidget(label(QStringLiteral("Totals ")));
+    totalsRow->addStretch();
+    TExc = totalBox(this, "TExc");
+    GST = totalBox(this, "GST");
+    TInc = totalBox(this, "TInc");
+    GrTot = totalBox(this, "GrTot");
+    Disc = totalBox(this, "Disc");
+    SED = totalBox(this, "SED");
+    for (QLineEdit* b : {TExc, GST, TInc}) totalsRow->addWidget(b);
+    for (QLineEdit* b : {GrTot, Disc, SED}) b->hide();
+    bodyArea()->addLayout(totalsRow);
+
+    auto* amounts = new QGridLayout();
+    Carriage = amountBox(this, "Carriage");
+    Received = amountBox(this, "Received");
+    AddTax = amountBox(this, "AddTax");
+    Discount = amountBox(this, "Discount");
+    NetTotal = totalBox(this, "NetTotal");
+    Balance = totalBox(this, "Balance");
+    GTotal = totalBox(this, "GTotal");
+    for (QLineEdit* b : {AddTax, Discount, GTotal}) b->hide();
+    AmtWords = label(QString());
+    AmtWords->setObjectName(QStringLiteral("AmtWords"));
+    AmtWords->setWordWrap(true);
+    amounts->addWidget(label(QStringLiteral("Amount in Words:")), 0, 0);
+    amounts->addWidget(AmtWords, 1, 0, 3, 1);
+    amounts->addWidget(label(QStringLiteral("Carriage and Freight ")), 0, 1);
+    amounts->addWidget(Carriage, 0, 2);
+    amounts->addWidget(label(QStringLiteral("Net Total ")), 1, 1);
+    amounts->addWidget(NetTotal, 1, 2);
+    amounts->addWidget(label(config_.receivedCaption), 2, 1);
+    amounts->addWidget(Received, 2, 2);
+    amounts->addWidget(label(QStringLiteral("Balance ")), 3, 1);
+    amounts->addWidget(Balance, 3, 2);
+    amounts->setColumnStretch(0, 1);
+    bodyArea()->addLayout(amounts);
+    for (QLineEdit* b : {Carriage, Received, AddTax, Discount}) {
+        b->installEventFilter(this);
+        connect(b, &QLineEdit::textChanged, this, [this] { RecalcTotals(); });
+    }
+    for (QLineEdit* b : {D1, D1Dt, D2, D2Dt, Terms, PartyNameTxt, PartyAddress, PartyTel, PartyGST, PartyNTN})
+        b->installEventFilter(this);
+
+    // The two account boxes share the pattern; each has its own list.
+    PartyList = new AccountPickList(this, PickListParams{config_.partyClass, 200, 6},
+                                    PickListNames{QStringLiteral("PartyList"), QStringLiteral("AccCodeTxt"),
+                                                  QStringLiteral("PListTimer")});
+    PickBox pb;
+    pb.box = PartyCodeTxt;
+    pb.next = PartyNameTxt;
+    pb.afterChange = [this] { partyChanged(); };
+    PartyList->attachBox(pb);
+    IncomeList = new AccountPickList(this, PickListParams{config_.secondClass, 200, 6},
+                                     PickListNames{QStringLiteral("IncomeList"), QStringLiteral("IncomeCodeTxt"),
+                                                   QStringLiteral("IListTimer2")});
+    PickBox ib;
+    ib.box = IncomeCode;
+    ib.next = IncomeAcc;
+    ib.fills = {{QStringLiteral("AccName"), [this](const QString& name) { IncomeAcc->setText(name); }}};
+    IncomeList->attachBox(ib);
+
+    // Buttons.
+    CA->setText(config_.partyEditorCaption);
+    PrintBill->setObjectName(QStringLiteral("PrintBill_0"));
+    PrintBill->setText(QStringLiteral("Print"));
+    // "Print" prints the document, "Voucher" its accounting voucher.
+    disconnect(PrintBill, &QPushButton::clicked, this, nullptr);
+    connect(PrintBill, &QPushButton::clicked, this, [this] { saveWith(1); });
+    VoucherBttn = new QPushButton(QStringLiteral("Voucher"), this);
+    VoucherBttn->setObjectName(QStringLiteral("PrintBill_1"));
+    VoucherBttn->setAutoDefault(false);
+    connect(VoucherBttn, &QPushButton::clicked, this, [this] { saveWith(2); });
+    CI = new QPushButton(QStringLiteral("Items"), this);
+    CI->setObjectName(QStringLiteral("CI"));
+    CI->setAutoDefault(false);
+    connect(CI, &QPushButton::clicked, this, &TradeDocument::onItemEditor);
+    SetBttn = nullptr;
+    auto* extra = new QHBoxLayout();
+    extra->addWidget(VoucherBttn);
+    extra->addWidget(CI);
+    if (!config_.settingsWindow.isEmpty()) {
+        SetBttn = new QPushButton(QStringLiteral("Settings"), this);
+        SetBttn->setObjectName(QStringLiteral("SetBttn"));
+        SetBttn->setAutoDefault(false);
+        connect(SetBttn, &QPushButton::clicked, this, &TradeDocument::onSettings);
+        extra->addWidget(SetBttn);
+    }
+    for (int i = 0; i < config_.conversions.size(); ++i) {
+        const TradeConversion& c = config_.conversions[i];
+        auto* b = new QPushButton(c.caption, this);
+        b->setObjectName(c.buttonName);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { convertPressed(i); });
+        extra->addWidget(b);
+        convertButtons << b;
+        auto* t = new QTimer(this);
+        t->setObjectName(c.timerName);
+        t->setInterval(1000);
+        t->setSingleShot(true);
+        connect(t, &QTimer::timeout, this, [this, i] { convertTick(i); });
+        convertTimers << t;
+    }
+    pendingConversion_.fill(0, config_.conversions.size());
+    extra->addStretch();
+    bodyArea()->addLayout(extra);
+
+    // The location list, then the common load.
+    try {
+        QSqlQuery q = db::exec(database(), kLocationsSql);
+        while (q.next()) LocationList->addItem(q.value(1).toString(), q.value(0));
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), config_.window.caption);
+    }
+    resize(1000, 760);
+    built_ = true;
+    loadWindow();
+}
+
+void TradeDocument::bindLines(LineBatch* batch) {
+    if (batch) Grid->bind(batch);
+    else Grid->unbind();
+    lastLineItem_.clear();
+}
+
+void TradeDocument::commitLineEdits() { Grid->commitPendingEdit(); }
+
+void TradeDocument::setExtrasEnabled(bool on) {
+    for (QPushButton* b : convertButtons) b->setEnabled(on);
+    for (QPushButton* b : {VoucherBttn, CI, SetBttn})
+        if (b) b->setEnabled(on);
+}
+
+// ---- new and stored documents
+
+void TradeDocument::clearOwnFields() {
+    const session::LoginState& s = session::loginState();
+    for (int i = 0; i < pendingConversion_.size(); ++i) {
+        pendingConversion_[i] = 0;
+        convertTimers[i]->stop();
+    }
+    if (InvTypeList) InvTypeList->setCurrentIndex(0);
+    for (QLineEdit* b : {D1, D1Dt, D2, D2Dt}) b->clear();
+    IncomeCode->setText(QString::number(config_.secondDefault));
+    PartyCodeTxt->clear();
+    for (QLineEdit* b : {PartyNameTxt, PartyAddress, PartyTel, PartyGST, PartyNTN, Terms}) b->clear();
+    const int loc = LocationList->findData(int(s.SLocation));
+    LocationList->setCurrentIndex(loc);
+    if (loc < 0) LocationList->setEditText(QString());
+    ConvLbl->hide();
+    ConvLbl2->clear();
+    {
+        const QSignalBlocker a(Carriage), b(Received), c(AddTax), d(Discount);
+        for (QLineEdit* box : {Carriage, Received, AddTax, Discount}) box->setText(QStringLiteral("0.00"));
+    }
+    storedBalance_ = db::Decimal();
+    storedPosted_ = storedCounts_ = storedMovesStock_ = false;
+    storedKey_.reset();
+    AvailableQty = db::Decimal();
+    setExtrasEnabled(true);
+}
+
+void TradeDocument::readOwnData(const db::Recordset& h) {
+    storedBalance_ = h.decimal(QStringLiteral("Balance"));
+    storedPosted_ = h.boolean(QStringLiteral("Posted"));
+    storedCounts_ = storedPosted_ && !h.boolean(QStringLiteral("Cancel"));
+    storedMovesStock_ = storedCounts_ && !h.boolean(QStringLiteral("InvLedger"));
+    InvoiceKey k;
+    k.docNo = h.integer(QStringLiteral("DocNo"));
+    k.vendorInvNo = h.text(QStringLiteral("D1"));
+    k.tranDate = QDate::fromString(h.text(QStringLiteral("TranDate")).left(10), Qt::ISODate);
+    k.partyCode = h.integer(QStringLiteral("PartyCode2"));
+    storedKey_ = k;
+}
+
+void TradeDocument::fillOwnFields(const db::Recordset& h) {
+    auto amount = [&h](const char* column) {
+        return db::formatNumber(h.decimal(QString::fromLatin1(column)), QStringLiteral("#0.00; (#0.00)"));
+    };
+    if (InvTypeList) {
+        const int i = InvTypeList->findText(h.text(QStringLiteral("Text12")), Qt::MatchFixedString);
+        InvTypeList->setCurrentIndex(i < 0 ? 0 : i);
+    }
+    D1->setText(h.text(QStringLiteral("D1")));
+    D1Dt->setText(h.text(QStringLiteral("D1Date")));
+    D2->setText(h.text(QStringLiteral("D2")));
+    D2Dt->setText(h.text(QStringLiteral("D2Date")));
+    IncomeCode->setText(h.isNull(QStringLiteral("PartyCode")) ? QString() : h.text(QStringLiteral("PartyCode")));
+    // The code's lookup takes the party's current limit; the stored texts replace its details.
+    const int empShown = EmpList->currentIndex();
+    const QString empText = EmpList->currentText();
+    PartyCodeTxt->setText(h.isNull(QStringLiteral("PartyCode2")) ? QString() : h.text(QStringLiteral("PartyCode2")));
+    PartyNameTxt->setText(h.text(QStringLiteral("Text1")));
+    PartyAddress->setText(h.text(QStringLiteral("Text2")));
+    PartyTel->setText(h.text(QStringLiteral("Text3")));
+    PartyGST->setText(h.text(QStringLiteral("Text4")));
+    PartyNTN->setText(h.text(QStringLiteral("Text5")));
+    Terms->setText(h.text(QStringLiteral("Nature")));
+    EmpList->setCurrentIndex(empShown);
+    if (empShown < 0) EmpList->setEditText(empText);
+    const int loc = LocationList->findData(int(h.integer(QStringLiteral("LocationTo"))));
+    LocationList->setCurrentIndex(loc);
+    if (loc < 0) LocationList->setEditText(QString());
+    ConvLbl2->setText(h.text(QStringLiteral("Text10")));
+    ConvLbl->setVisible(!ConvLbl2->text().isEmpty());
+    const QSignalBlocker a(Carriage), b(Received), c(AddTax), d(Discount);
+    Discount->setText(amount("Discount"));
+    AddTax->setText(amount("AdditionalTax"));
+    Carriage->setText(amount("Carriage"));
+    Received->setText(amount("Received"));
+    AccountBalance();
+}
+
+// ---- the party and its balance
+
+void TradeDocument::partyChanged() {
+    const std::optional<qint64> code = typedCode(PartyCodeTxt->text());
+    const bool listed = accountListLoaded();
+    std::optional<FoundAccount> found;
+    if (code && listed) found = lookUpAccount(*code);
+    if (!code || (listed && !found)) {
+        for (QLineEdit* b : {PartyNameTxt, PartyAddress, PartyTel, PartyGST, PartyNTN, Terms}) b->clear();
+        PartyCreditLimit = db::Decimal();
+        EmpList->setCurrentIndex(-1);
+        EmpList->setEditText(QString());
+        if (!code) PartyNameTxt->setReadOnly(true);
+    } else if (found) {
+        const db::Recordset* a = session::loginState().AccListRst.get();
+        PartyNameTxt->setText(a->text(QStringLiteral("AccName")));
+        PartyAddress->setText(a->text(QStringLiteral("Address")));
+        PartyTel->setText(a->text(QStringLiteral("Phone")));
+        PartyGST->setText(a->text(QStringLiteral("SalesTaxRegnNo")));
+        PartyNTN->setText(a->text(QStringLiteral("NTN")));
+        Terms->setText(a->text(QStringLiteral("CreditTerms")));
+        PartyCreditLimit = a->decimal(QStringLiteral("CreditLimit"));
+        const int emp = EmpList->findData(int(a->integer(QStringLiteral("EmpID"))));
+        EmpList->setCurrentIndex(emp);
+        if (emp < 0) EmpList->setEditText(QString());
+        PartyNameTxt->setReadOnly(*code != config_.walkInParty);
+    }
+    AccountBalance();
+    RecalcTotals();
+}
+
+void TradeDocument::AccountBalance() {
+    const std::optional<qint64> code = typedCode(PartyCodeTxt->text());
+    if (!code) {
+        PartyBal->setText(QStringLiteral("0.00"));
+        PartyBalanceValue = db::Decimal();
+        return;
+    }
+    const session::LoginState& s = session::loginState();
+    try {
+        const std::optional<db::Decimal> b = accountBalance(database(), *code, s.FYID, s.CompanyID, true);
+        PartyBal->setText(balanceText(b));
+        PartyBalanceValue = b.value_or(db::Decimal());
+    } catch (const db::DbError&) {
+        PartyBal->setText(QStringLiteral("0.00"));
+        PartyBalanceValue = db::Decimal();
+    }
+}
+
+// ---- the stock panel and the quantity available
+
+void TradeDocument::ShowItemStock() {
+    const QString item = ItemCodes->currentCode()->text();
+    const session::LoginState& s = session::loginState();
+    try {
+        QSqlQuery q = db::exec(database(),
+                               QStringLiteral("SELECT COALESCE(c.CatName, '') || ' (' || COALESCE(sc.SubCatName, '') || ')', "
+                                              "i.Description, i.%1, i.Unit FROM StockLevel3 i "
+                                              "JOIN StockLevel2 sc ON sc.SubCatID = i.SubCatID "
+                                              "JOIN StockLevel1 c ON c.CatID = sc.CatID WHERE i.ItemCode = ?")
+                                   .arg(config_.priceField),
+                               {item});
+        QString unit;
+        if (q.next()) {
+            CategoryLbl->setText(q.value(0).toString());
+            DescriptionLbl->setText(q.value(1).toString());
+            PriceLbl->setText(db::formatNumber(db::Decimal::fromVariant(q.value(2)), QStringLiteral("#,##0.00;(#,##0.00)")));
+            unit = q.value(3).toString();
+        } else {
+            CategoryLbl->clear();
+            DescriptionLbl->clear();
+            PriceLbl->clear();
+        }
+        bool any = false;
+        const db::Decimal inHand = quantityInHand(database(), item, s.FYID, s.CompanyID, &any);
+        StockBalance->setText((any ? inHand.toString() : QStringLiteral("0")) + QLatin1Char(' ') + unit);
+        const std::optional<qint64> party = typedCode(PartyCodeTxt->text());
+        const bool byParty = !PartyCodeTxt->text().isEmpty();
+        HisParty->setText(byParty ? PartyNameTxt->text() : QStringLiteral("All Parties"));
+        const QVector<HistoryLine> lines =
+            config_.historyTypes.isEmpty()
+                ? QVector<HistoryLine>()
+                : itemHistory(database(), item, config_.historyTypes, config_.quantityField,
+                              byParty ? std::optional<qint64>(party.value_or(-1)) : std::nullopt, s.FYID,
+                              s.CompanyID);
+        DetailGrid->setRowCount(lines.size());
+        const QString mask = QStringLiteral("0.00;(0.00)");
+        for (int r = 0; r < lines.size(); ++r) {
+            const HistoryLine& l = lines[r];
+            const QStringList cells{l.docNo, l.date.toString(QStringLiteral("dd/MM/yyyy")), l.partyName,
+                                    db::formatNumber(l.quantity, mask), db::formatNumber(l.rate, mask),
+                                    db::formatNumber(l.amount, mask)};
+            for (int c = 0; c < cells.size(); ++c) DetailGrid->setItem(r, c, new QTableWidgetItem(cells[c]));
+        }
+    } catch (const db::DbError&) {
+        // The panel only informs; a failed read leaves it as it was.
+    }
+}
+
+void TradeDocument::currentLineMoved() {
+    if (!Grid->isBound()) return;
+    const QModelIndex cur = Grid->currentIndex();
+    const QString item = cur.isValid() ? Grid->lineModel()->cellText(cur.row(), ItemColumn::ItemCode) : QString();
+    if (item == lastLineItem_) return;
+    lastLineItem_ = item;
+    LoadItemBalance();
+}
+
+void TradeDocument::LoadItemBalance() {
+    if (!Grid->isBound()) return;
+    const QModelIndex cur = Grid->currentIndex();
+    if (!cur.isValid()) return;
+    const QString item = Grid->lineModel()->cellText(cur.row(), ItemColumn::ItemCode);
+    if (item.isEmpty()) return;
+    const session::LoginState& s = session::loginState();
+    try {
+        bool any = false;
+        db::Decimal available = quantityInHand(database(), item, s.FYID, s.CompanyID, &any);
+        // What this document took out itself is available to it again, but
+        // only while its stored version counts in stock.
+        if (storedMovesStock_ && tranNoOnScreen() != 0)
+            available += db::Decimal::fromSqlSum(db::scalar(
+                database(),
+                QStringLiteral("SELECT %1 FROM StockFlow WHERE TranNo = ? AND ItemCode = ?")
+                    .arg(db::Decimal::exactSumSql(config_.quantityField)),
+                {tranNoOnScreen(), item}));
+        AvailableQty = any || storedMovesStock_ ? available : db::Decimal();
+    } catch (const db::DbError&) {
+    }
+}
+
+void TradeDocument::quantityTyped(int row, const db::Decimal& quantity) {
+    if (!config_.shortStockWarning || !Grid->isBound()) return;
+    LineBatch* b = Grid->lineModel()->batch();
+    const QString item = b->text(row, QStringLiteral("ItemCode"));
+    if (item.isEmpty() || item.toUpper() == QStringLiteral("SERVICE")) return;
+    lastLineItem_.clear();
+    currentLineMoved();
+    // Every line of the same item draws on the same stock.
+    db::Decimal needed = quantity;
+    for (int r = 0; r < b->rowCount(); ++r)
+        if (r != row && b->text(r, QStringLiteral("ItemCode")).compare(item, Qt::CaseInsensitive) == 0)
+            needed += db::Decimal::fromVariant(b->value(r, config_.quantityField));
+    if (needed > AvailableQty)
+        platform::inform(this, QStringLiteral("You do not have required balance of this item in hand."),
+                         QStringLiteral("Short Item Balance"));
+}
+
+// ---- totals
+
+void TradeDocument::RecalcTotals() {
+    if (inTotals_ || !built_) return;
+    inTotals_ = true;
+    for (QLineEdit* box : {AddTax, Discount, Carriage})
+        if (!boxAmount(box->text())) box->setText(QStringLiteral("0.00"));
+    AmountBoxes boxes;
+    boxes.additionalTax = amountOf(AddTax);
+    boxes.discount = amountOf(Discount);
+    boxes.carriage = amountOf(Carriage);
+    const std::optional<qint64> party = typedCode(PartyCodeTxt->text());
+    boxes.receivedIsNetTotal = config_.walkInPaysAtOnce && party && *party == config_.walkInParty;
+    if (!boxes.receivedIsNetTotal && !boxAmount(Received->text())) Received->setText(QStringLiteral("0.00"));
+    boxes.received = amountOf(Received);
+    try {
+        totals_ = documents::RecalcTotals(lines(), boxes);
+    } catch (const db::DbError&) {
+        totals_ = TradeTotals();
+    }
+    GrTot->setText(boxText(totals_.gross));
+    Disc->setText(boxText(totals_.lineDiscount));
+    TExc->setText(boxText(totals_.valueExclTax));
+    GST->setText(boxText(totals_.salesTax));
+    SED->setText(boxText(totals_.exciseDuty));
+    TInc->setText(boxText(totals_.valueInclTax));
+    GTotal->setText(boxText(totals_.grandTotal));
+    NetTotal->setText(boxText(totals_.netTotal));
+    const db::Decimal shownNet = boxAmount(NetTotal->text()).value_or(db::Decimal());
+    AmtWords->setText(wordsWithCurrency(session::loginState().CurrencyName,
+                                        shownNet < db::Decimal() ? db::Decimal() : shownNet));
+    if (boxes.receivedIsNetTotal && Received->text() != NetTotal->text()) Received->setText(NetTotal->text());
+    totals_.received = amountOf(Received);
+    totals_.balance = totals_.netTotal - totals_.received;
+    Balance->setText(boxText(totals_.balance));
+    inTotals_ = false;
+}
+
+bool TradeDocument::amountKeyAccepted(QLineEdit* box, QChar ch) const {
+    if (ch == QChar(0x08)) return true;
+    const QString t = box->text();
+    // Read from the start as a plain number.
+    int end = 0;
+    while (end < t.size() && (t[end].isDigit() || t[end] == QLatin1Char('.') || (end == 0 && t[end] == QLatin1Char('-'))))
+        ++end;
+    bool ok = false;
+    const db::Decimal now = db::Decimal::fromString(t.left(end), &ok);
+    if (ok && now >= kKeyFilterLimit) return false;
+    if (ch.isDigit()) return true;
+    if (ch == QLatin1Char('.')) return !t.contains(QLatin1Char('.')) || box->selectedText().contains(QLatin1Char('.'));
+    if (ch == QLatin1Char('-')) return box == Carriage;
+    return false;
+}
+
+void TradeDocument::amountBoxLeft(QLineEdit* box) {
+    const std::optional<db::Decimal> v = boxAmount(box->text());
+    if (box == Carriage) {
+        if (v) {
+            box->setText(db::formatNumber(*v, QStringLiteral("#0.00; (#0.00)")));
+        } else {
+            box->setText(QStringLiteral("0.00"));
+            platform::inform(this, QStringLiteral("Carriage must be a numeric figure."),
+                             QStringLiteral("Numeric Carriage"));
+        }
+        return;
+    }
+    box->setText(boxText(v.value_or(db::Decimal())));
+}
+
+bool TradeDocument::eventFilter(QObject* watched, QEvent* event) {
+    if (!built_) return DocumentForm::eventFilter(watched, event);
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    const bool amount = box && (box == Carriage || box == Received || box == AddTax || box == Discount);
+    if (amount && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const bool ctrl = k->modifiers() & Qt::ControlModifier;
+        const bool navigation = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Return ||
+                                k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape || k->key() == Qt::Key_Left ||
+                                k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End;
+        if (!ctrl && !navigation) {
+            const QChar ch = k->key() == Qt::Key_Backspace ? QChar(0x08) : (k->text().isEmpty() ? QChar() : k->text()[0]);
+            if (ch.isNull() || !amountKeyAccepted(box, ch)) return true;
+        }
+    }
+    if (amount && event->type() == QEvent::FocusOut) amountBoxLeft(box);
+    if (watched == D1 && event->type() == QEvent::FocusOut) orderDateLookup();
+    if (box && event->type() == QEvent::FocusIn) {
+        if (box == Carriage)
+            if (const std::optional<db::Decimal> v = boxAmount(box->text()))
+                box->setText(db::formatNumber(*v, QStringLiteral("#0.00")));
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
+    if (watched == ItemCodes->list()) {
+        if (event->type() == QEvent::Show) {
+            const QRect r = ItemCodes->list()->geometry();
+            StockBox->move(r.right() + 1, r.top());
+            StockBox->show();
+            StockBox->raise();
+        } else if (event->type() == QEvent::Hide) {
+            StockBox->hide();
+        }
+    }
+    return DocumentForm::eventFilter(watched, event);
+}
+
+void TradeDocument::orderDateLookup() {
+    if (D1->text().isEmpty() || config_.orderLookupType == 0) return;
+    const session::LoginState& s = session::loginState();
+    try {
+        // The typed reference matches literally, letter case aside.
+        const QVariant date = db::scalar(
+            database(),
+            QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = ? AND FYID = ? AND CompanyID = ? "
+                           "AND Posted = 1 AND Cancel = 0 AND D1 = ? COLLATE NOCASE ORDER BY TranNo LIMIT 1"),
+            {config_.orderLookupType, s.FYID, s.CompanyID, D1->text()});
+        if (date.isValid() && !date.isNull())
+            D1Dt->setText(QDate::fromString(date.toString().left(10), Qt::ISODate).toString(QStringLiteral("dd-MM-yyyy")));
+    } catch (const db::DbError&) {
+    }
+}
+
+// ---- buttons
+
+void TradeDocument::onItemEditor() {
+    if (!session::RightsCheck(config_.itemEditorRight, this)) return;
+    platform::WindowRegistry::instance().open(QStringLiteral("ModifyInventory"), platform::WindowMode::Modal, this);
+}
+
+void TradeDocument::onSettings() {
+    platform::WindowRegistry::instance().open(config_.settingsWindow, platform::WindowMode::Modal, this);
+}
+
+bool TradeDocument::deleteAllowed() {
+    // A posted document takes its ledger effect with it: the post right decides.
+    if (!storedPosted_) return true;
+    return session::RightsCheck(config_.window.postRight, this);
+}
+
+// ---- checks and the write
+
+std::optional<InvoiceKey> TradeDocument::openItemKey() const {
+    const std::optional<qint64> party = typedCode(PartyCodeTxt->text());
+    if (!party) return std::nullopt;
+    InvoiceKey k;
+    k.docNo = DocNo->text().toLongLong();
+    k.vendorInvNo = D1->text();
+    k.tranDate = TrDate->date();
+    k.partyCode = *party;
+    return k;
+}
+
+std::optional<Refusal> TradeDocument::ownChecks() {
+    if (!config_.requiredD1Text.isEmpty() && D1->text().isEmpty()) return Refusal{config_.requiredD1Text};
+    if (IncomeAcc->text().isEmpty()) return Refusal{config_.noSecondText};
+    if (PartyNameTxt->text().isEmpty()) return Refusal{config_.noPartyText};
+    const std::optional<qint64> party = typedCode(PartyCodeTxt->text());
+    if (party && *party == config_.walkInParty && Balance->text() != QStringLiteral("0.00"))
+        return Refusal{config_.walkInBalanceText};
+    if (LocationList->findText(LocationList->currentText(), Qt::MatchFixedString) < 0 ||
+        LocationList->currentText().isEmpty())
+        return Refusal{QStringLiteral("Select a correct location of inventory.")};
+    if (!listHoldsText(JobList))
+        return Refusal{QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.")};
+    if (!listHoldsText(EmpList))
+        return Refusal{QStringLiteral(
+            "Select a correct employee or leave it blank if you do not want to save an employee reference.")};
+    if (amountOf(NetTotal) < amountOf(Received)) return Refusal{config_.receivedAboveText};
+
+    // Beyond the listed checks: what would store a wrong or unbalanced document.
+    const session::LoginState& s = session::loginState();
+    try {
+        if (!party || !accountOfClass(database(), *party, config_.partyClass)) return Refusal{config_.partyClassText};
+        const std::optional<qint64> second = typedCode(IncomeCode->text());
+        if (!second || !accountOfClass(database(), *second, config_.secondClass))
+            return Refusal{config_.secondClassText};
+        if (totals_.netTotal < db::Decimal())
+            return Refusal{QStringLiteral("The net total of this %1 is below zero. Correct the carriage or the lines "
+                                          "before saving.")
+                               .arg(config_.documentWord)};
+        const std::optional<InvoiceKey> key = openItemKey();
+        if (storedKey_ && key &&
+            (storedKey_->docNo != key->docNo || storedKey_->tranDate != key->tranDate ||
+             storedKey_->partyCode != key->partyCode ||
+             (config_.openItemByVendorInvoice && storedKey_->vendorInvNo.compare(key->vendorInvNo, Qt::CaseInsensitive) != 0)) &&
+            openItemSettled(database(), config_.openItemTable, *storedKey_, tranNoOnScreen(), s.FYID, s.CompanyID))
+            return Refusal{QStringLiteral("Payments have been settled against this %1, so its serial, date and party "
+                                          "cannot be changed.")
+                               .arg(config_.documentWord)};
+        if (key && !CancelOption->isChecked() &&
+            openItemKeyTaken(database(), config_.openItemTable, *key, tranNoOnScreen(), s.FYID, s.CompanyID))
+            return Refusal{QStringLiteral("Another %1 of this party with the same %2 and date is already stored, so "
+                                          "the two could not be settled apart. Change the %2 or the date.")
+                               .arg(config_.documentWord,
+                                    config_.openItemByVendorInvoice ? QStringLiteral("invoice number")
+                                                                    : QStringLiteral("serial"))};
+    } catch (const db::DbError& e) {
+        return Refusal{e.message()};
+    }
+    return std::nullopt;
+}
+
+bool TradeDocument::confirmSave() {
+    if (!config_.creditLimitQuestion) return true;
+    if (Balance->text() == QStringLiteral("0.00") || PartyCreditLimit <= db::Decimal()) return true;
+    // On an edit the stored balance is already in the party's balance only
+    // when the stored document counts there.
+    const db::Decimal projected = RecordMode == -1
+                                      ? amountOf(Balance) + PartyBalanceValue
+                                      : amountOf(NetTotal) + PartyBalanceValue - (storedCounts_ ? storedBalance_ : db::Decimal());
+    if (projected <= PartyCreditLimit) return true;
+    return platform::askYesNo(
+        this, QStringLiteral("This will increase the balance of party from assigned credit limit. Do you want to continue?"),
+        QStringLiteral("Credit Limit Increase"), platform::Icon::None);
+}
+
+void TradeDocument::completeWrite(DocumentWrite& w) {
+    const session::LoginState& s = session::loginState();
+    setExtrasEnabled(false);
+    RecalcTotals();
+    HeaderCancel = CancelOption->isChecked() ? 1 : 0;
+    HeaderJobID = qint16(listId(JobList));
+    HeaderEmpID = qint16(listId(EmpList));
+    const int location = LocationList->currentData().toInt();
+    const std::optional<qint64> party = typedCode(PartyCodeTxt->text());
+    const std::optional<qint64> second = typedCode(IncomeCode->text());
+    HeaderValues& h = w.header;
+    h.set(QStringLiteral("Nature"), Terms->text());
+    h.set(QStringLiteral("D1"), D1->text());
+    h.set(QStringLiteral("D1Date"), D1Dt->text());
+    h.set(QStringLiteral("D2"), D2->text());
+    h.set(QStringLiteral("D2Date"), D2Dt->text());
+    h.set(QStringLiteral("PartyCode"), second ? QVariant(*second) : QVariant());
+    h.set(QStringLiteral("PartyCode2"), party ? QVariant(*party) : QVariant());
+    h.set(QStringLiteral("Text1"), PartyNameTxt->text());
+    h.set(QStringLiteral("Text2"), PartyAddress->text());
+    h.set(QStringLiteral("Text3"), PartyTel->text());
+    h.set(QStringLiteral("Text4"), PartyGST->text());
+    h.set(QStringLiteral("Text5"), PartyNTN->text());
+    for (const char* c : {"Text6", "Text7", "Text8", "Text9", "Text10", "Text11"}) h.set(QString::fromLatin1(c), QString());
+    h.set(QStringLiteral("Text12"), InvTypeList ? InvTypeList->currentText() : QString());
+    h.set(QStringLiteral("Numeric1"), 0);
+    h.set(QStringLiteral("Numeric2"), 0);
+    h.set(QStringLiteral("Discount"), totals_.discount.toVariant());
+    h.set(QStringLiteral("Tax1"), totals_.salesTax.toVariant());
+    h.set(QStringLiteral("Tax2"), totals_.exciseDuty.toVariant());
+    h.set(QStringLiteral("AdditionalTax"), totals_.additionalTax.toVariant());
+    h.set(QStringLiteral("Carriage"), totals_.carriage.toVariant());
+    h.set(QStringLiteral("TrAmount"), totals_.netTotal.toVariant());
+    h.set(QStringLiteral("Received"), totals_.received.toVariant());
+    h.set(QStringLiteral("Balance"), totals_.balance.toVariant());
+    h.set(QStringLiteral("WordsAmt"), storedWords(totals_.netTotal));
+    h.set(QStringLiteral("LocationFrom"), location);
+    h.set(QStringLiteral("LocationTo"), location);
+    h.set(QStringLiteral("InvLedger"), config_.stockFlag ? config_.stockFlag() : 0);
+    w.keptOnEdit << QStringLiteral("Text10");
+
+    const qint64 job = HeaderJobID;
+    auto serial = std::make_shared<int>(0);
+    w.stampLine = [serial, location, job](LineBatch& b, int row, qint64 tranNo) {
+        b.setValue(row, QStringLiteral("Serial"), ++*serial);
+        b.setValue(row, QStringLiteral("TranNo"), tranNo);
+        b.setValue(row, QStringLiteral("LocationID"), location);
+        b.setValue(row, QStringLiteral("JobID"), job);
+        b.setValue(row, QStringLiteral("Packs"), 1);
+        b.setValue(row, QStringLiteral("PackPcs"), 1);
+    };
+
+    TradeFigures f;
+    f.serial = DocNo->text().toLongLong();
+    f.party = {party.value_or(0), PartyNameTxt->text()};
+    f.second = {second.value_or(0), IncomeAcc->text()};
+    f.totals = totals_;
+    f.narration = ItemsNarration(lines(), config_.quantityField, config_.withTax);
+    w.ledgerLines = tradeLedgerLines(config_.posting, f);
+
+    w.openItemTable = agingTableName(config_.openItemTable);
+    w.openItems = QVector<QVariantMap>();
+    if (!HeaderCancel) {
+        const OpenItem item = invoiceItem(config_.window.scope.tranType, f.serial, TrDate->date(), f.party.code,
+                                          totals_.netTotal, totals_.salesTax, totals_.received,
+                                          config_.openItemByVendorInvoice ? D1->text() : QString());
+        w.openItems->append(openItemRow(item, config_.openItemTable));
+    }
+    Q_UNUSED(s);
+}
+
+void TradeDocument::afterSave(quint8 action) {
+    VoucherTranNo = savedTranNo();
+    if (action == 1) {
+        DocumentPrint();
+        NewDocument();
+        return;
+    }
+    for (int i = 0; i < config_.conversions.size(); ++i) {
+        if (config_.conversions[i].action != action) continue;
+        setExtrasEnabled(false);
+        pendingConversion_[i] = savedTranNo();
+        convertTimers[i]->start();
+        return;
+    }
+    if (action == 2) setExtrasEnabled(false);
+    DocumentForm::afterSave(action);
+}
+
+void TradeDocument::DocumentPrint() {}
+
+// ---- conversions
+
+void TradeDocument::convertPressed(int index) {
+    const TradeConversion& c = config_.conversions[index];
+    const session::LoginState& s = session::loginState();
+    if (!session::RightsCheck(c.right, this)) return;
+    commitLineEdits();
+    if (CancelOption->isChecked()) {
+        platform::inform(this,
+                         QStringLiteral("This sale invoice is cancelled. A cancelled sale invoice cannot be converted."),
+                         QStringLiteral("Cannot Save"));
+        return;
+    }
+    if (!PostOpt->isChecked()) {
+        platform::inform(this,
+                         QStringLiteral("This sale invoice has not been posted. An un-posted invoice cannot be converted."),
+                         QStringLiteral("Cannot Save"));
+        return;
+    }
+    if (RecordMode == 0 && c.refused) {
+        try {
+            if (const std::optional<QString> why = c.refused(database(), tranNoOnScreen())) {
+                platform::inform(this, *why, QStringLiteral("Cannot Convert"));
+                return;
+            }
+        } catch (const db::DbError& e) {
+            platform::inform(this, e.message(), QStringLiteral("Cannot Convert"));
+            return;
+        }
+    }
+    if (!mayPostHere() && s.AutoPost == 0) {
+        if (!platform::askYesNo(this,
+                                QStringLiteral("This transaction has already been posted. Any changes made would be "
+                                               "cancelled before converting. Do you want to continue?"),
+                                QStringLiteral("Convert Confirmation"), platform::Icon::None))
+            return;
+        if (RecordMode == 0) {
+            session::loginState().LedgerRef = qint32(tranNoOnScreen());
+            EditingRecord();
+        }
+    }
+    SaveAction = c.action;
+    ValidateAndSave();
+}
+
+void TradeDocument::convertTick(int index) {
+    const qint64 source = pendingConversion_.value(index);
+    if (source == 0) return;
+    pendingConversion_[index] = 0;
+    convertTimers[index]->stop();
+    const TradeConversion& c = config_.conversions[index];
+    qint64 target = 0;
+    try {
+        target = c.convert(database(), source);
+    } catch (const db::DbError& e) {
+        platform::inform(this, QStringLiteral("The document was not converted. ") + e.message(),
+                         QStringLiteral("Cannot Convert"));
+    }
+    NewDocument();
+    if (target != 0) openStoredDocument(c.targetWindow, target);
+}
+
+}  // namespace documents

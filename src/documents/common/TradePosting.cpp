@@ -1,0 +1,196 @@
+#include "documents/common/TradePosting.h"
+
+#include "db/Connection.h"
+#include "db/Format.h"
+
+#include <QSqlQuery>
+
+namespace documents {
+
+namespace {
+
+LedgerLine line(const TradeAccount& a, Side side, const db::Decimal& amount, const QString& desc) {
+    LedgerLine l;
+    l.accCode = a.code;
+    l.accName = a.name;
+    l.desc = desc;
+    if (side == Side::Debit) l.debit = amount;
+    else l.credit = amount;
+    return l;
+}
+
+Side other(Side s) { return s == Side::Debit ? Side::Credit : Side::Debit; }
+
+const db::Decimal kZero;
+
+}  // namespace
+
+QVector<LedgerLine> tradeLedgerLines(const TradePostingRule& rule, const TradeFigures& f) {
+    const TradeTotals& t = f.totals;
+    const Side owes = rule.partySide, gives = other(rule.partySide);
+    const QString named = f.party.name + QStringLiteral(" - ") + f.narration;
+    QVector<LedgerLine> out;
+    if (t.received > kZero)
+        out << line(rule.cash, owes, t.received, f.party.name + rule.cashNarration + QString::number(f.serial));
+    if (t.balance > kZero) out << line(f.party, owes, t.netTotal, f.narration);
+    if (t.received > kZero && t.balance > kZero) out << line(f.party, gives, t.received, f.narration);
+    out << line(f.second, gives, t.valueExclTax, named);
+    if (t.salesTax > kZero) out << line(rule.salesTax, gives, t.salesTax, named);
+    if (t.exciseDuty > kZero) out << line(rule.exciseDuty, gives, t.exciseDuty, named);
+    if (t.carriage > kZero) out << line(rule.carriage, gives, t.carriage, named);
+    if (t.carriage < kZero) out << line(rule.carriage, owes, -t.carriage, named);
+    // Hidden boxes of a document written elsewhere: posted so the voucher balances.
+    if (t.additionalTax > kZero) out << line(rule.additionalTax, gives, t.additionalTax, named);
+    if (t.additionalTax < kZero) out << line(rule.additionalTax, owes, -t.additionalTax, named);
+    if (t.discount > kZero) out << line(rule.additionalDiscount, owes, t.discount, named);
+    if (t.discount < kZero) out << line(rule.additionalDiscount, gives, -t.discount, named);
+    return out;
+}
+
+QVariantMap openItemRow(const OpenItem& i, AgingTable table) {
+    QVariantMap m;
+    m[QStringLiteral("DocNo")] = i.docNo;
+    m[QStringLiteral("DocNo2")] = i.docNo2;
+    if (table == AgingTable::AgingCr) m[QStringLiteral("VendorInvNo")] = i.vendorInvNo;
+    m[QStringLiteral("TranDate")] = i.tranDate.toString(Qt::ISODate);
+    m[QStringLiteral("TranDate2")] = i.tranDate2.toString(Qt::ISODate);
+    m[QStringLiteral("PartyCode")] = i.partyCode;
+    m[QStringLiteral("TranType")] = i.tranType;
+    m[QStringLiteral("TrAmount")] = i.trAmount.toVariant();
+    m[QStringLiteral("TrAmountExTax")] = i.trAmountExTax.toVariant();
+    m[QStringLiteral("Return")] = i.returned.toVariant();
+    m[QStringLiteral("Payment")] = i.payment.toVariant();
+    m[QStringLiteral("WHTaxRt")] = i.whTaxRt.toVariant();
+    m[QStringLiteral("WHTax")] = i.whTax.toVariant();
+    m[QStringLiteral("FloodTaxRt")] = i.floodTaxRt.toVariant();
+    m[QStringLiteral("FloodTax")] = i.floodTax.toVariant();
+    m[QStringLiteral("STRt")] = i.stRt.toVariant();
+    m[QStringLiteral("STax")] = i.sTax.toVariant();
+    m[QStringLiteral("Discount")] = i.discount.toVariant();
+    m[QStringLiteral("AdvAdj")] = i.advAdj.toVariant();
+    m[QStringLiteral("TotPayment")] = i.totPayment.toVariant();
+    return m;
+}
+
+bool accountOfClass(const QSqlDatabase& db, qint64 code, int level1Id) {
+    return db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = ? AND Level1ID = ?"),
+                      {code, level1Id})
+               .toInt() > 0;
+}
+
+namespace {
+
+// The condition on an open-item table that names one invoice key.
+QString keyCondition(AgingTable table, QVariantList& binds, const InvoiceKey& key, int fyid, int companyId) {
+    binds << (table == AgingTable::AgingCr ? QVariant(key.vendorInvNo) : QVariant(key.docNo))
+          << key.tranDate.toString(Qt::ISODate) << key.partyCode << fyid << companyId;
+    return table == AgingTable::AgingCr
+               ? QStringLiteral("VendorInvNo = ? COLLATE NOCASE AND TranDate = ? AND PartyCode = ? AND FYID = ? "
+                                "AND CompanyID = ?")
+               : QStringLiteral("DocNo = ? AND TranDate = ? AND PartyCode = ? AND FYID = ? AND CompanyID = ?");
+}
+
+QString typeList(const QVector<int>& types) {
+    QStringList parts;
+    for (int t : types) parts << QString::number(t);
+    return parts.join(QLatin1Char(','));
+}
+
+}  // namespace
+
+bool openItemKeyTaken(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, qint64 ownTranNo, int fyid,
+                      int companyId) {
+    QVariantList binds;
+    const QString cond = keyCondition(table, binds, key, fyid, companyId);
+    binds << ownTranNo;
+    return db::scalar(db,
+                      QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND TranNo <> ? AND TranType IN (%3)")
+                          .arg(agingTableName(table), cond, typeList(invoiceRowTypes(table))),
+                      binds)
+               .toInt() > 0;
+}
+
+bool openItemSettled(const QSqlDatabase& db, AgingTable table, const InvoiceKey& storedKey, qint64 ownTranNo,
+                     int fyid, int companyId) {
+    QVariantList binds;
+    const QString cond = keyCondition(table, binds, storedKey, fyid, companyId);
+    binds << ownTranNo;
+    return db::scalar(db,
+                      QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND TranNo <> ? AND TranType NOT IN (%3)")
+                          .arg(agingTableName(table), cond, typeList(invoiceRowTypes(table))),
+                      binds)
+               .toInt() > 0;
+}
+
+db::Decimal quantityInHand(const QSqlDatabase& db, const QString& itemCode, int fyid, int companyId, bool* anyLine) {
+    QSqlQuery q = db::exec(
+        db,
+        QStringLiteral("SELECT COUNT(*), %1, %2 FROM StockFlow s JOIN Transactions t ON t.TranNo = s.TranNo "
+                       "WHERE s.ItemCode = ? AND t.Posted = 1 AND t.Cancel = 0 AND t.InvLedger = 0 "
+                       "AND t.FYID = ? AND t.CompanyID = ?")
+            .arg(db::Decimal::exactSumSql(QStringLiteral("s.StockIn")),
+                 db::Decimal::exactSumSql(QStringLiteral("s.StockOut"))),
+        {itemCode, fyid, companyId});
+    q.next();
+    if (anyLine) *anyLine = q.value(0).toInt() > 0;
+    return db::Decimal::fromSqlSum(q.value(1)) - db::Decimal::fromSqlSum(q.value(2));
+}
+
+std::optional<db::Decimal> accountBalance(const QSqlDatabase& db, qint64 accCode, int fyid, int companyId,
+                                          bool postedOnly) {
+    QSqlQuery q = db::exec(
+        db,
+        QStringLiteral("SELECT COUNT(*), %1, %2 FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
+                       "WHERE s.AccCode = ? AND t.FYID = ? AND t.CompanyID = ? AND t.Cancel = 0%3")
+            .arg(db::Decimal::exactSumSql(QStringLiteral("s.Debit")),
+                 db::Decimal::exactSumSql(QStringLiteral("s.Credit")),
+                 postedOnly ? QStringLiteral(" AND t.Posted = 1") : QString()),
+        {accCode, fyid, companyId});
+    q.next();
+    if (q.value(0).toInt() == 0) return std::nullopt;
+    return db::Decimal::fromSqlSum(q.value(1)) - db::Decimal::fromSqlSum(q.value(2));
+}
+
+QString balanceText(const std::optional<db::Decimal>& balance) {
+    if (!balance) return QStringLiteral("0.00");
+    return db::formatNumber(balance->abs(), QStringLiteral("0.00")) +
+           (*balance > db::Decimal() ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
+}
+
+QVector<HistoryLine> itemHistory(const QSqlDatabase& db, const QString& itemCode, const QVector<int>& types,
+                                 const QString& quantityField, std::optional<qint64> party, int fyid,
+                                 int companyId) {
+    QVariantList binds{itemCode, fyid, companyId};
+    QString partyCond;
+    if (party) {
+        partyCond = QStringLiteral(" AND t.PartyCode2 = ?");
+        binds << *party;
+    }
+    const QString qty = quantityField.compare(QStringLiteral("StockIn"), Qt::CaseInsensitive) == 0
+                            ? QStringLiteral("s.StockIn")
+                            : QStringLiteral("s.StockOut");
+    const QString base = QStringLiteral(
+                             "FROM StockFlow s JOIN Transactions t ON t.TranNo = s.TranNo WHERE s.ItemCode = ? "
+                             "AND t.FYID = ? AND t.CompanyID = ? AND t.Posted = 1 AND t.Cancel = 0 "
+                             "AND t.TranType IN (%1)%2")
+                             .arg(typeList(types), partyCond);
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT t.DocNo, t.TranDate, t.Text1, %1, s.Rate, s.GrossAmt %2 "
+                                          "ORDER BY t.TranDate DESC, t.DocNo ASC LIMIT 5")
+                               .arg(qty, base),
+                           binds);
+    QVector<HistoryLine> out;
+    while (q.next()) {
+        HistoryLine h;
+        h.docNo = q.value(0).toString();
+        h.date = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
+        h.partyName = q.value(2).toString();
+        h.quantity = db::Decimal::fromVariant(q.value(3));
+        h.rate = db::Decimal::fromVariant(q.value(4));
+        h.amount = db::Decimal::fromVariant(q.value(5));
+        out << h;
+    }
+    return out;
+}
+
+}  // namespace documents

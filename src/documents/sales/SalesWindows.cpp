@@ -1,0 +1,16 @@
+#include "documents/sales/SalesWindows.h"
+
+#include "documents/common/FindForm.h"
+#include "documents/sales/FindSales.h"
+#include "documents/sales/SaleInvoices.h"
+#include "platform/WindowRegistry.h"
+
+namespace documents {
+
+void registerSalesWindows() {
+    platform::WindowRegistry& r = platform::WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("SaleInvoices"), [](QWidget* parent) { return new SaleInvoices(parent); });
+    r.registerWindow(QStringLiteral("FindSales"), [](QWidget* parent) { return new FindForm(FindSales(), parent); });
+}
+
+}  // namespace documents

@@ -1,0 +1,109 @@
+#include "documents/sales/SaleInvoiceWindow.h"
+
+#include "db/Connection.h"
+#include "documents/common/ItemLineGrid.h"
+#include "documents/sales/SalesWindows.h"
+#include "platform/WindowRegistry.h"
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+void SaleInvoiceWindowTest::SetUp() {
+    DocumentFixture::SetUp();
+    documents::registerSalesWindows();
+    db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware'), ('S', 'Service')");
+    db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Pipes', 'A'), "
+                   "('S01', 'Labour', 'S')");
+    db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, SellingPrice, PurchasePrice, Tax1RateType, "
+                   "Tax1Rate, Tax2RateType, Tax2Rate, Status, CatID, SubCatID, Description) VALUES "
+                   "('P001', 'Steel Pipe', 'Pcs', 125.5, 100, 1, 17, 1, 0, 0, 'A', 'A01', 'Half inch'), "
+                   "('P002', 'Elbow', 'Pcs', 12.5, 10, 1, 17, 1, 0, 0, 'A', 'A01', ''), "
+                   "('SERVICE', 'Fitting work', 'Job', 0, 0, 1, 0, 1, 0, 0, 'S', 'S01', '')");
+    db::exec(conn, "UPDATE AccLevel3 SET Address = 'Mall Road', Phone = '042-1', SalesTaxRegnNo = 'ST-9', "
+                   "NTN = 'N-1', CreditTerms = '30 days', CreditLimit = 0 WHERE AccCode = 12001002");
+    if (!db::scalar(conn, "SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 12001002").toInt())
+        db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, Phone, SalesTaxRegnNo, "
+                       "NTN, CreditTerms, CreditLimit) VALUES (12001002, 'Rafiq Traders', 120, 12001, 'Mall Road', "
+                       "'042-1', 'ST-9', 'N-1', '30 days', 0)");
+    login();
+    session::loginState().CurrencyName = "Rupees";
+    session::loginState().CurrencySymbol = "Rs";
+    session::reloadItemList();
+}
+
+void SaleInvoiceWindowTest::TearDown() {
+    delete win.data();
+    DocumentFixture::TearDown();
+}
+
+documents::SaleInvoices* SaleInvoiceWindowTest::open() {
+    QWidget* w = platform::WindowRegistry::instance().open("SaleInvoices", platform::WindowMode::Child);
+    win = qobject_cast<documents::SaleInvoices*>(w);
+    if (win) {
+        win->show();
+        win->activateWindow();
+        (void)QTest::qWaitForWindowActive(win);
+    }
+    return win;
+}
+
+bool SaleInvoiceWindowTest::typeCell(int row, int column, const QString& text) {
+    documents::ItemLineGrid* g = win->Grid;
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(row, column));
+    QTest::keyClick(g, Qt::Key_F2);
+    auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+    if (!ed) return false;
+    ed->selectAll();
+    QTest::keyClick(ed, Qt::Key_Delete);
+    QTest::keyClicks(ed, text);
+    QTest::keyClick(ed, Qt::Key_Return);
+    return true;
+}
+
+QString SaleInvoiceWindowTest::cell(int row, int column) const { return win->Grid->lineModel()->cellText(row, column); }
+
+void SaleInvoiceWindowTest::typeInto(QWidget* box, const QString& text) {
+    box->setFocus();
+    // Typed over the whole text, as a box that has just taken the focus selects it.
+    if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+    else QTest::keyClicks(box, text);
+}
+
+void SaleInvoiceWindowTest::press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+void SaleInvoiceWindowTest::enterLine(int row, const QString& item, const QString& quantity, const QString& rate) {
+    namespace C = documents::ItemColumn;
+    typeCell(row, C::ItemCode, item);
+    typeCell(row, C::Quantity, quantity);
+    if (!rate.isEmpty()) typeCell(row, C::Rate, rate);
+}
+
+void SaleInvoiceWindowTest::addStock(const QString& item, const QString& quantity) {
+    const qint64 tranNo = db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted",
+                                                            "Cancel", "InvLedger"},
+                                     {21, 900 + rows("Transactions", "TranType = 21"), inYear(1).toString(Qt::ISODate),
+                                      session::loginState().FYID, 1, 1, 0, 0});
+    db::addRow(conn, "StockFlow", {"TranNo", "Serial", "ItemCode", "StockIn"}, {tranNo, 1, item, quantity.toDouble()});
+}
+
+void SaleInvoiceWindowTest::walkInOnCredit(SaleInvoiceWindowTest& t) {
+    t.typeInto(t.win->PartyCodeTxt, "12001001");
+    t.typeInto(t.win->PartyNameTxt, "Counter");
+    // The totals keep received at the net total; a stored lower amount leaves a balance.
+    const QSignalBlocker quiet(t.win->Received);
+    t.win->Received->setText("10.00");
+    t.win->Balance->setText("90.00");
+}
+
+void SaleInvoiceWindowTest::addOpeningInvoice(qint64 serial, const QDate& date, qint64 party) {
+    const int fy = session::loginState().FYID;
+    const qint64 ob =
+        value("SELECT TranNo FROM Transactions WHERE TranType = 11 AND CompanyID = 1 AND FYID = ?", {fy}).toLongLong();
+    db::addRow(conn, "AgingDr", {"TranNo", "DocNo", "TranDate", "PartyCode", "TranType", "TrAmount", "FYID", "CompanyID"},
+               {ob, serial, date.toString(Qt::ISODate), party, 11, 500, fy, 1});
+}

@@ -465,8 +465,10 @@ void TradeDocument::partyChanged() {
     if (!code || (listed && !found)) {
         for (QLineEdit* b : {PartyNameTxt, PartyAddress, PartyTel, PartyGST, PartyNTN, Terms}) b->clear();
         PartyCreditLimit = db::Decimal();
-        EmpList->setCurrentIndex(-1);
-        EmpList->setEditText(QString());
+        if (config_.partyFillsEmployee) {
+            EmpList->setCurrentIndex(-1);
+            EmpList->setEditText(QString());
+        }
         if (!code) PartyNameTxt->setReadOnly(true);
     } else if (found) {
         const db::Recordset* a = session::loginState().AccListRst.get();
@@ -477,10 +479,12 @@ void TradeDocument::partyChanged() {
         PartyNTN->setText(a->text(QStringLiteral("NTN")));
         Terms->setText(a->text(QStringLiteral("CreditTerms")));
         PartyCreditLimit = a->decimal(QStringLiteral("CreditLimit"));
-        const int emp = EmpList->findData(int(a->integer(QStringLiteral("EmpID"))));
-        EmpList->setCurrentIndex(emp);
-        if (emp < 0) EmpList->setEditText(QString());
-        PartyNameTxt->setReadOnly(*code != config_.walkInParty);
+        if (config_.partyFillsEmployee) {
+            const int emp = EmpList->findData(int(a->integer(QStringLiteral("EmpID"))));
+            EmpList->setCurrentIndex(emp);
+            if (emp < 0) EmpList->setEditText(QString());
+        }
+        PartyNameTxt->setReadOnly(!config_.walkInNameTyped || *code != config_.walkInParty);
     }
     AccountBalance();
     RecalcTotals();
@@ -608,8 +612,10 @@ void TradeDocument::quantityTyped(int row, const db::Decimal& quantity) {
 void TradeDocument::RecalcTotals() {
     if (inTotals_ || !built_) return;
     inTotals_ = true;
+    // A lone minus sign is a negative carriage being typed, not a wrong figure.
     for (QLineEdit* box : {AddTax, Discount, Carriage})
-        if (!boxAmount(box->text())) box->setText(QStringLiteral("0.00"));
+        if (!boxAmount(box->text()) && !(box == Carriage && box->text() == QStringLiteral("-")))
+            box->setText(QStringLiteral("0.00"));
     AmountBoxes boxes;
     boxes.additionalTax = amountOf(AddTax);
     boxes.discount = amountOf(Discount);
@@ -769,6 +775,11 @@ std::optional<Refusal> TradeDocument::ownChecks() {
     if (!listHoldsText(EmpList))
         return Refusal{QStringLiteral(
             "Select a correct employee or leave it blank if you do not want to save an employee reference.")};
+    // A net total below zero first: against it every amount received reads as too much.
+    if (totals_.netTotal < db::Decimal())
+        return Refusal{QStringLiteral("The net total of this %1 is below zero. Correct the carriage or the lines "
+                                      "before saving.")
+                           .arg(config_.documentWord)};
     if (amountOf(NetTotal) < amountOf(Received)) return Refusal{config_.receivedAboveText};
 
     // Beyond the listed checks: what would store a wrong or unbalanced document.
@@ -778,10 +789,6 @@ std::optional<Refusal> TradeDocument::ownChecks() {
         const std::optional<qint64> second = typedCode(IncomeCode->text());
         if (!second || !accountOfClass(database(), *second, config_.secondClass))
             return Refusal{config_.secondClassText};
-        if (totals_.netTotal < db::Decimal())
-            return Refusal{QStringLiteral("The net total of this %1 is below zero. Correct the carriage or the lines "
-                                          "before saving.")
-                               .arg(config_.documentWord)};
         const std::optional<InvoiceKey> key = openItemKey();
         if (storedKey_ && key &&
             (storedKey_->docNo != key->docNo || storedKey_->tranDate != key->tranDate ||
@@ -859,6 +866,9 @@ void TradeDocument::completeWrite(DocumentWrite& w) {
     h.set(QStringLiteral("InvLedger"), config_.stockFlag ? config_.stockFlag() : 0);
     w.keptOnEdit << QStringLiteral("Text10");
 
+    // A stored line whose item was cleared goes with this save.
+    for (int r = lines().rowCount() - 1; r >= 0; --r)
+        if (!lines().inUse(r) && !lines().value(r, QStringLiteral("FlowId")).isNull()) lines().removeRow(r);
     const qint64 job = HeaderJobID;
     auto serial = std::make_shared<int>(0);
     w.stampLine = [serial, location, job](LineBatch& b, int row, qint64 tranNo) {
@@ -876,7 +886,8 @@ void TradeDocument::completeWrite(DocumentWrite& w) {
     f.second = {second.value_or(0), IncomeAcc->text()};
     f.totals = totals_;
     f.narration = ItemsNarration(lines(), config_.quantityField, config_.withTax);
-    w.ledgerLines = tradeLedgerLines(config_.posting, f);
+    f.reference = D1->text();
+    w.ledgerLines = config_.ledgerLines ? config_.ledgerLines(f) : tradeLedgerLines(config_.posting, f);
 
     w.openItemTable = agingTableName(config_.openItemTable);
     w.openItems = QVector<QVariantMap>();

@@ -49,6 +49,8 @@ struct TradeDocumentConfig {
     qint64 walkInParty = 12001001;  // the cash party, whose name is typed and who pays at once
     bool walkInPaysAtOnce = true;   // received follows the net total for the cash party
     QString partyEditorCaption = QStringLiteral("New Cust");
+    bool walkInNameTyped = true;     // the cash party's name box takes typing
+    bool partyFillsEmployee = true;  // the party's employee reference fills EmpList
     QString secondCaption = QStringLiteral("Income Account");
     int secondClass = 400;
     qint64 secondDefault = 40001001;
@@ -77,6 +79,8 @@ struct TradeDocumentConfig {
     // What is stored.
     std::function<quint8()> stockFlag;  // InvLedger
     TradePostingRule posting;
+    // The ledger lines in the document's own order; empty: tradeLedgerLines(posting).
+    std::function<QVector<LedgerLine>(const TradeFigures&)> ledgerLines;
     AgingTable openItemTable = AgingTable::AgingDr;
     bool openItemByVendorInvoice = false;  // AgingCr rows keyed by the vendor's invoice number (D1)
     QVector<TradeConversion> conversions;

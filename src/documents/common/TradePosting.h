@@ -41,6 +41,7 @@ struct TradeFigures {
     TradeAccount second;  // income or purchase account
     TradeTotals totals;
     QString narration;  // ItemsNarration of the lines
+    QString reference;  // D1: the party's own reference (a vendor's invoice number)
 };
 
 // The ledger lines in their order: cash paid at once, the party for the net

@@ -1,7 +1,16 @@
 #include "documents/purchases/PurchaseFixture.h"
 
 #include "db/Connection.h"
+#include "app/Login.h"
 #include "documents/common/ItemLineGrid.h"
+#include "documents/purchases/PurchaseBills.h"
+#include "platform/MessageBox.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
+#include "session/SharedLists.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,43 +26,37 @@ constexpr int kLinesPerBill = 300;
 const char* const kDatabaseVariable = "KORVANE_KILL_BILL_DB";
 }  // namespace
 
-// The child: saves large bills one after another until it is killed.
+// The child: saves large bills through the bill window one after another
+// until it is killed.
 int runKillDuringBillSaveChild() {
     const QSqlDatabase db = db::openConnection(qEnvironmentVariable(kDatabaseVariable), "child");
-    purchases::BillContext ctx;
-    ctx.fyid = db::scalar(db, "SELECT MIN(FYID) FROM FinancialYear").toInt();
-    ctx.fyStart = db::scalar(db, "SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?", {ctx.fyid}).toDate();
-    ctx.fyEnd = ctx.fyStart.addDays(300);
-    ctx.companyId = 1;
-    ctx.userId = 1;
-    const int location = db::scalar(db, "SELECT MIN(LocationID) FROM StockLocation").toInt();
+    const int fyid = db::scalar(db, "SELECT MIN(FYID) FROM FinancialYear").toInt();
+    app::fillLoginState(db, session::loginState(), 1, "Administrator", fyid, 1);
+    session::loginState().Veskconn = db;
+    session::RightsLookup::instance().bind(db, 1);
+    session::reloadAccountList();
+    session::reloadItemList();
+    platform::ScriptedMessages boxes;  // a refusal must not wait for an answer
+    purchases::PurchaseBills window;
+    window.show();
     for (int n = db::scalar(db, "SELECT COALESCE(MAX(DocNo), 0) + 1 FROM Transactions WHERE TranType = 21").toInt();;
          ++n) {
-        documents::LineBatch lines = documents::LineBatch::open(db, documents::itemLineTable(), 0, kLinesPerBill);
+        window.D1->setText(QString("K-%1").arg(n));
+        window.PartyCodeTxt->setText("21001005");
+        window.Received->setText("100");
+        documents::ItemLineModel* m = window.Grid->lineModel();
         for (int r = 0; r < kLinesPerBill; ++r) {
-            lines.setValue(r, "ItemCode", "A010001");
-            lines.setValue(r, "ItemName", "Bolt");
-            lines.setValue(r, "StockIn", 1 + r);
-            lines.setValue(r, "Rate", 2.5);
-            lines.setValue(r, "ItemValue", 2.5 * (1 + r));
-            lines.setValue(r, "Tax1Amt", r % 7);
-            lines.setValue(r, "TotalInclTax", 2.5 * (1 + r) + r % 7);
+            m->setData(m->index(r, documents::ItemColumn::ItemCode), r % 2 ? "A010001" : "A010002");
+            m->setData(m->index(r, documents::ItemColumn::Quantity), QString::number(1 + r % 7));
         }
-        purchases::BillEntry e;
-        e.serialText = QString::number(n);
-        e.date = ctx.fyStart;
-        e.vendorInvNo = QString("K-%1").arg(n);
-        e.expenseCode = "50001002";
-        e.expenseName = "Purchases";
-        e.vendorCode = "21001005";
-        e.vendorName = "Beta Supplies";
-        e.locationListed = true;
-        e.locationId = location;
-        e.paid = db::Decimal::fromString("100");
-        e.lines = &lines;
         std::printf("saving %d\n", n);
         std::fflush(stdout);
-        purchases::saveBill(db, ctx, e);
+        window.SaveBttn->click();
+        if (boxes.count() > 0) {
+            std::printf("refused: %s\n", qPrintable(boxes.last().text));
+            std::fflush(stdout);
+            return 1;
+        }
         std::printf("saved %d\n", n);
         std::fflush(stdout);
     }
@@ -76,15 +79,17 @@ bool killWhileSaving(const QString& path) {
     QByteArray out;
     QElapsedTimer clock;
     clock.start();
-    while (out.count("saved ") < 2 && clock.elapsed() < 60000) {
+    // Filling a bill's lines takes longer than saving it: wait for a save to begin.
+    while ((out.count("saved ") < 2 || out.count("saving ") <= out.count("saved ")) && clock.elapsed() < 60000 &&
+           child.state() == QProcess::Running) {
         child.waitForReadyRead(1000);
         out += child.readAllStandardOutput();
     }
-    QThread::msleep(QRandomGenerator::global()->bounded(0, 12));
+    QThread::msleep(QRandomGenerator::global()->bounded(0, 8));
     child.kill();  // SIGKILL: no chance to finish or roll back
     child.waitForFinished(10000);
     out += child.readAllStandardOutput();
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << out.right(400).toStdString();
     return out.count("saving ") > out.count("saved ");
 }
 

@@ -3,86 +3,116 @@
 #include "db/Connection.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/purchases/PurchaseWindows.h"
-#include "session/LoginState.h"
+#include "platform/WindowRegistry.h"
 #include "session/SharedLists.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace C = documents::ItemColumn;
 
 void PurchaseFixture::SetUp() {
     DocumentFixture::SetUp();
     purchases::registerPurchaseWindows();
     db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, Phone, SalesTaxRegnNo, "
-                   "NTN, CreditTerms) VALUES "
-                   "(21001005, 'Beta Supplies', 210, 21001, '4 Mill Road', '555-0101', 'ST-9', 'N-1', '30 days'), "
-                   "(21001006, 'Delta Mills', 210, 21001, '', '', '', '', 'Cash'), "
-                   "(12001005, 'Gamma Traders', 120, 12001, '', '', '', '', '')");
+                   "NTN, CreditTerms, EmpID) VALUES "
+                   "(21001005, 'Beta Supplies', 210, 21001, '4 Mill Road', '555-0101', 'ST-9', 'N-1', '30 days', 0), "
+                   "(21001006, 'Delta Mills', 210, 21001, '', '', '', '', 'Cash', 0), "
+                   "(12001005, 'Gamma Traders', 120, 12001, '', '', '', '', '', 0)");
     db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')");
     db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Bolts', 'A')");
     db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Description, CatID, SubCatID, Unit, PurchasePrice, "
                    "SellingPrice, Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status) VALUES "
                    "('A010001', 'Bolt', 'Steel bolt', 'A', 'A01', 'Pcs', 10.5, 14, 1, 16, 1, 0, 0), "
                    "('A010002', 'Nut', 'Brass nut', 'A', 'A01', 'Kg', 200, 260, 1, 17, 0, 1, 0)");
-    db::exec(conn, "INSERT INTO StockLocation (LocationID, LocationName, Description) "
-                   "SELECT COALESCE(MAX(LocationID), 0) + 1, 'Yard', '' FROM StockLocation");
     login();
     session::reloadItemList();
 }
 
-void PurchaseFixture::fillLine(documents::LineBatch& lines, int row, const LineIn& l) {
-    using db::Decimal;
-    const Decimal qty = Decimal::fromString(l.qty), rate = Decimal::fromString(l.rate);
-    const Decimal value = (qty * rate).roundHalfAwayFromZero(2);
-    const Decimal gst = Decimal::fromString(l.gst), sed = Decimal::fromString(l.sed);
-    const QString name = l.code == "A010002" ? "Nut" : "Bolt";
-    lines.setValue(row, "ItemCode", l.code);
-    lines.setValue(row, "ItemName", name);
-    lines.setValue(row, "Unit", l.code == "A010002" ? "Kg" : "Pcs");
-    lines.setValue(row, "StockIn", qty.toVariant());
-    lines.setValue(row, "Rate", rate.toVariant());
-    lines.setValue(row, "GrossAmt", value.toVariant());
-    lines.setValue(row, "DiscAmt", 0);
-    lines.setValue(row, "ItemValue", value.toVariant());
-    lines.setValue(row, "Tax1Amt", gst.toVariant());
-    lines.setValue(row, "Tax2Amt", sed.toVariant());
-    lines.setValue(row, "TotalInclTax", (value + gst + sed).toVariant());
+void PurchaseFixture::TearDown() {
+    delete win.data();
+    DocumentFixture::TearDown();
 }
 
-documents::LineBatch PurchaseFixture::newLines() {
-    return documents::LineBatch::open(conn, documents::itemLineTable(), 0, purchases::kLineCapacity);
+purchases::PurchaseBills* PurchaseFixture::open() {
+    win = qobject_cast<purchases::PurchaseBills*>(
+        platform::WindowRegistry::instance().open("PurchaseBills", platform::WindowMode::Child));
+    if (win) {
+        win->show();
+        win->activateWindow();
+        (void)QTest::qWaitForWindowActive(win);
+    }
+    return win;
 }
 
-purchases::BillEntry PurchaseFixture::entry(documents::LineBatch& lines) {
-    purchases::BillEntry e;
-    e.serialText = "1";
-    e.date = inYear(5);
-    e.vendorInvNo = "V-77";
-    e.vendorInvDate = "01-07";
-    e.expenseCode = "50001002";
-    e.expenseName = "Purchases";
-    e.vendorCode = QString::number(kBeta);
-    e.vendorName = "Beta Supplies";
-    e.terms = "30 days";
-    e.posted = true;
-    e.locationListed = true;
-    e.locationId = session::loginState().SLocation;
-    e.lines = &lines;
-    return e;
+bool PurchaseFixture::typeCell(int row, int column, const QString& text) {
+    documents::ItemLineGrid* g = win->Grid;
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(row, column));
+    QTest::keyClick(g, Qt::Key_F2);
+    auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+    if (!ed) return false;
+    ed->selectAll();
+    QTest::keyClick(ed, Qt::Key_Delete);
+    QTest::keyClicks(ed, text);
+    QTest::keyClick(ed, Qt::Key_Return);
+    return true;
 }
 
-purchases::BillContext PurchaseFixture::context() const {
-    const session::LoginState& s = session::loginState();
-    purchases::BillContext c;
-    c.fyid = s.FYID;
-    c.companyId = s.CompanyID;
-    c.fyStart = s.FYStart;
-    c.fyEnd = s.FYEnd;
-    c.userId = s.VeskUser;
-    c.stockFlag = s.InvPB;
-    return c;
+QString PurchaseFixture::cell(int row, int column) { return win->Grid->lineModel()->cellText(row, column); }
+
+void PurchaseFixture::type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
-qint64 PurchaseFixture::store(purchases::BillEntry& e) {
-    if (const auto r = purchases::billChecks(conn, context(), e)) {
-        ADD_FAILURE() << "refused: " << r->text.toStdString();
+void PurchaseFixture::press(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+void PurchaseFixture::enter(const Bill& b) {
+    if (!b.serial.isEmpty()) type(win->DocNo, b.serial);
+    type(win->D1, b.vendorInv);
+    type(win->PartyCodeTxt, b.vendor);
+    int row = 0;
+    for (const auto& [code, qty] : b.lines) {
+        EXPECT_TRUE(typeCell(row, C::ItemCode, code)) << code.toStdString();
+        EXPECT_TRUE(typeCell(row, C::Quantity, qty)) << code.toStdString();
+        row += 2;
+    }
+    type(win->Carriage, b.carriage);
+    type(win->Received, b.paid);
+    if (b.cancelled) win->CancelOption->setChecked(true);
+}
+
+qint64 PurchaseFixture::save(const Bill& b) {
+    enter(b);
+    platform::ScriptedMessages boxes;
+    const qint64 before = lastBill();
+    press(win->SaveBttn);
+    if (boxes.count() > 0) {
+        ADD_FAILURE() << boxes.last().text.toStdString();
         return 0;
     }
-    return purchases::saveBill(conn, context(), e);
+    const qint64 after = lastBill();
+    return after != before ? after : before;
+}
+
+QStringList PurchaseFixture::ledger(qint64 t) {
+    QStringList out;
+    QSqlQuery q = db::exec(conn, "SELECT AccCode, Debit, Credit FROM SubTransactions WHERE TranNo = ? ORDER BY Serial", {t});
+    while (q.next())
+        out << q.value(0).toString() + (q.value(1).isNull() ? " Cr " + db::Decimal::fromVariant(q.value(2)).toString(2)
+                                                            : " Dr " + db::Decimal::fromVariant(q.value(1)).toString(2));
+    return out;
+}
+
+qint64 PurchaseFixture::lastBill() { return value("SELECT MAX(TranNo) FROM Transactions WHERE TranType = 21").toLongLong(); }
+
+db::Decimal PurchaseFixture::amount(const QString& sql, const QVariantList& binds) {
+    return db::Decimal::fromVariant(value(sql, binds));
 }

@@ -1,34 +1,52 @@
 #pragma once
 #include "documents/DocumentFixture.h"
 
-#include "documents/common/ItemLineGrid.h"
-#include "documents/common/LineBatch.h"
-#include "documents/purchases/PurchaseBill.h"
+#include "db/Decimal.h"
+#include "documents/purchases/PurchaseBills.h"
+#include "platform/MessageBox.h"
 
-// A logged-in company with vendors, a customer, two items and a second
-// location, and helpers that build and store purchase bills directly.
+#include <QPointer>
+#include <QStringList>
+#include <QVector>
+
+class QAbstractButton;
+class QLineEdit;
+
+// A logged-in company with vendors, a customer and two items, and the
+// purchase bill window opened the way the menu opens it.
 class PurchaseFixture : public DocumentFixture {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     static constexpr qint64 kBeta = 21001005;   // "Beta Supplies"
     static constexpr qint64 kDelta = 21001006;  // "Delta Mills"
-    static constexpr qint64 kGamma = 12001005;  // a customer
 
-    struct LineIn {
-        QString code;
-        QString qty;
-        QString rate;
-        QString gst;     // tax amount
-        QString sed = "0";
+    purchases::PurchaseBills* open();
+    bool typeCell(int row, int column, const QString& text);
+    QString cell(int row, int column);
+    // Types into a box as a user does (the text typed over a selection) and presses Enter.
+    static void type(QLineEdit* box, const QString& text);
+    void press(QAbstractButton* b);
+
+    // A bill as the user types it: Bolt 10 and Nut 2.5 with a blank row between.
+    struct Bill {
+        QString serial;  // empty: as proposed
+        QString vendorInv = "V-77";
+        QString vendor = "21001005";
+        QVector<QPair<QString, QString>> lines = {{"A010001", "10"}, {"A010002", "2.5"}};
+        QString carriage = "-9";
+        QString paid = "300";
+        bool cancelled = false;
     };
-    // Fills line `row` of the batch: value = qty x rate, value incl. tax = value + taxes.
-    static void fillLine(documents::LineBatch& lines, int row, const LineIn& l);
-    documents::LineBatch newLines();
+    void enter(const Bill& b);
+    // Enters and saves; returns the bill's TranNo, 0 when a box said why not.
+    qint64 save(const Bill& b);
 
-    // An entry for Beta Supplies, invoice "V-77", serial 1, at the default location.
-    purchases::BillEntry entry(documents::LineBatch& lines);
-    purchases::BillContext context() const;
-    // Checks then saves; fails the test when a check refuses.
-    qint64 store(purchases::BillEntry& e);
+    // Each ledger line as "code Dr|Cr amount".
+    QStringList ledger(qint64 tranNo);
+    qint64 lastBill();
+    db::Decimal amount(const QString& sql, const QVariantList& binds = {});
+
+    QPointer<purchases::PurchaseBills> win;
 };

@@ -1,6 +1,9 @@
 #include "documents/purchases/PurchaseFixture.h"
 
-#include "db/Connection.h"
+#include "documents/common/ItemLineGrid.h"
+#include "documents/common/LineBatch.h"
+#include "documents/common/TradeLines.h"
+#include "documents/common/TradePosting.h"
 #include "documents/purchases/PurchaseBills.h"
 #include "session/LoginState.h"
 
@@ -20,9 +23,10 @@ struct LineCase {
 
 class PurchaseLine : public PurchaseFixture, public ::testing::WithParamInterface<LineCase> {};
 
+// The bill's own line rules: discounts to the cent, taxes in whole units.
 TEST_P(PurchaseLine, ComputesDiscountToCentsAndTaxesToWholeUnits) {
     const LineCase& c = GetParam();
-    documents::LineBatch lines = newLines();
+    documents::LineBatch lines = documents::LineBatch::open(conn, documents::itemLineTable(), 0, 1);
     lines.setValue(0, "ItemCode", "A010001");
     lines.setValue(0, "StockIn", Decimal::fromString(c.qty).toVariant());
     lines.setValue(0, "Rate", Decimal::fromString(c.rate).toVariant());
@@ -31,7 +35,8 @@ TEST_P(PurchaseLine, ComputesDiscountToCentsAndTaxesToWholeUnits) {
     lines.setValue(0, "Tax1Rate", Decimal::fromString(c.taxRate).toVariant());
     lines.setValue(0, "Tax2RateType", 1);
     lines.setValue(0, "Tax2Rate", 0);
-    purchases::purchaseLine(lines, 0, "StockIn");
+    const documents::TradeDocumentConfig cfg = purchases::PurchaseBills::config();
+    documents::RecalcLine(lines, 0, documents::LineRules{cfg.quantityField, cfg.wholeUnitDiscount});
     auto at = [&](const char* column) { return Decimal::fromVariant(lines.value(0, column)); };
     EXPECT_EQ(at("DiscAmt"), Decimal::fromString(c.discount));
     EXPECT_EQ(at("ItemValue"), Decimal::fromString(c.value));
@@ -50,14 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
 class PurchaseBalance : public PurchaseFixture {};
 
 TEST_F(PurchaseBalance, CountsPostedUncancelledLinesOfTheYearAndCompany) {
-    EXPECT_EQ(purchases::partyBalanceText(conn, "21001005", session::loginState().FYID, 1), "0.00");
-    EXPECT_EQ(purchases::partyBalanceText(conn, "", session::loginState().FYID, 1), "0.00");
+    const int fy = session::loginState().FYID;
+    auto shown = [&](qint64 code) { return documents::balanceText(documents::accountBalance(conn, code, fy, 1)); };
+    EXPECT_EQ(shown(kBeta), "0.00");
     Voucher v;
     v.serial = 1;
-    v.lines = {{21001005, "400", {}}, {10001001, {}, "400"}};
+    v.lines = {{kBeta, "400", {}}, {10001001, {}, "400"}};
     storeVoucher(v);
     v.serial = 2;
-    v.lines = {{10001001, "1000", {}}, {21001005, {}, "1000"}};
+    v.lines = {{10001001, "1000", {}}, {kBeta, {}, "1000"}};
     storeVoucher(v);
     for (auto [posted, cancelled, company] : {std::tuple{false, false, 1}, {true, true, 1}, {true, false, 2}}) {
         Voucher other;
@@ -65,11 +71,10 @@ TEST_F(PurchaseBalance, CountsPostedUncancelledLinesOfTheYearAndCompany) {
         other.posted = posted;
         other.cancelled = cancelled;
         other.companyId = company;
-        other.lines = {{21001005, "77", {}}, {10001001, {}, "77"}};
+        other.lines = {{kBeta, "77", {}}, {10001001, {}, "77"}};
         storeVoucher(other);
     }
-    EXPECT_EQ(purchases::partyBalanceText(conn, "21001005", session::loginState().FYID, 1), "600.00 Cr");
-    EXPECT_EQ(purchases::partyBalanceText(conn, "10001001", session::loginState().FYID, 1), "600.00 Dr");
+    EXPECT_EQ(shown(kBeta), "600.00 Cr");
 }
 
 }  // namespace

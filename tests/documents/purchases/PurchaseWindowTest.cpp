@@ -1,11 +1,12 @@
 #include "documents/purchases/PurchaseFixture.h"
 
+#include "documents/purchases/PurchaseBill.h"
+
 #include "PdfText.h"
 #include "db/Connection.h"
 #include "documents/common/FindForm.h"
 #include "documents/common/ItemLineGrid.h"
-#include "documents/purchases/PurchaseBills.h"
-#include "platform/MessageBox.h"
+#include "documents/common/SettlementLedger.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
@@ -16,89 +17,22 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using db::Decimal;
 using documents::FindForm;
-using purchases::PurchaseBills;
 namespace C = documents::ItemColumn;
 
 namespace {
 
 class PurchaseWindow : public PurchaseFixture {
 protected:
-    void TearDown() override {
-        delete win.data();
-        PurchaseFixture::TearDown();
-    }
-    PurchaseBills* open() {
-        win = qobject_cast<PurchaseBills*>(
-            platform::WindowRegistry::instance().open("PurchaseBills", platform::WindowMode::Child));
-        if (win) {
-            win->show();
-            win->activateWindow();
-            (void)QTest::qWaitForWindowActive(win);
-        }
-        return win;
-    }
-    bool typeCell(int row, int column, const QString& text) {
-        documents::ItemLineGrid* g = win->Grid;
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(row, column));
-        QTest::keyClick(g, Qt::Key_F2);
-        auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
-        if (!ed) return false;
-        ed->selectAll();
-        QTest::keyClick(ed, Qt::Key_Delete);
-        QTest::keyClicks(ed, text);
-        QTest::keyClick(ed, Qt::Key_Return);
-        return true;
-    }
-    QString cell(int row, int column) { return win->Grid->lineModel()->cellText(row, column); }
-    static void type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-    struct Bill {
-        QString vendorInv = "V-77";
-        QString vendor = "21001005";
-        QVector<QPair<QString, QString>> lines = {{"A010001", "10"}, {"A010002", "2.5"}};
-        QString carriage = "-9";
-        QString paid = "300";
-    };
-    void enter(const Bill& b) {
-        type(win->D1, b.vendorInv);
-        type(win->PartyCodeTxt, b.vendor);
-        int row = 0;
-        for (const auto& [code, qty] : b.lines) {
-            EXPECT_TRUE(typeCell(row, C::ItemCode, code)) << code.toStdString();
-            EXPECT_TRUE(typeCell(row, C::Quantity, qty)) << code.toStdString();
-            row += 2;  // a blank row between lines
-        }
-        type(win->Carriage, b.carriage);
-        type(win->Received, b.paid);
-    }
-    void press(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    QStringList ledger(qint64 t) {
-        QStringList out;
-        QSqlQuery q = db::exec(conn, "SELECT AccCode, Debit, Credit FROM SubTransactions WHERE TranNo = ? ORDER BY Serial", {t});
-        while (q.next())
-            out << q.value(0).toString() + (q.value(1).isNull() ? " Cr " + Decimal::fromVariant(q.value(2)).toString(2)
-                                                                : " Dr " + Decimal::fromVariant(q.value(1)).toString(2));
-        return out;
-    }
-    qint64 lastBill() { return value("SELECT MAX(TranNo) FROM Transactions WHERE TranType = 21").toLongLong(); }
-    Decimal amount(const QString& sql, const QVariantList& binds = {}) { return Decimal::fromVariant(value(sql, binds)); }
-    // The text of the next previewed report.
     QString printed(const std::function<void()>& action) {
         QString text;
         platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
@@ -106,9 +40,13 @@ protected:
         platform::clearPreviewHandler();
         return text;
     }
-
-    QPointer<PurchaseBills> win;
+    QString column(qint64 t, const QString& c) {
+        return value(QString("SELECT \"%1\" FROM Transactions WHERE TranNo = ?").arg(c), {t}).toString();
+    }
 };
+
+const QString kGroups = "(Bolt - 10Pcs @Rs.10.5 =Rs.105 +S.Tax Rs.17 =Rs.122) "
+                        "(Nut - 2.5Kg @Rs.200 =Rs.500 +S.Tax Rs.87 =Rs.587) ";
 
 TEST_F(PurchaseWindow, ABillTypedSavedReopenedEditedAgreesInEveryTable) {
     ASSERT_TRUE(open());
@@ -117,14 +55,16 @@ TEST_F(PurchaseWindow, ABillTypedSavedReopenedEditedAgreesInEveryTable) {
     EXPECT_EQ(win->IncomeCode->text(), "50001002");
     EXPECT_EQ(win->IncomeAcc->text(), "Purchases");
     EXPECT_EQ(win->lines().rowCount(), 500);
-    Bill b;
-    enter(b);
-    // The vendor fill: name read-only, terms from the account.
+    enter(Bill{});
+    type(win->D2, "4");
+    type(win->D2Dt, "02-07");
+    // The vendor fill: name read-only, terms from the account, no employee.
     EXPECT_EQ(win->PartyNameTxt->text(), "Beta Supplies");
     EXPECT_TRUE(win->PartyNameTxt->isReadOnly());
-    EXPECT_EQ(win->PartyAddress->toPlainText(), "4 Mill Road");
+    EXPECT_EQ(win->PartyAddress->text(), "4 Mill Road");
     EXPECT_EQ(win->Terms->text(), "30 days");
-    // Purchase price as the rate, whole-unit taxes, halves to even.
+    EXPECT_EQ(win->EmpList->currentText(), "");
+    // Purchase price as the rate, whole-unit taxes with halves to even.
     EXPECT_EQ(cell(0, C::Rate), "10.50");
     EXPECT_EQ(cell(0, C::Tax1Amt), "17.00");
     EXPECT_EQ(cell(2, C::Tax2Amt), "2.00");
@@ -132,7 +72,6 @@ TEST_F(PurchaseWindow, ABillTypedSavedReopenedEditedAgreesInEveryTable) {
     EXPECT_EQ(win->TExc->text(), "605.00");
     EXPECT_EQ(win->GST->text(), "102.00");
     EXPECT_EQ(win->TInc->text(), "709.00");
-    EXPECT_EQ(win->Carriage->text(), "(9.00)");
     EXPECT_EQ(win->NetTotal->text(), "700.00");
     EXPECT_EQ(win->Balance->text(), "400.00");
     EXPECT_EQ(win->AmtWords->text(), session::loginState().CurrencyName + " seven hundred and 00/100 only.");
@@ -142,72 +81,220 @@ TEST_F(PurchaseWindow, ABillTypedSavedReopenedEditedAgreesInEveryTable) {
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     const qint64 t = lastBill();
     EXPECT_EQ(win->DocNo->text(), "2");  // a new bill follows
+
+    // Header.
+    EXPECT_EQ(column(t, "DocNo"), "1");
+    EXPECT_EQ(column(t, "D1"), "V-77");
+    EXPECT_EQ(column(t, "D2"), "4");
+    EXPECT_EQ(column(t, "D2Date"), "02-07");
+    EXPECT_EQ(column(t, "PartyCode"), "50001002");
+    EXPECT_EQ(column(t, "PartyCode2"), "21001005");
+    EXPECT_EQ(column(t, "Text1"), "Beta Supplies");
+    EXPECT_EQ(column(t, "Nature"), "30 days");
+    EXPECT_EQ(column(t, "WordsAmt"), "seven hundred and 00/100 only.");
+    for (auto [c, expected] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Tax1", "102"}, {"Tax2", "2"}, {"Carriage", "-9"}, {"TrAmount", "700"}, {"Received", "300"},
+             {"Balance", "400"}, {"Discount", "0"}, {"AdditionalTax", "0"}})
+        EXPECT_EQ(Decimal::fromVariant(column(t, c)), Decimal::fromString(expected)) << c;
+    // Lines: numbered without the gap, quantities in.
+    QSqlQuery s = db::exec(conn, "SELECT Serial || ' ' || ItemCode || ' ' || StockIn || ' ' || COALESCE(StockOut, '-') || "
+                                 "' ' || Packs FROM StockFlow WHERE TranNo = ? ORDER BY Serial", {t});
+    QStringList stock;
+    while (s.next()) stock << s.value(0).toString();
+    EXPECT_EQ(stock, (QStringList{"1 A010001 10.0 - 1", "2 A010002 2.5 - 1"}));
+    // Ledger lines in their order, with their narrations.
     EXPECT_EQ(ledger(t), (QStringList{"50001002 Dr 605.00", "22001002 Dr 102.00", "22001003 Dr 2.00",
                                       "50001004 Cr 9.00", "21001005 Dr 300.00", "10001001 Cr 300.00",
                                       "21001005 Cr 700.00"}));
-    EXPECT_EQ(value("SELECT \"Desc\" FROM SubTransactions WHERE TranNo = ? AND AccCode = 10001001", {t}).toString(),
-              "Beta Supplies - Invoice No 1/V-77");
-    EXPECT_EQ(rows("StockFlow", "TranNo = ? AND StockIn > 0", {t}), 2);
-    EXPECT_EQ(value("SELECT GROUP_CONCAT(Serial) FROM StockFlow WHERE TranNo = ?", {t}).toString(), "1,2");
-    EXPECT_EQ(amount("SELECT TrAmount - TotPayment FROM AgingCr WHERE TranNo = ? AND VendorInvNo = 'V-77'", {t}),
-              Decimal::fromString("400"));
-    // The vendor's balance beside the code on the next bill.
-    type(win->PartyCodeTxt, "21001005");
-    EXPECT_EQ(win->PartyBal->text(), session::loginState().AutoPost ? "400.00 Cr" : "0.00");
+    QSqlQuery n = db::exec(conn, "SELECT \"Desc\" FROM SubTransactions WHERE TranNo = ? ORDER BY Serial", {t});
+    QStringList narrations;
+    while (n.next()) narrations << n.value(0).toString();
+    EXPECT_EQ(narrations, (QStringList{"Beta Supplies - " + kGroups, "Beta Supplies - " + kGroups,
+                                       "Beta Supplies - " + kGroups, "Beta Supplies - " + kGroups, kGroups,
+                                       "Beta Supplies - Invoice No 1/V-77", kGroups}));
+    // The payable open item under the vendor's invoice number.
+    QSqlQuery a = db::exec(conn, "SELECT DocNo, VendorInvNo, PartyCode, TranType, TrAmount, TrAmountExTax, Payment, "
+                                 "TotPayment FROM AgingCr WHERE TranNo = ?", {t});
+    ASSERT_TRUE(a.next());
+    EXPECT_EQ(a.value(0).toInt(), 1);
+    EXPECT_EQ(a.value(1).toString(), "V-77");
+    EXPECT_EQ(a.value(2).toLongLong(), kBeta);
+    EXPECT_EQ(a.value(3).toInt(), 21);
+    EXPECT_EQ(Decimal::fromVariant(a.value(4)), Decimal::fromString("700"));
+    EXPECT_EQ(Decimal::fromVariant(a.value(5)), Decimal::fromString("102"));
+    EXPECT_EQ(Decimal::fromVariant(a.value(6)), Decimal::fromString("300"));
+    EXPECT_EQ(Decimal::fromVariant(a.value(7)), Decimal::fromString("300"));
+    EXPECT_FALSE(a.next());
+    const documents::LedgerSums sums = documents::ledgerSums(conn, t);
+    EXPECT_EQ(sums.debit, sums.credit);
 
-    // Reopened by "Last": the stored copies show, then an edit pays more.
+    // Reopened by "Last": the stored copies show; an edit pays in full.
     db::exec(conn, "UPDATE AccLevel3 SET AccName = 'Beta Supplies Ltd' WHERE AccCode = 21001005");
     press(win->RetBttn);
     EXPECT_EQ(win->RecordMode, 0);
     EXPECT_EQ(win->PartyNameTxt->text(), "Beta Supplies");
-    EXPECT_EQ(win->D1->text(), "V-77");
     EXPECT_EQ(win->NetTotal->text(), "700.00");
     EXPECT_EQ(win->Received->text(), "300.00");
-    EXPECT_EQ(cell(1, C::ItemCode), "A010002");  // renumbered without the gap
+    EXPECT_EQ(cell(1, C::ItemCode), "A010002");
+    EXPECT_EQ(win->lines().rowCount(), 500);
     type(win->Received, "700");
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(ledger(t), (QStringList{"50001002 Dr 605.00", "22001002 Dr 102.00", "22001003 Dr 2.00",
                                       "50001004 Cr 9.00", "10001001 Cr 700.00"}));
-    EXPECT_EQ(rows("AgingCr", "TranNo = ?", {t}), 1);
     EXPECT_EQ(amount("SELECT TotPayment FROM AgingCr WHERE TranNo = ?", {t}), Decimal::fromString("700"));
-    EXPECT_EQ(amount("SELECT Received FROM Transactions WHERE TranNo = ?", {t}), Decimal::fromString("700"));
     EXPECT_EQ(rows("Transactions", "TranType = 21"), 1);
 }
 
-TEST_F(PurchaseWindow, TheCashVendorMustBePaidInFull) {
+struct LedgerCase {
+    const char* name;
+    const char* vendor;
+    const char* carriage;
+    const char* paid;
+    QStringList lines;
+};
+
+class PurchaseLedger : public PurchaseFixture, public ::testing::WithParamInterface<LedgerCase> {};
+
+TEST_P(PurchaseLedger, LinesFollowWhatWasPaidAndTheCarriage) {
+    const LedgerCase& c = GetParam();
     ASSERT_TRUE(open());
     Bill b;
-    b.vendor = "21001001";
+    b.vendor = c.vendor;
+    b.lines = {{"A010001", "10"}};
+    b.carriage = c.carriage;
+    b.paid = c.paid;
+    const qint64 t = save(b);
+    ASSERT_GT(t, 0);
+    EXPECT_EQ(ledger(t), c.lines);
+    // The open item is written for the cash vendor too, settled by what was paid.
+    EXPECT_EQ(rows("AgingCr", "TranNo = ?", {t}), 1);
+    EXPECT_EQ(amount("SELECT TotPayment FROM AgingCr WHERE TranNo = ?", {t}), Decimal::fromString(c.paid));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PurchaseLedger,
+    ::testing::Values(
+        LedgerCase{"OnCredit", "21001005", "0", "0", {"50001002 Dr 105.00", "22001002 Dr 17.00", "21001005 Cr 122.00"}},
+        LedgerCase{"PaidInFullWithCarriage", "21001005", "50", "172",
+                   {"50001002 Dr 105.00", "22001002 Dr 17.00", "50001004 Dr 50.00", "10001001 Cr 172.00"}},
+        LedgerCase{"CashVendorPaidInFull", "21001001", "0", "122",
+                   {"50001002 Dr 105.00", "22001002 Dr 17.00", "10001001 Cr 122.00"}}),
+    [](const ::testing::TestParamInfo<LedgerCase>& i) { return std::string(i.param.name); });
+
+struct Fault {
+    const char* name;
+    std::function<void(purchases::PurchaseBills&)> apply;
+    QString message;
+};
+
+// All faults at once show the first refusal; taking them away one by one from
+// the front shows each following refusal in turn, and nothing is written.
+TEST_F(PurchaseWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
+    ASSERT_TRUE(open());
+    Bill first;
+    first.lines = {{"A010001", "10"}};
+    first.carriage = "0";
+    first.paid = "0";
+    ASSERT_GT(save(first), 0);  // serial 1, V-77, today
+    const session::LoginState& s = session::loginState();
+    const QVector<Fault> faults = {
+        {"DuplicateSerial", [](purchases::PurchaseBills& w) { type(w.DocNo, "1"); },
+         "This Serial No. already exists. Saving this would create duplicate values."},
+        {"BeforeYear", [&](purchases::PurchaseBills& w) { w.TrDate->setDate(s.FYStart.addDays(-1)); },
+         "Transaction date cannot be before starting date of financial year."},
+        {"AfterYear", [&](purchases::PurchaseBills& w) { w.TrDate->setDate(s.FYEnd.addDays(1)); },
+         "Transaction date cannot be after ending date of financial year."},
+        {"NoSerial", [](purchases::PurchaseBills& w) { type(w.DocNo, ""); }, "Serial number must be a numeric figure."},
+        {"NoVendorInvoice", [](purchases::PurchaseBills& w) { type(w.D1, ""); }, "Select correct vendor invoice number."},
+        {"NoExpenseAccount", [](purchases::PurchaseBills& w) { type(w.IncomeCode, ""); }, "Select a correct expense account."},
+        {"NoVendor", [](purchases::PurchaseBills& w) { type(w.PartyCodeTxt, ""); },
+         "Select a correct vendor. You may select Account Code '21001001' for a Retail / Cash Purchase."},
+        {"CashVendorOnCredit", [](purchases::PurchaseBills& w) { type(w.PartyCodeTxt, "21001001"); },
+         "Select a correct vendor to give credit for balance amount. Credit cannot be given to a Retail / Cash "
+         "Purchase Account."},
+        {"NoLocation", [](purchases::PurchaseBills& w) { w.LocationList->setEditText("Nowhere"); },
+         "Select a correct location of inventory."},
+        {"WrongJob", [](purchases::PurchaseBills& w) { w.JobList->setEditText("J-99"); },
+         "Select a correct job or leave it blank if you do not want to save a job reference."},
+        {"WrongEmployee", [](purchases::PurchaseBills& w) { w.EmpList->setEditText("Nobody"); },
+         "Select a correct employee or leave it blank if you do not want to save an employee reference."},
+        {"NetBelowZero", [](purchases::PurchaseBills& w) { type(w.Carriage, "-1000"); },
+         "The net total of this bill is below zero. Correct the carriage or the lines before saving."},
+        {"PaidAboveNet", [](purchases::PurchaseBills& w) { type(w.Received, "122.01"); },
+         "Amount paid cannot be greater then the total payable."},
+        {"CustomerAsVendor", [](purchases::PurchaseBills& w) { type(w.PartyCodeTxt, "12001005"); },
+         purchases::text::kNotVendor},
+        {"IncomeAsExpense", [](purchases::PurchaseBills& w) { type(w.IncomeCode, "40001001"); },
+         purchases::text::kNotPurchaseAccount},
+        {"SameVendorInvoice", [](purchases::PurchaseBills& w) { type(w.D1, "v-77"); },
+         "Another bill of this party with the same invoice number and date is already stored, so the two could "
+         "not be settled apart. Change the invoice number or the date."},
+    };
+    platform::ScriptedMessages boxes;
+    for (int i = 0; i < faults.size(); ++i) {
+        press(win->CancelBttn);  // a fresh bill
+        Bill b;
+        b.vendorInv = "V-90";
+        b.lines = {{"A010001", "10"}};
+        b.carriage = "0";
+        b.paid = "0";
+        enter(b);
+        for (int j = faults.size() - 1; j >= i; --j) faults[j].apply(*win);
+        boxes.clear();
+        press(win->SaveBttn);
+        ASSERT_EQ(boxes.count(), 1) << faults[i].name;
+        EXPECT_EQ(boxes.last().text, faults[i].message) << faults[i].name;
+        EXPECT_EQ(boxes.last().title, "Cannot Save") << faults[i].name;
+        EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+        EXPECT_TRUE(win->SaveBttn->isEnabled());
+    }
+    EXPECT_EQ(rows("Transactions", "TranType = 21"), 1);
+}
+
+TEST_F(PurchaseWindow, ASettledBillKeepsItsKeyAndACancelledOneHasNoOpenItem) {
+    ASSERT_TRUE(open());
+    Bill b;
+    b.lines = {{"A010001", "10"}};
+    b.paid = "0";
     b.carriage = "0";
-    b.paid = "100";
-    enter(b);
+    const qint64 t = save(b);
+    ASSERT_GT(t, 0);
+    const session::LoginState& s = session::loginState();
+    const qint64 payment = db::exec(conn, "INSERT INTO Transactions (DocNo, TranType, TranDate, FYID, CompanyID, "
+                                          "UserAdded, UserEdited, Posted) VALUES (1, 48, ?, ?, 1, 1, 1, 1)",
+                                    {QDate::currentDate().toString(Qt::ISODate), s.FYID})
+                               .lastInsertId()
+                               .toLongLong();
+    const auto open = documents::OpenInvoiceBalance(conn, {documents::AgingTable::AgingCr, {}, s.FYID, 1, kBeta});
+    ASSERT_EQ(open.size(), s.AutoPost ? 1 : 0);
+    if (open.isEmpty()) return;
+    documents::SettlementAmounts paid;
+    paid.payment = paid.totPayment = Decimal::fromString("30");
+    documents::writeGridItems(conn, documents::AgingTable::AgingCr, payment, kBeta,
+                              {documents::settlementItem(48, 1, QDate::currentDate(), open[0], paid)}, s.FYID, 1);
+    press(win->RetBttn);
+    type(win->D1, "V-78");
     platform::ScriptedMessages boxes;
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, purchases::text::kCashVendorBalance);
-    EXPECT_EQ(boxes.last().title, "Cannot Save");
-    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
-    EXPECT_EQ(rows("Transactions", "TranType = 21"), 0);
-    EXPECT_TRUE(win->SaveBttn->isEnabled());
-
-    type(win->Received, "709");
+    EXPECT_EQ(boxes.last().text, "Payments have been settled against this bill, so its serial, date and party cannot be changed.");
+    // The same key saves; cancelled, the bill keeps its lines but no open item.
+    type(win->D1, "V-77");
+    win->CancelOption->setChecked(true);
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
-    const qint64 t = lastBill();
-    EXPECT_EQ(ledger(t), (QStringList{"50001002 Dr 605.00", "22001002 Dr 102.00", "22001003 Dr 2.00",
-                                      "10001001 Cr 709.00"}));
-    EXPECT_EQ(amount("SELECT TrAmount - TotPayment FROM AgingCr WHERE TranNo = ?", {t}), Decimal());
+    EXPECT_EQ(rows("AgingCr", "TranNo = ?", {t}), 0);
+    EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {t}), 3);
+    EXPECT_EQ(rows("StockFlow", "TranNo = ?", {t}), 1);
 }
 
 TEST_F(PurchaseWindow, AnEditAfterTheStockSettingChangedStoresTheNewFlag) {
-    db::exec(conn, "UPDATE Companies SET StockMovement = 23 WHERE CompanyID = 1");
+    db::exec(conn, "UPDATE Companies SET StockMovement = 23 WHERE CompanyID = 1");  // bills move stock
     ASSERT_TRUE(open());
-    enter(Bill{});
-    press(win->SaveBttn);
-    const qint64 t = lastBill();
+    const qint64 t = save(Bill{});
     EXPECT_EQ(value("SELECT InvLedger FROM Transactions WHERE TranNo = ?", {t}).toInt(), 0);
-    db::exec(conn, "UPDATE Companies SET StockMovement = 13 WHERE CompanyID = 1");
+    db::exec(conn, "UPDATE Companies SET StockMovement = 13 WHERE CompanyID = 1");  // gate passes move it
     press(win->RetBttn);
     press(win->SaveBttn);
     EXPECT_EQ(value("SELECT InvLedger FROM Transactions WHERE TranNo = ?", {t}).toInt(), 1);
@@ -216,21 +303,19 @@ TEST_F(PurchaseWindow, AnEditAfterTheStockSettingChangedStoresTheNewFlag) {
 TEST_F(PurchaseWindow, PrintAndVoucherReadTheSavedBill) {
     ASSERT_TRUE(open());
     platform::ScriptedMessages boxes;
-    // Refused: nothing prints.
-    EXPECT_EQ(printed([&] { press(win->PrintBill); }), QString());
+    EXPECT_EQ(printed([&] { press(win->PrintBill); }), QString());  // refused: nothing prints
     EXPECT_EQ(boxes.last().text, "Select correct vendor invoice number.");
 
-    Bill b;
-    enter(b);
+    enter(Bill{});
     type(win->D2, "4");
     type(win->D2Dt, "02-07");
     win->CancelOption->setChecked(true);
     const QString bill = printed([&] { press(win->findChild<QPushButton*>("PrintBill_0")); });
     for (const char* expected :
          {"PURCHASE INVOICE", "Purchase No. 1", "From: M/s Beta Supplies", "Vendor Invoice No. V-77",
-          "Purchase Order No. 4", "Purchase Order Date 02-07", "CANCELLED", "Bolt 10.00 Pcs 10.50 105.00 16% 17.00 122.00",
-          "Nut 2.50 Kg 200.00 500.00 17% 85.00 587.00", "605.00 102.00 709.00", "(9.00)", "700.00",
-          "seven hundred and 00/100 only.", "Authorized Signatures", "Prepared By: Administrator"})
+          "Purchase Order No. 4", "Purchase Order Date 02-07", "CANCELLED", "1 Bolt 10.00 Pcs 10.50 105.00 16% 17.00 122.00",
+          "2 Nut 2.50 Kg 200.00 500.00 17% 85.00 587.00", "Totals Rs 605.00 102.00 709.00", "Carriage & Freight Rs (9.00)",
+          "Net Total Rs 700.00", "seven hundred and 00/100 only.", "Authorized Signatures", "Prepared By: Administrator"})
         EXPECT_TRUE(bill.contains(QString::fromUtf8(expected))) << expected << "\n" << bill.toStdString();
     EXPECT_EQ(win->DocNo->text(), "2");  // a new bill after the preview
     EXPECT_FALSE(session::loginState().VoucherRst);
@@ -248,20 +333,18 @@ TEST_F(PurchaseWindow, PrintAndVoucherReadTheSavedBill) {
 }
 
 TEST_F(PurchaseWindow, TheFindListSearchesLiterallyAndOpensTheBill) {
-    for (auto [serial, inv, vendor] : std::initializer_list<std::tuple<const char*, const char*, qint64>>{
-             {"1", "77", kBeta}, {"2", "A77", kDelta}, {"3", "%77", kBeta}}) {
-        documents::LineBatch lines = newLines();
-        fillLine(lines, 0, {"A010001", "1", "10", "0"});
-        purchases::BillEntry e = entry(lines);
-        e.serialText = serial;
-        e.vendorInvNo = inv;
-        e.vendorCode = QString::number(vendor);
-        e.vendorName = vendor == kBeta ? "Beta Supplies" : "Delta Mills";
-        e.cancelled = QString(serial) == "2";
-        store(e);
-    }
     ASSERT_TRUE(open());
-    addOperator(2);
+    for (auto [inv, vendor] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"77", "21001005"}, {"A77", "21001006"}, {"%77", "21001005"}}) {
+        Bill b;
+        b.vendorInv = inv;
+        b.vendor = vendor;
+        b.lines = {{"A010001", "1"}};
+        b.carriage = "0";
+        b.paid = "0";
+        b.cancelled = QString(inv) == "A77";
+        ASSERT_GT(save(b), 0);
+    }
     bool ran = false;
     platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
         auto* f = qobject_cast<FindForm*>(w);
@@ -279,18 +362,20 @@ TEST_F(PurchaseWindow, TheFindListSearchesLiterallyAndOpensTheBill) {
             QTest::mouseClick(f->FindBttn, Qt::LeftButton);
         };
         EXPECT_EQ(column(0), (QStringList{"1", "2", "3"}));
+        EXPECT_EQ(column(2), (QStringList{"77", "A77", "%77"}));
         EXPECT_EQ(column(10), (QStringList{"", "Cancelled", ""}));
         find("Vendor Invoice No.", "77");
         EXPECT_EQ(column(0), QStringList{"1"});
         find("Vendor Invoice No.", "%77");  // the sign is a character, not a wildcard
         EXPECT_EQ(column(0), QStringList{"3"});
-        find("Vendor Name", "mill");
+        find("Vendor Name", "MILL");
         EXPECT_EQ(column(0), QStringList{"2"});
-        EXPECT_EQ(column(9), QStringList{"Posted"});
+        EXPECT_EQ(column(10), QStringList{"Cancelled"});
         platform::ScriptedMessages boxes;
         find("Serial No.", "x");
         EXPECT_EQ(boxes.last().text, "Give serial no. to find.");
-        find("Amount", "10.0");
+        EXPECT_EQ(boxes.last().title, "Cannot Find");
+        find("Amount", "12.5");
         EXPECT_EQ(column(0), (QStringList{"1", "2", "3"}));
         find("Serial No.", "3");
         f->TranGrid->setCurrentIndex(f->rowsModel()->index(0, 0));
@@ -302,28 +387,44 @@ TEST_F(PurchaseWindow, TheFindListSearchesLiterallyAndOpensTheBill) {
     EXPECT_EQ(win->RecordMode, 0);
     EXPECT_EQ(win->DocNo->text(), "3");
     EXPECT_EQ(win->D1->text(), "%77");
-    EXPECT_EQ(win->NetTotal->text(), "10.00");
+    EXPECT_EQ(win->NetTotal->text(), "12.50");
+}
+
+TEST_F(PurchaseWindow, ThePurchaseOrderSerialProposesItsDate) {
+    const session::LoginState& s = session::loginState();
+    for (auto [serial, posted, cancel] : {std::tuple{7, 1, 0}, {8, 0, 0}, {9, 1, 1}})
+        db::exec(conn, "INSERT INTO Transactions (DocNo, TranType, TranDate, FYID, CompanyID, UserAdded, UserEdited, "
+                       "Posted, Cancel) VALUES (?, 92, ?, ?, 1, 1, 1, ?, ?)",
+                 {serial, s.FYStart.addDays(serial).toString(Qt::ISODate), s.FYID, posted, cancel});
+    ASSERT_TRUE(open());
+    type(win->D2, "7");
+    EXPECT_EQ(win->D2Dt->text(), s.FYStart.addDays(7).toString("dd/MM/yyyy"));
+    for (const char* other : {"8", "9", "x"}) {
+        type(win->D2Dt, "kept");
+        type(win->D2, other);
+        EXPECT_EQ(win->D2Dt->text(), "kept") << other;
+    }
 }
 
 TEST_F(PurchaseWindow, DeletingAPostedBillAsksThePostRight) {
-    documents::LineBatch lines = newLines();
-    fillLine(lines, 0, {"A010001", "1", "10", "0"});
-    purchases::BillEntry e = entry(lines);
-    const qint64 t = store(e);
+    ASSERT_TRUE(open());
+    win->PostOpt->setChecked(true);
+    const qint64 t = save(Bill{});
+    db::exec(conn, "UPDATE Transactions SET Posted = 1 WHERE TranNo = ?", {t});
+    delete win.data();
     addOperator(2);
     withhold(161, 2);
     login(2);
     session::reloadItemList();
     ASSERT_TRUE(open());
+    EXPECT_FALSE(win->PostBttn->isEnabled());
     session::loginState().LedgerRef = qint32(t);
     win->EditingRecord();
     platform::ScriptedMessages boxes;
-    boxes.answer(platform::Button::Yes);
     press(win->DelBttn);
     ASSERT_GE(boxes.count(), 1);
     EXPECT_TRUE(boxes.shown().first().text.startsWith("You do not have access to ")) << boxes.last().text.toStdString();
     EXPECT_EQ(rows("Transactions", "TranNo = ?", {t}), 1);
-    EXPECT_FALSE(win->PostBttn->isEnabled());
 }
 
 }  // namespace

@@ -172,6 +172,7 @@ QVariant ItemLineModel::data(const QModelIndex& index, int role) const {
 
 QVariant ItemLineModel::headerData(int section, Qt::Orientation o, int role) const {
     if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ItemColumn::Count) return {};
+    if (params_.captions.contains(section)) return params_.captions.value(section);
     if (section == ItemColumn::Amount) return params_.amountCaption;
     if (section == ItemColumn::ValueExclTax) return params_.valueCaption;
     return QString(kColumns[section].blanks, QLatin1Char(' ')) + QString::fromLatin1(kColumns[section].caption);

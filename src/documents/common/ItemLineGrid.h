@@ -3,6 +3,11 @@
 #include "documents/common/LineBatch.h"
 #include "documents/common/LineGrid.h"
 
+<<<<<<< HEAD
+=======
+#include <QAbstractTableModel>
+#include <QHash>
+>>>>>>> h-invoice
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -60,6 +65,8 @@ struct ItemLineParams {
     std::function<void(LineBatch&, int row, const QString& quantityField)> computeLineKeepTax;
     // Negative quantities, rates, discounts and taxes are refused.
     bool refuseNegative = false;
+    // Column captions where a window's differ from the defaults, by column.
+    QHash<int, QString> captions;
     // Told of every numeric quantity typed, before the cell's check decides.
     std::function<void(int row, const db::Decimal& quantity)> quantityTyped;
 };

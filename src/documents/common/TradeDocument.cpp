@@ -177,6 +177,10 @@ void TradeDocument::buildTradeControls() {
     gp.shownColumns = {ItemColumn::ItemCode, ItemColumn::Description, ItemColumn::Quantity, ItemColumn::Unit,
                        ItemColumn::Rate, ItemColumn::ValueExclTax, ItemColumn::Tax1Rate, ItemColumn::Tax1Amt,
                        ItemColumn::ValueInclTax};
+    auto blanks = [](int n, const char* text) { return QString(n, QLatin1Char(' ')) + QString::fromLatin1(text); };
+    gp.captions = {{ItemColumn::ItemCode, blanks(5, "Item Code")},   {ItemColumn::Description, blanks(2, "Description")},
+                   {ItemColumn::Quantity, blanks(5, "Quantity")},    {ItemColumn::Rate, blanks(9, "Rate")},
+                   {ItemColumn::Tax1Amt, blanks(1, "GST Amount")},   {ItemColumn::ValueInclTax, blanks(3, "Value Incl. Tax")}};
     gp.rateColumn = config_.priceField;
     gp.copyTaxRates = true;
     gp.taxAmountsTyped = true;
@@ -928,15 +932,11 @@ void TradeDocument::convertPressed(int index) {
     if (!session::RightsCheck(c.right, this)) return;
     commitLineEdits();
     if (CancelOption->isChecked()) {
-        platform::inform(this,
-                         QStringLiteral("This sale invoice is cancelled. A cancelled sale invoice cannot be converted."),
-                         QStringLiteral("Cannot Save"));
+        platform::inform(this, config_.cancelledConversionText, QStringLiteral("Cannot Save"));
         return;
     }
     if (!PostOpt->isChecked()) {
-        platform::inform(this,
-                         QStringLiteral("This sale invoice has not been posted. An un-posted invoice cannot be converted."),
-                         QStringLiteral("Cannot Save"));
+        platform::inform(this, config_.unpostedConversionText, QStringLiteral("Cannot Save"));
         return;
     }
     if (RecordMode == 0 && c.refused) {

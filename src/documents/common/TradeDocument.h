@@ -99,6 +99,10 @@ struct TradeDocumentConfig {
     QString secondClassText = QStringLiteral("The account in the income account box is not an income account. "
                                              "Select an income account from the list.");
     QString documentWord = QStringLiteral("invoice");  // in the sound-behaviour refusals
+    QString cancelledConversionText =
+        QStringLiteral("This sale invoice is cancelled. A cancelled sale invoice cannot be converted.");
+    QString unpostedConversionText =
+        QStringLiteral("This sale invoice has not been posted. An un-posted invoice cannot be converted.");
 };
 
 // The trade document window: header with a party and a second account, the

@@ -437,6 +437,7 @@ TEST_F(SaleInvoicesTest, EditWithABlankRowRenumbersAndKeepsLineKeysThenDeleteTak
 
 TEST_F(SaleInvoicesTest, ShortStockWarnsCountingEveryLineOfTheItemButNotServices) {
     addStock("P001", "5");
+    session::loginState().InvSI = 0;  // sale invoices move stock
     open();
     platform::ScriptedMessages boxes;
     typeInto(win->PartyCodeTxt, "12001002");
@@ -481,6 +482,76 @@ TEST_F(SaleInvoicesTest, NegativeAndOversizedLineValuesAreRefused) {
     EXPECT_EQ(cell(0, C::ValueInclTax), "205.00");
     typeCell(0, C::Quantity, "3");
     EXPECT_EQ(cell(0, C::Tax1Amt), "0.00");
+}
+
+TEST_F(SaleInvoicesTest, ASettledInvoiceKeepsItsSerialDateAndCustomer) {
+    platform::ScriptedMessages boxes;
+    open();
+    typeInto(win->PartyCodeTxt, "12001002");
+    enterLine(0, "SERVICE", "1", "100");
+    press(win->SaveBttn);
+    const qint64 tranNo = win->LastTranNo;
+    // A receipt has settled part of it.
+    const qint64 receipt = storeSimple(1, "40");
+    db::addRow(conn, "AgingDr", {"TranNo", "DocNo", "TranDate", "PartyCode", "TranType", "Payment", "TotPayment", "FYID",
+                                 "CompanyID"},
+               {receipt, 1, win->TrDate->date().toString(Qt::ISODate), 12001002, 43, 40, 40, session::loginState().FYID, 1});
+    press(win->RetBttn);
+    for (auto change : std::vector<std::function<void()>>{
+             [&] { win->DocNo->setText("5"); }, [&] { win->TrDate->setDate(win->TrDate->date().addDays(1)); },
+             [&] { typeInto(win->PartyCodeTxt, "12001001"); typeInto(win->PartyNameTxt, "Cash"); }}) {
+        press(win->CancelBttn);
+        change();
+        boxes.clear();
+        press(win->SaveBttn);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "Payments have been settled against this invoice, so its serial, date and party "
+                                     "cannot be changed.");
+    }
+    // Other changes save.
+    press(win->CancelBttn);
+    typeCell(0, C::Rate, "120");
+    boxes.clear();
+    press(win->SaveBttn);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_DOUBLE_EQ(value("SELECT TrAmount FROM AgingDr WHERE TranNo = ?", {tranNo}).toDouble(), 120);
+}
+
+TEST_F(SaleInvoicesTest, AStoredAdditionalTaxAndDiscountArePostedSoTheVoucherBalances) {
+    platform::ScriptedMessages boxes;
+    open();
+    typeInto(win->PartyCodeTxt, "12001002");
+    enterLine(0, "SERVICE", "1", "100");
+    press(win->SaveBttn);
+    const qint64 tranNo = win->LastTranNo;
+    // Another writer stored hidden amounts on the header.
+    db::exec(conn, "UPDATE Transactions SET AdditionalTax = 10, Discount = 4 WHERE TranNo = ?", {tranNo});
+    press(win->RetBttn);
+    EXPECT_EQ(win->NetTotal->text(), "106.00");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_DOUBLE_EQ(value("SELECT Credit FROM SubTransactions WHERE TranNo = ? AND AccCode = 22001002", {tranNo}).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(value("SELECT Debit FROM SubTransactions WHERE TranNo = ? AND AccCode = 60001002", {tranNo}).toDouble(), 4);
+    EXPECT_DOUBLE_EQ(value("SELECT SUM(COALESCE(Debit, 0)) - SUM(COALESCE(Credit, 0)) FROM SubTransactions WHERE TranNo = ?",
+                           {tranNo}).toDouble(), 0);
+}
+
+// A credit customer's is refused as received above the net total; the walk-in's, who pays the net total, here.
+TEST_F(SaleInvoicesTest, ANegativeNetTotalIsRefused) {
+    platform::ScriptedMessages boxes;
+    open();
+    typeInto(win->PartyCodeTxt, "12001001");
+    typeInto(win->PartyNameTxt, "Cash");
+    enterLine(0, "SERVICE", "1", "100");
+    // A lone minus sign is no number and turns to 0.00 at once, so the sign goes in front last.
+    typeInto(win->Carriage, "150");
+    QTest::keyClick(win->Carriage, Qt::Key_Home);
+    QTest::keyClick(win->Carriage, Qt::Key_Minus);
+    EXPECT_EQ(win->NetTotal->text(), " (50.00)");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "The net total of this invoice is below zero. Correct the carriage or the lines before saving.");
+    EXPECT_EQ(invoices(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,422 @@
+#include <benchmark/benchmark.h>
+
+#include "app/Login.h"
+#include "db/Connection.h"
+#include "db/Database.h"
+#include "db/Schema.h"
+#include "documents/common/AccountPickList.h"
+#include "documents/common/FindForm.h"
+#include "documents/common/ItemLineGrid.h"
+#include "documents/common/ItemPickList.h"
+#include "documents/common/TradeLines.h"
+#include "documents/sales/FindSales.h"
+#include "documents/sales/SaleInvoices.h"
+#include "platform/MessageBox.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
+#include "session/SharedLists.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+// A book of sales tax invoices: 5,000 items, 2,000 customers, 50,000 posted
+// invoices of the year of three lines each, and one item with 10,000 stock
+// lines. Rows are written straight into the tables in one transaction (the
+// save path would take minutes for this many); the window works on them.
+namespace {
+
+constexpr int kItems = 5000;
+constexpr int kCustomers = 2000;
+constexpr int kInvoices = 50000;
+constexpr int kLinesPerInvoice = 3;
+constexpr int kBusyItemLines = 10000;
+const QString kBusyItem = QStringLiteral("B00001");
+
+QString itemCode(int i) { return QStringLiteral("I%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+void fillInvoiceBook(const QSqlDatabase& db) {
+    db::WriteGuard guard(db);
+    const int fyid = db::scalar(db, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
+    const QDate start = db::scalar(db, QStringLiteral("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?"), {fyid}).toDate();
+    db::exec(db, QStringLiteral("INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')"));
+    db::exec(db, QStringLiteral("INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Fittings', 'A')"));
+    QSqlQuery item(db);
+    item.prepare(QStringLiteral("INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, SellingPrice, PurchasePrice, "
+                                "Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status, CatID, SubCatID) "
+                                "VALUES (?, ?, 'Pcs', ?, ?, 1, 17, 1, 0, 0, 'A', 'A01')"));
+    for (int i = 0; i <= kItems; ++i) {
+        item.addBindValue(i == kItems ? kBusyItem : itemCode(i));
+        item.addBindValue(QStringLiteral("Item number %1").arg(i));
+        item.addBindValue(10.0 + i % 97);
+        item.addBindValue(8.0 + i % 97);
+        item.exec();
+    }
+    QSqlQuery acc(db);
+    acc.prepare(QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, CreditLimit) "
+                               "VALUES (?, ?, 120, 12001, 'Street', 0)"));
+    for (int c = 0; c < kCustomers; ++c) {
+        acc.addBindValue(12002000 + c);
+        acc.addBindValue(QStringLiteral("Customer %1 Traders").arg(c));
+        acc.exec();
+    }
+    QSqlQuery head(db), line(db), ledger(db), aging(db);
+    head.prepare(QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode, PartyCode2, Text1, "
+                                "Text12, TrAmount, Received, Balance, Tax1, LocationFrom, LocationTo, FYID, CompanyID, "
+                                "UserAdded, UserEdited, Posted, Cancel, InvLedger) "
+                                "VALUES (?, ?, ?, 31, 40001001, ?, ?, 'Sale Invoice', ?, 0, ?, ?, 1, 1, ?, 1, 1, 1, 1, 0, 0)"));
+    line.prepare(QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockOut, Unit, Rate, GrossAmt, "
+                                "ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, TotalInclTax, "
+                                "LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 2, 'Pcs', 50, 100, 100, 1, 17, 17, "
+                                "1, 0, 0, 117, 1, 0, 1, 1)"));
+    ledger.prepare(QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, Debit, Credit) VALUES (?, ?, ?, ?, ?)"));
+    aging.prepare(QStringLiteral("INSERT INTO AgingDr (TranNo, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TranType, "
+                                 "TrAmount, TrAmountExTax, Payment, TotPayment, FYID, CompanyID) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, 31, 351, 51, 0, 0, ?, 1)"));
+    for (int n = 1; n <= kInvoices; ++n) {
+        const QString date = start.addDays((n * 7) % 360).toString(Qt::ISODate);
+        const int customer = 12002000 + n % kCustomers;
+        head.addBindValue(n);
+        head.addBindValue(n);
+        head.addBindValue(date);
+        head.addBindValue(customer);
+        head.addBindValue(QStringLiteral("Customer %1 Traders").arg(n % kCustomers));
+        head.addBindValue(351.0);
+        head.addBindValue(351.0);
+        head.addBindValue(51.0);
+        head.addBindValue(fyid);
+        if (!head.exec()) throw std::runtime_error("invoice header");
+        const qint64 tranNo = head.lastInsertId().toLongLong();
+        for (int l = 1; l <= kLinesPerInvoice; ++l) {
+            line.addBindValue(tranNo);
+            line.addBindValue(l);
+            line.addBindValue(n <= kBusyItemLines && l == 1 ? kBusyItem : itemCode((n * 3 + l) % kItems));
+            line.exec();
+        }
+        for (const auto& [code, name, debit, credit] :
+             {std::tuple{customer, QStringLiteral("Customer"), QVariant(351.0), QVariant()},
+              std::tuple{40001001, QStringLiteral("Sales"), QVariant(), QVariant(300.0)},
+              std::tuple{22001002, QStringLiteral("Sales Tax Payable"), QVariant(), QVariant(51.0)}}) {
+            ledger.addBindValue(tranNo);
+            ledger.addBindValue(code);
+            ledger.addBindValue(name);
+            ledger.addBindValue(debit);
+            ledger.addBindValue(credit);
+            ledger.exec();
+        }
+        aging.addBindValue(tranNo);
+        aging.addBindValue(n);
+        aging.addBindValue(n);
+        aging.addBindValue(date);
+        aging.addBindValue(date);
+        aging.addBindValue(customer);
+        aging.addBindValue(fyid);
+        aging.exec();
+    }
+    guard.commit();
+}
+
+QString cachedInvoiceBook() {
+    const QByteArray key = QStringLiteral("invoices/%1/%2/%3/%4").arg(db::kSchemaVersion).arg(kItems).arg(kCustomers).arg(kInvoices).toUtf8();
+    const QString id = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12));
+    const QString folder = QDir::temp().filePath(QStringLiteral("korvane-bench-invoices-") + id);
+    const QString path = QDir(folder).filePath(QStringLiteral("book.db"));
+    if (QFile::exists(path)) return path;
+    const QString building = QDir(folder).filePath(QStringLiteral("building/book.db"));
+    QDir(QDir(folder).filePath(QStringLiteral("building"))).removeRecursively();
+    std::fprintf(stderr, "Generating the invoice book in %s (once) ...\n", qPrintable(folder));
+    db::createDatabase(building);
+    {
+        const QSqlDatabase db = db::openConnection(building, QStringLiteral("invoice-generator"));
+        fillInvoiceBook(db);
+    }
+    db::closeConnection(QStringLiteral("invoice-generator"));
+    QFile::rename(building, path);
+    QDir(QDir(folder).filePath(QStringLiteral("building"))).removeRecursively();
+    return path;
+}
+
+struct InvoiceBook {
+    QTemporaryDir folder;
+    QSqlDatabase conn;
+    std::unique_ptr<documents::SaleInvoices> window;
+    int fyid = 0;
+
+    InvoiceBook() {
+        const QString path = folder.filePath(QStringLiteral("book.db"));
+        QFile::copy(cachedInvoiceBook(), path);
+        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        conn = db::openConnection(path, QStringLiteral("bench-invoices"));
+        fyid = db::scalar(conn, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
+        session::resetLoginState();
+        app::fillLoginState(conn, session::loginState(), 1, QStringLiteral("Administrator"), fyid, 1);
+        session::loginState().Veskconn = conn;
+        session::RightsLookup::instance().bind(conn, 1);
+        session::reloadAccountList();
+        session::reloadItemList();
+        platform::setMessageHandler([](const platform::MessageRequest& r) {
+            std::fprintf(stderr, "message: %s\n", qPrintable(r.text));
+            return platform::Button::Yes;
+        });
+        window = std::make_unique<documents::SaleInvoices>();
+        window->show();
+        QApplication::processEvents();
+    }
+    qint64 tranNoOfSerial(qint64 serial) const {
+        return db::scalar(conn, QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = 31 AND FYID = ? "
+                                               "AND CompanyID = 1 AND DocNo = ?"),
+                          {fyid, serial})
+            .toLongLong();
+    }
+    void openSerial(qint64 serial) {
+        session::loginState().LedgerRef = qint32(tranNoOfSerial(serial));
+        window->EditingRecord();
+    }
+    void startNew() {
+        if (window->RecordMode != -1) window->AddBttn->click();
+    }
+    void fillLines(int count) {
+        window->PartyCodeTxt->setText(QStringLiteral("12002017"));
+        documents::LineBatch& b = window->lines();
+        const documents::LineRules rules;
+        for (int r = 0; r < count; ++r) {
+            b.setValue(r, QStringLiteral("ItemCode"), itemCode(r * 11));
+            b.setValue(r, QStringLiteral("ItemName"), QStringLiteral("Item"));
+            b.setValue(r, QStringLiteral("Unit"), QStringLiteral("Pcs"));
+            b.setValue(r, QStringLiteral("StockOut"), 1 + r % 5);
+            b.setValue(r, QStringLiteral("Rate"), 12.5 + r);
+            b.setValue(r, QStringLiteral("Tax1RateType"), 1);
+            b.setValue(r, QStringLiteral("Tax1Rate"), 17);
+            b.setValue(r, QStringLiteral("Tax2RateType"), 1);
+            b.setValue(r, QStringLiteral("Tax2Rate"), 0);
+            documents::RecalcLine(b, r, rules);
+        }
+        window->RecalcTotals();
+    }
+};
+
+std::unique_ptr<InvoiceBook>& slot() {
+    static std::unique_ptr<InvoiceBook> b;
+    return b;
+}
+
+InvoiceBook& book() {
+    if (!slot()) {
+        slot() = std::make_unique<InvoiceBook>();
+        qAddPostRoutine([] {
+            if (InvoiceBook* b = slot().get()) {
+                b->window.reset();
+                session::RightsLookup::instance().release();
+                session::resetLoginState();
+                platform::clearMessageHandler();
+                b->conn = QSqlDatabase();
+                db::closeConnection(QStringLiteral("bench-invoices"));
+            }
+            slot().reset();
+        });
+    }
+    return *slot();
+}
+
+void settle() { QApplication::processEvents(); }
+
+void BM_InvoiceNew(benchmark::State& state) {
+    InvoiceBook& b = book();
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.openSerial(25000);
+        state.ResumeTiming();
+        b.window->AddBttn->click();
+        settle();
+    }
+}
+BENCHMARK(BM_InvoiceNew)->Unit(benchmark::kMillisecond);
+
+void BM_InvoiceSave20Lines(benchmark::State& state) {
+    InvoiceBook& b = book();
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.startNew();
+        b.fillLines(20);
+        state.ResumeTiming();
+        b.window->SaveBttn->click();
+        settle();
+    }
+}
+BENCHMARK(BM_InvoiceSave20Lines)->Unit(benchmark::kMillisecond);
+
+void BM_InvoicePrevious(benchmark::State& state) {
+    InvoiceBook& b = book();
+    b.openSerial(40000);
+    for (auto _ : state) {
+        b.window->PrevBttn->click();
+        settle();
+    }
+}
+BENCHMARK(BM_InvoicePrevious)->Unit(benchmark::kMillisecond);
+
+void BM_InvoiceNext(benchmark::State& state) {
+    InvoiceBook& b = book();
+    b.openSerial(10000);
+    for (auto _ : state) {
+        b.window->NextBttn->click();
+        settle();
+    }
+}
+BENCHMARK(BM_InvoiceNext)->Unit(benchmark::kMillisecond);
+
+void BM_InvoiceOpenFromFindList(benchmark::State& state) {
+    InvoiceBook& b = book();
+    documents::FindForm* f = nullptr;
+    int row = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!f) f = new documents::FindForm(documents::FindSales(), b.window.get());
+        row = (row + 7919) % f->rowsModel()->rowCount();
+        f->TranGrid->setCurrentIndex(f->rowsModel()->index(row, 0));
+        state.ResumeTiming();
+        f->openCurrent();
+        settle();
+        state.PauseTiming();
+        delete f;
+        f = nullptr;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InvoiceOpenFromFindList)->Unit(benchmark::kMillisecond);
+
+void BM_ItemPickListNarrows(benchmark::State& state) {
+    InvoiceBook& b = book();
+    const QStringList keys{QStringLiteral("I0"), QStringLiteral("I01"), QStringLiteral("number 12"), QString()};
+    int i = 0;
+    for (auto _ : state) {
+        b.window->ItemCodes->cellKeyReleased(keys[i++ % keys.size()]);
+        settle();
+    }
+}
+BENCHMARK(BM_ItemPickListNarrows)->Unit(benchmark::kMillisecond);
+
+void BM_CustomerPickListNarrows(benchmark::State& state) {
+    InvoiceBook& b = book();
+    const QStringList keys{QStringLiteral("C"), QStringLiteral("Cust"), QStringLiteral("Customer 1"), QStringLiteral("12002")};
+    int i = 0;
+    for (auto _ : state) {
+        b.window->PartyList->setFilter(keys[i++ % keys.size()]);
+        settle();
+    }
+}
+BENCHMARK(BM_CustomerPickListNarrows)->Unit(benchmark::kMillisecond);
+
+void BM_StockPanelOfABusyItem(benchmark::State& state) {
+    InvoiceBook& b = book();
+    for (auto _ : state) {
+        b.window->ItemCodes->currentCode()->setText(QString());
+        b.window->ItemCodes->currentCode()->setText(kBusyItem);  // runs ShowItemStock
+    }
+}
+BENCHMARK(BM_StockPanelOfABusyItem)->Unit(benchmark::kMillisecond);
+
+void BM_RecalcTotals500Rows(benchmark::State& state) {
+    InvoiceBook& b = book();
+    b.startNew();
+    b.fillLines(500);
+    for (auto _ : state) b.window->RecalcTotals();
+}
+BENCHMARK(BM_RecalcTotals500Rows)->Unit(benchmark::kMillisecond);
+
+// ---- The bare SQL each stands on.
+
+void BM_SqlInvoiceHeaderAndLines(benchmark::State& state) {
+    InvoiceBook& b = book();
+    const qint64 t = b.tranNoOfSerial(25000);
+    for (auto _ : state) {
+        QSqlQuery h = db::exec(b.conn, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {t});
+        while (h.next()) benchmark::DoNotOptimize(h.value(0));
+        QSqlQuery l = db::exec(b.conn, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY Serial"), {t});
+        while (l.next()) benchmark::DoNotOptimize(l.value(0));
+    }
+}
+BENCHMARK(BM_SqlInvoiceHeaderAndLines)->Unit(benchmark::kMillisecond);
+
+void BM_SqlNextSerial(benchmark::State& state) {
+    InvoiceBook& b = book();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db::scalar(b.conn, QStringLiteral("SELECT MAX(DocNo) FROM Transactions WHERE CompanyID = 1 "
+                                                                   "AND FYID = ? AND TranType = 31"), {b.fyid}));
+}
+BENCHMARK(BM_SqlNextSerial)->Unit(benchmark::kMillisecond);
+
+void BM_SqlInsertInvoiceOf20Lines(benchmark::State& state) {
+    InvoiceBook& b = book();
+    int n = 900000;
+    for (auto _ : state) {
+        db::WriteGuard g(b.conn);
+        const qint64 t = db::addRow(b.conn, QStringLiteral("Transactions"), {QStringLiteral("DocNo"), QStringLiteral("TranType"),
+                                                                            QStringLiteral("FYID"), QStringLiteral("CompanyID")},
+                                    {++n, 31, b.fyid, 1});
+        for (int l = 1; l <= 20; ++l)
+            db::addRow(b.conn, QStringLiteral("StockFlow"), {QStringLiteral("TranNo"), QStringLiteral("Serial"), QStringLiteral("ItemCode")},
+                       {t, l, itemCode(l)});
+        for (int l = 0; l < 4; ++l)
+            db::addRow(b.conn, QStringLiteral("SubTransactions"), {QStringLiteral("TranNo"), QStringLiteral("AccCode"), QStringLiteral("Debit")},
+                       {t, 40001001, 1.0});
+        db::addRow(b.conn, QStringLiteral("AgingDr"), {QStringLiteral("TranNo"), QStringLiteral("DocNo"), QStringLiteral("PartyCode")},
+                   {t, n, 12002017});
+        g.commit();
+    }
+}
+BENCHMARK(BM_SqlInsertInvoiceOf20Lines)->Unit(benchmark::kMillisecond);
+
+void BM_SqlItemFilter(benchmark::State& state) {
+    InvoiceBook& b = book();
+    for (auto _ : state) {
+        QSqlQuery q = db::exec(b.conn, QStringLiteral("SELECT ItemCode, ItemName, SellingPrice FROM StockLevel3 WHERE Status = 0 "
+                                                      "AND (ItemCode || '  (' || ItemName || ')') LIKE ? ESCAPE '\\' "
+                                                      "ORDER BY ItemCode"),
+                               {QStringLiteral("%I0%")});
+        while (q.next()) benchmark::DoNotOptimize(q.value(0));
+    }
+}
+BENCHMARK(BM_SqlItemFilter)->Unit(benchmark::kMillisecond);
+
+void BM_SqlCustomerFilter(benchmark::State& state) {
+    InvoiceBook& b = book();
+    for (auto _ : state) {
+        QSqlQuery q = db::exec(b.conn, QStringLiteral("SELECT AccCode, AccName FROM AccLevel3 WHERE Level1ID = 120 AND "
+                                                      "(CAST(AccCode AS TEXT) || '  ' || AccName) LIKE ? ESCAPE '\\' "
+                                                      "ORDER BY AccCode"),
+                               {QStringLiteral("%Cust%")});
+        while (q.next()) benchmark::DoNotOptimize(q.value(0));
+    }
+}
+BENCHMARK(BM_SqlCustomerFilter)->Unit(benchmark::kMillisecond);
+
+void BM_SqlStockInHandAndHistory(benchmark::State& state) {
+    InvoiceBook& b = book();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(db::scalar(
+            b.conn,
+            QStringLiteral("SELECT SUM(COALESCE(s.StockIn,0)) - SUM(COALESCE(s.StockOut,0)) FROM StockFlow s JOIN "
+                           "Transactions t ON t.TranNo = s.TranNo WHERE s.ItemCode = ? AND t.Posted = 1 AND t.Cancel = 0 "
+                           "AND t.InvLedger = 0 AND t.FYID = ? AND t.CompanyID = 1"),
+            {kBusyItem, b.fyid}));
+        QSqlQuery q = db::exec(b.conn, QStringLiteral("SELECT t.DocNo, t.TranDate FROM StockFlow s JOIN Transactions t ON "
+                                                      "t.TranNo = s.TranNo WHERE s.ItemCode = ? AND t.TranType = 31 AND "
+                                                      "t.FYID = ? AND t.CompanyID = 1 AND t.Posted = 1 AND t.Cancel = 0 "
+                                                      "ORDER BY t.TranDate DESC, t.DocNo LIMIT 5"),
+                               {kBusyItem, b.fyid});
+        while (q.next()) benchmark::DoNotOptimize(q.value(0));
+    }
+}
+BENCHMARK(BM_SqlStockInHandAndHistory)->Unit(benchmark::kMillisecond);
+
+}  // namespace

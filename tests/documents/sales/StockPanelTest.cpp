@@ -1,0 +1,107 @@
+#include "documents/sales/SaleInvoiceWindow.h"
+
+#include "db/Connection.h"
+#include "documents/common/AccountPickList.h"
+#include "documents/common/ItemLineGrid.h"
+#include "documents/common/ItemPickList.h"
+#include "session/LoginState.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace documents;
+namespace C = documents::ItemColumn;
+
+namespace {
+
+class StockPanelTest : public SaleInvoiceWindowTest {
+protected:
+    // A saved invoice of the item for the customer.
+    void sell(const QString& party, const QString& name, const QString& quantity) {
+        typeInto(win->PartyCodeTxt, party);
+        if (!win->PartyNameTxt->isReadOnly()) typeInto(win->PartyNameTxt, name);
+        enterLine(0, "P001", quantity);
+        press(win->SaveBttn);
+    }
+};
+
+TEST_F(StockPanelTest, BalanceStockInHandAndTheLastFiveLines) {
+    platform::ScriptedMessages boxes;
+    addStock("P001", "100");
+    session::loginState().InvSI = 0;  // sale invoices move stock
+    open();
+    EXPECT_EQ(win->PartyBal->text(), "0.00");
+    for (int i = 1; i <= 6; ++i) sell("12001002", {}, QString::number(i));
+    sell("12001001", "Walk in", "7");
+    // Not posted: counts nowhere.
+    typeInto(win->PartyCodeTxt, "12001002");
+    enterLine(0, "P001", "50");
+    if (win->PostOpt->isChecked()) press(win->PostBttn);
+    press(win->SaveBttn);
+    boxes.clear();
+
+    typeInto(win->PartyCodeTxt, "12001002");
+    // 21 pieces at 125.50 plus tax: 2635.50 + 448 (six whole-unit taxes).
+    EXPECT_EQ(win->PartyBal->text(), "3083.50 Dr");
+    win->ItemCodes->currentCode()->clear();
+    win->ItemCodes->currentCode()->setText("P001");
+    EXPECT_EQ(win->CategoryLbl->text(), "Hardware (Pipes)");
+    EXPECT_EQ(win->DescriptionLbl->text(), "Half inch");
+    EXPECT_EQ(win->PriceLbl->text(), "125.50");
+    EXPECT_EQ(win->PriceCaption->text(), "Selling Price Rs:");
+    EXPECT_EQ(win->StockBalance->text(), "72 Pcs");  // 100 - 21 - 7
+    EXPECT_EQ(win->HisParty->text(), "Rafiq Traders");
+    ASSERT_EQ(win->DetailGrid->rowCount(), 5);
+    EXPECT_EQ(win->DetailGrid->item(0, 0)->text(), "1");  // the same day: by serial
+    EXPECT_EQ(win->DetailGrid->item(4, 0)->text(), "5");
+    EXPECT_EQ(win->DetailGrid->item(0, 3)->text(), "1.00");
+    win->PartyCodeTxt->clear();
+    win->ItemCodes->currentCode()->setText("P002");
+    win->ItemCodes->currentCode()->setText("P001");
+    EXPECT_EQ(win->HisParty->text(), "All Parties");
+    EXPECT_EQ(win->DetailGrid->item(0, 2)->text(), "Rafiq Traders");
+}
+
+TEST_F(StockPanelTest, CustomersAndItemsArePickedFromTheirLists) {
+    platform::ScriptedMessages boxes;
+    addStock("P002", "10");
+    open();
+    win->PartyCodeTxt->setFocus();
+    QTest::keyClicks(win->PartyCodeTxt, "rafiq");
+    QListWidget* parties = win->PartyList->list();
+    ASSERT_TRUE(parties->isVisible());
+    ASSERT_EQ(parties->count(), 1);
+    EXPECT_EQ(parties->item(0)->text(), "12001002  Rafiq Traders");
+    QTest::keyClick(win->PartyCodeTxt, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(win->PartyCodeTxt->text(), "12001002");
+    EXPECT_EQ(win->PartyNameTxt->text(), "Rafiq Traders");
+
+    ItemLineGrid* g = win->Grid;
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, C::ItemCode));
+    QTest::keyClick(g, Qt::Key_F2);
+    auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+    ASSERT_TRUE(ed);
+    QTest::keyClicks(ed, "elb");
+    QListWidget* items = win->ItemCodes->list();
+    ASSERT_TRUE(items->isVisible());
+    EXPECT_TRUE(win->StockBox->isVisible());
+    ASSERT_EQ(items->count(), 1);
+    EXPECT_EQ(items->item(0)->text(), "P002  (Elbow)");
+    EXPECT_EQ(win->StockBalance->text(), "10 Pcs");
+    QTest::keyClick(ed, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(cell(0, C::ItemCode), "P002");
+    EXPECT_EQ(cell(0, C::Rate), "12.50");
+    EXPECT_EQ(cell(0, C::Tax1Rate), "17.00");
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+}  // namespace

@@ -3,11 +3,8 @@
 #include "documents/common/LineBatch.h"
 #include "documents/common/LineGrid.h"
 
-<<<<<<< HEAD
-=======
 #include <QAbstractTableModel>
 #include <QHash>
->>>>>>> h-invoice
 #include <QPlainTextEdit>
 #include <QToolButton>
 

@@ -4,7 +4,9 @@
 #include "app/AppWindows.h"
 #include "documents/accounts/OpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
+#include "documents/purchases/PurchaseReturns.h"
 #include "documents/purchases/PurchaseWindows.h"
+#include "documents/sales/SaleReturns.h"
 #include "documents/sales/SalesWindows.h"
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
@@ -28,6 +30,8 @@ void registerAllWindows() {
     documents::registerOpeningWindows();
     purchases::registerPurchaseWindows();
     documents::registerSalesWindows();
+    documents::registerSaleReturnWindows();
+    purchases::registerPurchaseReturnWindows();
     reports::registerLedgerWindows();
     reports::registerStatementWindows();
     reports::registerStatementReports();

@@ -96,6 +96,10 @@ TEST_F(PurchaseReturnWindow, AReturnTypedAgainstABillIsStoredAndLowersItsOpenBal
     EXPECT_EQ(Decimal::fromVariant(a.value(6)), Decimal::fromString("-500"));
     EXPECT_EQ(Decimal::fromVariant(a.value(7)), Decimal::fromString("200"));
     EXPECT_EQ(billOpen(), Decimal::fromString("1800"));
+    const session::LoginState& ls = session::loginState();
+    EXPECT_EQ(documents::balanceText(documents::accountBalance(conn, kBeta, ls.FYID, ls.CompanyID)), "1800.00 Cr");
+    EXPECT_EQ(documents::quantityInHand(conn, "A010002", ls.FYID, ls.CompanyID),
+              ls.InvPB == 0 ? Decimal::fromString("-2.5") : Decimal());
     const documents::LedgerSums sums = documents::ledgerSums(conn, t);
     EXPECT_EQ(sums.debit, sums.credit);
 
@@ -192,6 +196,15 @@ TEST_F(PurchaseReturnWindow, ThePrintedDebitNoteNamesTheBillAndTheVendorsInvoice
           QString("seven hundred nine and 00/100 only.")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("CANCELLED"));
+
+    press(win->RetBttn);
+    press(win->VoucherBttn);
+    QString voucher;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) { voucher = pdfText(d); });
+    win->AccountingVoucherPrint();
+    platform::clearPreviewHandler();
+    for (const char* expected : {"PURCHASE RETURN VOUCHER", "Beta Supplies", "605.00", "709.00"})
+        EXPECT_TRUE(voucher.contains(QString::fromUtf8(expected))) << expected << "\n" << voucher.toStdString();
 }
 
 TEST_F(PurchaseReturnWindow, TheFindListShowsAndSearchesTheBillAndTheVendorsInvoiceApart) {

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <functional>
 
@@ -112,6 +113,10 @@ TEST_F(SaleReturnWindow, AReturnTypedAgainstAnInvoiceIsStoredAndLowersItsOpenBal
     const session::LoginState& ls = session::loginState();
     const auto pending = documents::OpenInvoiceBalance(conn, {documents::AgingTable::AgingDr, {}, ls.FYID, ls.CompanyID, kGamma});
     ASSERT_EQ(pending.size(), 1);
+    // The customer's balance and the stock the goods came back into.
+    EXPECT_EQ(documents::balanceText(documents::accountBalance(conn, kGamma, ls.FYID, ls.CompanyID)), "466.00 Dr");
+    EXPECT_EQ(documents::quantityInHand(conn, "A010001", ls.FYID, ls.CompanyID),
+              ls.InvPB == 0 ? Decimal::fromString("10") : Decimal());
 
     // Edited to a return on account, then deleted: the balance follows.
     press(win->RetBttn);
@@ -259,6 +264,18 @@ TEST_F(SaleReturnWindow, ThePrintedCreditNoteReadsTheSavedNote) {
     EXPECT_FALSE(text.contains("NTN"));
     EXPECT_EQ(win->DocNo->text(), "2");  // a new note follows the preview
     EXPECT_FALSE(s.VoucherRst);
+
+    press(win->RetBttn);
+    win->CancelOption->setChecked(false);
+    press(win->VoucherBttn);
+    EXPECT_TRUE(win->PrintTimer->isActive());
+    QString voucher;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) { voucher = pdfText(d); });
+    win->AccountingVoucherPrint();
+    platform::clearPreviewHandler();
+    for (const char* expected : {"SALE RETURN VOUCHER", "790.00", "Gamma Traders", "919.00"})
+        EXPECT_TRUE(voucher.contains(QString::fromUtf8(expected))) << expected << "\n" << voucher.toStdString();
+    EXPECT_TRUE(win->SaveBttn->isEnabled());
 }
 
 TEST_F(SaleReturnWindow, TheFindListShowsAndSearchesTheReturnedInvoice) {

@@ -72,8 +72,20 @@ const db::Decimal kKeyFilterLimit = db::Decimal(9999999);
 
 }  // namespace
 
+namespace {
+
+// What every trade window shares: item lines, "Print" and "Voucher" (the print timer's action 2).
+DocumentWindowParams tradeWindowParams(DocumentWindowParams p) {
+    p.lineTable = itemLineTable();
+    p.printCaption = QStringLiteral("Print");
+    p.printAction = 2;
+    return p;
+}
+
+}  // namespace
+
 TradeDocument::TradeDocument(TradeDocumentConfig config, QWidget* parent)
-    : DocumentForm(config.window, parent), config_(std::move(config)) {
+    : DocumentForm(tradeWindowParams(config.window), parent), config_(std::move(config)) {
     buildTradeControls();
 }
 
@@ -850,8 +862,6 @@ bool TradeDocument::confirmSave() {
 }
 
 void TradeDocument::completeWrite(DocumentWrite& w) {
-    const session::LoginState& s = session::loginState();
-    setExtrasEnabled(false);
     RecalcTotals();
     HeaderCancel = CancelOption->isChecked() ? 1 : 0;
     HeaderJobID = qint16(listId(JobList));
@@ -927,13 +937,17 @@ void TradeDocument::completeWrite(DocumentWrite& w) {
                                           config_.openItemByVendorInvoice ? D1->text() : QString());
         w.openItems->append(openItemRow(item, config_.openItemTable));
     }
-    Q_UNUSED(s);
 }
 
 void TradeDocument::afterSave(quint8 action) {
     VoucherTranNo = savedTranNo();
     if (action == 1) {
-        DocumentPrint();
+        try {
+            DocumentPrint();
+        } catch (const db::DbError& e) {
+            platform::inform(this, QStringLiteral("The document was saved but could not be printed. ") + e.message(),
+                             QStringLiteral("Cannot Print"));
+        }
         NewDocument();
         return;
     }

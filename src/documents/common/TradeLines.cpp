@@ -111,7 +111,7 @@ void RecalcLineKeepTax(LineBatch& b, int row, const LineRules& rules) {
 
 TradeTotals RecalcTotals(const LineBatch& batch, const AmountBoxes& boxes) {
     TradeTotals t;
-    db::Recordset rows = batch.clone();
+    db::Recordset rows = batch.isOpen() ? batch.clone() : db::Recordset();
     const int gross = rows.column(kGross), disc = rows.column(kDiscAmt), value = rows.column(kValue),
               tax1 = rows.column(kTax1Amt), tax2 = rows.column(kTax2Amt), incl = rows.column(kInclTax);
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {

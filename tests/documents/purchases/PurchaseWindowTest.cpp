@@ -146,6 +146,21 @@ TEST_F(PurchaseWindow, ABillTypedSavedReopenedEditedAgreesInEveryTable) {
     EXPECT_EQ(rows("Transactions", "TranType = 21"), 1);
 }
 
+TEST_F(PurchaseWindow, NegativeQuantitiesRatesAndTaxesAreNotTakenAndNoStockWarningShows) {
+    ASSERT_TRUE(open());
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(typeCell(0, C::ItemCode, "A010001"));
+    EXPECT_EQ(cell(0, C::Quantity), "0.00");
+    ASSERT_TRUE(typeCell(0, C::Quantity, "99999"));  // far above any stock in hand
+    EXPECT_EQ(cell(0, C::Quantity), "99999.00");
+    for (int column : {int(C::Quantity), int(C::Rate), int(C::Tax1Amt)}) {
+        const QString before = cell(0, column);
+        typeCell(0, column, "-1");
+        EXPECT_EQ(cell(0, column), before) << column;
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 struct LedgerCase {
     const char* name;
     const char* vendor;
@@ -330,6 +345,29 @@ TEST_F(PurchaseWindow, PrintAndVoucherReadTheSavedBill) {
         EXPECT_TRUE(voucher.contains(QString::fromUtf8(expected))) << expected << "\n" << voucher.toStdString();
     EXPECT_FALSE(voucher.contains("CANCELLED"));
     EXPECT_TRUE(win->SaveBttn->isEnabled());
+}
+
+TEST_F(PurchaseWindow, ALongBillRepeatsItsHeaderOnEveryPageAndTotalsOnce) {
+    ASSERT_TRUE(open());
+    type(win->D1, "V-60");
+    type(win->PartyCodeTxt, "21001005");
+    documents::ItemLineModel* m = win->Grid->lineModel();
+    for (int r = 0; r < 60; ++r) {
+        m->setData(m->index(r, C::ItemCode), "A010001");
+        m->setData(m->index(r, C::Quantity), "1");
+    }
+    QVector<QStringList> pages;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) { pages = pdfPages(d); });
+    press(win->PrintBill);
+    platform::clearPreviewHandler();
+    ASSERT_GE(pages.size(), 2);
+    int totals = 0;
+    for (const QStringList& page : pages) {
+        EXPECT_TRUE(page.join('\n').contains("PURCHASE INVOICE"));
+        totals += int(page.filter("Totals Rs").size());
+    }
+    EXPECT_EQ(totals, 1);
+    EXPECT_TRUE(pages.last().join('\n').contains("Totals Rs 630.00 120.00 750.00"));
 }
 
 TEST_F(PurchaseWindow, TheFindListSearchesLiterallyAndOpensTheBill) {

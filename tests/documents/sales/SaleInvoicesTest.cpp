@@ -2,6 +2,8 @@
 
 #include "db/Connection.h"
 #include "documents/common/ItemLineGrid.h"
+#include "reports/AccountLedger.h"
+#include "reports/TrialBalance.h"
 #include "session/LoginState.h"
 
 #include <QCheckBox>
@@ -117,6 +119,15 @@ TEST_F(SaleInvoicesTest, CreditInvoiceOfTwoItemsWritesHeaderLinesLedgerAndOpenIt
     EXPECT_DOUBLE_EQ(a.value(5).toDouble(), 500);
     EXPECT_DOUBLE_EQ(a.value(6).toDouble(), 500);
     EXPECT_FALSE(a.next());
+
+    // The account ledger and the trial balance agree to the cent.
+    const reports::LedgerResult ledgerOfCustomer =
+        reports::loadAccountLedger(conn, session::loginState().FYID, 1, 12001002, std::nullopt);
+    EXPECT_EQ(ledgerOfCustomer.closing, db::Decimal::fromString("1061.5"));
+    const reports::TrialBalanceResult tb = reports::computeTrialBalance(
+        conn, session::loginState().FYID, 1, {}, session::loginState().FYStart, session::loginState().FYEnd);
+    EXPECT_EQ(tb.totalDebits, tb.totalCredits);
+    EXPECT_EQ(tb.totalDebits, db::Decimal::fromString("2061.5"));
 
     // Reopened, it shows what was saved.
     press(win->RetBttn);
@@ -552,6 +563,91 @@ TEST_F(SaleInvoicesTest, ANegativeNetTotalIsRefused) {
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, "The net total of this invoice is below zero. Correct the carriage or the lines before saving.");
     EXPECT_EQ(invoices(), 0);
+}
+
+TEST_F(SaleInvoicesTest, AFailedSaveWritesNothingAndLeavesTheWindowUsable) {
+    platform::ScriptedMessages boxes;
+    open();
+    typeInto(win->PartyCodeTxt, "12001002");
+    enterLine(0, "SERVICE", "2", "100");
+    // The last of the four writes fails.
+    db::exec(conn, "CREATE TRIGGER NoOpenItems BEFORE INSERT ON AgingDr BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_TRUE(boxes.last().text.startsWith("The document was not saved."));
+    for (const char* table : {"StockFlow", "SubTransactions", "AgingDr"}) EXPECT_EQ(rows(table, "TranNo IN (SELECT TranNo FROM Transactions WHERE TranType = 31)"), 0);
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_EQ(cell(0, C::ItemCode), "SERVICE");
+    EXPECT_TRUE(win->SaveBttn->isEnabled());
+    EXPECT_TRUE(win->VoucherBttn->isEnabled());
+    db::exec(conn, "DROP TRIGGER NoOpenItems");
+    boxes.clear();
+    press(win->SaveBttn);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(invoices(), 1);
+    EXPECT_EQ(rows("StockFlow", "TranNo = ?", {win->LastTranNo}), 1);
+}
+
+TEST_F(SaleInvoicesTest, NewInvoiceProposalsNavigationAndTheStoredInvoiceType) {
+    platform::ScriptedMessages boxes;
+    open();
+    for (const char* serial : {"1", "2", "7"}) {
+        win->DocNo->setText(serial);
+        typeInto(win->PartyCodeTxt, "12001002");
+        if (QString(serial) == "2") win->InvTypeList->setCurrentIndex(1);
+        press(win->SaveBttn);
+    }
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(win->DocNo->text(), "8");
+    EXPECT_EQ(win->InvTypeList->currentText(), "Sale Invoice");
+    EXPECT_EQ(win->IncomeCode->text(), "40001001");
+    EXPECT_FALSE(win->ConvLbl->isVisibleTo(win));
+    EXPECT_TRUE(win->PostBttn->isEnabled());
+    press(win->AddBttn);
+    EXPECT_EQ(boxes.last().title, "Cannot Add");
+    press(win->NextBttn);
+    EXPECT_EQ(boxes.last().text, "You have aleady been on the last record.");
+    press(win->PrevBttn);  // the highest serial
+    EXPECT_EQ(win->DocNo->text(), "7");
+    press(win->PrevBttn);
+    EXPECT_EQ(win->DocNo->text(), "2");
+    EXPECT_EQ(win->InvTypeList->currentText(), "Service Invoice");
+    EXPECT_EQ(win->PartyNameTxt->text(), "Rafiq Traders");
+    press(win->CancelBttn);  // reopens the invoice on screen
+    EXPECT_EQ(win->DocNo->text(), "2");
+    press(win->DelBttn);
+    EXPECT_EQ(boxes.last().title, "Delete Confirmation");
+    EXPECT_EQ(invoices(), 2);
+    EXPECT_EQ(win->RecordMode, -1);
+    EXPECT_EQ(win->DocNo->text(), "8");
+}
+
+TEST_F(SaleInvoicesTest, AmountBoxesTakeOnlyAmountsAndCarriageItsSign) {
+    platform::ScriptedMessages boxes;
+    open();
+    win->Received->setFocus();
+    win->Received->selectAll();
+    QTest::keyClicks(win->Received, "1a2 /-3.4.5");
+    EXPECT_EQ(win->Received->text(), "123.45");
+    win->Carriage->setFocus();
+    win->Carriage->selectAll();
+    QTest::keyClicks(win->Carriage, "9999999");
+    QTest::keyClicks(win->Carriage, "9");
+    EXPECT_EQ(win->Carriage->text(), "9999999");
+    QTest::keyClick(win->Carriage, Qt::Key_Backspace);
+    EXPECT_EQ(win->Carriage->text(), "999999");
+    QTest::keyClick(win->Carriage, Qt::Key_Home);
+    QTest::keyClick(win->Carriage, Qt::Key_Minus);
+    EXPECT_EQ(win->Carriage->text(), "-999999");
+    win->Desc->setFocus();
+    EXPECT_EQ(win->Carriage->text(), " (999999.00)");
+    win->Carriage->setFocus();
+    EXPECT_EQ(win->Carriage->text(), "-999999.00");
+    // Emptied, a box holds 0.00 at once.
+    win->Received->setText("");
+    EXPECT_EQ(win->Received->text(), "0.00");
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 }  // namespace

@@ -78,9 +78,11 @@ FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int 
            << QStringLiteral("T.TimeAdded") << QStringLiteral("UE.UserName AS EditedBy")
            << QStringLiteral("T.TimeEdited");
     QString locationJoin;
-    if (!params.locationColumn.isEmpty()) {
+    const QString locationColumn =
+        params.locationColumn.isEmpty() && params.withLocation ? QStringLiteral("LocationFrom") : params.locationColumn;
+    if (!locationColumn.isEmpty()) {
         select << QStringLiteral("L.LocationName");
-        locationJoin = QStringLiteral("JOIN StockLocation L ON L.LocationID = %1 ").arg(headerColumn(params.locationColumn));
+        locationJoin = QStringLiteral("JOIN StockLocation L ON L.LocationID = %1 ").arg(headerColumn(locationColumn));
     }
     ScopeCondition scope = scopeCondition(params.scope, fyid, companyId, QStringLiteral("T"));
     QString sql = QStringLiteral(

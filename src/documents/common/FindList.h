@@ -53,6 +53,8 @@ struct FindListParams {
     // A header column naming the document's stock location: the rows then carry
     // its LocationName, and a document whose location is missing is not listed.
     QString locationColumn;
+    // The same as a locationColumn of LocationFrom.
+    bool withLocation = false;
 };
 
 // The rows of a find list, read once.

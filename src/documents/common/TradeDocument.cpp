@@ -850,11 +850,10 @@ std::optional<Refusal> TradeDocument::ownChecks() {
 bool TradeDocument::confirmSave() {
     if (!config_.creditLimitQuestion) return true;
     if (Balance->text() == QStringLiteral("0.00") || PartyCreditLimit <= db::Decimal()) return true;
-    // On an edit the stored balance is already in the party's balance only
-    // when the stored document counts there.
-    const db::Decimal projected = RecordMode == -1
-                                      ? amountOf(Balance) + PartyBalanceValue
-                                      : amountOf(NetTotal) + PartyBalanceValue - (storedCounts_ ? storedBalance_ : db::Decimal());
+    // What stays on credit now, on top of what the party owes without this
+    // document: its stored balance is in the party's balance only when it counts.
+    const db::Decimal projected =
+        amountOf(Balance) + PartyBalanceValue - (RecordMode == 0 && storedCounts_ ? storedBalance_ : db::Decimal());
     if (projected <= PartyCreditLimit) return true;
     return platform::askYesNo(
         this, QStringLiteral("This will increase the balance of party from assigned credit limit. Do you want to continue?"),

@@ -174,13 +174,8 @@ QVector<HistoryLine> itemHistory(const QSqlDatabase& db, const QString& itemCode
                              "AND t.FYID = ? AND t.CompanyID = ? AND t.Posted = 1 AND t.Cancel = 0 "
                              "AND t.TranType IN (%1)%2")
                              .arg(typeList(types), partyCond);
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT t.DocNo, t.TranDate, t.Text1, %1, s.Rate, s.GrossAmt %2 "
-                                          "ORDER BY t.TranDate DESC, t.DocNo ASC LIMIT 5")
-                               .arg(qty, base),
-                           binds);
-    QVector<HistoryLine> out;
-    while (q.next()) {
+    const QString select = QStringLiteral("SELECT t.DocNo, t.TranDate, t.Text1, %1, s.Rate, s.GrossAmt %2 ").arg(qty, base);
+    auto read = [](QSqlQuery& q) {
         HistoryLine h;
         h.docNo = q.value(0).toString();
         h.date = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
@@ -188,7 +183,26 @@ QVector<HistoryLine> itemHistory(const QSqlDatabase& db, const QString& itemCode
         h.quantity = db::Decimal::fromVariant(q.value(3));
         h.rate = db::Decimal::fromVariant(q.value(4));
         h.amount = db::Decimal::fromVariant(q.value(5));
-        out << h;
+        return h;
+    };
+    QVector<HistoryLine> out;
+    QSqlQuery q = db::exec(db, select + QStringLiteral("ORDER BY t.TranDate DESC, t.DocNo ASC LIMIT 5"), binds);
+    QVariant fifthDate, fifthDoc;
+    while (q.next()) {
+        out << read(q);
+        fifthDoc = q.value(0);
+        fifthDate = q.value(1);
+    }
+    if (out.size() == 5) {
+        // Lines tied with the fifth on date and serial are listed too.
+        int shown = 0;
+        for (const HistoryLine& h : out)
+            if (h.docNo == out[4].docNo && h.date == out[4].date) ++shown;
+        QVariantList tieBinds = binds;
+        tieBinds << fifthDate << fifthDoc;
+        QSqlQuery ties = db::exec(db, select + QStringLiteral("AND t.TranDate = ? AND t.DocNo = ?"), tieBinds);
+        for (int n = 0; ties.next(); ++n)
+            if (n >= shown) out << read(ties);
     }
     return out;
 }

@@ -83,7 +83,8 @@ std::optional<db::Decimal> accountBalance(const QSqlDatabase& db, qint64 accCode
 QString balanceText(const std::optional<db::Decimal>& balance);
 
 // The last five lines of an item in the given document types (of a party
-// when given), newest first.
+// when given), newest first, then by serial; lines tied with the fifth on
+// date and serial are listed too.
 struct HistoryLine {
     QString docNo;
     QDate date;

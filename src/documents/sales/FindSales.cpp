@@ -57,6 +57,7 @@ FindListParams FindSales() {
         {QStringLiteral("Amount"), FindKind::Amount, QStringLiteral("TrAmount"), QStringLiteral("Give amount to find.")},
     };
     s.browseRight = 96;
+    s.withLocation = true;
     s.documentWindow = QStringLiteral("SaleInvoices");
     return s;
 }

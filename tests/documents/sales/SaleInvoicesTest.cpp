@@ -330,8 +330,9 @@ TEST_F(SaleInvoicesTest, CreditLimitOnAnEditCountsTheStoredBalanceOnlyWhenItCoun
         const char* received;
         bool asks;
     };
-    for (const Step& st : {Step{"400", "0", false}, Step{"400.01", "0", true}, Step{"450", "50", true},
-                           Step{"450", "450", false}}) {
+    // What is received on the edit counts: 450 with 50 received leaves 400, as 400 on credit does.
+    for (const Step& st : {Step{"400", "0", false}, Step{"400.01", "0", true}, Step{"450", "50", false},
+                           Step{"450.01", "50", true}, Step{"450", "450", false}}) {
         reopen();
         EXPECT_EQ(win->PartyBal->text(), "900.00 Dr");
         typeCell(0, C::Rate, st.rate);

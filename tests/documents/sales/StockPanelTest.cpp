@@ -66,6 +66,12 @@ TEST_F(StockPanelTest, BalanceStockInHandAndTheLastFiveLines) {
     win->ItemCodes->currentCode()->setText("P001");
     EXPECT_EQ(win->HisParty->text(), "All Parties");
     EXPECT_EQ(win->DetailGrid->item(0, 2)->text(), "Rafiq Traders");
+    // A fifth invoice carrying the item twice lists both lines.
+    db::exec(conn, "UPDATE StockFlow SET TranNo = (SELECT TranNo FROM Transactions WHERE TranType = 31 AND DocNo = 5) "
+                   "WHERE TranNo = (SELECT TranNo FROM Transactions WHERE TranType = 31 AND DocNo = 6)");
+    win->ItemCodes->currentCode()->clear();
+    win->ItemCodes->currentCode()->setText("P001");
+    EXPECT_EQ(win->DetailGrid->rowCount(), 6);
 }
 
 TEST_F(StockPanelTest, CustomersAndItemsArePickedFromTheirLists) {

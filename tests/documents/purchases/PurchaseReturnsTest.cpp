@@ -97,6 +97,10 @@ TEST_F(PurchaseReturnWindow, AReturnTypedAgainstABillIsStoredAndLowersItsOpenBal
     EXPECT_EQ(Decimal::fromVariant(a.value(7)), Decimal::fromString("200"));
     EXPECT_EQ(billOpen(), Decimal::fromString("1800"));
     const session::LoginState& ls = session::loginState();
+    const auto pending = documents::OpenInvoiceBalance(conn, {documents::AgingTable::AgingCr, {}, ls.FYID, ls.CompanyID, kBeta});
+    ASSERT_EQ(pending.size(), 1);
+    EXPECT_EQ(pending[0].vendorInvNo, "V-9");
+    EXPECT_EQ(pending[0].balAmt, Decimal::fromString("1800"));
     EXPECT_EQ(documents::balanceText(documents::accountBalance(conn, kBeta, ls.FYID, ls.CompanyID)), "1800.00 Cr");
     EXPECT_EQ(documents::quantityInHand(conn, "A010002", ls.FYID, ls.CompanyID),
               ls.InvPB == 0 ? Decimal::fromString("-2.5") : Decimal());

@@ -113,6 +113,9 @@ TEST_F(SaleReturnWindow, AReturnTypedAgainstAnInvoiceIsStoredAndLowersItsOpenBal
     const session::LoginState& ls = session::loginState();
     const auto pending = documents::OpenInvoiceBalance(conn, {documents::AgingTable::AgingDr, {}, ls.FYID, ls.CompanyID, kGamma});
     ASSERT_EQ(pending.size(), 1);
+    EXPECT_EQ(pending[0].docNo, 7);
+    EXPECT_EQ(pending[0].returns, Decimal::fromString("934"));
+    EXPECT_EQ(pending[0].balAmt, Decimal::fromString("466"));
     // The customer's balance and the stock the goods came back into.
     EXPECT_EQ(documents::balanceText(documents::accountBalance(conn, kGamma, ls.FYID, ls.CompanyID)), "466.00 Dr");
     EXPECT_EQ(documents::quantityInHand(conn, "A010001", ls.FYID, ls.CompanyID),

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTimer>
 
 #include <functional>
@@ -308,6 +309,16 @@ TEST_F(SaleReturnWindow, TheFindListShowsAndSearchesTheReturnedInvoice) {
     EXPECT_EQ(found(4, inYear(9).toString("dd-MM-yyyy")), QStringList{"2"});
     EXPECT_EQ(*documents::findValueRefused(p.fields[0], "x"), "Give serial no. to find.");
     EXPECT_EQ(*documents::findValueRefused(p.fields[3], ""), "Give invoice no. to find.");
+
+    // A row of the list opens its note in the window.
+    auto* f = new documents::FindForm(p, win);
+    ASSERT_EQ(f->rowsModel()->rowCount(), 2);
+    f->TranGrid->setCurrentIndex(f->rowsModel()->index(0, 0));
+    f->openCurrent();
+    EXPECT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(win->DocNo->text(), "1");
+    EXPECT_EQ(win->D1->text(), "7");
+    delete f;
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "documents/accounts/ReceiptWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "documents/stock/StockWindows.h"
+#include "documents/purchases/PurchaseReturns.h"
 #include "documents/purchases/PurchaseWindows.h"
+#include "documents/sales/SaleReturns.h"
 #include "documents/sales/SalesWindows.h"
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
@@ -34,6 +36,8 @@ void registerAllWindows() {
     documents::registerReceiptWindows();
     purchases::registerPurchaseWindows();
     documents::registerSalesWindows();
+    documents::registerSaleReturnWindows();
+    purchases::registerPurchaseReturnWindows();
     reports::registerLedgerWindows();
     reports::registerStatementWindows();
     reports::registerStatementReports();

@@ -121,11 +121,24 @@ void TradeDocument::buildTradeControls() {
     h->addWidget(label(QStringLiteral("Dated ")), row, 2);
     h->addWidget(D1Dt, row, 3);
     ++row;
-    h->addWidget(label(config_.d2Caption), row, 0);
-    h->addWidget(D2, row, 1);
-    h->addWidget(label(QStringLiteral("Dated ")), row, 2);
-    h->addWidget(D2Dt, row, 3);
-    ++row;
+    if (config_.d2Caption.isEmpty()) {
+        D2->hide();
+        D2Dt->hide();
+    } else {
+        h->addWidget(label(config_.d2Caption), row, 0);
+        h->addWidget(D2, row, 1);
+        h->addWidget(label(QStringLiteral("Dated ")), row, 2);
+        h->addWidget(D2Dt, row, 3);
+        ++row;
+    }
+    if (!config_.noteTypeEntries.isEmpty()) {
+        NoteType = new QComboBox(this);
+        NoteType->setObjectName(QStringLiteral("NoteType"));
+        NoteType->addItems(config_.noteTypeEntries);
+        h->addWidget(label(config_.noteTypeCaption), row, 0);
+        h->addWidget(NoteType, row, 1, 1, 3);
+        ++row;
+    }
     IncomeCode = textBox(this, "IncomeCode", 8);
     IncomeAcc = textBox(this, "IncomeAcc", 0);
     IncomeAcc->setReadOnly(true);
@@ -400,6 +413,7 @@ void TradeDocument::clearOwnFields() {
         convertTimers[i]->stop();
     }
     if (InvTypeList) InvTypeList->setCurrentIndex(0);
+    if (NoteType) NoteType->setCurrentIndex(0);
     for (QLineEdit* b : {D1, D1Dt, D2, D2Dt}) b->clear();
     IncomeCode->setText(QString::number(config_.secondDefault));
     PartyCodeTxt->clear();
@@ -418,6 +432,7 @@ void TradeDocument::clearOwnFields() {
     storedKey_.reset();
     AvailableQty = db::Decimal();
     setExtrasEnabled(true);
+    if (config_.cleared) config_.cleared(*this);
 }
 
 void TradeDocument::readOwnData(const db::Recordset& h) {
@@ -430,7 +445,7 @@ void TradeDocument::readOwnData(const db::Recordset& h) {
     k.vendorInvNo = h.text(QStringLiteral("D1"));
     k.tranDate = QDate::fromString(h.text(QStringLiteral("TranDate")).left(10), Qt::ISODate);
     k.partyCode = h.integer(QStringLiteral("PartyCode2"));
-    storedKey_ = k;
+    if (!config_.openItem) storedKey_ = k;
 }
 
 void TradeDocument::fillOwnFields(const db::Recordset& h) {
@@ -441,6 +456,7 @@ void TradeDocument::fillOwnFields(const db::Recordset& h) {
         const int i = InvTypeList->findText(h.text(QStringLiteral("Text12")), Qt::MatchFixedString);
         InvTypeList->setCurrentIndex(i < 0 ? 0 : i);
     }
+    if (NoteType) NoteType->setCurrentIndex(h.text(QStringLiteral("Text7")) == QStringLiteral("1") ? 1 : 0);
     D1->setText(h.text(QStringLiteral("D1")));
     D1Dt->setText(h.text(QStringLiteral("D1Date")));
     D2->setText(h.text(QStringLiteral("D2")));
@@ -718,7 +734,7 @@ bool TradeDocument::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
     }
     if (watched == ItemCodes->list()) {
-        if (event->type() == QEvent::Show) {
+        if (event->type() == QEvent::Show && config_.stockPanel) {
             const QRect r = ItemCodes->list()->geometry();
             StockBox->move(r.right() + 1, r.top());
             StockBox->show();
@@ -771,6 +787,8 @@ std::optional<InvoiceKey> TradeDocument::openItemKey() const {
 }
 
 std::optional<Refusal> TradeDocument::ownChecks() {
+    if (config_.firstCheck)
+        if (const std::optional<QString> why = config_.firstCheck(*this)) return Refusal{*why};
     if (!config_.requiredD1Text.isEmpty() && D1->text().isEmpty()) return Refusal{config_.requiredD1Text};
     if (IncomeAcc->text().isEmpty()) return Refusal{config_.noSecondText};
     if (PartyNameTxt->text().isEmpty()) return Refusal{config_.noPartyText};
@@ -808,7 +826,7 @@ std::optional<Refusal> TradeDocument::ownChecks() {
             return Refusal{QStringLiteral("Payments have been settled against this %1, so its serial, date and party "
                                           "cannot be changed.")
                                .arg(config_.documentWord)};
-        if (key && !CancelOption->isChecked() &&
+        if (key && !config_.openItem && !CancelOption->isChecked() &&
             openItemKeyTaken(database(), config_.openItemTable, *key, tranNoOnScreen(), s.FYID, s.CompanyID))
             return Refusal{QStringLiteral("Another %1 of this party with the same %2 and date is already stored, so "
                                           "the two could not be settled apart. Change the %2 or the date.")
@@ -818,6 +836,8 @@ std::optional<Refusal> TradeDocument::ownChecks() {
     } catch (const db::DbError& e) {
         return Refusal{e.message()};
     }
+    if (config_.lastCheck)
+        if (const std::optional<QString> why = config_.lastCheck(*this)) return Refusal{*why};
     return std::nullopt;
 }
 
@@ -857,6 +877,7 @@ void TradeDocument::completeWrite(DocumentWrite& w) {
     h.set(QStringLiteral("Text5"), PartyNTN->text());
     for (const char* c : {"Text6", "Text7", "Text8", "Text9", "Text10", "Text11"}) h.set(QString::fromLatin1(c), QString());
     h.set(QStringLiteral("Text12"), InvTypeList ? InvTypeList->currentText() : QString());
+    if (NoteType) h.set(QStringLiteral("Text7"), QString::number(NoteType->currentIndex()));
     h.set(QStringLiteral("Numeric1"), 0);
     h.set(QStringLiteral("Numeric2"), 0);
     h.set(QStringLiteral("Discount"), totals_.discount.toVariant());
@@ -870,7 +891,9 @@ void TradeDocument::completeWrite(DocumentWrite& w) {
     h.set(QStringLiteral("WordsAmt"), storedWords(totals_.netTotal));
     h.set(QStringLiteral("LocationFrom"), location);
     h.set(QStringLiteral("LocationTo"), location);
-    h.set(QStringLiteral("InvLedger"), config_.stockFlag ? config_.stockFlag() : 0);
+    h.set(QStringLiteral("InvLedger"), config_.noteStockFlag && NoteType ? config_.noteStockFlag(NoteType->currentIndex())
+                                       : config_.stockFlag                ? config_.stockFlag()
+                                                                          : 0);
     w.keptOnEdit << QStringLiteral("Text10");
 
     // A stored line whose item was cleared goes with this save.
@@ -894,11 +917,14 @@ void TradeDocument::completeWrite(DocumentWrite& w) {
     f.totals = totals_;
     f.narration = ItemsNarration(lines(), config_.quantityField, config_.withTax);
     f.reference = D1->text();
+    f.reference2 = D2->text();
     w.ledgerLines = config_.ledgerLines ? config_.ledgerLines(f) : tradeLedgerLines(config_.posting, f);
 
     w.openItemTable = agingTableName(config_.openItemTable);
     w.openItems = QVector<QVariantMap>();
-    if (!HeaderCancel) {
+    if (!HeaderCancel && config_.openItem) {
+        w.openItems->append(openItemRow(config_.openItem(*this, f), config_.openItemTable));
+    } else if (!HeaderCancel) {
         const OpenItem item = invoiceItem(config_.window.scope.tranType, f.serial, TrDate->date(), f.party.code,
                                           totals_.netTotal, totals_.salesTax, totals_.received,
                                           config_.openItemByVendorInvoice ? D1->text() : QString());

@@ -55,7 +55,9 @@ struct TradeDocumentConfig {
     int secondClass = 400;
     qint64 secondDefault = 40001001;
     QString d1Caption = QStringLiteral("Purchase Order No.");
-    QString d2Caption = QStringLiteral("Delivery Challan No.");
+    QString d2Caption = QStringLiteral("Delivery Challan No.");  // empty: no D2 boxes
+    QStringList noteTypeEntries;  // the NoteType list, its index stored in Text7; empty: none
+    QString noteTypeCaption;
     QStringList typeEntries;  // the document-type list (Text12); empty: none
     QString receivedCaption = QStringLiteral("Amount Received ");
     int orderLookupType = 93;  // leaving D1 proposes D1Dt from a posted order of this type with that reference; 0: none
@@ -69,6 +71,7 @@ struct TradeDocumentConfig {
     bool wholeUnitDiscount = true;
     bool shortStockWarning = true;
     bool withTax = true;  // the narration names the taxes
+    bool stockPanel = true;  // the item's stock panel beside the item list
 
     // The stock panel's history and the balance box.
     QVector<int> historyTypes;
@@ -78,14 +81,22 @@ struct TradeDocumentConfig {
 
     // What is stored.
     std::function<quint8()> stockFlag;  // InvLedger
+    std::function<quint8(int noteType)> noteStockFlag;  // InvLedger from the NoteType index, when set
     TradePostingRule posting;
     // The ledger lines in the document's own order; empty: tradeLedgerLines(posting).
     std::function<QVector<LedgerLine>(const TradeFigures&)> ledgerLines;
     AgingTable openItemTable = AgingTable::AgingDr;
     bool openItemByVendorInvoice = false;  // AgingCr rows keyed by the vendor's invoice number (D1)
+    // A document that sets itself against another one's open item (a return)
+    // writes this row in place of its own; the own-key checks then do not apply.
+    std::function<OpenItem(const TradeDocument&, const TradeFigures&)> openItem;
     QVector<TradeConversion> conversions;
 
+    // Work a document adds to the common new-document clearing.
+    std::function<void(TradeDocument&)> cleared;
+
     // Refusals, in the order the checks run.
+    std::function<std::optional<QString>(TradeDocument&)> firstCheck;  // before every other own check
     QString requiredD1Text;  // empty: D1 may stay empty
     QString noSecondText = QStringLiteral("Select a correct income account.");
     QString noPartyText = QStringLiteral(
@@ -99,6 +110,7 @@ struct TradeDocumentConfig {
     QString secondClassText = QStringLiteral("The account in the income account box is not an income account. "
                                              "Select an income account from the list.");
     QString documentWord = QStringLiteral("invoice");  // in the sound-behaviour refusals
+    std::function<std::optional<QString>(TradeDocument&)> lastCheck;  // after every other own check
     QString cancelledConversionText =
         QStringLiteral("This sale invoice is cancelled. A cancelled sale invoice cannot be converted.");
     QString unpostedConversionText =
@@ -119,6 +131,7 @@ public:
 
     // Header controls.
     QComboBox* InvTypeList = nullptr;
+    QComboBox* NoteType = nullptr;
     QLineEdit* D1;
     QLineEdit* D1Dt;
     QLineEdit* D2;

@@ -42,6 +42,7 @@ struct TradeFigures {
     TradeTotals totals;
     QString narration;  // ItemsNarration of the lines
     QString reference;  // D1: the party's own reference (a vendor's invoice number)
+    QString reference2; // D2
 };
 
 // The ledger lines in their order: cash paid at once, the party for the net

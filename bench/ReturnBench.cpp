@@ -1,0 +1,362 @@
+#include <benchmark/benchmark.h>
+
+#include "app/Login.h"
+#include "db/Connection.h"
+#include "db/Database.h"
+#include "db/Schema.h"
+#include "documents/common/FindForm.h"
+#include "documents/common/ItemLineGrid.h"
+#include "documents/common/TradeLines.h"
+#include "documents/purchases/PurchaseReturns.h"
+#include "documents/sales/SaleReturns.h"
+#include "platform/MessageBox.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
+#include "session/SharedLists.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+// A book of returns: 2,000 items, one customer and one vendor, a posted sale
+// invoice and purchase bill of serial 1, and 50,000 credit notes and 50,000
+// debit notes of the year of three lines each against them, written straight
+// into the tables; the windows work on them.
+namespace {
+
+constexpr int kItems = 2000;
+constexpr int kNotes = 50000;
+constexpr int kLinesPerNote = 3;
+constexpr qint64 kCustomer = 12002000;
+constexpr qint64 kVendor = 21002000;
+
+QString itemCode(int i) { return QStringLiteral("I%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+struct Kind {
+    int type;
+    int returnedType;
+    qint64 party;
+    qint64 account;
+    const char* quantity;
+    const char* aging;
+};
+const Kind kSale{35, 31, kCustomer, 40001002, "StockIn", "AgingDr"};
+const Kind kPurchase{25, 21, kVendor, 50001003, "StockOut", "AgingCr"};
+
+void fillReturnBook(const QSqlDatabase& db) {
+    db::WriteGuard guard(db);
+    const int fyid = db::scalar(db, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
+    const QDate start =
+        db::scalar(db, QStringLiteral("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?"), {fyid}).toDate();
+    db::exec(db, QStringLiteral("INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')"));
+    db::exec(db, QStringLiteral("INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Fittings', 'A')"));
+    QSqlQuery item(db);
+    item.prepare(QStringLiteral("INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, SellingPrice, PurchasePrice, "
+                                "Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status, CatID, SubCatID) "
+                                "VALUES (?, ?, 'Pcs', ?, ?, 1, 17, 1, 0, 0, 'A', 'A01')"));
+    for (int i = 0; i < kItems; ++i) {
+        item.addBindValue(itemCode(i));
+        item.addBindValue(QStringLiteral("Item number %1").arg(i));
+        item.addBindValue(10.0 + i % 97);
+        item.addBindValue(8.0 + i % 97);
+        item.exec();
+    }
+    db::exec(db, QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES "
+                                "(?, 'Customer Traders', 120, 12001), (?, 'Vendor Mills', 210, 21001)"),
+             {kCustomer, kVendor});
+    const QString first = start.toString(Qt::ISODate);
+    for (const Kind& k : {kSale, kPurchase})
+        db::exec(db, QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode2, D1, TrAmount, "
+                                    "LocationFrom, LocationTo, FYID, CompanyID, UserAdded, UserEdited, Posted, Cancel) "
+                                    "VALUES (1, 1, ?, ?, ?, 'V-1', 1000000, 1, 1, ?, 1, 1, 1, 1, 0)"),
+                 {first, k.returnedType, k.party, fyid});
+    for (const Kind& k : {kSale, kPurchase}) {
+        QSqlQuery head(db), line(db), ledger(db), aging(db);
+        head.prepare(QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode, PartyCode2, "
+                                    "Text1, Text7, D1, D1Date, D2, D2Date, TrAmount, Received, Balance, Tax1, LocationFrom, "
+                                    "LocationTo, FYID, CompanyID, UserAdded, UserEdited, Posted, Cancel, InvLedger) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, 'Party', '0', ?, ?, ?, ?, 351, 0, 351, 51, 1, 1, ?, 1, 1, 1, "
+                                    "1, 0, 0)"));
+        line.prepare(QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, %1, Unit, Rate, GrossAmt, "
+                                    "ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, "
+                                    "TotalInclTax, LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 2, 'Pcs', 50, "
+                                    "100, 100, 1, 17, 17, 1, 0, 0, 117, 1, 0, 1, 1)")
+                         .arg(QString::fromLatin1(k.quantity)));
+        ledger.prepare(QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, Debit, Credit) VALUES (?, ?, ?, ?, ?)"));
+        aging.prepare(QStringLiteral("INSERT INTO %1 (TranNo, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TranType, "
+                                     "TrAmount, TrAmountExTax, \"Return\", Payment, TotPayment, FYID, CompanyID) "
+                                     "VALUES (?, 1, ?, ?, ?, ?, ?, 0, 0, 351, 0, 351, ?, 1)")
+                          .arg(QString::fromLatin1(k.aging)));
+        const bool sale = k.type == 35;
+        for (int n = 1; n <= kNotes; ++n) {
+            const QString date = start.addDays((n * 7) % 360).toString(Qt::ISODate);
+            for (const QVariant& v : QVariantList{n, n, date, k.type, k.account, k.party, sale ? QVariant(1) : QVariant("V-1"),
+                                                  sale ? QVariant(first) : QVariant(), sale ? QVariant() : QVariant(1),
+                                                  sale ? QVariant() : QVariant(first), fyid})
+                head.addBindValue(v);
+            if (!head.exec()) throw std::runtime_error("return header");
+            const qint64 tranNo = head.lastInsertId().toLongLong();
+            for (int l = 1; l <= kLinesPerNote; ++l) {
+                line.addBindValue(tranNo);
+                line.addBindValue(l);
+                line.addBindValue(itemCode((n * 3 + l) % kItems));
+                line.exec();
+            }
+            for (const auto& [code, debit, credit] :
+                 {std::tuple{k.account, QVariant(300.0), QVariant()}, std::tuple{qint64(22001002), QVariant(51.0), QVariant()},
+                  std::tuple{k.party, QVariant(), QVariant(351.0)}}) {
+                ledger.addBindValue(tranNo);
+                ledger.addBindValue(code);
+                ledger.addBindValue(QStringLiteral("Account"));
+                ledger.addBindValue(sale ? debit : credit);
+                ledger.addBindValue(sale ? credit : debit);
+                ledger.exec();
+            }
+            for (const QVariant& v : QVariantList{tranNo, n, first, date, k.party, k.type, fyid}) aging.addBindValue(v);
+            aging.exec();
+        }
+    }
+    guard.commit();
+}
+
+QString cachedReturnBook() {
+    const QByteArray key = QStringLiteral("returns/%1/%2/%3").arg(db::kSchemaVersion).arg(kItems).arg(kNotes).toUtf8();
+    const QString id = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12));
+    const QString folder = QDir::temp().filePath(QStringLiteral("korvane-bench-returns-") + id);
+    const QString path = QDir(folder).filePath(QStringLiteral("book.db"));
+    if (QFile::exists(path)) return path;
+    const QString building = QDir(folder).filePath(QStringLiteral("building/book.db"));
+    QDir(QDir(folder).filePath(QStringLiteral("building"))).removeRecursively();
+    std::fprintf(stderr, "Generating the return book in %s (once) ...\n", qPrintable(folder));
+    db::createDatabase(building);
+    {
+        const QSqlDatabase db = db::openConnection(building, QStringLiteral("return-generator"));
+        fillReturnBook(db);
+    }
+    db::closeConnection(QStringLiteral("return-generator"));
+    QFile::rename(building, path);
+    QDir(QDir(folder).filePath(QStringLiteral("building"))).removeRecursively();
+    return path;
+}
+
+struct ReturnBook {
+    QTemporaryDir folder;
+    QSqlDatabase conn;
+    std::unique_ptr<documents::TradeDocument> sale, purchase;
+    int fyid = 0;
+
+    ReturnBook() {
+        const QString path = folder.filePath(QStringLiteral("book.db"));
+        QFile::copy(cachedReturnBook(), path);
+        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        conn = db::openConnection(path, QStringLiteral("bench-returns"));
+        fyid = db::scalar(conn, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
+        session::resetLoginState();
+        app::fillLoginState(conn, session::loginState(), 1, QStringLiteral("Administrator"), fyid, 1);
+        session::loginState().Veskconn = conn;
+        session::RightsLookup::instance().bind(conn, 1);
+        session::reloadAccountList();
+        session::reloadItemList();
+        platform::setMessageHandler([](const platform::MessageRequest& r) {
+            std::fprintf(stderr, "message: %s\n", qPrintable(r.text));
+            return platform::Button::Yes;
+        });
+        sale = std::make_unique<documents::SaleReturns>();
+        purchase = std::make_unique<purchases::PurchaseReturns>();
+        QApplication::processEvents();
+    }
+    documents::TradeDocument& window(int type) { return type == 35 ? *sale : *purchase; }
+    qint64 tranNoOfSerial(int type, qint64 serial) const {
+        return db::scalar(conn, QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = ? AND FYID = ? "
+                                               "AND CompanyID = 1 AND DocNo = ?"),
+                          {type, fyid, serial})
+            .toLongLong();
+    }
+    void openSerial(int type, qint64 serial) {
+        session::loginState().LedgerRef = qint32(tranNoOfSerial(type, serial));
+        window(type).EditingRecord();
+    }
+    void fillLines(int type, int count) {
+        documents::TradeDocument& w = window(type);
+        if (w.RecordMode != -1) w.AddBttn->click();
+        const bool sale = type == 35;
+        (sale ? w.D1 : w.D2)->setText(QStringLiteral("1"));
+        if (!sale) w.D1->setText(QStringLiteral("V-1"));
+        w.PartyCodeTxt->setText(QString::number(sale ? kCustomer : kVendor));
+        documents::LineBatch& b = w.lines();
+        documents::LineRules rules;
+        rules.quantityField = w.config().quantityField;
+        rules.wholeUnitDiscount = false;
+        for (int r = 0; r < count; ++r) {
+            b.setValue(r, QStringLiteral("ItemCode"), itemCode(r * 11));
+            b.setValue(r, QStringLiteral("ItemName"), QStringLiteral("Item"));
+            b.setValue(r, QStringLiteral("Unit"), QStringLiteral("Pcs"));
+            b.setValue(r, rules.quantityField, 1 + r % 5);
+            b.setValue(r, QStringLiteral("Rate"), 12.5 + r);
+            b.setValue(r, QStringLiteral("Tax1RateType"), 1);
+            b.setValue(r, QStringLiteral("Tax1Rate"), 17);
+            b.setValue(r, QStringLiteral("Tax2RateType"), 1);
+            b.setValue(r, QStringLiteral("Tax2Rate"), 0);
+            documents::RecalcLine(b, r, rules);
+        }
+        w.RecalcTotals();
+    }
+};
+
+std::unique_ptr<ReturnBook>& slot() {
+    static std::unique_ptr<ReturnBook> b;
+    return b;
+}
+
+ReturnBook& book() {
+    if (!slot()) {
+        slot() = std::make_unique<ReturnBook>();
+        qAddPostRoutine([] {
+            if (ReturnBook* b = slot().get()) {
+                b->sale.reset();
+                b->purchase.reset();
+                session::RightsLookup::instance().release();
+                session::resetLoginState();
+                platform::clearMessageHandler();
+                b->conn = QSqlDatabase();
+                db::closeConnection(QStringLiteral("bench-returns"));
+            }
+            slot().reset();
+        });
+    }
+    return *slot();
+}
+
+void settle() { QApplication::processEvents(); }
+
+int typeOf(const benchmark::State& s) { return int(s.range(0)); }
+
+void BM_ReturnNew(benchmark::State& state) {
+    ReturnBook& b = book();
+    const int type = typeOf(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.openSerial(type, 25000);
+        state.ResumeTiming();
+        b.window(type).AddBttn->click();
+        settle();
+    }
+}
+BENCHMARK(BM_ReturnNew)->Arg(35)->Arg(25)->Unit(benchmark::kMillisecond);
+
+void BM_ReturnSave20Lines(benchmark::State& state) {
+    ReturnBook& b = book();
+    const int type = typeOf(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.fillLines(type, 20);
+        state.ResumeTiming();
+        b.window(type).SaveBttn->click();
+        settle();
+    }
+}
+BENCHMARK(BM_ReturnSave20Lines)->Arg(35)->Arg(25)->Unit(benchmark::kMillisecond);
+
+void BM_ReturnPrevious(benchmark::State& state) {
+    ReturnBook& b = book();
+    const int type = typeOf(state);
+    b.openSerial(type, 40000);
+    for (auto _ : state) {
+        b.window(type).PrevBttn->click();
+        settle();
+    }
+}
+BENCHMARK(BM_ReturnPrevious)->Arg(35)->Arg(25)->Unit(benchmark::kMillisecond);
+
+void BM_ReturnNext(benchmark::State& state) {
+    ReturnBook& b = book();
+    const int type = typeOf(state);
+    b.openSerial(type, 10000);
+    for (auto _ : state) {
+        b.window(type).NextBttn->click();
+        settle();
+    }
+}
+BENCHMARK(BM_ReturnNext)->Arg(35)->Arg(25)->Unit(benchmark::kMillisecond);
+
+void BM_ReturnOpenFromFindList(benchmark::State& state) {
+    ReturnBook& b = book();
+    const int type = typeOf(state);
+    documents::FindForm* f = nullptr;
+    int row = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!f)
+            f = new documents::FindForm(type == 35 ? documents::FindSReturns() : purchases::FindPReturns(),
+                                        &b.window(type));
+        row = (row + 7919) % f->rowsModel()->rowCount();
+        f->TranGrid->setCurrentIndex(f->rowsModel()->index(row, 0));
+        state.ResumeTiming();
+        f->openCurrent();
+        settle();
+        state.PauseTiming();
+        delete f;
+        f = nullptr;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReturnOpenFromFindList)->Arg(35)->Arg(25)->Unit(benchmark::kMillisecond);
+
+// ---- The bare SQL each stands on.
+
+void BM_SqlReturnHeaderAndLines(benchmark::State& state) {
+    ReturnBook& b = book();
+    const qint64 t = b.tranNoOfSerial(typeOf(state), 25000);
+    for (auto _ : state) {
+        QSqlQuery h = db::exec(b.conn, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {t});
+        while (h.next()) benchmark::DoNotOptimize(h.value(0));
+        QSqlQuery l = db::exec(b.conn, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY Serial"), {t});
+        while (l.next()) benchmark::DoNotOptimize(l.value(0));
+    }
+}
+BENCHMARK(BM_SqlReturnHeaderAndLines)->Arg(35)->Arg(25)->Unit(benchmark::kMillisecond);
+
+void BM_SqlReturnList(benchmark::State& state) {
+    ReturnBook& b = book();
+    for (auto _ : state) {
+        QSqlQuery q = db::exec(b.conn, QStringLiteral("SELECT TranNo, DocNo FROM Transactions WHERE TranType = ? AND "
+                                                      "FYID = ? AND CompanyID = 1 ORDER BY DocNo"),
+                               {typeOf(state), b.fyid});
+        while (q.next()) benchmark::DoNotOptimize(q.value(0));
+    }
+}
+BENCHMARK(BM_SqlReturnList)->Arg(35)->Arg(25)->Unit(benchmark::kMillisecond);
+
+void BM_SqlInsertReturnOf20Lines(benchmark::State& state) {
+    ReturnBook& b = book();
+    const int type = typeOf(state);
+    int n = 900000;
+    for (auto _ : state) {
+        db::WriteGuard g(b.conn);
+        const qint64 t = db::addRow(b.conn, QStringLiteral("Transactions"),
+                                    {QStringLiteral("DocNo"), QStringLiteral("TranType"), QStringLiteral("FYID"),
+                                     QStringLiteral("CompanyID")},
+                                    {++n, type, b.fyid, 1});
+        for (int l = 1; l <= 20; ++l)
+            db::addRow(b.conn, QStringLiteral("StockFlow"),
+                       {QStringLiteral("TranNo"), QStringLiteral("Serial"), QStringLiteral("ItemCode")}, {t, l, itemCode(l)});
+        for (int l = 0; l < 4; ++l)
+            db::addRow(b.conn, QStringLiteral("SubTransactions"),
+                       {QStringLiteral("TranNo"), QStringLiteral("AccCode"), QStringLiteral("Debit")}, {t, 40001002, 1.0});
+        db::addRow(b.conn, type == 35 ? QStringLiteral("AgingDr") : QStringLiteral("AgingCr"),
+                   {QStringLiteral("TranNo"), QStringLiteral("DocNo"), QStringLiteral("PartyCode")}, {t, 1, kCustomer});
+        g.commit();
+    }
+}
+BENCHMARK(BM_SqlInsertReturnOf20Lines)->Arg(35)->Arg(25)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include "documents/purchases/PurchaseReturns.h"
+
+#include "db/DbError.h"
+#include "db/Decimal.h"
+#include "db/Format.h"
+#include "documents/common/FindForm.h"
+#include "documents/common/ItemLineGrid.h"
+#include "documents/purchases/PurchaseBill.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+#include "session/LoginState.h"
+
+#include <QLineEdit>
+
+namespace purchases {
+
+using documents::FindKind;
+
+documents::ReturnRules PurchaseReturns::rules() {
+    documents::ReturnRules r;
+    r.tranType = 25;
+    r.returnedTypes = {21, 22};
+    r.table = documents::AgingTable::AgingCr;
+    r.partySide = documents::Side::Debit;
+    r.carriage = {50001004, QStringLiteral("Carriage & Freight Inwards")};
+    r.cashFirst = true;
+    r.returnedInD2 = true;
+    r.serialText = QStringLiteral("Purchase number must be a numeric figure.");
+    r.returnedWord = QStringLiteral("purchase bill");
+    r.partyWord = QStringLiteral("vendor");
+    r.noteWord = QStringLiteral("debit note");
+    return r;
+}
+
+documents::TradeDocumentConfig PurchaseReturns::config() {
+    documents::TradeDocumentConfig c;
+    documents::DocumentWindowParams& p = c.window;
+    p.windowName = QStringLiteral("PurchaseReturns");
+    p.scope = {25, false};
+    p.lineTable = documents::itemLineTable();
+    p.lineCapacity = kLineCapacity;
+    p.browseRight = 62;
+    p.postRight = 163;
+    p.accountEditorRight = 12;
+    p.accountEditorWindow = QStringLiteral("ModifySuppliers");
+    p.caption = QStringLiteral("Purchase Returns / Debit Notes");
+    p.heading = QStringLiteral("PURCHASE RETURNS / DEBIT NOTES");
+    p.printCaption = QStringLiteral("Print");
+    p.printAction = 2;
+    p.findWindow = QStringLiteral("FindPReturns");
+    p.voucherLayout = documents::VoucherLayout::Voucher2;
+
+    c.partyFrame = QStringLiteral("Vendor");
+    c.partyClass = kVendorClass;
+    c.walkInParty = kCashVendor;
+    c.walkInPaysAtOnce = false;
+    c.walkInNameTyped = false;
+    c.partyFillsEmployee = false;
+    c.partyEditorCaption = QStringLiteral("Vendors");
+    c.secondCaption = QStringLiteral("Expense Account");
+    c.secondClass = kPurchaseClass;
+    c.secondDefault = 50001003;
+    c.d1Caption = QStringLiteral("Vendor Invoice No.");
+    c.d2Caption = QStringLiteral("Purchase No.");
+    c.noteTypeCaption = QStringLiteral("Nature of Debit Note");
+    c.noteTypeEntries = {QStringLiteral("Purchase Return (Reduces Inventory)"),
+                         QStringLiteral("Rate Adjustment (No Change in Inventory)")};
+    c.receivedCaption = QStringLiteral("Amount Received ");
+    c.quantityField = QStringLiteral("StockOut");
+    c.priceField = QStringLiteral("PurchasePrice");
+    c.priceCaption = QStringLiteral("Purchase Price");
+
+    c.requiredD1Text = text::kNoVendorInvoice;
+    c.noSecondText = text::kNoExpenseAccount;
+    c.noPartyText = QStringLiteral(
+        "Select a correct vendor. You may select Account Code '21001001' for a Retail / Cash Purchase Return.");
+    c.walkInBalanceText = QStringLiteral(
+        "Select a correct vendor to give debit for balance amount. Debit cannot be given to a Retail / Cash "
+        "Purchase account.");
+    c.receivedAboveText = QStringLiteral("Amount received cannot be greater then the total receivable.");
+    c.partyClassText = text::kNotVendor;
+    c.secondClassText = text::kNotPurchaseAccount;
+    c.documentWord = QStringLiteral("debit note");
+    applyReturnRules(c, rules());
+    return c;
+}
+
+documents::ReturnNotePrint PurchaseReturns::notePrint() {
+    documents::ReturnNotePrint p;
+    p.docType = 25;
+    p.title = QStringLiteral("Purchase Return / Debit Note");
+    p.heading = QStringLiteral("DEBIT NOTE");
+    p.partyCaption = QStringLiteral("To: M/s");
+    p.quantityField = QStringLiteral("StockOut");
+    p.references = {{QStringLiteral("Terms of Payment"), QStringLiteral("Nature")},
+                    {QStringLiteral("Purchase No."), QStringLiteral("D2")},
+                    {QStringLiteral("Purchase Date"), QStringLiteral("D2Date")},
+                    {QStringLiteral("Vendor Invoice No."), QStringLiteral("D1")},
+                    {QStringLiteral("Vendor Invoice Date"), QStringLiteral("D1Date")}};
+    return p;
+}
+
+PurchaseReturns::PurchaseReturns(QWidget* parent) : TradeDocument(config(), parent) {
+    connect(D2, &QLineEdit::editingFinished, this, [this] { documents::lookUpReturned(*this, rules()); });
+}
+
+void PurchaseReturns::DocumentPrint() {
+    try {
+        documents::printReturnNote(notePrint(), session::loginState().Veskconn, savedTranNo(), this);
+    } catch (const db::DbError& e) {
+        platform::inform(this, QStringLiteral("The debit note could not be printed. ") + e.message(),
+                         QStringLiteral("Cannot Print"));
+    }
+}
+
+documents::FindListParams FindPReturns() {
+    documents::FindListParams s;
+    s.windowName = QStringLiteral("FindPReturns");
+    s.scope = {25, false};
+    s.caption = QStringLiteral("Find Purchase Returns");
+    s.heading = QStringLiteral("PURCHASE RETURNS");
+    s.headerColumns = {QStringLiteral("Nature"),   QStringLiteral("Desc"),     QStringLiteral("TranType"),
+                       QStringLiteral("D1"),       QStringLiteral("D1Date"),   QStringLiteral("D2"),
+                       QStringLiteral("D2Date"),   QStringLiteral("Text1"),    QStringLiteral("Text2"),
+                       QStringLiteral("Text3"),    QStringLiteral("TrAmount"), QStringLiteral("Received"),
+                       QStringLiteral("Balance"),  QStringLiteral("FYID"),     QStringLiteral("Posted"),
+                       QStringLiteral("Cancel")};
+    auto date = [](const QVariant& v) {
+        const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+        return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+    };
+    auto amount = [](const QVariant& v) {
+        return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
+    };
+    auto flag = [](const QString& shown) {
+        return [shown](const QVariant& v) { return v.toInt() != 0 ? shown : QString(); };
+    };
+    // The returned bill and the vendor's own invoice each under their own captions.
+    s.columns = {
+        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
+        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), date, true},
+        {QStringLiteral("Purchase No."), QStringLiteral("D2"), {}, false},
+        {QStringLiteral("Purchase Date"), QStringLiteral("D2Date"), {}, false},
+        {QStringLiteral("Vendor Invoice No."), QStringLiteral("D1"), {}, false},
+        {QStringLiteral("Vendor Invoice Date"), QStringLiteral("D1Date"), {}, false},
+        {QStringLiteral("Vendor"), QStringLiteral("Text1"), {}, false},
+        {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), {}, false},
+        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), amount, false},
+        {QString(4, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), flag(QStringLiteral("Posted")), false},
+        {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), flag(QStringLiteral("Cancelled")), false},
+    };
+    s.fields = {
+        {QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"), QStringLiteral("Give serial no. to find.")},
+        {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},
+        {QStringLiteral("Terms of Payment"), FindKind::TextWhole, QStringLiteral("Nature"),
+         QStringLiteral("Give terms of payment to find.")},
+        {QStringLiteral("Purchase No."), FindKind::TextWhole, QStringLiteral("D2"), QStringLiteral("Give purchase no. to find.")},
+        {QStringLiteral("Purchase Date"), FindKind::TextWhole, QStringLiteral("D2Date"),
+         QStringLiteral("Give purchase date to find.")},
+        {QStringLiteral("Vendor Invoice No."), FindKind::TextWhole, QStringLiteral("D1"),
+         QStringLiteral("Give vendor invoice no. to find.")},
+        {QStringLiteral("Vendor Invoice Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
+         QStringLiteral("Give vendor invoice date to find.")},
+        {QStringLiteral("Vendor Name"), FindKind::TextContained, QStringLiteral("Text1"),
+         QStringLiteral("Give vendor name to find.")},
+        {QStringLiteral("Amount"), FindKind::Amount, QStringLiteral("TrAmount"), QStringLiteral("Give amount to find.")},
+    };
+    s.browseRight = 62;
+    s.documentWindow = QStringLiteral("PurchaseReturns");
+    s.requiredLookups = {documents::locationLookup(QStringLiteral("LocationFrom"), QStringLiteral("LocationName"))};
+    return s;
+}
+
+void registerPurchaseReturnWindows() {
+    platform::WindowRegistry& r = platform::WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("PurchaseReturns"), [](QWidget* parent) { return new PurchaseReturns(parent); });
+    r.registerWindow(QStringLiteral("FindPReturns"),
+                     [](QWidget* parent) { return new documents::FindForm(FindPReturns(), parent); });
+}
+
+}  // namespace purchases

@@ -1,0 +1,137 @@
+#include "documents/sales/SaleReturns.h"
+
+#include "db/DbError.h"
+#include "db/Decimal.h"
+#include "db/Format.h"
+#include "documents/common/FindForm.h"
+#include "documents/common/ItemLineGrid.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+#include "session/LoginState.h"
+
+#include <QLineEdit>
+
+namespace documents {
+
+ReturnRules SaleReturns::rules() { return ReturnRules{}; }
+
+TradeDocumentConfig SaleReturns::config() {
+    TradeDocumentConfig c;
+    DocumentWindowParams& p = c.window;
+    p.windowName = QStringLiteral("SaleReturns");
+    p.scope = {35, false};
+    p.lineTable = itemLineTable();
+    p.lineCapacity = 500;
+    p.browseRight = 100;
+    p.postRight = 168;
+    p.accountEditorRight = 12;
+    p.accountEditorWindow = QStringLiteral("ModifyCustomers");
+    p.caption = QStringLiteral("Sale Returns / Credit Notes");
+    p.heading = QStringLiteral("SALE RETURNS / CREDIT NOTES");
+    p.printCaption = QStringLiteral("Print");
+    p.printAction = 2;
+    p.findWindow = QStringLiteral("FindSReturns");
+    p.voucherLayout = VoucherLayout::Voucher2;
+
+    c.secondDefault = 40001002;
+    c.d1Caption = QStringLiteral("Sale Invoice No.");
+    c.d2Caption.clear();
+    c.noteTypeCaption = QStringLiteral("Nature of Credit Note");
+    c.noteTypeEntries = {QStringLiteral("Sale Return (Increases Inventory)"),
+                         QStringLiteral("Rate Adjustment (No Change in Inventory)")};
+    c.receivedCaption = QStringLiteral("Amount Paid ");
+    c.quantityField = QStringLiteral("StockIn");
+    c.walkInBalanceText = QStringLiteral(
+        "Select a correct customer to give credit for balance amount. Credit cannot be given to a Walk-in (Cash) "
+        "Customer.");
+    c.receivedAboveText = QStringLiteral("Amount paid cannot be greater then the total payable.");
+    c.documentWord = QStringLiteral("credit note");
+    applyReturnRules(c, rules());
+    return c;
+}
+
+ReturnNotePrint SaleReturns::notePrint() {
+    ReturnNotePrint p;
+    p.docType = 35;
+    p.title = QStringLiteral("Sale Return / Credit Note");
+    p.heading = QStringLiteral("CREDIT NOTE");
+    p.partyCaption = QStringLiteral("From: M/s");
+    p.quantityField = QStringLiteral("StockIn");
+    p.references = {{QStringLiteral("Terms of Payment"), QStringLiteral("Nature")},
+                    {QStringLiteral("Sale Invoice No."), QStringLiteral("D1")},
+                    {QStringLiteral("Sale Invoice Date"), QStringLiteral("D1Date")}};
+    return p;
+}
+
+SaleReturns::SaleReturns(QWidget* parent) : TradeDocument(config(), parent) {
+    connect(D1, &QLineEdit::editingFinished, this, [this] { lookUpReturned(*this, rules()); });
+}
+
+void SaleReturns::DocumentPrint() {
+    try {
+        printReturnNote(notePrint(), session::loginState().Veskconn, savedTranNo(), this);
+    } catch (const db::DbError& e) {
+        platform::inform(this, QStringLiteral("The credit note could not be printed. ") + e.message(),
+                         QStringLiteral("Cannot Print"));
+    }
+}
+
+FindListParams FindSReturns() {
+    FindListParams s;
+    s.windowName = QStringLiteral("FindSReturns");
+    s.scope = {35, false};
+    s.caption = QStringLiteral("Find Sale Returns");
+    s.heading = QStringLiteral("SALE RETURNS");
+    s.headerColumns = {QStringLiteral("Nature"),   QStringLiteral("Desc"),     QStringLiteral("TranType"),
+                       QStringLiteral("D1"),       QStringLiteral("D1Date"),   QStringLiteral("D2"),
+                       QStringLiteral("D2Date"),   QStringLiteral("Text1"),    QStringLiteral("Text2"),
+                       QStringLiteral("Text3"),    QStringLiteral("TrAmount"), QStringLiteral("Received"),
+                       QStringLiteral("Balance"),  QStringLiteral("FYID"),     QStringLiteral("Posted"),
+                       QStringLiteral("Cancel")};
+    auto date = [](const QVariant& v) {
+        const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+        return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+    };
+    auto amount = [](const QVariant& v) {
+        return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
+    };
+    auto flag = [](const QString& shown) {
+        return [shown](const QVariant& v) { return v.toInt() != 0 ? shown : QString(); };
+    };
+    s.columns = {
+        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
+        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), date, true},
+        {QString(6, u' ') + QStringLiteral("Invoice No."), QStringLiteral("D1"), {}, false},
+        {QStringLiteral("  Invoice Date"), QStringLiteral("D1Date"), {}, false},
+        {QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false},
+        {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), {}, false},
+        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), amount, false},
+        {QString(4, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), flag(QStringLiteral("Posted")), false},
+        {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), flag(QStringLiteral("Cancelled")), false},
+    };
+    // Typed values match literally: "matches" is the whole text, letter case ignored.
+    s.fields = {
+        {QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"), QStringLiteral("Give serial no. to find.")},
+        {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},
+        {QStringLiteral("Terms of Payment"), FindKind::TextWhole, QStringLiteral("Nature"),
+         QStringLiteral("Give terms of payment to find.")},
+        {QStringLiteral("Invoice No."), FindKind::TextWhole, QStringLiteral("D1"), QStringLiteral("Give invoice no. to find.")},
+        {QStringLiteral("Invoice Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
+         QStringLiteral("Give invoice date to find.")},
+        {QStringLiteral("Customer Name"), FindKind::TextContained, QStringLiteral("Text1"),
+         QStringLiteral("Give customer name to find.")},
+        {QStringLiteral("Amount"), FindKind::Amount, QStringLiteral("TrAmount"), QStringLiteral("Give amount to find.")},
+    };
+    s.browseRight = 100;
+    s.documentWindow = QStringLiteral("SaleReturns");
+    s.requiredLookups = {documents::locationLookup(QStringLiteral("LocationFrom"), QStringLiteral("LocationName"))};
+    return s;
+}
+
+void registerSaleReturnWindows() {
+    platform::WindowRegistry& r = platform::WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("SaleReturns"), [](QWidget* parent) { return new SaleReturns(parent); });
+    r.registerWindow(QStringLiteral("FindSReturns"), [](QWidget* parent) { return new FindForm(FindSReturns(), parent); });
+}
+
+}  // namespace documents

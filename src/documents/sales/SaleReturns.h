@@ -1,0 +1,28 @@
+#pragma once
+#include "documents/common/FindList.h"
+#include "documents/common/TradeDocument.h"
+#include "documents/common/TradeReturn.h"
+
+namespace documents {
+
+// Sale returns and credit notes: the trade document set against the sale
+// invoice it returns, crediting the customer and taking the goods back in.
+class SaleReturns final : public TradeDocument {
+    Q_OBJECT
+public:
+    explicit SaleReturns(QWidget* parent = nullptr);
+
+    static TradeDocumentConfig config();
+    static ReturnRules rules();
+    static ReturnNotePrint notePrint();
+
+protected:
+    void DocumentPrint() override;
+};
+
+// The find list of sale returns.
+FindListParams FindSReturns();
+
+void registerSaleReturnWindows();
+
+}  // namespace documents

@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build ccache pkg-config
       qt6-base-dev libqt6sql6-sqlite libgl-dev
-      libxlsxwriter-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
+      libsqlite3-dev libxlsxwriter-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
       poppler-utils unzip)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -3,6 +3,7 @@
 #include "admin/AdminWindows.h"
 #include "app/AppWindows.h"
 #include "documents/accounts/OpeningWindows.h"
+#include "documents/stock/StockOpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
@@ -23,6 +24,7 @@ void registerAllWindows() {
     registerAppWindows();
     documents::registerDocumentWindows();
     documents::registerOpeningWindows();
+    documents::registerStockOpeningWindows();
     reports::registerLedgerWindows();
     reports::registerStatementWindows();
     reports::registerStatementReports();

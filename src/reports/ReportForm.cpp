@@ -43,19 +43,6 @@ QPushButton* reportButton(const QString& caption, const QString& name, QWidget* 
     return b;
 }
 
-Period DefaultPeriod(PeriodForm form, const QDate& fyStart, const QDate& fyEnd, const QDate& today) {
-    const bool inside = fyStart <= today && today <= fyEnd;
-    switch (form) {
-        case PeriodForm::Period:
-            return inside ? Period{today, today} : Period{fyStart, fyEnd};
-        case PeriodForm::YearToDate:
-            return Period{fyStart, inside ? today : fyEnd};
-        case PeriodForm::SingleDate:
-            return Period{inside ? today : fyStart, QDate()};
-    }
-    return {};
-}
-
 db::Decimal sumColumn(const platform::ReportRows& rows, const QString& column) {
     const int c = rows.columnIndex(column);
     db::Decimal total;

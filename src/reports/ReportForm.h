@@ -2,6 +2,7 @@
 #include "db/Decimal.h"
 #include "documents/common/DrillDown.h"
 #include "platform/ReportData.h"
+#include "session/Periods.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -18,20 +19,10 @@ class QTableView;
 
 namespace reports {
 
-// How a report window's pickers start.
-enum class PeriodForm {
-    Period,      // today when today lies inside the year, else the whole year
-    YearToDate,  // the year's first day to today (or the year's last day)
-    SingleDate,  // today, or the year's first day; `to` stays invalid
-};
-
-struct Period {
-    QDate from;
-    QDate to;
-};
-
-Period DefaultPeriod(PeriodForm form, const QDate& fyStart, const QDate& fyEnd,
-                     const QDate& today = QDate::currentDate());
+// How a report window's pickers start (the period helpers live with the login state).
+using session::DefaultPeriod;
+using session::Period;
+using session::PeriodForm;
 
 // The exact total of an amount column of a result, empty amounts as 0.
 db::Decimal sumColumn(const platform::ReportRows& rows, const QString& column);

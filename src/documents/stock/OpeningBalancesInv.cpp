@@ -1,4 +1,4 @@
-#include "masters/OpeningBalancesInv.h"
+#include "documents/stock/OpeningBalancesInv.h"
 
 #include "session/AppHooks.h"
 #include "session/RightsCheck.h"

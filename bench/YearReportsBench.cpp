@@ -179,4 +179,18 @@ void BM_YearTrialBalance(benchmark::State& state) {
 }
 BENCHMARK(BM_YearTrialBalance)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Its two parts apart: the closing-stock refresh (a write) and the balances.
+void BM_YearClosingStockRefresh(benchmark::State& state) {
+    YearBook& b = YearBook::instance();
+    for (auto _ : state) reports::RefreshClosingStock(b.db, b.fyid, 1, b.last);
+}
+BENCHMARK(BM_YearClosingStockRefresh)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_YearTrialBalanceFigures(benchmark::State& state) {
+    YearBook& b = YearBook::instance();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reports::computeTrialBalance(b.db, b.fyid, 1, {}, b.first.addMonths(3), b.last));
+}
+BENCHMARK(BM_YearTrialBalanceFigures)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace

@@ -65,10 +65,10 @@ Table transactions() {
                         dateTime("TimeEdited"), yesNo("Posted"),       yesNo("Cancel"),
                         yesNo("InvLedger")};
     // Numbering and the year documents look headers up by company, year, type and serial.
-    // Balances read a year's headers through their lines: the marks and the
-    // date come from the index alone.
+    // Balances and the closing stock walk a company's year of headers: their
+    // marks and date come from the second index alone.
     t.indexes = {index(t.name, {"CompanyID", "FYID", "TranType", "DocNo"}),
-                 index(t.name, {"TranNo", "FYID", "CompanyID", "Posted", "Cancel", "TranDate"})};
+                 index(t.name, {"CompanyID", "FYID", "Cancel", "Posted", "TranDate", "InvLedger"})};
     return t;
 }
 
@@ -77,9 +77,9 @@ Table subTransactions() {
     t.columns = {autoKey("Serial"), parentTranNo(),    whole("AccCode"),
                  text("AccName"),   text("Desc"),      amount("Debit"),
                  amount("Credit"),  amount("Balance"), text("Status")};
-    // The last one covers the balances, read account by account.
+    // The last one covers the balances: a header's lines with their amounts.
     t.indexes = {index(t.name, {"TranNo"}), index(t.name, {"AccCode"}),
-                 index(t.name, {"AccCode", "TranNo", "Debit", "Credit"})};
+                 index(t.name, {"TranNo", "AccCode", "Debit", "Credit"})};
     return t;
 }
 
@@ -93,9 +93,9 @@ Table stockFlow() {
         amount("ItemValue"),   yesNo("Tax1RateType"),  amount("Tax1Rate"), amount("Tax1Amt"),
         yesNo("Tax2RateType"), amount("Tax2Rate"),     amount("Tax2Amt"),  amount("TotalInclTax"),
         whole("LocationID"),   whole("JobID"),         amount("Balance")};
-    // The last one covers the closing stock, read item by item.
+    // The last one covers the closing stock: a header's stock lines with their quantities.
     t.indexes = {index(t.name, {"TranNo"}), index(t.name, {"ItemCode"}),
-                 index(t.name, {"ItemCode", "TranNo", "StockIn", "StockOut"})};
+                 index(t.name, {"TranNo", "ItemCode", "StockIn", "StockOut"})};
     return t;
 }
 

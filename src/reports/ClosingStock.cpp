@@ -14,10 +14,10 @@ constexpr int kCreditAccount = 50001006;
 
 QString closingStockSql() {
     return QStringLiteral("SELECT %1 AS QtyIn, %2 AS QtyOut, i.ValuationCost2 "
-                       // Stock lines first, item by item through their covering index.
-                       "FROM StockFlow f CROSS JOIN Transactions t "
+                       // The year's headers and their stock lines both come from covering indexes.
+                       "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
                        "JOIN StockLevel3 i ON i.ItemCode = f.ItemCode "
-                       "WHERE t.TranNo = f.TranNo AND t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
+                       "WHERE t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
                        "AND COALESCE(t.InvLedger, 0) = 0 AND t.TranDate < ? "
                        "AND COALESCE(i.CatID, '') <> 'Service' COLLATE NOCASE "
                        "GROUP BY f.ItemCode")

@@ -43,10 +43,9 @@ QString accountSumsSql() {
                "EXISTS (SELECT 1 FROM AccLevel1 l WHERE l.TypeID = a.Level1ID), "
                "b.OD, b.OC, b.CD, b.CC FROM AccLevel3 a LEFT JOIN ("
                "SELECT s.AccCode, %1 AS OD, %2 AS OC, %3 AS CD, %4 AS CC "
-               // Lines first, in account order through their covering index, each
-               // header from its own: no sort of a year's lines for the grouping.
-               "FROM SubTransactions s CROSS JOIN Transactions t "
-               "WHERE t.TranNo = s.TranNo AND t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
+               // The year's headers and their lines both come from covering indexes.
+               "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
+               "WHERE t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
                "AND t.TranDate < ? "
                "GROUP BY s.AccCode) b ON b.AccCode = a.AccCode ORDER BY a.AccCode")
         .arg(units(QStringLiteral("s.Debit"), before), units(QStringLiteral("s.Credit"), before),

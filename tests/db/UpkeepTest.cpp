@@ -203,9 +203,9 @@ TEST_F(Upkeep, ARefusedStepUndoesTheWholeUpkeep) {
 namespace {
 
 TEST_F(Upkeep, AFileMadeBeforeTheBalanceIndexesGetsThemAndStaysComplete) {
-    const QStringList added = {"ix_Transactions_TranNo_FYID_CompanyID_Posted_Cancel_TranDate",
-                               "ix_SubTransactions_AccCode_TranNo_Debit_Credit",
-                               "ix_StockFlow_ItemCode_TranNo_StockIn_StockOut"};
+    const QStringList added = {"ix_Transactions_CompanyID_FYID_Cancel_Posted_TranDate_InvLedger",
+                               "ix_SubTransactions_TranNo_AccCode_Debit_Credit",
+                               "ix_StockFlow_TranNo_ItemCode_StockIn_StockOut"};
     const auto present = [&] {
         QStringList names;
         QSqlQuery q = db::exec(conn, "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name");

@@ -16,6 +16,18 @@ struct BookSize {
     int partiesAndAccounts = 240;     // accounts added to the shipped chart
 };
 
+// A book whose current year holds about a million ledger lines in company 1.
+inline BookSize millionLineBook() {
+    BookSize s;
+    s.currentYearCompany1 = 222000;
+    s.otherCompanies = 1;
+    s.currentYearOtherCompany = 2000;
+    s.earlierYears = 1;
+    s.earlierYearCompany1 = 4000;
+    s.earlierYearOtherCompany = 500;
+    return s;
+}
+
 // Fills a shipped database with a realistic book through the documents' own
 // save path: accounts, earlier years with their year documents, and journal
 // vouchers of two to seven lines each, spread over every year's days.

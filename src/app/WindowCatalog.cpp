@@ -5,6 +5,7 @@
 #include "documents/accounts/OpeningWindows.h"
 #include "documents/accounts/PaymentWindows.h"
 #include "documents/accounts/ReceiptWindows.h"
+#include "documents/stock/StockOpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "documents/stock/StockWindows.h"
 #include "documents/purchases/PurchaseReturns.h"
@@ -38,6 +39,7 @@ void registerAllWindows() {
     documents::registerSalesWindows();
     documents::registerSaleReturnWindows();
     purchases::registerPurchaseReturnWindows();
+    documents::registerStockOpeningWindows();
     reports::registerLedgerWindows();
     reports::registerStatementWindows();
     reports::registerStatementReports();

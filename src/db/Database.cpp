@@ -1,4 +1,5 @@
 #include "db/Database.h"
+#include "db/YearDocuments.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +7,6 @@
 #include <QSet>
 #include <QUuid>
 
-#include "admin/YearDocuments.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Schema.h"
@@ -43,7 +43,7 @@ void fill(const QSqlDatabase& conn, const CreateOptions& options) {
     WriteGuard guard(conn);
     for (const QString& statement : schema::createStatements()) exec(conn, statement);
     writeShippedRows(conn, day);
-    admin::CreateYearDocuments(conn, kFirstFYID, kAdministratorUserID);
+    CreateYearDocuments(conn, kFirstFYID, kAdministratorUserID);
     // The marks go last, inside the same transaction: a file carries them only when complete.
     // (PRAGMA takes no bound values; both numbers are our own constants.)
     exec(conn, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));

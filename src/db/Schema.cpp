@@ -65,7 +65,10 @@ Table transactions() {
                         dateTime("TimeEdited"), yesNo("Posted"),       yesNo("Cancel"),
                         yesNo("InvLedger")};
     // Numbering and the year documents look headers up by company, year, type and serial.
-    t.indexes = {index(t.name, {"CompanyID", "FYID", "TranType", "DocNo"})};
+    // Balances and the closing stock walk a company's year of headers: their
+    // marks and date come from the second index alone.
+    t.indexes = {index(t.name, {"CompanyID", "FYID", "TranType", "DocNo"}),
+                 index(t.name, {"CompanyID", "FYID", "Cancel", "Posted", "TranDate", "InvLedger"})};
     return t;
 }
 
@@ -74,7 +77,9 @@ Table subTransactions() {
     t.columns = {autoKey("Serial"), parentTranNo(),    whole("AccCode"),
                  text("AccName"),   text("Desc"),      amount("Debit"),
                  amount("Credit"),  amount("Balance"), text("Status")};
-    t.indexes = {index(t.name, {"TranNo"}), index(t.name, {"AccCode"})};
+    // The last one covers the balances: a header's lines with their amounts.
+    t.indexes = {index(t.name, {"TranNo"}), index(t.name, {"AccCode"}),
+                 index(t.name, {"TranNo", "AccCode", "Debit", "Credit"})};
     return t;
 }
 
@@ -88,7 +93,9 @@ Table stockFlow() {
         amount("ItemValue"),   yesNo("Tax1RateType"),  amount("Tax1Rate"), amount("Tax1Amt"),
         yesNo("Tax2RateType"), amount("Tax2Rate"),     amount("Tax2Amt"),  amount("TotalInclTax"),
         whole("LocationID"),   whole("JobID"),         amount("Balance")};
-    t.indexes = {index(t.name, {"TranNo"}), index(t.name, {"ItemCode"})};
+    // The last one covers the closing stock: a header's stock lines with their quantities.
+    t.indexes = {index(t.name, {"TranNo"}), index(t.name, {"ItemCode"}),
+                 index(t.name, {"TranNo", "ItemCode", "StockIn", "StockOut"})};
     return t;
 }
 
@@ -308,6 +315,21 @@ QString columnDefinition(const Column& c) {
     return QStringLiteral("TEXT");
 }
 
+QString createIndexStatement(const Table& t, const Index& ix, bool ifMissing) {
+    QStringList cols;
+    for (const QString& c : ix.columns) cols.append(quoted(c));
+    return QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
+        .arg(ifMissing ? QStringLiteral("IF NOT EXISTS ") : QString(), quoted(ix.name), quoted(t.name),
+             cols.join(QStringLiteral(", ")));
+}
+
+QStringList missingIndexStatements() {
+    QStringList out;
+    for (const Table& t : tables())
+        for (const Index& ix : t.indexes) out.append(createIndexStatement(t, ix, true));
+    return out;
+}
+
 QStringList createStatements() {
     QStringList out;
     for (const Table& t : tables()) {
@@ -322,12 +344,7 @@ QStringList createStatements() {
         }
         out.append(QStringLiteral("CREATE TABLE %1 (\n  %2\n)")
                        .arg(quoted(t.name), defs.join(QStringLiteral(",\n  "))));
-        for (const Index& ix : t.indexes) {
-            QStringList cols;
-            for (const QString& c : ix.columns) cols.append(quoted(c));
-            out.append(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                           .arg(quoted(ix.name), quoted(t.name), cols.join(QStringLiteral(", "))));
-        }
+        for (const Index& ix : t.indexes) out.append(createIndexStatement(t, ix, false));
     }
     return out;
 }

@@ -70,5 +70,7 @@ QString columnDefinition(const Column& column);
 // CREATE TABLE and CREATE INDEX statements for the whole schema, in an order
 // in which parents come before their children.
 QStringList createStatements();
+// CREATE INDEX IF NOT EXISTS for every index, for files made before an index was added.
+QStringList missingIndexStatements();
 
 }  // namespace db::schema

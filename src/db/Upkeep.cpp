@@ -1,5 +1,7 @@
 #include "db/Upkeep.h"
 
+#include "db/Schema.h"
+
 #include "db/Connection.h"
 #include "db/ShippedRows.h"
 
@@ -76,6 +78,8 @@ void runStartupUpkeep(const QSqlDatabase& db) {
                  {type, row.name, row.shortName});
         }
     }
+    // Files made before an index was added get it here; one already there stays.
+    for (const QString& statement : schema::missingIndexStatements()) exec(db, statement);
     guard.commit();
 }
 

@@ -4,8 +4,6 @@
 #include "masters/BulkSettings.h"
 #include "masters/InvLookups.h"
 #include "masters/ItemFinder.h"
-#include "masters/OpeningBalancesInv.h"
-#include "masters/OpeningFYInv.h"
 #include "masters/ProductSerial.h"
 #include "masters/ModifyInventory.h"
 #include "masters/ModifyServices.h"
@@ -30,8 +28,6 @@ void registerInventoryWindows() {
     r.registerWindow(QStringLiteral("InvReorderSettings"), [](QWidget* p) { return new InvReorderSettings(p); });
     r.registerWindow(QStringLiteral("InvValuation"), [](QWidget* p) { return new InvValuation(p); });
     r.registerWindow(QStringLiteral("ChartofInventory"), [](QWidget* p) { return new ChartofInventory(p); });
-    r.registerWindow(QStringLiteral("OpeningBalancesInv"), [](QWidget* p) { return new OpeningBalancesInv(p); });
-    r.registerWindow(QStringLiteral("OpeningFYInv"), [](QWidget* p) { return new OpeningFYInv(p); });
     r.registerWindow(QStringLiteral("ProductSerial"), [](QWidget* p) { return new ProductSerial(p); });
     r.registerWindow(QStringLiteral("ModifyServices"), [](QWidget* p) { return new ModifyServices(p); });
 }

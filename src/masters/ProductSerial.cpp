@@ -3,7 +3,7 @@
 #include "session/LoginState.h"
 #include "session/RightsCheck.h"
 #include "db/Connection.h"
-#include "documents/common/DocumentWindows.h"
+#include "session/AppHooks.h"
 #include "masters/InventoryUi.h"
 #include "platform/WindowRegistry.h"
 
@@ -160,7 +160,7 @@ void ProductSerial::open() {
         platform::WindowRegistry::instance().open(target->window, platform::WindowMode::Child);
         return;
     }
-    documents::openStoredDocument(target->window, TranNo->text().toLongLong());
+    session::openStoredDocument(target->window, TranNo->text().toLongLong());
 }
 
 }  // namespace masters

@@ -13,19 +13,23 @@ constexpr int kDebitAccount = 13001001;
 constexpr int kCreditAccount = 50001006;
 }  // namespace
 
-db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, const QDate& upTo) {
-    // Whole days: a date stored with a time still counts on its day.
-    QSqlQuery q = db::exec(
-        db,
-        QStringLiteral("SELECT %1 AS QtyIn, %2 AS QtyOut, i.ValuationCost2 "
+QString closingStockSql() {
+    return QStringLiteral("SELECT %1 AS QtyIn, %2 AS QtyOut, i.ValuationCost2 "
+                       // The year's headers and their stock lines both come from covering indexes.
                        "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
                        "JOIN StockLevel3 i ON i.ItemCode = f.ItemCode "
                        "WHERE t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
                        "AND COALESCE(t.InvLedger, 0) = 0 AND t.TranDate < ? "
                        "AND COALESCE(i.CatID, '') <> 'Service' COLLATE NOCASE "
-                       "GROUP BY i.ItemCode")
+                       "GROUP BY f.ItemCode")
             .arg(db::Decimal::exactSumSql(QStringLiteral("f.StockIn")),
-                 db::Decimal::exactSumSql(QStringLiteral("f.StockOut"))),
+                 db::Decimal::exactSumSql(QStringLiteral("f.StockOut")));
+}
+
+db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, const QDate& upTo) {
+    // Whole days: a date stored with a time still counts on its day.
+    QSqlQuery q = db::exec(
+        db, closingStockSql(),
         {fyid, companyId, upTo.addDays(1).toString(Qt::ISODate)});
     db::Decimal total;
     while (q.next()) {

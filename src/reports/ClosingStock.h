@@ -8,6 +8,10 @@
 // reports: dated on their end date, its two lines carry the stock in hand.
 namespace reports {
 
+// The quantities in and out per stocked item with its cost; binds: year,
+// company, the day after the last day counted.
+QString closingStockSql();
+
 // The value of the stock in hand on a day: over the stock lines of posted,
 // uncancelled, stock-moving documents of the company's year dated up to and
 // including it, each non-service item's quantity times its current unit cost.

@@ -120,14 +120,14 @@ void DailyJournal::LoadJournal() {
     try {
         JournalResult r = loadJournal(s.Veskconn, s.FYID, s.CompanyID, LedgerDt[0]->date(),
                                       LedgerDt[1]->date());
-        GJQry = std::make_shared<platform::ReportRows>(std::move(r.rows));
+        GJQry = std::move(r.lines);
         TotalDr->setText(db::formatNumber(r.totalDebit, kMoneyCellForm));
         TotalCr->setText(db::formatNumber(r.totalCredit, kMoneyCellForm));
     } catch (const db::DbError& e) {
         platform::inform(this, e.message(), QStringLiteral("Journal Report"));
         return;
     }
-    attachResult(GJQry);
+    attachResult(std::shared_ptr<const GridRows>(GJQry));
 }
 
 void DailyJournal::print() {
@@ -136,11 +136,11 @@ void DailyJournal::print() {
     const session::LoginState& s = session::loginState();
     const platform::ReportLayout layout = GJ(
         {s.BizName, s.CurrencySymbol, s.UName, LedgerDt[0]->date(), LedgerDt[1]->date()});
-    platform::showPreview(layout, platform::ReportData(*GJQry), this);
+    platform::showPreview(layout, platform::ReportData(GJQry->toRows()), this);
 }
 
 void DailyJournal::currentLineChanged(int row) {
-    const platform::ReportRows* rows = model_->rows();
+    const GridRows* rows = model_->source();
     TranType->setText(rows && row >= 0 ? rows->value(row, QStringLiteral("TranRefLong")).toString()
                                        : QString());
 }

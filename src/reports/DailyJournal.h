@@ -22,8 +22,8 @@ public:
     explicit DailyJournal(QWidget* parent = nullptr);
     ~DailyJournal() override;
 
-    // The rows of the last run; printed by GJ, replaced at the next run.
-    std::shared_ptr<platform::ReportRows> GJQry;
+    // The lines of the last run; printed by GJ, replaced at the next run.
+    std::shared_ptr<JournalLines> GJQry;
 
     QDateEdit* LedgerDt[2];
     QPushButton* ViewBttn;

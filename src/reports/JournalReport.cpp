@@ -29,6 +29,121 @@ QString journalSql() {
         "ORDER BY t.TranDate, TranRefShort COLLATE BINARY, s.Debit DESC, s.Credit DESC, s.Serial");
 }
 
+namespace {
+const QStringList kJournalColumns = {
+    QStringLiteral("TranNo"), QStringLiteral("TranDate"), QStringLiteral("TranType"), QStringLiteral("TranRefLong"),
+    QStringLiteral("TranRefShort"), QStringLiteral("AccCode"), QStringLiteral("AccName"), QStringLiteral("Desc"),
+    QStringLiteral("Debit"), QStringLiteral("Credit"), QStringLiteral("FYID"), QStringLiteral("CompanyID"),
+    QStringLiteral("Posted"), QStringLiteral("Cancel")};
+enum JournalColumn { TranNo, TranDate, TranType, RefLong, RefShort, AccCode, AccName, Desc, Debit, Credit, Fyid,
+                     CompanyId, Posted, Cancel };
+}  // namespace
+
+std::shared_ptr<JournalLines> JournalLines::read(QSqlQuery& q) {
+    auto out = std::make_shared<JournalLines>();
+    QHash<qint64, int> nameOf;  // an account's latest name
+    QHash<qint64, int> documentOf;
+    qint64 lastTranNo = -1;
+    qint64 debits = 0, credits = 0;
+    while (q.next()) {
+        Line line;
+        const qint64 tranNo = q.value(TranNo).toLongLong();
+        if (tranNo != lastTranNo) {
+            // A document's lines come together; its own columns are read once.
+            const auto known = documentOf.constFind(tranNo);
+            if (known != documentOf.constEnd()) {
+                line.document = *known;
+            } else {
+                Document d;
+                d.tranNo = tranNo;
+                d.date = q.value(TranDate).toString();
+                d.tranType = q.value(TranType).toInt();
+                d.refLong = q.value(RefLong).toString();
+                d.refShort = q.value(RefShort).toString();
+                d.fyid = q.value(Fyid).toInt();
+                d.companyId = q.value(CompanyId).toInt();
+                d.posted = q.value(Posted).toLongLong() != 0;
+                d.cancel = q.value(Cancel).toLongLong() != 0;
+                line.document = int(out->documents_.size());
+                documentOf.insert(tranNo, line.document);
+                out->documents_.append(std::move(d));
+            }
+            lastTranNo = tranNo;
+        } else {
+            line.document = out->lines_.last().document;
+        }
+        line.accCode = q.value(AccCode).toLongLong();
+        const QVariant name = q.value(AccName);
+        const auto seen = nameOf.constFind(line.accCode);
+        if (seen != nameOf.constEnd() && out->names_[*seen] == name.toString()) {
+            line.name = *seen;
+        } else {
+            line.name = int(out->names_.size());
+            out->names_.append(name.toString());
+            nameOf.insert(line.accCode, line.name);
+        }
+        const QVariant desc = q.value(Desc);
+        if (desc.isNull()) {
+            line.absent |= NoDesc;
+        } else {
+            line.desc = desc.toString();
+            // Lines of one document mostly repeat its narration: they share the text.
+            if (!out->lines_.isEmpty() && out->lines_.last().desc == line.desc) line.desc = out->lines_.last().desc;
+        }
+        const QVariant debit = q.value(Debit);
+        if (debit.isNull()) line.absent |= NoDebit;
+        else debits += (line.debit = db::Decimal::fromVariant(debit).raw());
+        const QVariant credit = q.value(Credit);
+        if (credit.isNull()) line.absent |= NoCredit;
+        else credits += (line.credit = db::Decimal::fromVariant(credit).raw());
+        out->lines_.append(std::move(line));
+    }
+    out->lines_.squeeze();
+    out->documents_.squeeze();
+    out->totalDebit_ = db::Decimal::fromRaw(debits);
+    out->totalCredit_ = db::Decimal::fromRaw(credits);
+    return out;
+}
+
+int JournalLines::columnIndex(const QString& name) const {
+    for (int i = 0; i < kJournalColumns.size(); ++i)
+        if (kJournalColumns[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QVariant JournalLines::value(int row, int column) const {
+    if (row < 0 || row >= lines_.size()) return {};
+    const Line& l = lines_[row];
+    const Document& d = documents_[l.document];
+    switch (column) {
+    case TranNo: return d.tranNo;
+    case TranDate: return d.date;
+    case TranType: return d.tranType;
+    case RefLong: return d.refLong;
+    case RefShort: return d.refShort;
+    case AccCode: return l.accCode;
+    case AccName: return names_[l.name];
+    case Desc: return (l.absent & NoDesc) ? QVariant() : QVariant(l.desc);
+    case Debit: return (l.absent & NoDebit) ? QVariant() : db::Decimal::fromRaw(l.debit).toVariant();
+    case Credit: return (l.absent & NoCredit) ? QVariant() : db::Decimal::fromRaw(l.credit).toVariant();
+    case Fyid: return d.fyid;
+    case CompanyId: return d.companyId;
+    case Posted: return d.posted ? 1 : 0;
+    case Cancel: return d.cancel ? 1 : 0;
+    default: return {};
+    }
+}
+
+platform::ReportRows JournalLines::toRows() const {
+    platform::ReportRows rows(kJournalColumns);
+    for (int r = 0; r < rowCount(); ++r) {
+        QVector<QVariant> values(kJournalColumns.size());
+        for (int c = 0; c < values.size(); ++c) values[c] = value(r, c);
+        rows.addRow(std::move(values));
+    }
+    return rows;
+}
+
 JournalResult loadJournal(const QSqlDatabase& db, int fyid, int companyId, const QDate& from,
                           const QDate& to) {
     QSqlQuery q = db::exec(db, journalSql(),
@@ -36,9 +151,9 @@ JournalResult loadJournal(const QSqlDatabase& db, int fyid, int companyId, const
                             companyId});
     q.setForwardOnly(true);
     JournalResult r;
-    r.rows = platform::ReportRows::fromQuery(q);
-    r.totalDebit = sumColumn(r.rows, QStringLiteral("Debit"));
-    r.totalCredit = sumColumn(r.rows, QStringLiteral("Credit"));
+    r.lines = JournalLines::read(q);
+    r.totalDebit = r.lines->totalDebit();
+    r.totalCredit = r.lines->totalCredit();
     return r;
 }
 

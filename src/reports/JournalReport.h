@@ -1,18 +1,62 @@
 #pragma once
 #include "db/Decimal.h"
 #include "platform/ReportLayout.h"
+#include "reports/ReportForm.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
+
+#include <memory>
+
+class QSqlQuery;
 
 // The journal report: every ledger line of the company's documents dated in
 // a period, posted or not and cancelled or not, with their marks.
 namespace reports {
 
+// The lines of a journal kept compact, as a year of them must be: each
+// document's date, references and marks once, each account name once, the
+// amounts as exact units; a cell becomes a value only when it is read.
+// Columns: TranNo, TranDate, TranType, TranRefLong, TranRefShort, AccCode,
+// AccName, Desc, Debit, Credit, FYID, CompanyID, Posted, Cancel.
+class JournalLines : public GridRows {
+public:
+    // Reads every remaining row of the executed journal query.
+    static std::shared_ptr<JournalLines> read(QSqlQuery& query);
+
+    int rowCount() const override { return int(lines_.size()); }
+    int columnIndex(const QString& name) const override;
+    QVariant value(int row, int column) const override;
+
+    db::Decimal totalDebit() const { return totalDebit_; }
+    db::Decimal totalCredit() const { return totalCredit_; }
+    // The lines as a plain set of rows, for the printed report.
+    platform::ReportRows toRows() const;
+
+private:
+    struct Document {
+        QString date, refLong, refShort;
+        qint64 tranNo = 0;
+        qint32 tranType = 0, fyid = 0, companyId = 0;
+        bool posted = false, cancel = false;
+    };
+    enum Absent : quint8 { NoDebit = 1, NoCredit = 2, NoDesc = 4 };
+    struct Line {
+        qint64 accCode = 0;
+        qint64 debit = 0, credit = 0;  // exact units
+        QString desc;
+        qint32 document = 0, name = 0;
+        quint8 absent = 0;
+    };
+    QVector<Document> documents_;
+    QVector<Line> lines_;
+    QVector<QString> names_;
+    db::Decimal totalDebit_, totalCredit_;
+};
+
 struct JournalResult {
-    // TranNo, TranDate, TranType, TranRefLong, TranRefShort, AccCode, AccName,
-    // Desc, Debit, Credit, FYID, CompanyID, Posted, Cancel.
-    platform::ReportRows rows;
+    std::shared_ptr<JournalLines> lines;
     db::Decimal totalDebit;
     db::Decimal totalCredit;
 };

@@ -5,6 +5,7 @@
 #include "platform/WindowRegistry.h"
 #include "reports/AccBalances.h"
 #include "reports/AccLedgers.h"
+#include "reports/DailyJournal.h"
 #include "reports/PrintLedgers.h"
 
 #include <QMdiSubWindow>
@@ -16,6 +17,7 @@ void registerLedgerWindows() {
     r.registerWindow(QStringLiteral("AccLedgers"), [](QWidget* p) { return new AccLedgers(p); });
     r.registerWindow(QStringLiteral("AccBalances"), [](QWidget* p) { return new AccBalances(p); });
     r.registerWindow(QStringLiteral("PrintLedgers"), [](QWidget* p) { return new PrintLedgers(p); });
+    r.registerWindow(QStringLiteral("DailyJournal"), [](QWidget* p) { return new DailyJournal(p); });
 }
 
 namespace {

@@ -53,19 +53,6 @@ QPushButton* reportButton(const QString& caption, const QString& name, QWidget* 
     return b;
 }
 
-Period DefaultPeriod(PeriodForm form, const QDate& fyStart, const QDate& fyEnd, const QDate& today) {
-    const bool inside = fyStart <= today && today <= fyEnd;
-    switch (form) {
-        case PeriodForm::Period:
-            return inside ? Period{today, today} : Period{fyStart, fyEnd};
-        case PeriodForm::YearToDate:
-            return Period{fyStart, inside ? today : fyEnd};
-        case PeriodForm::SingleDate:
-            return Period{inside ? today : fyStart, QDate()};
-    }
-    return {};
-}
-
 db::Decimal sumColumn(const platform::ReportRows& rows, const QString& column) {
     const int c = rows.columnIndex(column);
     db::Decimal total;
@@ -77,15 +64,36 @@ db::Decimal sumColumn(const platform::ReportRows& rows, const QString& column) {
 ReportGridModel::ReportGridModel(QVector<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), columns_(std::move(columns)) {}
 
+namespace {
+// A set of rows read through the grid's interface, sharing the set.
+class TableRows : public GridRows {
+public:
+    explicit TableRows(std::shared_ptr<const platform::ReportRows> rows) : rows_(std::move(rows)) {}
+    int rowCount() const override { return rows_->rowCount(); }
+    int columnIndex(const QString& name) const override { return rows_->columnIndex(name); }
+    QVariant value(int row, int column) const override { return rows_->value(row, column); }
+
+private:
+    std::shared_ptr<const platform::ReportRows> rows_;
+};
+}  // namespace
+
 void ReportGridModel::attach(std::shared_ptr<const platform::ReportRows> rows) {
+    std::shared_ptr<const GridRows> view = rows ? std::make_shared<TableRows>(rows) : nullptr;
+    attach(std::move(view));
+    table_ = std::move(rows);
+}
+
+void ReportGridModel::attach(std::shared_ptr<const GridRows> rows) {
     beginResetModel();
+    table_.reset();
     rows_ = std::move(rows);
     source_.clear();
     for (const GridColumn& c : columns_) source_ << (rows_ ? rows_->columnIndex(c.column) : -1);
     endResetModel();
 }
 
-void ReportGridModel::detach() { attach(nullptr); }
+void ReportGridModel::detach() { attach(std::shared_ptr<const GridRows>()); }
 
 int ReportGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() || !rows_ ? 0 : rows_->rowCount();
@@ -102,7 +110,7 @@ QVariant ReportGridModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole) return {};
     const int source = source_.value(index.column(), -1);
     if (source < 0) return {};
-    const QVariant& v = rows_->row(index.row())[source];
+    const QVariant v = rows_->value(index.row(), source);
     return c.format ? c.format(v) : (v.isNull() ? QString() : v.toString());
 }
 
@@ -144,7 +152,7 @@ void ReportForm::bindGrid(QTableView* grid, ReportGridModel* model,
 }
 
 void ReportForm::setCurrentLine(int row) {
-    const platform::ReportRows* rows = model_ ? model_->rows() : nullptr;
+    const GridRows* rows = model_ ? model_->source() : nullptr;
     if (!rows || row < 0 || row >= rows->rowCount()) row = -1;
     current_ = row;
     LTranNo->setText(row < 0 ? QString() : rows->value(row, QStringLiteral("TranNo")).toString());
@@ -166,6 +174,12 @@ void ReportForm::detachResult() {
 
 void ReportForm::attachResult(std::shared_ptr<const platform::ReportRows> rows) {
     const bool any = rows && !rows->isEmpty();
+    if (model_) model_->attach(std::move(rows));
+    setCurrentLine(any ? 0 : -1);
+}
+
+void ReportForm::attachResult(std::shared_ptr<const GridRows> rows) {
+    const bool any = rows && rows->rowCount() > 0;
     if (model_) model_->attach(std::move(rows));
     setCurrentLine(any ? 0 : -1);
 }

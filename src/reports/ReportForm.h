@@ -2,6 +2,7 @@
 #include "db/Decimal.h"
 #include "documents/common/DrillDown.h"
 #include "platform/ReportData.h"
+#include "session/Periods.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -18,20 +19,10 @@ class QTableView;
 
 namespace reports {
 
-// How a report window's pickers start.
-enum class PeriodForm {
-    Period,      // today when today lies inside the year, else the whole year
-    YearToDate,  // the year's first day to today (or the year's last day)
-    SingleDate,  // today, or the year's first day; `to` stays invalid
-};
-
-struct Period {
-    QDate from;
-    QDate to;
-};
-
-Period DefaultPeriod(PeriodForm form, const QDate& fyStart, const QDate& fyEnd,
-                     const QDate& today = QDate::currentDate());
+// How a report window's pickers start (the period helpers live with the login state).
+using session::DefaultPeriod;
+using session::Period;
+using session::PeriodForm;
 
 // The exact total of an amount column of a result, empty amounts as 0.
 db::Decimal sumColumn(const platform::ReportRows& rows, const QString& column);
@@ -58,6 +49,17 @@ QLabel* reportHeading(const QString& text, QWidget* parent);
 // A report window's button with its control name.
 QPushButton* reportButton(const QString& caption, const QString& name, QWidget* parent);
 
+// The rows a report grid reads, however a result keeps them: a count, the
+// columns by name and one cell at a time.
+class GridRows {
+public:
+    virtual ~GridRows() = default;
+    virtual int rowCount() const = 0;
+    virtual int columnIndex(const QString& name) const = 0;  // -1 when absent
+    virtual QVariant value(int row, int column) const = 0;   // null outside the rows
+    QVariant value(int row, const QString& column) const { return value(row, columnIndex(column)); }
+};
+
 // A read-only grid model over a report's result; the result stays the
 // window's and is only read here.
 class ReportGridModel : public QAbstractTableModel {
@@ -66,8 +68,12 @@ public:
     explicit ReportGridModel(QVector<GridColumn> columns, QObject* parent = nullptr);
 
     void attach(std::shared_ptr<const platform::ReportRows> rows);
+    void attach(std::shared_ptr<const GridRows> rows);
     void detach();
-    const platform::ReportRows* rows() const { return rows_.get(); }
+    // The result as attached: a set of rows (null when compact rows are attached),
+    // and the rows as the grid reads them.
+    const platform::ReportRows* rows() const { return table_.get(); }
+    const GridRows* source() const { return rows_.get(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -77,7 +83,8 @@ public:
 private:
     QVector<GridColumn> columns_;
     QVector<int> source_;  // result column of each grid column, -1 when absent
-    std::shared_ptr<const platform::ReportRows> rows_;
+    std::shared_ptr<const platform::ReportRows> table_;
+    std::shared_ptr<const GridRows> rows_;
 };
 
 // The base of report windows: opens at the top left of the main window,
@@ -106,6 +113,7 @@ protected:
     // Detaching before a run leaves the grid and the current-line boxes empty.
     void detachResult();
     void attachResult(std::shared_ptr<const platform::ReportRows> rows);
+    void attachResult(std::shared_ptr<const GridRows> rows);
 
     // For windows that show more of the current line.
     virtual void currentLineChanged(int row);

@@ -25,32 +25,41 @@ struct AccountSums {
     db::Decimal cDiff() const { return cDebits - cCredits; }
 };
 
-QString units(const QString& column, const QString& condition) {
-    return QStringLiteral("SUM(CASE WHEN %1 THEN CAST(ROUND(COALESCE(%2, 0) * 10000) AS INTEGER) "
-                          "ELSE 0 END)")
-        .arg(condition, column);
+// The exact sum of an amount column in units, over the rows meeting the condition (all: none given).
+QString units(const QString& column, const QString& condition = {}) {
+    const QString value = QStringLiteral("CAST(ROUND(COALESCE(%1, 0) * 10000) AS INTEGER)").arg(column);
+    if (condition.isEmpty()) return QStringLiteral("SUM(%1)").arg(value);
+    return QStringLiteral("SUM(CASE WHEN %1 THEN %2 ELSE 0 END)").arg(condition, value);
 }
+
+}  // namespace
+
+QString accountSumsSql() {
+    // Whole days: "before From" is before its first moment, "up to To" before
+    // the next day's; lines after To are left out altogether.
+    const QString before = QStringLiteral("t.TranDate < ?");
+    return QStringLiteral(
+               "SELECT a.AccCode, a.AccName, a.Level1ID, a.Level2ID, "
+               "EXISTS (SELECT 1 FROM AccLevel1 l WHERE l.TypeID = a.Level1ID), "
+               "b.OD, b.OC, b.CD, b.CC FROM AccLevel3 a LEFT JOIN ("
+               "SELECT s.AccCode, %1 AS OD, %2 AS OC, %3 AS CD, %4 AS CC "
+               // The year's headers and their lines both come from covering indexes.
+               "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
+               "WHERE t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
+               "AND t.TranDate < ? "
+               "GROUP BY s.AccCode) b ON b.AccCode = a.AccCode ORDER BY a.AccCode")
+        .arg(units(QStringLiteral("s.Debit"), before), units(QStringLiteral("s.Credit"), before),
+             units(QStringLiteral("s.Debit")), units(QStringLiteral("s.Credit")));
+}
+
+namespace {
 
 QVector<AccountSums> readAccounts(const QSqlDatabase& db, int fyid, int companyId,
                                   const QDate& from, const QDate& to) {
-    // Whole days: "before From" is before its first moment, "up to To" before
-    // the next day's.
-    const QString before = QStringLiteral("t.TranDate < ?");
-    const QString upTo = QStringLiteral("t.TranDate < ?");
-    const QString sql =
-        QStringLiteral(
-            "SELECT a.AccCode, a.AccName, a.Level1ID, a.Level2ID, "
-            "EXISTS (SELECT 1 FROM AccLevel1 l WHERE l.TypeID = a.Level1ID), "
-            "b.OD, b.OC, b.CD, b.CC FROM AccLevel3 a LEFT JOIN ("
-            "SELECT s.AccCode, %1 AS OD, %2 AS OC, %3 AS CD, %4 AS CC "
-            "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
-            "WHERE t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
-            "GROUP BY s.AccCode) b ON b.AccCode = a.AccCode ORDER BY a.AccCode")
-            .arg(units(QStringLiteral("s.Debit"), before), units(QStringLiteral("s.Credit"), before),
-                 units(QStringLiteral("s.Debit"), upTo), units(QStringLiteral("s.Credit"), upTo));
+    const QString sql = accountSumsSql();
     const QString fromDay = from.toString(Qt::ISODate);
     const QString nextDay = to.addDays(1).toString(Qt::ISODate);
-    QSqlQuery q = db::exec(db, sql, {fromDay, fromDay, nextDay, nextDay, fyid, companyId});
+    QSqlQuery q = db::exec(db, sql, {fromDay, fromDay, fyid, companyId, nextDay});
     QVector<AccountSums> out;
     while (q.next()) {
         AccountSums a;

@@ -38,6 +38,10 @@ struct TrialBalanceResult {
     db::Decimal twoCredits;
 };
 
+// The per-account sums of a year's posted lines before From and up to To;
+// binds: from day twice, year, company, the day after To.
+QString accountSumsSql();
+
 TrialBalanceResult computeTrialBalance(const QSqlDatabase& db, int fyid, int companyId,
                                        const AccountSelection& selection, const QDate& from,
                                        const QDate& to);

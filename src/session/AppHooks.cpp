@@ -1,6 +1,8 @@
 #include "session/AppHooks.h"
 
+#include "session/LoginState.h"
 #include "session/SharedLists.h"
+#include "platform/WindowRegistry.h"
 
 namespace session {
 
@@ -10,6 +12,7 @@ struct Hooks {
     std::function<void()> dashboard;
     std::function<void()> accountList;
     std::function<void()> itemList;
+    std::function<void(const QString&, qint64)> documentOpener;
 };
 
 Hooks& hooks() {
@@ -35,5 +38,16 @@ void setListReloadHooks(std::function<void()> accountList, std::function<void()>
 
 void scheduleAccountListReload() { call(hooks().accountList); }
 void scheduleItemListReload() { call(hooks().itemList); }
+
+void openStoredDocument(const QString& windowName, qint64 tranNo) {
+    if (hooks().documentOpener) return hooks().documentOpener(windowName, tranNo);
+    LoginState& s = loginState();
+    s.LedgerRef = qint32(tranNo);
+    s.LOpen = -1;
+    platform::WindowRegistry::instance().open(windowName, platform::WindowMode::Child);
+}
+void setDocumentOpenerHook(std::function<void(const QString&, qint64)> hook) {
+    hooks().documentOpener = std::move(hook);
+}
 
 }  // namespace session

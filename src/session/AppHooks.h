@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include <functional>
 
 namespace session {
@@ -18,5 +20,11 @@ void setDashboardRefreshHook(std::function<void()> hook);
 
 // Switches the main window's AccTimer or InvTimer on (see SharedLists.h).
 void setListReloadHooks(std::function<void()> accountList, std::function<void()> itemList);
+
+// Opens a stored document in its window (LedgerRef = tranNo, LOpen = -1, the
+// window comes up and loads it), for callers below the document windows. The
+// document layer installs its own way, which also reloads a window already open.
+void openStoredDocument(const QString& windowName, qint64 tranNo);
+void setDocumentOpenerHook(std::function<void(const QString&, qint64)> hook);
 
 }  // namespace session

@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NewYear{"2024-07-01", "2025-06-30", "2024-25", "2024-06-30"},
                       NewYear{"2009-07-01", "2010-06-30", "2009-10", "2009-06-30"},
                       NewYear{"2025-01-01", "2025-12-31", "2025-25", "2024-12-31"},
-                      NewYear{"2020-03-01", "2020-03-02", "2020-20", "2020-02-29"}));
+                      NewYear{"2020-03-01", "2020-03-02", "2020-20", "2020-02-29"}),
+                         [](const auto& i) { return testnames::join(QDate::fromString(QString::fromUtf8(i.param.first), Qt::ISODate)); });
 
 TEST_F(FinancialYearsWindow, DatesOutOfOrderAreRefusedAndTheNewYearWaits) {
     admin::FinancialYears w;

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{"-1234.5", false, "Rs (1,235)"},
                       AmountCase{"1234.5", false, "Rs 1,235"}, AmountCase{"2.5", false, "Rs 3"},
                       AmountCase{"1500", true, "Rs (1,500)"}, AmountCase{"-2000", true, "Rs 2,000"},
-                      AmountCase{"1234567.5", false, "Rs 1,234,568"}));
+                      AmountCase{"1234567.5", false, "Rs 1,234,568"}),
+                         [](const auto& i) { return testnames::join(i.param.figure, i.param.negate ? "Negated" : "AsIs"); });
 
 // A book with documents before, on and after the chosen day, and others
 // that must not count.

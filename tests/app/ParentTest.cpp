@@ -154,3 +154,14 @@ TEST_F(ParentTest, BackUpEntryWithTheProgramMissingSkipsTheNextQuestion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParentTest, TheBackUpProgramItStartsIsBuiltBesideIt) {
+    app::Parent::setBackupProgramOverride(QString());
+    const QFileInfo program(app::Parent::backupProgramPath());
+    EXPECT_EQ(program.absolutePath(), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+    EXPECT_TRUE(program.isFile() && program.isExecutable()) << program.absoluteFilePath().toStdString();
+}
+
+}  // namespace

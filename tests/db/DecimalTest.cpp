@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DecimalRounding, ::testing::Values(
     RoundCase{"1.2355", 3, "1.236", "1.236"},
     RoundCase{"1234567.891", 1, "1234567.9", "1234567.9"},
     RoundCase{"1.2345", 4, "1.2345", "1.2345"},
-    RoundCase{"7", 0, "7", "7"}));
+    RoundCase{"7", 0, "7", "7"}),
+                         [](const auto& i) { return testnames::join(i.param.value, i.param.places); });
 
 TEST(Decimal, RoundingPlacesOutsideZeroToFourThrow) {
     EXPECT_THROW(Decimal(1).roundHalfEven(5), db::DbError);
@@ -116,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DecimalParse, ::testing::Values(
     ParseCase{"--5", false, 0},
     ParseCase{"(-5)", false, 0},
     ParseCase{"(5", false, 0},
-    ParseCase{"1e", false, 0}));
+    ParseCase{"1e", false, 0}),
+                         [](const auto& i) { return testnames::join(i.param.text); });
 
 // ---- reading and writing values ---------------------------------------------
 
@@ -145,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DecimalFromVariant, ::testing::Values(
     VariantCase{QVariant(7), 70000},
     VariantCase{QVariant(qlonglong(-9)), -90000},
     VariantCase{QVariant(QStringLiteral("1,234.5")), 12345000},
-    VariantCase{QVariant(QStringLiteral("junk")), 0}));
+    VariantCase{QVariant(QStringLiteral("junk")), 0}),
+                         [](const auto& i) { return testnames::join(QString::fromLatin1(i.param.value.typeName()), i.param.value); });
 
 TEST(Decimal, FromDoubleRejectsWhatItCannotHold) {
     EXPECT_THROW(Decimal::fromDouble(1e20), db::DbError);
@@ -191,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DecimalToString, ::testing::Values(
     TextCase{"2.5", 0, "3"},
     TextCase{"-2.5", 0, "-3"},
     TextCase{"1.5", 6, "1.500000"},
-    TextCase{"0.05", 4, "0.0500"}));
+    TextCase{"0.05", 4, "0.0500"}),
+                         [](const auto& i) { return testnames::join(i.param.value, i.param.places); });
 
 TEST(Decimal, MostNegativeValuePrints) {
     EXPECT_EQ(Decimal::fromRaw(std::numeric_limits<qint64>::min()).toString().toStdString(),

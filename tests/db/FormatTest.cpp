@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatNumber, ::testing::Values(
     NumberCase{"12.5", ".00", "12.50"},
     NumberCase{"1.5", "0.000000", "1.500000"},
     NumberCase{"12.5", "0.0\\;\" units\"", "12.5; units"},
-    NumberCase{"12.5", "", "12.5"}));
+    NumberCase{"12.5", "", "12.5"}),
+                         [](const auto& i) { return testnames::join(i.param.value, i.param.mask); });
 
 struct DateCase {
     QDate date;
@@ -121,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatDate, ::testing::Values(
     DateCase{QDate(2023, 12, 9), "MMMM dd, yyyy", "December 09, 2023"},
     DateCase{QDate(2024, 5, 2), "dd-MM-yy", "02-05-24"},
     DateCase{QDate(2024, 3, 5), "dddd d mmm", "Tuesday 5 Mar"},
-    DateCase{QDate(), "dd-mm-yyyy", ""}));
+    DateCase{QDate(), "dd-mm-yyyy", ""}),
+                         [](const auto& i) { return testnames::join(i.param.date, i.param.form); });
 
 }  // namespace

@@ -529,7 +529,8 @@ TEST_P(TypedTextTest, ReachesTheTableVerbatim) {
 INSTANTIATE_TEST_SUITE_P(Texts, TypedTextTest,
                          ::testing::Values("O'Brien", "100% _off_", "\"; DROP TABLE Lines; --",
                                            "'); DELETE FROM Lines; --", "back\\slash ?",
-                                           "NULL"));
+                                           "NULL"),
+                         testnames::ByValue());
 
 // --- Size
 

@@ -231,7 +231,8 @@ TEST_P(ChildWithoutHeader, IsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChildTable, ChildWithoutHeader,
-                         ::testing::Values("SubTransactions", "StockFlow", "AgingDr", "AgingCr"));
+                         ::testing::Values("SubTransactions", "StockFlow", "AgingDr", "AgingCr"),
+                         testnames::ByValue());
 
 TEST_F(SchemaBehaviour, HeadersGetIncreasingNumbersThatAreNeverReused) {
     const int first = addHeader();

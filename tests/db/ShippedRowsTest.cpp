@@ -274,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                       YearCase{{2025, 6, 30}, {2024, 7, 1}, {2025, 6, 30}, "2024-25"},
                       YearCase{{2010, 1, 15}, {2009, 7, 1}, {2010, 6, 30}, "2009-10"},
                       YearCase{{2000, 3, 1}, {1999, 7, 1}, {2000, 6, 30}, "1999-00"},
-                      YearCase{{2028, 2, 29}, {2027, 7, 1}, {2028, 6, 30}, "2027-28"}));
+                      YearCase{{2028, 2, 29}, {2027, 7, 1}, {2028, 6, 30}, "2027-28"}),
+                         [](const auto& i) { return testnames::join(i.param.day); });
 
 TEST(YearAbbreviation, CalendarYear) {
     EXPECT_EQ(db::yearAbbreviation({2025, 1, 1}, {2025, 12, 31}), QString("2025-25"));

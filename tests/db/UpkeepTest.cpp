@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "db/Connection.h"
+#include "db/Database.h"
 #include "db/DbError.h"
 #include "db/FreshDatabase.h"
 #include "db/ShippedRows.h"
@@ -195,6 +196,35 @@ TEST_F(Upkeep, ARefusedStepUndoesTheWholeUpkeep) {
 
     EXPECT_EQ(dumpAllRows(conn), before);
     EXPECT_TRUE(account(61002001));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Upkeep, AFileMadeBeforeTheBalanceIndexesGetsThemAndStaysComplete) {
+    const QStringList added = {"ix_Transactions_CompanyID_FYID_Cancel_Posted_TranDate_InvLedger",
+                               "ix_SubTransactions_TranNo_AccCode_Debit_Credit",
+                               "ix_StockFlow_TranNo_ItemCode_StockIn_StockOut"};
+    const auto present = [&] {
+        QStringList names;
+        QSqlQuery q = db::exec(conn, "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name");
+        while (q.next())
+            if (added.contains(q.value(0).toString())) names << q.value(0).toString();
+        return names;
+    };
+    ASSERT_EQ(present().size(), 3);  // a new file has them from the start
+    for (const QString& name : added) db::exec(conn, QStringLiteral("DROP INDEX \"%1\"").arg(name));
+    db::checkDatabase(conn);  // an older file is still a whole database
+    ASSERT_TRUE(present().isEmpty());
+
+    db::runStartupUpkeep(conn);
+    EXPECT_EQ(present().size(), 3);
+    db::checkDatabase(conn);
+    const QStringList before = dumpAllRows(conn);
+    db::runStartupUpkeep(conn);  // a second start changes nothing
+    EXPECT_EQ(dumpAllRows(conn), before);
+    EXPECT_EQ(present().size(), 3);
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 #include <optional>
 #include <ostream>
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // A logged-in company with the document windows registered, and helpers that
 // store vouchers directly through the save path.

@@ -4,7 +4,6 @@
 #include "documents/accounts/SettlementRules.h"
 #include "documents/common/DocumentStore.h"
 
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '"' << l.join("\", \"").toStdString() << '"'; }
 
 constexpr int kCashType = 29;
 constexpr int kBankType = 28;

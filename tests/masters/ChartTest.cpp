@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"after the highest, in any order", 120, {12003, 12001, 12002}, 12004},
                       CodeCase{"a freed lower code is not reused", 120, {12001, 12005}, 12006},
                       CodeCase{"98 still takes one more", 120, {12098}, 12099},
-                      CodeCase{"full once the highest ends in 99", 120, {12001, 12099}, std::nullopt}));
+                      CodeCase{"full once the highest ends in 99", 120, {12001, 12099}, std::nullopt}),
+                         [](const auto& i) { return testnames::join(testnames::Sentence{i.param.what}); });
 
 class AccountCodes : public ::testing::TestWithParam<CodeCase> {};
 TEST_P(AccountCodes, FollowTheHighestOfTheSubType) {
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"the deleted highest comes back", 12001, {12001001, 12001002}, 12001003},
                       CodeCase{"998 still takes one more", 12001, {12001998}, 12001999},
                       CodeCase{"full at 999 though lower codes are free", 12001, {12001003, 12001999},
-                               std::nullopt}));
+                               std::nullopt}),
+                         [](const auto& i) { return testnames::join(testnames::Sentence{i.param.what}); });
 
 struct MainCase {
     const char* what;
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MainCase{"nature 60 alone", 60, 601},
                       MainCase{"a group ending in 99 is full", 30, std::nullopt},
                       MainCase{"an empty group starts at its lowest nature", 40, 400},
-                      MainCase{"a nature outside the groups counts every main type", 77, 651}));
+                      MainCase{"a nature outside the groups counts every main type", 77, 651}),
+                         [](const auto& i) { return testnames::join(testnames::Sentence{i.param.what}); });
 
 TEST(ChartRules, ClassesProtectedTypesAndFixedNames) {
     for (int t : {100, 110, 120, 130, 140, 210, 220, 320, 400, 500, 600}) EXPECT_TRUE(isProtectedMainType(t)) << t;

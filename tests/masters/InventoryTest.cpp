@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"ELEC", {}, "ELEC01"},
                       CodeCase{"ELEC", {"ELEC98"}, "ELEC99"},
                       CodeCase{"ELEC", {"ELEC99"}, ""},
-                      CodeCase{"elec", {"ELEC05"}, "elec06"}));  // codes compare without case
+                      CodeCase{"elec", {"ELEC05"}, "elec06"}),  // codes compare without case
+                         [](const auto& i) { return testnames::join(i.param.parent, i.param.children, i.param.expected); });
 
 INSTANTIATE_TEST_SUITE_P(Scheme, ItemCodes,
                          ::testing::Values(CodeCase{"A01", {}, "A010001"},
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Scheme, ItemCodes,
                                            CodeCase{"A01", {"A010099", "A010003"}, "A010100"},
                                            CodeCase{"A01", {"A019998"}, "A019999"},
                                            CodeCase{"A01", {"A019999"}, ""},
-                                           CodeCase{"ELEC01", {"ELEC010009"}, "ELEC010010"}));
+                                           CodeCase{"ELEC01", {"ELEC010009"}, "ELEC010010"}),
+                         [](const auto& i) { return testnames::join(i.param.parent, i.param.children, i.param.expected); });
 
 class InventoryRules : public AppFixture {
 protected:

@@ -17,9 +17,6 @@
 #include <ostream>
 #include <vector>
 
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 // Logged in as the administrator of company 1 with the master windows
 // registered; windows opened through show() are deleted after the test.
 class MastersFixture : public AppFixture {

@@ -180,7 +180,8 @@ TEST_P(KeepTogetherTest, TallBandMovesWholeOrSplitsAtTheFoot) {
     EXPECT_TRUE(has(p[1], "Foot of band"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, KeepTogetherTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Report, KeepTogetherTest, ::testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "KeptTogether" : "Split"); });
 
 struct PaperCase {
     QPageSize::PageSizeId paper;
@@ -207,7 +208,8 @@ TEST_P(PaperTest, SheetHasTheChosenSizeAndTurn) {
 INSTANTIATE_TEST_SUITE_P(Report, PaperTest,
                          ::testing::Values(PaperCase{QPageSize::A4, QPageLayout::Landscape, 841.9, 595.3},
                                            PaperCase{QPageSize::A4, QPageLayout::Portrait, 595.3, 841.9},
-                                           PaperCase{QPageSize::Letter, QPageLayout::Portrait, 612, 792}));
+                                           PaperCase{QPageSize::Letter, QPageLayout::Portrait, 612, 792}),
+                         [](const auto& i) { return testnames::join(QPageSize::name(i.param.paper), i.param.orientation == QPageLayout::Landscape ? "Landscape" : "Portrait"); });
 
 TEST_F(ReportTest, MissingImageFileDrawsNothingAndTheRestPrints) {
     ReportLayout l;
@@ -350,7 +352,8 @@ INSTANTIATE_TEST_SUITE_P(Report, ToUnitsTest,
                                            UnitsCase{QString("12.34565"), 123457},
                                            UnitsCase{QString(" -0.00005 "), -1},
                                            UnitsCase{QString("1e3"), 10000000},
-                                           UnitsCase{QString("abc"), 0}, UnitsCase{QVariant(), 0}));
+                                           UnitsCase{QString("abc"), 0}, UnitsCase{QVariant(), 0}),
+                         [](const auto& i) { return testnames::join(i.param.value); });
 
 TEST(FormatUnitsTest, RoundsHalvesAwayFromZero) {
     EXPECT_EQ(formatUnits(10050, 2), "1.01");

@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing before the period: no brought-forward line.
         PeriodCase{{2030, 6, 1}, {2030, 6, 30}, false, "0.00", 1, "1000.00", "Debit"},
         // A first day after the last lists nothing but still brings forward.
-        PeriodCase{{2030, 9, 11}, {2030, 9, 1}, true, "1234.50", 0, "1234.50", ""}));
+        PeriodCase{{2030, 9, 11}, {2030, 9, 1}, true, "1234.50", 0, "1234.50", ""}),
+                         [](const auto& i) { return testnames::join(i.param.from, i.param.to, i.param.lines); });
 
 class AccLedgersWindowTest : public AccountLedgerTest {
 protected:

@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Ages, AgingBucketTest,
                          ::testing::Values(BucketCase{-3, 0, 0}, BucketCase{0, 0, 0}, BucketCase{10, 0, 0},
                                            BucketCase{11, 1, 0}, BucketCase{20, 1, 0}, BucketCase{21, 2, 0},
                                            BucketCase{30, 2, 0}, BucketCase{31, 3, 1}, BucketCase{60, 3, 1},
-                                           BucketCase{61, 3, 2}, BucketCase{90, 3, 2}, BucketCase{91, 3, 3}));
+                                           BucketCase{61, 3, 2}, BucketCase{90, 3, 2}, BucketCase{91, 3, 3}),
+                         [](const auto& i) { return testnames::join(i.param.days); });
 
 class AgingWindowTest : public AgingTest {
 protected:

@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{{.employee = 2}, {"12001003"}},
                       FilterCase{{.sector = 901}, {"12001002"}},
                       FilterCase{{.region1 = 901, .region2 = 905}, {"12001002"}},
-                      FilterCase{{.region1 = 902}, {}}));
+                      FilterCase{{.region1 = 902}, {}}),
+                         [](const auto& i) { const auto& f = i.param.filters; return testnames::join(f.level2.isValid() ? "SubType" : f.department.isValid() ? "Department" : f.employee.isValid() ? "Employee" : f.sector.isValid() ? "Sector" : "Regions", f.level2.isValid() ? f.level2 : f.department.isValid() ? f.department : f.employee.isValid() ? f.employee : f.sector.isValid() ? f.sector : f.region1, f.region2); });
 
 class PartyBalancesWindowTest : public PartyBalancesTest {
 protected:

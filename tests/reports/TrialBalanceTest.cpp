@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{{AccountScope::MainType, 100}, {"10001001"}},
         SelectionCase{{AccountScope::SubType, 0, 60001}, {"60001001"}},
         SelectionCase{{AccountScope::Range, 0, 0, 12001001, 40001001}, {"32001001", "40001001"}},
-        SelectionCase{{AccountScope::Range, 0, 0, 40001001, 12001001}, {}}));
+        SelectionCase{{AccountScope::Range, 0, 0, 40001001, 12001001}, {}}),
+                         [](const auto& i) { const auto& s = i.param.selection; return testnames::join(s.scope, s.typeId, s.level2Id, s.codeFrom, s.codeTo); });
 
 class AccBalancesWindowTest : public TrialBalanceTest {
 protected:
@@ -226,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{1, false, "Select main account type to view balances.", "Select Main Account Type"},
         RefusalCase{2, true, "Select sub account type to print balances.", "Select Sub Account Type"},
         RefusalCase{3, false, "Select account code to start from.", "Select Account Code"},
-        RefusalCase{4, true, "Select account code to end at.", "Select Account Code"}));
+        RefusalCase{4, true, "Select account code to end at.", "Select Account Code"}),
+                         [](const auto& i) { return testnames::join(i.param.title, i.param.print ? "Printed" : "Shown"); });
 
 TEST_F(AccBalancesWindowTest, TheGroupedTwoColumnPrintHasSubtotalsAndTotals) {
     AccBalances w;

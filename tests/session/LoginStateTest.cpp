@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MovementCase{22, 1, 0, 1, 0, 1}, MovementCase{23, 1, 0, 1, 1, 0},
                       // anything else leaves every kind moving stock
                       MovementCase{0, 0, 0, 0, 0, 0}, MovementCase{QVariant(), 0, 0, 0, 0, 0},
-                      MovementCase{14, 0, 0, 0, 0, 0}, MovementCase{31, 0, 0, 0, 0, 0}));
+                      MovementCase{14, 0, 0, 0, 0, 0}, MovementCase{31, 0, 0, 0, 0, 0}),
+                         [](const auto& i) { return testnames::join(i.param.code); });
 
 TEST(StockMovement, InvalidCodeKeepsEarlierFlags) {
     session::LoginState s;

@@ -5,7 +5,6 @@
 #include "documents/accounts/OpeningFYAcc.h"
 #include "documents/accounts/PrintVouchers.h"
 #include "platform/WindowRegistry.h"
-#include "reports/DailyJournal.h"
 
 namespace documents {
 
@@ -15,7 +14,6 @@ void registerOpeningWindows() {
     r.registerWindow(QStringLiteral("OBInvoices"), [](QWidget* p) { return new OBInvoices(p); });
     r.registerWindow(QStringLiteral("OBBills"), [](QWidget* p) { return new OBBills(p); });
     r.registerWindow(QStringLiteral("OpeningFYAcc"), [](QWidget* p) { return new OpeningFYAcc(p); });
-    r.registerWindow(QStringLiteral("DailyJournal"), [](QWidget* p) { return new reports::DailyJournal(p); });
     r.registerWindow(QStringLiteral("PrintVouchers"), [](QWidget* p) { return new PrintVouchers(p); });
 }
 

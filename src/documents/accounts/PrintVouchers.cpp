@@ -5,7 +5,7 @@
 #include "db/DbError.h"
 #include "db/Recordset.h"
 #include "platform/MessageBox.h"
-#include "reports/ReportForm.h"
+#include "session/Periods.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -146,7 +146,7 @@ PrintVouchers::PrintVouchers(QWidget* parent) : QDialog(parent) {
     main->addWidget(PreviewBttn, 0, Qt::AlignRight);
 
     const session::LoginState& s = session::loginState();
-    const reports::Period p = reports::DefaultPeriod(reports::PeriodForm::Period, s.FYStart, s.FYEnd);
+    const session::Period p = session::DefaultPeriod(session::PeriodForm::Period, s.FYStart, s.FYEnd);
     DateFrom->setDate(p.from);
     DateTo->setDate(p.to);
     Selection[0]->setChecked(true);

@@ -1,5 +1,6 @@
 #include "documents/common/DocumentWindows.h"
 
+#include "session/AppHooks.h"
 #include "session/LoginState.h"
 #include "documents/accounts/FindGJV.h"
 #include "documents/accounts/GeneralJournal.h"
@@ -13,6 +14,7 @@ void registerDocumentWindows() {
     platform::WindowRegistry& r = platform::WindowRegistry::instance();
     r.registerWindow(QStringLiteral("GeneralJournal"), [](QWidget* parent) { return new GeneralJournal(parent); });
     r.registerWindow(QStringLiteral("FindGJV"), [](QWidget* parent) { return new FindForm(FindGJV(), parent); });
+    session::setDocumentOpenerHook(openStoredDocument);
 }
 
 void openStoredDocument(const QString& windowName, qint64 tranNo) {

@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"0.005", "zero and 01/100"}, WordsCase{"0.0049", "zero and 00/100"},
         WordsCase{"0.996", "one and 00/100"},
         WordsCase{"-12.5", "minus twelve and 50/100"},
-        WordsCase{"-0.25", "minus zero and 25/100"}));
+        WordsCase{"-0.25", "minus zero and 25/100"}),
+                         [](const auto& i) { return testnames::join(i.param.amount); });
 
 TEST(AmountWords, StoredAndShownForms) {
     EXPECT_EQ(documents::storedWords(db::Decimal(21)), "twenty-one and 00/100 only.");

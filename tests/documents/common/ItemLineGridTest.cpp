@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{C::Rate, "100000000", false}, ValueCase{C::Rate, "3", true},
                       ValueCase{C::ItemCode, "NOPE", false}, ValueCase{C::ItemCode, "a010003", true},
                       ValueCase{C::Description, kLongText.c_str(), false}, ValueCase{C::Quantity, "1e3", false},
-                      ValueCase{C::Rate, "2.5.1", false}));
+                      ValueCase{C::Rate, "2.5.1", false}),
+                         [](const auto& i) { return testnames::join(i.param.column, i.param.text); });
 
 TEST_F(ItemLineGridTest, LinesComputeExactlyAndSaveNumbered) {
     ASSERT_TRUE(typeCell(0, C::ItemCode, "A010001"));

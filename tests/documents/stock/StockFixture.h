@@ -11,7 +11,6 @@
 class QAbstractButton;
 
 // Readable lists in failure messages.
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(", ").toStdString() << '}'; }
 
 // A company with two items and a service, two stock locations, a job and an
 // employee, and the stock windows opened the way the Store menu opens them.

@@ -1,4 +1,4 @@
-#include "admin/YearDocuments.h"
+#include "db/YearDocuments.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,7 +12,7 @@
 #include "db/Schema.h"
 #include "db/ShippedRows.h"
 
-namespace admin {
+namespace db {
 
 namespace {
 
@@ -190,4 +190,4 @@ void ClearYearTransactions(const QSqlDatabase& db, int fyid, int companyId, int 
     guard.commit();
 }
 
-}  // namespace admin
+}  // namespace db

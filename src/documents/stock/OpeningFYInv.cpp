@@ -1,4 +1,4 @@
-#include "masters/OpeningFYInv.h"
+#include "documents/stock/OpeningFYInv.h"
 
 #include "session/LoginState.h"
 #include "db/Connection.h"
@@ -6,7 +6,7 @@
 #include "db/Recordset.h"
 #include "masters/Inventory.h"
 #include "masters/InventoryUi.h"
-#include "masters/OpeningBalancesInv.h"
+#include "documents/stock/OpeningBalancesInv.h"
 
 #include <QLabel>
 #include <QSqlQuery>

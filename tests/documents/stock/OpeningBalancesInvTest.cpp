@@ -1,6 +1,6 @@
-#include "masters/OpeningBalancesInv.h"
+#include "documents/stock/OpeningBalancesInv.h"
 
-#include "MastersFixture.h"
+#include "masters/MastersFixture.h"
 #include "session/SharedLists.h"
 #include "db/Connection.h"
 #include "documents/common/ItemPickList.h"

@@ -1,4 +1,4 @@
-#include "masters/OpeningBalancesInv.h"
+#include "documents/stock/OpeningBalancesInv.h"
 #include "platform/Fonts.h"
 
 #include "session/AppHooks.h"

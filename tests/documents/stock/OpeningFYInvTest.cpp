@@ -1,10 +1,11 @@
-#include "masters/OpeningFYInv.h"
+#include "documents/stock/OpeningFYInv.h"
 
-#include "MastersFixture.h"
+#include "masters/MastersFixture.h"
 #include "session/SharedLists.h"
 #include "db/Connection.h"
+#include "documents/stock/StockOpeningWindows.h"
 #include "masters/InventoryWindows.h"
-#include "masters/OpeningBalancesInv.h"
+#include "documents/stock/OpeningBalancesInv.h"
 #include "platform/WindowRegistry.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         MastersFixture::SetUp();
         registerInventoryWindows();
+        documents::registerStockOpeningWindows();
         db::exec(conn, "INSERT INTO StockLocation (LocationID, LocationName) VALUES (2, 'Annex')");
         db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')");
         db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Bolts', 'A'), "

@@ -28,6 +28,7 @@ public:
     int rowCount() const override { return int(lines_.size()); }
     int columnIndex(const QString& name) const override;
     QVariant value(int row, int column) const override;
+    using GridRows::value;
 
     db::Decimal totalDebit() const { return totalDebit_; }
     db::Decimal totalCredit() const { return totalCredit_; }

@@ -277,3 +277,36 @@ TEST(DefaultPeriodTest, StartsOnTodayInsideTheYearAndOnItsLimitsOutside) {
 }
 
 }  // namespace
+
+namespace {
+
+// The compact rows give back every cell as it is stored: a renamed account
+// keeps each line's own name, an empty narration differs from none, and
+// amounts keep their four places.
+TEST_F(DailyJournalTest, CompactRowsGiveBackEachCellAsStored) {
+    const qint64 doc = addDocument(41, 20, QDate(2031, 5, 2), fy);
+    addLine(doc, 10001001, "Cash in Hand", 0.1234, QVariant(), "");
+    addLine(doc, 10001001, "Cash (renamed)", QVariant(), 0.1234);
+    const reports::JournalResult r = reports::loadJournal(conn, fy, 1, QDate(2031, 5, 2), QDate(2031, 5, 2));
+    ASSERT_EQ(r.lines->rowCount(), 2);
+    const reports::JournalLines& l = *r.lines;
+    EXPECT_EQ(l.value(0, "AccName").toString(), "Cash in Hand");
+    EXPECT_EQ(l.value(1, "AccName").toString(), "Cash (renamed)");
+    EXPECT_FALSE(l.value(0, "Desc").isNull());
+    EXPECT_EQ(l.value(0, "Desc").toString(), "");
+    EXPECT_TRUE(l.value(1, "Desc").isNull());
+    EXPECT_EQ(db::Decimal::fromVariant(l.value(0, "debit")).raw(), 1234);
+    EXPECT_TRUE(l.value(0, "Credit").isNull());
+    EXPECT_EQ(l.value(1, "TranNo").toLongLong(), doc);
+    EXPECT_EQ(l.value(1, "TranRefShort").toString(), "JV 20");
+    EXPECT_EQ(r.totalDebit, r.totalCredit);
+    EXPECT_EQ(r.totalDebit.raw(), 1234);
+    EXPECT_TRUE(l.value(2, 0).isNull());   // outside the rows
+    EXPECT_EQ(l.columnIndex("nosuch"), -1);
+    // The printed form reads the same cells.
+    const platform::ReportRows rows = l.toRows();
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(rows.value(1, "AccName").toString(), "Cash (renamed)");
+}
+
+}  // namespace

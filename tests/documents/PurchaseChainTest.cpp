@@ -159,7 +159,8 @@ TEST_F(PurchaseChain, BillsPaidAndReturnedAgreeInEveryBookAndComeBackWhenUndone)
     saveOn(win);
     EXPECT_EQ(billBalances(), (QStringList{"V-77 700.00", "V-78 278.00"}));
 
-    // 2. One cash payment: V-77 typed, 500 of it with 5 % withheld; V-78 picked, in full less 8 discount.
+    // 2. One cash payment: V-77 typed, 500 of it with 5 % withheld and 10 % of its 102 sales tax;
+    //    V-78 picked, in full less 8 discount.
     pay = openWindow<documents::SettlementVoucher>("CashPayments");
     ASSERT_TRUE(pay);
     pay->TrDate->setDate(inYear(20));
@@ -174,13 +175,17 @@ TEST_F(PurchaseChain, BillsPaidAndReturnedAgreeInEveryBookAndComeBackWhenUndone)
     EXPECT_EQ(payText(1, 11), "278.00");
     ASSERT_TRUE(payCell(0, 11, "500"));
     ASSERT_TRUE(payCell(0, 3, "5"));
+    ASSERT_TRUE(payCell(0, 7, "10"));
+    EXPECT_EQ(payText(0, 8), "10.00");
     ASSERT_TRUE(payCell(1, 10, "8"));
-    EXPECT_EQ((QStringList{pay->Amt->text(), pay->WHTax->text(), pay->Disc->text(), pay->Amt2Party->text()}),
-              (QStringList{"745.00", "25.00", "8.00", "778.00"}));
+    EXPECT_EQ((QStringList{pay->Amt->text(), pay->WHTax->text(), pay->GSTax->text(), pay->Disc->text(),
+                           pay->Amt2Party->text()}),
+              (QStringList{"735.00", "25.00", "10.00", "8.00", "778.00"}));
     saveOn(pay);
     const qint64 payment = value("SELECT MAX(TranNo) FROM Transactions WHERE TranType = 29").toLongLong();
     EXPECT_EQ(ledger(payment),
-              (QStringList{"21001005 Dr 778.00", "10001001 Cr 745.00", "22001001 Cr 25.00", "40001003 Cr 8.00"}));
+              (QStringList{"21001005 Dr 778.00", "10001001 Cr 735.00", "22001001 Cr 25.00", "22001002 Cr 10.00",
+                           "40001003 Cr 8.00"}));
     EXPECT_EQ(billBalances(), (QStringList{"V-77 200.00", "V-78 0.00"}));
 
     // 3. Four bolts of the first bill go back: 42 + 7 tax.
@@ -267,6 +272,58 @@ TEST_F(PurchaseChain, BillsPaidAndReturnedAgreeInEveryBookAndComeBackWhenUndone)
     EXPECT_EQ(pendingBills(), (QStringList{"V-77 700.00", "V-78 278.00"}));
     EXPECT_EQ(inHand("A010001"), Decimal(30));
     EXPECT_EQ(documents::balanceText(documents::accountBalance(conn, kBeta, s().FYID, s().CompanyID)), "978.00 Cr");
+}
+
+TEST_F(PurchaseChain, AReturnPaidBackInPartBeforeThePaymentAndABillEditedAfterIt) {
+    ASSERT_TRUE(open());
+    win->TrDate->setDate(inYear(5));
+    Bill bill;
+    bill.paid = "0";
+    ASSERT_GT(save(bill), 0);
+
+    // Four bolts back (49.00), 20.00 of it paid back in cash: 29.00 comes off the bill.
+    note = openWindow<documents::TradeDocument>("PurchaseReturns");
+    ASSERT_TRUE(note);
+    note->TrDate->setDate(inYear(6));
+    type(note->D2, "1");
+    type(note->PartyCodeTxt, "21001005");
+    ASSERT_TRUE(typeIn(note->Grid, 0, C::ItemCode, "A010001"));
+    ASSERT_TRUE(typeIn(note->Grid, 0, C::Quantity, "4"));
+    type(note->Received, "20");
+    saveOn(note);
+    EXPECT_EQ(billBalances().first(), "V-77 671.00");
+
+    pay = openWindow<documents::SettlementVoucher>("CashPayments");
+    ASSERT_TRUE(pay);
+    pay->TrDate->setDate(inYear(20));
+    typeBox(pay->BankCode, "10001001");
+    typeBox(pay->PartyCode, "21001005");
+    EXPECT_EQ(pay->PartyBal->text(), "671.00 Cr");
+    EXPECT_EQ(pickPending(0, 0), QStringList{"V-77 671.00"});
+    EXPECT_EQ(payText(0, 11), "671.00");
+    saveOn(pay);
+    EXPECT_EQ(billBalances().first(), "V-77 0.00");
+    EXPECT_EQ(pendingBills(), QStringList());
+    EXPECT_EQ(reports::loadAging(conn, s().FYID, s().CompanyID, AgingTable::AgingCr, inYear(40)).rows.rowCount(), 0);
+    EXPECT_EQ(documents::accountBalance(conn, kBeta, s().FYID, s().CompanyID), Decimal());
+
+    // The bill's carriage dropped: 9.00 more is owed, and everything read agrees.
+    press(win->RetBttn);
+    ASSERT_EQ(win->D1->text(), "V-77");
+    type(win->Carriage, "0");
+    EXPECT_EQ(win->NetTotal->text(), "709.00");
+    saveOn(win);
+    EXPECT_EQ(billBalances().first(), "V-77 9.00");
+    EXPECT_EQ(pendingBills(), QStringList{"V-77 9.00"});
+    const reports::AgingResult aging =
+        reports::loadAging(conn, s().FYID, s().CompanyID, AgingTable::AgingCr, inYear(40), {kBeta, {}});
+    ASSERT_EQ(aging.rows.rowCount(), 1);
+    EXPECT_EQ(Decimal::fromVariant(aging.rows.value(0, "BalAmt")), Decimal(9));
+    EXPECT_EQ(documents::balanceText(documents::accountBalance(conn, kBeta, s().FYID, s().CompanyID)), "9.00 Cr");
+    const reports::TrialBalanceResult tb =
+        reports::computeTrialBalance(conn, s().FYID, s().CompanyID, {}, s().FYStart, s().FYEnd);
+    EXPECT_EQ(tb.totalDebits, tb.totalCredits);
+    EXPECT_EQ(inHand("A010001"), Decimal(6));
 }
 
 }  // namespace

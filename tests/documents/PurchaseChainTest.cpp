@@ -17,6 +17,7 @@
 #include "reports/AccountLedger.h"
 #include "reports/Aging.h"
 #include "reports/PartyBalances.h"
+#include "reports/StockReports.h"
 #include "reports/TrialBalance.h"
 #include "session/LoginState.h"
 #include "session/SharedLists.h"
@@ -239,6 +240,14 @@ TEST_F(PurchaseChain, BillsPaidAndReturnedAgreeInEveryBookAndComeBackWhenUndone)
     EXPECT_EQ(tb.closingTotal, Decimal());
 
     EXPECT_EQ(inHand("A010001"), Decimal(26));
+    const reports::StockLedgerResult bolts =
+        reports::loadStockLedger(conn, s().FYID, s().CompanyID, "A010001", QVariant(), std::nullopt);
+    QStringList moves;
+    for (int i = 0; i < bolts.rows.rowCount(); ++i)
+        moves << bolts.rows.value(i, "TranType").toString() + " " +
+                     Decimal::fromVariant(bolts.rows.value(i, "Balance")).toString(2);
+    EXPECT_EQ(moves, (QStringList{"21 10.00", "21 30.00", "25 26.00"}));
+    EXPECT_EQ(bolts.closing, Decimal(26));
     EXPECT_EQ(inHand("A010002"), Decimal::fromString("2.5"));
     session::refreshWeightedCosts(conn, {s().CompanyID, s().FYID, s().FYEnd, false});
     EXPECT_EQ(amount("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'A010001'"), Decimal::fromString("11.5"));

@@ -284,11 +284,20 @@ TEST_F(PurchaseChain, BillsPaidAndReturnedAgreeInEveryBookAndComeBackWhenUndone)
 }
 
 TEST_F(PurchaseChain, AReturnPaidBackInPartBeforeThePaymentAndABillEditedAfterIt) {
+    // Saved unposted, the bill is owed nowhere until it is posted.
+    session::loginState().AutoPost = 0;
     ASSERT_TRUE(open());
     win->TrDate->setDate(inYear(5));
     Bill bill;
     bill.paid = "0";
     ASSERT_GT(save(bill), 0);
+    EXPECT_EQ(pendingBills(), QStringList());
+    EXPECT_EQ(reports::loadAging(conn, s().FYID, s().CompanyID, AgingTable::AgingCr, inYear(40)).rows.rowCount(), 0);
+    press(win->RetBttn);
+    press(win->PostBttn);
+    saveOn(win);
+    EXPECT_EQ(pendingBills(), QStringList{"V-77 700.00"});
+    session::loginState().AutoPost = 1;
 
     // Four bolts back (49.00), 20.00 of it paid back in cash: 29.00 comes off the bill.
     note = openWindow<documents::TradeDocument>("PurchaseReturns");

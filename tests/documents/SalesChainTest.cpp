@@ -286,4 +286,83 @@ TEST_F(SalesChain, InvoiceReceiptAndReturnAgreeInEveryLedgerAndReport) {
     EXPECT_EQ(rows("AgingDr", "TranNo <> ?", {invoice}), 0);
 }
 
+// Paid in part on the invoice, the rest by a cash receipt; the invoice then
+// grows on an edit and a return takes the difference off again.
+TEST_F(SalesChain, AnInvoiceEditedAfterItsReceiptKeepsWhatWasSettled) {
+    namespace C = documents::ItemColumn;
+    const session::LoginState& s = session::loginState();
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    win->TrDate->setDate(inYear(5));
+    typeInto(win->PartyCodeTxt, QString::number(kCustomer));
+    enterLine(0, "P002", "8");
+    typeInto(win->Received, "17");
+    EXPECT_EQ(win->NetTotal->text(), "117.00");
+    posted(win);
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(openBalance(), Decimal(100));
+
+    receipt = openWindow<documents::SettlementVoucher>("CashReceipts");
+    ASSERT_TRUE(receipt);
+    receipt->TrDate->setDate(inYear(20));
+    typeInto(receipt->PartyCode, QString::number(kCustomer));
+    typeInto(receipt->BankCode, "10001001");
+    platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        auto* list = qobject_cast<documents::PendingItemsList*>(w);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->InvoicesGrid->model()->rowCount(), 1);
+        EXPECT_EQ(list->InvoicesGrid->model()->index(0, 4).data().toString(), "17.00");
+        EXPECT_EQ(list->InvoicesGrid->model()->index(0, 11).data().toString(), "100.00");
+        list->InvoicesGrid->setCurrentIndex(list->InvoicesGrid->model()->index(0, 0));
+        list->chooseCurrent();
+    });
+    receipt->AgingGrid->setFocus();
+    QTest::keyClick(receipt->AgingGrid, Qt::Key_F4);
+    platform::WindowRegistry::instance().resetModalRunner();
+    EXPECT_EQ(settlement(0, SettlementColumn::TotPayment), "100.00");
+    posted(receipt);
+    press(receipt->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(openBalance(), Decimal(0));
+    delete receipt.data();
+    EXPECT_EQ(pendingList(), QStringList{});
+
+    // Two more elbows on the stored invoice: 146.00, of which 117.00 is paid.
+    press(win->RetBttn);
+    ASSERT_EQ(win->RecordMode, 0);
+    ASSERT_TRUE(typeCell(0, C::Quantity, "10"));
+    EXPECT_EQ(win->NetTotal->text(), "146.00");
+    EXPECT_EQ(win->Received->text(), "17.00");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(openBalance(), Decimal(29));
+    EXPECT_EQ(pendingList(), QStringList{"1 " + inYear(5).toString("dd-MM-yyyy") + " 29.00"});
+
+    // They come back: nothing is owed.
+    note = openWindow<documents::TradeDocument>("SaleReturns");
+    ASSERT_TRUE(note);
+    note->TrDate->setDate(inYear(30));
+    typeInto(note->D1, "1");
+    QTest::keyClick(note->D1, Qt::Key_Return);
+    typeInto(note->PartyCodeTxt, QString::number(kCustomer));
+    QTest::keyClick(note->PartyCodeTxt, Qt::Key_Return);
+    ASSERT_TRUE(typeNoteCell(0, C::ItemCode, "P002"));
+    ASSERT_TRUE(typeNoteCell(0, C::Quantity, "2"));
+    typeInto(note->Received, "0");
+    EXPECT_EQ(note->NetTotal->text(), "29.00");
+    posted(note);
+    press(note->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(openBalance(), Decimal(0));
+    EXPECT_EQ(pendingList(), QStringList{});
+    EXPECT_EQ(reports::loadAging(conn, s.FYID, s.CompanyID, documents::AgingTable::AgingDr, inYear(40), {kCustomer, {}})
+                  .rows.rowCount(),
+              0);
+    EXPECT_EQ(reports::loadAccountLedger(conn, s.FYID, s.CompanyID, kCustomer, std::nullopt).closing, Decimal(0));
+    EXPECT_EQ(documents::quantityInHand(conn, "P002", s.FYID, s.CompanyID), Decimal(42));
+    const reports::TrialBalanceResult tb = reports::computeTrialBalance(conn, s.FYID, s.CompanyID, {}, s.FYStart, s.FYEnd);
+    EXPECT_EQ(tb.totalDebits, tb.totalCredits);
+}
+
 }  // namespace

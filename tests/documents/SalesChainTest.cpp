@@ -363,6 +363,17 @@ TEST_F(SalesChain, AnInvoiceEditedAfterItsReceiptKeepsWhatWasSettled) {
     EXPECT_EQ(documents::quantityInHand(conn, "P002", s.FYID, s.CompanyID), Decimal(42));
     const reports::TrialBalanceResult tb = reports::computeTrialBalance(conn, s.FYID, s.CompanyID, {}, s.FYStart, s.FYEnd);
     EXPECT_EQ(tb.totalDebits, tb.totalCredits);
+
+    // The return cancelled: the invoice owes its 29.00 again, the goods are out again.
+    press(note->RetBttn);
+    ASSERT_EQ(note->RecordMode, 0);
+    note->CancelOption->setChecked(true);
+    boxes.answer(platform::Button::Yes);
+    press(note->SaveBttn);
+    EXPECT_EQ(openBalance(), Decimal(29));
+    EXPECT_EQ(pendingList(), QStringList{"1 " + inYear(5).toString("dd-MM-yyyy") + " 29.00"});
+    EXPECT_EQ(documents::quantityInHand(conn, "P002", s.FYID, s.CompanyID), Decimal(40));
+    EXPECT_EQ(reports::loadAccountLedger(conn, s.FYID, s.CompanyID, kCustomer, std::nullopt).closing, Decimal(29));
 }
 
 }  // namespace

@@ -31,8 +31,6 @@
 using db::Decimal;
 using documents::SettlementColumn;
 
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '"' << l.join("\", \"").toStdString() << '"'; }
-
 namespace {
 
 constexpr qint64 kCustomer = 12001002;

@@ -8,6 +8,7 @@
 #include "documents/purchases/PurchaseWindows.h"
 #include "documents/sales/SaleReturns.h"
 #include "documents/sales/SalesWindows.h"
+#include "masters/OpeningBalancesInv.h"
 #include "platform/WindowRegistry.h"
 #include "reports/StockReports.h"
 #include "session/LoginState.h"
@@ -125,14 +126,14 @@ protected:
         return t;
     }
 
-    // Each ledger line as "type in/out balance @location".
+    // Each ledger line as "document in/out balance @location".
     static std::string ledgerLines(const reports::StockLedgerResult& r) {
         QStringList out;
         const auto& rows = r.rows;
         for (int i = 0; i < rows.rowCount(); ++i) {
             const QString in = rows.value(i, "StockIn").isNull() ? "" : "+" + Decimal::fromVariant(rows.value(i, "StockIn")).toString();
             const QString o = rows.value(i, "StockOut").isNull() ? "" : "-" + Decimal::fromVariant(rows.value(i, "StockOut")).toString();
-            out << rows.value(i, "TranType").toString() + " " + in + o + " " +
+            out << rows.value(i, "TranRefShort").toString() + " " + in + o + " " +
                        Decimal::fromVariant(rows.value(i, "Balance")).toString() + " @" +
                        rows.value(i, "LocationName").toString();
         }
@@ -175,6 +176,16 @@ protected:
 };
 
 TEST_F(StockChainTest, WhatTheWindowsWriteIsWhatTheStockReportsCount) {
+    {
+        // 40 brought into the year at Main Store, at Bolt's cost of 4.
+        platform::ScriptedMessages boxes;
+        masters::OpeningBalancesInv opening;
+        opening.show();
+        typeGrid(opening.Grid, 0, C::ItemCode, "A010001");
+        typeGrid(opening.Grid, 0, C::Quantity, "40");
+        press(opening.SaveBttn);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+    }
     const qint64 bill = tradeDoc("PurchaseBills", 21, 1, kVendor, "100", "5", kMainStore);
     tradeDoc("PurchaseBills", 21, 2, kVendor, "50", "8", kShop);
     stockDoc("AddInventory", 3, "10", "7", kMainStore);
@@ -186,34 +197,73 @@ TEST_F(StockChainTest, WhatTheWindowsWriteIsWhatTheStockReportsCount) {
     tradeDoc("SaleReturns", 35, 7, kCustomer, "4", "12", kShop, invoiceNo);
     tradeDoc("PurchaseReturns", 25, 8, kVendor, "6", "5", kMainStore, billNo, true);
 
-    // Main Store: 100 + 10 - 5 - 20 - 6 = 79; Shop: 50 + 20 - 30 + 4 = 44.
-    EXPECT_EQ(inHand("A010001", kMainStore), Decimal::fromString("79"));
+    // Main Store: 40 + 100 + 10 - 5 - 20 - 6 = 119; Shop: 50 + 20 - 30 + 4 = 44.
+    EXPECT_EQ(inHand("A010001", kMainStore), Decimal::fromString("119"));
     EXPECT_EQ(inHand("A010001", kShop), Decimal::fromString("44"));
 
     const reports::StockLedgerResult all = ledger({});
     EXPECT_TRUE(all.broughtForward);
-    EXPECT_EQ(all.opening.toString().toStdString(), "150");
-    EXPECT_EQ(ledgerLines(all), "45 +10 160 @Main Store, 47 -5 155 @Main Store, 43 -20 135 @Main Store, "
-                                "43 +20 155 @Shop, 31 -30 125 @Shop, 35 +4 129 @Shop, 25 -6 123 @Main Store");
+    EXPECT_EQ(all.opening.toString().toStdString(), "190");
+    EXPECT_EQ(ledgerLines(all), "AIA 1 +10 200 @Main Store, RIA 1 -5 195 @Main Store, IT 1 -20 175 @Main Store, "
+                                "IT 1 +20 195 @Shop, STI 1 -30 165 @Shop, CN 1 +4 169 @Shop, DN 1 -6 163 @Main Store");
     EXPECT_EQ(all.totalIn.toString().toStdString(), "34");
     EXPECT_EQ(all.totalOut.toString().toStdString(), "61");
-    EXPECT_EQ(all.closing.toString().toStdString(), "123");
+    EXPECT_EQ(all.closing.toString().toStdString(), "163");
     const reports::StockLedgerResult main = ledger(kMainStore);
-    EXPECT_EQ(main.opening.toString().toStdString(), "100");
-    EXPECT_EQ(main.closing.toString().toStdString(), "79");
+    EXPECT_EQ(main.opening.toString().toStdString(), "140");
+    EXPECT_EQ(main.closing.toString().toStdString(), "119");
     const reports::StockLedgerResult shop = ledger(kShop);
     EXPECT_EQ(shop.opening.toString().toStdString(), "50");
-    EXPECT_EQ(ledgerLines(shop), "43 +20 70 @Shop, 31 -30 40 @Shop, 35 +4 44 @Shop");
+    EXPECT_EQ(ledgerLines(shop), "IT 1 +20 70 @Shop, STI 1 -30 40 @Shop, CN 1 +4 44 @Shop");
+    // The stored running quantities of the multi-item ledger end where the ledger does.
+    reports::RefreshRunningQuantities(conn, s().FYID, s().CompanyID);
+    reports::ItemSelection bolt{reports::ItemScope::Range, {}, {}, "A010001", "A010001"};
+    const platform::ReportData bin = reports::multiBinData(conn, s().FYID, s().CompanyID, bolt, inYear(3), {});
+    ASSERT_EQ(bin.rows().rowCount(), 1);
+    EXPECT_EQ(Decimal::fromVariant(bin.rows().value(0, "OpBalance")).toString().toStdString(), "190");
+    EXPECT_EQ(Decimal::fromVariant(bin.rows().value(0, "ClBalance")).toString().toStdString(), "163");
 
-    // Cost: (100 x 5 + 50 x 8 + 10 x 7) / 160 = 6.0625.
+    // Cost: (40 x 4 + 100 x 5 + 50 x 8 + 10 x 7) / 200 = 5.65.
     session::refreshWeightedCosts(conn, {s().CompanyID, s().FYID, s().FYEnd, true});
-    EXPECT_EQ(balance({}), "150 34 61 123 6.0625 745.6875");
-    EXPECT_EQ(balance(kMainStore), "100 10 31 79 6.0625 478.9375");
-    EXPECT_EQ(balance(kShop), "50 24 30 44 6.0625 266.75");
-    // 26 sold net for 312; at cost 157.625.
-    EXPECT_EQ(profit(), "26 312 157.625 154.375");
+    EXPECT_EQ(balance({}), "190 34 61 163 5.65 920.95");
+    EXPECT_EQ(balance(kMainStore), "140 10 31 119 5.65 672.35");
+    EXPECT_EQ(balance(kShop), "50 24 30 44 5.65 248.6");
+    // 26 sold net for 312; at cost 146.9.
+    EXPECT_EQ(profit(), "26 312 146.9 165.1");
 
-    // The invoice's stock panel shows what is in hand at every location.
+    // Under a setting where sale invoices do not move stock, a further
+    // invoice is a sale for profit but takes nothing out of stock.
+    s().InvSI = 1;
+    tradeDoc("SaleInvoices", 31, 9, kCustomer, "10", "12", kShop);
+    EXPECT_EQ(ledger({}).closing.toString().toStdString(), "163");
+    EXPECT_EQ(balance(kShop), "50 24 30 44 5.65 248.6");
+    EXPECT_EQ(profit(), "36 432 203.4 228.6");
+    {
+        // The purchase return edited to leave from the Shop moves its line there.
+        platform::ScriptedMessages boxes;
+        trade = qobject_cast<documents::TradeDocument*>(
+            platform::WindowRegistry::instance().open("PurchaseReturns", platform::WindowMode::Child));
+        ASSERT_TRUE(trade);
+        trade->show();
+        press(trade->PrevBttn);
+        ASSERT_EQ(trade->Grid->lineModel()->cellText(0, C::Quantity), "6.00");
+        trade->LocationList->setCurrentIndex(trade->LocationList->findData(kShop));
+        press(trade->SaveBttn);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+        delete trade.data();
+    }
+    EXPECT_EQ(balance(kMainStore), "140 10 25 125 5.65 706.25");
+    EXPECT_EQ(balance(kShop), "50 24 36 38 5.65 214.7");
+    EXPECT_EQ(ledger({}).closing.toString().toStdString(), "163");
+
+    // At a re-order level of 163 Bolt is due for re-ordering, with 163 in hand.
+    db::exec(conn, "UPDATE StockLevel3 SET ReorderLevel = 163 WHERE ItemCode = 'A010001'");
+    const platform::ReportRows due = reports::belowReorder(conn, s().FYID, s().CompanyID, false);
+    ASSERT_EQ(due.rowCount(), 1);
+    EXPECT_EQ(Decimal::fromVariant(due.value(0, "TBal")).toString().toStdString(), "163");
+
+    // The invoice's stock panel shows what is in hand at every location, that invoice
+    // not taken out.
     {
         platform::ScriptedMessages boxes;
         trade = qobject_cast<documents::TradeDocument*>(
@@ -225,17 +275,10 @@ TEST_F(StockChainTest, WhatTheWindowsWriteIsWhatTheStockReportsCount) {
         type(trade->PartyCodeTxt, QString::number(kCustomer));
         trade->ItemCodes->currentCode()->clear();
         trade->ItemCodes->currentCode()->setText("A010001");
-        EXPECT_EQ(trade->StockBalance->text().toStdString(), "123 Pcs");
+        EXPECT_EQ(trade->StockBalance->text().toStdString(), "163 Pcs");
         delete trade.data();
     }
 
-    // Under a setting where sale invoices do not move stock, a further
-    // invoice is a sale for profit but takes nothing out of stock.
-    s().InvSI = 1;
-    tradeDoc("SaleInvoices", 31, 9, kCustomer, "10", "12", kShop);
-    EXPECT_EQ(ledger({}).closing.toString().toStdString(), "123");
-    EXPECT_EQ(balance(kShop), "50 24 30 44 6.0625 266.75");
-    EXPECT_EQ(profit(), "36 432 218.25 213.75");
 }
 
 }  // namespace

@@ -273,8 +273,15 @@ TEST_F(StockChainTest, WhatTheWindowsWriteIsWhatTheStockReportsCount) {
         trade->activateWindow();
         (void)QTest::qWaitForWindowActive(trade);
         type(trade->PartyCodeTxt, QString::number(kCustomer));
-        trade->ItemCodes->currentCode()->clear();
-        trade->ItemCodes->currentCode()->setText("A010001");
+        // Bolt is the list's first item, highlighted as the list opens on the item cell.
+        documents::ItemLineGrid* g = trade->Grid;
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, C::ItemCode));
+        QTest::keyClick(g, Qt::Key_F2);
+        auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+        ASSERT_TRUE(ed);
+        QTest::keyClicks(ed, "A01");
+        EXPECT_EQ(trade->ItemCodes->currentCode()->text().toStdString(), "A010001");
         EXPECT_EQ(trade->StockBalance->text().toStdString(), "163 Pcs");
         delete trade.data();
     }

@@ -10,6 +10,7 @@
 #include "documents/sales/SalesWindows.h"
 #include "masters/OpeningBalancesInv.h"
 #include "platform/WindowRegistry.h"
+#include "reports/ClosingStock.h"
 #include "reports/StockReports.h"
 #include "session/LoginState.h"
 #include "session/SharedLists.h"
@@ -228,6 +229,8 @@ TEST_F(StockChainTest, WhatTheWindowsWriteIsWhatTheStockReportsCount) {
     EXPECT_EQ(balance({}), "190 34 61 163 5.65 920.95");
     EXPECT_EQ(balance(kMainStore), "140 10 31 119 5.65 672.35");
     EXPECT_EQ(balance(kShop), "50 24 30 44 5.65 248.6");
+    // The statements' closing stock is the same value.
+    EXPECT_EQ(reports::closingStockValue(conn, s().FYID, s().CompanyID, inYear(20)).toString().toStdString(), "920.95");
     // 26 sold net for 312; at cost 146.9.
     EXPECT_EQ(profit(), "26 312 146.9 165.1");
 

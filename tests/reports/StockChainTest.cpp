@@ -97,18 +97,25 @@ protected:
         return t;
     }
 
+    // Opens a trade window as the menu does, shown and active.
+    documents::TradeDocument* openTrade(const QString& window) {
+        trade = qobject_cast<documents::TradeDocument*>(
+            platform::WindowRegistry::instance().open(window, platform::WindowMode::Child));
+        if (trade) {
+            trade->show();
+            trade->activateWindow();
+            (void)QTest::qWaitForWindowActive(trade);
+        }
+        return trade;
+    }
+
     // A trade window's document of Bolt for the party; `reference` goes in D1
     // (the invoice a sale return names) or D2 (the bill a purchase return names).
     qint64 tradeDoc(const QString& window, int tranType, int day, qint64 party, const QString& qty,
                     const QString& rate, int location, const QString& reference = {}, bool inD2 = false) {
         platform::ScriptedMessages boxes;
-        trade = qobject_cast<documents::TradeDocument*>(
-            platform::WindowRegistry::instance().open(window, platform::WindowMode::Child));
-        EXPECT_TRUE(trade) << window.toStdString();
+        EXPECT_TRUE(openTrade(window)) << window.toStdString();
         if (!trade) return 0;
-        trade->show();
-        trade->activateWindow();
-        (void)QTest::qWaitForWindowActive(trade);
         trade->TrDate->setDate(inYear(day));
         if (tranType == 21) type(trade->D1, "V-" + QString::number(day));
         if (!reference.isEmpty()) type(inD2 ? trade->D2 : trade->D1, reference);
@@ -244,10 +251,7 @@ TEST_F(StockChainTest, WhatTheWindowsWriteIsWhatTheStockReportsCount) {
     {
         // The purchase return edited to leave from the Shop moves its line there.
         platform::ScriptedMessages boxes;
-        trade = qobject_cast<documents::TradeDocument*>(
-            platform::WindowRegistry::instance().open("PurchaseReturns", platform::WindowMode::Child));
-        ASSERT_TRUE(trade);
-        trade->show();
+        ASSERT_TRUE(openTrade("PurchaseReturns"));
         press(trade->PrevBttn);
         ASSERT_EQ(trade->Grid->lineModel()->cellText(0, C::Quantity), "6.00");
         trade->LocationList->setCurrentIndex(trade->LocationList->findData(kShop));
@@ -258,23 +262,30 @@ TEST_F(StockChainTest, WhatTheWindowsWriteIsWhatTheStockReportsCount) {
     EXPECT_EQ(balance(kMainStore), "140 10 25 125 5.65 706.25");
     EXPECT_EQ(balance(kShop), "50 24 36 38 5.65 214.7");
     EXPECT_EQ(ledger({}).closing.toString().toStdString(), "163");
+    {
+        // Deleted, the return gives its 6 back to the Shop.
+        platform::ScriptedMessages boxes;
+        boxes.answer(platform::Button::Yes);
+        ASSERT_TRUE(openTrade("PurchaseReturns"));
+        press(trade->PrevBttn);
+        press(trade->DelBttn);
+        EXPECT_EQ(rows("Transactions", "TranType = 25"), 0);
+        delete trade.data();
+    }
+    EXPECT_EQ(balance(kShop), "50 24 30 44 5.65 248.6");
+    EXPECT_EQ(ledger({}).closing.toString().toStdString(), "169");
 
-    // At a re-order level of 163 Bolt is due for re-ordering, with 163 in hand.
-    db::exec(conn, "UPDATE StockLevel3 SET ReorderLevel = 163 WHERE ItemCode = 'A010001'");
+    // At a re-order level of 169 Bolt is due for re-ordering, with 169 in hand.
+    db::exec(conn, "UPDATE StockLevel3 SET ReorderLevel = 169 WHERE ItemCode = 'A010001'");
     const platform::ReportRows due = reports::belowReorder(conn, s().FYID, s().CompanyID, false);
     ASSERT_EQ(due.rowCount(), 1);
-    EXPECT_EQ(Decimal::fromVariant(due.value(0, "TBal")).toString().toStdString(), "163");
+    EXPECT_EQ(Decimal::fromVariant(due.value(0, "TBal")).toString().toStdString(), "169");
 
     // The invoice's stock panel shows what is in hand at every location, that invoice
     // not taken out.
     {
         platform::ScriptedMessages boxes;
-        trade = qobject_cast<documents::TradeDocument*>(
-            platform::WindowRegistry::instance().open("SaleInvoices", platform::WindowMode::Child));
-        ASSERT_TRUE(trade);
-        trade->show();
-        trade->activateWindow();
-        (void)QTest::qWaitForWindowActive(trade);
+        ASSERT_TRUE(openTrade("SaleInvoices"));
         type(trade->PartyCodeTxt, QString::number(kCustomer));
         // Bolt is the list's first item, highlighted as the list opens on the item cell.
         documents::ItemLineGrid* g = trade->Grid;
@@ -285,10 +296,9 @@ TEST_F(StockChainTest, WhatTheWindowsWriteIsWhatTheStockReportsCount) {
         ASSERT_TRUE(ed);
         QTest::keyClicks(ed, "A01");
         EXPECT_EQ(trade->ItemCodes->currentCode()->text().toStdString(), "A010001");
-        EXPECT_EQ(trade->StockBalance->text().toStdString(), "163 Pcs");
+        EXPECT_EQ(trade->StockBalance->text().toStdString(), "169 Pcs");
         delete trade.data();
     }
-
 }
 
 }  // namespace

@@ -735,6 +735,8 @@ bool TradeDocument::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == ItemCodes->list()) {
         if (event->type() == QEvent::Show && config_.stockPanel) {
+            // The list may open on the code it already held, which changes nothing.
+            ShowItemStock();
             const QRect r = ItemCodes->list()->geometry();
             StockBox->move(r.right() + 1, r.top());
             StockBox->show();

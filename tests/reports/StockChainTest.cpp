@@ -8,7 +8,7 @@
 #include "documents/purchases/PurchaseWindows.h"
 #include "documents/sales/SaleReturns.h"
 #include "documents/sales/SalesWindows.h"
-#include "masters/OpeningBalancesInv.h"
+#include "documents/stock/OpeningBalancesInv.h"
 #include "platform/WindowRegistry.h"
 #include "reports/ClosingStock.h"
 #include "reports/StockReports.h"

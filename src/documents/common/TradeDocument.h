@@ -199,7 +199,7 @@ public:
     const TradeTotals& totals() const { return totals_; }
 
     // The routines the window's events run; public so other windows and
-    // tests reach them as the Parts' callers do.
+    // tests call them as the window's own events do.
     void RecalcTotals();
     void AccountBalance();
     void ShowItemStock();

@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test; ends on ctest's summary line.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-"$here/scripts/deps.sh"
+"$here/scripts/deps.sh" --tests
 "$here/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "${BUILD_DIR:-$here/build}"

@@ -107,8 +107,8 @@ int killRepeatedly(const QString& path, const QString& kind, const KillOptions& 
     int interrupted = 0;
     for (int round = 0; round < rounds && interrupted < enough; ++round) {
         if (killWhileSaving(path, kind, options)) ++interrupted;
-        const QSqlDatabase after = db::openConnection(path, "afterkill");
         {
+            const QSqlDatabase after = db::openConnection(path, "afterkill");
             EXPECT_EQ(db::scalar(after, "PRAGMA integrity_check").toString(), "ok");
             check(after);
         }

@@ -168,8 +168,15 @@ QString cachedBook(const BookSize& size) {
                                .arg(size.earlierYearOtherCompany)
                                .arg(size.partiesAndAccounts)
                                .toUtf8();
-    const QString id = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12));
-    const QString folder = QDir::temp().filePath(QStringLiteral("korvane-bench-book-") + id);
+    return cachedGeneratedBook(QStringLiteral("book"), QString::fromUtf8(key),
+                               [&size](const QSqlDatabase& db) { fillBook(db, size); });
+}
+
+QString cachedGeneratedBook(const QString& name, const QString& key,
+                            const std::function<void(const QSqlDatabase&)>& fill) {
+    const QString id =
+        QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
+    const QString folder = QDir::temp().filePath(QStringLiteral("korvane-bench-%1-%2").arg(name, id));
     const QString path = QDir(folder).filePath(QStringLiteral("book.db"));
     if (QFile::exists(path)) return path;
 
@@ -177,11 +184,11 @@ QString cachedBook(const BookSize& size) {
     // leaves no book that looks finished.
     const QString building = QDir(folder).filePath(QStringLiteral("building/book.db"));
     QDir(QDir(folder).filePath(QStringLiteral("building"))).removeRecursively();
-    std::fprintf(stderr, "Generating the benchmark book in %s (once) ...\n", qPrintable(folder));
+    std::fprintf(stderr, "Generating the %s benchmark book in %s (once) ...\n", qPrintable(name), qPrintable(folder));
     db::createDatabase(building);
     {
         const QSqlDatabase db = db::openConnection(building, QStringLiteral("book-generator"));
-        fillBook(db, size);
+        fill(db);
     }
     db::closeConnection(QStringLiteral("book-generator"));
     QFile::rename(building, path);

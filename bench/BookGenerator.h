@@ -2,6 +2,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 namespace bench {
 
 // How large a book to generate. The current year is the first year of a new
@@ -36,5 +38,11 @@ void fillBook(const QSqlDatabase& db, const BookSize& size);
 // The path of a generated book, built once and kept in the temporary folder
 // for later runs (a file that is not complete is never used).
 QString cachedBook(const BookSize& size = BookSize());
+
+// The path of a book made by `fill` on a fresh shipped database, kept in the
+// temporary folder under `name` and a hash of `key` (which should name the
+// schema version and the sizes, so a changed book is built anew).
+QString cachedGeneratedBook(const QString& name, const QString& key,
+                            const std::function<void(const QSqlDatabase&)>& fill);
 
 }  // namespace bench

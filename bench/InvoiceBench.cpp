@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "app/Login.h"
+#include "BookGenerator.h"
+#include "DocumentWindowBench.h"
+
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "db/Schema.h"
@@ -12,19 +14,11 @@
 #include "documents/sales/FindSales.h"
 #include "documents/sales/SaleInvoices.h"
 #include "platform/MessageBox.h"
-#include "session/LoginState.h"
-#include "session/RightsCheck.h"
-#include "session/SharedLists.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QTableView>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -126,61 +120,25 @@ void fillInvoiceBook(const QSqlDatabase& db) {
 }
 
 QString cachedInvoiceBook() {
-    const QByteArray key = QStringLiteral("invoices/%1/%2/%3/%4").arg(db::kSchemaVersion).arg(kItems).arg(kCustomers).arg(kInvoices).toUtf8();
-    const QString id = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12));
-    const QString folder = QDir::temp().filePath(QStringLiteral("korvane-bench-invoices-") + id);
-    const QString path = QDir(folder).filePath(QStringLiteral("book.db"));
-    if (QFile::exists(path)) return path;
-    const QString building = QDir(folder).filePath(QStringLiteral("building/book.db"));
-    QDir(QDir(folder).filePath(QStringLiteral("building"))).removeRecursively();
-    std::fprintf(stderr, "Generating the invoice book in %s (once) ...\n", qPrintable(folder));
-    db::createDatabase(building);
-    {
-        const QSqlDatabase db = db::openConnection(building, QStringLiteral("invoice-generator"));
-        fillInvoiceBook(db);
-    }
-    db::closeConnection(QStringLiteral("invoice-generator"));
-    QFile::rename(building, path);
-    QDir(QDir(folder).filePath(QStringLiteral("building"))).removeRecursively();
-    return path;
+    return bench::cachedGeneratedBook(
+        QStringLiteral("invoices"),
+        QStringLiteral("invoices/%1/%2/%3/%4").arg(db::kSchemaVersion).arg(kItems).arg(kCustomers).arg(kInvoices),
+        fillInvoiceBook);
 }
 
-struct InvoiceBook {
-    QTemporaryDir folder;
-    QSqlDatabase conn;
-    std::unique_ptr<documents::SaleInvoices> window;
-    int fyid = 0;
+constexpr int kInvoice = 31;
 
-    InvoiceBook() {
-        const QString path = folder.filePath(QStringLiteral("book.db"));
-        QFile::copy(cachedInvoiceBook(), path);
-        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        conn = db::openConnection(path, QStringLiteral("bench-invoices"));
-        fyid = db::scalar(conn, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
-        session::resetLoginState();
-        app::fillLoginState(conn, session::loginState(), 1, QStringLiteral("Administrator"), fyid, 1);
-        session::loginState().Veskconn = conn;
-        session::RightsLookup::instance().bind(conn, 1);
-        session::reloadAccountList();
-        session::reloadItemList();
-        platform::setMessageHandler([](const platform::MessageRequest& r) {
-            std::fprintf(stderr, "message: %s\n", qPrintable(r.text));
-            return platform::Button::Yes;
-        });
+struct InvoiceBook : bench::LoggedInBook {
+    std::unique_ptr<documents::SaleInvoices> window;
+
+    InvoiceBook() : LoggedInBook(cachedInvoiceBook(), QStringLiteral("bench-invoices"), {.answerMessages = true}) {
         window = std::make_unique<documents::SaleInvoices>();
         window->show();
         QApplication::processEvents();
     }
-    qint64 tranNoOfSerial(qint64 serial) const {
-        return db::scalar(conn, QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = 31 AND FYID = ? "
-                                               "AND CompanyID = 1 AND DocNo = ?"),
-                          {fyid, serial})
-            .toLongLong();
-    }
-    void openSerial(qint64 serial) {
-        session::loginState().LedgerRef = qint32(tranNoOfSerial(serial));
-        window->EditingRecord();
-    }
+    void closeWindows() { window.reset(); }
+
+    qint64 tranNoOfSerial(qint64 serial) const { return LoggedInBook::tranNoOfSerial(kInvoice, serial); }
     void startNew() {
         if (window->RecordMode != -1) window->AddBttn->click();
     }
@@ -204,93 +162,30 @@ struct InvoiceBook {
     }
 };
 
-std::unique_ptr<InvoiceBook>& slot() {
-    static std::unique_ptr<InvoiceBook> b;
-    return b;
-}
+InvoiceBook& book() { return bench::sharedBook<InvoiceBook>(); }
 
-InvoiceBook& book() {
-    if (!slot()) {
-        slot() = std::make_unique<InvoiceBook>();
-        qAddPostRoutine([] {
-            if (InvoiceBook* b = slot().get()) {
-                b->window.reset();
-                session::RightsLookup::instance().release();
-                session::resetLoginState();
-                platform::clearMessageHandler();
-                b->conn = QSqlDatabase();
-                db::closeConnection(QStringLiteral("bench-invoices"));
-            }
-            slot().reset();
-        });
-    }
-    return *slot();
-}
+using bench::settle;
 
-void settle() { QApplication::processEvents(); }
-
-void BM_InvoiceNew(benchmark::State& state) {
-    InvoiceBook& b = book();
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.openSerial(25000);
-        state.ResumeTiming();
-        b.window->AddBttn->click();
-        settle();
-    }
-}
+void BM_InvoiceNew(benchmark::State& state) { bench::timeNew(state, book(), *book().window, kInvoice); }
 BENCHMARK(BM_InvoiceNew)->Unit(benchmark::kMillisecond);
 
 void BM_InvoiceSave20Lines(benchmark::State& state) {
     InvoiceBook& b = book();
-    for (auto _ : state) {
-        state.PauseTiming();
+    bench::timeSave(state, *b.window, [&] {
         b.startNew();
         b.fillLines(20);
-        state.ResumeTiming();
-        b.window->SaveBttn->click();
-        settle();
-    }
+    });
 }
 BENCHMARK(BM_InvoiceSave20Lines)->Unit(benchmark::kMillisecond);
 
-void BM_InvoicePrevious(benchmark::State& state) {
-    InvoiceBook& b = book();
-    b.openSerial(40000);
-    for (auto _ : state) {
-        b.window->PrevBttn->click();
-        settle();
-    }
-}
+void BM_InvoicePrevious(benchmark::State& state) { bench::timePrevious(state, book(), *book().window, kInvoice); }
 BENCHMARK(BM_InvoicePrevious)->Unit(benchmark::kMillisecond);
 
-void BM_InvoiceNext(benchmark::State& state) {
-    InvoiceBook& b = book();
-    b.openSerial(10000);
-    for (auto _ : state) {
-        b.window->NextBttn->click();
-        settle();
-    }
-}
+void BM_InvoiceNext(benchmark::State& state) { bench::timeNext(state, book(), *book().window, kInvoice); }
 BENCHMARK(BM_InvoiceNext)->Unit(benchmark::kMillisecond);
 
 void BM_InvoiceOpenFromFindList(benchmark::State& state) {
-    InvoiceBook& b = book();
-    documents::FindForm* f = nullptr;
-    int row = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!f) f = new documents::FindForm(documents::FindSales(), b.window.get());
-        row = (row + 7919) % f->rowsModel()->rowCount();
-        f->TranGrid->setCurrentIndex(f->rowsModel()->index(row, 0));
-        state.ResumeTiming();
-        f->openCurrent();
-        settle();
-        state.PauseTiming();
-        delete f;
-        f = nullptr;
-        state.ResumeTiming();
-    }
+    bench::timeOpenFromFindList(state, [] { return new documents::FindForm(documents::FindSales(), book().window.get()); });
 }
 BENCHMARK(BM_InvoiceOpenFromFindList)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "app/Login.h"
+#include "BookGenerator.h"
+#include "DocumentWindowBench.h"
+
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "db/Decimal.h"
@@ -10,19 +12,12 @@
 #include "documents/purchases/FindPurchases.h"
 #include "documents/purchases/PurchaseBills.h"
 #include "platform/MessageBox.h"
-#include "session/LoginState.h"
-#include "session/RightsCheck.h"
-#include "session/SharedLists.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTableView>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -116,58 +111,24 @@ void fillBills(const QSqlDatabase& db) {
 }
 
 QString cachedBills() {
-    const QString folder = QDir::temp().filePath(QStringLiteral("korvane-bench-bills-%1-%2").arg(db::kSchemaVersion).arg(kBills));
-    const QString path = QDir(folder).filePath(QStringLiteral("book.db"));
-    if (QFile::exists(path)) return path;
-    QDir().mkpath(folder);
-    const QString building = QDir(folder).filePath(QStringLiteral("building.db"));
-    QFile::remove(building);
-    std::fprintf(stderr, "Generating the purchase bill book in %s (once) ...\n", qPrintable(folder));
-    db::createDatabase(building);
-    {
-        const QSqlDatabase db = db::openConnection(building, QStringLiteral("bill-generator"));
-        fillBills(db);
-    }
-    db::closeConnection(QStringLiteral("bill-generator"));
-    QFile::rename(building, path);
-    return path;
+    return bench::cachedGeneratedBook(QStringLiteral("bills"),
+                                      QStringLiteral("bills/%1/%2").arg(db::kSchemaVersion).arg(kBills), fillBills);
 }
 
-// The book copied so the benchmarks can save into it, logged in as the
-// administrator of company 1, with the purchase bill window open.
-struct Book {
-    QTemporaryDir folder;
-    QString path;
-    QSqlDatabase conn;
-    std::unique_ptr<purchases::PurchaseBills> window;
-    int fyid = 0;
+constexpr int kBill = 21;
 
-    Book() {
-        path = folder.filePath(QStringLiteral("book.db"));
-        QFile::copy(cachedBills(), path);
-        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        conn = db::openConnection(path, QStringLiteral("bench-bills"));
-        fyid = db::scalar(conn, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
-        session::resetLoginState();
-        app::fillLoginState(conn, session::loginState(), 1, QStringLiteral("Administrator"), fyid, 1);
-        session::loginState().Veskconn = conn;
-        session::RightsLookup::instance().bind(conn, 1);
-        session::reloadAccountList();
-        session::reloadItemList();
+// The book with the purchase bill window open.
+struct Book : bench::LoggedInBook {
+    std::unique_ptr<purchases::PurchaseBills> window;
+
+    Book() : LoggedInBook(cachedBills(), QStringLiteral("bench-bills"), {}) {
         window = std::make_unique<purchases::PurchaseBills>();
         window->show();
         QApplication::processEvents();
     }
-    qint64 tranNoOfSerial(qint64 serial) const {
-        return db::scalar(conn, QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = 21 AND FYID = ? "
-                                               "AND CompanyID = 1 AND DocNo = ?"),
-                          {fyid, serial})
-            .toLongLong();
-    }
-    void openSerial(qint64 serial) {
-        session::loginState().LedgerRef = qint32(tranNoOfSerial(serial));
-        window->EditingRecord();
-    }
+    void closeWindows() { window.reset(); }
+
+    qint64 tranNoOfSerial(qint64 serial) const { return LoggedInBook::tranNoOfSerial(kBill, serial); }
     // A new bill with its header and lines, as the controls commit them.
     void fillBill(int lines, int n) {
         if (window->RecordMode != -1) window->AddBttn->click();
@@ -181,111 +142,33 @@ struct Book {
     }
 };
 
-std::unique_ptr<Book>& bookSlot() {
-    static std::unique_ptr<Book> b;
-    return b;
-}
+Book& book() { return bench::sharedBook<Book>(); }
 
-Book& book() {
-    if (!bookSlot()) {
-        bookSlot() = std::make_unique<Book>();
-        qAddPostRoutine([] {
-            if (Book* b = bookSlot().get()) {
-                b->window.reset();
-                session::RightsLookup::instance().release();
-                session::resetLoginState();
-                b->conn = QSqlDatabase();
-                db::closeConnection(QStringLiteral("bench-bills"));
-            }
-            bookSlot().reset();
-        });
-    }
-    return *bookSlot();
-}
+documents::FindForm* findList() { return new documents::FindForm(purchases::FindPurchases(), book().window.get()); }
 
-void settle() { QApplication::processEvents(); }
-
-void BM_PurchaseNew(benchmark::State& state) {
-    Book& b = book();
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.openSerial(25000);
-        state.ResumeTiming();
-        b.window->AddBttn->click();
-        settle();
-    }
-}
+void BM_PurchaseNew(benchmark::State& state) { bench::timeNew(state, book(), *book().window, kBill); }
 BENCHMARK(BM_PurchaseNew)->Unit(benchmark::kMillisecond);
 
 void BM_PurchaseSave(benchmark::State& state) {
     Book& b = book();
     platform::ScriptedMessages boxes;  // a refusal ends the run instead of waiting
     static int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.fillBill(int(state.range(0)), ++n);
-        state.ResumeTiming();
-        b.window->SaveBttn->click();
-        settle();
-        if (boxes.count() > 0) {
-            state.SkipWithError(qPrintable(boxes.last().text));
-            break;
-        }
-    }
+    bench::timeSave(
+        state, *b.window, [&] { b.fillBill(int(state.range(0)), ++n); },
+        [&] { return boxes.count() > 0 ? boxes.last().text : QString(); });
 }
 BENCHMARK(BM_PurchaseSave)->Arg(20)->Unit(benchmark::kMillisecond);
 
-void BM_PurchasePrevious(benchmark::State& state) {
-    Book& b = book();
-    b.openSerial(40000);
-    for (auto _ : state) {
-        b.window->PrevBttn->click();
-        settle();
-    }
-}
+void BM_PurchasePrevious(benchmark::State& state) { bench::timePrevious(state, book(), *book().window, kBill); }
 BENCHMARK(BM_PurchasePrevious)->Unit(benchmark::kMillisecond);
 
-void BM_PurchaseNext(benchmark::State& state) {
-    Book& b = book();
-    b.openSerial(10000);
-    for (auto _ : state) {
-        b.window->NextBttn->click();
-        settle();
-    }
-}
+void BM_PurchaseNext(benchmark::State& state) { bench::timeNext(state, book(), *book().window, kBill); }
 BENCHMARK(BM_PurchaseNext)->Unit(benchmark::kMillisecond);
 
-void BM_PurchaseOpenFromFindList(benchmark::State& state) {
-    Book& b = book();
-    documents::FindForm* f = nullptr;
-    int row = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        f = new documents::FindForm(purchases::FindPurchases(), b.window.get());
-        row = (row + 7919) % f->rowsModel()->rowCount();
-        f->TranGrid->setCurrentIndex(f->rowsModel()->index(row, 0));
-        state.ResumeTiming();
-        f->openCurrent();
-        settle();
-        state.PauseTiming();
-        delete f;
-        state.ResumeTiming();
-    }
-}
+void BM_PurchaseOpenFromFindList(benchmark::State& state) { bench::timeOpenFromFindList(state, findList); }
 BENCHMARK(BM_PurchaseOpenFromFindList)->Unit(benchmark::kMillisecond);
 
-void BM_PurchaseFindListLoads(benchmark::State& state) {
-    Book& b = book();
-    int rows = 0;
-    for (auto _ : state) {
-        auto* f = new documents::FindForm(purchases::FindPurchases(), b.window.get());
-        rows = f->rowsModel()->rowCount();
-        state.PauseTiming();
-        delete f;
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = rows;
-}
+void BM_PurchaseFindListLoads(benchmark::State& state) { bench::timeFindListOpens(state, findList, false); }
 BENCHMARK(BM_PurchaseFindListLoads)->Unit(benchmark::kMillisecond);
 
 // The bare statements behind opening one bill: its header, its lines and the

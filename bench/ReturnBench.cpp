@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "app/Login.h"
+#include "BookGenerator.h"
+#include "DocumentWindowBench.h"
+
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "db/Schema.h"
@@ -10,19 +12,11 @@
 #include "documents/purchases/PurchaseReturns.h"
 #include "documents/sales/SaleReturns.h"
 #include "platform/MessageBox.h"
-#include "session/LoginState.h"
-#include "session/RightsCheck.h"
-#include "session/SharedLists.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QTableView>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -129,62 +123,25 @@ void fillReturnBook(const QSqlDatabase& db) {
 }
 
 QString cachedReturnBook() {
-    const QByteArray key = QStringLiteral("returns/%1/%2/%3").arg(db::kSchemaVersion).arg(kItems).arg(kNotes).toUtf8();
-    const QString id = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12));
-    const QString folder = QDir::temp().filePath(QStringLiteral("korvane-bench-returns-") + id);
-    const QString path = QDir(folder).filePath(QStringLiteral("book.db"));
-    if (QFile::exists(path)) return path;
-    const QString building = QDir(folder).filePath(QStringLiteral("building/book.db"));
-    QDir(QDir(folder).filePath(QStringLiteral("building"))).removeRecursively();
-    std::fprintf(stderr, "Generating the return book in %s (once) ...\n", qPrintable(folder));
-    db::createDatabase(building);
-    {
-        const QSqlDatabase db = db::openConnection(building, QStringLiteral("return-generator"));
-        fillReturnBook(db);
-    }
-    db::closeConnection(QStringLiteral("return-generator"));
-    QFile::rename(building, path);
-    QDir(QDir(folder).filePath(QStringLiteral("building"))).removeRecursively();
-    return path;
+    return bench::cachedGeneratedBook(QStringLiteral("returns"),
+                                      QStringLiteral("returns/%1/%2/%3").arg(db::kSchemaVersion).arg(kItems).arg(kNotes),
+                                      fillReturnBook);
 }
 
-struct ReturnBook {
-    QTemporaryDir folder;
-    QSqlDatabase conn;
+struct ReturnBook : bench::LoggedInBook {
     std::unique_ptr<documents::TradeDocument> sale, purchase;
-    int fyid = 0;
 
-    ReturnBook() {
-        const QString path = folder.filePath(QStringLiteral("book.db"));
-        QFile::copy(cachedReturnBook(), path);
-        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        conn = db::openConnection(path, QStringLiteral("bench-returns"));
-        fyid = db::scalar(conn, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
-        session::resetLoginState();
-        app::fillLoginState(conn, session::loginState(), 1, QStringLiteral("Administrator"), fyid, 1);
-        session::loginState().Veskconn = conn;
-        session::RightsLookup::instance().bind(conn, 1);
-        session::reloadAccountList();
-        session::reloadItemList();
-        platform::setMessageHandler([](const platform::MessageRequest& r) {
-            std::fprintf(stderr, "message: %s\n", qPrintable(r.text));
-            return platform::Button::Yes;
-        });
+    ReturnBook() : LoggedInBook(cachedReturnBook(), QStringLiteral("bench-returns"), {.answerMessages = true}) {
         sale = std::make_unique<documents::SaleReturns>();
         purchase = std::make_unique<purchases::PurchaseReturns>();
         QApplication::processEvents();
     }
+    void closeWindows() {
+        sale.reset();
+        purchase.reset();
+    }
+
     documents::TradeDocument& window(int type) { return type == 35 ? *sale : *purchase; }
-    qint64 tranNoOfSerial(int type, qint64 serial) const {
-        return db::scalar(conn, QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = ? AND FYID = ? "
-                                               "AND CompanyID = 1 AND DocNo = ?"),
-                          {type, fyid, serial})
-            .toLongLong();
-    }
-    void openSerial(int type, qint64 serial) {
-        session::loginState().LedgerRef = qint32(tranNoOfSerial(type, serial));
-        window(type).EditingRecord();
-    }
     void fillLines(int type, int count) {
         documents::TradeDocument& w = window(type);
         if (w.RecordMode != -1) w.AddBttn->click();
@@ -212,102 +169,38 @@ struct ReturnBook {
     }
 };
 
-std::unique_ptr<ReturnBook>& slot() {
-    static std::unique_ptr<ReturnBook> b;
-    return b;
-}
-
-ReturnBook& book() {
-    if (!slot()) {
-        slot() = std::make_unique<ReturnBook>();
-        qAddPostRoutine([] {
-            if (ReturnBook* b = slot().get()) {
-                b->sale.reset();
-                b->purchase.reset();
-                session::RightsLookup::instance().release();
-                session::resetLoginState();
-                platform::clearMessageHandler();
-                b->conn = QSqlDatabase();
-                db::closeConnection(QStringLiteral("bench-returns"));
-            }
-            slot().reset();
-        });
-    }
-    return *slot();
-}
-
-void settle() { QApplication::processEvents(); }
+ReturnBook& book() { return bench::sharedBook<ReturnBook>(); }
 
 int typeOf(const benchmark::State& s) { return int(s.range(0)); }
 
 void BM_ReturnNew(benchmark::State& state) {
-    ReturnBook& b = book();
-    const int type = typeOf(state);
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.openSerial(type, 25000);
-        state.ResumeTiming();
-        b.window(type).AddBttn->click();
-        settle();
-    }
+    bench::timeNew(state, book(), book().window(typeOf(state)), typeOf(state));
 }
 BENCHMARK(BM_ReturnNew)->Arg(35)->Arg(25)->Unit(benchmark::kMillisecond);
 
 void BM_ReturnSave20Lines(benchmark::State& state) {
     ReturnBook& b = book();
     const int type = typeOf(state);
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.fillLines(type, 20);
-        state.ResumeTiming();
-        b.window(type).SaveBttn->click();
-        settle();
-    }
+    bench::timeSave(state, b.window(type), [&] { b.fillLines(type, 20); });
 }
 BENCHMARK(BM_ReturnSave20Lines)->Arg(35)->Arg(25)->Unit(benchmark::kMillisecond);
 
 void BM_ReturnPrevious(benchmark::State& state) {
-    ReturnBook& b = book();
-    const int type = typeOf(state);
-    b.openSerial(type, 40000);
-    for (auto _ : state) {
-        b.window(type).PrevBttn->click();
-        settle();
-    }
+    bench::timePrevious(state, book(), book().window(typeOf(state)), typeOf(state));
 }
 BENCHMARK(BM_ReturnPrevious)->Arg(35)->Arg(25)->Unit(benchmark::kMillisecond);
 
 void BM_ReturnNext(benchmark::State& state) {
-    ReturnBook& b = book();
-    const int type = typeOf(state);
-    b.openSerial(type, 10000);
-    for (auto _ : state) {
-        b.window(type).NextBttn->click();
-        settle();
-    }
+    bench::timeNext(state, book(), book().window(typeOf(state)), typeOf(state));
 }
 BENCHMARK(BM_ReturnNext)->Arg(35)->Arg(25)->Unit(benchmark::kMillisecond);
 
 void BM_ReturnOpenFromFindList(benchmark::State& state) {
-    ReturnBook& b = book();
     const int type = typeOf(state);
-    documents::FindForm* f = nullptr;
-    int row = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!f)
-            f = new documents::FindForm(type == 35 ? documents::FindSReturns() : purchases::FindPReturns(),
-                                        &b.window(type));
-        row = (row + 7919) % f->rowsModel()->rowCount();
-        f->TranGrid->setCurrentIndex(f->rowsModel()->index(row, 0));
-        state.ResumeTiming();
-        f->openCurrent();
-        settle();
-        state.PauseTiming();
-        delete f;
-        f = nullptr;
-        state.ResumeTiming();
-    }
+    bench::timeOpenFromFindList(state, [type] {
+        return new documents::FindForm(type == 35 ? documents::FindSReturns() : purchases::FindPReturns(),
+                                       &book().window(type));
+    });
 }
 BENCHMARK(BM_ReturnOpenFromFindList)->Arg(35)->Arg(25)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BookGenerator.h"
+#include "DocumentWindowBench.h"
 
-#include "app/Login.h"
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "db/Decimal.h"
@@ -11,18 +11,12 @@
 #include "documents/common/ItemLineGrid.h"
 #include "documents/stock/StockDocument.h"
 #include "documents/stock/StockFindLists.h"
-#include "session/LoginState.h"
-#include "session/RightsCheck.h"
-#include "session/SharedLists.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QTableView>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -87,37 +81,19 @@ QString stockBook() {
     return path;
 }
 
-struct StockBook {
-    QTemporaryDir folder;
-    QSqlDatabase conn;
-    std::unique_ptr<documents::StockDocument> window;
-    int fyid = 0;
+constexpr int kAddAdjustment = 45;
 
-    StockBook() {
-        const QString path = folder.filePath(QStringLiteral("book.db"));
-        QFile::copy(stockBook(), path);
-        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        conn = db::openConnection(path, QStringLiteral("bench-stock"));
-        fyid = db::scalar(conn, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
-        session::resetLoginState();
-        app::fillLoginState(conn, session::loginState(), 1, QStringLiteral("Administrator"), fyid, 1);
-        session::loginState().Veskconn = conn;
-        session::loginState().SLocation = 1;
-        session::RightsLookup::instance().bind(conn, 1);
-        session::reloadAccountList();
-        session::reloadItemList();
+struct StockBook : bench::LoggedInBook {
+    std::unique_ptr<documents::StockDocument> window;
+
+    StockBook() : LoggedInBook(stockBook(), QStringLiteral("bench-stock"), {.location = 1}) {
         window = std::make_unique<documents::StockDocument>(documents::StockDocument::addInventory());
         window->show();
         QApplication::processEvents();
     }
-    qint64 tranNoOfSerial(qint64 serial) const {
-        return db::scalar(conn, "SELECT TranNo FROM Transactions WHERE TranType = 45 AND FYID = ? AND CompanyID = 1 "
-                                "AND DocNo = ?", {fyid, serial}).toLongLong();
-    }
-    void openSerial(qint64 serial) {
-        session::loginState().LedgerRef = qint32(tranNoOfSerial(serial));
-        window->EditingRecord();
-    }
+    void closeWindows() { window.reset(); }
+
+    qint64 tranNoOfSerial(qint64 serial) const { return LoggedInBook::tranNoOfSerial(kAddAdjustment, serial); }
     void fillLines(int count) {
         documents::ItemLineModel* m = window->Grid->lineModel();
         for (int r = 0; r < count; ++r) {
@@ -128,109 +104,34 @@ struct StockBook {
     }
 };
 
-std::unique_ptr<StockBook>& slot() {
-    static std::unique_ptr<StockBook> b;
-    return b;
+StockBook& book() { return bench::sharedBook<StockBook>(); }
+
+documents::FindForm* findList() {
+    return new documents::FindForm(documents::FindAddAdjustments(), book().window.get());
 }
 
-StockBook& book() {
-    if (!slot()) {
-        slot() = std::make_unique<StockBook>();
-        qAddPostRoutine([] {
-            if (StockBook* b = slot().get()) {
-                b->window.reset();
-                session::RightsLookup::instance().release();
-                session::resetLoginState();
-                b->conn = QSqlDatabase();
-                db::closeConnection(QStringLiteral("bench-stock"));
-            }
-            slot().reset();
-        });
-    }
-    return *slot();
-}
-
-void settle() { QApplication::processEvents(); }
-
-void BM_StockNew(benchmark::State& state) {
-    StockBook& b = book();
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.openSerial(25000);
-        state.ResumeTiming();
-        b.window->AddBttn->click();
-        settle();
-    }
-}
+void BM_StockNew(benchmark::State& state) { bench::timeNew(state, book(), *book().window, kAddAdjustment); }
 BENCHMARK(BM_StockNew)->Unit(benchmark::kMillisecond);
 
 void BM_StockSave20Lines(benchmark::State& state) {
     StockBook& b = book();
-    for (auto _ : state) {
-        state.PauseTiming();
+    bench::timeSave(state, *b.window, [&] {
         if (b.window->RecordMode != -1) b.window->AddBttn->click();
         b.fillLines(20);
-        state.ResumeTiming();
-        b.window->SaveBttn->click();
-        settle();
-    }
+    });
 }
 BENCHMARK(BM_StockSave20Lines)->Unit(benchmark::kMillisecond);
 
-void BM_StockPrevious(benchmark::State& state) {
-    StockBook& b = book();
-    b.openSerial(40000);
-    for (auto _ : state) {
-        b.window->PrevBttn->click();
-        settle();
-    }
-}
+void BM_StockPrevious(benchmark::State& state) { bench::timePrevious(state, book(), *book().window, kAddAdjustment); }
 BENCHMARK(BM_StockPrevious)->Unit(benchmark::kMillisecond);
 
-void BM_StockNext(benchmark::State& state) {
-    StockBook& b = book();
-    b.openSerial(10000);
-    for (auto _ : state) {
-        b.window->NextBttn->click();
-        settle();
-    }
-}
+void BM_StockNext(benchmark::State& state) { bench::timeNext(state, book(), *book().window, kAddAdjustment); }
 BENCHMARK(BM_StockNext)->Unit(benchmark::kMillisecond);
 
-void BM_StockOpenFromFindList(benchmark::State& state) {
-    StockBook& b = book();
-    documents::FindForm* f = nullptr;
-    int row = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!f) f = new documents::FindForm(documents::FindAddAdjustments(), b.window.get());
-        row = (row + 7919) % f->rowsModel()->rowCount();
-        f->TranGrid->setCurrentIndex(f->rowsModel()->index(row, 0));
-        state.ResumeTiming();
-        f->openCurrent();
-        settle();
-        state.PauseTiming();
-        delete f;
-        f = nullptr;
-        state.ResumeTiming();
-    }
-}
+void BM_StockOpenFromFindList(benchmark::State& state) { bench::timeOpenFromFindList(state, findList); }
 BENCHMARK(BM_StockOpenFromFindList)->Unit(benchmark::kMillisecond);
 
-void BM_StockFindListOpens(benchmark::State& state) {
-    StockBook& b = book();
-    int rows = 0;
-    for (auto _ : state) {
-        auto* f = new documents::FindForm(documents::FindAddAdjustments(), b.window.get());
-        f->show();
-        settle();
-        rows = f->rowsModel()->rowCount();
-        state.PauseTiming();
-        delete f;
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = rows;
-}
+void BM_StockFindListOpens(benchmark::State& state) { bench::timeFindListOpens(state, findList, true); }
 BENCHMARK(BM_StockFindListOpens)->Unit(benchmark::kMillisecond);
 
 // The bare SQL that reads the same rows: one document's header and lines,

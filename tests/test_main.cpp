@@ -1,13 +1,10 @@
+#include "documents/KillHarness.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
 
-int runKillDuringSaveChild();
-int runKillDuringPaymentChild();
-int runKillDuringBillSaveChild();
-int runKillDuringInvoiceSaveChild();
 
 // One QApplication for every test; window tests run offscreen.
 int main(int argc, char** argv) {
@@ -16,11 +13,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The typefaces the program ships, as the program loads them at start.
     platform::registerShippedFonts();
-    // Started as the child of the kill-during-save test: save until killed.
-    if (qEnvironmentVariableIsSet("KORVANE_KILL_TEST_DB")) return runKillDuringSaveChild();
-    if (qEnvironmentVariableIsSet("KORVANE_KILL_PAYMENT_DB")) return runKillDuringPaymentChild();
-    if (qEnvironmentVariableIsSet("KORVANE_KILL_BILL_DB")) return runKillDuringBillSaveChild();
-    if (qEnvironmentVariableIsSet("KORVANE_KILL_INVOICE_DB")) return runKillDuringInvoiceSaveChild();
+    // Started as the child of a kill-during-save test: save until killed.
+    if (int code = 0; killtest::runChildIfAsked(code)) return code;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

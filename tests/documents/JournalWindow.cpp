@@ -1,41 +1,16 @@
 #include "documents/JournalWindow.h"
 
 #include "documents/common/JournalGrid.h"
-#include "platform/WindowRegistry.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-void JournalWindowTest::TearDown() {
-    delete win.data();
-    DocumentFixture::TearDown();
-}
-
-documents::GeneralJournal* JournalWindowTest::open() {
-    QWidget* w = platform::WindowRegistry::instance().open("GeneralJournal", platform::WindowMode::Child);
-    win = qobject_cast<documents::GeneralJournal*>(w);
-    if (win) {
-        win->show();
-        win->activateWindow();
-        (void)QTest::qWaitForWindowActive(win);
-    }
-    return win;
-}
+documents::GeneralJournal* JournalWindowTest::open() { return openWindow("GeneralJournal"); }
 
 bool JournalWindowTest::typeCell(int row, int column, const QString& text) {
-    documents::JournalGrid* g = win->Grid;
-    g->setFocus();
-    g->setCurrentIndex(g->model()->index(row, column));
-    QTest::keyClick(g, Qt::Key_F2);
-    auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
-    if (!ed) return false;
-    ed->selectAll();
-    if (text.isEmpty()) QTest::keyClick(ed, Qt::Key_Backspace);
-    else QTest::keyClicks(ed, text);
-    QTest::keyClick(ed, Qt::Key_Return);
-    return true;
+    return windowtest::typeGridCell(win->Grid, row, column, text, windowtest::Clearing::TypeOver);
 }
 
 QString JournalWindowTest::cell(int row, int column) const {
@@ -59,5 +34,3 @@ void JournalWindowTest::enterVoucher(const QString& serial, const QString& desc,
         if (!l.value(2).isEmpty()) typeCell(r, 4, l.value(2));
     }
 }
-
-void JournalWindowTest::press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

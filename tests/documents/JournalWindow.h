@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/DocumentFixture.h"
+#include "documents/WindowFixture.h"
 
 #include "documents/accounts/GeneralJournal.h"
 #include "platform/MessageBox.h"
@@ -12,10 +12,8 @@ class QAbstractButton;
 
 // A general journal window opened the way the menu opens it, and the typing
 // a user does in it.
-class JournalWindowTest : public DocumentFixture {
+class JournalWindowTest : public WindowFixture<documents::GeneralJournal> {
 public:
-    void TearDown() override;
-
     // Opens (or brings up) the window through the registry, shown and active.
     documents::GeneralJournal* open();
     // Types into a grid cell as a user does: the cell is made current, F2
@@ -26,8 +24,5 @@ public:
     // Fills the header and lines of a new voucher through the controls.
     void enterVoucher(const QString& serial, const QString& desc,
                       const QVector<QStringList>& lines);  // {code, debit, credit, narration}
-    void press(QAbstractButton* button);
     int vouchers() { return rows("Transactions", "TranType = 41"); }
-
-    QPointer<documents::GeneralJournal> win;
 };

@@ -26,11 +26,6 @@ void ReceiptWindowTest::SetUp() {
     session::loginState().CurrencyName = "Rupees";
 }
 
-void ReceiptWindowTest::TearDown() {
-    delete win.data();
-    DocumentFixture::TearDown();
-}
-
 void ReceiptWindowTest::addAccount(qint64 code, const QString& name, int level1, int level2) {
     db::exec(conn, "INSERT OR IGNORE INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (?, ?, ?)",
              {level2, name, level1});
@@ -64,14 +59,7 @@ qint64 ReceiptWindowTest::seedInvoice(int type, qint64 serial, const QDate& date
 }
 
 documents::SettlementVoucher* ReceiptWindowTest::open(const QString& name) {
-    QWidget* w = platform::WindowRegistry::instance().open(name, platform::WindowMode::Child);
-    win = qobject_cast<documents::SettlementVoucher*>(w);
-    if (win) {
-        win->show();
-        win->activateWindow();
-        (void)QTest::qWaitForWindowActive(win);
-        win->TrDate->setDate(inYear(20));
-    }
+    if (openWindow(name)) win->TrDate->setDate(inYear(20));
     return win;
 }
 
@@ -84,17 +72,7 @@ void ReceiptWindowTest::typeBox(QLineEdit* box, const QString& text) {
 }
 
 bool ReceiptWindowTest::typeCell(int row, int column, const QString& text) {
-    documents::SettlementGrid* g = win->AgingGrid;
-    g->setFocus();
-    g->setCurrentIndex(g->model()->index(row, column));
-    QTest::keyClick(g, Qt::Key_F2);
-    auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
-    if (!ed) return false;
-    ed->selectAll();
-    if (text.isEmpty()) QTest::keyClick(ed, Qt::Key_Backspace);
-    else QTest::keyClicks(ed, text);
-    QTest::keyClick(ed, Qt::Key_Return);
-    return true;
+    return windowtest::typeGridCell(win->AgingGrid, row, column, text, windowtest::Clearing::TypeOver);
 }
 
 QString ReceiptWindowTest::cell(int row, int column) const {
@@ -102,24 +80,12 @@ QString ReceiptWindowTest::cell(int row, int column) const {
 }
 
 bool ReceiptWindowTest::typePetty(int row, int column, const QString& text) {
-    documents::JournalGrid* g = win->Grid;
-    g->setFocus();
-    g->setCurrentIndex(g->model()->index(row, column));
-    QTest::keyClick(g, Qt::Key_F2);
-    auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
-    if (!ed) return false;
-    ed->selectAll();
-    if (text.isEmpty()) QTest::keyClick(ed, Qt::Key_Backspace);
-    else QTest::keyClicks(ed, text);
-    QTest::keyClick(ed, Qt::Key_Return);
-    return true;
+    return windowtest::typeGridCell(win->Grid, row, column, text, windowtest::Clearing::TypeOver);
 }
 
 QString ReceiptWindowTest::pettyCell(int row, int column) const {
     return win->Grid->model()->index(row, column).data().toString();
 }
-
-void ReceiptWindowTest::press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 void ReceiptWindowTest::pickPending(int line) {
     platform::WindowRegistry::instance().setModalRunner([line](QWidget* w) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/DocumentFixture.h"
+#include "documents/WindowFixture.h"
 
 #include "documents/accounts/SettlementVoucher.h"
 #include "platform/MessageBox.h"
@@ -11,10 +11,9 @@ class QLineEdit;
 
 // A receipt window opened as the menu opens it, with a customer, a bank and
 // sale invoices seeded as the invoice windows store them.
-class ReceiptWindowTest : public DocumentFixture {
+class ReceiptWindowTest : public WindowFixture<documents::SettlementVoucher> {
 public:
     void SetUp() override;
-    void TearDown() override;
 
     static constexpr qint64 kCustomer = 12001002;
     static constexpr qint64 kOtherCustomer = 12001003;
@@ -35,7 +34,6 @@ public:
     QString cell(int row, int column) const;
     bool typePetty(int row, int column, const QString& text);
     QString pettyCell(int row, int column) const;
-    void press(QAbstractButton* button);
     // F4 in the grid, choosing the list's line (or none, -1).
     void pickPending(int line);
     // Sets the mode through its option button.
@@ -43,6 +41,4 @@ public:
 
     QStringList ledger(qint64 tranNo);  // "code|name|desc|debit|credit" in Serial order
     db::Decimal openBalance(qint64 serial, const QDate& date, qint64 party = kCustomer);
-
-    QPointer<documents::SettlementVoucher> win;
 };

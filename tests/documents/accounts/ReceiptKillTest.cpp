@@ -1,4 +1,5 @@
 #include "documents/DocumentFixture.h"
+#include "documents/KillHarness.h"
 
 #include "db/Connection.h"
 #include "documents/accounts/ReceiptWindows.h"
@@ -8,10 +9,6 @@
 
 #include <QSqlQuery>
 
-#include <cstdio>
-
-bool killWhileSaving(const QString& path, const QString& kind);
-
 namespace {
 constexpr int kInvoices = 50;
 constexpr qint64 kCustomer = 12001001;
@@ -19,13 +16,13 @@ constexpr qint64 kCustomer = 12001001;
 
 // The child: saves cash receipts settling 50 invoices each, one after another,
 // until it is killed.
-int runReceiptKillChild(const QString& path) {
-    const QSqlDatabase db = db::openConnection(path, "child");
-    const int fyid = db::scalar(db, "SELECT MIN(FYID) FROM FinancialYear").toInt();
-    const QDate day = db::scalar(db, "SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?", {fyid}).toDate();
+int killtest::runReceiptChild(const QString& path) {
+    const ChildBook book = openChildBook(path);
+    const QSqlDatabase& db = book.db;
+    const int fyid = book.fyid;
+    const QDate day = book.firstDay;
     const documents::SettlementVoucherConfig config = documents::cashReceiptConfig();
-    for (int n = db::scalar(db, "SELECT COALESCE(MAX(DocNo), 0) + 1 FROM Transactions WHERE TranType = 39").toInt();;
-         ++n) {
+    for (int n = nextSerial(db, 39);; ++n) {
         documents::SettlementVoucherInput in;
         in.partyCode = kCustomer;
         in.partyName = "Walk-in";
@@ -50,11 +47,9 @@ int runReceiptKillChild(const QString& path) {
         c.userId = 1;
         documents::setCommonColumns(w.header, c);
         documents::completeSettlementWrite(db, config, in, w, nullptr, fyid, 1);
-        std::printf("saving %d\n", n);
-        std::fflush(stdout);
+        report("saving", n);
         documents::SaveDocument(db, w);
-        std::printf("saved %d\n", n);
-        std::fflush(stdout);
+        report("saved", n);
     }
 }
 
@@ -80,32 +75,25 @@ TEST_F(ReceiptKill, LeavesEveryReceiptWholeOrNotAtAll) {
                  {t, i, i, day.toString(Qt::ISODate), day.toString(Qt::ISODate), kCustomer, s.FYID});
     }
     const QString path = install->databasePath();
-    int interrupted = 0;
-    for (int round = 0; round < 10 && interrupted < 2; ++round) {
-        if (killWhileSaving(path, "receipt")) ++interrupted;
-        const QSqlDatabase after = db::openConnection(path, "afterkill");
-        {
-            EXPECT_EQ(db::scalar(after, "PRAGMA integrity_check").toString(), "ok");
-            QSqlQuery v = db::exec(after,
-                                   QString("SELECT T.TranNo, (SELECT COUNT(*) FROM AgingDr A WHERE A.TranNo = T.TranNo), "
-                                           "(SELECT COUNT(*) FROM SubTransactions S WHERE S.TranNo = T.TranNo), "
-                                           "(SELECT %1 FROM SubTransactions S WHERE S.TranNo = T.TranNo), "
-                                           "(SELECT %2 FROM SubTransactions S WHERE S.TranNo = T.TranNo), "
-                                           "(SELECT %3 FROM AgingDr A WHERE A.TranNo = T.TranNo) "
-                                           "FROM Transactions T WHERE T.TranType = 39")
-                                       .arg(db::Decimal::exactSumSql("S.Debit"), db::Decimal::exactSumSql("S.Credit"),
-                                            db::Decimal::exactSumSql("A.TotPayment")));
-            while (v.next()) {
-                const qint64 t = v.value(0).toLongLong();
-                EXPECT_EQ(v.value(1).toInt(), kInvoices) << "receipt " << t;
-                EXPECT_EQ(v.value(2).toInt(), 2) << "receipt " << t;
-                EXPECT_EQ(db::Decimal::fromSqlSum(v.value(3)), db::Decimal::fromSqlSum(v.value(4))) << "receipt " << t;
-                EXPECT_EQ(db::Decimal::fromSqlSum(v.value(4)), db::Decimal::fromSqlSum(v.value(5))) << "receipt " << t;
-            }
+    const int interrupted = killtest::killRepeatedly(path, "receipt", {}, 10, 2, [](const QSqlDatabase& after) {
+        QSqlQuery v = db::exec(after,
+                               QString("SELECT T.TranNo, (SELECT COUNT(*) FROM AgingDr A WHERE A.TranNo = T.TranNo), "
+                                       "(SELECT COUNT(*) FROM SubTransactions S WHERE S.TranNo = T.TranNo), "
+                                       "(SELECT %1 FROM SubTransactions S WHERE S.TranNo = T.TranNo), "
+                                       "(SELECT %2 FROM SubTransactions S WHERE S.TranNo = T.TranNo), "
+                                       "(SELECT %3 FROM AgingDr A WHERE A.TranNo = T.TranNo) "
+                                       "FROM Transactions T WHERE T.TranType = 39")
+                                   .arg(db::Decimal::exactSumSql("S.Debit"), db::Decimal::exactSumSql("S.Credit"),
+                                        db::Decimal::exactSumSql("A.TotPayment")));
+        while (v.next()) {
+            const qint64 t = v.value(0).toLongLong();
+            EXPECT_EQ(v.value(1).toInt(), kInvoices) << "receipt " << t;
+            EXPECT_EQ(v.value(2).toInt(), 2) << "receipt " << t;
+            EXPECT_EQ(db::Decimal::fromSqlSum(v.value(3)), db::Decimal::fromSqlSum(v.value(4))) << "receipt " << t;
+            EXPECT_EQ(db::Decimal::fromSqlSum(v.value(4)), db::Decimal::fromSqlSum(v.value(5))) << "receipt " << t;
         }
-        db::closeConnection("afterkill");
-        if (HasFailure()) return;
-    }
+    });
+    if (HasFailure()) return;
     EXPECT_GE(interrupted, 1);
     EXPECT_GE(rows("Transactions", "TranType = 39"), 2);
 }

@@ -37,11 +37,6 @@ void ReturnFixture::SetUp() {
     bill = storeTrade(21, 7, inYear(6), kBeta, "2000", "V-9");
 }
 
-void ReturnFixture::TearDown() {
-    delete win.data();
-    DocumentFixture::TearDown();
-}
-
 qint64 ReturnFixture::storeTrade(int tranType, qint64 serial, const QDate& date, qint64 party, const QString& net,
                                  const QString& vendorInv, bool posted, bool cancelled) {
     const session::LoginState& s = session::loginState();
@@ -76,42 +71,15 @@ qint64 ReturnFixture::storeTrade(int tranType, qint64 serial, const QDate& date,
     return documents::SaveDocument(conn, w);
 }
 
-documents::TradeDocument* ReturnFixture::open(const QString& window) {
-    win = qobject_cast<documents::TradeDocument*>(
-        platform::WindowRegistry::instance().open(window, platform::WindowMode::Child));
-    if (win) {
-        win->show();
-        win->activateWindow();
-        (void)QTest::qWaitForWindowActive(win);
-    }
-    return win;
-}
+documents::TradeDocument* ReturnFixture::open(const QString& window) { return openWindow(window); }
 
 bool ReturnFixture::typeCell(int row, int column, const QString& text) {
-    documents::ItemLineGrid* g = win->Grid;
-    g->setFocus();
-    g->setCurrentIndex(g->model()->index(row, column));
-    QTest::keyClick(g, Qt::Key_F2);
-    auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
-    if (!ed) return false;
-    ed->selectAll();
-    QTest::keyClick(ed, Qt::Key_Delete);
-    QTest::keyClicks(ed, text);
-    QTest::keyClick(ed, Qt::Key_Return);
-    return true;
+    return windowtest::typeGridCell(win->Grid, row, column, text, windowtest::Clearing::DeleteFirst);
 }
 
 QString ReturnFixture::cell(int row, int column) { return win->Grid->lineModel()->cellText(row, column); }
 
-void ReturnFixture::type(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
-void ReturnFixture::press(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+void ReturnFixture::type(QLineEdit* box, const QString& text) { windowtest::typeAndEnter(box, text); }
 
 void ReturnFixture::enter(const Note& n) {
     const bool sale = win->config().window.scope.tranType == 35;

@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/DocumentFixture.h"
+#include "documents/WindowFixture.h"
 
 #include "db/Decimal.h"
 #include "documents/common/TradeDocument.h"
@@ -15,10 +15,9 @@ class QLineEdit;
 // A logged-in company with a customer, vendors and two items, a posted sale
 // invoice and purchase bill to return, and a return window opened the way the
 // menu opens it.
-class ReturnFixture : public DocumentFixture {
+class ReturnFixture : public WindowFixture<documents::TradeDocument> {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     static constexpr qint64 kGamma = 12001005;  // "Gamma Traders"
     static constexpr qint64 kOmega = 12001006;  // "Omega Stores"
@@ -32,7 +31,6 @@ protected:
     bool typeCell(int row, int column, const QString& text);
     QString cell(int row, int column);
     static void type(QLineEdit* box, const QString& text);
-    void press(QAbstractButton* b);
 
     // A return as the user types it against the stored invoice or bill.
     struct Note {
@@ -50,8 +48,6 @@ protected:
     // Each ledger line as "code Dr|Cr amount".
     QStringList ledger(qint64 tranNo);
     db::Decimal amount(const QString& sql, const QVariantList& binds = {});
-
-    QPointer<documents::TradeDocument> win;
     qint64 invoice = 0;  // sale invoice 7 of Gamma Traders, 1,000.00
     qint64 bill = 0;     // purchase bill 7 of Beta Supplies, vendor's invoice "V-9", 2,000.00
 };

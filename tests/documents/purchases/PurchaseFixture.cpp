@@ -32,47 +32,15 @@ void PurchaseFixture::SetUp() {
     session::reloadItemList();
 }
 
-void PurchaseFixture::TearDown() {
-    delete win.data();
-    DocumentFixture::TearDown();
-}
-
-purchases::PurchaseBills* PurchaseFixture::open() {
-    win = qobject_cast<purchases::PurchaseBills*>(
-        platform::WindowRegistry::instance().open("PurchaseBills", platform::WindowMode::Child));
-    if (win) {
-        win->show();
-        win->activateWindow();
-        (void)QTest::qWaitForWindowActive(win);
-    }
-    return win;
-}
+purchases::PurchaseBills* PurchaseFixture::open() { return openWindow("PurchaseBills"); }
 
 bool PurchaseFixture::typeCell(int row, int column, const QString& text) {
-    documents::ItemLineGrid* g = win->Grid;
-    g->setFocus();
-    g->setCurrentIndex(g->model()->index(row, column));
-    QTest::keyClick(g, Qt::Key_F2);
-    auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
-    if (!ed) return false;
-    ed->selectAll();
-    QTest::keyClick(ed, Qt::Key_Delete);
-    QTest::keyClicks(ed, text);
-    QTest::keyClick(ed, Qt::Key_Return);
-    return true;
+    return windowtest::typeGridCell(win->Grid, row, column, text, windowtest::Clearing::DeleteFirst);
 }
 
 QString PurchaseFixture::cell(int row, int column) { return win->Grid->lineModel()->cellText(row, column); }
 
-void PurchaseFixture::type(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
-void PurchaseFixture::press(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+void PurchaseFixture::type(QLineEdit* box, const QString& text) { windowtest::typeAndEnter(box, text); }
 
 void PurchaseFixture::enter(const Bill& b) {
     if (!b.serial.isEmpty()) type(win->DocNo, b.serial);

@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/DocumentFixture.h"
+#include "documents/WindowFixture.h"
 
 #include "db/Decimal.h"
 #include "documents/purchases/PurchaseBills.h"
@@ -14,10 +14,9 @@ class QLineEdit;
 
 // A logged-in company with vendors, a customer and two items, and the
 // purchase bill window opened the way the menu opens it.
-class PurchaseFixture : public DocumentFixture {
+class PurchaseFixture : public WindowFixture<purchases::PurchaseBills> {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     static constexpr qint64 kBeta = 21001005;   // "Beta Supplies"
     static constexpr qint64 kDelta = 21001006;  // "Delta Mills"
@@ -27,7 +26,6 @@ protected:
     QString cell(int row, int column);
     // Types into a box as a user does (the text typed over a selection) and presses Enter.
     static void type(QLineEdit* box, const QString& text);
-    void press(QAbstractButton* b);
 
     // A bill as the user types it: Bolt 10 and Nut 2.5 with a blank row between.
     struct Bill {
@@ -47,6 +45,4 @@ protected:
     QStringList ledger(qint64 tranNo);
     qint64 lastBill();
     db::Decimal amount(const QString& sql, const QVariantList& binds = {});
-
-    QPointer<purchases::PurchaseBills> win;
 };

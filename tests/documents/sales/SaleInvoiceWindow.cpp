@@ -34,34 +34,10 @@ void SaleInvoiceWindowTest::SetUp() {
     session::reloadItemList();
 }
 
-void SaleInvoiceWindowTest::TearDown() {
-    delete win.data();
-    DocumentFixture::TearDown();
-}
-
-documents::SaleInvoices* SaleInvoiceWindowTest::open() {
-    QWidget* w = platform::WindowRegistry::instance().open("SaleInvoices", platform::WindowMode::Child);
-    win = qobject_cast<documents::SaleInvoices*>(w);
-    if (win) {
-        win->show();
-        win->activateWindow();
-        (void)QTest::qWaitForWindowActive(win);
-    }
-    return win;
-}
+documents::SaleInvoices* SaleInvoiceWindowTest::open() { return openWindow("SaleInvoices"); }
 
 bool SaleInvoiceWindowTest::typeCell(int row, int column, const QString& text) {
-    documents::ItemLineGrid* g = win->Grid;
-    g->setFocus();
-    g->setCurrentIndex(g->model()->index(row, column));
-    QTest::keyClick(g, Qt::Key_F2);
-    auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
-    if (!ed) return false;
-    ed->selectAll();
-    QTest::keyClick(ed, Qt::Key_Delete);
-    QTest::keyClicks(ed, text);
-    QTest::keyClick(ed, Qt::Key_Return);
-    return true;
+    return windowtest::typeGridCell(win->Grid, row, column, text, windowtest::Clearing::DeleteFirst);
 }
 
 QString SaleInvoiceWindowTest::cell(int row, int column) const { return win->Grid->lineModel()->cellText(row, column); }
@@ -73,8 +49,6 @@ void SaleInvoiceWindowTest::typeInto(QWidget* box, const QString& text) {
     if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
     else QTest::keyClicks(box, text);
 }
-
-void SaleInvoiceWindowTest::press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 void SaleInvoiceWindowTest::enterLine(int row, const QString& item, const QString& quantity, const QString& rate) {
     namespace C = documents::ItemColumn;

@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/DocumentFixture.h"
+#include "documents/WindowFixture.h"
 
 #include "documents/sales/SaleInvoices.h"
 #include "platform/MessageBox.h"
@@ -10,10 +10,9 @@ class QAbstractButton;
 
 // A sales tax invoice window opened as the menu opens it, over a book with
 // two customers, three items (one a service) and some stock in hand.
-class SaleInvoiceWindowTest : public DocumentFixture {
+class SaleInvoiceWindowTest : public WindowFixture<documents::SaleInvoices> {
 public:
     void SetUp() override;
-    void TearDown() override;
 
     documents::SaleInvoices* open();
     // Types into a grid cell as a user does; false when the cell refused to open.
@@ -21,7 +20,6 @@ public:
     QString cell(int row, int column) const;
     // Types a box's text as keys (clearing it first).
     void typeInto(QWidget* box, const QString& text);
-    void press(QAbstractButton* button);
     // A line of an item with its quantity (and rate when given).
     void enterLine(int row, const QString& item, const QString& quantity, const QString& rate = {});
     // Stock in hand by a posted purchase (type 21) of the item.
@@ -31,6 +29,4 @@ public:
     static void walkInOnCredit(SaleInvoiceWindowTest& t);
     // An opening invoice of the year's opening-balance document.
     void addOpeningInvoice(qint64 serial, const QDate& date, qint64 party);
-
-    QPointer<documents::SaleInvoices> win;
 };

@@ -37,33 +37,11 @@ void StockFixture::SetUp() {
     employee = addEmployee("Asif");
 }
 
-void StockFixture::TearDown() {
-    delete win.data();
-    DocumentFixture::TearDown();
-}
-
-documents::StockDocument* StockFixture::open(const QString& name) {
-    QWidget* w = platform::WindowRegistry::instance().open(name, platform::WindowMode::Child);
-    win = qobject_cast<documents::StockDocument*>(w);
-    if (win) {
-        win->show();
-        win->activateWindow();
-        (void)QTest::qWaitForWindowActive(win);
-    }
-    return win;
-}
+documents::StockDocument* StockFixture::open(const QString& name) { return openWindow(name); }
 
 bool StockFixture::typeCell(int row, int column, const QString& text) {
     documents::ItemLineGrid* g = win->Grid;
-    g->setFocus();
-    g->setCurrentIndex(g->model()->index(row, column));
-    QTest::keyClick(g, Qt::Key_F2);
-    auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
-    if (!ed) return false;
-    ed->selectAll();
-    QTest::keyClick(ed, Qt::Key_Delete);
-    QTest::keyClicks(ed, text);
-    QTest::keyClick(ed, Qt::Key_Return);
+    if (!windowtest::typeGridCell(g, row, column, text, windowtest::Clearing::DeleteFirst)) return false;
     // A refused value keeps the cell open: leave it as the user's Esc would.
     if (g->indexWidget(g->model()->index(row, column))) QTest::keyClick(g->indexWidget(g->model()->index(row, column)), Qt::Key_Escape);
     return true;
@@ -86,8 +64,6 @@ void StockFixture::setSerial(const QString& serial) {
     QTest::keyClick(win->DocNo, Qt::Key_Backspace);
     win->DocNo->setText(serial);
 }
-
-void StockFixture::press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 void StockFixture::chooseText(QComboBox* box, const QString& text) {
     box->setCurrentIndex(box->findText(text));

@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/DocumentFixture.h"
+#include "documents/WindowFixture.h"
 
 #include "db/Decimal.h"
 #include "documents/stock/StockDocument.h"
@@ -14,10 +14,9 @@ class QAbstractButton;
 
 // A company with two items and a service, two stock locations, a job and an
 // employee, and the stock windows opened the way the Store menu opens them.
-class StockFixture : public DocumentFixture {
+class StockFixture : public WindowFixture<documents::StockDocument> {
 public:
     void SetUp() override;
-    void TearDown() override;
 
     // Opens (or brings up) a stock window through the registry, shown and active.
     documents::StockDocument* open(const QString& name);
@@ -28,7 +27,6 @@ public:
     // {item code, quantity[, rate]} typed line by line from the first row.
     void enterLines(const QVector<QStringList>& lines, int firstRow = 0);
     void setSerial(const QString& serial);
-    void press(QAbstractButton* button);
     void chooseText(class QComboBox* box, const QString& text);
 
     // Stock in hand of an item at a location, counting the posted,
@@ -41,8 +39,6 @@ public:
 
     // A bare stored header of the type in the current year and company.
     qint64 storeHeader(int type, int serial);
-
-    QPointer<documents::StockDocument> win;
     int job = 0;
     int employee = 0;
     static constexpr int kMainStore = 1;

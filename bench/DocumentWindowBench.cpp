@@ -1,0 +1,144 @@
+#include "DocumentWindowBench.h"
+
+#include "app/Login.h"
+#include "db/Connection.h"
+#include "documents/common/DocumentForm.h"
+#include "documents/common/FindForm.h"
+#include "platform/MessageBox.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
+#include "session/SharedLists.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTableView>
+
+#include <cstdio>
+
+namespace bench {
+
+LoggedInBook::LoggedInBook(const QString& cachedPath, const QString& connection, const Options& options)
+    : connection_(connection), answerMessages_(options.answerMessages) {
+    path = folder.filePath(QStringLiteral("book.db"));
+    QFile::copy(cachedPath, path);
+    QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    conn = db::openConnection(path, connection);
+    fyid = db::scalar(conn, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
+    session::resetLoginState();
+    app::fillLoginState(conn, session::loginState(), 1, QStringLiteral("Administrator"), fyid, 1);
+    session::loginState().Veskconn = conn;
+    if (options.location != 0) session::loginState().SLocation = options.location;
+    session::RightsLookup::instance().bind(conn, 1);
+    session::reloadAccountList();
+    if (options.items) session::reloadItemList();
+    if (answerMessages_)
+        platform::setMessageHandler([](const platform::MessageRequest& r) {
+            std::fprintf(stderr, "message: %s\n", qPrintable(r.text));
+            return platform::Button::Yes;
+        });
+}
+
+qint64 LoggedInBook::tranNoOfSerial(int tranType, qint64 serial) const {
+    return db::scalar(conn,
+                      QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = ? AND FYID = ? "
+                                     "AND CompanyID = 1 AND DocNo = ?"),
+                      {tranType, fyid, serial})
+        .toLongLong();
+}
+
+void LoggedInBook::openSerial(documents::DocumentForm& window, int tranType, qint64 serial) const {
+    session::loginState().LedgerRef = qint32(tranNoOfSerial(tranType, serial));
+    window.EditingRecord();
+}
+
+void LoggedInBook::logOut() {
+    session::RightsLookup::instance().release();
+    session::resetLoginState();
+    if (answerMessages_) platform::clearMessageHandler();
+    conn = QSqlDatabase();
+    db::closeConnection(connection_);
+}
+
+void settle() { QApplication::processEvents(); }
+
+void timeNew(benchmark::State& state, LoggedInBook& book, documents::DocumentForm& window, int tranType) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        book.openSerial(window, tranType, 25000);
+        state.ResumeTiming();
+        window.AddBttn->click();
+        settle();
+    }
+}
+
+void timeSave(benchmark::State& state, documents::DocumentForm& window, const std::function<void()>& fill,
+              const std::function<QString()>& refusal) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        fill();
+        state.ResumeTiming();
+        window.SaveBttn->click();
+        settle();
+        if (refusal) {
+            const QString text = refusal();
+            if (!text.isEmpty()) {
+                state.SkipWithError(qPrintable(text));
+                break;
+            }
+        }
+    }
+}
+
+namespace {
+void timeStepping(benchmark::State& state, LoggedInBook& book, documents::DocumentForm& window, int tranType,
+                  qint64 from, QPushButton* button) {
+    book.openSerial(window, tranType, from);
+    for (auto _ : state) {
+        button->click();
+        settle();
+    }
+}
+}  // namespace
+
+void timePrevious(benchmark::State& state, LoggedInBook& book, documents::DocumentForm& window, int tranType) {
+    timeStepping(state, book, window, tranType, 40000, window.PrevBttn);
+}
+
+void timeNext(benchmark::State& state, LoggedInBook& book, documents::DocumentForm& window, int tranType) {
+    timeStepping(state, book, window, tranType, 10000, window.NextBttn);
+}
+
+void timeOpenFromFindList(benchmark::State& state, const std::function<documents::FindForm*()>& makeList) {
+    int row = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        documents::FindForm* f = makeList();
+        row = (row + 7919) % f->rowsModel()->rowCount();
+        f->TranGrid->setCurrentIndex(f->rowsModel()->index(row, 0));
+        state.ResumeTiming();
+        f->openCurrent();
+        settle();
+        state.PauseTiming();
+        delete f;
+        state.ResumeTiming();
+    }
+}
+
+void timeFindListOpens(benchmark::State& state, const std::function<documents::FindForm*()>& makeList, bool show) {
+    int rows = 0;
+    for (auto _ : state) {
+        documents::FindForm* f = makeList();
+        if (show) {
+            f->show();
+            settle();
+        }
+        rows = f->rowsModel()->rowCount();
+        state.PauseTiming();
+        delete f;
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+
+}  // namespace bench

@@ -1,0 +1,83 @@
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace documents {
+class DocumentForm;
+class FindForm;
+}  // namespace documents
+
+namespace bench {
+
+// A private copy of a generated book, so the benchmarks can save into it,
+// logged in as the administrator of company 1 in its first year.
+struct LoggedInBook {
+    struct Options {
+        bool items = true;           // load the item list as well as the accounts
+        bool answerMessages = false; // answer every message box Yes, printing its text
+        int location = 0;            // the login's stock location, when not 0
+    };
+    LoggedInBook(const QString& cachedPath, const QString& connection, const Options& options);
+
+    QTemporaryDir folder;
+    QString path;
+    QSqlDatabase conn;
+    int fyid = 0;
+
+    qint64 tranNoOfSerial(int tranType, qint64 serial) const;
+    // Shows the stored document of that serial in the window, as the find list does.
+    void openSerial(documents::DocumentForm& window, int tranType, qint64 serial) const;
+    // Ends the login and closes the connection; the windows must be gone first.
+    void logOut();
+
+private:
+    QString connection_;
+    bool answerMessages_ = false;
+};
+
+// The one book of type B of a benchmark file, made on first use and taken
+// down with the application object while its windows and connection can still
+// close properly. B derives from LoggedInBook and has closeWindows().
+template <class B>
+B& sharedBook() {
+    static std::unique_ptr<B> book;
+    if (!book) {
+        book = std::make_unique<B>();
+        qAddPostRoutine([] {
+            if (book) {
+                book->closeWindows();
+                book->logOut();
+            }
+            book.reset();
+        });
+    }
+    return *book;
+}
+
+void settle();
+
+// The timings every document window shares, on a book whose documents of
+// `tranType` run from serial 1 past serial 40,000.
+
+// "New" pressed on a stored document.
+void timeNew(benchmark::State& state, LoggedInBook& book, documents::DocumentForm& window, int tranType);
+// "Save" pressed on a new document that `fill` (untimed) has filled in. When
+// `refusal` gives a text, the run stops with it as the error.
+void timeSave(benchmark::State& state, documents::DocumentForm& window, const std::function<void()>& fill,
+              const std::function<QString()>& refusal = {});
+// "<<" and ">>" pressed repeatedly, from the middle of the year's documents.
+void timePrevious(benchmark::State& state, LoggedInBook& book, documents::DocumentForm& window, int tranType);
+void timeNext(benchmark::State& state, LoggedInBook& book, documents::DocumentForm& window, int tranType);
+// A document opened from a find list (made untimed by `makeList`), a different row each time.
+void timeOpenFromFindList(benchmark::State& state, const std::function<documents::FindForm*()>& makeList);
+// The find list made (and shown, when `show`), counting its rows.
+void timeFindListOpens(benchmark::State& state, const std::function<documents::FindForm*()>& makeList, bool show);
+
+}  // namespace bench

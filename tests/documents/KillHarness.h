@@ -1,0 +1,54 @@
+#pragma once
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+
+// The kill-in-the-middle harness: the test program starts itself as a child
+// that saves documents one after another, kills it at a random moment and
+// checks that the database holds every document whole or not at all.
+namespace killtest {
+
+// The children, by the kind the parent names; each saves until it is killed.
+int runJournalChild(const QString& path);
+int runReceiptChild(const QString& path);
+int runPaymentChild(const QString& path);
+int runBillChild(const QString& path);
+int runInvoiceChild(const QString& path);
+
+// Run from main before the tests: when the program was started as a child,
+// runs it and gives its exit code in `code`.
+bool runChildIfAsked(int& code);
+
+// What a child has to hand: its connection to the book, the first year and its first day.
+struct ChildBook {
+    QSqlDatabase db;
+    int fyid = 0;
+    QDate firstDay;
+};
+ChildBook openChildBook(const QString& path);
+// Logs the child in as the administrator of company 1, with the shared lists loaded.
+void logInChild(const ChildBook& book);
+// The serial after the last stored document of the type.
+int nextSerial(const QSqlDatabase& db, int tranType);
+// The lines the parent counts: "saving N" before a save, "saved N" after it.
+void report(const char* what, const QString& serial);
+inline void report(const char* what, int serial) { report(what, QString::number(serial)); }
+
+struct KillOptions {
+    int maxPauseMs = 12;                // a random pause after the second save, before the kill
+    bool waitForSaveUnderWay = false;   // then wait until a save has begun as well
+};
+
+// Starts the child `kind` on the database, lets it store two documents, then
+// kills it; answers whether it died while a save was under way.
+bool killWhileSaving(const QString& path, const QString& kind, const KillOptions& options = {});
+
+// Kills the child up to `rounds` times, stopping once `enough` kills caught a
+// save under way, and after each kill checks the database's integrity and
+// runs `check` on it; stops at the first failure. Gives the interrupted saves.
+int killRepeatedly(const QString& path, const QString& kind, const KillOptions& options, int rounds, int enough,
+                   const std::function<void(const QSqlDatabase& after)>& check);
+
+}  // namespace killtest

@@ -1,0 +1,55 @@
+#pragma once
+#include "documents/DocumentFixture.h"
+
+#include "platform/WindowRegistry.h"
+
+#include <QPointer>
+#include <QString>
+
+class QAbstractButton;
+class QAbstractItemView;
+class QLineEdit;
+class QWidget;
+
+namespace windowtest {
+
+// Shows a window and waits until it is the active one, as a user's click makes it.
+void showActive(QWidget* window);
+
+// How a cell's old text goes when a user types a new one.
+enum class Clearing {
+    TypeOver,     // typed over the selected text (Backspace when the new text is empty)
+    DeleteFirst,  // the selection deleted, then the text typed
+};
+// Types into a grid cell as a user does: the cell is made current, F2 opens
+// it, the old text goes, the new text is typed and Enter commits it. False
+// when the cell refused to open.
+bool typeGridCell(QAbstractItemView* grid, int row, int column, const QString& text, Clearing clearing);
+
+// Types into a box as a user does (the text typed over a selection) and presses Enter.
+void typeAndEnter(QLineEdit* box, const QString& text);
+
+void press(QAbstractButton* button);
+
+}  // namespace windowtest
+
+// A document fixture over one window of class W, opened through the window
+// registry as the menu opens it and closed after each test.
+template <class W>
+class WindowFixture : public DocumentFixture {
+public:
+    void TearDown() override {
+        delete win.data();
+        DocumentFixture::TearDown();
+    }
+
+    // Opens (or brings up) the registered window, shown and active.
+    W* openWindow(const QString& name) {
+        win = qobject_cast<W*>(platform::WindowRegistry::instance().open(name, platform::WindowMode::Child));
+        if (win) windowtest::showActive(win);
+        return win;
+    }
+    void press(QAbstractButton* button) { windowtest::press(button); }
+
+    QPointer<W> win;
+};

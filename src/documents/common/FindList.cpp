@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Decimal.h"
+#include "db/Format.h"
 #include "db/Schema.h"
 
 #include <QSqlQuery>
@@ -17,6 +18,19 @@ namespace documents {
 FindLookup locationLookup(const QString& headerColumn, const QString& as) {
     return {QStringLiteral("StockLocation"), QStringLiteral("LocationID"), headerColumn,
             QStringLiteral("LocationName"), as};
+}
+
+QString findDateText(const QVariant& v) {
+    const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+QString findAmountText(const QVariant& v) {
+    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
+}
+
+std::function<QString(const QVariant&)> findFlagText(const QString& shown) {
+    return [shown](const QVariant& v) { return v.toInt() != 0 ? shown : QString(); };
 }
 
 namespace {

@@ -83,6 +83,13 @@ struct FindCondition {
 // Empty when the value passes the field's test, else the field's message.
 std::optional<QString> findValueRefused(const FindField& field, const QString& value);
 
+// Cell formats the lists share: a stored date as dd-MM-yyyy (blank when it
+// is none), an amount with a negative in brackets (blank when null), and a
+// flag column shown as the given word when set.
+QString findDateText(const QVariant& v);
+QString findAmountText(const QVariant& v);
+std::function<QString(const QVariant&)> findFlagText(const QString& shown);
+
 // The documents of the list's scope in serial order, narrowed by at most one
 // condition; every typed value is bound.
 FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int fyid, int companyId,

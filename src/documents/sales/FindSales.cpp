@@ -1,7 +1,5 @@
 #include "documents/sales/FindSales.h"
 
-#include "db/Decimal.h"
-#include "db/Format.h"
 
 namespace documents {
 
@@ -16,28 +14,18 @@ FindListParams FindSales() {
                        QStringLiteral("Text1"),  QStringLiteral("Text2"),    QStringLiteral("Text3"),
                        QStringLiteral("TrAmount"), QStringLiteral("Received"), QStringLiteral("Balance"),
                        QStringLiteral("Posted"), QStringLiteral("Cancel")};
-    auto date = [](const QVariant& v) {
-        const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
-        return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-    };
-    auto amount = [](const QVariant& v) {
-        return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
-    };
-    auto flag = [](const QString& shown) {
-        return [shown](const QVariant& v) { return v.toInt() != 0 ? shown : QString(); };
-    };
     s.columns = {
         {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
-        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), date, true},
+        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true},
         {QString(8, u' ') + QStringLiteral("P. O. No."), QStringLiteral("D1"), {}, false},
         {QStringLiteral("  P. O. Date"), QStringLiteral("D1Date"), {}, false},
         {QString(8, u' ') + QStringLiteral("D. C. No."), QStringLiteral("D2"), {}, false},
         {QStringLiteral("  D. C. Date"), QStringLiteral("D2Date"), {}, false},
         {QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false},
         {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), {}, false},
-        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), amount, false},
-        {QStringLiteral("    Posted"), QStringLiteral("Posted"), flag(QStringLiteral("Posted")), false},
-        {QStringLiteral("    Status"), QStringLiteral("Cancel"), flag(QStringLiteral("Cancelled")), false},
+        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), findAmountText, false},
+        {QStringLiteral("    Posted"), QStringLiteral("Posted"), findFlagText(QStringLiteral("Posted")), false},
+        {QStringLiteral("    Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")), false},
     };
     s.fields = {
         {QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"), QStringLiteral("Give serial no. to find.")},

@@ -1,8 +1,6 @@
 #include "documents/sales/SaleReturns.h"
 
 #include "db/DbError.h"
-#include "db/Decimal.h"
-#include "db/Format.h"
 #include "documents/common/FindForm.h"
 #include "documents/common/ItemLineGrid.h"
 #include "platform/MessageBox.h"
@@ -88,26 +86,16 @@ FindListParams FindSReturns() {
                        QStringLiteral("Text3"),    QStringLiteral("TrAmount"), QStringLiteral("Received"),
                        QStringLiteral("Balance"),  QStringLiteral("FYID"),     QStringLiteral("Posted"),
                        QStringLiteral("Cancel")};
-    auto date = [](const QVariant& v) {
-        const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
-        return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-    };
-    auto amount = [](const QVariant& v) {
-        return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
-    };
-    auto flag = [](const QString& shown) {
-        return [shown](const QVariant& v) { return v.toInt() != 0 ? shown : QString(); };
-    };
     s.columns = {
         {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
-        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), date, true},
+        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true},
         {QString(6, u' ') + QStringLiteral("Invoice No."), QStringLiteral("D1"), {}, false},
         {QStringLiteral("  Invoice Date"), QStringLiteral("D1Date"), {}, false},
         {QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false},
         {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), {}, false},
-        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), amount, false},
-        {QString(4, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), flag(QStringLiteral("Posted")), false},
-        {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), flag(QStringLiteral("Cancelled")), false},
+        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), findAmountText, false},
+        {QString(4, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), findFlagText(QStringLiteral("Posted")), false},
+        {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")), false},
     };
     // Typed values match literally: "matches" is the whole text, letter case ignored.
     s.fields = {

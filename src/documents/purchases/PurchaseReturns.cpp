@@ -13,9 +13,6 @@
 namespace purchases {
 
 using documents::FindKind;
-using documents::findAmountText;
-using documents::findDateText;
-using documents::findFlagText;
 
 documents::ReturnRules PurchaseReturns::rules() {
     documents::ReturnRules r;
@@ -120,46 +117,25 @@ documents::FindListParams FindPReturns() {
     s.scope = {25, false};
     s.caption = QStringLiteral("Find Purchase Returns");
     s.heading = QStringLiteral("PURCHASE RETURNS");
-    s.headerColumns = {QStringLiteral("Nature"),   QStringLiteral("Desc"),     QStringLiteral("TranType"),
-                       QStringLiteral("D1"),       QStringLiteral("D1Date"),   QStringLiteral("D2"),
-                       QStringLiteral("D2Date"),   QStringLiteral("Text1"),    QStringLiteral("Text2"),
-                       QStringLiteral("Text3"),    QStringLiteral("TrAmount"), QStringLiteral("Received"),
-                       QStringLiteral("Balance"),  QStringLiteral("FYID"),     QStringLiteral("Posted"),
-                       QStringLiteral("Cancel")};
-    // The returned bill and the vendor's own invoice each under their own captions.
-    s.columns = {
-        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
-        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true},
-        {QStringLiteral("Purchase No."), QStringLiteral("D2"), {}, false},
-        {QStringLiteral("Purchase Date"), QStringLiteral("D2Date"), {}, false},
-        {QStringLiteral("Vendor Invoice No."), QStringLiteral("D1"), {}, false},
-        {QStringLiteral("Vendor Invoice Date"), QStringLiteral("D1Date"), {}, false},
-        {QStringLiteral("Vendor"), QStringLiteral("Text1"), {}, false},
-        {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), {}, false},
-        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), findAmountText, false},
-        {QString(4, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), findFlagText(QStringLiteral("Posted")), false},
-        {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")), false},
-    };
-    s.fields = {
-        {QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"), QStringLiteral("Give serial no. to find.")},
-        {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},
-        {QStringLiteral("Terms of Payment"), FindKind::TextWhole, QStringLiteral("Nature"),
-         QStringLiteral("Give terms of payment to find.")},
-        {QStringLiteral("Purchase No."), FindKind::TextWhole, QStringLiteral("D2"), QStringLiteral("Give purchase no. to find.")},
-        {QStringLiteral("Purchase Date"), FindKind::TextWhole, QStringLiteral("D2Date"),
-         QStringLiteral("Give purchase date to find.")},
-        {QStringLiteral("Vendor Invoice No."), FindKind::TextWhole, QStringLiteral("D1"),
-         QStringLiteral("Give vendor invoice no. to find.")},
-        {QStringLiteral("Vendor Invoice Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
-         QStringLiteral("Give vendor invoice date to find.")},
-        {QStringLiteral("Vendor Name"), FindKind::TextContained, QStringLiteral("Text1"),
-         QStringLiteral("Give vendor name to find.")},
-        {QStringLiteral("Amount"), FindKind::Amount, QStringLiteral("TrAmount"), QStringLiteral("Give amount to find.")},
-    };
     s.browseRight = 62;
     s.documentWindow = QStringLiteral("PurchaseReturns");
-    s.requiredLookups = {documents::locationLookup(QStringLiteral("LocationFrom"), QStringLiteral("LocationName"))};
-    return s;
+    return documents::tradeFindList(s, QStringLiteral("Vendor"),
+        {
+            {QStringLiteral("Purchase No."), QStringLiteral("D2"), {}, false},
+            {QStringLiteral("Purchase Date"), QStringLiteral("D2Date"), {}, false},
+            {QStringLiteral("Vendor Invoice No."), QStringLiteral("D1"), {}, false},
+            {QStringLiteral("Vendor Invoice Date"), QStringLiteral("D1Date"), {}, false},
+        },
+        {
+            {QStringLiteral("Purchase No."), FindKind::TextWhole, QStringLiteral("D2"),
+             QStringLiteral("Give purchase no. to find.")},
+            {QStringLiteral("Purchase Date"), FindKind::TextWhole, QStringLiteral("D2Date"),
+             QStringLiteral("Give purchase date to find.")},
+            {QStringLiteral("Vendor Invoice No."), FindKind::TextWhole, QStringLiteral("D1"),
+             QStringLiteral("Give vendor invoice no. to find.")},
+            {QStringLiteral("Vendor Invoice Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
+             QStringLiteral("Give vendor invoice date to find.")},
+        });
 }
 
 void registerPurchaseReturnWindows() {

@@ -80,40 +80,19 @@ FindListParams FindSReturns() {
     s.scope = {35, false};
     s.caption = QStringLiteral("Find Sale Returns");
     s.heading = QStringLiteral("SALE RETURNS");
-    s.headerColumns = {QStringLiteral("Nature"),   QStringLiteral("Desc"),     QStringLiteral("TranType"),
-                       QStringLiteral("D1"),       QStringLiteral("D1Date"),   QStringLiteral("D2"),
-                       QStringLiteral("D2Date"),   QStringLiteral("Text1"),    QStringLiteral("Text2"),
-                       QStringLiteral("Text3"),    QStringLiteral("TrAmount"), QStringLiteral("Received"),
-                       QStringLiteral("Balance"),  QStringLiteral("FYID"),     QStringLiteral("Posted"),
-                       QStringLiteral("Cancel")};
-    s.columns = {
-        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
-        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true},
-        {QString(6, u' ') + QStringLiteral("Invoice No."), QStringLiteral("D1"), {}, false},
-        {QStringLiteral("  Invoice Date"), QStringLiteral("D1Date"), {}, false},
-        {QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false},
-        {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), {}, false},
-        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), findAmountText, false},
-        {QString(4, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), findFlagText(QStringLiteral("Posted")), false},
-        {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")), false},
-    };
-    // Typed values match literally: "matches" is the whole text, letter case ignored.
-    s.fields = {
-        {QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"), QStringLiteral("Give serial no. to find.")},
-        {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},
-        {QStringLiteral("Terms of Payment"), FindKind::TextWhole, QStringLiteral("Nature"),
-         QStringLiteral("Give terms of payment to find.")},
-        {QStringLiteral("Invoice No."), FindKind::TextWhole, QStringLiteral("D1"), QStringLiteral("Give invoice no. to find.")},
-        {QStringLiteral("Invoice Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
-         QStringLiteral("Give invoice date to find.")},
-        {QStringLiteral("Customer Name"), FindKind::TextContained, QStringLiteral("Text1"),
-         QStringLiteral("Give customer name to find.")},
-        {QStringLiteral("Amount"), FindKind::Amount, QStringLiteral("TrAmount"), QStringLiteral("Give amount to find.")},
-    };
     s.browseRight = 100;
     s.documentWindow = QStringLiteral("SaleReturns");
-    s.requiredLookups = {documents::locationLookup(QStringLiteral("LocationFrom"), QStringLiteral("LocationName"))};
-    return s;
+    return tradeFindList(s, QStringLiteral("Customer"),
+        {
+            {QString(6, u' ') + QStringLiteral("Invoice No."), QStringLiteral("D1"), {}, false},
+            {QStringLiteral("  Invoice Date"), QStringLiteral("D1Date"), {}, false},
+        },
+        {
+            {QStringLiteral("Invoice No."), FindKind::TextWhole, QStringLiteral("D1"),
+             QStringLiteral("Give invoice no. to find.")},
+            {QStringLiteral("Invoice Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
+             QStringLiteral("Give invoice date to find.")},
+        });
 }
 
 void registerSaleReturnWindows() {

@@ -8,6 +8,7 @@
 #include "documents/common/AccountSource.h"
 #include "documents/common/AccountingVoucherPrint.h"
 #include "documents/common/PrintSupport.h"
+#include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 #include "session/LoginState.h"
 
@@ -370,6 +371,15 @@ bool printReturnNote(const ReturnNotePrint& p, const QSqlDatabase& db, qint64 tr
     previewDocumentLines(p.docType, returnNoteLines(db, tranNo, p.quantityField),
         [&] { return returnNoteLayout(p, header, s, admin::currentLogoPath()); }, parent);
     return true;
+}
+
+void printSavedReturnNote(const ReturnNotePrint& print, const QString& noteWord, qint64 tranNo, QWidget* parent) {
+    try {
+        printReturnNote(print, session::loginState().Veskconn, tranNo, parent);
+    } catch (const db::DbError& e) {
+        platform::inform(parent, QStringLiteral("The %1 could not be printed. ").arg(noteWord) + e.message(),
+                         QStringLiteral("Cannot Print"));
+    }
 }
 
 }  // namespace documents

@@ -1,12 +1,9 @@
 #include "documents/purchases/PurchaseReturns.h"
 
-#include "db/DbError.h"
 #include "documents/common/FindForm.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/purchases/PurchaseBill.h"
-#include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
-#include "session/LoginState.h"
 
 #include <QLineEdit>
 
@@ -103,12 +100,7 @@ PurchaseReturns::PurchaseReturns(QWidget* parent) : TradeDocument(config(), pare
 }
 
 void PurchaseReturns::DocumentPrint() {
-    try {
-        documents::printReturnNote(notePrint(), session::loginState().Veskconn, savedTranNo(), this);
-    } catch (const db::DbError& e) {
-        platform::inform(this, QStringLiteral("The debit note could not be printed. ") + e.message(),
-                         QStringLiteral("Cannot Print"));
-    }
+    documents::printSavedReturnNote(notePrint(), QStringLiteral("debit note"), savedTranNo(), this);
 }
 
 documents::FindListParams FindPReturns() {

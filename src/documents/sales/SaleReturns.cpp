@@ -1,11 +1,8 @@
 #include "documents/sales/SaleReturns.h"
 
-#include "db/DbError.h"
 #include "documents/common/FindForm.h"
 #include "documents/common/ItemLineGrid.h"
-#include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
-#include "session/LoginState.h"
 
 #include <QLineEdit>
 
@@ -66,12 +63,7 @@ SaleReturns::SaleReturns(QWidget* parent) : TradeDocument(config(), parent) {
 }
 
 void SaleReturns::DocumentPrint() {
-    try {
-        printReturnNote(notePrint(), session::loginState().Veskconn, savedTranNo(), this);
-    } catch (const db::DbError& e) {
-        platform::inform(this, QStringLiteral("The credit note could not be printed. ") + e.message(),
-                         QStringLiteral("Cannot Print"));
-    }
+    printSavedReturnNote(notePrint(), QStringLiteral("credit note"), savedTranNo(), this);
 }
 
 FindListParams FindSReturns() {

@@ -1,6 +1,7 @@
 #include "reports/ReportFilters.h"
 
 #include "db/Connection.h"
+#include "db/DbError.h"
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
@@ -169,6 +170,23 @@ void fillPicker(QComboBox* picker, const QVector<ListEntry>& list) {
     picker->clear();
     for (const ListEntry& e : list) picker->addItem(e.shown, e.value);
     picker->setEditText(text);
+}
+
+QComboBox* optionPicker(const QString& name, QWidget* parent) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setEnabled(false);
+    return c;
+}
+
+void fillPickerBlank(QComboBox* picker, const std::function<QVector<ListEntry>()>& entries) {
+    try {
+        fillPicker(picker, entries());
+    } catch (const db::DbError&) {
+    }
+    picker->setEditText(QString());
 }
 
 bool pickerChosen(const QComboBox* picker) {

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QWidget;
@@ -120,6 +122,10 @@ QVector<ListEntry> locationEntries(const QSqlDatabase& db);
 
 // Fills a drop-down picker with the entries, keeping its text.
 void fillPicker(QComboBox* picker, const QVector<ListEntry>& entries);
+// An editable picker that takes no new entries, off until its option is ticked.
+QComboBox* optionPicker(const QString& name, QWidget* parent);
+// Fills the picker and empties its text; a list that cannot be read leaves it empty.
+void fillPickerBlank(QComboBox* picker, const std::function<QVector<ListEntry>()>& entries);
 // A picker's text matches one of its entries (letter case ignored).
 bool pickerChosen(const QComboBox* picker);
 // The value of the entry the picker's text stands for: the picked entry when

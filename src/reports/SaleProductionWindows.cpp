@@ -34,23 +34,6 @@ constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 const QString kTotalForm = QStringLiteral("0.00; (0.00)");
 const QString kThousands = QStringLiteral("#,##0.00;(#,##0.00)");
 
-QComboBox* pickerBox(const QString& name, QWidget* parent) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setEnabled(false);
-    return c;
-}
-
-void fill(QComboBox* picker, const std::function<QVector<ListEntry>()>& entries) {
-    try {
-        fillPicker(picker, entries());
-    } catch (const db::DbError&) {
-    }
-    picker->setEditText(QString());
-}
-
 QLineEdit* totalBox(const QString& name, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
@@ -76,12 +59,12 @@ ItemSaleProfit::ItemSaleProfit(QWidget* parent) : ReportForm(parent) {
     AllOpt->setChecked(true);
     SelectOpt = new QRadioButton(QStringLiteral("Select Category"), this);
     SelectOpt->setObjectName(QStringLiteral("SelectOpt"));
-    Cat = pickerBox(QStringLiteral("Cat"), this);
+    Cat = optionPicker(QStringLiteral("Cat"), this);
     SelectSub = new QCheckBox(QStringLiteral("Brand Name"), this);
     SelectSub->setObjectName(QStringLiteral("SelectSub"));
-    SubCat = pickerBox(QStringLiteral("SubCat"), this);
-    fill(Cat, [&] { return categoryEntries(s.Veskconn); });
-    fill(SubCat, [&] { return brandEntries(s.Veskconn); });
+    SubCat = optionPicker(QStringLiteral("SubCat"), this);
+    fillPickerBlank(Cat, [&] { return categoryEntries(s.Veskconn); });
+    fillPickerBlank(SubCat, [&] { return brandEntries(s.Veskconn); });
     const char* captions[4] = {"Customer", "Employee", "", "Period From"};
     for (int i = 0; i < 4; ++i) {
         SelectionOpt[i] = new QCheckBox(QString::fromLatin1(captions[i]), this);
@@ -96,8 +79,8 @@ ItemSaleProfit::ItemSaleProfit(QWidget* parent) : ReportForm(parent) {
     Acc->setReadOnly(true);
     ACodeTxt->setEnabled(false);
     Acc->setEnabled(false);
-    EmployeeList = pickerBox(QStringLiteral("EmployeeList"), this);
-    fill(EmployeeList, [&] { return employeeEntries(s.Veskconn); });
+    EmployeeList = optionPicker(QStringLiteral("EmployeeList"), this);
+    fillPickerBlank(EmployeeList, [&] { return employeeEntries(s.Veskconn); });
     const Period p = DefaultPeriod(PeriodForm::Period, s.FYStart, s.FYEnd);
     DateFrom = reportDatePicker(QStringLiteral("DateFrom"), this);
     DateTo = reportDatePicker(QStringLiteral("DateTo"), this);
@@ -272,16 +255,16 @@ ProductionReport::ProductionReport(ProductionKind kind, QWidget* parent) : Repor
     AllOpt->setChecked(true);
     SelectOpt = new QRadioButton(QStringLiteral("Select Category"), this);
     SelectOpt->setObjectName(QStringLiteral("SelectOpt"));
-    Cat = pickerBox(QStringLiteral("Cat"), this);
+    Cat = optionPicker(QStringLiteral("Cat"), this);
     SubTypeOpt = new QCheckBox(QStringLiteral("Sub Category"), this);
     SubTypeOpt->setObjectName(QStringLiteral("SubTypeOpt"));
     SubTypeOpt->setEnabled(false);
-    SubList = pickerBox(QStringLiteral("SubList"), this);
+    SubList = optionPicker(QStringLiteral("SubList"), this);
     LocationOpt = new QCheckBox(QStringLiteral("Location"), this);
     LocationOpt->setObjectName(QStringLiteral("LocationOpt"));
-    LocationList = pickerBox(QStringLiteral("LocationList"), this);
-    fill(Cat, [&] { return categoryEntries(s.Veskconn); });
-    fill(LocationList, [&] { return locationEntries(s.Veskconn); });
+    LocationList = optionPicker(QStringLiteral("LocationList"), this);
+    fillPickerBlank(Cat, [&] { return categoryEntries(s.Veskconn); });
+    fillPickerBlank(LocationList, [&] { return locationEntries(s.Veskconn); });
     linkSubCategories(Cat, SubList, s.Veskconn);
     DateOpt = new QCheckBox(QStringLiteral("Period From"), this);
     DateOpt->setObjectName(QStringLiteral("DateOpt"));

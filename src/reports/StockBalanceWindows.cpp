@@ -34,23 +34,6 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 
-QComboBox* pickerBox(const QString& name, QWidget* parent) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setEnabled(false);
-    return c;
-}
-
-void fill(QComboBox* picker, const std::function<QVector<ListEntry>()>& entries) {
-    try {
-        fillPicker(picker, entries());
-    } catch (const db::DbError&) {
-    }
-    picker->setEditText(QString());
-}
-
 QString longDate(const QDate& d) { return db::formatDate(d, QStringLiteral("mmmm dd, yyyy")); }
 
 }  // namespace
@@ -68,11 +51,11 @@ InventoryBalances::InventoryBalances(QWidget* parent) : ReportForm(parent) {
     SelectOpt->setObjectName(QStringLiteral("SelectOpt"));
     RangeOpt = new QRadioButton(QStringLiteral("Range"), this);
     RangeOpt->setObjectName(QStringLiteral("RangeOpt"));
-    Cat = pickerBox(QStringLiteral("Cat"), this);
+    Cat = optionPicker(QStringLiteral("Cat"), this);
     SubTypeOpt = new QCheckBox(QStringLiteral("Sub Category"), this);
     SubTypeOpt->setObjectName(QStringLiteral("SubTypeOpt"));
     SubTypeOpt->setEnabled(false);
-    SubList = pickerBox(QStringLiteral("SubList"), this);
+    SubList = optionPicker(QStringLiteral("SubList"), this);
     CodeFrom = new QLineEdit(this);
     CodeFrom->setObjectName(QStringLiteral("CodeFrom"));
     CodeTo = new QLineEdit(this);
@@ -86,13 +69,13 @@ InventoryBalances::InventoryBalances(QWidget* parent) : ReportForm(parent) {
     for (QLineEdit* e : {CodeFrom, CodeTo, AccFrom, AccTo}) e->setEnabled(false);
     SelectSub = new QCheckBox(QStringLiteral("Brand Name"), this);
     SelectSub->setObjectName(QStringLiteral("SelectSub"));
-    SubCat = pickerBox(QStringLiteral("SubCat"), this);
+    SubCat = optionPicker(QStringLiteral("SubCat"), this);
     LocationOpt = new QCheckBox(QStringLiteral("Location"), this);
     LocationOpt->setObjectName(QStringLiteral("LocationOpt"));
-    LocationList = pickerBox(QStringLiteral("LocationList"), this);
-    fill(Cat, [&] { return categoryEntries(s.Veskconn); });
-    fill(SubCat, [&] { return brandEntries(s.Veskconn); });
-    fill(LocationList, [&] { return locationEntries(s.Veskconn); });
+    LocationList = optionPicker(QStringLiteral("LocationList"), this);
+    fillPickerBlank(Cat, [&] { return categoryEntries(s.Veskconn); });
+    fillPickerBlank(SubCat, [&] { return brandEntries(s.Veskconn); });
+    fillPickerBlank(LocationList, [&] { return locationEntries(s.Veskconn); });
     linkSubCategories(Cat, SubList, s.Veskconn);
 
     const Period p = DefaultPeriod(PeriodForm::YearToDate, s.FYStart, s.FYEnd);

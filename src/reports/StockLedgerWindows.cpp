@@ -57,15 +57,6 @@ QVector<GridColumn> ledgerColumns() {
 }
 constexpr int kWidths[] = {1005, 1005, 2040, 1005, 1005, 675, 1095, 1200, 795, 1200, 900, 1200, 1200};
 
-QComboBox* pickerBox(const QString& name, QWidget* parent) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setEnabled(false);
-    return c;
-}
-
 QLineEdit* readOnlyBox(const QString& name, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
@@ -91,12 +82,8 @@ InventoryLedgers::InventoryLedgers(QWidget* parent) : ReportForm(parent) {
 
     LocationOpt = new QCheckBox(QStringLiteral("Inventory Location"), this);
     LocationOpt->setObjectName(QStringLiteral("LocationOpt"));
-    LocationList = pickerBox(QStringLiteral("LocationList"), this);
-    try {
-        fillPicker(LocationList, locationEntries(s.Veskconn));
-    } catch (const db::DbError&) {
-    }
-    LocationList->setEditText(QString());
+    LocationList = optionPicker(QStringLiteral("LocationList"), this);
+    fillPickerBlank(LocationList, [&] { return locationEntries(s.Veskconn); });
     DateOpt = new QCheckBox(QStringLiteral("Period From"), this);
     DateOpt->setObjectName(QStringLiteral("DateOpt"));
     const Period p = DefaultPeriod(PeriodForm::Period, s.FYStart, s.FYEnd);
@@ -315,16 +302,12 @@ PrintBins::PrintBins(QWidget* parent) : QDialog(parent) {
         LedgerOpt[i]->setObjectName(QStringLiteral("LedgerOpt_%1").arg(i));
     }
     LedgerOpt[0]->setChecked(true);
-    MainList = pickerBox(QStringLiteral("MainList"), LFrame);
+    MainList = optionPicker(QStringLiteral("MainList"), LFrame);
     SubTypeOpt = new QCheckBox(QStringLiteral("Sub Category"), LFrame);
     SubTypeOpt->setObjectName(QStringLiteral("SubTypeOpt"));
     SubTypeOpt->setEnabled(false);
-    SubList = pickerBox(QStringLiteral("SubList"), LFrame);
-    try {
-        fillPicker(MainList, categoryEntries(s.Veskconn));
-    } catch (const db::DbError&) {
-    }
-    MainList->setEditText(QString());
+    SubList = optionPicker(QStringLiteral("SubList"), LFrame);
+    fillPickerBlank(MainList, [&] { return categoryEntries(s.Veskconn); });
     linkSubCategories(MainList, SubList, s.Veskconn);
     CodeFrom = new QLineEdit(LFrame);
     CodeFrom->setObjectName(QStringLiteral("CodeFrom"));

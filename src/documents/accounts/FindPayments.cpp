@@ -1,7 +1,5 @@
 #include "documents/accounts/FindPayments.h"
 
-#include "db/Decimal.h"
-#include "db/Format.h"
 
 namespace documents {
 
@@ -19,21 +17,10 @@ FindListParams findPayments(bool bank) {
                        QStringLiteral("Tax2"),     QStringLiteral("Discount"),      QStringLiteral("AdditionalTax"),
                        QStringLiteral("TrAmount"), QStringLiteral("FYID"),          QStringLiteral("Posted"),
                        QStringLiteral("Cancel")};
-    auto date = [](const QVariant& value) {
-        const QDate d = QDate::fromString(value.toString().left(10), Qt::ISODate);
-        return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-    };
-    auto amount = [](const QVariant& value) {
-        return value.isNull() ? QString()
-                              : db::formatNumber(db::Decimal::fromVariant(value), QStringLiteral("0.00;(0.00)"));
-    };
-    auto flag = [](const QString& shown) {
-        return [shown](const QVariant& value) { return value.toInt() != 0 ? shown : QString(); };
-    };
     // The bank list's captions stand a blank closer to the left.
     auto cap = [bank](const QString& cash, const QString& bankCaption) { return bank ? bankCaption : cash; };
     s.columns = {{QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
-                 {QStringLiteral("      Date"), QStringLiteral("TranDate"), date, true},
+                 {QStringLiteral("      Date"), QStringLiteral("TranDate"), findDateText, true},
                  {QStringLiteral("Vendor"), QStringLiteral("Text1"), {}, false},
                  {bank ? QStringLiteral("Bank Account") : QStringLiteral("Cash Account"), QStringLiteral("Text2"), {},
                   false}};
@@ -41,19 +28,19 @@ FindListParams findPayments(bool bank) {
         s.columns << FindColumn{QStringLiteral("  Cheque No."), QStringLiteral("D1"), {}, false}
                   << FindColumn{QStringLiteral(" Cheque Dt."), QStringLiteral("D1Date"), {}, false};
     s.columns << FindColumn{cap(QStringLiteral("  W.H. Tax"), QStringLiteral(" W.H. Tax")), QStringLiteral("Carriage"),
-                            amount, false}
+                            findAmountText, false}
               << FindColumn{cap(QStringLiteral(" Flood Tax"), QStringLiteral("Flood Tax")), QStringLiteral("Tax2"),
-                            amount, false}
+                            findAmountText, false}
               << FindColumn{cap(QStringLiteral("  Sales Tax"), QStringLiteral("Sales Tax")), QStringLiteral("Tax1"),
-                            amount, false}
+                            findAmountText, false}
               << FindColumn{cap(QStringLiteral("   Adv. Adj."), QStringLiteral("  Adv. Adj.")),
-                            QStringLiteral("AdditionalTax"), amount, false}
+                            QStringLiteral("AdditionalTax"), findAmountText, false}
               << FindColumn{cap(QStringLiteral("  Discount"), QStringLiteral(" Discount")), QStringLiteral("Discount"),
-                            amount, false}
+                            findAmountText, false}
               << FindColumn{cap(QStringLiteral("   Amount Paid"), QStringLiteral("Amount Paid")),
-                            QStringLiteral("Received"), amount, false}
-              << FindColumn{QStringLiteral("   Posted"), QStringLiteral("Posted"), flag(QStringLiteral("Posted")), false}
-              << FindColumn{QStringLiteral("   Status"), QStringLiteral("Cancel"), flag(QStringLiteral("Cancelled")),
+                            QStringLiteral("Received"), findAmountText, false}
+              << FindColumn{QStringLiteral("   Posted"), QStringLiteral("Posted"), findFlagText(QStringLiteral("Posted")), false}
+              << FindColumn{QStringLiteral("   Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")),
                             false};
 
     s.fields = {{QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"),

@@ -1,7 +1,5 @@
 #include "documents/accounts/ReceiptWindows.h"
 
-#include "db/Decimal.h"
-#include "db/Format.h"
 #include "documents/accounts/PendingItemsList.h"
 #include "documents/accounts/SettlementVoucher.h"
 #include "documents/common/FindForm.h"
@@ -64,19 +62,6 @@ SettlementVoucherConfig receiptConfig(bool bank) {
     return c;
 }
 
-QString shownDate(const QVariant& v) {
-    const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
-    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-}
-
-QString shownAmount(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
-}
-
-std::function<QString(const QVariant&)> flag(const QString& shown) {
-    return [shown](const QVariant& v) { return v.toInt() != 0 ? shown : QString(); };
-}
-
 FindListParams receiptFind(bool bank) {
     FindListParams s;
     s.windowName = bank ? QStringLiteral("FindBankReceipts") : QStringLiteral("FindCashReceipts");
@@ -89,29 +74,29 @@ FindListParams receiptFind(bool bank) {
                        QStringLiteral("Tax2"),     QStringLiteral("Discount"),      QStringLiteral("AdditionalTax"),
                        QStringLiteral("TrAmount"), QStringLiteral("Posted"),        QStringLiteral("Cancel")};
     s.columns = {{QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
-                 {QStringLiteral("      Date"), QStringLiteral("TranDate"), shownDate, true},
+                 {QStringLiteral("      Date"), QStringLiteral("TranDate"), findDateText, true},
                  {QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false}};
     if (bank) {
         s.columns += {{QStringLiteral("Bank Account"), QStringLiteral("Text2"), {}, false},
                       {QStringLiteral("  Cheque No."), QStringLiteral("D1"), {}, false},
                       {QStringLiteral(" Cheque Dt."), QStringLiteral("D1Date"), {}, false},
-                      {QStringLiteral(" W.H. Tax"), QStringLiteral("Carriage"), shownAmount, false},
-                      {QStringLiteral("Flood Tax"), QStringLiteral("Tax2"), shownAmount, false},
-                      {QStringLiteral("Sales Tax"), QStringLiteral("Tax1"), shownAmount, false},
-                      {QStringLiteral("  Adv. Adj."), QStringLiteral("AdditionalTax"), shownAmount, false},
-                      {QStringLiteral(" Discount"), QStringLiteral("Discount"), shownAmount, false},
-                      {QStringLiteral(" Amount Rec."), QStringLiteral("Received"), shownAmount, false}};
+                      {QStringLiteral(" W.H. Tax"), QStringLiteral("Carriage"), findAmountText, false},
+                      {QStringLiteral("Flood Tax"), QStringLiteral("Tax2"), findAmountText, false},
+                      {QStringLiteral("Sales Tax"), QStringLiteral("Tax1"), findAmountText, false},
+                      {QStringLiteral("  Adv. Adj."), QStringLiteral("AdditionalTax"), findAmountText, false},
+                      {QStringLiteral(" Discount"), QStringLiteral("Discount"), findAmountText, false},
+                      {QStringLiteral(" Amount Rec."), QStringLiteral("Received"), findAmountText, false}};
     } else {
         s.columns += {{QStringLiteral("Cash Account"), QStringLiteral("Text2"), {}, false},
-                      {QStringLiteral("  W.H. Tax"), QStringLiteral("Carriage"), shownAmount, false},
-                      {QStringLiteral(" Flood Tax"), QStringLiteral("Tax2"), shownAmount, false},
-                      {QStringLiteral(" Sales Tax"), QStringLiteral("Tax1"), shownAmount, false},
-                      {QStringLiteral("   Adv. Adj."), QStringLiteral("AdditionalTax"), shownAmount, false},
-                      {QStringLiteral("  Discount"), QStringLiteral("Discount"), shownAmount, false},
-                      {QStringLiteral("   Amount Rec."), QStringLiteral("Received"), shownAmount, false}};
+                      {QStringLiteral("  W.H. Tax"), QStringLiteral("Carriage"), findAmountText, false},
+                      {QStringLiteral(" Flood Tax"), QStringLiteral("Tax2"), findAmountText, false},
+                      {QStringLiteral(" Sales Tax"), QStringLiteral("Tax1"), findAmountText, false},
+                      {QStringLiteral("   Adv. Adj."), QStringLiteral("AdditionalTax"), findAmountText, false},
+                      {QStringLiteral("  Discount"), QStringLiteral("Discount"), findAmountText, false},
+                      {QStringLiteral("   Amount Rec."), QStringLiteral("Received"), findAmountText, false}};
     }
-    s.columns += {{QStringLiteral("   Posted"), QStringLiteral("Posted"), flag(QStringLiteral("Posted")), false},
-                  {QStringLiteral("   Status"), QStringLiteral("Cancel"), flag(QStringLiteral("Cancelled")), false}};
+    s.columns += {{QStringLiteral("   Posted"), QStringLiteral("Posted"), findFlagText(QStringLiteral("Posted")), false},
+                  {QStringLiteral("   Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")), false}};
     s.fields = {{QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"),
                  QStringLiteral("Give serial no. to find.")},
                 {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},

@@ -233,6 +233,25 @@ void showVoucher(VoucherLayout kind, QWidget* parent) {
     platform::showPreview(voucherReportLayout(kind, s), data, parent);
 }
 
+void previewDocumentLines(int docType, db::Recordset lines, const std::function<platform::ReportLayout()>& layout,
+                          QWidget* parent) {
+    session::LoginState& s = session::loginState();
+    struct EmptySlot {
+        session::LoginState& s;
+        ~EmptySlot() { s.VoucherRst.reset(); }
+    } emptied{s};
+    s.DocType = quint8(docType);
+    s.VoucherRst = std::make_shared<db::Recordset>(std::move(lines));
+    platform::ReportRows rows(s.VoucherRst->columnNames());
+    db::Recordset& held = *s.VoucherRst;
+    for (held.moveFirst(); !held.eof(); held.moveNext()) {
+        QVector<QVariant> row;
+        for (int col = 0; col < held.columnCount(); ++col) row << held.value(col);
+        rows.addRow(row);
+    }
+    platform::showPreview(layout(), platform::ReportData(rows), parent);
+}
+
 void AccountingVoucherPrint(const QSqlDatabase& db, int docType, qint64 tranNo, VoucherLayout kind,
                             QWidget* parent) {
     session::LoginState& s = session::loginState();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 class QWidget;
 
 namespace session {
@@ -46,6 +48,12 @@ platform::ReportLayout voucherReportLayout(VoucherLayout layout, const session::
 // What a voucher layout does when it opens: binds to VoucherRst, shows the
 // modal preview and, when the preview closes, closes the set and empties the slot.
 void showVoucher(VoucherLayout layout, QWidget* parent);
+
+// A printed document's preview over its lines: DocType and the lines held
+// in VoucherRst while the layout is built and shown, the slot emptied
+// however the preview ends.
+void previewDocumentLines(int docType, db::Recordset lines, const std::function<platform::ReportLayout()>& layout,
+                          QWidget* parent);
 
 // A document window's voucher print: DocType, the voucher set of the saved
 // document into VoucherRst, then the layout's preview.

@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Decimal.h"
+#include "db/Format.h"
 #include "db/Schema.h"
 
 #include <QSqlQuery>
@@ -17,6 +18,55 @@ namespace documents {
 FindLookup locationLookup(const QString& headerColumn, const QString& as) {
     return {QStringLiteral("StockLocation"), QStringLiteral("LocationID"), headerColumn,
             QStringLiteral("LocationName"), as};
+}
+
+QString findDateText(const QVariant& v) {
+    const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+QString findAmountText(const QVariant& v) {
+    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
+}
+
+std::function<QString(const QVariant&)> findFlagText(const QString& shown) {
+    return [shown](const QVariant& v) { return v.toInt() != 0 ? shown : QString(); };
+}
+
+FindListParams tradeFindList(FindListParams s, const QString& party, const QVector<FindColumn>& references,
+                             const QVector<FindField>& referenceFields) {
+    s.headerColumns = {QStringLiteral("Nature"), QStringLiteral("Desc"),     QStringLiteral("TranType"),
+                       QStringLiteral("D1"),     QStringLiteral("D1Date"),   QStringLiteral("D2"),
+                       QStringLiteral("D2Date"), QStringLiteral("Text1"),    QStringLiteral("Text2"),
+                       QStringLiteral("Text3"),  QStringLiteral("TrAmount"), QStringLiteral("Received"),
+                       QStringLiteral("Balance"), QStringLiteral("FYID"),    QStringLiteral("Posted"),
+                       QStringLiteral("Cancel")};
+    s.columns = {{QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
+                 {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true}};
+    s.columns += references;
+    s.columns += {
+        {party, QStringLiteral("Text1"), {}, false},
+        {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), {}, false},
+        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), findAmountText, false},
+        {QString(4, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), findFlagText(QStringLiteral("Posted")), false},
+        {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")),
+         false},
+    };
+    // Typed values match literally: "matches" is the whole text, letter case ignored.
+    s.fields = {
+        {QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"), QStringLiteral("Give serial no. to find.")},
+        {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},
+        {QStringLiteral("Terms of Payment"), FindKind::TextWhole, QStringLiteral("Nature"),
+         QStringLiteral("Give terms of payment to find.")},
+    };
+    s.fields += referenceFields;
+    s.fields += {
+        {party + QStringLiteral(" Name"), FindKind::TextContained, QStringLiteral("Text1"),
+         QStringLiteral("Give %1 name to find.").arg(party.toLower())},
+        {QStringLiteral("Amount"), FindKind::Amount, QStringLiteral("TrAmount"), QStringLiteral("Give amount to find.")},
+    };
+    s.requiredLookups = {locationLookup(QStringLiteral("LocationFrom"), QStringLiteral("LocationName"))};
+    return s;
 }
 
 namespace {

@@ -83,6 +83,22 @@ struct FindCondition {
 // Empty when the value passes the field's test, else the field's message.
 std::optional<QString> findValueRefused(const FindField& field, const QString& value);
 
+// Cell formats the lists share: a stored date as dd-MM-yyyy (blank when it
+// is none), an amount with a negative in brackets (blank when null), and a
+// flag column shown as the given word when set.
+QString findDateText(const QVariant& v);
+QString findAmountText(const QVariant& v);
+std::function<QString(const QVariant&)> findFlagText(const QString& shown);
+
+// A trade document's list (invoices, bills, returns) around its own
+// reference columns and fields: serial and date first, then the references,
+// the party and the terms of payment, and the amount with the posted and
+// cancelled flags last; the fields run serial, date, terms of payment, the
+// references, the party's name and the amount. `s` brings the names, scope,
+// right and document window; the rows need the document's location.
+FindListParams tradeFindList(FindListParams s, const QString& party, const QVector<FindColumn>& references,
+                             const QVector<FindField>& referenceFields);
+
 // The documents of the list's scope in serial order, narrowed by at most one
 // condition; every typed value is bound.
 FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int fyid, int companyId,

@@ -6,7 +6,9 @@
 #include "db/Decimal.h"
 #include "db/Format.h"
 #include "documents/common/AccountSource.h"
+#include "documents/common/AccountingVoucherPrint.h"
 #include "documents/common/PrintSupport.h"
+#include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 #include "session/LoginState.h"
 
@@ -366,21 +368,18 @@ bool printReturnNote(const ReturnNotePrint& p, const QSqlDatabase& db, qint64 tr
     const db::Recordset header =
         db::Recordset::open(db, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {tranNo});
     if (header.isEmpty()) return false;
-    struct EmptySlot {
-        session::LoginState& s;
-        ~EmptySlot() { s.VoucherRst.reset(); }
-    } emptied{s};
-    s.DocType = quint8(p.docType);
-    s.VoucherRst = std::make_shared<db::Recordset>(returnNoteLines(db, tranNo, p.quantityField));
-    platform::ReportRows rows(s.VoucherRst->columnNames());
-    db::Recordset& lines = *s.VoucherRst;
-    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
-        QVector<QVariant> row;
-        for (int c = 0; c < lines.columnCount(); ++c) row << lines.value(c);
-        rows.addRow(row);
-    }
-    platform::showPreview(returnNoteLayout(p, header, s, admin::currentLogoPath()), platform::ReportData(rows), parent);
+    previewDocumentLines(p.docType, returnNoteLines(db, tranNo, p.quantityField),
+        [&] { return returnNoteLayout(p, header, s, admin::currentLogoPath()); }, parent);
     return true;
+}
+
+void printSavedReturnNote(const ReturnNotePrint& print, const QString& noteWord, qint64 tranNo, QWidget* parent) {
+    try {
+        printReturnNote(print, session::loginState().Veskconn, tranNo, parent);
+    } catch (const db::DbError& e) {
+        platform::inform(parent, QStringLiteral("The %1 could not be printed. ").arg(noteWord) + e.message(),
+                         QStringLiteral("Cannot Print"));
+    }
 }
 
 }  // namespace documents

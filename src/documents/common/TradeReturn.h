@@ -88,5 +88,7 @@ platform::ReportLayout returnNoteLayout(const ReturnNotePrint& print, const db::
 // DocType, the lines into VoucherRst, the modal preview; the slot is emptied
 // when the preview ends. False when the note is not stored.
 bool printReturnNote(const ReturnNotePrint& print, const QSqlDatabase& db, qint64 tranNo, QWidget* parent);
+// The saved note printed from its window; a failure is told as "The <noteWord> could not be printed."
+void printSavedReturnNote(const ReturnNotePrint& print, const QString& noteWord, qint64 tranNo, QWidget* parent);
 
 }  // namespace documents

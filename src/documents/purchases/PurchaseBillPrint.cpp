@@ -168,20 +168,8 @@ bool PurchaseBill1(const QSqlDatabase& db, qint64 tranNo, QWidget* parent) {
     session::LoginState& s = session::loginState();
     const db::Recordset header = db::Recordset::open(db, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {tranNo});
     if (header.isEmpty()) return false;
-    struct EmptySlot {
-        session::LoginState& s;
-        ~EmptySlot() { s.VoucherRst.reset(); }
-    } emptied{s};
-    s.DocType = quint8(kType);
-    s.VoucherRst = std::make_shared<db::Recordset>(purchaseBillLines(db, tranNo));
-    platform::ReportRows rows(s.VoucherRst->columnNames());
-    db::Recordset& lines = *s.VoucherRst;
-    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
-        QVector<QVariant> row;
-        for (int c = 0; c < lines.columnCount(); ++c) row << lines.value(c);
-        rows.addRow(row);
-    }
-    platform::showPreview(purchaseBillLayout(header, s, admin::currentLogoPath()), platform::ReportData(rows), parent);
+    documents::previewDocumentLines(kType, purchaseBillLines(db, tranNo),
+        [&] { return purchaseBillLayout(header, s, admin::currentLogoPath()); }, parent);
     return true;
 }
 

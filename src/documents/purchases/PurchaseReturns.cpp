@@ -1,14 +1,9 @@
 #include "documents/purchases/PurchaseReturns.h"
 
-#include "db/DbError.h"
-#include "db/Decimal.h"
-#include "db/Format.h"
 #include "documents/common/FindForm.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/purchases/PurchaseBill.h"
-#include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
-#include "session/LoginState.h"
 
 #include <QLineEdit>
 
@@ -105,12 +100,7 @@ PurchaseReturns::PurchaseReturns(QWidget* parent) : TradeDocument(config(), pare
 }
 
 void PurchaseReturns::DocumentPrint() {
-    try {
-        documents::printReturnNote(notePrint(), session::loginState().Veskconn, savedTranNo(), this);
-    } catch (const db::DbError& e) {
-        platform::inform(this, QStringLiteral("The debit note could not be printed. ") + e.message(),
-                         QStringLiteral("Cannot Print"));
-    }
+    documents::printSavedReturnNote(notePrint(), QStringLiteral("debit note"), savedTranNo(), this);
 }
 
 documents::FindListParams FindPReturns() {
@@ -119,56 +109,25 @@ documents::FindListParams FindPReturns() {
     s.scope = {25, false};
     s.caption = QStringLiteral("Find Purchase Returns");
     s.heading = QStringLiteral("PURCHASE RETURNS");
-    s.headerColumns = {QStringLiteral("Nature"),   QStringLiteral("Desc"),     QStringLiteral("TranType"),
-                       QStringLiteral("D1"),       QStringLiteral("D1Date"),   QStringLiteral("D2"),
-                       QStringLiteral("D2Date"),   QStringLiteral("Text1"),    QStringLiteral("Text2"),
-                       QStringLiteral("Text3"),    QStringLiteral("TrAmount"), QStringLiteral("Received"),
-                       QStringLiteral("Balance"),  QStringLiteral("FYID"),     QStringLiteral("Posted"),
-                       QStringLiteral("Cancel")};
-    auto date = [](const QVariant& v) {
-        const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
-        return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-    };
-    auto amount = [](const QVariant& v) {
-        return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
-    };
-    auto flag = [](const QString& shown) {
-        return [shown](const QVariant& v) { return v.toInt() != 0 ? shown : QString(); };
-    };
-    // The returned bill and the vendor's own invoice each under their own captions.
-    s.columns = {
-        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
-        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), date, true},
-        {QStringLiteral("Purchase No."), QStringLiteral("D2"), {}, false},
-        {QStringLiteral("Purchase Date"), QStringLiteral("D2Date"), {}, false},
-        {QStringLiteral("Vendor Invoice No."), QStringLiteral("D1"), {}, false},
-        {QStringLiteral("Vendor Invoice Date"), QStringLiteral("D1Date"), {}, false},
-        {QStringLiteral("Vendor"), QStringLiteral("Text1"), {}, false},
-        {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), {}, false},
-        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), amount, false},
-        {QString(4, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), flag(QStringLiteral("Posted")), false},
-        {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), flag(QStringLiteral("Cancelled")), false},
-    };
-    s.fields = {
-        {QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"), QStringLiteral("Give serial no. to find.")},
-        {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},
-        {QStringLiteral("Terms of Payment"), FindKind::TextWhole, QStringLiteral("Nature"),
-         QStringLiteral("Give terms of payment to find.")},
-        {QStringLiteral("Purchase No."), FindKind::TextWhole, QStringLiteral("D2"), QStringLiteral("Give purchase no. to find.")},
-        {QStringLiteral("Purchase Date"), FindKind::TextWhole, QStringLiteral("D2Date"),
-         QStringLiteral("Give purchase date to find.")},
-        {QStringLiteral("Vendor Invoice No."), FindKind::TextWhole, QStringLiteral("D1"),
-         QStringLiteral("Give vendor invoice no. to find.")},
-        {QStringLiteral("Vendor Invoice Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
-         QStringLiteral("Give vendor invoice date to find.")},
-        {QStringLiteral("Vendor Name"), FindKind::TextContained, QStringLiteral("Text1"),
-         QStringLiteral("Give vendor name to find.")},
-        {QStringLiteral("Amount"), FindKind::Amount, QStringLiteral("TrAmount"), QStringLiteral("Give amount to find.")},
-    };
     s.browseRight = 62;
     s.documentWindow = QStringLiteral("PurchaseReturns");
-    s.requiredLookups = {documents::locationLookup(QStringLiteral("LocationFrom"), QStringLiteral("LocationName"))};
-    return s;
+    return documents::tradeFindList(s, QStringLiteral("Vendor"),
+        {
+            {QStringLiteral("Purchase No."), QStringLiteral("D2"), {}, false},
+            {QStringLiteral("Purchase Date"), QStringLiteral("D2Date"), {}, false},
+            {QStringLiteral("Vendor Invoice No."), QStringLiteral("D1"), {}, false},
+            {QStringLiteral("Vendor Invoice Date"), QStringLiteral("D1Date"), {}, false},
+        },
+        {
+            {QStringLiteral("Purchase No."), FindKind::TextWhole, QStringLiteral("D2"),
+             QStringLiteral("Give purchase no. to find.")},
+            {QStringLiteral("Purchase Date"), FindKind::TextWhole, QStringLiteral("D2Date"),
+             QStringLiteral("Give purchase date to find.")},
+            {QStringLiteral("Vendor Invoice No."), FindKind::TextWhole, QStringLiteral("D1"),
+             QStringLiteral("Give vendor invoice no. to find.")},
+            {QStringLiteral("Vendor Invoice Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
+             QStringLiteral("Give vendor invoice date to find.")},
+        });
 }
 
 void registerPurchaseReturnWindows() {

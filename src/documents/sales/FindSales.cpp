@@ -1,7 +1,5 @@
 #include "documents/sales/FindSales.h"
 
-#include "db/Decimal.h"
-#include "db/Format.h"
 
 namespace documents {
 
@@ -11,55 +9,25 @@ FindListParams FindSales() {
     s.scope = {31, false};
     s.caption = QStringLiteral("Find Sales Tax Invoices");
     s.heading = QStringLiteral("SALES TAX INVOICES");
-    s.headerColumns = {QStringLiteral("Nature"), QStringLiteral("Desc"),     QStringLiteral("D1"),
-                       QStringLiteral("D1Date"), QStringLiteral("D2"),       QStringLiteral("D2Date"),
-                       QStringLiteral("Text1"),  QStringLiteral("Text2"),    QStringLiteral("Text3"),
-                       QStringLiteral("TrAmount"), QStringLiteral("Received"), QStringLiteral("Balance"),
-                       QStringLiteral("Posted"), QStringLiteral("Cancel")};
-    auto date = [](const QVariant& v) {
-        const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
-        return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-    };
-    auto amount = [](const QVariant& v) {
-        return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
-    };
-    auto flag = [](const QString& shown) {
-        return [shown](const QVariant& v) { return v.toInt() != 0 ? shown : QString(); };
-    };
-    s.columns = {
-        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
-        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), date, true},
-        {QString(8, u' ') + QStringLiteral("P. O. No."), QStringLiteral("D1"), {}, false},
-        {QStringLiteral("  P. O. Date"), QStringLiteral("D1Date"), {}, false},
-        {QString(8, u' ') + QStringLiteral("D. C. No."), QStringLiteral("D2"), {}, false},
-        {QStringLiteral("  D. C. Date"), QStringLiteral("D2Date"), {}, false},
-        {QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false},
-        {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), {}, false},
-        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), amount, false},
-        {QStringLiteral("    Posted"), QStringLiteral("Posted"), flag(QStringLiteral("Posted")), false},
-        {QStringLiteral("    Status"), QStringLiteral("Cancel"), flag(QStringLiteral("Cancelled")), false},
-    };
-    s.fields = {
-        {QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"), QStringLiteral("Give serial no. to find.")},
-        {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},
-        {QStringLiteral("Terms of Payment"), FindKind::TextWhole, QStringLiteral("Nature"),
-         QStringLiteral("Give terms of payment to find.")},
-        {QStringLiteral("Purchase Order No."), FindKind::TextWhole, QStringLiteral("D1"),
-         QStringLiteral("Give purchase order no. to find.")},
-        {QStringLiteral("Purchase Order Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
-         QStringLiteral("Give purchase order date to find.")},
-        {QStringLiteral("Delivery Challan No."), FindKind::TextWhole, QStringLiteral("D2"),
-         QStringLiteral("Give delivery challan no. to find.")},
-        {QStringLiteral("Delivery Challan Date"), FindKind::TextWhole, QStringLiteral("D2Date"),
-         QStringLiteral("Give delivery challan date to find.")},
-        {QStringLiteral("Customer Name"), FindKind::TextContained, QStringLiteral("Text1"),
-         QStringLiteral("Give customer name to find.")},
-        {QStringLiteral("Amount"), FindKind::Amount, QStringLiteral("TrAmount"), QStringLiteral("Give amount to find.")},
-    };
     s.browseRight = 96;
-    s.requiredLookups = {locationLookup(QStringLiteral("LocationFrom"), QStringLiteral("LocationName"))};
     s.documentWindow = QStringLiteral("SaleInvoices");
-    return s;
+    return tradeFindList(s, QStringLiteral("Customer"),
+        {
+            {QString(8, u' ') + QStringLiteral("P. O. No."), QStringLiteral("D1"), {}, false},
+            {QStringLiteral("  P. O. Date"), QStringLiteral("D1Date"), {}, false},
+            {QString(8, u' ') + QStringLiteral("D. C. No."), QStringLiteral("D2"), {}, false},
+            {QStringLiteral("  D. C. Date"), QStringLiteral("D2Date"), {}, false},
+        },
+        {
+            {QStringLiteral("Purchase Order No."), FindKind::TextWhole, QStringLiteral("D1"),
+             QStringLiteral("Give purchase order no. to find.")},
+            {QStringLiteral("Purchase Order Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
+             QStringLiteral("Give purchase order date to find.")},
+            {QStringLiteral("Delivery Challan No."), FindKind::TextWhole, QStringLiteral("D2"),
+             QStringLiteral("Give delivery challan no. to find.")},
+            {QStringLiteral("Delivery Challan Date"), FindKind::TextWhole, QStringLiteral("D2Date"),
+             QStringLiteral("Give delivery challan date to find.")},
+        });
 }
 
 }  // namespace documents

@@ -1,13 +1,8 @@
 #include "documents/sales/SaleReturns.h"
 
-#include "db/DbError.h"
-#include "db/Decimal.h"
-#include "db/Format.h"
 #include "documents/common/FindForm.h"
 #include "documents/common/ItemLineGrid.h"
-#include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
-#include "session/LoginState.h"
 
 #include <QLineEdit>
 
@@ -68,12 +63,7 @@ SaleReturns::SaleReturns(QWidget* parent) : TradeDocument(config(), parent) {
 }
 
 void SaleReturns::DocumentPrint() {
-    try {
-        printReturnNote(notePrint(), session::loginState().Veskconn, savedTranNo(), this);
-    } catch (const db::DbError& e) {
-        platform::inform(this, QStringLiteral("The credit note could not be printed. ") + e.message(),
-                         QStringLiteral("Cannot Print"));
-    }
+    printSavedReturnNote(notePrint(), QStringLiteral("credit note"), savedTranNo(), this);
 }
 
 FindListParams FindSReturns() {
@@ -82,50 +72,19 @@ FindListParams FindSReturns() {
     s.scope = {35, false};
     s.caption = QStringLiteral("Find Sale Returns");
     s.heading = QStringLiteral("SALE RETURNS");
-    s.headerColumns = {QStringLiteral("Nature"),   QStringLiteral("Desc"),     QStringLiteral("TranType"),
-                       QStringLiteral("D1"),       QStringLiteral("D1Date"),   QStringLiteral("D2"),
-                       QStringLiteral("D2Date"),   QStringLiteral("Text1"),    QStringLiteral("Text2"),
-                       QStringLiteral("Text3"),    QStringLiteral("TrAmount"), QStringLiteral("Received"),
-                       QStringLiteral("Balance"),  QStringLiteral("FYID"),     QStringLiteral("Posted"),
-                       QStringLiteral("Cancel")};
-    auto date = [](const QVariant& v) {
-        const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
-        return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-    };
-    auto amount = [](const QVariant& v) {
-        return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
-    };
-    auto flag = [](const QString& shown) {
-        return [shown](const QVariant& v) { return v.toInt() != 0 ? shown : QString(); };
-    };
-    s.columns = {
-        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
-        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), date, true},
-        {QString(6, u' ') + QStringLiteral("Invoice No."), QStringLiteral("D1"), {}, false},
-        {QStringLiteral("  Invoice Date"), QStringLiteral("D1Date"), {}, false},
-        {QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false},
-        {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), {}, false},
-        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), amount, false},
-        {QString(4, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), flag(QStringLiteral("Posted")), false},
-        {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), flag(QStringLiteral("Cancelled")), false},
-    };
-    // Typed values match literally: "matches" is the whole text, letter case ignored.
-    s.fields = {
-        {QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"), QStringLiteral("Give serial no. to find.")},
-        {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},
-        {QStringLiteral("Terms of Payment"), FindKind::TextWhole, QStringLiteral("Nature"),
-         QStringLiteral("Give terms of payment to find.")},
-        {QStringLiteral("Invoice No."), FindKind::TextWhole, QStringLiteral("D1"), QStringLiteral("Give invoice no. to find.")},
-        {QStringLiteral("Invoice Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
-         QStringLiteral("Give invoice date to find.")},
-        {QStringLiteral("Customer Name"), FindKind::TextContained, QStringLiteral("Text1"),
-         QStringLiteral("Give customer name to find.")},
-        {QStringLiteral("Amount"), FindKind::Amount, QStringLiteral("TrAmount"), QStringLiteral("Give amount to find.")},
-    };
     s.browseRight = 100;
     s.documentWindow = QStringLiteral("SaleReturns");
-    s.requiredLookups = {documents::locationLookup(QStringLiteral("LocationFrom"), QStringLiteral("LocationName"))};
-    return s;
+    return tradeFindList(s, QStringLiteral("Customer"),
+        {
+            {QString(6, u' ') + QStringLiteral("Invoice No."), QStringLiteral("D1"), {}, false},
+            {QStringLiteral("  Invoice Date"), QStringLiteral("D1Date"), {}, false},
+        },
+        {
+            {QStringLiteral("Invoice No."), FindKind::TextWhole, QStringLiteral("D1"),
+             QStringLiteral("Give invoice no. to find.")},
+            {QStringLiteral("Invoice Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
+             QStringLiteral("Give invoice date to find.")},
+        });
 }
 
 void registerSaleReturnWindows() {

@@ -1,7 +1,5 @@
 #include "documents/stock/StockFindLists.h"
 
-#include "db/Decimal.h"
-#include "db/Format.h"
 #include "documents/stock/StockRules.h"
 
 namespace documents {
@@ -28,19 +26,6 @@ FindListParams stockFindList(const QString& name, int type, const QString& capti
     return s;
 }
 
-QString dateShown(const QVariant& v) {
-    const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
-    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-}
-
-QString amountShown(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
-}
-
-std::function<QString(const QVariant&)> flag(const QString& shown) {
-    return [shown](const QVariant& v) { return v.toInt() != 0 ? shown : QString(); };
-}
-
 FindListParams adjustments(bool add) {
     FindListParams s = stockFindList(
         add ? QStringLiteral("FindAddAdjustments") : QStringLiteral("FindReduceAdjustments"),
@@ -50,12 +35,12 @@ FindListParams adjustments(bool add) {
     s.requiredLookups = {locationLookup(QStringLiteral("LocationFrom"), QStringLiteral("Location"))};
     s.columns = {
         {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
-        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), dateShown, true},
+        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true},
         {QStringLiteral("Remarks"), QStringLiteral("Desc"), {}, false},
         {QStringLiteral("Inventory Location"), QStringLiteral("Location"), {}, false},
-        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), amountShown, false},
-        {QString(4, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), flag(QStringLiteral("Posted")), false},
-        {QString(5, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), flag(QStringLiteral("Cancelled")),
+        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), findAmountText, false},
+        {QString(4, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), findFlagText(QStringLiteral("Posted")), false},
+        {QString(5, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")),
          false},
     };
     s.browseRight = 144;
@@ -75,14 +60,14 @@ FindListParams FindTransfers() {
                          locationLookup(QStringLiteral("LocationTo"), QStringLiteral("ToLocation"))};
     s.columns = {
         {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
-        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), dateShown, true},
+        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true},
         {QStringLiteral("Remarks"), QStringLiteral("Desc"), {}, false},
         {QStringLiteral("Transfer From Location"), QStringLiteral("FromLocation"), {}, false},
         {QStringLiteral("Transfer To Location"), QStringLiteral("ToLocation"), {}, false},
-        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), amountShown, false},
+        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), findAmountText, false},
         {QStringLiteral("Employee"), QStringLiteral("EmpName"), {}, false},
-        {QString(8, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), flag(QStringLiteral("Posted")), false},
-        {QString(9, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), flag(QStringLiteral("Cancelled")),
+        {QString(8, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), findFlagText(QStringLiteral("Posted")), false},
+        {QString(9, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")),
          false},
     };
     s.browseRight = 128;

@@ -777,6 +777,22 @@ void TradeDocument::onSettings() {
 
 // ---- checks and the write
 
+bool TradeDocument::deleteAllowed() {
+    if (!DocumentForm::deleteAllowed()) return false;
+    // Deleting a settled document would leave its receipts, payments or returns
+    // settling nothing: they go first.
+    if (config_.openItem || !storedKey_) return true;
+    const session::LoginState& s = session::loginState();
+    if (!openItemSettled(database(), config_.openItemTable, *storedKey_, tranNoOnScreen(), s.FYID, s.CompanyID))
+        return true;
+    platform::inform(this,
+                     QStringLiteral("Payments have been settled against this %1, so it cannot be deleted. Delete "
+                                    "them first.")
+                         .arg(config_.documentWord),
+                     QStringLiteral("Cannot Delete"));
+    return false;
+}
+
 std::optional<InvoiceKey> TradeDocument::openItemKey() const {
     const std::optional<qint64> party = typedCode(PartyCodeTxt->text());
     if (!party) return std::nullopt;

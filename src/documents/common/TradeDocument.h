@@ -219,6 +219,7 @@ protected:
     void recomputeTotals() override { RecalcTotals(); }
     std::optional<Refusal> ownChecks() override;
     bool confirmSave() override;
+    bool deleteAllowed() override;
     void completeWrite(DocumentWrite& write) override;
     void afterSave(quint8 action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -527,6 +527,14 @@ TEST_F(SaleInvoicesTest, ASettledInvoiceKeepsItsSerialDateAndCustomer) {
     press(win->SaveBttn);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_DOUBLE_EQ(value("SELECT TrAmount FROM AgingDr WHERE TranNo = ?", {tranNo}).toDouble(), 120);
+    // Nor does it go while the receipt stands.
+    press(win->RetBttn);
+    boxes.clear();
+    press(win->DelBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              "Payments have been settled against this invoice, so it cannot be deleted. Delete them first.");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Transactions WHERE TranNo = ?", {tranNo}).toInt(), 1);
 }
 
 TEST_F(SaleInvoicesTest, AStoredAdditionalTaxAndDiscountArePostedSoTheVoucherBalances) {

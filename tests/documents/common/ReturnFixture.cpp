@@ -7,6 +7,7 @@
 #include "documents/common/TradePosting.h"
 #include "documents/purchases/PurchaseReturns.h"
 #include "documents/sales/SaleReturns.h"
+#include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
 #include "session/SharedLists.h"
@@ -125,4 +126,21 @@ QStringList ReturnFixture::ledger(qint64 t) {
 
 db::Decimal ReturnFixture::amount(const QString& sql, const QVariantList& binds) {
     return db::Decimal::fromVariant(value(sql, binds));
+}
+
+void ReturnFixture::expectRefusalsInOrder(const QVector<Fault>& faults) {
+    platform::ScriptedMessages boxes;
+    for (int i = 0; i < faults.size(); ++i) {
+        press(win->CancelBttn);
+        Note n;
+        n.lines = {{"A010001", "1"}};
+        enter(n);
+        for (int j = faults.size() - 1; j >= i; --j) faults[j].apply(*win);
+        boxes.clear();
+        press(win->SaveBttn);
+        ASSERT_EQ(boxes.count(), 1) << faults[i].name;
+        EXPECT_EQ(boxes.last().text, faults[i].message) << faults[i].name;
+        EXPECT_EQ(boxes.last().title, "Cannot Save") << faults[i].name;
+        EXPECT_EQ(boxes.last().icon, platform::Icon::Information) << faults[i].name;
+    }
 }

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class QAbstractButton;
 class QLineEdit;
 
@@ -48,6 +50,17 @@ protected:
     // Each ledger line as "code Dr|Cr amount".
     QStringList ledger(qint64 tranNo);
     db::Decimal amount(const QString& sql, const QVariantList& binds = {});
+    // One refused input of the save checks: what makes it, and the refusal.
+    struct Fault {
+        const char* name;
+        std::function<void(documents::TradeDocument&)> apply;
+        QString message;
+    };
+    // All faults at once show the first refusal; taking them away one by one
+    // from the front shows each following refusal in turn, as an information
+    // box titled "Cannot Save".
+    void expectRefusalsInOrder(const QVector<Fault>& faults);
+
     qint64 invoice = 0;  // sale invoice 7 of Gamma Traders, 1,000.00
     qint64 bill = 0;     // purchase bill 7 of Beta Supplies, vendor's invoice "V-9", 2,000.00
 };

@@ -116,11 +116,6 @@ TEST_F(PurchaseReturnWindow, AReturnTypedAgainstABillIsStoredAndLowersItsOpenBal
     EXPECT_EQ(billOpen(), Decimal::fromString("2000"));
 }
 
-struct Fault {
-    const char* name;
-    std::function<void(documents::TradeDocument&)> apply;
-    QString message;
-};
 
 TEST_F(PurchaseReturnWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
     ASSERT_TRUE(open("PurchaseReturns"));
@@ -168,19 +163,7 @@ TEST_F(PurchaseReturnWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
          "No posted purchase bill 10 of this vendor is stored in this year. A debit note must name a posted, "
          "uncancelled purchase bill of its vendor."},
     };
-    platform::ScriptedMessages boxes;
-    for (int i = 0; i < faults.size(); ++i) {
-        press(win->CancelBttn);
-        Note n;
-        n.lines = {{"A010001", "1"}};
-        enter(n);
-        for (int j = faults.size() - 1; j >= i; --j) faults[j].apply(*win);
-        boxes.clear();
-        press(win->SaveBttn);
-        ASSERT_EQ(boxes.count(), 1) << faults[i].name;
-        EXPECT_EQ(boxes.last().text, faults[i].message) << faults[i].name;
-        EXPECT_EQ(boxes.last().title, "Cannot Save") << faults[i].name;
-    }
+    expectRefusalsInOrder(faults);
     EXPECT_EQ(rows("Transactions", "TranType = 25"), 1);
 }
 

@@ -163,11 +163,6 @@ TEST_F(SaleReturnWindow, ARateAdjustmentAndAWalkInReturnStoreTheirFlagAndPayBack
     EXPECT_EQ(amount("SELECT TotPayment FROM AgingDr WHERE TranNo = ?", {t}), Decimal());
 }
 
-struct Fault {
-    const char* name;
-    std::function<void(documents::TradeDocument&)> apply;
-    QString message;
-};
 
 // All faults at once show the first refusal; taking them away one by one from
 // the front shows each following refusal in turn, and nothing is written.
@@ -227,20 +222,7 @@ TEST_F(SaleReturnWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
          "No posted sale invoice 11 of this customer is stored in this year. A credit note must name a posted, "
          "uncancelled sale invoice of its customer."},
     };
-    platform::ScriptedMessages boxes;
-    for (int i = 0; i < faults.size(); ++i) {
-        press(win->CancelBttn);
-        Note n;
-        n.lines = {{"A010001", "1"}};
-        enter(n);
-        for (int j = faults.size() - 1; j >= i; --j) faults[j].apply(*win);
-        boxes.clear();
-        press(win->SaveBttn);
-        ASSERT_EQ(boxes.count(), 1) << faults[i].name;
-        EXPECT_EQ(boxes.last().text, faults[i].message) << faults[i].name;
-        EXPECT_EQ(boxes.last().title, "Cannot Save") << faults[i].name;
-        EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
-    }
+    expectRefusalsInOrder(faults);
     EXPECT_EQ(rows("Transactions", "TranType = 35"), 1);
 }
 

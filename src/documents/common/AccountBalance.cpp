@@ -1,22 +1,34 @@
 #include "documents/common/AccountBalance.h"
 
 #include "db/Connection.h"
-#include "db/Decimal.h"
+#include "db/Format.h"
 
 #include <QSqlQuery>
 
 namespace documents {
 
-QString AccountBalance(const QSqlDatabase& db, qint64 accCode, int fyid, int companyId, bool postedOnly) {
-    const QString sql =
+std::optional<db::Decimal> accountBalance(const QSqlDatabase& db, qint64 accCode, int fyid, int companyId,
+                                          bool postedOnly) {
+    QSqlQuery q = db::exec(
+        db,
         QStringLiteral("SELECT COUNT(*), %1, %2 FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
                        "WHERE s.AccCode = ? AND t.FYID = ? AND t.CompanyID = ? AND t.Cancel = 0%3")
-            .arg(db::Decimal::exactSumSql(QStringLiteral("s.Debit")), db::Decimal::exactSumSql(QStringLiteral("s.Credit")),
-                 postedOnly ? QStringLiteral(" AND t.Posted <> 0") : QString());
-    QSqlQuery q = db::exec(db, sql, {accCode, fyid, companyId});
-    if (!q.next() || q.value(0).toLongLong() == 0) return QStringLiteral("0.00");
-    const db::Decimal diff = db::Decimal::fromSqlSum(q.value(1)) - db::Decimal::fromSqlSum(q.value(2));
-    return diff.abs().toString(2) + (diff.sign() > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
+            .arg(db::Decimal::exactSumSql(QStringLiteral("s.Debit")),
+                 db::Decimal::exactSumSql(QStringLiteral("s.Credit")),
+                 postedOnly ? QStringLiteral(" AND t.Posted = 1") : QString()),
+        {accCode, fyid, companyId});
+    if (!q.next() || q.value(0).toInt() == 0) return std::nullopt;
+    return db::Decimal::fromSqlSum(q.value(1)) - db::Decimal::fromSqlSum(q.value(2));
+}
+
+QString balanceText(const std::optional<db::Decimal>& balance) {
+    if (!balance) return QStringLiteral("0.00");
+    return db::formatNumber(balance->abs(), QStringLiteral("0.00")) +
+           (*balance > db::Decimal() ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
+}
+
+QString AccountBalance(const QSqlDatabase& db, qint64 accCode, int fyid, int companyId, bool postedOnly) {
+    return balanceText(accountBalance(db, accCode, fyid, companyId, postedOnly));
 }
 
 }  // namespace documents

@@ -1,13 +1,23 @@
 #pragma once
+#include "db/Decimal.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 namespace documents {
 
-// The balance of one account in the year and company as the party and cash
-// boxes show it: the lines of uncancelled documents (posted ones only when
-// asked), "0.00" without lines, else the difference without its sign, two
-// decimals, and " Dr" when the debits are larger, " Cr" otherwise.
+// An account's balance, debits less credits, over the uncancelled documents
+// (posted ones only when asked) of the year and company; nothing without any line.
+std::optional<db::Decimal> accountBalance(const QSqlDatabase& db, qint64 accCode, int fyid, int companyId,
+                                          bool postedOnly = true);
+
+// As the party and cash boxes show a balance: "1234.50 Dr", "10.00 Cr", "0.00"
+// without any line.
+QString balanceText(const std::optional<db::Decimal>& balance);
+
+// Both in one: the shown balance of an account.
 QString AccountBalance(const QSqlDatabase& db, qint64 accCode, int fyid, int companyId, bool postedOnly);
 
 }  // namespace documents

@@ -136,27 +136,6 @@ db::Decimal quantityInHand(const QSqlDatabase& db, const QString& itemCode, int 
     return db::Decimal::fromSqlSum(q.value(1)) - db::Decimal::fromSqlSum(q.value(2));
 }
 
-std::optional<db::Decimal> accountBalance(const QSqlDatabase& db, qint64 accCode, int fyid, int companyId,
-                                          bool postedOnly) {
-    QSqlQuery q = db::exec(
-        db,
-        QStringLiteral("SELECT COUNT(*), %1, %2 FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
-                       "WHERE s.AccCode = ? AND t.FYID = ? AND t.CompanyID = ? AND t.Cancel = 0%3")
-            .arg(db::Decimal::exactSumSql(QStringLiteral("s.Debit")),
-                 db::Decimal::exactSumSql(QStringLiteral("s.Credit")),
-                 postedOnly ? QStringLiteral(" AND t.Posted = 1") : QString()),
-        {accCode, fyid, companyId});
-    q.next();
-    if (q.value(0).toInt() == 0) return std::nullopt;
-    return db::Decimal::fromSqlSum(q.value(1)) - db::Decimal::fromSqlSum(q.value(2));
-}
-
-QString balanceText(const std::optional<db::Decimal>& balance) {
-    if (!balance) return QStringLiteral("0.00");
-    return db::formatNumber(balance->abs(), QStringLiteral("0.00")) +
-           (*balance > db::Decimal() ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
-}
-
 QVector<HistoryLine> itemHistory(const QSqlDatabase& db, const QString& itemCode, const QVector<int>& types,
                                  const QString& quantityField, std::optional<qint64> party, int fyid,
                                  int companyId) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/Decimal.h"
+#include "documents/common/AccountBalance.h"
 #include "documents/common/DocumentStore.h"
 #include "documents/common/SettlementLedger.h"
 #include "documents/common/TradeLines.h"
@@ -75,12 +76,6 @@ bool openItemSettled(const QSqlDatabase& db, AgingTable table, const InvoiceKey&
 db::Decimal quantityInHand(const QSqlDatabase& db, const QString& itemCode, int fyid, int companyId,
                            bool* anyLine = nullptr);
 
-// The party's balance, debits less credits, over posted (when asked) and
-// uncancelled documents of the year and company; nothing without any line.
-std::optional<db::Decimal> accountBalance(const QSqlDatabase& db, qint64 accCode, int fyid, int companyId,
-                                          bool postedOnly = true);
-// "1234.50 Dr", "10.00 Cr", "0.00" with no line.
-QString balanceText(const std::optional<db::Decimal>& balance);
 
 // The last five lines of an item in the given document types (of a party
 // when given), newest first, then by serial; lines tied with the fifth on

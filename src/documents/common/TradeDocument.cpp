@@ -783,7 +783,7 @@ bool TradeDocument::deleteAllowed() {
     // settling nothing: they go first.
     if (config_.openItem || !storedKey_) return true;
     const session::LoginState& s = session::loginState();
-    if (!openItemSettled(database(), config_.openItemTable, *storedKey_, tranNoOnScreen(), s.FYID, s.CompanyID))
+    if (!openItemKeySettled(database(), config_.openItemTable, *storedKey_, s.FYID, s.CompanyID, tranNoOnScreen()))
         return true;
     platform::inform(this,
                      QStringLiteral("Payments have been settled against this %1, so it cannot be deleted. Delete "
@@ -840,12 +840,12 @@ std::optional<Refusal> TradeDocument::ownChecks() {
             (storedKey_->docNo != key->docNo || storedKey_->tranDate != key->tranDate ||
              storedKey_->partyCode != key->partyCode ||
              (config_.openItemByVendorInvoice && storedKey_->vendorInvNo.compare(key->vendorInvNo, Qt::CaseInsensitive) != 0)) &&
-            openItemSettled(database(), config_.openItemTable, *storedKey_, tranNoOnScreen(), s.FYID, s.CompanyID))
+            openItemKeySettled(database(), config_.openItemTable, *storedKey_, s.FYID, s.CompanyID, tranNoOnScreen()))
             return Refusal{QStringLiteral("Payments have been settled against this %1, so its serial, date and party "
                                           "cannot be changed.")
                                .arg(config_.documentWord)};
         if (key && !config_.openItem && !CancelOption->isChecked() &&
-            openItemKeyTaken(database(), config_.openItemTable, *key, tranNoOnScreen(), s.FYID, s.CompanyID))
+            openItemKeyTaken(database(), config_.openItemTable, *key, s.FYID, s.CompanyID, tranNoOnScreen()))
             return Refusal{QStringLiteral("Another %1 of this party with the same %2 and date is already stored, so "
                                           "the two could not be settled apart. Change the %2 or the date.")
                                .arg(config_.documentWord,

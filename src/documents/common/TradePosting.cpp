@@ -80,16 +80,6 @@ bool accountOfClass(const QSqlDatabase& db, qint64 code, int level1Id) {
 
 namespace {
 
-// The condition on an open-item table that names one invoice key.
-QString keyCondition(AgingTable table, QVariantList& binds, const InvoiceKey& key, int fyid, int companyId) {
-    binds << (table == AgingTable::AgingCr ? QVariant(key.vendorInvNo) : QVariant(key.docNo))
-          << key.tranDate.toString(Qt::ISODate) << key.partyCode << fyid << companyId;
-    return table == AgingTable::AgingCr
-               ? QStringLiteral("VendorInvNo = ? COLLATE NOCASE AND TranDate = ? AND PartyCode = ? AND FYID = ? "
-                                "AND CompanyID = ?")
-               : QStringLiteral("DocNo = ? AND TranDate = ? AND PartyCode = ? AND FYID = ? AND CompanyID = ?");
-}
-
 QString typeList(const QVector<int>& types) {
     QStringList parts;
     for (int t : types) parts << QString::number(t);
@@ -97,30 +87,6 @@ QString typeList(const QVector<int>& types) {
 }
 
 }  // namespace
-
-bool openItemKeyTaken(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, qint64 ownTranNo, int fyid,
-                      int companyId) {
-    QVariantList binds;
-    const QString cond = keyCondition(table, binds, key, fyid, companyId);
-    binds << ownTranNo;
-    return db::scalar(db,
-                      QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND TranNo <> ? AND TranType IN (%3)")
-                          .arg(agingTableName(table), cond, typeList(invoiceRowTypes(table))),
-                      binds)
-               .toInt() > 0;
-}
-
-bool openItemSettled(const QSqlDatabase& db, AgingTable table, const InvoiceKey& storedKey, qint64 ownTranNo,
-                     int fyid, int companyId) {
-    QVariantList binds;
-    const QString cond = keyCondition(table, binds, storedKey, fyid, companyId);
-    binds << ownTranNo;
-    return db::scalar(db,
-                      QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND TranNo <> ? AND TranType NOT IN (%3)")
-                          .arg(agingTableName(table), cond, typeList(invoiceRowTypes(table))),
-                      binds)
-               .toInt() > 0;
-}
 
 db::Decimal quantityInHand(const QSqlDatabase& db, const QString& itemCode, int fyid, int companyId, bool* anyLine) {
     QSqlQuery q = db::exec(

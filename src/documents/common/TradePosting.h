@@ -62,15 +62,6 @@ QVariantMap openItemRow(const OpenItem& item, AgingTable table);
 // The account exists and is of the class its box offers (AccLevel3.Level1ID).
 bool accountOfClass(const QSqlDatabase& db, qint64 code, int level1Id);
 
-// Another stored document of the party in the year and company already has
-// this open-item key (serial or vendor's number, date, party).
-bool openItemKeyTaken(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, qint64 ownTranNo,
-                      int fyid, int companyId);
-
-// Settlement rows of other documents point at the stored document's key.
-bool openItemSettled(const QSqlDatabase& db, AgingTable table, const InvoiceKey& storedKey, qint64 ownTranNo,
-                     int fyid, int companyId);
-
 // The quantity in hand of an item: posted, uncancelled, stock-moving lines of
 // the year and company, received less issued, all locations together.
 db::Decimal quantityInHand(const QSqlDatabase& db, const QString& itemCode, int fyid, int companyId,

@@ -8,6 +8,7 @@
 #include "db/Schema.h"
 #include "documents/common/AmountToWords.h"
 #include "documents/common/LineBatch.h"
+#include "documents/common/TradeLines.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -147,18 +148,9 @@ void fillWithInvoice(SettlementRow& row, AgingTable table, const OpenInvoice& in
 }
 
 Decimal settlementTax(const Decimal& base, const Decimal& rate) {
-    // Both are counts of ten-thousandths: the exact tax in units is their
-    // product over 10^10.
-    const __int128 product = __int128(base.raw()) * __int128(rate.raw());
-    const __int128 scale = __int128(10000000000LL);
-    __int128 q = product / scale;
-    __int128 r = product % scale;
-    if (r < 0) r = -r;
-    const __int128 twice = 2 * r;
-    if (twice > scale || (twice == scale && (q % 2 != 0))) q += product < 0 ? -1 : 1;
-    if (q > __int128(922337203685LL) || q < -__int128(922337203685LL))
-        throw db::DbError(QStringLiteral("The tax is beyond any amount."));
-    return Decimal(qint64(q));
+    const std::optional<Decimal> tax = wholeUnitsHalfEven(base, rate, 100);
+    if (!tax) throw db::DbError(QStringLiteral("The tax is beyond any amount."));
+    return *tax;
 }
 
 void recalcRowPayment(SettlementRow& row) {

@@ -14,7 +14,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QSqlQuery>
 
@@ -256,10 +256,12 @@ platform::ReportLayout returnNoteLayout(const ReturnNotePrint& p, const db::Reco
     const int refsHeight = 280 * int(p.references.size());
     const int blockEnd = 1800 + std::max(1380, refsHeight);
     ph.height = blockEnd + 1560;
-    const bool logo = !logoPath.isEmpty() && QFileInfo::exists(logoPath);
+    // A logo that cannot be read as a picture prints as no logo.
+    const QImage picture = admin::loadLogo(logoPath);
+    const bool logo = !picture.isNull();
     const int cx = logo ? 1900 : 0, cw = logo ? kBody - 1900 : kBody;
     const Qt::Alignment ca = logo ? (Qt::AlignRight | Qt::AlignTop) : (Qt::AlignHCenter | Qt::AlignTop);
-    if (logo) ph.add(ReportControl::pictureFile(logoPath, 0, 0, 1800, 1200).named(QStringLiteral("Logo")));
+    if (logo) ph.add(ReportControl::picture(picture, 0, 0, 1800, 1200).named(QStringLiteral("Logo")));
     const QStringList company = {s.BizName, s.BizAdd, s.BizTel, s.BizEMail, s.BizGST};
     const QStringList names = {QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel"),
                                QStringLiteral("CoEMail"), QStringLiteral("CoGST")};

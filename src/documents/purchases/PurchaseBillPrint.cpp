@@ -9,7 +9,7 @@
 #include "platform/ReportEngine.h"
 #include "session/LoginState.h"
 
-#include <QFileInfo>
+#include <QImage>
 
 namespace purchases {
 
@@ -58,10 +58,12 @@ platform::ReportLayout purchaseBillLayout(const db::Recordset& h, const session:
     // Page header: company, bill and vendor, column headings.
     platform::ReportBand& ph = r.pageHeader;
     ph.height = 4000;
-    const bool logo = !logoPath.isEmpty() && QFileInfo::exists(logoPath);
+    // A logo that cannot be read as a picture prints as no logo.
+    const QImage picture = admin::loadLogo(logoPath);
+    const bool logo = !picture.isNull();
     const int cx = logo ? 1900 : 0, cw = logo ? kBody - 1900 : kBody;
     const Qt::Alignment ca = logo ? (Qt::AlignLeft | Qt::AlignTop) : (Qt::AlignHCenter | Qt::AlignTop);
-    if (logo) ph.add(ReportControl::pictureFile(logoPath, 0, 0, 1800, 1200).named(QStringLiteral("Logo")));
+    if (logo) ph.add(ReportControl::picture(picture, 0, 0, 1800, 1200).named(QStringLiteral("Logo")));
     const QStringList company = {s.BizName, s.BizAdd, s.BizTel, s.BizEMail, s.BizGST};
     for (int i = 0; i < company.size(); ++i)
         ph.add(ReportControl::label(company[i], cx, i * 240, cw, 240)

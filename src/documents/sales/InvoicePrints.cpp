@@ -7,10 +7,10 @@
 #include "platform/ReportEngine.h"
 #include "session/LoginState.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QCheckBox>
-#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -79,10 +79,11 @@ platform::ReportLayout invoiceLayout(int setting, const InvoiceHeader& hd, const
     // Page header: company lines (or the letterhead's space), title row, the two boxes, column headings.
     platform::ReportBand& ph = L.pageHeader;
     ph.height = commercial ? 5150 : 5300;
-    const QString logo = admin::logoPath(s.CompanyID);
-    const bool hasLogo = !logo.isEmpty() && QFileInfo::exists(logo);
+    // A logo that cannot be read as a picture prints as no logo.
+    const QImage logo = admin::loadLogo(admin::logoPath(s.CompanyID));
+    const bool hasLogo = !logo.isNull();
     if (!letterhead) {
-        if (hasLogo) ph.add(ReportControl::pictureFile(logo, 0, 0, 2580, 1575).named(QStringLiteral("Logo")));
+        if (hasLogo) ph.add(ReportControl::picture(logo, 0, 0, 2580, 1575).named(QStringLiteral("Logo")));
         const int left = hasLogo ? 2592 : 0, w = hasLogo ? 8070 : width;
         const Qt::Alignment a = (hasLogo ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop;
         QFont co(QStringLiteral("Century"));

@@ -6,4 +6,4 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "${BUILD_DIR:-$here/build}"
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 300

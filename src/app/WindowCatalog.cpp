@@ -18,6 +18,7 @@
 #include "reports/StatementReports.h"
 #include "reports/StatementWindows.h"
 #include "reports/StockWindows.h"
+#include "reports/TradeReports.h"
 
 namespace app {
 
@@ -44,6 +45,7 @@ void registerAllWindows() {
     reports::registerStatementWindows();
     reports::registerStatementReports();
     reports::registerStockWindows();
+    reports::registerTradeReportWindows();
 }
 
 }  // namespace app

@@ -38,8 +38,9 @@ void periodCondition(QString& sql, QVariantList& binds, const QString& column,
     binds << day(period->first) << day(period->second.addDays(1));
 }
 
-// Reads the fixed columns as they come and the nine sums as exact texts,
-// with the balance (amounts less what was taken off) after them.
+// Reads the fixed columns as they come and the nine exact sums (held as
+// stored amounts are, four places), with the balance (amounts less what was
+// taken off) after them.
 platform::ReportRows readSums(QSqlQuery& q, QStringList columns, int fixed, const QString& balanceName) {
     for (const Amount& a : kAmounts) columns << QString::fromUtf8(a.sum);
     columns << balanceName;
@@ -54,9 +55,9 @@ platform::ReportRows readSums(QSqlQuery& q, QStringList columns, int fixed, cons
             const db::Decimal v = db::Decimal::fromSqlSum(q.value(fixed + i));
             if (i == 0) amount = v;
             if (i == kSums - 1) taken = v;
-            row << v.toString(4);
+            row << v.toVariant();
         }
-        row << (amount - taken).toString(4);
+        row << (amount - taken).toVariant();
         out.addRow(std::move(row));
     }
     return out;

@@ -11,7 +11,8 @@
 // each invoice or bill of the company's year with what returns, receipts or
 // payments, withheld taxes, advances and discounts took off it, and the sums
 // of those per customer or vendor. Only rows of posted, uncancelled
-// documents count; amounts are exact decimal texts.
+// documents count; the sums are exact, held to four places as amounts are
+// stored.
 namespace reports {
 
 // The ticked, valid filters.

@@ -7,6 +7,7 @@
 #include "documents/accounts/ReceiptWindows.h"
 #include "documents/stock/StockOpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
+#include "documents/production/ProductionWindows.h"
 #include "documents/stock/StockWindows.h"
 #include "documents/purchases/PurchaseReturns.h"
 #include "documents/purchases/PurchaseWindows.h"
@@ -33,6 +34,7 @@ void registerAllWindows() {
     documents::registerDocumentWindows();
     documents::registerOpeningWindows();
     documents::registerStockWindows();
+    documents::registerProductionWindows();
     documents::registerPaymentWindows();
     documents::registerReceiptWindows();
     purchases::registerPurchaseWindows();

@@ -142,24 +142,39 @@ void DocumentForm::buildControls() {
     PostBttn = button("PostBttn", postCaption(false));
     PostBttn->setToolTip(text::kPostTip);
 
-    headerArea_->addWidget(label(QStringLiteral("Serial No")), 0, 0);
+    headerArea_->addWidget(label(params_.serialCaption), 0, 0);
     headerArea_->addWidget(DocNo, 0, 1);
-    headerArea_->addWidget(label(QStringLiteral("Date")), 0, 2);
-    headerArea_->addWidget(TrDate, 0, 3);
+    if (params_.datedDocument) {
+        headerArea_->addWidget(label(QStringLiteral("Date")), 0, 2);
+        headerArea_->addWidget(TrDate, 0, 3);
+    } else {
+        TrDate->hide();
+    }
     headerArea_->addWidget(label(params_.descriptionCaption), 1, 0);
     headerArea_->addWidget(Desc, 1, 1, 1, 3);
-    headerArea_->addWidget(label(params_.jobCaption), 2, 0);
-    headerArea_->addWidget(JobList, 2, 1);
-    headerArea_->addWidget(label(QStringLiteral("Employee Reference")), 2, 2);
-    headerArea_->addWidget(EmpList, 2, 3);
-    auto* flags = new QHBoxLayout();
-    flags->addWidget(PostOpt);
-    flags->addWidget(PostBttn);
-    flags->addWidget(PostPic);
-    flags->addSpacing(24);
-    flags->addWidget(CancelOption);
-    flags->addStretch();
-    headerArea_->addLayout(flags, 3, 0, 1, 4);
+    if (params_.jobAndEmployee) {
+        headerArea_->addWidget(label(params_.jobCaption), 2, 0);
+        headerArea_->addWidget(JobList, 2, 1);
+        headerArea_->addWidget(label(QStringLiteral("Employee Reference")), 2, 2);
+        headerArea_->addWidget(EmpList, 2, 3);
+    } else {
+        JobList->hide();
+        EmpList->hide();
+    }
+    if (params_.postAndCancel) {
+        auto* flags = new QHBoxLayout();
+        flags->addWidget(PostOpt);
+        flags->addWidget(PostBttn);
+        flags->addWidget(PostPic);
+        flags->addSpacing(24);
+        flags->addWidget(CancelOption);
+        flags->addStretch();
+        headerArea_->addLayout(flags, 3, 0, 1, 4);
+    } else {
+        for (QWidget* w : {static_cast<QWidget*>(PostOpt), static_cast<QWidget*>(PostBttn),
+                           static_cast<QWidget*>(PostPic), static_cast<QWidget*>(CancelOption)})
+            w->hide();
+    }
 
     bodyArea_ = new QVBoxLayout();
     outer->addLayout(bodyArea_, 1);
@@ -383,7 +398,7 @@ void DocumentForm::openRef(qint64 tranNo) {
 
 void DocumentForm::showPosted(bool posted) {
     PostBttn->setText(postCaption(posted));
-    PostPic->setVisible(posted);
+    PostPic->setVisible(posted && params_.postAndCancel);
 }
 
 void DocumentForm::showCancelled(bool cancelled) {
@@ -565,6 +580,7 @@ void DocumentForm::ValidateAndSave() {
     in.storedSerial = shownDocNo_;
     in.serialText = DocNo->text();
     in.date = TrDate->date();
+    in.checkDate = params_.datedDocument;
     if (!params_.duplicateSerialText.isEmpty()) in.duplicateText = params_.duplicateSerialText;
     try {
         if (std::optional<Refusal> r = commonChecks(database(), in)) {

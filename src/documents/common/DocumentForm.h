@@ -43,6 +43,10 @@ struct DocumentWindowParams {
     QString descriptionCaption = QStringLiteral("Description");  // beside Desc
     QString jobCaption = QStringLiteral("Job No & Description");  // beside JobList
     int serialMaxDigits = kSerialMaxDigits;  // what the serial box takes from the keyboard
+    bool datedDocument = true;  // false: no date box and no date check (bills of material)
+    bool jobAndEmployee = true;  // false: no job or employee list
+    bool postAndCancel = true;   // false: no Posted and Cancel boxes, no Post button
+    QString serialCaption = QStringLiteral("Serial No");
 };
 
 // The window that edits the stored documents of one type, one at a time:

@@ -40,15 +40,14 @@ struct CommonCheckInput {
     qint64 storedSerial = 0;    // the stored DocNo of the document being edited
     QString serialText;         // the serial box
     QDate date;                 // the date picker
-    bool checkDate = true;      // false for a window without a date (bills of material)
+    bool dateWithinYear = true;  // false: the date is not checked against the year
     // The duplicate message where a window words it otherwise.
     QString duplicateText = text::kDuplicateSerial;
 };
 
 // The checks every document passes before it is written, in their fixed
 // order: a duplicate serial (then the focus goes to the serial box "DocNo"),
-// a date before or after the year (where the window has a date), a serial
-// that is not numeric.
+// a date before or after the year, a serial that is not numeric.
 std::optional<Refusal> commonChecks(const QSqlDatabase& db, const CommonCheckInput& in);
 
 }  // namespace documents

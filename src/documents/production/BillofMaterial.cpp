@@ -42,7 +42,8 @@ DocumentWindowParams BillofMaterial::windowParams() {
     p.serialMaxDigits = 8;
     p.datedDocument = false;
     p.jobAndEmployee = false;
-    p.postAndCancel = false;
+    p.printsAndPosts = false;
+    p.memoDescription = true;  // the remarks take several lines
     p.postsToDashboard = true;
     return p;
 }
@@ -58,7 +59,6 @@ BillofMaterial::BillofMaterial(QWidget* parent) : DocumentForm(windowParams(), p
         }
         return b;
     };
-    Desc->setMaxLength(250);
     ICode = box("ICode", false);
     ICode->setMaxLength(25);
     IName = box("IName", true);
@@ -139,7 +139,7 @@ BillofMaterial::BillofMaterial(QWidget* parent) : DocumentForm(windowParams(), p
     extra->addWidget(CI);
     bodyArea()->addLayout(extra);
 
-    QVector<QWidget*> order = {DocNo, ICode, IName, Desc, Grid, Labour, FOH};
+    QVector<QWidget*> order = {DocNo, ICode, IName, Grid, Labour, FOH};
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     session::startCostTimer();
     resize(960, 720);

@@ -91,7 +91,7 @@ TEST_F(BillOfMaterialTest, SavedFoundAndDeletedWithinItsCompany) {
     EXPECT_EQ(bill->TExc->text(), "8.35");
     EXPECT_EQ(bill->TotalCost->text(), "9.85");
     EXPECT_EQ(bill->AmtWords->text(), "Rupees nine and 85/100 only.");
-    QTest::keyClicks(bill->Desc, "Standard bracket");
+    QTest::keyClicks(bill->DescMemo, "Standard bracket");
 
     // A serial held by another company's bill is taken.
     bill->DocNo->setText("5");
@@ -170,7 +170,7 @@ TEST_F(BillOfMaterialTest, ChecksItsProductAndQuantity) {
     // An unknown code is emptied on leaving the box.
     bill->ICode->setFocus();
     QTest::keyClicks(bill->ICode, "NOPE");
-    bill->Desc->setFocus();
+    bill->Labour->setFocus();
     EXPECT_EQ(bill->ICode->text(), "");
     bill->DocNo->setText("");
     press(bill->SaveBttn);

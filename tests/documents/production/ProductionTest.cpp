@@ -5,6 +5,7 @@
 #include "documents/common/ItemPickList.h"
 #include "platform/MessageBox.h"
 #include "reports/AccountLedger.h"
+#include "reports/StockReports.h"
 #include "reports/TrialBalance.h"
 #include "session/LoginState.h"
 #include "session/RightsCheck.h"
@@ -126,6 +127,12 @@ TEST_F(ProductionTest, ThreeComponentsWithLabourAndOverheadMakeTheProductAtTheir
     EXPECT_EQ(ledger.rows.value(0, "TranNo").toLongLong(), tranNo);
     session::RefreshWeightedCosts();
     EXPECT_EQ(itemCost("P010001"), dec("45.25"));
+    // The production report lists what it brought in.
+    const platform::ReportRows produced = reports::productionRows(conn, session::loginState().FYID, 1,
+                                                                  reports::ProductionKind::Produced, {});
+    ASSERT_EQ(produced.rowCount(), 1);
+    EXPECT_EQ(produced.value(0, "ItemCode").toString(), "P010001");
+    EXPECT_EQ(db::Decimal::fromVariant(produced.value(0, "Quantity")), dec("2"));
 
     // Reopened, the two grids read back; an edit moves stock, ledger and cost.
     press(win->PrevBttn);

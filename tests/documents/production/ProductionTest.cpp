@@ -1,6 +1,8 @@
 #include "documents/production/ProductionFixture.h"
 
 #include "db/Connection.h"
+#include "documents/common/DrillDown.h"
+#include "platform/WindowRegistry.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
 #include "platform/MessageBox.h"
@@ -351,6 +353,26 @@ TEST_F(ProductionTest, OneListServesBothGridsAndTheProductRowStays) {
     win->GridOut->selectRow(0);
     QTest::keyClick(win->GridOut, Qt::Key_Delete);
     EXPECT_EQ(win->productLines().rowCount(), 1);
+}
+
+TEST_F(ProductionTest, ALedgerLineOpensItsProductionInTheWindow) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    enterProduct("P010001", "3", "4");
+    typeCost(win->TotL, "12");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0);
+    const qint64 tranNo = win->LastTranNo;
+    delete win.data();
+    EXPECT_EQ(documents::DrillDownToVoucher(QString::number(tranNo), "42"), documents::DrillDownOutcome::Opened);
+    win = qobject_cast<documents::Production*>(platform::WindowRegistry::instance().find("Production"));
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(win->tranNoOnScreen(), tranNo);
+    EXPECT_EQ(cellOut(C::Quantity), "3.00");
+    EXPECT_EQ(win->TotCOP->text(), "12.00");
+    EXPECT_EQ(session::loginState().LOpen, 0);
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "documents/stock/StockOpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "documents/jobs/JobWindows.h"
+#include "documents/production/ProductionWindows.h"
 #include "documents/stock/StockWindows.h"
 #include "documents/purchases/PurchaseReturns.h"
 #include "documents/purchases/PurchaseWindows.h"
@@ -19,6 +20,7 @@
 #include "reports/StatementReports.h"
 #include "reports/StatementWindows.h"
 #include "reports/StockWindows.h"
+#include "reports/TradeReports.h"
 
 namespace app {
 
@@ -35,6 +37,7 @@ void registerAllWindows() {
     documents::registerJobWindows();
     documents::registerOpeningWindows();
     documents::registerStockWindows();
+    documents::registerProductionWindows();
     documents::registerPaymentWindows();
     documents::registerReceiptWindows();
     purchases::registerPurchaseWindows();
@@ -46,6 +49,7 @@ void registerAllWindows() {
     reports::registerStatementWindows();
     reports::registerStatementReports();
     reports::registerStockWindows();
+    reports::registerTradeReportWindows();
 }
 
 }  // namespace app

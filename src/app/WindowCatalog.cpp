@@ -8,6 +8,7 @@
 #include "documents/stock/StockOpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "documents/jobs/JobWindows.h"
+#include "documents/production/ProductionWindows.h"
 #include "documents/stock/StockWindows.h"
 #include "documents/purchases/PurchaseReturns.h"
 #include "documents/purchases/PurchaseWindows.h"
@@ -16,6 +17,7 @@
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
 #include "reports/LedgerWindows.h"
+#include "reports/SettlementWindows.h"
 #include "reports/StatementReports.h"
 #include "reports/StatementWindows.h"
 #include "reports/StockWindows.h"
@@ -36,6 +38,7 @@ void registerAllWindows() {
     documents::registerJobWindows();
     documents::registerOpeningWindows();
     documents::registerStockWindows();
+    documents::registerProductionWindows();
     documents::registerPaymentWindows();
     documents::registerReceiptWindows();
     purchases::registerPurchaseWindows();
@@ -48,6 +51,7 @@ void registerAllWindows() {
     reports::registerStatementReports();
     reports::registerStockWindows();
     reports::registerTradeReportWindows();
+    reports::registerSettlementWindows();
 }
 
 }  // namespace app

@@ -374,7 +374,7 @@ void DocumentForm::EditingRecord() {
 
 void DocumentForm::openRef(qint64 tranNo) {
     session::LoginState& s = session::loginState();
-    s.LedgerRef = qint32(tranNo);
+    s.LedgerRef = tranNo;
     s.LOpen = -1;
     EditingRecord();
 }
@@ -423,7 +423,7 @@ void DocumentForm::onCancel() {
         NewDocument();
         return;
     }
-    session::loginState().LedgerRef = qint32(shownTranNo_);
+    session::loginState().LedgerRef = shownTranNo_;
     EditingRecord();
 }
 
@@ -523,7 +523,7 @@ bool DocumentForm::repostQuestion() {
         showPosted(false);
         return true;
     }
-    session::loginState().LedgerRef = qint32(shownTranNo_);
+    session::loginState().LedgerRef = shownTranNo_;
     EditingRecord();
     return false;
 }
@@ -546,11 +546,11 @@ bool DocumentForm::listHoldsText(const QComboBox* list) {
     return t.isEmpty() || list->findText(t, Qt::MatchFixedString) >= 0;
 }
 
-int DocumentForm::listId(const QComboBox* list) {
+qint64 DocumentForm::listId(const QComboBox* list) {
     const QString t = list->currentText();
     if (t.isEmpty()) return 0;
     const int i = list->findText(t, Qt::MatchFixedString);
-    return i < 0 ? 0 : list->itemData(i).toInt();
+    return i < 0 ? 0 : list->itemData(i).toLongLong();
 }
 
 void DocumentForm::ValidateAndSave() {
@@ -609,7 +609,7 @@ bool DocumentForm::runSaveDocument() {
     try {
         completeWrite(w);
         const qint64 tranNo = SaveDocument(database(), w);
-        LastTranNo = qint32(tranNo);
+        LastTranNo = tranNo;
         savedTranNo_ = tranNo;
         return true;
     } catch (const DuplicateSerial& e) {

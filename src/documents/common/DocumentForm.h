@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/common/AccountingVoucherPrint.h"
 #include "documents/common/DocumentChecks.h"
+#include "documents/common/DocumentParams.h"
 #include "documents/common/DocumentStore.h"
 #include "documents/common/HeaderList.h"
 #include "documents/common/LineBatch.h"
@@ -22,29 +23,6 @@ class QVBoxLayout;
 
 namespace documents {
 
-// What a document window is made of, besides its own fields and grid.
-struct DocumentWindowParams {
-    QString windowName;  // its registry name and objectName
-    DocumentScope scope;
-    LineTable lineTable;
-    int lineCapacity = 0;
-    int browseRight = 0;          // "<<" and ">>"
-    int postRight = 0;            // enables "Post"; 0 for a type that does not post
-    int accountEditorRight = 12;  // "Accounts"
-    QString accountEditorWindow = QStringLiteral("ModifyAccounts");  // what "Accounts" opens
-    QString duplicateSerialText;  // the duplicate-serial refusal where a window words it otherwise
-    QString caption;              // window title
-    QString heading;
-    QString printCaption = QStringLiteral("Voucher");
-    quint8 printAction = 1;       // the SaveAction of the print button
-    QString findWindow;           // registry name of the find list
-    VoucherLayout voucherLayout = VoucherLayout::Voucher1;
-    bool postsToDashboard = true;  // closing switches the dashboard refresh on
-    QString descriptionCaption = QStringLiteral("Description");  // beside Desc
-    QString jobCaption = QStringLiteral("Job No & Description");  // beside JobList
-    int serialMaxDigits = kSerialMaxDigits;  // what the serial box takes from the keyboard
-};
-
 // The window that edits the stored documents of one type, one at a time:
 // a new document being entered (RecordMode -1) or a stored one (0). Every
 // document window is a DocumentForm with its own parameters, fields, line
@@ -60,7 +38,7 @@ public:
 
     // Window state.
     qint16 RecordMode = -1;
-    qint32 LastTranNo = 0;
+    qint64 LastTranNo = 0;
     quint8 SaveAction = 0;
 
     // Header controls every document has.
@@ -160,7 +138,7 @@ protected:
     // A combo box's typed text is empty or one of its entries.
     static bool listHoldsText(const QComboBox* list);
     // The id bound to the entry the text names, 0 when the text is empty.
-    static int listId(const QComboBox* list);
+    static qint64 listId(const QComboBox* list);
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -18,6 +18,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTextEdit;
 class QTimer;
 class QVBoxLayout;
 
@@ -44,7 +45,8 @@ public:
     // Header controls every document has.
     QLineEdit* DocNo;
     QDateEdit* TrDate;
-    QLineEdit* Desc;
+    QLineEdit* Desc;        // one-line description; nullptr with a memo description
+    QTextEdit* DescMemo;    // the memo description (objectName "Desc"), else nullptr
     QComboBox* JobList;
     QComboBox* EmpList;
     QCheckBox* PostOpt;
@@ -140,6 +142,10 @@ protected:
     // The id bound to the entry the text names, 0 when the text is empty.
     static qint64 listId(const QComboBox* list);
 
+    // The description as stored (plain text) and as shown.
+    QString descriptionText() const;
+    void setDescriptionText(const QString& text);
+
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -162,8 +168,8 @@ private:
     void openRef(qint64 tranNo);
     void unload(bool detachLines);
     void fillList(QComboBox* list, const QString& sql);
-    void selectListEntry(QComboBox* list, int id, const QString& extraText);
-    QString entryText(const QString& sql, int id) const;
+    void selectListEntry(QComboBox* list, qint64 id, const QString& extraText);
+    QString entryText(const QString& sql, qint64 id) const;
     void dropExtraEntries(QComboBox* list);
     bool runSaveDocument();
 

@@ -28,6 +28,18 @@ struct DocumentWindowParams {
     QString descriptionCaption = QStringLiteral("Description");  // beside Desc
     QString jobCaption = QStringLiteral("Job No & Description");  // beside JobList
     int serialMaxDigits = kSerialMaxDigits;  // what the serial box takes from the keyboard
+    QString employeeCaption = QStringLiteral("Employee Reference");  // beside EmpList
+    QString accountEditorCaption = QStringLiteral("Accounts");       // the "Accounts" button
+    bool datesWithinYear = true;  // a date outside the financial year is refused
+    // The delete question, "%1" the serial; empty: the question of a document with ledger lines.
+    QString deleteQuestion;
+    // False for a type that neither prints nor posts nor cancels: no print
+    // button, no posted or cancel flags.
+    bool printsAndPosts = true;
+    // The description as a box of several lines under the header, storing
+    // its plain text (formatted text may be pasted in); else one line.
+    bool memoDescription = false;
+    QString memoHint;  // shown beside a memo description's caption
 };
 
 }  // namespace documents

@@ -872,7 +872,7 @@ TradeValue TradeDocument::currentValue() {
     h.tranNo = RecordMode == 0 ? tranNoOnScreen() : 0;
     h.serialText = DocNo->text();
     h.date = TrDate->date();
-    h.description = Desc->text();
+    h.description = descriptionText();
     h.posted = PostOpt->isChecked();
     h.cancelled = CancelOption->isChecked();
     h.jobId = listHoldsText(JobList) ? std::optional<qint64>(listId(JobList)) : std::nullopt;

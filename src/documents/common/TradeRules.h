@@ -1,7 +1,7 @@
 #pragma once
 #include "db/Decimal.h"
 #include "documents/common/DocumentChecks.h"
-#include "documents/common/DocumentParams.h"
+#include "documents/common/DocumentForm.h"
 #include "documents/common/DocumentStore.h"
 #include "documents/common/SettlementLedger.h"
 #include "documents/common/TradeLines.h"

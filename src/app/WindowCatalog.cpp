@@ -17,6 +17,7 @@
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
 #include "reports/LedgerWindows.h"
+#include "reports/SettlementWindows.h"
 #include "reports/StatementReports.h"
 #include "reports/StatementWindows.h"
 #include "reports/StockWindows.h"
@@ -50,6 +51,7 @@ void registerAllWindows() {
     reports::registerStatementReports();
     reports::registerStockWindows();
     reports::registerTradeReportWindows();
+    reports::registerSettlementWindows();
 }
 
 }  // namespace app

@@ -31,7 +31,8 @@ const Child kChildren[] = {{"journal", runJournalChild},
                            {"payment", runPaymentChild},
                            {"bill", runBillChild},
                            {"invoice", runInvoiceChild},
-                           {"conversion", runConversionChild}};
+                           {"conversion", runConversionChild},
+                           {"production", runProductionChild}};
 }  // namespace
 
 bool runChildIfAsked(int& code) {

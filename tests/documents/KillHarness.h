@@ -17,6 +17,7 @@ int runPaymentChild(const QString& path);
 int runBillChild(const QString& path);
 int runInvoiceChild(const QString& path);
 int runConversionChild(const QString& path);
+int runProductionChild(const QString& path);
 
 // Run from main before the tests: when the program was started as a child,
 // runs it and gives its exit code in `code`.

@@ -91,6 +91,50 @@ QVector<ConversionRow> buildTable() {
     invoicePass.timerName = QStringLiteral("ConvertTimerOGP");
     invoicePass.action = 5;
     t << invoicePass;
+
+    // The delivery challan: each conversion writes a new document; Text10
+    // names the latest invoice, Text9 the latest gate pass.
+    ConversionRow challanInvoice;
+    challanInvoice.sourceType = 94;
+    challanInvoice.targetType = 31;
+    challanInvoice.noteColumn = QStringLiteral("Text10");
+    challanInvoice.posting = ConversionPosting::SalesTax;
+    challanInvoice.alwaysPosted = false;
+    challanInvoice.secondAccount = 40001001;
+    challanInvoice.secondName = QStringLiteral("Sales");
+    challanInvoice.employeeKept = false;
+    challanInvoice.jobKept = true;
+    challanInvoice.locationKept = true;
+    challanInvoice.referencesKept = true;
+    challanInvoice.sourceAsReference2 = true;
+    challanInvoice.buttonName = QStringLiteral("ConvertBttn3");
+    challanInvoice.caption = QStringLiteral("Convert Invoice (Tax)");
+    challanInvoice.timerName = QStringLiteral("ConvertTimerInvoice");
+    challanInvoice.action = 3;
+    challanInvoice.sourceWord = QStringLiteral("delivery challan");
+    t << challanInvoice;
+    ConversionRow challanSimple = challanInvoice;
+    challanSimple.targetType = 32;
+    challanSimple.posting = ConversionPosting::NonTax;
+    challanSimple.buttonName = QStringLiteral("ConvertBttn4");
+    challanSimple.caption = QStringLiteral("Convert Invoice");
+    challanSimple.timerName = QStringLiteral("ConvertTimerInvoice2");
+    challanSimple.action = 4;
+    t << challanSimple;
+    ConversionRow challanPass = challanInvoice;
+    challanPass.targetType = 30;
+    challanPass.noteColumn = QStringLiteral("Text9");
+    challanPass.posting = ConversionPosting::None;
+    challanPass.amount = ConversionAmount::ExclTax;
+    challanPass.alwaysPosted = true;
+    challanPass.secondAccount = 0;
+    challanPass.secondName.clear();
+    challanPass.textsKept = true;
+    challanPass.buttonName = QStringLiteral("ConvertBttn5");
+    challanPass.caption = QStringLiteral("Convert O.G.P.");
+    challanPass.timerName = QStringLiteral("ConvertTimerOGP");
+    challanPass.action = 5;
+    t << challanPass;
     return t;
 }
 
@@ -275,6 +319,11 @@ qint64 convertDocument(const QSqlDatabase& db, const ConversionRow& row, qint64 
         h.d2 = src.text(QStringLiteral("D2"));
         h.d2Date = src.text(QStringLiteral("D2Date"));
     }
+    if (row.sourceAsReference2) {
+        h.d2 = src.text(QStringLiteral("DocNo"));
+        h.d2Date = QDate::fromString(src.text(QStringLiteral("TranDate")).left(10), Qt::ISODate)
+                       .toString(QStringLiteral("dd-MM-yyyy"));
+    }
     h.terms = src.text(QStringLiteral("Nature"));
     if (!src.isNull(QStringLiteral("PartyCode2"))) h.partyCode = src.integer(QStringLiteral("PartyCode2"));
     h.partyName = src.text(QStringLiteral("Text1"));
@@ -300,6 +349,9 @@ qint64 convertDocument(const QSqlDatabase& db, const ConversionRow& row, qint64 
     save.amend = [&](DocumentWrite& w) {
         HeaderValues& hv = w.header;
         if (row.timeOfSupply) hv.set(QStringLiteral("Text6"), c.now.time().toString(QStringLiteral("HH:mm:ss")));
+        if (row.textsKept)
+            for (const char* col : {"Text6", "Text7", "Text8"})
+                hv.set(QString::fromLatin1(col), src.text(QString::fromLatin1(col)));
         if (row.posting == ConversionPosting::None) {
             for (const char* col : {"Discount", "Tax1", "Tax2", "AdditionalTax", "Carriage", "Received"})
                 hv.set(QString::fromLatin1(col), 0);

@@ -34,6 +34,8 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QLocale>
+#include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -194,9 +196,21 @@ void TradeDocument::buildTradeControls() {
     h->addWidget(party, row, 0, 1, 4);
     ++row;
     Terms = textBox(this, "Terms", 250);
-    h->addWidget(label(QStringLiteral("Terms of Payment")), row, 0);
-    h->addWidget(Terms, row, 1, 1, 3);
-    ++row;
+    if (config_.termsShown) {
+        h->addWidget(label(QStringLiteral("Terms of Payment")), row, 0);
+        h->addWidget(Terms, row, 1, 1, 3);
+        ++row;
+    } else {
+        Terms->hide();
+    }
+    for (const TradeTextBox& t : config_.texts) {
+        QLineEdit* b = textBox(this, "", t.maxLength);
+        b->setObjectName(t.name);
+        h->addWidget(label(t.caption), row, 0);
+        h->addWidget(b, row, 1, 1, 3);
+        TextBoxes << b;
+        ++row;
+    }
     LocationList = new QComboBox(this);
     LocationList->setObjectName(QStringLiteral("LocationList"));
     LocationList->setEditable(true);
@@ -253,6 +267,7 @@ void TradeDocument::buildTradeControls() {
                        ItemColumn::Rate, ItemColumn::ValueExclTax, ItemColumn::Tax1Rate, ItemColumn::Tax1Amt,
                        ItemColumn::ValueInclTax};
     auto blanks = [](int n, const char* text) { return QString(n, QLatin1Char(' ')) + QString::fromLatin1(text); };
+    if (!config_.shownLineColumns.isEmpty()) gp.shownColumns = config_.shownLineColumns;
     gp.captions = {{ItemColumn::ItemCode, blanks(5, "Item Code")},   {ItemColumn::Description, blanks(2, "Description")},
                    {ItemColumn::Quantity, blanks(5, "Quantity")},    {ItemColumn::Rate, blanks(9, "Rate")},
                    {ItemColumn::Tax1Amt, blanks(1, "GST Amount")},   {ItemColumn::ValueInclTax, blanks(3, "Value Incl. Tax")}};
@@ -333,6 +348,11 @@ void TradeDocument::buildTradeControls() {
     for (QLineEdit* b : {TExc, GST, TInc}) totalsRow->addWidget(b);
     for (QLineEdit* b : {GrTot, Disc, SED}) b->hide();
     bodyArea()->addLayout(totalsRow);
+    if (!config_.totalsShown) {
+        for (QLineEdit* b : {TExc, GST, TInc}) b->hide();
+        if (QLayoutItem* caption = totalsRow->itemAt(0))
+            if (caption->widget()) caption->widget()->hide();
+    }
 
     auto* amounts = new QGridLayout();
     Carriage = amountBox(this, "Carriage");
@@ -347,8 +367,12 @@ void TradeDocument::buildTradeControls() {
     AmtWords = label(QString());
     AmtWords->setObjectName(QStringLiteral("AmtWords"));
     AmtWords->setWordWrap(true);
-    amounts->addWidget(label(QStringLiteral("Amount in Words:")), 0, 0);
-    amounts->addWidget(AmtWords, 1, 0, 3, 1);
+    if (config_.totalsShown) {
+        amounts->addWidget(label(QStringLiteral("Amount in Words:")), 0, 0);
+        amounts->addWidget(AmtWords, 1, 0, 3, 1);
+    } else {
+        AmtWords->hide();
+    }
     if (amountsShown) {
         amounts->addWidget(label(QStringLiteral("Carriage and Freight ")), 0, 1);
         amounts->addWidget(Carriage, 0, 2);
@@ -369,6 +393,7 @@ void TradeDocument::buildTradeControls() {
     }
     for (QLineEdit* b : {D1, D1Dt, D2, D2Dt, Terms, PartyNameTxt, PartyAddress, PartyTel, PartyGST, PartyNTN})
         b->installEventFilter(this);
+    for (QLineEdit* b : TextBoxes) b->installEventFilter(this);
     if (PartyContact) PartyContact->installEventFilter(this);
 
     // The two account boxes share the pattern; each has its own list.
@@ -477,6 +502,10 @@ void TradeDocument::clearOwnFields() {
     for (QLineEdit* b : {PartyNameTxt, PartyAddress, PartyTel, PartyGST, PartyNTN, Terms}) b->clear();
     if (PartyContact) PartyContact->clear();
     if (Conditions) Conditions->clear();
+    for (int i = 0; i < TextBoxes.size(); ++i)
+        TextBoxes[i]->setText(config_.texts[i].currentTime
+                                  ? QTime::currentTime().toString(QLocale().timeFormat(QLocale::ShortFormat))
+                                  : QString());
     const int loc = LocationList->findData(int(s.SLocation));
     LocationList->setCurrentIndex(loc);
     if (loc < 0) LocationList->setEditText(QString());
@@ -548,6 +577,7 @@ void TradeDocument::fillOwnFields(const db::Recordset& h) {
     ConvLbl->setVisible(anyNote);
     if (PartyContact) PartyContact->setText(h.text(QStringLiteral("Text6")));
     if (Conditions) Conditions->setPlainText(h.text(QStringLiteral("Text8")));
+    for (int i = 0; i < TextBoxes.size(); ++i) TextBoxes[i]->setText(h.text(config_.texts[i].column));
     const QSignalBlocker a(Carriage), b(Received), c(AddTax), d(Discount);
     Discount->setText(amount("Discount"));
     AddTax->setText(amount("AdditionalTax"));
@@ -828,11 +858,17 @@ void TradeDocument::orderDateLookup() {
     const session::LoginState& s = session::loginState();
     try {
         // The typed reference matches literally, letter case aside.
-        const QVariant date = db::scalar(
-            database(),
+        const QString sql =
             QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = ? AND FYID = ? AND CompanyID = ? "
-                           "AND Posted = 1 AND Cancel = 0 AND D1 = ? COLLATE NOCASE ORDER BY TranNo LIMIT 1"),
-            {config_.orderLookupType, s.FYID, s.CompanyID, D1->text()});
+                           "AND Posted = 1 AND Cancel = 0 AND D1 = ? COLLATE NOCASE ORDER BY ");
+        const QVariant date =
+            config_.orderLookupPartyFirst
+                ? db::scalar(database(),
+                             sql + QStringLiteral("CASE WHEN PartyCode2 = ? THEN 0 ELSE 1 END, TranDate, DocNo LIMIT 1"),
+                             {config_.orderLookupType, s.FYID, s.CompanyID, D1->text(),
+                              QVariant(typedCode(PartyCodeTxt->text()).value_or(-1))})
+                : db::scalar(database(), sql + QStringLiteral("TranNo LIMIT 1"),
+                             {config_.orderLookupType, s.FYID, s.CompanyID, D1->text()});
         if (date.isValid() && !date.isNull())
             D1Dt->setText(QDate::fromString(date.toString().left(10), Qt::ISODate).toString(QStringLiteral("dd-MM-yyyy")));
     } catch (const db::DbError&) {
@@ -894,6 +930,7 @@ TradeValue TradeDocument::currentValue() {
     h.partyNTN = PartyNTN->text();
     if (PartyContact) h.contact = PartyContact->text();
     if (Conditions) h.conditions = Conditions->toPlainText();
+    for (int i = 0; i < TextBoxes.size(); ++i) h.texts.insert(config_.texts[i].column, TextBoxes[i]->text());
     h.secondCode = typedCode(IncomeCode->text());
     h.secondName = IncomeAcc->text();
     // The location the box's text names (decision 48: the value shown is the value saved).

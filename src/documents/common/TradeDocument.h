@@ -58,6 +58,7 @@ public:
     QLineEdit* PartyContact = nullptr;      // with a contact box
     QPlainTextEdit* Conditions = nullptr;   // with a conditions box
     QPushButton* TermsDef = nullptr;        // "Set as Default Terms && Conditions"
+    QVector<QLineEdit*> TextBoxes;          // the configured free-text boxes, in their order
 
     // Lines, pick lists and the stock panel.
     ItemLineGrid* Grid;

@@ -148,6 +148,7 @@ void completeTradeWrite(const TradeDocumentConfig& c, TradeValue& v, DocumentWri
         h.set(QString::fromLatin1(col), QString());
     if (c.contactBox) h.set(QStringLiteral("Text6"), th.contact);
     if (c.conditionsBox) h.set(QStringLiteral("Text8"), th.conditions);
+    for (const TradeTextBox& t : c.texts) h.set(t.column, th.texts.value(t.column));
     h.set(QStringLiteral("Text12"), th.typeText);
     if (th.noteType >= 0) h.set(QStringLiteral("Text7"), QString::number(th.noteType));
     h.set(QStringLiteral("Numeric1"), 0);

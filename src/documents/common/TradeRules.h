@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,7 @@ struct TradeHeader {
     QString partyName, partyAddress, partyTel, partyGST, partyNTN;
     QString contact;     // Text6, where the document keeps a contact person
     QString conditions;  // Text8, where it keeps terms and conditions
+    QHash<QString, QString> texts;  // the configured free-text boxes, by column
     std::optional<qint64> secondCode;
     QString secondName;
     std::optional<int> location;  // nothing when the box names no listed location
@@ -91,6 +93,15 @@ struct TradeConversion {
 // What one trade document type is: the common document parameters and every
 // way the trade documents differ, as data. The window reads its layout from
 // it; the rules below read the checks, the posting and the open item.
+// A free-text header box stored in a column of its own ("Vehicle Description " in Text7).
+struct TradeTextBox {
+    QString name;       // objectName
+    QString caption;
+    QString column;
+    int maxLength = 250;
+    bool currentTime = false;  // a new document proposes the time of day
+};
+
 struct TradeDocumentConfig {
     DocumentWindowParams window;  // type, captions, browse and post rights, find list, capacity
 
@@ -119,6 +130,8 @@ struct TradeDocumentConfig {
     QStringList typeEntries;  // the document-type list (Text12); empty: none
     QString receivedCaption = QStringLiteral("Amount Received ");
     int orderLookupType = 93;  // leaving D1 proposes D1Dt from a posted order of this type with that reference; 0: none
+    // Of several orders with that reference, the party's own first (by date, then serial), else the others'.
+    bool orderLookupPartyFirst = false;
     int itemEditorRight = 22;
     bool locationBox = true;    // without: the login's default location
     bool jobBox = true;         // without: no job
@@ -132,6 +145,9 @@ struct TradeDocumentConfig {
     // The document's own save leaves these columns as stored.
     QVector<std::pair<QString, QString>> noteLabels{{QStringLiteral("ConvLbl2"), QStringLiteral("Text10")}};
     QString settingsWindow;  // print settings, no right asked; empty: no button
+    QVector<TradeTextBox> texts;  // free-text boxes under the party frame
+    bool termsShown = true;       // "Terms of Payment" (kept hidden either way)
+    bool totalsShown = true;      // the totals row and the amount in words
 
     // Lines.
     QString quantityField = QStringLiteral("StockOut");
@@ -141,6 +157,7 @@ struct TradeDocumentConfig {
     bool shortStockWarning = true;
     bool withTax = true;  // the narration names the taxes
     bool stockPanel = true;  // the item's stock panel beside the item list
+    QVector<int> shownLineColumns;  // the grid's visible columns; empty: the priced trade grid
 
     // The stock panel's history and the balance box.
     QVector<int> historyTypes;

@@ -1,6 +1,7 @@
 #include "documents/sales/SalesWindows.h"
 
 #include "documents/common/FindForm.h"
+#include "documents/sales/DeliveryChallans.h"
 #include "documents/sales/FindSales.h"
 #include "documents/sales/Quotations.h"
 #include "documents/sales/SaleInvoices.h"
@@ -15,6 +16,8 @@ void registerSalesWindows() {
     r.registerWindow(QStringLiteral("Quotations"), [](QWidget* parent) { return new Quotations(parent); });
     r.registerWindow(QStringLiteral("FindQuotations"),
                      [](QWidget* parent) { return new FindForm(FindQuotations(), parent); });
+    r.registerWindow(QStringLiteral("DeliveryChallans"), [](QWidget* parent) { return new DeliveryChallans(parent); });
+    r.registerWindow(QStringLiteral("FindDC"), [](QWidget* parent) { return new FindForm(FindDC(), parent); });
 }
 
 }  // namespace documents

@@ -18,6 +18,7 @@
 #include "session/LoginState.h"
 #include "session/SharedLists.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace platform {
@@ -7,6 +8,11 @@ namespace platform {
 namespace {
 MessageHandler& handler() {
     static MessageHandler h;
+    return h;
+}
+
+ChoiceHandler& choiceHandler() {
+    static ChoiceHandler h;
     return h;
 }
 
@@ -22,7 +28,26 @@ QMessageBox::StandardButton toQt(Button b) {
 }  // namespace
 
 void setMessageHandler(MessageHandler h) { handler() = std::move(h); }
-void clearMessageHandler() { handler() = nullptr; }
+void clearMessageHandler() {
+    handler() = nullptr;
+    choiceHandler() = nullptr;
+}
+void setChoiceHandler(ChoiceHandler h) { choiceHandler() = std::move(h); }
+
+int chooseOne(QWidget* parent, const QString& text, const QString& title, const QStringList& choices,
+              int preselected) {
+    if (choices.isEmpty()) return -1;
+    MessageRequest r{text, title, Icon::None, int(Button::Ok) | int(Button::Cancel), Button::Ok, choices};
+    if (choiceHandler()) {
+        const int i = choiceHandler()(r);
+        return i >= 0 && i < choices.size() ? i : -1;
+    }
+    bool ok = false;
+    const QString picked = QInputDialog::getItem(parent, title, text, choices,
+                                                 preselected >= 0 && preselected < choices.size() ? preselected : 0,
+                                                 false, &ok);
+    return ok ? int(choices.indexOf(picked)) : -1;
+}
 
 Button showMessage(QWidget* parent, const MessageRequest& r) {
     if (handler()) return handler()(r);
@@ -66,6 +91,10 @@ ScriptedMessages::ScriptedMessages() {
         if (!answers_.isEmpty()) return answers_.takeFirst();
         if (r.buttons & int(Button::Ok)) return Button::Ok;
         return Button::Yes;
+    });
+    setChoiceHandler([this](const MessageRequest& r) {
+        shown_.push_back(r);
+        return choices_.isEmpty() ? 0 : choices_.takeFirst();
     });
 }
 

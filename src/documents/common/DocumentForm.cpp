@@ -78,7 +78,7 @@ DocumentForm::~DocumentForm() {
 void DocumentForm::buildControls() {
     auto* outer = new QVBoxLayout(this);
     heading_ = new QLabel(params_.heading, this);
-    heading_->setObjectName(QStringLiteral("Heading"));
+    heading_->setObjectName(QStringLiteral("Label2"));
     QFont hf = heading_->font();
     hf.setBold(true);
     hf.setPointSize(hf.pointSize() + 4);
@@ -456,7 +456,19 @@ void DocumentForm::onDelete() {
                 .arg(shownDocNo_),
             QStringLiteral("Delete Confirmation"), platform::Icon::None);
         if (!yes) return;
-        deleteDocument(database(), shownTranNo_);
+        std::optional<QString> refused;
+        {
+            db::WriteGuard guard(database());
+            refused = deleteRefusal();
+            if (!refused) {
+                deleteDocument(database(), shownTranNo_);
+                guard.commit();
+            }
+        }
+        if (refused) {
+            platform::inform(this, *refused, QStringLiteral("Cannot Delete"));
+            return;
+        }
     } catch (const db::DbError& e) {
         platform::inform(this, QStringLiteral("The document was not deleted. ") + e.message(),
                          QStringLiteral("Cannot Delete"));
@@ -564,6 +576,7 @@ void DocumentForm::ValidateAndSave() {
     in.adding = RecordMode == -1;
     in.storedSerial = shownDocNo_;
     in.serialText = DocNo->text();
+    in.serialAsText = params_.serialAsText;
     in.date = TrDate->date();
     if (!params_.duplicateSerialText.isEmpty()) in.duplicateText = params_.duplicateSerialText;
     try {
@@ -675,7 +688,10 @@ bool DocumentForm::eventFilter(QObject* watched, QEvent* event) {
                                 k->key() == Qt::Key_Escape;
         if (watched == DocNo && !navigation && !k->text().isEmpty()) {
             const QChar ch = k->text().at(0);
-            if (!serialKeyAccepted(DocNo->text(), ch, params_.serialMaxDigits)) return true;
+            // What is selected goes with the key.
+            QString kept = DocNo->text();
+            if (DocNo->hasSelectedText()) kept.remove(DocNo->selectionStart(), DocNo->selectedText().size());
+            if (!serialKeyAccepted(kept, ch, params_.serialMaxDigits)) return true;
         }
     }
     if (event->type() == QEvent::FocusIn && (watched == DocNo || watched == Desc)) {

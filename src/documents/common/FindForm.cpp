@@ -98,16 +98,16 @@ FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), pa
     FindBttn = new QPushButton(QStringLiteral("FInd"), this);
     FindBttn->setObjectName(QStringLiteral("FindBttn"));
     FindBttn->setAutoDefault(false);
-    RefreshBttn = new QPushButton(QStringLiteral("Refresh"), this);
-    RefreshBttn->setObjectName(QStringLiteral("RefreshBttn"));
-    RefreshBttn->setAutoDefault(false);
+    RefBttn = new QPushButton(QStringLiteral("Refresh"), this);
+    RefBttn->setObjectName(QStringLiteral("RefBttn"));
+    RefBttn->setAutoDefault(false);
     search->addWidget(new QLabel(QStringLiteral("Find"), this));
     search->addWidget(ColList);
     search->addWidget(new QLabel(QStringLiteral("Value"), this));
     search->addWidget(ValueBox, 1);
     search->addWidget(TrDate, 1);
     search->addWidget(FindBttn);
-    search->addWidget(RefreshBttn);
+    search->addWidget(RefBttn);
     outer->addLayout(search);
 
     model_ = new FindModel(params_, this);
@@ -149,7 +149,7 @@ FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), pa
     resize(820, 560);
 
     connect(FindBttn, &QPushButton::clicked, this, &FindForm::onFind);
-    connect(RefreshBttn, &QPushButton::clicked, this, [this] { reload(std::nullopt); });
+    connect(RefBttn, &QPushButton::clicked, this, [this] { reload(std::nullopt); });
     connect(ColList, &QComboBox::currentIndexChanged, this, &FindForm::onChooser);
     connect(TranGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &FindForm::onHeader);
     connect(TranGrid, &QTableView::doubleClicked, this, [this] { openCurrent(); });

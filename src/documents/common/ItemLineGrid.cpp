@@ -369,18 +369,20 @@ bool ItemLineGrid::editAllowed(const QModelIndex& index) {
     const int c = index.column();
     if (c == ItemCode || c == FlowId) return true;
     if (!(model_->flags(index) & Qt::ItemIsEditable)) return false;
+    bool allowed = true;
     if (model_->cellText(index.row(), ItemCode).isEmpty()) {
         platform::inform(this, guardMessage(c), QStringLiteral("Select Inventory Item"));
-        return false;
+        allowed = false;
     }
+    // The discount's own guard follows whether or not the first one spoke.
     if (c == Discount && !model_->cellText(index.row(), DiscRate).isEmpty()) {
         platform::inform(this,
                          QStringLiteral("You cannot enter discount amount, if you have already given discount rate in "
                                         "percent. If you want to give discount amount manually then clear discount rate."),
                          QStringLiteral("Discount Error"));
-        return false;
+        allowed = false;
     }
-    return true;
+    return allowed;
 }
 
 void ItemLineGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

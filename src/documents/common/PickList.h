@@ -101,6 +101,8 @@ protected:
     void attachLineGrid(LineGrid* grid);
     LineGrid* grid() const;
     bool holdsFocus() const { return focus_; }
+    int ownerIndex() const { return owner_; }  // the box owning the list, in attaching order; -1: the grid
+    int attachedBoxes() const { return int(boxes_.size()); }
     // Reads the whole source again (as at start), once the subclass is built.
     void reload() { setFilter(QString()); }
     void setShape(const PickListShape& shape) { shape_ = shape; }

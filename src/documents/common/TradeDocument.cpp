@@ -9,6 +9,7 @@
 #include "documents/common/DocumentWindows.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
+#include "documents/common/SettledDocument.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "session/AppHooks.h"
@@ -79,6 +80,7 @@ DocumentWindowParams tradeWindowParams(DocumentWindowParams p) {
     p.lineTable = itemLineTable();
     p.printCaption = QStringLiteral("Print");
     p.printAction = 2;
+    p.serialMaxDigits = 8;
     return p;
 }
 
@@ -101,7 +103,9 @@ LineRules TradeDocument::lineRules() const {
 void TradeDocument::buildTradeControls() {
     QGridLayout* h = headerArea();
     auto label = [this](const QString& text) { return new QLabel(text, this); };
-    DocNo->setMaxLength(8);
+    // Eight digits typed; a proposed serial shows whole however long it grew.
+    DocNo->setMaxLength(kSerialMaxDigits);
+    PostOpt->hide();  // the posted state shows as the Post button's caption and the picture
 
     int row = 4;
     if (!config_.typeEntries.isEmpty()) {
@@ -209,7 +213,6 @@ void TradeDocument::buildTradeControls() {
     gp.rateColumn = config_.priceField;
     gp.copyTaxRates = true;
     gp.taxAmountsTyped = true;
-    gp.refuseNegative = true;
     const LineRules rules = lineRules();
     gp.computeLine = [rules](LineBatch& b, int r, const QString&) { RecalcLine(b, r, rules); };
     gp.computeLineKeepTax = [rules](LineBatch& b, int r, const QString&) { RecalcLineKeepTax(b, r, rules); };
@@ -236,25 +239,25 @@ void TradeDocument::buildTradeControls() {
     auto* sg = new QGridLayout(StockBox);
     CategoryLbl = label(QString());
     DescriptionLbl = label(QString());
-    PriceCaption = label(config_.priceCaption + QStringLiteral(" ") + session::loginState().CurrencySymbol +
+    PriceLbl = label(config_.priceCaption + QStringLiteral(" ") + session::loginState().CurrencySymbol +
                          QStringLiteral(":"));
-    PriceLbl = label(QString());
+    PriceValue = label(QString());
     StockBalance = label(QString());
     HisParty = label(QString());
     CategoryLbl->setObjectName(QStringLiteral("CategoryLbl"));
     DescriptionLbl->setObjectName(QStringLiteral("DescriptionLbl"));
-    PriceCaption->setObjectName(QStringLiteral("PriceCaption"));
     PriceLbl->setObjectName(QStringLiteral("PriceLbl"));
+    PriceValue->setObjectName(QStringLiteral("PriceValue"));
     StockBalance->setObjectName(QStringLiteral("StockBalance"));
     HisParty->setObjectName(QStringLiteral("HisParty"));
-    for (QLabel* l : {CategoryLbl, DescriptionLbl, PriceCaption, PriceLbl, StockBalance, HisParty})
+    for (QLabel* l : {CategoryLbl, DescriptionLbl, PriceLbl, PriceValue, StockBalance, HisParty})
         l->setParent(StockBox);
     sg->addWidget(new QLabel(QStringLiteral("Category:"), StockBox), 0, 0);
     sg->addWidget(CategoryLbl, 0, 1);
     sg->addWidget(new QLabel(QStringLiteral("Description:"), StockBox), 1, 0);
     sg->addWidget(DescriptionLbl, 1, 1);
-    sg->addWidget(PriceCaption, 2, 0);
-    sg->addWidget(PriceLbl, 2, 1);
+    sg->addWidget(PriceLbl, 2, 0);
+    sg->addWidget(PriceValue, 2, 1);
     sg->addWidget(new QLabel(QStringLiteral("Balance:"), StockBox), 3, 0);
     sg->addWidget(StockBalance, 3, 1);
     sg->addWidget(new QLabel(QStringLiteral("History:"), StockBox), 4, 0);
@@ -315,7 +318,8 @@ void TradeDocument::buildTradeControls() {
     for (QLineEdit* b : {D1, D1Dt, D2, D2Dt, Terms, PartyNameTxt, PartyAddress, PartyTel, PartyGST, PartyNTN})
         b->installEventFilter(this);
 
-    // The two account boxes share the pattern; each has its own list.
+    // The party box and the second account box share one list, which shows
+    // the class of the box that last took the focus.
     PartyList = new AccountPickList(this, PickListParams{config_.partyClass, 200, 6},
                                     PickListNames{QStringLiteral("PartyList"), QStringLiteral("AccCodeTxt"),
                                                   QStringLiteral("PListTimer")});
@@ -323,15 +327,12 @@ void TradeDocument::buildTradeControls() {
     pb.box = PartyCodeTxt;
     pb.next = PartyNameTxt;
     pb.afterChange = [this] { partyChanged(); };
-    PartyList->attachBox(pb);
-    IncomeList = new AccountPickList(this, PickListParams{config_.secondClass, 200, 6},
-                                     PickListNames{QStringLiteral("IncomeList"), QStringLiteral("IncomeCodeTxt"),
-                                                   QStringLiteral("IListTimer2")});
+    PartyList->attachBox(pb, config_.partyClass);
     PickBox ib;
     ib.box = IncomeCode;
     ib.next = IncomeAcc;
     ib.fills = {{QStringLiteral("AccName"), [this](const QString& name) { IncomeAcc->setText(name); }}};
-    IncomeList->attachBox(ib);
+    PartyList->attachBox(ib, config_.secondClass);
 
     // Buttons.
     CA->setText(config_.partyEditorCaption);
@@ -430,6 +431,7 @@ void TradeDocument::clearOwnFields() {
     storedBalance_ = db::Decimal();
     storedPosted_ = storedCounts_ = storedMovesStock_ = false;
     storedKey_.reset();
+    storedParty_.reset();
     AvailableQty = db::Decimal();
     setExtrasEnabled(true);
     if (config_.cleared) config_.cleared(*this);
@@ -437,6 +439,8 @@ void TradeDocument::clearOwnFields() {
 
 void TradeDocument::readOwnData(const db::Recordset& h) {
     storedBalance_ = h.decimal(QStringLiteral("Balance"));
+    storedParty_.reset();
+    if (!h.isNull(QStringLiteral("PartyCode2"))) storedParty_ = h.integer(QStringLiteral("PartyCode2"));
     storedPosted_ = h.boolean(QStringLiteral("Posted"));
     storedCounts_ = storedPosted_ && !h.boolean(QStringLiteral("Cancel"));
     storedMovesStock_ = storedCounts_ && !h.boolean(QStringLiteral("InvLedger"));
@@ -557,12 +561,12 @@ void TradeDocument::ShowItemStock() {
         if (q.next()) {
             CategoryLbl->setText(q.value(0).toString());
             DescriptionLbl->setText(q.value(1).toString());
-            PriceLbl->setText(db::formatNumber(db::Decimal::fromVariant(q.value(2)), QStringLiteral("#,##0.00;(#,##0.00)")));
+            PriceValue->setText(db::formatNumber(db::Decimal::fromVariant(q.value(2)), QStringLiteral("#,##0.00;(#,##0.00)")));
             unit = q.value(3).toString();
         } else {
             CategoryLbl->clear();
             DescriptionLbl->clear();
-            PriceLbl->clear();
+            PriceValue->clear();
         }
         bool any = false;
         const db::Decimal inHand = quantityInHand(database(), item, s.FYID, s.CompanyID, &any);
@@ -752,11 +756,12 @@ void TradeDocument::orderDateLookup() {
     if (D1->text().isEmpty() || config_.orderLookupType == 0) return;
     const session::LoginState& s = session::loginState();
     try {
-        // The typed reference matches literally, letter case aside.
+        // The typed reference matches literally, letter case aside as in every other match.
         const QVariant date = db::scalar(
             database(),
             QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = ? AND FYID = ? AND CompanyID = ? "
-                           "AND Posted = 1 AND Cancel = 0 AND D1 = ? COLLATE NOCASE ORDER BY TranNo LIMIT 1"),
+                           "AND Posted = 1 AND Cancel = 0 AND %1 ORDER BY TranNo LIMIT 1")
+                .arg(db::matchesText(QStringLiteral("D1"))),
             {config_.orderLookupType, s.FYID, s.CompanyID, D1->text()});
         if (date.isValid() && !date.isNull())
             D1Dt->setText(QDate::fromString(date.toString().left(10), Qt::ISODate).toString(QStringLiteral("dd-MM-yyyy")));
@@ -781,16 +786,28 @@ bool TradeDocument::deleteAllowed() {
     if (!DocumentForm::deleteAllowed()) return false;
     // Deleting a settled document would leave its receipts, payments or returns
     // settling nothing: they go first.
-    if (config_.openItem || !storedKey_) return true;
-    const session::LoginState& s = session::loginState();
-    if (!openItemKeySettled(database(), config_.openItemTable, *storedKey_, s.FYID, s.CompanyID, tranNoOnScreen()))
-        return true;
-    platform::inform(this,
-                     QStringLiteral("Payments have been settled against this %1, so it cannot be deleted. Delete "
-                                    "them first.")
-                         .arg(config_.documentWord),
-                     QStringLiteral("Cannot Delete"));
+    std::optional<QString> why;
+    try {
+        why = deleteRefusal();
+    } catch (const db::DbError& e) {
+        why = e.message();
+    }
+    if (!why) return true;
+    platform::inform(this, *why, QStringLiteral("Cannot Delete"));
     return false;
+}
+
+std::optional<SettledDocument> TradeDocument::settledDocument() const {
+    if (config_.openItem || !storedKey_) return std::nullopt;
+    const session::LoginState& s = session::loginState();
+    return SettledDocument{config_.openItemTable, *storedKey_, tranNoOnScreen(), s.FYID, s.CompanyID,
+                           config_.documentWord};
+}
+
+std::optional<QString> TradeDocument::deleteRefusal() {
+    const std::optional<SettledDocument> d = settledDocument();
+    if (!d) return std::nullopt;
+    return settledDeleteRefusal(database(), *d);
 }
 
 std::optional<InvoiceKey> TradeDocument::openItemKey() const {
@@ -821,6 +838,9 @@ std::optional<Refusal> TradeDocument::ownChecks() {
     if (!listHoldsText(EmpList))
         return Refusal{QStringLiteral(
             "Select a correct employee or leave it blank if you do not want to save an employee reference.")};
+    // Nothing below zero on a line, said as such (the grid takes what is typed).
+    if (const std::optional<QString> why = negativeLineText(lines(), config_.quantityField))
+        return Refusal{*why};
     // A net total below zero first: against it every amount received reads as too much.
     if (totals_.netTotal < db::Decimal())
         return Refusal{QStringLiteral("The net total of this %1 is below zero. Correct the carriage or the lines "
@@ -844,6 +864,9 @@ std::optional<Refusal> TradeDocument::ownChecks() {
             return Refusal{QStringLiteral("Payments have been settled against this %1, so its serial, date and party "
                                           "cannot be changed.")
                                .arg(config_.documentWord)};
+        if (const std::optional<SettledDocument> d = settledDocument())
+            if (const std::optional<QString> why = settledSaveRefusal(database(), *d, settledSave()))
+                return Refusal{*why};
         if (key && !config_.openItem && !CancelOption->isChecked() &&
             openItemKeyTaken(database(), config_.openItemTable, *key, s.FYID, s.CompanyID, tranNoOnScreen()))
             return Refusal{QStringLiteral("Another %1 of this party with the same %2 and date is already stored, so "
@@ -859,13 +882,26 @@ std::optional<Refusal> TradeDocument::ownChecks() {
     return std::nullopt;
 }
 
+SettledDocumentSave TradeDocument::settledSave() const {
+    SettledDocumentSave c;
+    c.storedCounts = storedCounts_;
+    c.posted = PostOpt->isChecked();
+    c.cancelled = CancelOption->isChecked();
+    c.netTotal = totals_.netTotal;
+    c.received = totals_.received;
+    return c;
+}
+
 bool TradeDocument::confirmSave() {
     if (!config_.creditLimitQuestion) return true;
     if (Balance->text() == QStringLiteral("0.00") || PartyCreditLimit <= db::Decimal()) return true;
     // What stays on credit now, on top of what the party owes without this
-    // document: its stored balance is in the party's balance only when it counts.
+    // document: its stored balance is in the party's balance only when it counts,
+    // and only in the balance of the party it was stored under.
+    const bool sameParty = storedParty_ && typedCode(PartyCodeTxt->text()) == storedParty_;
     const db::Decimal projected =
-        amountOf(Balance) + PartyBalanceValue - (RecordMode == 0 && storedCounts_ ? storedBalance_ : db::Decimal());
+        amountOf(Balance) + PartyBalanceValue -
+        (RecordMode == 0 && storedCounts_ && sameParty ? storedBalance_ : db::Decimal());
     if (projected <= PartyCreditLimit) return true;
     return platform::askYesNo(
         this, QStringLiteral("This will increase the balance of party from assigned credit limit. Do you want to continue?"),
@@ -877,7 +913,9 @@ void TradeDocument::completeWrite(DocumentWrite& w) {
     HeaderCancel = CancelOption->isChecked() ? 1 : 0;
     HeaderJobID = qint16(listId(JobList));
     HeaderEmpID = qint16(listId(EmpList));
-    const int location = LocationList->currentData().toInt();
+    // The location the box shows, typed or chosen: the checks passed on its text.
+    const int location =
+        LocationList->itemData(LocationList->findText(LocationList->currentText(), Qt::MatchFixedString)).toInt();
     const std::optional<qint64> party = typedCode(PartyCodeTxt->text());
     const std::optional<qint64> second = typedCode(IncomeCode->text());
     HeaderValues& h = w.header;
@@ -937,6 +975,14 @@ void TradeDocument::completeWrite(DocumentWrite& w) {
     f.reference = D1->text();
     f.reference2 = D2->text();
     w.ledgerLines = config_.ledgerLines ? config_.ledgerLines(f) : tradeLedgerLines(config_.posting, f);
+
+    // Settled elsewhere since the checks: asked again inside the save.
+    if (const std::optional<SettledDocument> d = settledDocument()) {
+        const SettledDocumentSave change = settledSave();
+        w.afterLines = [doc = *d, change](const QSqlDatabase& conn, qint64) {
+            if (const std::optional<QString> why = settledSaveRefusal(conn, doc, change)) throw db::DbError(*why);
+        };
+    }
 
     w.openItemTable = agingTableName(config_.openItemTable);
     w.openItems = QVector<QVariantMap>();

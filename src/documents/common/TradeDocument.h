@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/common/DocumentForm.h"
+#include "documents/common/SettledDocument.h"
 #include "documents/common/TradeLines.h"
 #include "documents/common/TradePosting.h"
 
@@ -153,13 +154,12 @@ public:
     // Lines, pick lists and the stock panel.
     ItemLineGrid* Grid;
     ItemPickList* ItemCodes;     // ItemCodeList, InvCodeTxt, IListTimer
-    AccountPickList* PartyList;  // the party box's list
-    AccountPickList* IncomeList; // the second account box's list
+    AccountPickList* PartyList;  // the list of the party box and the second account box
     QFrame* StockBox;
     QLabel* CategoryLbl;
     QLabel* DescriptionLbl;
-    QLabel* PriceCaption;
     QLabel* PriceLbl;
+    QLabel* PriceValue;
     QLabel* StockBalance;
     QLabel* HisParty;
     QTableWidget* DetailGrid;
@@ -220,6 +220,7 @@ protected:
     std::optional<Refusal> ownChecks() override;
     bool confirmSave() override;
     bool deleteAllowed() override;
+    std::optional<QString> deleteRefusal() override;
     void completeWrite(DocumentWrite& write) override;
     void afterSave(quint8 action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -241,6 +242,8 @@ private:
     void amountBoxLeft(QLineEdit* box);
     void orderDateLookup();
     std::optional<InvoiceKey> openItemKey() const;
+    std::optional<SettledDocument> settledDocument() const;
+    SettledDocumentSave settledSave() const;
 
     TradeDocumentConfig config_;
     TradeTotals totals_;
@@ -253,6 +256,7 @@ private:
     bool storedCounts_ = false;       // posted and not cancelled
     bool storedMovesStock_ = false;   // and its lines count in stock
     std::optional<InvoiceKey> storedKey_;
+    std::optional<qint64> storedParty_;  // the party the stored document was saved under
     QVector<qint64> pendingConversion_;  // per conversion: the saved TranNo awaiting its tick, 0 none
 };
 

@@ -69,7 +69,14 @@ qint64 ReturnFixture::storeTrade(int tranType, qint64 serial, const QDate& date,
     w.openItemTable = documents::agingTableName(table);
     w.openItems = QVector<QVariantMap>{documents::openItemRow(
         documents::invoiceItem(tranType, serial, date, party, amount, db::Decimal(), db::Decimal(), vendorInv), table)};
-    return documents::SaveDocument(conn, w);
+    // It sold (or bought) 50 of each item, moving no stock, so the stock figures stay the returns' own.
+    w.header.set("InvLedger", 1);
+    const qint64 tranNo = documents::SaveDocument(conn, w);
+    for (const char* item : {"A010001", "A010002"})
+        db::exec(conn, QString("INSERT INTO StockFlow (TranNo, Serial, ItemCode, %1) VALUES (?, ?, ?, 50)")
+                           .arg(sale ? "StockOut" : "StockIn"),
+                 {tranNo, item[6] == '1' ? 1 : 2, item});
+    return tranNo;
 }
 
 documents::TradeDocument* ReturnFixture::open(const QString& window) { return openWindow(window); }

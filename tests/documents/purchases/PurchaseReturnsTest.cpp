@@ -156,9 +156,6 @@ TEST_F(PurchaseReturnWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
          "Amount received cannot be greater then the total receivable."},
         {"CustomerAsVendor", [](documents::TradeDocument& w) { type(w.PartyCodeTxt, "12001005"); },
          "The account in the vendor box is not a vendor. Select a vendor from the list."},
-        {"TwoBills", [](documents::TradeDocument& w) { type(w.D2, "9"); },
-         "More than one posted purchase bill 9 of this vendor is stored in this year, so the debit note cannot be "
-         "set against one of them."},
         {"UnpostedBill", [](documents::TradeDocument& w) { type(w.D2, "10"); },
          "No posted purchase bill 10 of this vendor is stored in this year. A debit note must name a posted, "
          "uncancelled purchase bill of its vendor."},

@@ -212,9 +212,6 @@ TEST_F(SaleReturnWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
         {"OtherCustomersInvoice", [](documents::TradeDocument& w) { type(w.PartyCodeTxt, "12001006"); },
          "No posted sale invoice 9 of this customer is stored in this year. A credit note must name a posted, "
          "uncancelled sale invoice of its customer."},
-        {"TwoInvoices", [](documents::TradeDocument& w) { type(w.D1, "9"); },
-         "More than one posted sale invoice 9 of this customer is stored in this year, so the credit note cannot be "
-         "set against one of them."},
         {"UnpostedInvoice", [](documents::TradeDocument& w) { type(w.D1, "10"); },
          "No posted sale invoice 10 of this customer is stored in this year. A credit note must name a posted, "
          "uncancelled sale invoice of its customer."},
@@ -224,6 +221,85 @@ TEST_F(SaleReturnWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
     };
     expectRefusalsInOrder(faults);
     EXPECT_EQ(rows("Transactions", "TranType = 35"), 1);
+}
+
+// Invoice 7 sold 50 bolts and 50 nuts for 1,000.00; a first note takes back 30 bolts (487.00).
+TEST_F(SaleReturnWindow, TheNotesOnAnInvoiceTakeBackNoMoreThanItSold) {
+    ASSERT_TRUE(open("SaleReturns"));
+    Note first;
+    first.lines = {{"A010001", "30"}};
+    const qint64 t = save(first);
+    ASSERT_GT(t, 0);
+    ASSERT_EQ(amount("SELECT TrAmount FROM Transactions WHERE TranNo = ?", {t}), Decimal::fromString("487"));
+    const QString beyond = "With this credit note, %1 would be returned on sale invoice 7, whose net total is 1,000.00.";
+    const struct {
+        const char* name;
+        QVector<QPair<QString, QString>> lines;
+        bool rateAdjustment;
+        QString refusal;  // empty: saved
+    } cases[] = {
+        {"bolts beyond those sold", {{"A010001", "21"}}, false,
+         "With this credit note, 51.00 of Bolt would be returned on sale invoice 7, which has 50.00 of it."},
+        {"amount beyond the net total", {{"A010002", "2"}}, false, beyond.arg("1,097.00")},
+        {"a rate adjustment moves no goods", {{"A010001", "21"}}, true, ""},
+    };
+    for (const auto& c : cases) {
+        press(win->CancelBttn);
+        Note n;
+        n.lines = c.lines;
+        enter(n);
+        if (c.rateAdjustment) win->NoteType->setCurrentIndex(1);
+        platform::ScriptedMessages boxes;
+        const int before = rows("Transactions", "TranType = 35");
+        press(win->SaveBttn);
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(boxes.count(), 0) << c.name << ": " << boxes.last().text.toStdString();
+            EXPECT_EQ(rows("Transactions", "TranType = 35"), before + 1) << c.name;
+        } else {
+            ASSERT_EQ(boxes.count(), 1) << c.name;
+            EXPECT_EQ(boxes.last().text, c.refusal) << c.name;
+            EXPECT_EQ(boxes.last().title, "Cannot Save") << c.name;
+            EXPECT_EQ(rows("Transactions", "TranType = 35"), before) << c.name;
+        }
+    }
+    // The first note edited counts itself once.
+    session::loginState().LedgerRef = qint32(t);
+    win->EditingRecord();
+    platform::ScriptedMessages boxes;
+    press(win->SaveBttn);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+TEST_F(SaleReturnWindow, ASerialOfBothKindsOfInvoiceIsChosenFromAList) {
+    ASSERT_TRUE(open("SaleReturns"));
+    storeTrade(32, 9, inYear(8), kGamma, "100");
+    storeTrade(31, 9, inYear(9), kGamma, "300");
+    Note n;
+    n.reference = "9";
+    n.lines = {{"A010001", "1"}};
+    enter(n);
+    {
+        platform::ScriptedMessages boxes;
+        boxes.choose(-1);
+        press(win->SaveBttn);
+        ASSERT_EQ(boxes.count(), 2);
+        const platform::MessageRequest& list = boxes.shown()[0];
+        EXPECT_EQ(list.title, "Choose the sale invoice");
+        EXPECT_EQ(list.text, "The sale invoice 9 of this customer is stored both with and without sales tax. Choose "
+                             "the one this credit note returns.");
+        EXPECT_EQ(list.choices, (QStringList{"Sale invoice 9 without sales tax, " + inYear(8).toString("dd-MM-yyyy") + ", 100.00",
+                                             "Sale invoice 9 with sales tax, " + inYear(9).toString("dd-MM-yyyy") + ", 300.00"}));
+        EXPECT_EQ(boxes.last().text, "Choose the sale invoice this credit note returns.");
+        EXPECT_EQ(rows("Transactions", "TranType = 35"), 0);
+    }
+    platform::ScriptedMessages boxes;
+    boxes.choose(1);
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    const qint64 t = lastOf(35);
+    EXPECT_EQ(value("SELECT D1Date FROM Transactions WHERE TranNo = ?", {t}).toString(), inYear(9).toString("dd-MM-yyyy"));
+    EXPECT_EQ(value("SELECT TranDate FROM AgingDr WHERE TranNo = ?", {t}).toString().left(10),
+              inYear(9).toString(Qt::ISODate));
 }
 
 TEST_F(SaleReturnWindow, ThePrintedCreditNoteReadsTheSavedNote) {

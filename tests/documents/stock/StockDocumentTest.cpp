@@ -524,6 +524,20 @@ TEST_F(StockDocumentTest, AdjustmentWindowsRecomputeCostsAsTheyOpenAndTheSerialB
     EXPECT_EQ(win->DocNo->text(), "12345678");
 }
 
+TEST_F(StockDocumentTest, AnAdjustmentTakesTheCostAsItStandsWhenTheLineIsFilled) {
+    session::setCostTimerHook([] {});
+    for (const char* window : {"AddInventory", "ReduceInventory"}) {
+        open(window);
+        // The cost pass has moved the cost since the item list was read at login.
+        db::exec(conn, "UPDATE StockLevel3 SET ValuationCost2 = 30 WHERE ItemCode = 'A010001'");
+        enterLines({{"A010001", "2"}});
+        EXPECT_EQ(cell(0, C::Rate), "30.00") << window;
+        db::exec(conn, "UPDATE StockLevel3 SET ValuationCost2 = 4 WHERE ItemCode = 'A010001'");
+        delete win.data();
+    }
+    session::setCostTimerHook({});
+}
+
 TEST_F(StockDocumentTest, NextOnANewDocumentAndADrillDownToAMissingDocumentSayItOnce) {
     open("ReduceInventory");
     enterLines({{"A010001", "1"}});

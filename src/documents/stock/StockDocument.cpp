@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "documents/common/AccountPickList.h"
 #include "documents/common/AmountToWords.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
@@ -17,12 +18,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace documents {
@@ -71,7 +74,35 @@ StockWindowParams adjustment(bool add) {
     return s;
 }
 
+StockWindowParams note(bool issue) {
+    StockWindowParams s;
+    s.document = common(issue ? QStringLiteral("MaterialIssues") : QStringLiteral("ProductionNotes"),
+                        issue ? stock::kIssueType : stock::kProductionType,
+                        issue ? QStringLiteral("Material Issue Notes") : QStringLiteral("Production Notes"),
+                        issue ? QStringLiteral("MATERIAL ISSUE NOTES") : QStringLiteral("PRODUCTION NOTES"));
+    s.document.lineCapacity = stock::kNoteLineCapacity;
+    s.document.browseRight = issue ? 131 : 134;
+    s.document.postRight = issue ? 175 : 173;
+    s.document.findWindow = issue ? QStringLiteral("FindMaterialIssues") : QStringLiteral("FindProductionNotes");
+    s.document.printCaption = QStringLiteral("Voucher");
+    s.document.printAction = 2;
+    s.quantityField = issue ? QStringLiteral("StockOut") : QStringLiteral("StockIn");
+    s.rateColumn = QStringLiteral("ValuationCost2");
+    s.itemButtonCaption = QStringLiteral("Items");
+    s.voucher = true;
+    s.startsCostTimer = true;
+    s.note = true;
+    s.referenceCaption = issue ? QStringLiteral("Requisition No.") : QStringLiteral("Reference No.");
+    s.printReferenceWidth = issue ? 1440 : 1296;
+    s.printCaption = issue ? QStringLiteral("Material Issue Note") : QStringLiteral("Production Note");
+    s.printTitle = issue ? QStringLiteral("MATERIAL ISSUE NOTE") : QStringLiteral("PRODUCTION NOTE");
+    return s;
+}
+
 }  // namespace
+
+StockWindowParams StockDocument::materialIssues() { return note(true); }
+StockWindowParams StockDocument::productionNotes() { return note(false); }
 
 StockWindowParams StockDocument::addInventory() { return adjustment(true); }
 StockWindowParams StockDocument::reduceInventory() { return adjustment(false); }
@@ -126,6 +157,7 @@ StockDocument::StockDocument(StockWindowParams params, QWidget* parent)
         h->addWidget(label(QStringLiteral("Inventory Location")), 4, 0);
         h->addWidget(LocationList, 4, 1);
     }
+    if (stock_.note) buildNoteHeader();
 
     Desc->setMaxLength(250);
 
@@ -194,8 +226,9 @@ StockDocument::StockDocument(StockWindowParams params, QWidget* parent)
     } catch (const db::DbError& e) {
         platform::inform(this, e.message(), stock_.document.caption);
     }
-    // Serial, date, location(s), job(s), employee, the lines, remarks, cancel.
+    // Serial, date, (reference, accounts,) location(s), job(s), employee, the lines, remarks, cancel.
     QVector<QWidget*> order = {DocNo, TrDate};
+    if (stock_.note) order << D1 << CodeFrom << AccFrom << CodeTo << AccTo;
     if (stock_.transfer) order << LocationList1 << LocationList2 << JobList << JobList2;
     else order << LocationList << JobList;
     order << EmpList << Grid << Desc << CancelOption;
@@ -204,6 +237,51 @@ StockDocument::StockDocument(StockWindowParams params, QWidget* parent)
     if (stock_.startsCostTimer) session::startCostTimer();
     resize(960, 680);
     loadWindow();
+}
+
+void StockDocument::buildNoteHeader() {
+    QGridLayout* h = headerArea();
+    auto label = [this](const QString& text) { return new QLabel(text, this); };
+    auto box = [this](const char* name, int length) {
+        auto* b = new QLineEdit(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setMaxLength(length);
+        return b;
+    };
+    D1 = box("D1", 100);
+    D1->installEventFilter(this);
+    CodeFrom = box("CodeFrom", 8);
+    CodeTo = box("CodeTo", 8);
+    AccFrom = box("AccFrom", 32767);
+    AccTo = box("AccTo", 32767);
+    for (QLineEdit* b : {AccFrom, AccTo}) b->setReadOnly(true);
+    h->addWidget(label(stock_.referenceCaption), 4, 2);
+    h->addWidget(D1, 4, 3);
+    h->addWidget(label(QStringLiteral("Debit Account ")), 5, 0);
+    h->addWidget(CodeFrom, 5, 1);
+    h->addWidget(AccFrom, 5, 2, 1, 2);
+    h->addWidget(label(QStringLiteral("Credit Account ")), 6, 0);
+    h->addWidget(CodeTo, 6, 1);
+    h->addWidget(AccTo, 6, 2, 1, 2);
+    // One list serves both code boxes; a typed code of any account is taken.
+    AccCodes = new AccountPickList(this, PickListParams{stock::kNoteAccountClass, 200, 6},
+                                   PickListNames{QStringLiteral("AccCodeList"), QStringLiteral("ACodeTxt"),
+                                                 QStringLiteral("AListTimer")});
+    const auto attach = [this](QLineEdit* code, QLineEdit* name) {
+        PickBox b;
+        b.box = code;
+        b.fills = {{QStringLiteral("AccName"), [name](const QString& n) { name->setText(n); }}};
+        b.next = name;
+        AccCodes->attachBox(b);
+    };
+    attach(CodeFrom, AccFrom);
+    attach(CodeTo, AccTo);
+}
+
+bool StockDocument::eventFilter(QObject* watched, QEvent* event) {
+    if (D1 && watched == D1 && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, D1, [this] { D1->selectAll(); });
+    return DocumentForm::eventFilter(watched, event);
 }
 
 StockDocument::~StockDocument() { Grid->unbind(); }
@@ -237,6 +315,11 @@ void StockDocument::clearOwnFields() {
                 JobList2->addItem(JobList->itemText(i), JobList->itemData(i));
         JobList2->setCurrentIndex(-1);
         JobList2->setEditText(QString());
+    }
+    if (stock_.note) {
+        // Emptying a code box empties its name box.
+        for (QLineEdit* b : {D1, CodeFrom, CodeTo}) b->clear();
+        for (QLineEdit* b : {AccFrom, AccTo}) b->clear();
     }
     Grid->SerialTxt->hide();
 }
@@ -274,6 +357,15 @@ void StockDocument::fillOwnFields(const db::Recordset& header) {
     } else {
         select(LocationList, int(header.integer(QStringLiteral("LocationTo"))));
     }
+    if (stock_.note) {
+        D1->setText(header.text(QStringLiteral("D1")));
+        const auto code = [&header](const char* column) {
+            const QVariant v = header.value(QString::fromLatin1(column));
+            return v.isNull() || v.toLongLong() == 0 ? QString() : QString::number(v.toLongLong());
+        };
+        CodeFrom->setText(code("PartyCode"));
+        CodeTo->setText(code("PartyCode2"));
+    }
 }
 
 void StockDocument::recomputeTotals() {
@@ -309,6 +401,10 @@ std::optional<Refusal> StockDocument::ownChecks() {
     }
     lists << check(EmpList, true, stock::text::kEmployee);
     if (std::optional<Refusal> r = stock::firstListRefusal(lists)) return r;
+    if (stock_.note) {
+        if (AccFrom->text().isEmpty()) return Refusal{stock::text::kDebitAccount};
+        if (AccTo->text().isEmpty()) return Refusal{stock::text::kCreditAccount};
+    }
     recomputeTotals();
     if (totalTooLarge_) return Refusal{stock::text::kTotalTooLarge};
     return stock::negativeRefusal(lines(), stock_.quantityField, total_);
@@ -331,6 +427,12 @@ void StockDocument::completeWrite(DocumentWrite& w) {
         w.afterLines = [to, toJob](const QSqlDatabase& db, qint64 tranNo) {
             stock::writeTransferInLines(db, tranNo, to, toJob);
         };
+    } else if (stock_.note) {
+        w.header.set(QStringLiteral("D1"), D1->text());
+        w.header.set(QStringLiteral("PartyCode"), CodeFrom->text().toLongLong());
+        w.header.set(QStringLiteral("PartyCode2"), CodeTo->text().toLongLong());
+        w.ledgerLines = stock::noteLedgerLines({CodeFrom->text().toLongLong(), AccFrom->text()},
+                                               {CodeTo->text().toLongLong(), AccTo->text()}, shown, Desc->text());
     } else {
         w.ledgerLines = stock::adjustmentLedgerLines(stock_.document.scope.tranType, shown, Desc->text());
     }
@@ -363,6 +465,7 @@ void StockDocument::printDocument() {
         f.locationFrom = LocationList->currentText();
     }
     f.remarks = Desc->text();
+    if (D1) f.reference = D1->text();
     f.words = AmtWords->text();
     f.cancelled = CancelOption->isChecked();
     const platform::ReportData data = stockPrintData(lines(), stock_.quantityField);

@@ -4,11 +4,13 @@
 
 class QComboBox;
 class QLabel;
+class QEvent;
 class QLineEdit;
 class QPushButton;
 
 namespace documents {
 
+class AccountPickList;
 class ItemLineGrid;
 class ItemPickList;
 
@@ -21,6 +23,11 @@ struct StockWindowParams {
     bool transfer = false;      // from and to location and job; mirrored in-lines, no ledger lines
     bool voucher = false;       // a "Voucher" button beside "Print"
     bool startsCostTimer = false;
+    // A material issue or production note: the reference box D1, the debit
+    // and credit accounts, and two ledger lines of the total between them.
+    bool note = false;
+    QString referenceCaption;  // beside D1, on screen and on the print
+    int printReferenceWidth = 1440;  // twips of the printed reference caption
     // The printed document.
     QString printCaption;  // the preview's caption
     QString printTitle;
@@ -28,8 +35,9 @@ struct StockWindowParams {
     bool serialHeadingCentred = true;
 };
 
-// An add or reduce inventory adjustment or a transfer between locations: a
-// document window with the 200-line item grid, one total and its words.
+// An add or reduce inventory adjustment, a transfer between locations, or a
+// material issue or production note: a document window with the item grid
+// (200 lines, 500 on the notes), one total and its words.
 class StockDocument final : public DocumentForm {
     Q_OBJECT
 public:
@@ -39,6 +47,8 @@ public:
     static StockWindowParams addInventory();
     static StockWindowParams reduceInventory();
     static StockWindowParams inventoryTransfers();
+    static StockWindowParams materialIssues();
+    static StockWindowParams productionNotes();
 
     const StockWindowParams& stockParams() const { return stock_; }
 
@@ -48,6 +58,14 @@ public:
     QComboBox* LocationList1 = nullptr;
     QComboBox* LocationList2 = nullptr;
     QComboBox* JobList2 = nullptr;
+    // The notes: the reference and the two accounts, whose one pick list
+    // AccCodeList (ACodeTxt, AListTimer) offers the purchases-and-costs class.
+    QLineEdit* D1 = nullptr;
+    QLineEdit* CodeFrom = nullptr;
+    QLineEdit* AccFrom = nullptr;
+    QLineEdit* CodeTo = nullptr;
+    QLineEdit* AccTo = nullptr;
+    AccountPickList* AccCodes = nullptr;
     ItemLineGrid* Grid;
     ItemPickList* ItemCodes;  // ItemCodeList, InvCodeTxt, IListTimer
     QLineEdit* TInc;
@@ -69,10 +87,12 @@ protected:
     void afterSave(quint8 action) override;
     QPushButton* printKeyButton() const override { return PrintDoc; }
     void toolbarEnabledChanged(bool on) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QComboBox* makeList(const char* name);
     QComboBox* fromLocation() const { return stock_.transfer ? LocationList1 : LocationList; }
+    void buildNoteHeader();
     void onItemEditor();
     void printDocument();
 

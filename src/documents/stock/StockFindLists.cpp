@@ -75,4 +75,39 @@ FindListParams FindTransfers() {
     return s;
 }
 
+namespace {
+
+FindListParams note(bool issue) {
+    FindListParams s = stockFindList(
+        issue ? QStringLiteral("FindMaterialIssues") : QStringLiteral("FindProductionNotes"),
+        issue ? stock::kIssueType : stock::kProductionType,
+        issue ? QStringLiteral("Find Material Issue Notes") : QStringLiteral("Find Production notes"),
+        issue ? QStringLiteral("MATERIAL ISSUE NOTES") : QStringLiteral("PRODUCTION NOTES"));
+    s.headerColumns.prepend(QStringLiteral("D1"));
+    s.fields.insert(2, FindField{issue ? QStringLiteral("Requisition No.") : QStringLiteral("Reference No."),
+                                 FindKind::TextContained, QStringLiteral("D1"),
+                                 issue ? QStringLiteral("Give requisition no. to find.")
+                                       : QStringLiteral("Give reference no. to find.")});
+    s.requiredLookups = {locationLookup(QStringLiteral("LocationFrom"), QStringLiteral("Location"))};
+    s.columns = {
+        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
+        {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true},
+        {issue ? QStringLiteral("Requisition No.") : QStringLiteral(" Reference No."), QStringLiteral("D1"), {}, false},
+        {QStringLiteral("Remarks"), QStringLiteral("Desc"), {}, false},
+        {QStringLiteral("Inventory Location"), QStringLiteral("Location"), {}, false},
+        {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), findAmountText, false},
+        {QString(4, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), findFlagText(QStringLiteral("Posted")), false},
+        {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")),
+         false},
+    };
+    s.browseRight = issue ? 131 : 134;
+    s.documentWindow = issue ? QStringLiteral("MaterialIssues") : QStringLiteral("ProductionNotes");
+    return s;
+}
+
+}  // namespace
+
+FindListParams FindMaterialIssues() { return note(true); }
+FindListParams FindProductionNotes() { return note(false); }
+
 }  // namespace documents

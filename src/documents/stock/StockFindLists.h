@@ -3,9 +3,12 @@
 
 namespace documents {
 
-// The find lists of add and reduce adjustments and of transfers.
+// The find lists of add and reduce adjustments, of transfers, and of
+// material issue and production notes.
 FindListParams FindAddAdjustments();
 FindListParams FindReduceAdjustments();
 FindListParams FindTransfers();
+FindListParams FindMaterialIssues();
+FindListParams FindProductionNotes();
 
 }  // namespace documents

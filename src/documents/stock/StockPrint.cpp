@@ -63,15 +63,19 @@ platform::ReportLayout stockPrintLayout(const StockWindowParams& params, const S
         head.add(ReportControl::label(lines[i], coX, 432 + 240 * i, coW, 285)
                      .named(QString::fromLatin1(names[i])).withFont(arial(9.75)).aligned(coAlign | Qt::AlignTop));
     head.add(ReportControl::line(0, 1606, kWidth, 0, kGrey, 45));
-    head.add(ReportControl::label(params.printTitle, transfer ? 5616 : 4320, 1800, transfer ? 4464 : 5760, 435)
-                 .named(QStringLiteral("VLabel")).withFont(arial(15.75, true)).aligned(Qt::AlignCenter));
-    const int docTop = transfer ? 1872 : 2448;
+    const bool note = params.note;
+    const int titleX = note ? 5760 : transfer ? 5616 : 4320;
+    ReportControl title = ReportControl::label(params.printTitle, titleX, 1800, kWidth - titleX, 435)
+                              .named(QStringLiteral("VLabel")).withFont(arial(15.75, true)).aligned(Qt::AlignCenter);
+    head.add(note ? title.growing() : title);
+    const int docTop = transfer || note ? 1872 : 2448;
     const int serialX = transfer ? 1296 : 1008;
+    const int dateX = note ? 2880 : 3168;
     head.add(ReportControl::label(QStringLiteral("Serial No."), 0, docTop, serialX, 240).withFont(arial(9)));
-    head.add(ReportControl::label(f.serial, serialX, docTop, 2000, 240).named(QStringLiteral("DocNo"))
+    head.add(ReportControl::label(f.serial, serialX, docTop, note ? 1305 : 2000, 240).named(QStringLiteral("DocNo"))
                  .withFont(arial(9, true)));
-    head.add(ReportControl::label(QStringLiteral("Date"), 3168, docTop, 570, 240).withFont(arial(9)));
-    head.add(ReportControl::label(f.date.toString(QStringLiteral("dd-MM-yyyy")), 3744, docTop, 1500, 240)
+    head.add(ReportControl::label(QStringLiteral("Date"), dateX, docTop, 570, 240).withFont(arial(9)));
+    head.add(ReportControl::label(f.date.toString(QStringLiteral("dd-MM-yyyy")), dateX + 576, docTop, note ? 1440 : 1500, 240)
                  .named(QStringLiteral("TranDate")).withFont(arial(9, true)));
     if (transfer) {
         head.add(ReportControl::label(QStringLiteral("Transfer From"), 0, 2448, 1290, 240).withFont(arial(9)));
@@ -79,6 +83,14 @@ platform::ReportLayout stockPrintLayout(const StockWindowParams& params, const S
                      .withFont(arial(9, true)).growing());
         head.add(ReportControl::label(QStringLiteral("Transfer To"), 5616, 2448, 1150, 240).withFont(arial(9)));
         head.add(ReportControl::label(f.locationTo, 6768, 2448, 3315, 240).named(QStringLiteral("LocTxtTo"))
+                     .withFont(arial(9, true)).growing());
+    } else if (note) {
+        const int refW = params.printReferenceWidth;
+        head.add(ReportControl::label(params.referenceCaption, 0, 2448, refW, 240).withFont(arial(9)));
+        head.add(ReportControl::label(f.reference, refW, 2448, 4905 - refW, 240).named(QStringLiteral("D1"))
+                     .withFont(arial(9, true)).growing());
+        head.add(ReportControl::label(QStringLiteral("Location"), 5760, 2448, 870, 240).withFont(arial(9)));
+        head.add(ReportControl::label(f.locationFrom, 6624, 2448, 3459, 240).named(QStringLiteral("LocTxt"))
                      .withFont(arial(9, true)).growing());
     } else {
         head.add(ReportControl::label(QStringLiteral("Location"), 5904, 2448, 860, 240).withFont(arial(9)));

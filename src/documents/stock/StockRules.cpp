@@ -28,6 +28,12 @@ QVector<LedgerLine> adjustmentLedgerLines(int tranType, const db::Decimal& total
     return {debit, credit};
 }
 
+QVector<LedgerLine> noteLedgerLines(const NoteAccount& debit, const NoteAccount& credit, const db::Decimal& total,
+                                    const QString& remarks) {
+    return {LedgerLine{debit.code, debit.name, remarks, total, std::nullopt},
+            LedgerLine{credit.code, credit.name, remarks, std::nullopt, total}};
+}
+
 std::function<void(LineBatch&, int, qint64)> stockLineStamp(qint64 locationId, qint64 jobId,
                                                             const QString& quantityField) {
     auto serial = std::make_shared<int>(0);

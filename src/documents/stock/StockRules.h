@@ -11,14 +11,20 @@
 #include <functional>
 #include <optional>
 
-// What the three stock documents (add and reduce adjustments, transfers
-// between locations) compute and write, apart from their windows.
+// What the stock documents (add and reduce adjustments, transfers between
+// locations, material issue and production notes) compute and write, apart
+// from their windows.
 namespace documents::stock {
 
 constexpr int kTransferType = 43;
 constexpr int kAddType = 45;
 constexpr int kReduceType = 47;
+constexpr int kIssueType = 98;
+constexpr int kProductionType = 99;
 constexpr int kLineCapacity = 200;
+constexpr int kNoteLineCapacity = 500;
+// The class the notes' account list offers: purchases and costs.
+constexpr int kNoteAccountClass = 500;
 constexpr qint64 kPurchasesAccount = 50001002;
 constexpr qint64 kAdjustedAccount = 50001005;
 
@@ -29,6 +35,16 @@ LineTable stockLineTable(bool outLinesOnly);
 // credits the cost of inventory adjusted, a reduction the reverse, both by
 // the document total, with the remarks as narration.
 QVector<LedgerLine> adjustmentLedgerLines(int tranType, const db::Decimal& total, const QString& remarks);
+
+// The two ledger lines of a note: the debit account debited and the credit
+// account credited by the note's total, in that order, with the remarks as
+// narration. The same account may stand on both sides.
+struct NoteAccount {
+    qint64 code = 0;
+    QString name;
+};
+QVector<LedgerLine> noteLedgerLines(const NoteAccount& debit, const NoteAccount& credit, const db::Decimal& total,
+                                    const QString& remarks);
 
 // What every kept line gets at a save: Serial 1, 2, 3 ... in batch order, the
 // header's location and job, one pack of one piece.
@@ -80,6 +96,8 @@ inline const QString kJobTo = QStringLiteral(
     "Select a correct job to transfer to or leave it blank if you do not want to save a job reference.");
 inline const QString kEmployee = QStringLiteral(
     "Select a correct employee or leave it blank if you do not want to save an employee reference.");
+inline const QString kDebitAccount = QStringLiteral("Select a correct account to be debited.");
+inline const QString kCreditAccount = QStringLiteral("Select a correct account to be credited.");
 inline const QString kTotalTooLarge =
     QStringLiteral("The total of these lines is too large for an amount, so the document cannot be saved.");
 }  // namespace text

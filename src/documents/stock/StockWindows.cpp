@@ -15,6 +15,14 @@ void registerStockWindows() {
                      [](QWidget* p) { return new StockDocument(StockDocument::reduceInventory(), p); });
     r.registerWindow(QStringLiteral("InventoryTransfers"),
                      [](QWidget* p) { return new StockDocument(StockDocument::inventoryTransfers(), p); });
+    r.registerWindow(QStringLiteral("MaterialIssues"),
+                     [](QWidget* p) { return new StockDocument(StockDocument::materialIssues(), p); });
+    r.registerWindow(QStringLiteral("ProductionNotes"),
+                     [](QWidget* p) { return new StockDocument(StockDocument::productionNotes(), p); });
+    r.registerWindow(QStringLiteral("FindMaterialIssues"),
+                     [](QWidget* p) { return new FindForm(FindMaterialIssues(), p); });
+    r.registerWindow(QStringLiteral("FindProductionNotes"),
+                     [](QWidget* p) { return new FindForm(FindProductionNotes(), p); });
     r.registerWindow(QStringLiteral("FindAddAdjustments"),
                      [](QWidget* p) { return new FindForm(FindAddAdjustments(), p); });
     r.registerWindow(QStringLiteral("FindReduceAdjustments"),

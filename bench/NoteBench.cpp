@@ -1,0 +1,177 @@
+#include <benchmark/benchmark.h>
+
+#include "BookGenerator.h"
+#include "DocumentWindowBench.h"
+
+#include "db/Connection.h"
+#include "db/Database.h"
+#include "db/Decimal.h"
+#include "documents/common/FindForm.h"
+#include "documents/common/FindList.h"
+#include "documents/common/ItemLineGrid.h"
+#include "documents/stock/StockDocument.h"
+#include "documents/stock/StockFindLists.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kNotes = 50000;
+constexpr int kItems = 400;
+
+// The journal book with 50,000 material issue notes of three lines each in
+// the current year of company 1, built once beside it.
+QString noteBook() {
+    const QString source = bench::cachedBook();
+    const QString folder = QFileInfo(source).dir().filePath(QStringLiteral("notes-%1").arg(db::kSchemaVersion));
+    const QString path = QDir(folder).filePath(QStringLiteral("book.db"));
+    if (QFile::exists(path)) return path;
+    QDir().mkpath(folder);
+    const QString building = path + QStringLiteral(".building");
+    QFile::remove(building);
+    QFile::copy(source, building);
+    QFile(building).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    std::fprintf(stderr, "Adding material issue notes to the benchmark book (once) ...\n");
+    {
+        const QSqlDatabase db = db::openConnection(building, QStringLiteral("note-generator"));
+        db::exec(db, "PRAGMA synchronous=OFF");
+        db::WriteGuard unit(db);
+        const int fyid = db::scalar(db, "SELECT MIN(FYID) FROM FinancialYear").toInt();
+        const QDate start = QDate::fromString(
+            db::scalar(db, "SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?", {fyid}).toString(), Qt::ISODate);
+        db::exec(db, "INSERT OR IGNORE INTO StockLevel1 (CatID, CatName) VALUES ('B', 'Bench')");
+        db::exec(db, "INSERT OR IGNORE INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('B01', 'Bench', 'B')");
+        for (int i = 1; i <= kItems; ++i)
+            db::exec(db, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, ValuationCost2, PurchasePrice, "
+                         "ValuationType, Status, CatID, SubCatID) VALUES (?, ?, 'Pcs', ?, ?, 1, 0, 'B', 'B01')",
+                     {QStringLiteral("B01%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Bench item %1").arg(i),
+                      1 + i % 50, 1 + i % 40});
+        for (int d = 1; d <= kNotes; ++d) {
+            const qint64 tranNo =
+                db::exec(db, "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, \"Desc\", D1, PartyCode, "
+                             "PartyCode2, TrAmount, WordsAmt, LocationFrom, LocationTo, FYID, CompanyID, UserAdded, "
+                             "UserEdited, TimeAdded, TimeEdited, Posted, Cancel, InvLedger, EmpID, JobIDFrom, JobIDTo) "
+                             "VALUES (?, ?, ?, 98, 'To production', ?, 50001007, 50001002, 30, "
+                             "'thirty and 00/100 only.', 1, 1, ?, 1, 1, 1, '2026-07-01 10:00:00', "
+                             "'2026-07-01 10:00:00', 1, 0, 0, 0, 0, 0)",
+                         {d, d, start.addDays(d % 360).toString(Qt::ISODate), QStringLiteral("REQ-%1").arg(d), fyid})
+                    .lastInsertId()
+                    .toLongLong();
+            for (int s = 1; s <= 3; ++s)
+                db::exec(db, "INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockOut, Unit, Rate, GrossAmt, "
+                             "DiscAmt, ItemValue, TotalInclTax, LocationID, JobID, Packs, PackPcs) "
+                             "VALUES (?, ?, ?, 'Bench item', 5, 'Pcs', 2, 10, 0, 10, 10, 1, 0, 1, 1)",
+                         {tranNo, s, QStringLiteral("B01%1").arg(1 + (d * 3 + s) % kItems, 4, 10, QLatin1Char('0'))});
+            db::exec(db, "INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit) "
+                         "VALUES (?, 50001007, 'Work in Process', 'To production', 30)", {tranNo});
+            db::exec(db, "INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Credit) "
+                         "VALUES (?, 50001002, 'Purchases', 'To production', 30)", {tranNo});
+        }
+        unit.commit();
+        db::exec(db, "PRAGMA synchronous=FULL");
+    }
+    db::closeConnection(QStringLiteral("note-generator"));
+    QFile::rename(building, path);
+    return path;
+}
+
+constexpr int kIssueNote = 98;
+
+struct NoteBook : bench::LoggedInBook {
+    std::unique_ptr<documents::StockDocument> window;
+
+    NoteBook() : LoggedInBook(noteBook(), QStringLiteral("bench-notes"), {.location = 1}) {
+        window = std::make_unique<documents::StockDocument>(documents::StockDocument::materialIssues());
+        window->show();
+        QApplication::processEvents();
+    }
+    void closeWindows() { window.reset(); }
+
+    qint64 tranNoOfSerial(qint64 serial) const { return LoggedInBook::tranNoOfSerial(kIssueNote, serial); }
+    void fillLines(int count) {
+        window->CodeFrom->setText(QStringLiteral("50001007"));
+        window->CodeTo->setText(QStringLiteral("50001002"));
+        documents::ItemLineModel* m = window->Grid->lineModel();
+        for (int r = 0; r < count; ++r) {
+            m->setData(m->index(r, documents::ItemColumn::ItemCode),
+                       QStringLiteral("B01%1").arg(1 + r, 4, 10, QLatin1Char('0')));
+            m->setData(m->index(r, documents::ItemColumn::Quantity), QStringLiteral("3"));
+        }
+    }
+};
+
+NoteBook& book() { return bench::sharedBook<NoteBook>(); }
+
+documents::FindForm* findList() {
+    return new documents::FindForm(documents::FindMaterialIssues(), book().window.get());
+}
+
+void BM_NoteNew(benchmark::State& state) { bench::timeNew(state, book(), *book().window, kIssueNote); }
+BENCHMARK(BM_NoteNew)->Unit(benchmark::kMillisecond);
+
+void BM_NoteSave20Lines(benchmark::State& state) {
+    NoteBook& b = book();
+    bench::timeSave(state, *b.window, [&] {
+        if (b.window->RecordMode != -1) b.window->AddBttn->click();
+        b.fillLines(20);
+    });
+}
+BENCHMARK(BM_NoteSave20Lines)->Unit(benchmark::kMillisecond);
+
+void BM_NotePrevious(benchmark::State& state) { bench::timePrevious(state, book(), *book().window, kIssueNote); }
+BENCHMARK(BM_NotePrevious)->Unit(benchmark::kMillisecond);
+
+void BM_NoteNext(benchmark::State& state) { bench::timeNext(state, book(), *book().window, kIssueNote); }
+BENCHMARK(BM_NoteNext)->Unit(benchmark::kMillisecond);
+
+void BM_NoteOpenFromFindList(benchmark::State& state) { bench::timeOpenFromFindList(state, findList); }
+BENCHMARK(BM_NoteOpenFromFindList)->Unit(benchmark::kMillisecond);
+
+void BM_NoteFindListOpens(benchmark::State& state) { bench::timeFindListOpens(state, findList, true); }
+BENCHMARK(BM_NoteFindListOpens)->Unit(benchmark::kMillisecond);
+
+// The bare SQL that reads the same rows: one document's header and lines,
+// and the find list's rows.
+void BM_NoteBareSqlDocument(benchmark::State& state) {
+    NoteBook& b = book();
+    const qint64 tranNo = b.tranNoOfSerial(25000);
+    for (auto _ : state) {
+        QSqlQuery h = db::exec(b.conn, "SELECT * FROM Transactions WHERE TranNo = ? AND TranType = 98 AND FYID = ? "
+                                       "AND CompanyID = 1", {tranNo, b.fyid});
+        while (h.next()) benchmark::DoNotOptimize(h.value(0));
+        QSqlQuery l = db::exec(b.conn, "SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY Serial", {tranNo});
+        while (l.next()) benchmark::DoNotOptimize(l.value(0));
+    }
+}
+BENCHMARK(BM_NoteBareSqlDocument)->Unit(benchmark::kMillisecond);
+
+void BM_NoteBareSqlFindRows(benchmark::State& state) {
+    NoteBook& b = book();
+    for (auto _ : state) {
+        QSqlQuery q = db::exec(
+            b.conn,
+            "SELECT T.TranNo, T.DocNo, T.TranDate, T.\"Desc\", T.D1, T.TrAmount, T.Posted, T.Cancel, E.EmpName, "
+            "UA.UserName, T.TimeAdded, UE.UserName, T.TimeEdited, L.LocationName FROM Transactions T "
+            "LEFT JOIN Employees E ON E.EmpID = T.EmpID JOIN Users UA ON UA.UserID = T.UserAdded "
+            "JOIN Users UE ON UE.UserID = T.UserEdited JOIN StockLocation L ON L.LocationID = T.LocationFrom "
+            "WHERE T.TranType = 98 AND T.FYID = ? AND T.CompanyID = 1 ORDER BY T.DocNo, T.TranNo",
+            {b.fyid});
+        int n = 0;
+        while (q.next()) {
+            benchmark::DoNotOptimize(q.value(0));
+            ++n;
+        }
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_NoteBareSqlFindRows)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -688,10 +688,7 @@ bool DocumentForm::eventFilter(QObject* watched, QEvent* event) {
                                 k->key() == Qt::Key_Escape;
         if (watched == DocNo && !navigation && !k->text().isEmpty()) {
             const QChar ch = k->text().at(0);
-            // What is selected goes with the key.
-            QString kept = DocNo->text();
-            if (DocNo->hasSelectedText()) kept.remove(DocNo->selectionStart(), DocNo->selectedText().size());
-            if (!serialKeyAccepted(kept, ch, params_.serialMaxDigits)) return true;
+            if (!serialKeyAccepted(DocNo->text(), ch, params_.serialMaxDigits)) return true;
         }
     }
     if (event->type() == QEvent::FocusIn && (watched == DocNo || watched == Desc)) {

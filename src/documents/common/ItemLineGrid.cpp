@@ -160,6 +160,8 @@ QString ItemLineModel::cellText(int row, int column) const {
     if (column == ItemColumn::Tax1Type || column == ItemColumn::Tax2Type)
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     if (formatted(column)) return db::formatNumber(db::Decimal::fromVariant(v), kMask);
+    if (params_.plainTaxRates && (column == ItemColumn::Tax1Rate || column == ItemColumn::Tax2Rate))
+        return db::Decimal::fromVariant(v).toString();
     if (column == ItemColumn::DiscRate || column == ItemColumn::Tax1Rate || column == ItemColumn::Tax2Rate)
         return db::Decimal::fromVariant(v).toString(2);
     return v.toString();
@@ -369,20 +371,18 @@ bool ItemLineGrid::editAllowed(const QModelIndex& index) {
     const int c = index.column();
     if (c == ItemCode || c == FlowId) return true;
     if (!(model_->flags(index) & Qt::ItemIsEditable)) return false;
-    bool allowed = true;
     if (model_->cellText(index.row(), ItemCode).isEmpty()) {
         platform::inform(this, guardMessage(c), QStringLiteral("Select Inventory Item"));
-        allowed = false;
+        return false;
     }
-    // The discount's own guard follows whether or not the first one spoke.
     if (c == Discount && !model_->cellText(index.row(), DiscRate).isEmpty()) {
         platform::inform(this,
                          QStringLiteral("You cannot enter discount amount, if you have already given discount rate in "
                                         "percent. If you want to give discount amount manually then clear discount rate."),
                          QStringLiteral("Discount Error"));
-        allowed = false;
+        return false;
     }
-    return allowed;
+    return true;
 }
 
 void ItemLineGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -10,6 +10,7 @@
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
 #include "documents/common/SettledDocument.h"
+#include "platform/DateBox.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "session/AppHooks.h"
@@ -120,10 +121,28 @@ void TradeDocument::buildTradeControls() {
     D1Dt = textBox(this, "D1Dt", 100);
     D2 = textBox(this, "D2", 100);
     D2Dt = textBox(this, "D2Dt", 100);
+    // A date picker over a date box's text: each follows the other, and the
+    // text (in the one date form) is what is stored.
+    auto picker = [this](QLineEdit* text) -> QDateEdit* {
+        auto* p = new platform::DateBox(text->objectName(), this);
+        text->setObjectName(text->objectName() + QStringLiteral("Text"));
+        text->hide();
+        connect(p, &QDateEdit::dateChanged, this, [text](const QDate& d) {
+            const QString shown = d.toString(QStringLiteral("dd-MM-yyyy"));
+            if (text->text() != shown) text->setText(shown);
+        });
+        connect(text, &QLineEdit::textChanged, p, [p](const QString& t) {
+            const QDate d = platform::parseTypedDate(t).value_or(QDate::fromString(t.left(10), Qt::ISODate));
+            if (d.isValid() && d != p->date()) p->setDate(d);
+        });
+        return p;
+    };
+    if (config_.datePickerBox == 1) D1DtPicker = picker(D1Dt);
+    if (config_.datePickerBox == 2) D2DtPicker = picker(D2Dt);
     h->addWidget(label(config_.d1Caption), row, 0);
     h->addWidget(D1, row, 1);
     h->addWidget(label(QStringLiteral("Dated ")), row, 2);
-    h->addWidget(D1Dt, row, 3);
+    h->addWidget(D1DtPicker ? static_cast<QWidget*>(D1DtPicker) : D1Dt, row, 3);
     ++row;
     if (config_.d2Caption.isEmpty()) {
         D2->hide();
@@ -132,7 +151,7 @@ void TradeDocument::buildTradeControls() {
         h->addWidget(label(config_.d2Caption), row, 0);
         h->addWidget(D2, row, 1);
         h->addWidget(label(QStringLiteral("Dated ")), row, 2);
-        h->addWidget(D2Dt, row, 3);
+        h->addWidget(D2DtPicker ? static_cast<QWidget*>(D2DtPicker) : D2Dt, row, 3);
         ++row;
     }
     if (!config_.noteTypeEntries.isEmpty()) {
@@ -212,6 +231,7 @@ void TradeDocument::buildTradeControls() {
                    {ItemColumn::Tax1Amt, blanks(1, "GST Amount")},   {ItemColumn::ValueInclTax, blanks(3, "Value Incl. Tax")}};
     gp.rateColumn = config_.priceField;
     gp.copyTaxRates = true;
+    gp.plainTaxRates = config_.plainTaxRates;
     gp.taxAmountsTyped = true;
     const LineRules rules = lineRules();
     gp.computeLine = [rules](LineBatch& b, int r, const QString&) { RecalcLine(b, r, rules); };
@@ -650,7 +670,8 @@ void TradeDocument::RecalcTotals() {
     inTotals_ = true;
     // A lone minus sign is a negative carriage being typed, not a wrong figure.
     for (QLineEdit* box : {AddTax, Discount, Carriage})
-        if (!boxAmount(box->text()) && !(box == Carriage && box->text() == QStringLiteral("-")))
+        if (!boxAmount(box->text()) &&
+            !(config_.keepsLoneMinus && box == Carriage && box->text() == QStringLiteral("-")))
             box->setText(QStringLiteral("0.00"));
     AmountBoxes boxes;
     boxes.additionalTax = amountOf(AddTax);

@@ -14,6 +14,8 @@ class QFrame;
 class QGroupBox;
 class QTableWidget;
 
+class QDateEdit;
+
 namespace documents {
 
 class AccountPickList;
@@ -49,6 +51,10 @@ struct TradeDocumentConfig {
     int partyClass = 120;
     qint64 walkInParty = 12001001;  // the cash party, whose name is typed and who pays at once
     bool walkInPaysAtOnce = true;   // received follows the net total for the cash party
+    bool keepsLoneMinus = true;     // a lone "-" in Carriage waits for its digits (else "0.00" at once)
+    bool plainTaxRates = false;     // the grid's tax rates as plain numbers ("17", not "17.00")
+    // The date box (1: D1Dt, 2: D2Dt) shown as a date picker over its text; 0: none.
+    int datePickerBox = 0;
     QString partyEditorCaption = QStringLiteral("New Cust");
     bool walkInNameTyped = true;     // the cash party's name box takes typing
     bool partyFillsEmployee = true;  // the party's employee reference fills EmpList
@@ -137,6 +143,10 @@ public:
     QLineEdit* D1Dt;
     QLineEdit* D2;
     QLineEdit* D2Dt;
+    // Where datePickerBox asks for one, the date picker the user sees in place
+    // of D1Dt or D2Dt (it takes that box's name; the text box stays, hidden).
+    QDateEdit* D1DtPicker = nullptr;
+    QDateEdit* D2DtPicker = nullptr;
     QLineEdit* IncomeCode;
     QLineEdit* IncomeAcc;
     QLineEdit* PartyCodeTxt;

@@ -272,6 +272,9 @@ void applyReturnRules(TradeDocumentConfig& c, const ReturnRules& r) {
     c.stockPanel = false;
     c.historyTypes.clear();
     c.creditLimitQuestion = false;
+    c.keepsLoneMinus = false;
+    c.plainTaxRates = true;
+    c.datePickerBox = r.returnedInD2 ? 2 : 1;  // the returned document's date
     c.noteStockFlag = [](int noteType) { return returnStockFlag(session::loginState().InvPB, noteType); };
     c.cleared = [r](TradeDocument& w) { dateBox(w, r)->setText(QDate::currentDate().toString(kDateText)); };
     const QString serialText = r.serialText;

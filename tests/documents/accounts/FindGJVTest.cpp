@@ -135,6 +135,7 @@ TEST_F(FindGJVTest, EachFindSearchesTheWholeYearByOneField) {
         f.TrDate->setDate(inYear(40));
         QTest::mouseClick(f.FindBttn, Qt::LeftButton);
         EXPECT_EQ(column(f, 0), QStringList{"7"});
+        EXPECT_EQ(f.findChild<QPushButton*>("RefBttn"), f.RefBttn);  // the refresh button's own name
         QTest::mouseClick(f.RefBttn, Qt::LeftButton);
         EXPECT_EQ(column(f, 0), (QStringList{"3", "7", "12"}));
         EXPECT_EQ(f.TrDate->date(), inYear(40));

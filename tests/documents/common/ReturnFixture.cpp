@@ -99,8 +99,19 @@ void ReturnFixture::enter(const Note& n) {
         EXPECT_TRUE(typeCell(row, documents::ItemColumn::Quantity, qty)) << code.toStdString();
         row += 2;
     }
-    type(win->Carriage, n.carriage);
+    typeCarriage(win->Carriage, n.carriage);
     type(win->Received, n.paid);
+}
+
+void ReturnFixture::typeCarriage(QLineEdit* box, const QString& text) {
+    if (!text.startsWith(u'-')) return type(box, text);
+    // A lone minus is no number and turns to 0.00 at once: the digits go first, the sign in front of them.
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text.mid(1));
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Minus);
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 qint64 ReturnFixture::lastOf(int tranType) {

@@ -319,6 +319,25 @@ TEST_F(PurchaseWindow, ASettledBillKeepsItsKeyAndACancelledOneHasNoOpenItem) {
     EXPECT_EQ(rows("StockFlow", "TranNo = ?", {t}), 1);
 }
 
+TEST_F(PurchaseWindow, ANineDigitProposedSerialShowsWholeWhereEightAreTyped) {
+    db::exec(conn, "INSERT INTO Transactions (DocNo, TranType, TranDate, FYID, CompanyID, UserAdded, UserEdited, "
+                   "Posted) VALUES (123456788, 21, ?, ?, 1, 1, 1, 1)",
+             {inYear(3).toString(Qt::ISODate), session::loginState().FYID});
+    ASSERT_TRUE(open());
+    EXPECT_EQ(win->DocNo->text(), "123456789");
+    // Longer than the eight digits typed, it takes Backspace alone; typed afresh, eight digits.
+    win->DocNo->setFocus();
+    win->DocNo->selectAll();
+    QTest::keyClick(win->DocNo, Qt::Key_5);
+    EXPECT_EQ(win->DocNo->text(), "123456789");
+    QTest::keyClick(win->DocNo, Qt::Key_Backspace);
+    QTest::keyClicks(win->DocNo, "987654321");
+    EXPECT_EQ(win->DocNo->text(), "98765432");
+    // The names and texts of its own: the price caption, and no Posted box in sight.
+    EXPECT_EQ(win->PriceLbl->text(), "Purchase Price " + session::loginState().CurrencySymbol + ":");
+    EXPECT_FALSE(win->PostOpt->isVisibleTo(win));
+}
+
 TEST_F(PurchaseWindow, ALocationTypedAndSavedWithCtrlSIsTheOneStored) {
     db::exec(conn, "INSERT OR REPLACE INTO StockLocation (LocationID, LocationName) VALUES (1, 'Main Store'), "
                    "(2, 'Shop')");
@@ -326,6 +345,7 @@ TEST_F(PurchaseWindow, ALocationTypedAndSavedWithCtrlSIsTheOneStored) {
     win->LocationList->setCurrentIndex(win->LocationList->findData(1));
     Bill b;
     b.lines = {{"A010001", "10"}};
+    b.paid = "0";
     enter(b);
     QLineEdit* edit = win->LocationList->lineEdit();
     edit->setFocus();

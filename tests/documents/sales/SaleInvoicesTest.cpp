@@ -1,6 +1,7 @@
 #include "documents/sales/SaleInvoiceWindow.h"
 
 #include "db/Connection.h"
+#include "documents/common/AccountPickList.h"
 #include "documents/common/ItemLineGrid.h"
 #include "reports/AccountLedger.h"
 #include "reports/TrialBalance.h"
@@ -11,6 +12,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QApplication>
 #include <QSqlQuery>
@@ -390,6 +392,35 @@ TEST_F(SaleInvoicesTest, CreditLimitOnAnEditMovedToAnotherCustomerTakesNothingOf
         if (asks) EXPECT_EQ(boxes.last().title, "Credit Limit Increase");
     }
     EXPECT_EQ(value("SELECT PartyCode2 FROM Transactions WHERE TranNo = ?", {tranNo}).toLongLong(), 12001003);
+}
+
+TEST_F(SaleInvoicesTest, TheWindowsNamesAndTextsAreItsOwn) {
+    const session::LoginState& s = session::loginState();
+    db::exec(conn, "INSERT INTO Transactions (DocNo, TranType, TranDate, FYID, CompanyID, UserAdded, UserEdited, "
+                   "Posted, Cancel, D1) VALUES (3, 93, ?, ?, ?, 1, 1, 1, 0, ?)",
+             {inYear(4).toString(Qt::ISODate), s.FYID, s.CompanyID, QString::fromUtf8("ÄRZTE-7")});
+    open();
+    EXPECT_FALSE(win->PostOpt->isVisibleTo(win));
+    auto* heading = win->findChild<QLabel*>("Label2");
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->text(), "SALES TAX INVOICES");
+    // The income box and the customer box share PartyList, each showing its own class.
+    QListWidget* list = win->PartyList->list();
+    for (auto [box, cls] : {std::pair<QLineEdit*, const char*>{win->IncomeCode, "400"}, {win->PartyCodeTxt, "120"}}) {
+        box->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_GT(list->count(), 0) << cls;
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_TRUE(list->item(i)->text().startsWith(cls)) << list->item(i)->text().toStdString();
+    }
+    // The customer's order reference matches whatever its letter case, and the date takes the one form.
+    win->D1->setFocus();
+    win->D1->selectAll();
+    QTest::sendKeyEvent(QTest::Click, win->D1, Qt::Key_Adiaeresis, QString::fromUtf8("ä"), Qt::NoModifier);
+    QTest::keyClicks(win->D1, "rzte-7");
+    ASSERT_EQ(win->D1->text(), QString::fromUtf8("ärzte-7"));
+    win->Desc->setFocus();
+    EXPECT_EQ(win->D1Dt->text(), inYear(4).toString("dd-MM-yyyy"));
 }
 
 TEST_F(SaleInvoicesTest, OperatorWhoMayNotPostIsAskedBeforeRepostingAnEdit) {

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -203,13 +204,17 @@ TEST_F(SaleReturnWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
          "Select a correct job or leave it blank if you do not want to save a job reference."},
         {"WrongEmployee", [](documents::TradeDocument& w) { w.EmpList->setEditText("Nobody"); },
          "Select a correct employee or leave it blank if you do not want to save an employee reference."},
-        {"NetBelowZero", [](documents::TradeDocument& w) { type(w.Carriage, "-1000"); },
+        {"NetBelowZero", [](documents::TradeDocument& w) { typeCarriage(w.Carriage, "-1000"); },
          "The net total of this credit note is below zero. Correct the carriage or the lines before saving."},
         {"PaidAboveNet", [](documents::TradeDocument& w) { type(w.Received, "16.01"); },
          "Amount paid cannot be greater then the total payable."},
         {"VendorAsCustomer", [](documents::TradeDocument& w) { type(w.PartyCodeTxt, "21001005"); },
          "The account in the customer box is not a customer. Select a customer from the list."},
-        {"OtherCustomersInvoice", [](documents::TradeDocument& w) { type(w.PartyCodeTxt, "12001006"); },
+        {"OtherCustomersInvoice",
+         [](documents::TradeDocument& w) {
+             type(w.D1, "9");  // stored of both kinds for Gamma Traders, of neither for Omega Stores
+             type(w.PartyCodeTxt, "12001006");
+         },
          "No posted sale invoice 9 of this customer is stored in this year. A credit note must name a posted, "
          "uncancelled sale invoice of its customer."},
         {"UnpostedInvoice", [](documents::TradeDocument& w) { type(w.D1, "10"); },
@@ -268,6 +273,27 @@ TEST_F(SaleReturnWindow, TheNotesOnAnInvoiceTakeBackNoMoreThanItSold) {
     platform::ScriptedMessages boxes;
     press(win->SaveBttn);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+TEST_F(SaleReturnWindow, TheGstRateShowsPlainAndALoneMinusInCarriageIsZeroAtOnce) {
+    ASSERT_TRUE(open("SaleReturns"));
+    // The invoice's date is a date picker, set to today, then to the invoice's date.
+    auto* dated = win->findChild<QDateEdit*>("D1Dt");
+    ASSERT_TRUE(dated);
+    EXPECT_TRUE(dated->isVisibleTo(win));
+    EXPECT_EQ(dated->date(), QDate::currentDate());
+    Note n;
+    n.lines = {{"A010002", "1"}};
+    enter(n);
+    EXPECT_EQ(dated->date(), inYear(5));
+    dated->setDate(inYear(6));
+    EXPECT_EQ(win->D1Dt->text(), inYear(6).toString("dd-MM-yyyy"));  // what is stored
+    dated->setDate(inYear(5));
+    EXPECT_EQ(cell(0, C::Tax1Rate), "17");
+    win->Carriage->setFocus();
+    win->Carriage->selectAll();
+    QTest::keyClicks(win->Carriage, "-");
+    EXPECT_EQ(win->Carriage->text(), "0.00");
 }
 
 TEST_F(SaleReturnWindow, ASerialOfBothKindsOfInvoiceIsChosenFromAList) {

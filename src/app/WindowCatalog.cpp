@@ -7,6 +7,7 @@
 #include "documents/accounts/ReceiptWindows.h"
 #include "documents/stock/StockOpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
+#include "documents/jobs/JobWindows.h"
 #include "documents/stock/StockWindows.h"
 #include "documents/purchases/PurchaseReturns.h"
 #include "documents/purchases/PurchaseWindows.h"
@@ -18,6 +19,7 @@
 #include "reports/StatementReports.h"
 #include "reports/StatementWindows.h"
 #include "reports/StockWindows.h"
+#include "reports/TradeReports.h"
 
 namespace app {
 
@@ -31,6 +33,7 @@ void registerAllWindows() {
     admin::registerAdminWindows();
     registerAppWindows();
     documents::registerDocumentWindows();
+    documents::registerJobWindows();
     documents::registerOpeningWindows();
     documents::registerStockWindows();
     documents::registerPaymentWindows();
@@ -44,6 +47,7 @@ void registerAllWindows() {
     reports::registerStatementWindows();
     reports::registerStatementReports();
     reports::registerStockWindows();
+    reports::registerTradeReportWindows();
 }
 
 }  // namespace app

@@ -41,6 +41,7 @@ struct CommonCheckInput {
     QString serialText;         // the serial box
     bool serialAsText = false;  // the box against the stored serial as text ("07" is not 7)
     QDate date;                 // the date picker
+    bool dateWithinYear = true;  // false: the date is not checked against the year
     // The duplicate message where a window words it otherwise.
     QString duplicateText = text::kDuplicateSerial;
 };

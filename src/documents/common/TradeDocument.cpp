@@ -932,7 +932,7 @@ bool TradeDocument::confirmSave() {
 void TradeDocument::completeWrite(DocumentWrite& w) {
     RecalcTotals();
     HeaderCancel = CancelOption->isChecked() ? 1 : 0;
-    HeaderJobID = qint16(listId(JobList));
+    HeaderJobID = listId(JobList);
     HeaderEmpID = qint16(listId(EmpList));
     // The location the box shows, typed or chosen: the checks passed on its text.
     const int location =

@@ -1,18 +1,18 @@
 #include "platform/MessageBox.h"
 
-#include <QInputDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace platform {
 
 namespace {
 MessageHandler& handler() {
     static MessageHandler h;
-    return h;
-}
-
-ChoiceHandler& choiceHandler() {
-    static ChoiceHandler h;
     return h;
 }
 
@@ -27,27 +27,47 @@ QMessageBox::StandardButton toQt(Button b) {
 }
 }  // namespace
 
-void setMessageHandler(MessageHandler h) { handler() = std::move(h); }
-void clearMessageHandler() {
-    handler() = nullptr;
-    choiceHandler() = nullptr;
+namespace {
+ChoiceHandler& choiceHandler() {
+    static ChoiceHandler h;
+    return h;
 }
-void setChoiceHandler(ChoiceHandler h) { choiceHandler() = std::move(h); }
+}  // namespace
 
-int chooseOne(QWidget* parent, const QString& text, const QString& title, const QStringList& choices,
-              int preselected) {
-    if (choices.isEmpty()) return -1;
-    MessageRequest r{text, title, Icon::None, int(Button::Ok) | int(Button::Cancel), Button::Ok, choices};
-    if (choiceHandler()) {
-        const int i = choiceHandler()(r);
-        return i >= 0 && i < choices.size() ? i : -1;
-    }
-    bool ok = false;
-    const QString picked = QInputDialog::getItem(parent, title, text, choices,
-                                                 preselected >= 0 && preselected < choices.size() ? preselected : 0,
-                                                 false, &ok);
-    return ok ? int(choices.indexOf(picked)) : -1;
+void setChoiceHandler(ChoiceHandler h) { choiceHandler() = std::move(h); }
+void clearChoiceHandler() { choiceHandler() = nullptr; }
+
+int chooseRow(QWidget* parent, const ChoiceRequest& r) {
+    if (choiceHandler()) return choiceHandler()(r);
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("ChoiceDialog"));
+    dialog.setWindowTitle(r.title);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(r.text, &dialog));
+    auto* table = new QTableWidget(int(r.rows.size()), int(r.headings.size()), &dialog);
+    table->setObjectName(QStringLiteral("ChoiceGrid"));
+    table->setHorizontalHeaderLabels(r.headings);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    for (int i = 0; i < r.rows.size(); ++i)
+        for (int c = 0; c < r.headings.size(); ++c)
+            table->setItem(i, c, new QTableWidgetItem(r.rows[i].value(c)));
+    table->resizeColumnsToContents();
+    if (!r.rows.isEmpty()) table->selectRow(0);
+    layout->addWidget(table);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(table, &QTableWidget::cellDoubleClicked, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return -1;
+    return table->currentRow();
 }
+
+void setMessageHandler(MessageHandler h) { handler() = std::move(h); }
+void clearMessageHandler() { handler() = nullptr; }
 
 Button showMessage(QWidget* parent, const MessageRequest& r) {
     if (handler()) return handler()(r);
@@ -91,10 +111,6 @@ ScriptedMessages::ScriptedMessages() {
         if (!answers_.isEmpty()) return answers_.takeFirst();
         if (r.buttons & int(Button::Ok)) return Button::Ok;
         return Button::Yes;
-    });
-    setChoiceHandler([this](const MessageRequest& r) {
-        shown_.push_back(r);
-        return choices_.isEmpty() ? 0 : choices_.takeFirst();
     });
 }
 

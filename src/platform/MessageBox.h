@@ -21,7 +21,6 @@ struct MessageRequest {
     Icon icon = Icon::Information;
     Buttons buttons = int(Button::Ok);
     Button defaultButton = Button::Ok;
-    QStringList choices;  // a choice list's lines (chooseOne); empty for a box
 };
 
 Button showMessage(QWidget* parent, const MessageRequest& request);
@@ -31,18 +30,25 @@ void inform(QWidget* parent, const QString& text, const QString& title);
 bool askYesNo(QWidget* parent, const QString& text, const QString& title,
               Icon icon = Icon::Question, Button defaultButton = Button::Yes);
 
-// A list of lines to choose one from, with OK and Cancel: the index of the
-// line chosen, or -1 for Cancel. `preselected` is the line chosen at first.
-int chooseOne(QWidget* parent, const QString& text, const QString& title, const QStringList& choices,
-              int preselected = 0);
-
 // Test hook: when set, boxes are passed to it instead of being shown.
 using MessageHandler = std::function<Button(const MessageRequest&)>;
 void setMessageHandler(MessageHandler handler);
 void clearMessageHandler();
-// And choice lists to this one, which returns the index chosen (-1: Cancel).
-using ChoiceHandler = std::function<int(const MessageRequest&)>;
+
+// A choice of one row among a few (which of several stored documents a user
+// means): the rows under their headings, OK and Cancel.
+struct ChoiceRequest {
+    QString text;
+    QString title;
+    QStringList headings;
+    QVector<QStringList> rows;
+};
+// The index of the row chosen, or -1 when the user cancels.
+int chooseRow(QWidget* parent, const ChoiceRequest& request);
+// Test hook: when set, choices are passed to it instead of being shown.
+using ChoiceHandler = std::function<int(const ChoiceRequest&)>;
 void setChoiceHandler(ChoiceHandler handler);
+void clearChoiceHandler();
 
 // A recorder for tests: answers boxes from a queue (Ok/Yes by default when the
 // queue is empty) and keeps every box shown, in order.
@@ -51,8 +57,6 @@ public:
     ScriptedMessages();
     ~ScriptedMessages();
     void answer(Button b) { answers_.push_back(b); }
-    // The line a choice list takes (-1: Cancel); the first when none is queued.
-    void choose(int index) { choices_.push_back(index); }
     const QVector<MessageRequest>& shown() const { return shown_; }
     int count() const { return shown_.size(); }
     const MessageRequest& last() const { return shown_.back(); }
@@ -60,7 +64,6 @@ public:
 
 private:
     QVector<Button> answers_;
-    QVector<int> choices_;
     QVector<MessageRequest> shown_;
 };
 

@@ -175,22 +175,18 @@ std::optional<QString> returnedRefused(TradeDocument& w, const ReturnRules& r) {
     int chosen = 0;
     if (found.size() > 1) {
         // The serial of both kinds, with and without sales tax: the user says which.
-        const QDate shown = boxDate(dateBox(w, r)->text());
-        QStringList lines;
-        for (int i = 0; i < found.size(); ++i) {
-            const ReturnedDocument& d = found[i];
-            lines << QStringLiteral("%1, %2, %3")
-                         .arg(returnedKind(r, d.tranType, *serial), d.date.toString(kDateText),
-                              db::formatNumber(d.netTotal, QStringLiteral("#,##0.00")));
-            if (d.date == shown) chosen = i;
-        }
-        chosen = platform::chooseOne(
-            &w,
-            QStringLiteral("The %1 %2 of this %3 is stored both with and without sales tax. Choose the one this %4 "
-                           "returns.")
-                .arg(r.returnedWord, QString::number(*serial), r.partyWord, r.noteWord),
-            QStringLiteral("Choose the %1").arg(r.returnedWord), lines, chosen);
-        if (chosen < 0) return QStringLiteral("Choose the %1 this %2 returns.").arg(r.returnedWord, r.noteWord);
+        platform::ChoiceRequest choice;
+        choice.text = QStringLiteral("The %1 %2 of this %3 is stored both with and without sales tax. Choose the one "
+                                     "this %4 returns.")
+                          .arg(r.returnedWord, QString::number(*serial), r.partyWord, r.noteWord);
+        choice.title = QStringLiteral("Choose the %1").arg(r.returnedWord);
+        choice.headings = {QStringLiteral("Kind"), QStringLiteral("Date"), QStringLiteral("Amount")};
+        for (const ReturnedDocument& d : found)
+            choice.rows << QStringList{returnedKind(r, d.tranType, *serial), d.date.toString(kDateText),
+                                       db::formatNumber(d.netTotal, QStringLiteral("#,##0.00"))};
+        chosen = platform::chooseRow(&w, choice);
+        if (chosen < 0 || chosen >= found.size())
+            return QStringLiteral("Choose the %1 this %2 returns.").arg(r.returnedWord, r.noteWord);
     }
     fillFrom(w, r, found[chosen]);
     return returnBeyondSold(s.Veskconn, r, w, found[chosen], *serial, *party);

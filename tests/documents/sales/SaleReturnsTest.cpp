@@ -304,24 +304,33 @@ TEST_F(SaleReturnWindow, ASerialOfBothKindsOfInvoiceIsChosenFromAList) {
     n.reference = "9";
     n.lines = {{"A010001", "1"}};
     enter(n);
+    QVector<platform::ChoiceRequest> asked;
+    int answer = -1;
+    platform::setChoiceHandler([&](const platform::ChoiceRequest& r) {
+        asked << r;
+        return answer;
+    });
     {
         platform::ScriptedMessages boxes;
-        boxes.choose(-1);
-        press(win->SaveBttn);
-        ASSERT_EQ(boxes.count(), 2);
-        const platform::MessageRequest& list = boxes.shown()[0];
-        EXPECT_EQ(list.title, "Choose the sale invoice");
-        EXPECT_EQ(list.text, "The sale invoice 9 of this customer is stored both with and without sales tax. Choose "
-                             "the one this credit note returns.");
-        EXPECT_EQ(list.choices, (QStringList{"Sale invoice 9 without sales tax, " + inYear(8).toString("dd-MM-yyyy") + ", 100.00",
-                                             "Sale invoice 9 with sales tax, " + inYear(9).toString("dd-MM-yyyy") + ", 300.00"}));
+        press(win->SaveBttn);  // the choice cancelled
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked[0].title, "Choose the sale invoice");
+        EXPECT_EQ(asked[0].text, "The sale invoice 9 of this customer is stored both with and without sales tax. "
+                                 "Choose the one this credit note returns.");
+        EXPECT_EQ(asked[0].headings, (QStringList{"Kind", "Date", "Amount"}));
+        EXPECT_EQ(asked[0].rows,
+                  (QVector<QStringList>{{"Sale invoice 9 without sales tax", inYear(8).toString("dd-MM-yyyy"), "100.00"},
+                                        {"Sale invoice 9 with sales tax", inYear(9).toString("dd-MM-yyyy"), "300.00"}}));
+        ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, "Choose the sale invoice this credit note returns.");
         EXPECT_EQ(rows("Transactions", "TranType = 35"), 0);
     }
     platform::ScriptedMessages boxes;
-    boxes.choose(1);
+    answer = 1;
     press(win->SaveBttn);
-    ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    platform::clearChoiceHandler();
+    ASSERT_EQ(asked.size(), 2);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     const qint64 t = lastOf(35);
     EXPECT_EQ(value("SELECT D1Date FROM Transactions WHERE TranNo = ?", {t}).toString(), inYear(9).toString("dd-MM-yyyy"));
     EXPECT_EQ(value("SELECT TranDate FROM AgingDr WHERE TranNo = ?", {t}).toString().left(10),

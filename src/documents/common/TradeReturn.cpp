@@ -16,7 +16,6 @@
 #include <QDateEdit>
 #include <QImage>
 #include <QLineEdit>
-#include <QComboBox>
 #include <QHash>
 #include <QSqlQuery>
 
@@ -44,9 +43,11 @@ QString inList(const QVector<int>& types) {
     return s.join(QLatin1Char(','));
 }
 
-// The returned document's serial box and its date box.
-QLineEdit* serialBox(TradeDocument& w, const ReturnRules& r) { return r.returnedInD2 ? w.D2 : w.D1; }
-QLineEdit* dateBox(TradeDocument& w, const ReturnRules& r) { return r.returnedInD2 ? w.D2Dt : w.D1Dt; }
+// The returned document's serial and its date, as the header holds them.
+QString& serialOf(TradeHeader& h, const ReturnRules& r) { return r.returnedInD2 ? h.d2 : h.d1; }
+const QString& serialOf(const TradeHeader& h, const ReturnRules& r) { return r.returnedInD2 ? h.d2 : h.d1; }
+QString& dateOf(TradeHeader& h, const ReturnRules& r) { return r.returnedInD2 ? h.d2Date : h.d1Date; }
+const QString& dateOf(const TradeHeader& h, const ReturnRules& r) { return r.returnedInD2 ? h.d2Date : h.d1Date; }
 
 std::optional<qint64> numericSerial(const QString& text) {
     if (text.isEmpty()) return std::nullopt;
@@ -64,11 +65,11 @@ bool numericText(const QString& text) {
     return ok && !text.trimmed().isEmpty();
 }
 
-void fillFrom(TradeDocument& w, const ReturnRules& r, const ReturnedDocument& d) {
-    dateBox(w, r)->setText(d.date.toString(kDateText));
+void fillFrom(TradeHeader& h, const ReturnRules& r, const ReturnedDocument& d) {
+    dateOf(h, r) = d.date.toString(kDateText);
     if (r.returnedInD2) {
-        w.D1->setText(d.vendorInvNo);
-        w.D1Dt->setText(d.vendorInvDate);
+        h.d1 = d.vendorInvNo;
+        h.d1Date = d.vendorInvDate;
     }
 }
 
@@ -84,13 +85,13 @@ QString returnedKind(const ReturnRules& r, int tranType, qint64 serial) {
 
 // What all the notes on one document take back stays within what it sold:
 // each item's quantity (a rate adjustment moves none), and their net totals.
-std::optional<QString> returnBeyondSold(const QSqlDatabase& db, const ReturnRules& r, TradeDocument& w,
+std::optional<QString> returnBeyondSold(const QSqlDatabase& db, const ReturnRules& r, const TradeValue& v,
                                         const ReturnedDocument& d, qint64 serial, qint64 party) {
     const session::LoginState& s = session::loginState();
-    const QString noteField = w.config().quantityField;
-    const QString soldField = noteField == QLatin1String("StockIn") ? QStringLiteral("StockOut") : QStringLiteral("StockIn");
-    const qint64 own = w.RecordMode == 0 ? w.tranNoOnScreen() : 0;
     const bool payable = r.table == AgingTable::AgingCr;
+    // A sale return brings goods in; a purchase return sends them out.
+    const QString noteField = payable ? QStringLiteral("StockOut") : QStringLiteral("StockIn");
+    const QString soldField = payable ? QStringLiteral("StockIn") : QStringLiteral("StockOut");
 
     // The other notes on the document, by the open-item rows they set against it.
     QSqlQuery notes = db::exec(
@@ -101,8 +102,8 @@ std::optional<QString> returnBeyondSold(const QSqlDatabase& db, const ReturnRule
             .arg(agingTableName(r.table),
                  payable ? QStringLiteral("a.VendorInvNo = ? COLLATE NOCASE") : QStringLiteral("a.DocNo = ?")),
         {r.tranType, payable ? QVariant(d.vendorInvNo) : QVariant(serial), d.date.toString(Qt::ISODate), party,
-         s.FYID, s.CompanyID, own});
-    Decimal returnedTotal = w.totals().netTotal;
+         s.FYID, s.CompanyID, v.header.tranNo});
+    Decimal returnedTotal = v.totals.netTotal;
     QVector<qint64> movingNotes;
     while (notes.next()) {
         returnedTotal += Decimal::fromVariant(notes.value(1));
@@ -111,9 +112,9 @@ std::optional<QString> returnBeyondSold(const QSqlDatabase& db, const ReturnRule
 
     QHash<QString, Decimal> returned;  // by item code, folded
     QHash<QString, QString> names;
-    const bool rateOnly = w.NoteType && w.NoteType->currentIndex() == 1;
-    if (!rateOnly) {
-        const LineBatch& lines = w.lines();
+    const bool rateOnly = v.header.noteType == 1;
+    if (!rateOnly && v.lines) {
+        const LineBatch& lines = *v.lines;
         for (int row = 0; row < lines.rowCount(); ++row) {
             if (!lines.inUse(row)) continue;
             const QString code = lines.text(row, QStringLiteral("ItemCode"));
@@ -150,8 +151,8 @@ std::optional<QString> returnBeyondSold(const QSqlDatabase& db, const ReturnRule
     return std::nullopt;
 }
 
-std::optional<QString> returnedRefused(TradeDocument& w, const ReturnRules& r) {
-    const TradeTotals& t = w.totals();
+std::optional<QString> returnedRefused(TradeValue& v, const ReturnRules& r) {
+    const TradeTotals& t = v.totals;
     if (t.salesTax < Decimal() || t.exciseDuty < Decimal())
         return QStringLiteral("The sales tax or excise duty of this %1 is below zero. Correct the lines before saving.")
             .arg(r.noteWord);
@@ -159,10 +160,10 @@ std::optional<QString> returnedRefused(TradeDocument& w, const ReturnRules& r) {
         return QStringLiteral("The balance of this %1 is below zero. Correct the amount settled before saving.")
             .arg(r.noteWord);
     // A cancelled note sets nothing against the document it names.
-    if (w.CancelOption->isChecked()) return std::nullopt;
-    const QString typed = serialBox(w, r)->text().trimmed();
+    if (v.header.cancelled) return std::nullopt;
+    const QString typed = serialOf(v.header, r).trimmed();
     const std::optional<qint64> serial = numericSerial(typed);
-    const std::optional<qint64> party = typedCode(w.PartyCodeTxt->text());
+    const std::optional<qint64> party = v.header.partyCode;
     if (!party) return std::nullopt;
     const session::LoginState& s = session::loginState();
     const QVector<ReturnedDocument> found =
@@ -184,12 +185,12 @@ std::optional<QString> returnedRefused(TradeDocument& w, const ReturnRules& r) {
         for (const ReturnedDocument& d : found)
             choice.rows << QStringList{returnedKind(r, d.tranType, *serial), d.date.toString(kDateText),
                                        db::formatNumber(d.netTotal, QStringLiteral("#,##0.00"))};
-        chosen = platform::chooseRow(&w, choice);
+        chosen = platform::chooseRow(nullptr, choice);
         if (chosen < 0 || chosen >= found.size())
             return QStringLiteral("Choose the %1 this %2 returns.").arg(r.returnedWord, r.noteWord);
     }
-    fillFrom(w, r, found[chosen]);
-    return returnBeyondSold(s.Veskconn, r, w, found[chosen], *serial, *party);
+    fillFrom(v.header, r, found[chosen]);
+    return returnBeyondSold(s.Veskconn, r, v, found[chosen], *serial, *party);
 }
 
 }  // namespace
@@ -272,16 +273,16 @@ void applyReturnRules(TradeDocumentConfig& c, const ReturnRules& r) {
     c.plainTaxRates = true;
     c.datePickerBox = r.returnedInD2 ? 2 : 1;  // the returned document's date
     c.noteStockFlag = [](int noteType) { return returnStockFlag(session::loginState().InvPB, noteType); };
-    c.cleared = [r](TradeDocument& w) { dateBox(w, r)->setText(QDate::currentDate().toString(kDateText)); };
+    c.cleared = [r](TradeHeader& h) { dateOf(h, r) = QDate::currentDate().toString(kDateText); };
     const QString serialText = r.serialText;
     const bool inD2 = r.returnedInD2;
-    c.firstCheck = [serialText, inD2](TradeDocument& w) -> std::optional<QString> {
-        if (!numericText((inD2 ? w.D2 : w.D1)->text())) return serialText;
+    c.firstCheck = [serialText, inD2](TradeValue& v) -> std::optional<QString> {
+        if (!numericText(inD2 ? v.header.d2 : v.header.d1)) return serialText;
         return std::nullopt;
     };
-    c.lastCheck = [r](TradeDocument& w) -> std::optional<QString> {
+    c.lastCheck = [r](TradeValue& v) -> std::optional<QString> {
         try {
-            return returnedRefused(w, r);
+            return returnedRefused(v, r);
         } catch (const db::DbError& e) {
             return e.message();
         }
@@ -289,24 +290,32 @@ void applyReturnRules(TradeDocumentConfig& c, const ReturnRules& r) {
     c.ledgerLines = [r](const TradeFigures& f) { return returnLedgerLines(r, f); };
     c.openItemTable = r.table;
     c.openItemByVendorInvoice = r.returnedInD2;
-    c.openItem = [r](const TradeDocument& w, const TradeFigures& f) {
+    c.openItem = [r](const TradeValue& v, const TradeFigures& f) {
         InvoiceKey k;
-        k.docNo = (r.returnedInD2 ? w.D2 : w.D1)->text().toLongLong();
-        k.vendorInvNo = r.returnedInD2 ? w.D1->text() : QString();
-        k.tranDate = boxDate((r.returnedInD2 ? w.D2Dt : w.D1Dt)->text());
+        k.docNo = serialOf(v.header, r).toLongLong();
+        k.vendorInvNo = r.returnedInD2 ? v.header.d1 : QString();
+        k.tranDate = boxDate(dateOf(v.header, r));
         k.partyCode = f.party.code;
-        return returnItem(r.tranType, f.serial, w.TrDate->date(), k, f.totals.netTotal, f.totals.received);
+        return returnItem(r.tranType, f.serial, v.header.date, k, f.totals.netTotal, f.totals.received);
     };
 }
 
 void lookUpReturned(TradeDocument& w, const ReturnRules& r) {
-    const std::optional<qint64> serial = numericSerial(serialBox(w, r)->text());
+    const std::optional<qint64> serial = numericSerial((r.returnedInD2 ? w.D2 : w.D1)->text());
     if (!serial) return;
     const session::LoginState& s = session::loginState();
     try {
         const QVector<ReturnedDocument> found =
             returnedDocuments(s.Veskconn, r.returnedTypes, *serial, std::nullopt, s.FYID, s.CompanyID);
-        if (!found.isEmpty()) fillFrom(w, r, found.first());
+        if (!found.isEmpty()) {
+            TradeHeader h = w.currentValue().header;
+            fillFrom(h, r, found.first());
+            if (r.returnedInD2) {
+                w.D1->setText(h.d1);
+                w.D1Dt->setText(h.d1Date);
+            }
+            (r.returnedInD2 ? w.D2Dt : w.D1Dt)->setText(dateOf(h, r));
+        }
     } catch (const db::DbError&) {
         // The lookup only proposes; the save checks the reference again.
     }

@@ -144,7 +144,7 @@ void BM_ServicesAnalysis(benchmark::State& state) { timeAnalysis(state, reports:
 BENCHMARK(BM_ServicesAnalysis)->Unit(benchmark::kMillisecond);
 
 // The bare SQL: the same lines with the same joins, read column by column.
-void timeBare(benchmark::State& state, bool sale, const QString& code) {
+void timeBare(benchmark::State& state, bool sale, const QString& code, const QString& order) {
     AnalysisBook& b = book();
     const QString sql = QStringLiteral(
         "SELECT t.TranNo, t.TranType, y.\"short\", t.DocNo, t.D1, t.TranDate, t.Text1, e.EmpName, %1 "
@@ -152,28 +152,35 @@ void timeBare(benchmark::State& state, bool sale, const QString& code) {
         "f.Tax1Amt, f.Tax2Amt, f.TotalInclTax FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
         "JOIN TranType y ON y.TranType = t.TranType LEFT JOIN Employees e ON e.EmpID = t.EmpID %2"
         "WHERE f.ItemCode = ? AND t.TranType IN (%3) AND t.Posted <> 0 AND t.Cancel = 0 AND t.FYID = ? "
-        "AND t.CompanyID = 1 ORDER BY t.TranDate")
+        "AND t.CompanyID = ? ORDER BY %4")
                             .arg(sale ? QStringLiteral("e.Department, a.Region1ID, a.Region2ID, a.SectorID,")
                                       : QString(),
                                  sale ? QStringLiteral("JOIN AccLevel3 a ON a.AccCode = t.PartyCode2 ") : QString(),
-                                 sale ? QStringLiteral("31, 32, 35") : QStringLiteral("21, 22, 25"));
+                                 sale ? QStringLiteral("31, 32, 35") : QStringLiteral("21, 22, 25"), order);
     int rows = 0;
     for (auto _ : state) {
-        QSqlQuery q = db::exec(b.conn, sql, {code, b.fyid});
+        QSqlQuery q = db::exec(b.conn, sql, {code, b.fyid, 1});
+        const int columns = q.record().count();
         rows = 0;
         while (q.next()) {
-            for (int c = 0; c < q.record().count(); ++c) benchmark::DoNotOptimize(q.value(c));
+            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
             ++rows;
         }
     }
     state.counters["rows"] = rows;
 }
 
-void BM_ItemPurchaseAnalysisBareSql(benchmark::State& state) { timeBare(state, false, kBusyItem); }
+void BM_ItemPurchaseAnalysisBareSql(benchmark::State& state) {
+    timeBare(state, false, kBusyItem, QStringLiteral("t.TranDate, CAST(t.D1 AS TEXT), f.FlowId"));
+}
 BENCHMARK(BM_ItemPurchaseAnalysisBareSql)->Unit(benchmark::kMillisecond);
-void BM_ItemSaleAnalysisBareSql(benchmark::State& state) { timeBare(state, true, kBusyItem); }
+void BM_ItemSaleAnalysisBareSql(benchmark::State& state) {
+    timeBare(state, true, kBusyItem, QStringLiteral("t.TranDate, y.\"short\", t.DocNo, f.FlowId"));
+}
 BENCHMARK(BM_ItemSaleAnalysisBareSql)->Unit(benchmark::kMillisecond);
-void BM_ServicesAnalysisBareSql(benchmark::State& state) { timeBare(state, true, kService); }
+void BM_ServicesAnalysisBareSql(benchmark::State& state) {
+    timeBare(state, true, kService, QStringLiteral("y.\"short\", t.DocNo, t.TranDate, f.FlowId"));
+}
 BENCHMARK(BM_ServicesAnalysisBareSql)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "documents/sales/FindSales.h"
 #include "documents/sales/SaleInvoices.h"
 #include "platform/MessageBox.h"
+#include "reports/Aging.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -294,6 +295,30 @@ void BM_SqlCustomerFilter(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SqlCustomerFilter)->Unit(benchmark::kMillisecond);
+
+// The receivables' aging of the year's 50,000 invoices, beside the bare SQL
+// that reads their open-item rows with their headers' marks.
+void BM_AgingReceivables(benchmark::State& state) {
+    InvoiceBook& b = book();
+    int rows = 0;
+    for (auto _ : state)
+        rows = reports::loadAging(b.conn, b.fyid, 1, documents::AgingTable::AgingDr, QDate(2100, 1, 1)).rows.rowCount();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_AgingReceivables)->Unit(benchmark::kMillisecond);
+
+void BM_SqlAgingRows(benchmark::State& state) {
+    InvoiceBook& b = book();
+    for (auto _ : state) {
+        QSqlQuery q = db::exec(b.conn, QStringLiteral("SELECT d.TranNo, d.DocNo, d.TranDate, d.PartyCode, d.TrAmount, d.TotPayment, "
+                                                      "t.Posted, t.Cancel FROM AgingDr d JOIN Transactions t ON t.TranNo = d.TranNo "
+                                                      "WHERE d.FYID = ? AND d.CompanyID = ?"),
+                               {b.fyid, 1});
+        while (q.next())
+            for (int c = 0; c < 8; ++c) benchmark::DoNotOptimize(q.value(c));
+    }
+}
+BENCHMARK(BM_SqlAgingRows)->Unit(benchmark::kMillisecond);
 
 void BM_SqlStockInHandAndHistory(benchmark::State& state) {
     InvoiceBook& b = book();

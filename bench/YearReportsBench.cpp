@@ -3,14 +3,24 @@
 #include "BookGenerator.h"
 
 #include "session/LoginState.h"
+#include "db/AccountTotals.h"
 #include "db/Connection.h"
 #include "db/Upkeep.h"
 #include "reports/ClosingStock.h"
 #include "reports/DailyJournal.h"
 #include "reports/JournalReport.h"
+#include "reports/Statements.h"
 #include "reports/TrialBalance.h"
+#include "app/LoginForm.h"
+#include "db/Database.h"
+#include "db/Settings.h"
+
+#include "session/WeightedCosts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QDateEdit>
 #include <QFile>
 #include <QPushButton>
@@ -20,6 +30,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -73,7 +84,7 @@ struct YearBook {
     }
     void printPlans() {
         const QString from = first.addMonths(3).toString(Qt::ISODate), next = last.addDays(1).toString(Qt::ISODate);
-        printPlan("the trial balance", reports::accountSumsSql(), {from, from, fyid, 1, next});
+        printPlan("the trial balance (kept totals)", db::keptSumsSql(), {1, fyid, from.left(7)});
         printPlan("the closing stock", reports::closingStockSql(), {fyid, 1, next});
         printPlan("the journal report", reports::journalSql(), {first.toString(Qt::ISODate), next, fyid, 1});
     }
@@ -192,5 +203,93 @@ void BM_YearTrialBalanceFigures(benchmark::State& state) {
         benchmark::DoNotOptimize(reports::computeTrialBalance(b.db, b.fyid, 1, {}, b.first.addMonths(3), b.last));
 }
 BENCHMARK(BM_YearTrialBalanceFigures)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- The statements: their kept-totals sums, the cost pass and the
+// closing stock, beside the bare SQL that sums the year's lines per main type.
+
+reports::StatementScope statementScope(const YearBook& b) { return {b.fyid, 1, b.last, b.last}; }
+
+void BM_YearBalanceSheet(benchmark::State& state) {
+    YearBook& b = YearBook::instance();
+    for (auto _ : state) benchmark::DoNotOptimize(reports::prepareBalanceSheet(b.db, statementScope(b), false, b.last));
+}
+BENCHMARK(BM_YearBalanceSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_YearIncomeStatement(benchmark::State& state) {
+    YearBook& b = YearBook::instance();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reports::prepareIncomeStatement(b.db, statementScope(b), reports::IncomePeriod::Period,
+                                                                 b.last, b.first.addMonths(2).addDays(9), b.last));
+}
+BENCHMARK(BM_YearIncomeStatement)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_YearStatementBareSql(benchmark::State& state) {
+    YearBook& b = YearBook::instance();
+    for (auto _ : state) {
+        QSqlQuery q = db::exec(b.db,
+                               QStringLiteral("SELECT a.Level1ID, SUM(s.Credit), SUM(s.Debit) FROM SubTransactions s "
+                                              "JOIN Transactions t ON t.TranNo = s.TranNo JOIN AccLevel3 a ON a.AccCode = s.AccCode "
+                                              "WHERE t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
+                                              "GROUP BY a.Level1ID"),
+                               {b.fyid, 1});
+        while (q.next()) benchmark::DoNotOptimize(q.value(1));
+    }
+}
+BENCHMARK(BM_YearStatementBareSql)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The cost pass alone (the statements run it first).
+void BM_YearCostPass(benchmark::State& state) {
+    YearBook& b = YearBook::instance();
+    for (auto _ : state) benchmark::DoNotOptimize(session::refreshWeightedCosts(b.db, {1, b.fyid, b.last, true}));
+}
+BENCHMARK(BM_YearCostPass)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- Start-up on the year's book: from nothing to the login window filled
+// (the damaged-file check and the upkeep then run beside it), and the
+// check alone as SQLite runs it.
+
+struct YearInstall {
+    QTemporaryDir folder;
+    YearInstall() {
+        db::setDataFolderOverride(folder.path());
+        const QString path = db::installSettings().databasePath;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile::copy(bench::cachedBook(bench::millionLineBook()), path);
+        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    static YearInstall& instance() {
+        static YearInstall install;
+        return install;
+    }
+};
+
+void BM_YearLoginWindow(benchmark::State& state) {
+    YearInstall::instance();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto form = std::make_unique<app::LoginForm>();
+        if (!form->load()) state.SkipWithError("login window did not load");
+        form->show();
+        QApplication::processEvents();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        form.reset();  // waits for the check beside it
+    }
+}
+BENCHMARK(BM_YearLoginWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_YearQuickCheckBareSql(benchmark::State& state) {
+    YearInstall::instance();
+    const QSqlDatabase c = db::openConnection(db::installSettings().databasePath, QStringLiteral("bench-check"));
+    for (auto _ : state) benchmark::DoNotOptimize(db::scalar(c, QStringLiteral("PRAGMA quick_check(5)")));
+}
+BENCHMARK(BM_YearQuickCheckBareSql)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The start-up upkeep (the sums kept anew from the lines among it), as it runs beside the login window.
+void BM_YearStartupUpkeep(benchmark::State& state) {
+    YearBook& b = YearBook::instance();
+    for (auto _ : state) db::runStartupUpkeep(b.db);
+}
+BENCHMARK(BM_YearStartupUpkeep)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

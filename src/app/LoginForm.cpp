@@ -113,7 +113,10 @@ LoginForm::LoginForm(QWidget* parent) : QWidget(parent) {
     connect(ExitBttn, &QPushButton::clicked, this, &QWidget::close);
 }
 
-LoginForm::~LoginForm() { closeConnection(); }
+LoginForm::~LoginForm() {
+    if (check_.valid()) check_.wait();
+    closeConnection();
+}
 
 void LoginForm::closeConnection() {
     if (db_.isValid()) {
@@ -128,24 +131,65 @@ void LoginForm::fillCombo(QComboBox* combo, const QVector<LoginEntry>& entries, 
     combo->setCurrentIndex(indexOfKey(entries, remembered));
 }
 
-bool LoginForm::load() {
+namespace {
+
+// The start-up check, on a thread and a connection of its own: the whole
+// file read for damaged pages, then the upkeep (which writes, so only on a
+// sound file). Gives the message that refuses the file, or nothing.
+QString checkAndKeepUp(const QString& path) {
+    const QString name = QStringLiteral("LoginCheck");
+    QString refusal;
     try {
-        db_ = db::openDatabase(db::installSettings().databasePath, kLoginConnection);
+        const QSqlDatabase db = db::openConnection(path, name);
+        db::checkIntact(db);
+        db::runStartupUpkeep(db);
+    } catch (const db::DbError& e) {
+        refusal = e.message();
+    } catch (const std::exception& e) {
+        refusal = QString::fromUtf8(e.what());
+    }
+    db::closeConnection(name);
+    return refusal;
+}
+
+}  // namespace
+
+bool LoginForm::load() {
+    const QString path = db::installSettings().databasePath;
+    try {
+        db_ = db::openDatabase(path, kLoginConnection);
         const LoginLists lists = loadLoginLists(db_);
         fillCombo(FYear, lists.years, lists.rememberedYear);
         fillCombo(CompanyList, lists.companies, lists.rememberedCompany);
         fillCombo(UserCombo, lists.users, lists.rememberedUser);
-        db::runStartupUpkeep(db_);
     } catch (const db::DbError& e) {
+        // A file that cannot even give the lists is told as damaged when it is.
+        QString message = e.message();
+        if (db_.isValid()) {
+            try {
+                db::checkIntact(db_);
+            } catch (const db::DbError& damaged) {
+                message = damaged.message();
+            }
+        }
         closeConnection();
-        platform::showMessage(this, {e.message(), QStringLiteral("Korvane Dellory"),
-                                     platform::Icon::Critical, int(platform::Button::Ok),
-                                     platform::Button::Ok});
+        platform::showMessage(this, {message, QStringLiteral("Korvane Dellory"), platform::Icon::Critical,
+                                     int(platform::Button::Ok), platform::Button::Ok});
         return false;
     }
+    check_ = std::async(std::launch::async, checkAndKeepUp, path);
     lblVersion->setText(versionText());
     PWD->setFocus();
     return true;
+}
+
+bool LoginForm::startupVerdict() {
+    if (check_.valid()) refusal_ = check_.get();
+    if (refusal_.isEmpty()) return true;
+    platform::showMessage(this, {refusal_, QStringLiteral("Korvane Dellory"), platform::Icon::Critical,
+                                 int(platform::Button::Ok), platform::Button::Ok});
+    close();
+    return false;
 }
 
 bool LoginForm::choicesMade() {
@@ -168,7 +212,7 @@ bool LoginForm::choicesMade() {
 }
 
 void LoginForm::onSetDefault() {
-    if (!db_.isValid() || !choicesMade()) return;
+    if (!db_.isValid() || !choicesMade() || !startupVerdict()) return;
     try {
         saveLoginDefaults(db_, UserCombo->currentData().toInt(), FYear->currentData().toInt(),
                           CompanyList->currentData().toInt());
@@ -178,7 +222,7 @@ void LoginForm::onSetDefault() {
 }
 
 void LoginForm::onContinue() {
-    if (!db_.isValid() || main_ || !choicesMade()) return;
+    if (!db_.isValid() || main_ || !choicesMade() || !startupVerdict()) return;
     const int userId = UserCombo->currentData().toInt();
     try {
         if (!checkPassword(db_, userId, PWD->text())) {

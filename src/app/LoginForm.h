@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QWidget>
 
+#include <future>
+
 #include "app/Login.h"
 
 namespace app {
@@ -19,9 +21,11 @@ public:
     explicit LoginForm(QWidget* parent = nullptr);
     ~LoginForm() override;
 
-    // Opens the window's own connection, fills the lists and runs the
-    // start-up upkeep. False (after telling the user) when the database
-    // cannot be used.
+    // Opens the window's own connection and fills the lists; false (after
+    // telling the user) when the database cannot be used. The check for
+    // damaged pages and the start-up upkeep then run beside the window on a
+    // connection of their own, since they read the whole file; "Continue"
+    // waits for their verdict before anything is written or opened.
     bool load();
 
     // The main window made by a successful "Continue".
@@ -47,11 +51,16 @@ protected:
 
 private:
     bool choicesMade();
+    // True once the start-up check has passed; otherwise tells the user why
+    // the file cannot be used and closes the window.
+    bool startupVerdict();
     void fillCombo(QComboBox* combo, const QVector<LoginEntry>& entries, int remembered);
     void closeConnection();
 
     QSqlDatabase db_;
     Parent* main_ = nullptr;
+    std::future<QString> check_;  // the start-up check's refusal; empty when the file is sound
+    QString refusal_;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "documents/accounts/ReceiptWindows.h"
 #include "documents/stock/StockOpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
+#include "documents/jobs/JobWindows.h"
 #include "documents/stock/StockWindows.h"
 #include "documents/purchases/PurchaseReturns.h"
 #include "documents/purchases/PurchaseWindows.h"
@@ -31,6 +32,7 @@ void registerAllWindows() {
     admin::registerAdminWindows();
     registerAppWindows();
     documents::registerDocumentWindows();
+    documents::registerJobWindows();
     documents::registerOpeningWindows();
     documents::registerStockWindows();
     documents::registerPaymentWindows();

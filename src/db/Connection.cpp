@@ -11,14 +11,16 @@
 namespace db {
 
 namespace {
-// Depth of open write guards per connection name; the UI thread is the only user.
+// Depth of open write guards per connection name. A connection is used by
+// the thread that opened it alone (the start-up check runs on its own), so
+// each thread keeps its own.
 QHash<QString, int>& guardDepth() {
-    static QHash<QString, int> depth;
+    thread_local QHash<QString, int> depth;
     return depth;
 }
 // Set when a nested unit failed: the outer unit may then not commit.
 QHash<QString, bool>& spoiled() {
-    static QHash<QString, bool> flags;
+    thread_local QHash<QString, bool> flags;
     return flags;
 }
 void caseFold(sqlite3_context* context, int, sqlite3_value** args) {

@@ -1,5 +1,6 @@
 #include "db/Database.h"
 #include "db/YearDocuments.h"
+#include "db/AccountTotals.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,26 @@ void fill(const QSqlDatabase& conn, const CreateOptions& options) {
     exec(conn, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     if (options.beforeCommit) options.beforeCommit(conn);
     guard.commit();
+}
+
+// Every table of the layout but `added` (those a later format brought), with every column.
+void checkTables(const QSqlDatabase& db, const QStringList& added) {
+    const QString path = db.databaseName();
+    for (const schema::Table& table : schema::tables()) {
+        if (added.contains(table.name)) continue;
+        QSet<QString> present;
+        QSqlQuery q =
+            exec(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table.name});
+        while (q.next()) present.insert(q.value(0).toString().toLower());
+        if (present.isEmpty())
+            throw DbError(
+                incomplete(path, QStringLiteral("the table %1 is missing").arg(table.name)));
+        for (const schema::Column& column : table.columns)
+            if (!present.contains(column.name.toLower()))
+                throw DbError(
+                    incomplete(path, QStringLiteral("the column %1 of the table %2 is missing")
+                                         .arg(column.name, table.name)));
+    }
 }
 
 }  // namespace
@@ -128,26 +149,34 @@ void checkDatabase(const QSqlDatabase& db) {
                           .arg(version)
                           .arg(kSchemaVersion));
 
-    for (const schema::Table& table : schema::tables()) {
-        QSet<QString> present;
-        QSqlQuery q =
-            exec(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table.name});
-        while (q.next()) present.insert(q.value(0).toString().toLower());
-        if (present.isEmpty())
-            throw DbError(
-                incomplete(path, QStringLiteral("the table %1 is missing").arg(table.name)));
-        for (const schema::Column& column : table.columns)
-            if (!present.contains(column.name.toLower()))
-                throw DbError(
-                    incomplete(path, QStringLiteral("the column %1 of the table %2 is missing")
-                                         .arg(column.name, table.name)));
-    }
+    checkTables(db, {});
 }
 
-namespace {
+void upgradeDatabase(const QSqlDatabase& db) {
+    int applicationId = 0, version = 0;
+    try {
+        applicationId = scalar(db, QStringLiteral("PRAGMA application_id")).toInt();
+        version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
+    } catch (const DbError&) {
+        return;  // not an SQLite file: checkDatabase says so
+    }
+    if (applicationId != kApplicationId || version != 1) return;
+    // Only a whole, sound file of the format before is changed.
+    checkTables(db, {QStringLiteral("AccountTotals")});
+    checkIntact(db);
+    WriteGuard guard(db);
+    // Format 1 to 2: the kept ledger totals.
+    for (const QString& statement : schema::createTableStatements(*schema::table(QStringLiteral("AccountTotals"))))
+        exec(db, statement);
+    for (const QString& statement : accountTotalsTriggerStatements(false)) exec(db, statement);
+    recomputeAccountTotals(db);
+    exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+    guard.commit();
+}
 
-// A damaged page is found as the file opens, not at the first save.
-void checkIntact(const QSqlDatabase& db, const QString& path) {
+// A damaged page is found before anyone works on the file.
+void checkIntact(const QSqlDatabase& db) {
+    const QString path = db.databaseName();
     QStringList problems;
     try {
         QSqlQuery q = exec(db, QStringLiteral("PRAGMA quick_check(5)"));
@@ -161,14 +190,12 @@ void checkIntact(const QSqlDatabase& db, const QString& path) {
                       .arg(QDir::toNativeSeparators(path), problems.join(QStringLiteral("; "))));
 }
 
-}  // namespace
-
 QSqlDatabase openDatabase(const QString& path, const QString& connectionName) {
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) createDatabase(path);
     try {
         const QSqlDatabase conn = openConnection(path, connectionName);
+        upgradeDatabase(conn);
         checkDatabase(conn);
-        checkIntact(conn, path);
     } catch (const DbError&) {
         closeConnection(connectionName);
         throw;

@@ -7,8 +7,9 @@
 namespace db {
 
 // Marks a file as a complete database of ours (PRAGMA user_version), set as
-// the last step of creation. Raise it when the layout changes.
-constexpr int kSchemaVersion = 1;
+// the last step of creation. Raise it when the layout changes, and teach
+// upgradeDatabase() to bring a file of the format before up to it.
+constexpr int kSchemaVersion = 2;
 // Identifies the file as ours (PRAGMA application_id): "KDel".
 constexpr int kApplicationId = 0x4B44656C;
 
@@ -32,9 +33,21 @@ void createDatabase(const QString& path, const CreateOptions& options);
 // our marks, every table and every column of the schema.
 void checkDatabase(const QSqlDatabase& db);
 
+// Brings a complete file of an earlier format of ours up to kSchemaVersion in
+// one transaction (format 1 lacks the kept ledger totals: their table and
+// triggers are added and filled from the lines). Any other file is left as
+// it is, for checkDatabase() to judge.
+void upgradeDatabase(const QSqlDatabase& db);
+
 // Opens the database under connectionName, creating it first when the file
 // is missing. A file that is not a complete database of ours is refused
-// (DbError), left as it is, and the connection is not kept.
+// (DbError), left as it is, and the connection is not kept; a file of an
+// earlier format is upgraded first. Damaged pages are not looked for here
+// (that reads the whole file): see checkIntact().
 QSqlDatabase openDatabase(const QString& path, const QString& connectionName);
+
+// Reads the whole file for damaged pages (SQLite's quick check); throws
+// DbError saying the file is damaged and how to recover.
+void checkIntact(const QSqlDatabase& db);
 
 }  // namespace db

@@ -1,5 +1,7 @@
 #include "db/Schema.h"
 
+#include "db/AccountTotals.h"
+
 namespace db::schema {
 
 namespace {
@@ -83,6 +85,21 @@ Table subTransactions() {
     return t;
 }
 
+// What the ledger lines add up to per account, company, year, month ("YYYY-MM"
+// of the header's date), posted and cancelled state, in ten-thousandths, with
+// the number of lines counted: kept by the triggers of db/AccountTotals.
+Table accountTotals() {
+    Table t{QStringLiteral("AccountTotals"), {}, {}, {}};
+    const auto required = [](const char* name, Kind kind) { return Column{QString::fromUtf8(name), kind, false}; };
+    t.columns = {required("CompanyID", Kind::Whole), required("FYID", Kind::Whole),  yesNo("Posted"),
+                 yesNo("Cancel"),                    required("Period", Kind::Text), required("AccCode", Kind::Whole),
+                 required("Debit", Kind::Whole),     required("Credit", Kind::Whole), required("Lines", Kind::Whole)};
+    Index key = index(t.name, {"CompanyID", "FYID", "Posted", "Cancel", "Period", "AccCode"});
+    key.unique = true;
+    t.indexes = {key};
+    return t;
+}
+
 Table stockFlow() {
     Table t{QStringLiteral("StockFlow"), {}, {kCascadeOnTranNo}, {}};
     t.columns = {
@@ -131,6 +148,7 @@ QVector<Table> buildTables() {
     // Documents.
     all.append(transactions());
     all.append(subTransactions());
+    all.append(accountTotals());
     all.append(stockFlow());
     all.append(aging("AgingDr", false));
     all.append(aging("AgingCr", true));
@@ -304,7 +322,8 @@ QString columnDefinition(const Column& c) {
         case Kind::Text:
             // A text key needs NOT NULL spelled out: SQLite would otherwise accept Null keys.
             return c.key ? QStringLiteral("TEXT COLLATE NOCASE PRIMARY KEY NOT NULL")
-                         : QStringLiteral("TEXT COLLATE NOCASE");
+                         : (c.nullable ? QStringLiteral("TEXT COLLATE NOCASE")
+                                       : QStringLiteral("TEXT COLLATE NOCASE NOT NULL"));
         case Kind::Date:
         case Kind::DateTime:
             return QStringLiteral("TEXT");
@@ -318,8 +337,9 @@ QString columnDefinition(const Column& c) {
 QString createIndexStatement(const Table& t, const Index& ix, bool ifMissing) {
     QStringList cols;
     for (const QString& c : ix.columns) cols.append(quoted(c));
-    return QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
-        .arg(ifMissing ? QStringLiteral("IF NOT EXISTS ") : QString(), quoted(ix.name), quoted(t.name),
+    return QStringLiteral("CREATE %1INDEX %2%3 ON %4 (%5)")
+        .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(),
+             ifMissing ? QStringLiteral("IF NOT EXISTS ") : QString(), quoted(ix.name), quoted(t.name),
              cols.join(QStringLiteral(", ")));
 }
 
@@ -330,22 +350,27 @@ QStringList missingIndexStatements() {
     return out;
 }
 
+QStringList createTableStatements(const Table& t) {
+    QStringList out;
+    QStringList defs;
+    for (const Column& c : t.columns) {
+        QString def = quoted(c.name) + QLatin1Char(' ') + columnDefinition(c);
+        for (const Relation& r : t.relations)
+            if (r.column == c.name)
+                def += QStringLiteral(" REFERENCES %1(%2) ON DELETE CASCADE")
+                           .arg(quoted(r.parentTable), quoted(r.parentColumn));
+        defs.append(def);
+    }
+    out.append(QStringLiteral("CREATE TABLE %1 (\n  %2\n)")
+                   .arg(quoted(t.name), defs.join(QStringLiteral(",\n  "))));
+    for (const Index& ix : t.indexes) out.append(createIndexStatement(t, ix, false));
+    return out;
+}
+
 QStringList createStatements() {
     QStringList out;
-    for (const Table& t : tables()) {
-        QStringList defs;
-        for (const Column& c : t.columns) {
-            QString def = quoted(c.name) + QLatin1Char(' ') + columnDefinition(c);
-            for (const Relation& r : t.relations)
-                if (r.column == c.name)
-                    def += QStringLiteral(" REFERENCES %1(%2) ON DELETE CASCADE")
-                               .arg(quoted(r.parentTable), quoted(r.parentColumn));
-            defs.append(def);
-        }
-        out.append(QStringLiteral("CREATE TABLE %1 (\n  %2\n)")
-                       .arg(quoted(t.name), defs.join(QStringLiteral(",\n  "))));
-        for (const Index& ix : t.indexes) out.append(createIndexStatement(t, ix, false));
-    }
+    for (const Table& t : tables()) out += createTableStatements(t);
+    out += accountTotalsTriggerStatements(false);
     return out;
 }
 

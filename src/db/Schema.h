@@ -35,6 +35,7 @@ struct Relation {
 struct Index {
     QString name;
     QStringList columns;
+    bool unique = false;  // no two rows share the columns' values
 };
 
 struct Table {
@@ -67,9 +68,11 @@ QString insertStatement(const QString& table, const QStringList& columns);
 // The declared type (with constraints) of a column in CREATE TABLE.
 QString columnDefinition(const Column& column);
 
-// CREATE TABLE and CREATE INDEX statements for the whole schema, in an order
-// in which parents come before their children.
+// CREATE TABLE, CREATE INDEX and CREATE TRIGGER statements for the whole
+// schema, in an order in which parents come before their children.
 QStringList createStatements();
+// CREATE TABLE and CREATE INDEX statements of one table.
+QStringList createTableStatements(const Table& table);
 // CREATE INDEX IF NOT EXISTS for every index, for files made before an index was added.
 QStringList missingIndexStatements();
 

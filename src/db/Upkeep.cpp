@@ -2,6 +2,8 @@
 
 #include "db/Schema.h"
 
+#include "db/AccountTotals.h"
+
 #include "db/Connection.h"
 #include "db/ShippedRows.h"
 
@@ -80,6 +82,10 @@ void runStartupUpkeep(const QSqlDatabase& db) {
     }
     // Files made before an index was added get it here; one already there stays.
     for (const QString& statement : schema::missingIndexStatements()) exec(db, statement);
+    // The kept ledger totals: their triggers when dropped, and the sums anew
+    // from the lines, so that totals a tool may have upset are set right.
+    for (const QString& statement : accountTotalsTriggerStatements(true)) exec(db, statement);
+    recomputeAccountTotals(db);
     guard.commit();
 }
 

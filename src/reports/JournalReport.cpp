@@ -20,7 +20,7 @@ QString journalSql() {
         "COALESCE(y.Name, '') || ' No. ' || COALESCE(t.DocNo, '') AS TranRefLong, "
         "COALESCE(y.\"short\", '') || ' ' || COALESCE(t.DocNo, '') AS TranRefShort, "
         "s.AccCode, s.AccName, s.\"Desc\", s.Debit, s.Credit, t.FYID, t.CompanyID, t.Posted, "
-        "t.Cancel "
+        "t.Cancel, t.DocNo, y.Name, y.\"short\" "
         "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
         "JOIN TranType y ON y.TranType = t.TranType "
         "WHERE t.TranDate >= ? AND t.TranDate < ? "
@@ -36,13 +36,14 @@ const QStringList kJournalColumns = {
     QStringLiteral("Debit"), QStringLiteral("Credit"), QStringLiteral("FYID"), QStringLiteral("CompanyID"),
     QStringLiteral("Posted"), QStringLiteral("Cancel")};
 enum JournalColumn { TranNo, TranDate, TranType, RefLong, RefShort, AccCode, AccName, Desc, Debit, Credit, Fyid,
-                     CompanyId, Posted, Cancel };
+                     CompanyId, Posted, Cancel, DocNo, TypeName, TypeShort };
 }  // namespace
 
 std::shared_ptr<JournalLines> JournalLines::read(QSqlQuery& q) {
     auto out = std::make_shared<JournalLines>();
     QHash<qint64, int> nameOf;  // an account's latest name
     QHash<qint64, int> documentOf;
+    QHash<int, int> typeOf;
     qint64 lastTranNo = -1;
     qint64 debits = 0, credits = 0;
     while (q.next()) {
@@ -56,17 +57,39 @@ std::shared_ptr<JournalLines> JournalLines::read(QSqlQuery& q) {
             } else {
                 Document d;
                 d.tranNo = tranNo;
-                d.date = q.value(TranDate).toString();
-                d.tranType = q.value(TranType).toInt();
-                d.refLong = q.value(RefLong).toString();
-                d.refShort = q.value(RefShort).toString();
+                // The lines come by date: a day's documents share its text.
+                const QString date = q.value(TranDate).toString();
+                if (out->dates_.isEmpty() || out->dates_.last() != date) out->dates_.append(date);
+                d.date = int(out->dates_.size()) - 1;
+                const int tranType = q.value(TranType).toInt();
+                const auto type = typeOf.constFind(tranType);
+                if (type != typeOf.constEnd()) {
+                    d.type = *type;
+                } else {
+                    Type t;
+                    t.tranType = tranType;
+                    t.name = q.value(TypeName).toString();
+                    t.shortName = q.value(TypeShort).toString();
+                    d.type = int(out->types_.size());
+                    typeOf.insert(tranType, d.type);
+                    out->types_.append(std::move(t));
+                }
+                const QVariant docNo = q.value(DocNo);
+                d.noDocNo = docNo.isNull();
+                d.docNo = docNo.toLongLong();
+                // The references are made again from the type and the serial
+                // when read; one that would not come out the same is kept.
+                const QString refLong = q.value(RefLong).toString(), refShort = q.value(RefShort).toString();
+                const int index = int(out->documents_.size());
+                d.ownRefs = refLong != out->reference(d, true) || refShort != out->reference(d, false);
+                if (d.ownRefs) out->ownRefs_.insert(index, {refLong, refShort});
                 d.fyid = q.value(Fyid).toInt();
                 d.companyId = q.value(CompanyId).toInt();
                 d.posted = q.value(Posted).toLongLong() != 0;
                 d.cancel = q.value(Cancel).toLongLong() != 0;
                 line.document = int(out->documents_.size());
                 documentOf.insert(tranNo, line.document);
-                out->documents_.append(std::move(d));
+                out->documents_.append(d);
             }
             lastTranNo = tranNo;
         } else {
@@ -86,9 +109,10 @@ std::shared_ptr<JournalLines> JournalLines::read(QSqlQuery& q) {
         if (desc.isNull()) {
             line.absent |= NoDesc;
         } else {
-            line.desc = desc.toString();
             // Lines of one document mostly repeat its narration: they share the text.
-            if (!out->lines_.isEmpty() && out->lines_.last().desc == line.desc) line.desc = out->lines_.last().desc;
+            const QString text = desc.toString();
+            if (out->descs_.isEmpty() || out->descs_.last() != text) out->descs_.append(text);
+            line.desc = int(out->descs_.size()) - 1;
         }
         const QVariant debit = q.value(Debit);
         if (debit.isNull()) line.absent |= NoDebit;
@@ -96,13 +120,20 @@ std::shared_ptr<JournalLines> JournalLines::read(QSqlQuery& q) {
         const QVariant credit = q.value(Credit);
         if (credit.isNull()) line.absent |= NoCredit;
         else credits += (line.credit = db::Decimal::fromVariant(credit).raw());
-        out->lines_.append(std::move(line));
+        out->lines_.append(line);
     }
     out->lines_.squeeze();
     out->documents_.squeeze();
+    out->descs_.squeeze();
     out->totalDebit_ = db::Decimal::fromRaw(debits);
     out->totalCredit_ = db::Decimal::fromRaw(credits);
     return out;
+}
+
+QString JournalLines::reference(const Document& d, bool longForm) const {
+    const Type& t = types_[d.type];
+    const QString serial = d.noDocNo ? QString() : QString::number(d.docNo);
+    return longForm ? t.name + QStringLiteral(" No. ") + serial : t.shortName + QLatin1Char(' ') + serial;
 }
 
 int JournalLines::columnIndex(const QString& name) const {
@@ -117,13 +148,13 @@ QVariant JournalLines::value(int row, int column) const {
     const Document& d = documents_[l.document];
     switch (column) {
     case TranNo: return d.tranNo;
-    case TranDate: return d.date;
-    case TranType: return d.tranType;
-    case RefLong: return d.refLong;
-    case RefShort: return d.refShort;
+    case TranDate: return dates_[d.date];
+    case TranType: return types_[d.type].tranType;
+    case RefLong: return d.ownRefs ? ownRefs_.value(l.document).first : reference(d, true);
+    case RefShort: return d.ownRefs ? ownRefs_.value(l.document).second : reference(d, false);
     case AccCode: return l.accCode;
     case AccName: return names_[l.name];
-    case Desc: return (l.absent & NoDesc) ? QVariant() : QVariant(l.desc);
+    case Desc: return (l.absent & NoDesc) ? QVariant() : QVariant(descs_[l.desc]);
     case Debit: return (l.absent & NoDebit) ? QVariant() : db::Decimal::fromRaw(l.debit).toVariant();
     case Credit: return (l.absent & NoCredit) ? QVariant() : db::Decimal::fromRaw(l.credit).toVariant();
     case Fyid: return d.fyid;

@@ -15,6 +15,29 @@ class QSqlQuery;
 // a period, posted or not and cancelled or not, with their marks.
 namespace reports {
 
+namespace journal_rows {
+// Tens of thousands of documents and a million lines: a document keeps
+// numbers and indexes into shared texts, a line likewise, and both move as
+// plain bytes when their arrays grow (no second copy of a year at once).
+struct Document {
+    qint64 tranNo = 0, docNo = 0;
+    qint32 date = 0, type = 0;  // into the dates and the types
+    qint32 fyid = 0, companyId = 0;
+    bool posted = false, cancel = false, noDocNo = false;
+    bool ownRefs = false;  // references not made from the type and serial
+};
+struct Type {
+    qint32 tranType = 0;
+    QString name, shortName;
+};
+struct Line {
+    qint64 accCode = 0;
+    qint64 debit = 0, credit = 0;             // exact units
+    qint32 document = 0, name = 0, desc = 0;  // into the documents, names and narrations
+    quint8 absent = 0;
+};
+}  // namespace journal_rows
+
 // The lines of a journal kept compact, as a year of them must be: each
 // document's date, references and marks once, each account name once, the
 // amounts as exact units; a cell becomes a value only when it is read.
@@ -36,25 +59,26 @@ public:
     platform::ReportRows toRows() const;
 
 private:
-    struct Document {
-        QString date, refLong, refShort;
-        qint64 tranNo = 0;
-        qint32 tranType = 0, fyid = 0, companyId = 0;
-        bool posted = false, cancel = false;
-    };
+    using Document = journal_rows::Document;
+    using Type = journal_rows::Type;
+    using Line = journal_rows::Line;
     enum Absent : quint8 { NoDebit = 1, NoCredit = 2, NoDesc = 4 };
-    struct Line {
-        qint64 accCode = 0;
-        qint64 debit = 0, credit = 0;  // exact units
-        QString desc;
-        qint32 document = 0, name = 0;
-        quint8 absent = 0;
-    };
     QVector<Document> documents_;
     QVector<Line> lines_;
-    QVector<QString> names_;
+    QVector<QString> names_, descs_, dates_;
+    QVector<Type> types_;
+    QHash<int, QPair<QString, QString>> ownRefs_;  // by document
     db::Decimal totalDebit_, totalCredit_;
+
+    QString reference(const Document& d, bool longForm) const;
 };
+
+}  // namespace reports
+
+Q_DECLARE_TYPEINFO(reports::journal_rows::Document, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(reports::journal_rows::Line, Q_RELOCATABLE_TYPE);
+
+namespace reports {
 
 struct JournalResult {
     std::shared_ptr<JournalLines> lines;

@@ -6,6 +6,7 @@
 #include "reports/AccBalances.h"
 #include "reports/AccLedgers.h"
 #include "reports/DailyJournal.h"
+#include "reports/JobLedgers.h"
 #include "reports/PrintLedgers.h"
 
 #include <QMdiSubWindow>
@@ -18,6 +19,7 @@ void registerLedgerWindows() {
     r.registerWindow(QStringLiteral("AccBalances"), [](QWidget* p) { return new AccBalances(p); });
     r.registerWindow(QStringLiteral("PrintLedgers"), [](QWidget* p) { return new PrintLedgers(p); });
     r.registerWindow(QStringLiteral("DailyJournal"), [](QWidget* p) { return new DailyJournal(p); });
+    r.registerWindow(QStringLiteral("JobLedgers"), [](QWidget* p) { return new JobLedgers(p); });
 }
 
 namespace {

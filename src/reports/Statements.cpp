@@ -1,6 +1,7 @@
 #include "reports/Statements.h"
 
 #include "session/WeightedCosts.h"
+#include "db/AccountTotals.h"
 #include "db/Connection.h"
 #include "db/Format.h"
 #include "reports/ClosingStock.h"
@@ -20,31 +21,28 @@ struct LedgerBound {
     QDate to;
 };
 
-// Credits less debits per main type over the counted lines of the company's year.
+// Credits less debits per main type over the counted lines of the company's
+// year, from the kept ledger totals (accounts not in the chart leave theirs out).
 QHash<int, db::Decimal> creditsLessDebitsByType(const QSqlDatabase& db, const StatementScope& scope,
                                                 const LedgerBound& bound) {
-    QString sql = QStringLiteral(
-                      "SELECT a.Level1ID, %1, %2 FROM SubTransactions s "
-                      "JOIN Transactions t ON t.TranNo = s.TranNo "
-                      "JOIN AccLevel3 a ON a.AccCode = s.AccCode "
-                      "WHERE t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0")
-                      .arg(db::Decimal::exactSumSql(QStringLiteral("s.Credit")),
-                           db::Decimal::exactSumSql(QStringLiteral("s.Debit")));
-    QVariantList binds{scope.fyid, scope.companyId};
     // Whole days: a date stored with a time still counts on its day.
-    if (bound.from.isValid()) {
-        sql += QStringLiteral(" AND t.TranDate >= ?");
-        binds << bound.from.toString(Qt::ISODate);
+    QHash<qint64, db::AccountUnits> sums =
+        db::accountSumsBefore(db, scope.fyid, scope.companyId, bound.to.isValid() ? bound.to.addDays(1) : QDate());
+    if (bound.from.isValid())
+        for (auto [code, units] : db::accountSumsBefore(db, scope.fyid, scope.companyId, bound.from).asKeyValueRange()) {
+            db::AccountUnits& u = sums[code];
+            u.debit -= units.debit;
+            u.credit -= units.credit;
+        }
+    QHash<int, qint64> byType;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT AccCode, Level1ID FROM AccLevel3"));
+    while (q.next()) {
+        const auto found = sums.constFind(q.value(0).toLongLong());
+        if (found == sums.constEnd()) continue;
+        byType[q.value(1).toInt()] += found->credit - found->debit;
     }
-    if (bound.to.isValid()) {
-        sql += QStringLiteral(" AND t.TranDate < ?");
-        binds << bound.to.addDays(1).toString(Qt::ISODate);
-    }
-    sql += QStringLiteral(" GROUP BY a.Level1ID");
-    QSqlQuery q = db::exec(db, sql, binds);
     QHash<int, db::Decimal> out;
-    while (q.next())
-        out.insert(q.value(0).toInt(), db::Decimal::fromSqlSum(q.value(1)) - db::Decimal::fromSqlSum(q.value(2)));
+    for (auto [type, units] : byType.asKeyValueRange()) out.insert(type, db::Decimal::fromRaw(units));
     return out;
 }
 

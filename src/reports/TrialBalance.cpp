@@ -1,9 +1,11 @@
 #include "reports/TrialBalance.h"
 
+#include "db/AccountTotals.h"
 #include "db/Connection.h"
 #include "db/Format.h"
 #include "reports/AccountLedger.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSqlQuery>
 
@@ -25,41 +27,20 @@ struct AccountSums {
     db::Decimal cDiff() const { return cDebits - cCredits; }
 };
 
-// The exact sum of an amount column in units, over the rows meeting the condition (all: none given).
-QString units(const QString& column, const QString& condition = {}) {
-    const QString value = QStringLiteral("CAST(ROUND(COALESCE(%1, 0) * 10000) AS INTEGER)").arg(column);
-    if (condition.isEmpty()) return QStringLiteral("SUM(%1)").arg(value);
-    return QStringLiteral("SUM(CASE WHEN %1 THEN %2 ELSE 0 END)").arg(condition, value);
-}
-
 }  // namespace
-
-QString accountSumsSql() {
-    // Whole days: "before From" is before its first moment, "up to To" before
-    // the next day's; lines after To are left out altogether.
-    const QString before = QStringLiteral("t.TranDate < ?");
-    return QStringLiteral(
-               "SELECT a.AccCode, a.AccName, a.Level1ID, a.Level2ID, "
-               "EXISTS (SELECT 1 FROM AccLevel1 l WHERE l.TypeID = a.Level1ID), "
-               "b.OD, b.OC, b.CD, b.CC FROM AccLevel3 a LEFT JOIN ("
-               "SELECT s.AccCode, %1 AS OD, %2 AS OC, %3 AS CD, %4 AS CC "
-               // The year's headers and their lines both come from covering indexes.
-               "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
-               "WHERE t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
-               "AND t.TranDate < ? "
-               "GROUP BY s.AccCode) b ON b.AccCode = a.AccCode ORDER BY a.AccCode")
-        .arg(units(QStringLiteral("s.Debit"), before), units(QStringLiteral("s.Credit"), before),
-             units(QStringLiteral("s.Debit")), units(QStringLiteral("s.Credit")));
-}
 
 namespace {
 
+// Whole days: "before From" is before its first moment, "up to To" before
+// the next day's; lines after To are left out altogether.
 QVector<AccountSums> readAccounts(const QSqlDatabase& db, int fyid, int companyId,
                                   const QDate& from, const QDate& to) {
-    const QString sql = accountSumsSql();
-    const QString fromDay = from.toString(Qt::ISODate);
-    const QString nextDay = to.addDays(1).toString(Qt::ISODate);
-    QSqlQuery q = db::exec(db, sql, {fromDay, fromDay, fyid, companyId, nextDay});
+    const QDate next = to.addDays(1);
+    const QHash<qint64, db::AccountUnits> closing = db::accountSumsBefore(db, fyid, companyId, next);
+    const QHash<qint64, db::AccountUnits> opening = from < next ? db::accountSumsBefore(db, fyid, companyId, from) : closing;
+    QSqlQuery q = db::exec(db, QStringLiteral(
+        "SELECT a.AccCode, a.AccName, a.Level1ID, a.Level2ID, "
+        "EXISTS (SELECT 1 FROM AccLevel1 l WHERE l.TypeID = a.Level1ID) FROM AccLevel3 a ORDER BY a.AccCode"));
     QVector<AccountSums> out;
     while (q.next()) {
         AccountSums a;
@@ -68,10 +49,11 @@ QVector<AccountSums> readAccounts(const QSqlDatabase& db, int fyid, int companyI
         a.level1 = q.value(2).toLongLong();
         a.level2 = q.value(3).toLongLong();
         a.knownType = q.value(4).toInt() != 0;
-        a.oDebits = db::Decimal::fromSqlSum(q.value(5));
-        a.oCredits = db::Decimal::fromSqlSum(q.value(6));
-        a.cDebits = db::Decimal::fromSqlSum(q.value(7));
-        a.cCredits = db::Decimal::fromSqlSum(q.value(8));
+        const db::AccountUnits o = opening.value(a.code), c = closing.value(a.code);
+        a.oDebits = db::Decimal::fromRaw(o.debit);
+        a.oCredits = db::Decimal::fromRaw(o.credit);
+        a.cDebits = db::Decimal::fromRaw(c.debit);
+        a.cCredits = db::Decimal::fromRaw(c.credit);
         out << a;
     }
     return out;

@@ -38,10 +38,7 @@ struct TrialBalanceResult {
     db::Decimal twoCredits;
 };
 
-// The per-account sums of a year's posted lines before From and up to To;
-// binds: from day twice, year, company, the day after To.
-QString accountSumsSql();
-
+// The balances come from the kept ledger totals (db::accountSumsBefore).
 TrialBalanceResult computeTrialBalance(const QSqlDatabase& db, int fyid, int companyId,
                                        const AccountSelection& selection, const QDate& from,
                                        const QDate& to);

@@ -2,6 +2,7 @@
 #include "session/LoginState.h"
 #include "app/Parent.h"
 #include "AppFixture.h"
+#include "db/FreshDatabase.h"
 #include "db/Connection.h"
 #include "db/Password.h"
 #include "platform/MessageBox.h"
@@ -171,6 +172,45 @@ TEST_F(LoginFormTest, ADamagedFileIsReportedBeforeAnyWindowOpens) {
     EXPECT_EQ(boxes.last().icon, platform::Icon::Critical);
     EXPECT_TRUE(boxes.last().text.contains("is damaged")) << boxes.last().text.toStdString();
     conn = db::openConnection(install->folder() + "/other.db", "test");
+}
+
+// Damage the login does not read is found by the check beside the window,
+// and told before the main window would open.
+TEST_F(LoginFormTest, DamageFoundBesideTheWindowIsToldBeforeTheMainWindow) {
+    const int page = db::scalar(conn, "SELECT rootpage FROM sqlite_master WHERE name = 'AccLevel3'").toInt();
+    const int pageSize = db::scalar(conn, "PRAGMA page_size").toInt();
+    conn = QSqlDatabase();
+    db::closeConnection("test");
+    {
+        QFile f(install->databasePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(qint64(page - 1) * pageSize));
+        f.write(QByteArray(pageSize, '\x5a'));
+    }
+    platform::ScriptedMessages boxes;
+    openForm();
+    form->show();
+    EXPECT_EQ(boxes.count(), 0);
+    QTest::keyClick(form->PWD, Qt::Key_Return);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Critical);
+    EXPECT_TRUE(boxes.last().text.contains("is damaged")) << boxes.last().text.toStdString();
+    EXPECT_EQ(form->mainWindow(), nullptr);
+    EXPECT_FALSE(form->isVisible());
+    conn = db::openConnection(install->folder() + "/other.db", "test");
+}
+
+// The upkeep runs beside the window too, and is done once "Continue" has opened the main window.
+TEST_F(LoginFormTest, TheUpkeepIsDoneBeforeTheMainWindowOpens) {
+    db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (61002001, 'x', 610, NULL)");
+    db::exec(conn, "UPDATE AccountTotals SET Debit = Debit + 1");
+    openForm();
+    QTest::keyClick(form->PWD, Qt::Key_Return);
+    main = form->mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(db::scalar(conn, "SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 61002001").toInt(), 0);
+    EXPECT_EQ(keptTotalsDisagreements(conn), QStringList());
+    main->ExitOpt = -1;
 }
 
 TEST_F(LoginFormTest, ForeignFileIsRefusedAndLeftUntouched) {

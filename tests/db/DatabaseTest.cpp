@@ -105,7 +105,7 @@ TEST(OpenDatabase, CreatesAMissingFileAndOpensItChecked) {
     EXPECT_EQ(readAll(path), before);
 }
 
-TEST(OpenDatabase, ADamagedPageIsFoundAsTheFileOpens) {
+TEST(OpenDatabase, ADamagedPageIsFoundByTheIntactCheck) {
     TempInstall install;
     const QString path = install.databasePath();
     db::createDatabase(path);
@@ -120,14 +120,16 @@ TEST(OpenDatabase, ADamagedPageIsFoundAsTheFileOpens) {
     QByteArray bytes = readAll(path);
     bytes.replace(qsizetype(page - 1) * pageSize, pageSize, QByteArray(pageSize, '\x5a'));
     writeFile(path, bytes);
+    // Opening reads the layout only (the start-up checks the pages beside the login window).
+    const QSqlDatabase c = db::openDatabase(path, "damaged");
     try {
-        db::openDatabase(path, "damaged");
+        db::checkIntact(c);
         FAIL() << "the damaged file was accepted";
     } catch (const db::DbError& e) {
         EXPECT_TRUE(e.message().contains("is damaged")) << e.what();
         EXPECT_TRUE(e.message().contains("back-up")) << e.what();
     }
-    EXPECT_FALSE(QSqlDatabase::contains("damaged"));
+    db::closeConnection("damaged");
 }
 
 // A file that is not a complete database of ours is refused and left exactly as it was.

@@ -73,3 +73,35 @@ int countRows(const QSqlDatabase& db, const QString& table, const QString& where
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
     return db::scalar(db, sql, binds).toInt();
 }
+
+namespace {
+QStringList totalRows(const QSqlDatabase& db, const QString& sql) {
+    QStringList out;
+    QSqlQuery q = db::exec(db, sql);
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < 9; ++i) cells << q.value(i).toString();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+}  // namespace
+
+QStringList keptTotalsDisagreements(const QSqlDatabase& db) {
+    const QStringList kept = totalRows(
+        db, QStringLiteral("SELECT CompanyID, FYID, Posted, Cancel, Period, AccCode, Debit, Credit, Lines "
+                           "FROM AccountTotals ORDER BY 1, 2, 3, 4, 5, 6"));
+    const QStringList lines = totalRows(
+        db, QStringLiteral(
+                "SELECT t.CompanyID, t.FYID, t.Posted, t.Cancel, substr(t.TranDate, 1, 7), COALESCE(s.AccCode, 0), "
+                "SUM(CAST(ROUND(COALESCE(s.Debit, 0) * 10000) AS INTEGER)), "
+                "SUM(CAST(ROUND(COALESCE(s.Credit, 0) * 10000) AS INTEGER)), COUNT(*) "
+                "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
+                "GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 5, 6"));
+    QStringList out;
+    for (const QString& row : kept)
+        if (!lines.contains(row)) out << QStringLiteral("kept only: ") + row;
+    for (const QString& row : lines)
+        if (!kept.contains(row)) out << QStringLiteral("lines only: ") + row;
+    return out;
+}

@@ -35,3 +35,7 @@ QStringList dumpAllRows(const QSqlDatabase& db);
 // Rows in a table, optionally under a condition with bound values.
 int countRows(const QSqlDatabase& db, const QString& table, const QString& where = {},
               const QVariantList& binds = {});
+
+// The kept ledger totals (AccountTotals) beside the same sums taken from the
+// ledger lines themselves, row by row; empty when the two agree exactly.
+QStringList keptTotalsDisagreements(const QSqlDatabase& db);

@@ -2,6 +2,7 @@
 
 #include "app/Login.h"
 #include "db/Connection.h"
+#include "db/FreshDatabase.h"
 #include "session/LoginState.h"
 #include "session/RightsCheck.h"
 #include "session/SharedLists.h"
@@ -110,6 +111,8 @@ int killRepeatedly(const QString& path, const QString& kind, const KillOptions& 
         {
             const QSqlDatabase after = db::openConnection(path, "afterkill");
             EXPECT_EQ(db::scalar(after, "PRAGMA integrity_check").toString(), "ok");
+            // The kept ledger totals went with the lines, or not at all.
+            EXPECT_EQ(keptTotalsDisagreements(after), QStringList());
             check(after);
         }
         db::closeConnection("afterkill");

@@ -46,7 +46,7 @@ struct KillOptions {
 bool killWhileSaving(const QString& path, const QString& kind, const KillOptions& options = {});
 
 // Kills the child up to `rounds` times, stopping once `enough` kills caught a
-// save under way, and after each kill checks the database's integrity and
+// save under way, and after each kill checks the database's integrity and its kept ledger totals, and
 // runs `check` on it; stops at the first failure. Gives the interrupted saves.
 int killRepeatedly(const QString& path, const QString& kind, const KillOptions& options, int rounds, int enough,
                    const std::function<void(const QSqlDatabase& after)>& check);

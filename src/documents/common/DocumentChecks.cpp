@@ -11,8 +11,8 @@ std::optional<Refusal> commonChecks(const QSqlDatabase& db, const CommonCheckInp
     }
     if (!sameAsStored && serialTaken(db, in.scope, in.fyid, in.companyId, in.serialText))
         return Refusal{in.duplicateText, QStringLiteral("Cannot Save"), QStringLiteral("DocNo")};
-    if (in.date < in.fyStart) return Refusal{text::kDateBeforeYear};
-    if (in.date > in.fyEnd) return Refusal{text::kDateAfterYear};
+    if (in.dateWithinYear && in.date < in.fyStart) return Refusal{text::kDateBeforeYear};
+    if (in.dateWithinYear && in.date > in.fyEnd) return Refusal{text::kDateAfterYear};
     if (!isNumericSerial(in.serialText)) return Refusal{text::kSerialNotNumeric};
     return std::nullopt;
 }

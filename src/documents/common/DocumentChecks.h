@@ -40,6 +40,7 @@ struct CommonCheckInput {
     qint64 storedSerial = 0;    // the stored DocNo of the document being edited
     QString serialText;         // the serial box
     QDate date;                 // the date picker
+    bool dateWithinYear = true;  // false: the date is not checked against the year
     // The duplicate message where a window words it otherwise.
     QString duplicateText = text::kDuplicateSerial;
 };

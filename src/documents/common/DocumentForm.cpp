@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -97,9 +98,19 @@ void DocumentForm::buildControls() {
     TrDate->setObjectName(QStringLiteral("TrDate"));
     TrDate->setCalendarPopup(true);
     TrDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    Desc = new QLineEdit(this);
-    Desc->setObjectName(QStringLiteral("Desc"));
-    Desc->installEventFilter(this);
+    Desc = nullptr;
+    DescMemo = nullptr;
+    if (params_.memoDescription) {
+        DescMemo = new QTextEdit(this);
+        DescMemo->setObjectName(QStringLiteral("Desc"));
+        DescMemo->setAcceptRichText(true);
+        DescMemo->setTabChangesFocus(true);
+        DescMemo->installEventFilter(this);
+    } else {
+        Desc = new QLineEdit(this);
+        Desc->setObjectName(QStringLiteral("Desc"));
+        Desc->installEventFilter(this);
+    }
     JobList = new QComboBox(this);
     JobList->setObjectName(QStringLiteral("JobList"));
     EmpList = new QComboBox(this);
@@ -138,7 +149,7 @@ void DocumentForm::buildControls() {
     PrevBttn->setToolTip(QStringLiteral("Previous Record"));
     NextBttn = button("NextBttn", QStringLiteral(">>"));
     NextBttn->setToolTip(QStringLiteral("Next Record"));
-    CA = button("CA", QStringLiteral("Accounts"));
+    CA = button("CA", params_.accountEditorCaption);
     PostBttn = button("PostBttn", postCaption(false));
     PostBttn->setToolTip(text::kPostTip);
 
@@ -146,11 +157,13 @@ void DocumentForm::buildControls() {
     headerArea_->addWidget(DocNo, 0, 1);
     headerArea_->addWidget(label(QStringLiteral("Date")), 0, 2);
     headerArea_->addWidget(TrDate, 0, 3);
-    headerArea_->addWidget(label(params_.descriptionCaption), 1, 0);
-    headerArea_->addWidget(Desc, 1, 1, 1, 3);
+    if (Desc) {
+        headerArea_->addWidget(label(params_.descriptionCaption), 1, 0);
+        headerArea_->addWidget(Desc, 1, 1, 1, 3);
+    }
     headerArea_->addWidget(label(params_.jobCaption), 2, 0);
     headerArea_->addWidget(JobList, 2, 1);
-    headerArea_->addWidget(label(QStringLiteral("Employee Reference")), 2, 2);
+    headerArea_->addWidget(label(params_.employeeCaption), 2, 2);
     headerArea_->addWidget(EmpList, 2, 3);
     auto* flags = new QHBoxLayout();
     flags->addWidget(PostOpt);
@@ -163,6 +176,20 @@ void DocumentForm::buildControls() {
 
     bodyArea_ = new QVBoxLayout();
     outer->addLayout(bodyArea_, 1);
+    if (DescMemo) {
+        auto* caption = new QHBoxLayout();
+        caption->addWidget(label(params_.descriptionCaption));
+        if (!params_.memoHint.isEmpty()) caption->addWidget(label(params_.memoHint));
+        caption->addStretch();
+        bodyArea_->addLayout(caption);
+        bodyArea_->addWidget(DescMemo, 1);
+    }
+    if (!params_.printsAndPosts) {
+        for (QWidget* w : {static_cast<QWidget*>(PrintBill), static_cast<QWidget*>(PostOpt),
+                           static_cast<QWidget*>(PostBttn), static_cast<QWidget*>(PostPic),
+                           static_cast<QWidget*>(CancelOption)})
+            w->hide();
+    }
 
     auto* toolbar = new QHBoxLayout();
     for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill, PrevBttn,
@@ -281,7 +308,7 @@ void DocumentForm::NewDocument() {
         c->setCurrentIndex(-1);
         c->setEditText(QString());
     }
-    Desc->clear();
+    setDescriptionText(QString());
     CancelOption->setChecked(false);
     showCancelled(false);
     PostOpt->setChecked(s.AutoPost == 1);
@@ -294,7 +321,7 @@ void DocumentForm::NewDocument() {
     PostBttn->setEnabled(postAllowed_);
 }
 
-QString DocumentForm::entryText(const QString& sql, int id) const {
+QString DocumentForm::entryText(const QString& sql, qint64 id) const {
     QSqlQuery q = db::exec(database(), sql, {id});
     return q.next() ? q.value(1).toString() : QString();
 }
@@ -305,7 +332,7 @@ void DocumentForm::dropExtraEntries(QComboBox* list) {
         if (list->itemData(i, kExtraEntryRole).toBool()) list->removeItem(i);
 }
 
-void DocumentForm::selectListEntry(QComboBox* list, int id, const QString& extraText) {
+void DocumentForm::selectListEntry(QComboBox* list, qint64 id, const QString& extraText) {
     dropExtraEntries(list);
     int index = id == 0 ? -1 : list->findData(id);
     if (index < 0 && id != 0 && !extraText.isNull()) {
@@ -322,7 +349,7 @@ void DocumentForm::EditingRecord() {
     const qint64 ref = s.LedgerRef;
     std::optional<LoadedDocument> doc;
     QString jobText, empText;
-    int jobId = 0, empId = 0;
+    qint64 jobId = 0, empId = 0;
     // Everything is read before anything on screen changes.
     try {
         doc = loadDocument(database(), params_.scope, s.FYID, s.CompanyID, ref, params_.lineTable,
@@ -333,8 +360,8 @@ void DocumentForm::EditingRecord() {
             return;
         }
         const db::Recordset& h = doc->header;
-        jobId = int(h.integer(QStringLiteral("JobIDFrom")));
-        empId = int(h.integer(QStringLiteral("EmpID")));
+        jobId = h.integer(QStringLiteral("JobIDFrom"));
+        empId = h.integer(QStringLiteral("EmpID"));
         // A job completed or an employee gone since is still shown, so an
         // edit keeps the reference instead of dropping it.
         if (jobId != 0 && JobList->findData(jobId) < 0)
@@ -361,7 +388,7 @@ void DocumentForm::EditingRecord() {
     TrDate->setDate(QDate::fromString(h.text(QStringLiteral("TranDate")).left(10), Qt::ISODate));
     selectListEntry(JobList, jobId, jobText);
     selectListEntry(EmpList, empId, empText);
-    Desc->setText(h.text(QStringLiteral("Desc")));
+    setDescriptionText(h.text(QStringLiteral("Desc")));
     CancelOption->setChecked(h.boolean(QStringLiteral("Cancel")));
     showCancelled(CancelOption->isChecked());
     PostOpt->setChecked(h.boolean(QStringLiteral("Posted")));
@@ -448,12 +475,14 @@ void DocumentForm::onDelete() {
             return;
         }
         if (!deleteAllowed()) return;
+        const QString question =
+            params_.deleteQuestion.isEmpty()
+                ? QStringLiteral("Are you sure, you want to delete this transaction, Serial No. %1? Deleting this "
+                                 "transaction will remove all the ledger entries in accounts relating to this "
+                                 "transaction.")
+                : params_.deleteQuestion;
         const bool yes = platform::askYesNo(
-            this,
-            QStringLiteral("Are you sure, you want to delete this transaction, Serial No. %1? Deleting this "
-                           "transaction will remove all the ledger entries in accounts relating to this "
-                           "transaction.")
-                .arg(shownDocNo_),
+            this, question.arg(shownDocNo_),
             QStringLiteral("Delete Confirmation"), platform::Icon::None);
         if (!yes) return;
         deleteDocument(database(), shownTranNo_);
@@ -546,11 +575,18 @@ bool DocumentForm::listHoldsText(const QComboBox* list) {
     return t.isEmpty() || list->findText(t, Qt::MatchFixedString) >= 0;
 }
 
-int DocumentForm::listId(const QComboBox* list) {
+qint64 DocumentForm::listId(const QComboBox* list) {
     const QString t = list->currentText();
     if (t.isEmpty()) return 0;
     const int i = list->findText(t, Qt::MatchFixedString);
-    return i < 0 ? 0 : list->itemData(i).toInt();
+    return i < 0 ? 0 : list->itemData(i).toLongLong();
+}
+
+QString DocumentForm::descriptionText() const { return Desc ? Desc->text() : DescMemo->toPlainText(); }
+
+void DocumentForm::setDescriptionText(const QString& text) {
+    if (Desc) Desc->setText(text);
+    else DescMemo->setPlainText(text);
 }
 
 void DocumentForm::ValidateAndSave() {
@@ -565,6 +601,7 @@ void DocumentForm::ValidateAndSave() {
     in.storedSerial = shownDocNo_;
     in.serialText = DocNo->text();
     in.date = TrDate->date();
+    in.dateWithinYear = params_.datesWithinYear;
     if (!params_.duplicateSerialText.isEmpty()) in.duplicateText = params_.duplicateSerialText;
     try {
         if (std::optional<Refusal> r = commonChecks(database(), in)) {
@@ -593,7 +630,7 @@ bool DocumentForm::runSaveDocument() {
     CommonHeader c;
     c.serial = DocNo->text().toLongLong();
     c.date = TrDate->date();
-    c.description = Desc->text();
+    c.description = descriptionText();
     c.tranType = params_.scope.tranType;
     c.empId = listId(EmpList);
     c.jobId = listId(JobList);
@@ -666,7 +703,8 @@ bool DocumentForm::eventFilter(QObject* watched, QEvent* event) {
             if (mods == Qt::ControlModifier && (k->key() == Qt::Key_S || k->key() == Qt::Key_P)) {
                 // Once per key press, and only while the button could be pressed.
                 QPushButton* b = k->key() == Qt::Key_S ? SaveBttn : printKeyButton();
-                if (!k->isAutoRepeat() && b->isEnabled()) b->click();
+                if (!params_.printsAndPosts && b == PrintBill) b = nullptr;
+                if (b && !k->isAutoRepeat() && b->isEnabled()) b->click();
                 return true;
             }
         }
@@ -678,10 +716,12 @@ bool DocumentForm::eventFilter(QObject* watched, QEvent* event) {
             if (!serialKeyAccepted(DocNo->text(), ch, params_.serialMaxDigits)) return true;
         }
     }
-    if (event->type() == QEvent::FocusIn && (watched == DocNo || watched == Desc)) {
+    if (event->type() == QEvent::FocusIn && (watched == DocNo || (Desc && watched == Desc))) {
         auto* box = static_cast<QLineEdit*>(watched);
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
     }
+    if (event->type() == QEvent::FocusIn && DescMemo && watched == DescMemo)
+        QTimer::singleShot(0, DescMemo, [m = DescMemo] { m->selectAll(); });
     return QWidget::eventFilter(watched, event);
 }
 

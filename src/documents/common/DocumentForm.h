@@ -17,6 +17,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTextEdit;
 class QTimer;
 class QVBoxLayout;
 
@@ -43,6 +44,18 @@ struct DocumentWindowParams {
     QString descriptionCaption = QStringLiteral("Description");  // beside Desc
     QString jobCaption = QStringLiteral("Job No & Description");  // beside JobList
     int serialMaxDigits = kSerialMaxDigits;  // what the serial box takes from the keyboard
+    QString employeeCaption = QStringLiteral("Employee Reference");  // beside EmpList
+    QString accountEditorCaption = QStringLiteral("Accounts");       // the "Accounts" button
+    bool datesWithinYear = true;  // a date outside the financial year is refused
+    // The delete question, "%1" the serial; empty: the question of a document with ledger lines.
+    QString deleteQuestion;
+    // False for a type that neither prints nor posts nor cancels: no print
+    // button, no posted or cancel flags.
+    bool printsAndPosts = true;
+    // The description as a box of several lines under the header, storing
+    // its plain text (formatted text may be pasted in); else one line.
+    bool memoDescription = false;
+    QString memoHint;  // shown beside a memo description's caption
 };
 
 // The window that edits the stored documents of one type, one at a time:
@@ -66,7 +79,8 @@ public:
     // Header controls every document has.
     QLineEdit* DocNo;
     QDateEdit* TrDate;
-    QLineEdit* Desc;
+    QLineEdit* Desc;        // one-line description; nullptr with a memo description
+    QTextEdit* DescMemo;    // the memo description (objectName "Desc"), else nullptr
     QComboBox* JobList;
     QComboBox* EmpList;
     QCheckBox* PostOpt;
@@ -160,7 +174,11 @@ protected:
     // A combo box's typed text is empty or one of its entries.
     static bool listHoldsText(const QComboBox* list);
     // The id bound to the entry the text names, 0 when the text is empty.
-    static int listId(const QComboBox* list);
+    static qint64 listId(const QComboBox* list);
+
+    // The description as stored (plain text) and as shown.
+    QString descriptionText() const;
+    void setDescriptionText(const QString& text);
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -184,8 +202,8 @@ private:
     void openRef(qint64 tranNo);
     void unload(bool detachLines);
     void fillList(QComboBox* list, const QString& sql);
-    void selectListEntry(QComboBox* list, int id, const QString& extraText);
-    QString entryText(const QString& sql, int id) const;
+    void selectListEntry(QComboBox* list, qint64 id, const QString& extraText);
+    QString entryText(const QString& sql, qint64 id) const;
     void dropExtraEntries(QComboBox* list);
     bool runSaveDocument();
 

@@ -40,7 +40,7 @@ struct CommonHeader {
     QString description;
     int tranType = 0;
     int empId = 0;
-    int jobId = 0;
+    qint64 jobId = 0;
     bool posted = false;
     bool cancelled = false;
     int fyid = 0;

@@ -56,7 +56,8 @@ int FindModel::columnCount(const QModelIndex& parent) const {
 QVariant FindModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const FindColumn& col = params_.columns[index.column()];
-    if (role == Qt::TextAlignmentRole) return {};
+    if (role == Qt::TextAlignmentRole)
+        return col.alignment == Qt::Alignment() ? QVariant() : QVariant::fromValue(col.alignment);
     if (role != Qt::DisplayRole) return {};
     const int c = columnIndex_.value(index.column(), -1);
     const QVariant v = c < 0 ? QVariant() : rows_.rows[index.row()][c];
@@ -101,9 +102,13 @@ FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), pa
     RefreshBttn = new QPushButton(QStringLiteral("Refresh"), this);
     RefreshBttn->setObjectName(QStringLiteral("RefreshBttn"));
     RefreshBttn->setAutoDefault(false);
-    search->addWidget(new QLabel(QStringLiteral("Find"), this));
+    auto* findLabel = new QLabel(QStringLiteral("Find"), this);
+    auto* valueLabel = new QLabel(QStringLiteral("Value"), this);
+    fieldWidgets_ = {findLabel, ColList, valueLabel, ValueBox, TrDate};
+    search_ = search;
+    search->addWidget(findLabel);
     search->addWidget(ColList);
-    search->addWidget(new QLabel(QStringLiteral("Value"), this));
+    search->addWidget(valueLabel);
     search->addWidget(ValueBox, 1);
     search->addWidget(TrDate, 1);
     search->addWidget(FindBttn);
@@ -122,12 +127,15 @@ FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), pa
     TranGrid->horizontalHeader()->setSectionsClickable(true);
     TranGrid->installEventFilter(this);
     outer->addWidget(TranGrid, 1);
+    for (int c = 0; c < params_.columns.size(); ++c)
+        if (params_.columns[c].widthTwips > 0) TranGrid->setColumnWidth(c, params_.columns[c].widthTwips / 15);
     TranNo = new QLineEdit(this);
     TranNo->setObjectName(QStringLiteral("TranNo"));
     TranNo->hide();
 
     auto* hint = new QLabel(params_.hint, this);
     outer->addWidget(hint);
+    hint->setVisible(!params_.hint.isEmpty());
     auto* audit = new QGridLayout();
     AddedBy = new QLabel(this);
     AddedBy->setObjectName(QStringLiteral("AddedBy"));
@@ -170,12 +178,26 @@ FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), pa
 }
 
 void FindForm::reload(const std::optional<FindCondition>& condition) {
+    QVector<FindCondition> conditions;
+    if (condition) conditions << *condition;
+    reloadWith(conditions);
+}
+
+void FindForm::reloadWith(const QVector<FindCondition>& conditions) {
     const session::LoginState& s = session::loginState();
     try {
-        model_->setRows(loadFindRows(s.Veskconn, params_, s.FYID, s.CompanyID, condition));
+        model_->setRows(loadFindRows(s.Veskconn, params_, s.FYID, s.CompanyID, conditions));
     } catch (const db::DbError& e) {
         platform::inform(this, e.message(), params_.caption);
     }
+}
+
+void FindForm::replaceSearchFields(QWidget* filters) {
+    for (QWidget* w : fieldWidgets_) {
+        search_->removeWidget(w);
+        w->hide();
+    }
+    search_->insertWidget(0, filters, 1);
 }
 
 void FindForm::onChooser(int index) {

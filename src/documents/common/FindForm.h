@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QHBoxLayout;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -63,15 +64,25 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // For a list searched otherwise than by one field: the chooser, the value
+    // box and the date picker go, and the window's own filters take their
+    // place in the search row, before "Find" and "Refresh".
+    void replaceSearchFields(QWidget* filters);
+    // The list read again under every condition (none: the whole list).
+    void reloadWith(const QVector<FindCondition>& conditions);
+    // What "Find" does.
+    virtual void onFind();
+
 private:
     void reload(const std::optional<FindCondition>& condition);
-    void onFind();
     void onChooser(int index);
     void onHeader(int section);
     void currentMoved();
 
     FindListParams params_;
     FindModel* model_;
+    QHBoxLayout* search_ = nullptr;
+    QVector<QWidget*> fieldWidgets_;
 };
 
 }  // namespace documents

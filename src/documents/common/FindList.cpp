@@ -105,7 +105,14 @@ int FindRows::column(const QString& name) const {
 
 std::optional<QString> findValueRefused(const FindField& field, const QString& value) {
     switch (field.kind) {
-    case FindKind::Date: return std::nullopt;
+    case FindKind::Date:
+    case FindKind::OnOrAfter:
+    case FindKind::OnOrBefore: return std::nullopt;
+    case FindKind::Key: {
+        bool ok = false;
+        value.trimmed().toLongLong(&ok);
+        return ok ? std::nullopt : std::optional<QString>(field.message);
+    }
     case FindKind::TextContained:
     case FindKind::TextWhole:
         if (value.isEmpty()) return field.message;
@@ -122,6 +129,13 @@ std::optional<QString> findValueRefused(const FindField& field, const QString& v
 
 FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int fyid, int companyId,
                       const std::optional<FindCondition>& condition) {
+    QVector<FindCondition> conditions;
+    if (condition) conditions << *condition;
+    return loadFindRows(db, params, fyid, companyId, conditions);
+}
+
+FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int fyid, int companyId,
+                      const QVector<FindCondition>& conditions) {
     QStringList select = {QStringLiteral("T.TranNo"), QStringLiteral("T.DocNo"), QStringLiteral("T.TranDate")};
     for (const QString& c : params.headerColumns) {
         if (c.compare(QStringLiteral("TranNo"), Qt::CaseInsensitive) == 0 ||
@@ -152,7 +166,8 @@ FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int 
                       .arg(select.join(QStringLiteral(", ")), lookups) +
                   scope.sql;
     QVariantList binds = scope.binds;
-    if (condition) {
+    for (const FindCondition& cond : conditions) {
+        const FindCondition* condition = &cond;
         const QString col = headerColumn(condition->field.column);
         switch (condition->field.kind) {
         case FindKind::Serial:
@@ -174,9 +189,22 @@ FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int 
             sql += QStringLiteral(" AND ") + db::matchesText(col);
             binds << condition->value;
             break;
+        case FindKind::OnOrAfter:
+            sql += QStringLiteral(" AND substr(%1, 1, 10) >= ?").arg(col);
+            binds << condition->date.toString(Qt::ISODate);
+            break;
+        case FindKind::OnOrBefore:
+            sql += QStringLiteral(" AND substr(%1, 1, 10) <= ?").arg(col);
+            binds << condition->date.toString(Qt::ISODate);
+            break;
+        case FindKind::Key:
+            sql += QStringLiteral(" AND %1 = ?").arg(col);
+            binds << condition->value.trimmed().toLongLong();
+            break;
         }
     }
-    sql += QStringLiteral(" ORDER BY T.DocNo, T.TranNo");
+    sql += params.dateOrder ? QStringLiteral(" ORDER BY T.TranDate, T.DocNo, T.TranNo")
+                            : QStringLiteral(" ORDER BY T.DocNo, T.TranNo");
     QSqlQuery q = db::exec(db, sql, binds);
     FindRows out;
     const QSqlRecord rec = q.record();

@@ -20,6 +20,9 @@ enum class FindKind {
     TextContained,  // the column contains the value anywhere, letter case ignored
     TextWhole,      // the column matches the whole value, letter case ignored
     Amount,         // the value is a number; the column equals it exactly
+    OnOrAfter,      // the column's day is the picked day or later
+    OnOrBefore,     // the column's day is the picked day or earlier
+    Key,            // the value is a whole number (a code or an id); the column equals it
 };
 
 struct FindField {
@@ -34,6 +37,8 @@ struct FindColumn {
     QString column;
     std::function<QString(const QVariant&)> format;  // as stored when unset
     bool sortable = false;                           // a header click sorts by it
+    Qt::Alignment alignment = {};                    // unset: the grid's own
+    int widthTwips = 0;                              // 0: the grid's own
 };
 
 // A name looked up for a header column (a location of the document); a
@@ -64,6 +69,7 @@ struct FindListParams {
     QVector<FindLookup> requiredLookups;
     int browseRight = 0;
     QString documentWindow;  // whose EditingRecord opens the chosen document
+    bool dateOrder = false;  // listed by date, then serial (else by serial)
 };
 
 // The rows of a find list, read once.
@@ -103,6 +109,9 @@ FindListParams tradeFindList(FindListParams s, const QString& party, const QVect
 // condition; every typed value is bound.
 FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int fyid, int companyId,
                       const std::optional<FindCondition>& condition = std::nullopt);
+// The same, narrowed by every condition together.
+FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int fyid, int companyId,
+                      const QVector<FindCondition>& conditions);
 
 // Sorts the loaded rows by one column, ascending, keeping the order of equal ones.
 void sortFindRows(FindRows& rows, const QString& column);

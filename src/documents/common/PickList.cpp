@@ -59,24 +59,49 @@ void PickList::setCurrentRow(int row) {
     current_->setText(row >= 0 && row < keys_.size() ? keys_[row] : QString());
 }
 
-void PickList::setFilter(const QString& text) {
-    QVector<PickRow> rows;
+void PickList::reload() {
     try {
-        rows = readRows(text);
+        QVector<PickRow> rows = readRows(QString());
+        folded_.clear();
+        folded_.reserve(rows.size());
+        for (const PickRow& r : rows) folded_ << r.text.toCaseFolded();
+        source_ = std::move(rows);
+        sourceRead_ = true;
+        shown_.clear();
+        keys_.clear();
+        list_->clear();
     } catch (const db::DbError&) {
-        return;  // the list keeps what it showed
+        if (!sourceRead_) return;  // the list keeps what it showed
     }
-    keys_.clear();
-    keys_.reserve(rows.size());
-    QStringList texts;
-    texts.reserve(rows.size());
-    for (const PickRow& r : rows) {
-        keys_ << r.key;
-        texts << r.text;
+    setFilter(QString());
+}
+
+void PickList::setFilter(const QString& text) {
+    if (!sourceRead_) {
+        reload();
+        if (!sourceRead_) return;
     }
+    // Narrowed in memory: a key costs no reading, and a list that keeps the
+    // same rows is left as it is.
+    const QString wanted = text.toCaseFolded();
+    QVector<int> shown;
+    shown.reserve(source_.size());
+    for (int i = 0; i < source_.size(); ++i)
+        if (wanted.isEmpty() || folded_[i].contains(wanted)) shown << i;
     const QSignalBlocker quiet(list_);
-    list_->clear();
-    list_->addItems(texts);
+    if (shown != shown_ || list_->count() != shown.size()) {
+        shown_ = std::move(shown);
+        keys_.clear();
+        keys_.reserve(shown_.size());
+        QStringList texts;
+        texts.reserve(shown_.size());
+        for (int i : shown_) {
+            keys_ << source_[i].key;
+            texts << source_[i].text;
+        }
+        list_->clear();
+        list_->addItems(texts);
+    }
     list_->setCurrentRow(-1);
     current_->setText(keys_.isEmpty() ? QString() : keys_.first());
 }
@@ -132,7 +157,7 @@ bool PickList::enterList() {
 
 void PickList::cellLeft() {
     hide();
-    if (focus_) setFilter(QString());
+    if (focus_) reload();
 }
 
 void PickList::hide() { list_->hide(); }
@@ -141,7 +166,7 @@ void PickList::acceptCurrent() {
     const int row = list_->currentRow();
     if (row < 0 || row >= keys_.size()) return;
     if (owner_ < 0) {
-        if (grid_ && grid_->isBound() && grid_->currentIndex().isValid()) acceptIntoGrid(row);
+        if (grid_ && grid_->isBound() && grid_->currentIndex().isValid()) acceptIntoGrid(shown_[row]);
     } else {
         boxes_[owner_].box->setText(keys_[row]);
     }
@@ -234,7 +259,7 @@ bool PickList::eventFilter(QObject* watched, QEvent* event) {
             list_->setGeometry(b->place);
         }
         focus_ = true;
-        setFilter(QString());
+        reload();
         return false;
     }
     case QEvent::FocusOut:

@@ -72,8 +72,9 @@ public:
     QTimer* hideTimer() const { return timer_; }
     bool isShown() const;
 
-    // Re-reads the source for the rows whose text holds the filter; a failed
-    // read keeps what the list showed.
+    // Narrows the list to the rows whose text holds the filter (literally,
+    // without regard to case), over the rows read when the list last
+    // opened; a failed read keeps what the list showed.
     void setFilter(const QString& text);
 
     void attachBox(const PickBox& box);
@@ -89,9 +90,10 @@ protected:
     PickList(QWidget* window, PickListShape shape, const PickListNames& names);
 
     // Reads the rows for the filter (keeping the subclass's own copy of them);
-    // throws db::DbError, leaving the kept rows as they were.
+    // throws db::DbError, leaving the kept rows as they were. The list reads
+    // every row (an empty filter) and narrows them itself.
     virtual QVector<PickRow> readRows(const QString& filter) = 0;
-    // The chosen row into the grid's current line.
+    // The chosen row (its place among the rows read) into the grid's current line.
     virtual void acceptIntoGrid(int row) = 0;
     // A box's text has changed: the fields it fills follow the row it names.
     virtual void fillBox(const PickBox&) {}
@@ -101,8 +103,9 @@ protected:
     void attachLineGrid(LineGrid* grid);
     LineGrid* grid() const;
     bool holdsFocus() const { return focus_; }
-    // Reads the whole source again (as at start), once the subclass is built.
-    void reload() { setFilter(QString()); }
+    // Reads the whole source again (as at start, and whenever the list
+    // opens for a box or its cell is left) and shows all of it.
+    void reload();
     void setShape(const PickListShape& shape) { shape_ = shape; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,7 +127,11 @@ private:
     QLineEdit* current_;
     QTimer* timer_;
     bool focus_ = false;
-    QVector<QString> keys_;
+    QVector<QString> keys_;     // of the rows shown
+    QVector<PickRow> source_;   // the rows read
+    QVector<QString> folded_;   // their texts with the case folded, for narrowing
+    QVector<int> shown_;        // the rows shown, by their place in source_
+    bool sourceRead_ = false;
     QPointer<LineGrid> grid_;
     QVector<PickBox> boxes_;
     int owner_ = -1;  // the box owning the list, -1 for the grid

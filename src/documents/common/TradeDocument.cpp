@@ -875,7 +875,7 @@ bool TradeDocument::confirmSave() {
 void TradeDocument::completeWrite(DocumentWrite& w) {
     RecalcTotals();
     HeaderCancel = CancelOption->isChecked() ? 1 : 0;
-    HeaderJobID = qint16(listId(JobList));
+    HeaderJobID = listId(JobList);
     HeaderEmpID = qint16(listId(EmpList));
     const int location = LocationList->currentData().toInt();
     const std::optional<qint64> party = typedCode(PartyCodeTxt->text());

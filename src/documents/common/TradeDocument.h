@@ -191,7 +191,7 @@ public:
     db::Decimal PartyCreditLimit;
     db::Decimal PartyBalanceValue;
     db::Decimal AvailableQty;
-    qint16 HeaderJobID = 0;
+    qint64 HeaderJobID = 0;
     qint16 HeaderEmpID = 0;
     quint8 HeaderCancel = 0;
     qint64 VoucherTranNo = 0;

@@ -68,7 +68,7 @@ qint64 convertSaleInvoice(const QSqlDatabase& db, qint64 invoiceTranNo, SaleConv
     common.description = inv.text(QStringLiteral("Desc"));
     common.tranType = type;
     common.empId = 0;
-    common.jobId = int(inv.integer(QStringLiteral("JobIDFrom")));
+    common.jobId = inv.integer(QStringLiteral("JobIDFrom"));
     common.posted = true;
     common.cancelled = inv.boolean(QStringLiteral("Cancel"));
     common.fyid = c.fyid;

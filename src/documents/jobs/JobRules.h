@@ -1,0 +1,63 @@
+#pragma once
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+// Job cards: pieces of work for a customer that documents are charged to.
+// A job belongs to no company and no year; every job of the file is listed.
+namespace documents {
+
+struct JobRow {
+    qint64 jobId = 0;  // 0: not stored yet
+    qint64 jobNo = 0;
+    QDate jobDate;
+    QString jobDesc;
+    QString orderRefDate;
+    QString expDeliveryDate;
+    std::optional<qint64> customerCode;  // none: no code was given
+    QString customerName;
+    QString address;
+    QString telephone;
+    QString contact;
+    QString estimatedCost;  // the cost, value and date texts are kept as typed
+    QString valueOfWork;
+    qint64 inchargeId = 0;  // 0: no one in charge
+    QString completionDate;
+    bool completed = false;  // Status
+    QString deliveryRefDate;
+    QString remarks;
+};
+
+// Every job by job number (jobs of one number in the order they were made).
+QVector<JobRow> loadJobs(const QSqlDatabase& db);
+std::optional<JobRow> readJob(const QSqlDatabase& db, qint64 jobId);
+// Adds the job (jobId 0) or rewrites its row, in one transaction; returns its id.
+qint64 saveJob(const QSqlDatabase& db, const JobRow& row);
+
+// The employees who may be put in charge: those who have not left, by name.
+struct JobEmployee {
+    qint64 empId = 0;
+    QString name;
+};
+QVector<JobEmployee> activeEmployees(const QSqlDatabase& db);
+
+// What the job number box must hold: a whole number.
+std::optional<qint64> jobNumber(const QString& typed);
+
+// How the job list shows a stored text as an amount ("#,##0.00;(#,##0.00)")
+// or as a date ("dd-MM-yyyy"); a text that is neither shows as it stands.
+QString jobAmountText(const QString& stored);
+QString jobDateText(const QString& stored);
+
+namespace text {
+inline const QString kJobNoNotNumeric = QStringLiteral("Job No. must be a numeric figure.");
+inline const QString kJobCustomer = QStringLiteral("Select a correct customer.");
+inline const QString kJobEmployee = QStringLiteral(
+    "Select a correct employee or leave it blank if you do not want to save an employee reference.");
+inline const QString kJobNotShown = QStringLiteral("Click on New button to add a job.");
+}  // namespace text
+
+}  // namespace documents

@@ -19,6 +19,7 @@
 #include "reports/StatementReports.h"
 #include "reports/StatementWindows.h"
 #include "reports/StockWindows.h"
+#include "reports/TradeReports.h"
 
 namespace app {
 
@@ -46,6 +47,7 @@ void registerAllWindows() {
     reports::registerStatementWindows();
     reports::registerStatementReports();
     reports::registerStockWindows();
+    reports::registerTradeReportWindows();
 }
 
 }  // namespace app

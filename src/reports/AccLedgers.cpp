@@ -1,167 +1,139 @@
 #include "reports/AccLedgers.h"
 
 #include "session/LoginState.h"
-#include "db/DbError.h"
 #include "db/Format.h"
 #include "documents/common/AccountPickList.h"
-#include "platform/MessageBox.h"
-#include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
 #include "reports/LedgerPrints.h"
-#include "reports/SheetExport.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace reports {
 
 namespace {
-
-QVector<GridColumn> ledgerColumns() {
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
-    return {
-        {QStringLiteral("      Date"), QStringLiteral("TranDate"),
-         dateCell, centre},
-        {QStringLiteral("    Tran. No."), QStringLiteral("TranRefShort"), {}, centre},
-        {QStringLiteral("   Reference No."), QStringLiteral("d1"), {}, centre},
-        {QStringLiteral("Description"), QStringLiteral("Desc"), {}, left},
-        {QStringLiteral("         Debit"), QStringLiteral("Debit"), moneyCell, right},
-        {QStringLiteral("         Credit"), QStringLiteral("Credit"), moneyCell, right},
-        {QStringLiteral("       Balance"), QStringLiteral("Balance"), moneyCell, right},
-        {QStringLiteral("  Status"), QStringLiteral("Status"), {}, centre},
-    };
-}
-
-constexpr int kWidths[] = {1005, 1200, 1500, 5595, 1410, 1410, 1410, 795};
-
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 }  // namespace
 
-AccLedgers::AccLedgers(QWidget* parent) : ReportForm(parent) {
-    setObjectName(QStringLiteral("AccLedgers"));
-    setWindowTitle(QStringLiteral("Accounts Ledgers"));
-    session::LoginState& s = session::loginState();
-
-    auto* heading = reportHeading(QStringLiteral("ACCOUNT LEDGERS"), this);
-
-    ACodeTxt = new QLineEdit(this);
-    ACodeTxt->setObjectName(QStringLiteral("ACodeTxt"));
-    ACodeTxt->setMaxLength(8);
-    ACodeTxt->setFixedWidth(100);
-    Acc = new QLineEdit(this);
-    Acc->setObjectName(QStringLiteral("Acc"));
-    Acc->setReadOnly(true);
-
-    DateOpt = new QCheckBox(QStringLiteral("Period From"), this);
-    DateOpt->setObjectName(QStringLiteral("DateOpt"));
-    for (int i = 0; i < 2; ++i) {
-        LedgerDt[i] = reportDatePicker(QStringLiteral("LedgerDt_%1").arg(i), this);
-        LedgerDt[i]->setEnabled(false);
+ReportResult loadAccLedgerReport(const QSqlDatabase& db, const ReportQuery& q) {
+    std::optional<LedgerPeriod> period;
+    if (q.periodTicked) period = LedgerPeriod{q.from, q.to};
+    LedgerResult r = loadAccountLedger(db, q.fyId, q.companyId, q.subjectCode.toLongLong(), period);
+    ReportResult out;
+    if (r.broughtForward) {
+        out.texts.insert(QStringLiteral("OBLbl1"), QStringLiteral("Balance Brought Forward  "));
+        out.texts.insert(QStringLiteral("OBLbl2"), db::formatNumber(r.opening.abs(), QStringLiteral("0.00")));
+        out.texts.insert(QStringLiteral("OBLbl3"), balanceSide(r.opening));
     }
-    const Period p = DefaultPeriod(PeriodForm::Period, s.FYStart, s.FYEnd);
-    LedgerDt[0]->setDate(p.from);
-    LedgerDt[1]->setDate(p.to);
+    out.texts.insert(QStringLiteral("TotalDr"), db::formatNumber(r.totalDebit, kMoneyCellForm));
+    out.texts.insert(QStringLiteral("TotalCr"), db::formatNumber(r.totalCredit, kMoneyCellForm));
+    out.texts.insert(QStringLiteral("Balance"), db::formatNumber(r.closing.abs(), kMoneyCellForm));
+    out.texts.insert(QStringLiteral("Status"), r.closingStatus);
+    out.rows = std::make_shared<platform::ReportRows>(std::move(r.rows));
+    return out;
+}
 
-    ViewBttn = reportButton(QStringLiteral("Display"), QStringLiteral("ViewBttn"), this);
-    PrintBttn = reportButton(QStringLiteral("Print"), QStringLiteral("PrintBttn"), this);
-    ExcelBttn = reportButton(QStringLiteral("Excel"), QStringLiteral("ExcelBttn"), this);
-    MultiBttn = reportButton(QStringLiteral("Multiple Ledgers"), QStringLiteral("MultiBttn"), this);
-
-    WaitPic = new QLabel(QStringLiteral("Please wait, while data is being exported to Excel ......"), this);
-    WaitPic->setObjectName(QStringLiteral("WaitPic"));
-    WaitPic->setAutoFillBackground(true);
-    WaitPic->hide();
-
-    OBLbl1 = new QLabel(this);
-    OBLbl1->setObjectName(QStringLiteral("OBLbl1"));
-    OBLbl2 = new QLabel(this);
-    OBLbl2->setObjectName(QStringLiteral("OBLbl2"));
-    OBLbl2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    OBLbl3 = new QLabel(this);
-    OBLbl3->setObjectName(QStringLiteral("OBLbl3"));
-
-    LedgerGrid = new QTableView(this);
-    LedgerGrid->setObjectName(QStringLiteral("LedgerGrid"));
-    model_ = new ReportGridModel(ledgerColumns(), this);
-    bindGrid(LedgerGrid, model_);
-    for (int c = 0; c < 8; ++c) LedgerGrid->setColumnWidth(c, kWidths[c] / 15);
-
-    LedgerTotals = new QGroupBox(this);
-    LedgerTotals->setObjectName(QStringLiteral("LedgerTotals"));
-    TtlLbl = new QLabel(QStringLiteral("Totals ") + s.CurrencySymbol, LedgerTotals);
-    TtlLbl->setObjectName(QStringLiteral("TtlLbl"));
-    TotalDr = new QLineEdit(LedgerTotals);
-    TotalDr->setObjectName(QStringLiteral("TotalDr"));
-    TotalCr = new QLineEdit(LedgerTotals);
-    TotalCr->setObjectName(QStringLiteral("TotalCr"));
-    Balance = new QLineEdit(LedgerTotals);
-    Balance->setObjectName(QStringLiteral("Balance"));
-    Status = new QLineEdit(LedgerTotals);
-    Status->setObjectName(QStringLiteral("Status"));
-    for (QLineEdit* e : {TotalDr, TotalCr, Balance, Status}) {
-        e->setReadOnly(true);
-        e->setAlignment(Qt::AlignRight);
-    }
-    TranType = new QLabel(LedgerTotals);
-    TranType->setObjectName(QStringLiteral("TranType"));
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Account"), this));
-    top->addWidget(ACodeTxt);
-    top->addWidget(Acc, 1);
-    auto* period = new QHBoxLayout;
-    period->addWidget(DateOpt);
-    period->addWidget(LedgerDt[0]);
-    period->addWidget(new QLabel(QStringLiteral("To"), this));
-    period->addWidget(LedgerDt[1]);
-    period->addStretch();
-    for (QPushButton* b : {ViewBttn, PrintBttn, ExcelBttn, MultiBttn}) period->addWidget(b);
-    auto* bf = new QHBoxLayout;
-    bf->addStretch();
-    bf->addWidget(OBLbl1);
-    bf->addWidget(OBLbl2);
-    bf->addWidget(OBLbl3);
-    auto* totals = new QHBoxLayout(LedgerTotals);
-    totals->addWidget(TranType, 1);
-    totals->addWidget(TtlLbl);
-    for (QLineEdit* e : {TotalDr, TotalCr, Balance, Status}) totals->addWidget(e);
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(heading, 0, Qt::AlignHCenter);
-    main->addLayout(top);
-    main->addLayout(period);
-    main->addLayout(bf);
-    main->addWidget(LedgerGrid, 1);
-    main->addWidget(LedgerTotals);
-    resize(1000, 600);
-
-    picker = new documents::AccountPickList(this, documents::PickListParams{0, 200});
-    documents::PickBox box;
-    box.box = ACodeTxt;
-    box.fills = {{QStringLiteral("AccName"), [this](const QString& name) { Acc->setText(name); }}};
-    box.next = Acc;
-    // Rows and totals on screen always belong to the account in the box.
-    box.afterChange = [this] {
-        if (Acc->text().isEmpty() && LedgerQry) clearLedger();
+ReportConfig accLedgerConfig() {
+    const session::LoginState& s = session::loginState();
+    ReportConfig c;
+    c.name = QStringLiteral("AccLedgers");
+    c.title = QStringLiteral("Accounts Ledgers");
+    c.heading = QStringLiteral("ACCOUNT LEDGERS");
+    c.subject.kind = SubjectKind::Account;
+    c.subject.caption = QStringLiteral("Account");
+    c.subject.codeName = QStringLiteral("ACodeTxt");
+    c.subject.nameName = QStringLiteral("Acc");
+    c.subject.codeLength = 8;
+    c.subject.missing[0] = {QStringLiteral("Select Account"), QStringLiteral("Select a valid account to view ledger.")};
+    c.subject.missing[1] = {QStringLiteral("Select Account"), QStringLiteral("Select a valid account to print ledger.")};
+    c.subject.clearWhenGone = true;
+    c.gridName = QStringLiteral("LedgerGrid");
+    c.columns = {
+        {QStringLiteral("TranDate"), QStringLiteral("      Date"), 1005, dateCell, kCentre, QStringLiteral("Date"), 12, {}, {}},
+        {QStringLiteral("TranRefShort"), QStringLiteral("    Tran. No."), 1200, {}, kCentre, QStringLiteral("Tran No"), 10, {}, {}},
+        {QStringLiteral("d1"), QStringLiteral("   Reference No."), 1500, {}, kCentre, QStringLiteral("Reference No."), 12, {}, {}},
+        {QStringLiteral("Desc"), QStringLiteral("Description"), 5595, {}, kLeft, QStringLiteral("Description"), 50, {}, QStringLiteral("OBLbl1")},
+        {QStringLiteral("Debit"), QStringLiteral("         Debit"), 1410, moneyCell, kRight, QStringLiteral("Debit"), 10, QStringLiteral("TotalDr"), {}},
+        {QStringLiteral("Credit"), QStringLiteral("         Credit"), 1410, moneyCell, kRight, QStringLiteral("Credit"), 10, QStringLiteral("TotalCr"), {}},
+        {QStringLiteral("Balance"), QStringLiteral("       Balance"), 1410, moneyCell, kRight, QStringLiteral("Balance"), 10, QStringLiteral("Balance"), QStringLiteral("OBLbl2")},
+        {QStringLiteral("Status"), QStringLiteral("  Status"), 795, {}, kCentre, QStringLiteral("Status"), 10, QStringLiteral("Status"), QStringLiteral("OBLbl3")},
     };
-    picker->attachBox(box);
+    c.totalsCaption = QStringLiteral("Totals ") + s.CurrencySymbol;
+    c.totals = {
+        {QStringLiteral("TotalDr"), {}, kMoneyCellForm, {}},
+        {QStringLiteral("TotalCr"), {}, kMoneyCellForm, {}},
+        {QStringLiteral("Balance"), {}, kMoneyCellForm, {}},
+        {QStringLiteral("Status"), {}, {}, {}},
+    };
+    c.notes = {
+        {QStringLiteral("OBLbl1"), kLeft, false, {}},
+        {QStringLiteral("OBLbl2"), kRight, false, {}},
+        {QStringLiteral("OBLbl3"), kLeft, false, {}},
+        {QStringLiteral("TranType"), kLeft, true, QStringLiteral("TranRefLong")},
+    };
+    c.extraButtons = {{QStringLiteral("Multiple Ledgers"), QStringLiteral("MultiBttn"), {}}};
+    c.failureTitle = QStringLiteral("Accounts Ledgers");
+    c.sheetFailure = QStringLiteral("The ledger could not be written to a spreadsheet file.");
+    c.load = loadAccLedgerReport;
+    c.print = [](ReportWindow& w, int) -> std::optional<ReportPrint> {
+        const session::LoginState& s = session::loginState();
+        AccLedgerCaptions k;
+        k.bizName = s.BizName;
+        k.currencySymbol = s.CurrencySymbol;
+        k.userName = s.UName;
+        k.code = w.subjectCode()->text();
+        k.accName = w.subjectName()->text();
+        k.periodLine = ledgerPeriodLine(w.periodTicked(), w.periodDate(0)->date(), w.periodDate(1)->date());
+        k.broughtForward[0] = w.text(QStringLiteral("OBLbl1"));
+        k.broughtForward[1] = w.text(QStringLiteral("OBLbl2"));
+        k.broughtForward[2] = w.text(QStringLiteral("OBLbl3"));
+        k.closing = w.text(QStringLiteral("Balance"));
+        k.closingStatus = w.text(QStringLiteral("Status"));
+        return ReportPrint{AccLedger(k), nullptr};
+    };
+    c.sheet = [](ReportWindow& w) {
+        SheetLayout sheet;
+        sheet.fileName = QStringLiteral("Ledger ") + w.subjectCode()->text();
+        sheet.title = w.subjectName()->text();
+        sheet.periodLine = ledgerPeriodLine(w.periodTicked(), w.periodDate(0)->date(), w.periodDate(1)->date(),
+                                            QDate::currentDate(), true);
+        sheet.leadRow = true;
+        return sheet;
+    };
+    return c;
+}
 
-    connect(DateOpt, &QCheckBox::toggled, this, [this](bool on) {
-        LedgerDt[0]->setEnabled(on);
-        LedgerDt[1]->setEnabled(on);
-    });
-    connect(ViewBttn, &QPushButton::clicked, this, &AccLedgers::display);
-    connect(PrintBttn, &QPushButton::clicked, this, &AccLedgers::print);
-    connect(ExcelBttn, &QPushButton::clicked, this, [this] { exportToExcel(); });
+AccLedgers::AccLedgers(QWidget* parent) : ReportWindow(accLedgerConfig(), parent), LedgerQry(rowsSlot()) {
+    session::LoginState& s = session::loginState();
+    ACodeTxt = subjectCode();
+    Acc = subjectName();
+    DateOpt = periodBox();
+    LedgerDt[0] = periodDate(0);
+    LedgerDt[1] = periodDate(1);
+    ViewBttn = viewButton();
+    PrintBttn = printButton();
+    ExcelBttn = excelButton();
+    MultiBttn = control<QPushButton>(QStringLiteral("MultiBttn"));
+    WaitPic = waitPicture();
+    OBLbl1 = note(QStringLiteral("OBLbl1"));
+    OBLbl2 = note(QStringLiteral("OBLbl2"));
+    OBLbl3 = note(QStringLiteral("OBLbl3"));
+    LedgerGrid = grid();
+    LedgerTotals = control<QGroupBox>(QStringLiteral("LedgerTotals"));
+    TtlLbl = control<QLabel>(QStringLiteral("TtlLbl"));
+    TotalDr = totalBox(QStringLiteral("TotalDr"));
+    TotalCr = totalBox(QStringLiteral("TotalCr"));
+    Balance = totalBox(QStringLiteral("Balance"));
+    Status = totalBox(QStringLiteral("Status"));
+    TranType = note(QStringLiteral("TranType"));
+    picker = accountPicker();
     connect(MultiBttn, &QPushButton::clicked, this, &AccLedgers::multipleLedgers);
 
     // Sent here by a balance window: that account for the whole year.
@@ -174,119 +146,9 @@ AccLedgers::AccLedgers(QWidget* parent) : ReportForm(parent) {
     s.LOpen = 0;
 }
 
-AccLedgers::~AccLedgers() {
-    model_->detach();
-    LedgerQry.reset();
-}
-
-bool AccLedgers::validAccount(const QString& message) {
-    if (!Acc->text().isEmpty()) return true;
-    platform::inform(this, message, QStringLiteral("Select Account"));
-    ACodeTxt->setFocus();
-    return false;
-}
-
-void AccLedgers::clearLedger() {
-    detachResult();
-    LedgerQry.reset();
-    OBLbl1->clear();
-    OBLbl2->clear();
-    OBLbl3->clear();
-    TotalDr->setText(db::formatNumber({}, kMoneyCellForm));
-    TotalCr->setText(db::formatNumber({}, kMoneyCellForm));
-    Balance->setText(db::formatNumber({}, kMoneyCellForm));
-    Status->clear();
-}
-
-void AccLedgers::LoadLedger() {
-    clearLedger();
-    const session::LoginState& s = session::loginState();
-    std::optional<LedgerPeriod> period;
-    if (DateOpt->isChecked()) period = LedgerPeriod{LedgerDt[0]->date(), LedgerDt[1]->date()};
-    try {
-        LedgerResult r = loadAccountLedger(s.Veskconn, s.FYID, s.CompanyID,
-                                           ACodeTxt->text().trimmed().toLongLong(), period);
-        if (r.broughtForward) {
-            OBLbl1->setText(QStringLiteral("Balance Brought Forward  "));
-            OBLbl2->setText(db::formatNumber(r.opening.abs(), QStringLiteral("0.00")));
-            OBLbl3->setText(balanceSide(r.opening));
-        }
-        TotalDr->setText(db::formatNumber(r.totalDebit, kMoneyCellForm));
-        TotalCr->setText(db::formatNumber(r.totalCredit, kMoneyCellForm));
-        Balance->setText(db::formatNumber(r.closing.abs(), kMoneyCellForm));
-        Status->setText(r.closingStatus);
-        LedgerQry = std::make_shared<platform::ReportRows>(std::move(r.rows));
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), QStringLiteral("Accounts Ledgers"));
-        return;
-    }
-    attachResult(LedgerQry);
-}
-
-void AccLedgers::display() {
-    if (!validAccount(QStringLiteral("Select a valid account to view ledger."))) return;
-    LoadLedger();
-    picker->hide();
-}
-
-void AccLedgers::print() {
-    if (!validAccount(QStringLiteral("Select a valid account to print ledger."))) return;
-    LoadLedger();
-    picker->hide();
-    if (!LedgerQry) return;
-    const session::LoginState& s = session::loginState();
-    AccLedgerCaptions c;
-    c.bizName = s.BizName;
-    c.currencySymbol = s.CurrencySymbol;
-    c.userName = s.UName;
-    c.code = ACodeTxt->text();
-    c.accName = Acc->text();
-    c.periodLine = ledgerPeriodLine(DateOpt->isChecked(), LedgerDt[0]->date(), LedgerDt[1]->date());
-    c.broughtForward[0] = OBLbl1->text();
-    c.broughtForward[1] = OBLbl2->text();
-    c.broughtForward[2] = OBLbl3->text();
-    c.closing = Balance->text();
-    c.closingStatus = Status->text();
-    platform::showPreview(AccLedger(c), platform::ReportData(*LedgerQry), this);
-}
-
-QString AccLedgers::exportToExcel() {
-    if (!validAccount(QStringLiteral("Select a valid account to view ledger."))) return {};
-    LoadLedger();
-    picker->hide();
-    if (!LedgerQry) return {};
-    SheetLayout sheet;
-    sheet.fileName = QStringLiteral("Ledger ") + ACodeTxt->text();
-    sheet.title = Acc->text();
-    sheet.periodLine = ledgerPeriodLine(DateOpt->isChecked(), LedgerDt[0]->date(),
-                                        LedgerDt[1]->date(), QDate::currentDate(), true);
-    sheet.leadRow = true;
-    sheet.columns = {
-        {12, QStringLiteral("Date"), QStringLiteral("TranDate"), {}, {}},
-        {10, QStringLiteral("Tran No"), QStringLiteral("TranRefShort"), {}, {}},
-        {12, QStringLiteral("Reference No."), QStringLiteral("d1"), {}, {}},
-        {50, QStringLiteral("Description"), QStringLiteral("Desc"), {}, OBLbl1->text()},
-        {10, QStringLiteral("Debit"), QStringLiteral("Debit"), TotalDr->text(), {}},
-        {10, QStringLiteral("Credit"), QStringLiteral("Credit"), TotalCr->text(), {}},
-        {10, QStringLiteral("Balance"), QStringLiteral("Balance"), Balance->text(), OBLbl2->text()},
-        {10, QStringLiteral("Status"), QStringLiteral("Status"), Status->text(), OBLbl3->text()},
-    };
-    const QString path = ExcelExport(sheet, *LedgerQry, WaitPic);
-    if (path.isEmpty())
-        platform::inform(this, QStringLiteral("The ledger could not be written to a spreadsheet file."),
-                         QStringLiteral("Excel"));
-    return path;
-}
-
 void AccLedgers::multipleLedgers() {
     platform::WindowRegistry::instance().open(QStringLiteral("PrintLedgers"),
                                               platform::WindowMode::Modal, this);
-}
-
-void AccLedgers::currentLineChanged(int row) {
-    const platform::ReportRows* rows = model_->rows();
-    TranType->setText(rows && row >= 0 ? rows->value(row, QStringLiteral("TranRefLong")).toString()
-                                       : QString());
 }
 
 }  // namespace reports

@@ -1,6 +1,6 @@
 #pragma once
 #include "reports/AccountLedger.h"
-#include "reports/ReportForm.h"
+#include "reports/ReportWindow.h"
 
 #include <memory>
 
@@ -21,15 +21,14 @@ namespace reports {
 // The ledger of one account on screen: its lines with their running
 // balance, the balance brought forward to a period, totals, a print, a
 // spreadsheet export and the drill-down into each line's document.
-class AccLedgers : public ReportForm {
+class AccLedgers : public ReportWindow {
     Q_OBJECT
 public:
     explicit AccLedgers(QWidget* parent = nullptr);
-    ~AccLedgers() override;
 
     // The lines of the last load with their running balance; printed by
     // AccLedger and exported, replaced at the next load.
-    std::shared_ptr<platform::ReportRows> LedgerQry;
+    std::shared_ptr<platform::ReportRows>& LedgerQry;
 
     QLineEdit* ACodeTxt;
     QLineEdit* Acc;
@@ -53,20 +52,12 @@ public:
     QLabel* TranType;
     documents::AccountPickList* picker;
 
-    void LoadLedger();
-    void display();
-    void print();
-    // The path of the written sheet, empty when nothing was exported.
-    QString exportToExcel();
+    void LoadLedger() { run(); }
     void multipleLedgers();
-
-protected:
-    void currentLineChanged(int row) override;
-
-private:
-    bool validAccount(const QString& message);
-    void clearLedger();
-    ReportGridModel* model_;
 };
+
+// The ledger window's configuration, and its load as plain data.
+ReportConfig accLedgerConfig();
+ReportResult loadAccLedgerReport(const QSqlDatabase& db, const ReportQuery& q);
 
 }  // namespace reports

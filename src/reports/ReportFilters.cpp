@@ -54,6 +54,34 @@ QVector<ListEntry> subRegionEntries(const QSqlDatabase& db, const QVariant& regi
                    {region1Id});
 }
 
+FilterMessage commonFilterMessage(FilterKind kind, int partyType) {
+    const auto m = [](const char* title, const char* text) {
+        return FilterMessage{QString::fromLatin1(title), QString::fromLatin1(text)};
+    };
+    switch (kind) {
+        case FilterKind::Category: return m("Invalid Category", "Select a valid item category to view report");
+        case FilterKind::SubCategory: return m("Invalid Category", "Select a valid sub item category to view report");
+        case FilterKind::Brand: return m("Select Brand Name", "Select brand name to view analysis.");
+        case FilterKind::PartyType:
+            return partyType == 210 ? m("Invalid Vendor Type", "Select a valid vendor type to view report")
+                                    : m("Invalid Customer Type", "Select a valid customer type to view report");
+        case FilterKind::Party: return m("Invalid Party", "Select a valid party to view report");
+        case FilterKind::MainRegion:
+        case FilterKind::SubRegion: return m("Invalid Region", "Select a valid region to view report");
+        case FilterKind::Sector: return m("Invalid Sector", "Select a valid sector to view report");
+        case FilterKind::Department: return m("Invalid Department", "Select a valid department to view report");
+        case FilterKind::Employee: return m("Invalid Employee", "Select a valid employee to view report");
+        case FilterKind::Location: return m("Select Location", "Select a correct location of inventory.");
+    }
+    return {};
+}
+
+FilterMessage printWording(const FilterMessage& view) {
+    FilterMessage print = view;
+    print.text.replace(QStringLiteral(" to view "), QStringLiteral(" to print "));
+    return print;
+}
+
 ListFilter::ListFilter(FilterKind kind, QCheckBox* box, QComboBox* picker, FilterMessage view,
                        FilterMessage print, QObject* parent)
     : QObject(parent), kind_(kind), box_(box), picker_(picker), view_(std::move(view)), print_(std::move(print)) {
@@ -67,7 +95,24 @@ ListFilter::ListFilter(FilterKind kind, QCheckBox* box, QComboBox* picker, Filte
     connect(picker_, &QComboBox::editTextChanged, this, &ListFilter::textChanged);
 }
 
+ListFilter::ListFilter(FilterKind kind, QCheckBox* box, QLineEdit* code, QLineEdit* name, FilterMessage view,
+                       FilterMessage print, QObject* parent)
+    : QObject(parent), kind_(kind), box_(box), code_(code), name_(name), view_(std::move(view)), print_(std::move(print)) {
+    box_->setChecked(false);
+    code_->setEnabled(false);
+    name_->setEnabled(false);
+    connect(box_, &QCheckBox::toggled, code_, &QWidget::setEnabled);
+    connect(box_, &QCheckBox::toggled, name_, &QWidget::setEnabled);
+    connect(code_, &QLineEdit::textChanged, this, &ListFilter::textChanged);
+}
+
+QWidget* ListFilter::focusTarget() const {
+    if (code_) return code_;
+    return picker_;
+}
+
 void ListFilter::setEntries(const QVector<ListEntry>& list) {
+    if (!picker_) return;
     const QString text = picker_->currentText();
     const QSignalBlocker quiet(picker_);
     picker_->clear();
@@ -78,11 +123,13 @@ void ListFilter::setEntries(const QVector<ListEntry>& list) {
 bool ListFilter::ticked() const { return box_->isChecked(); }
 
 bool ListFilter::valid() const {
+    if (name_) return !name_->text().isEmpty();
     const QString text = picker_->currentText();
     return !text.isEmpty() && picker_->findText(text, Qt::MatchFixedString) >= 0;
 }
 
 QVariant ListFilter::value() const {
+    if (code_) return name_->text().isEmpty() ? QVariant() : QVariant(code_->text().trimmed());
     // The entry the user picked, even when an earlier one shows the same text.
     const int picked = picker_->currentIndex();
     if (picked >= 0 && picker_->itemText(picked).compare(picker_->currentText(), Qt::CaseInsensitive) == 0)
@@ -96,6 +143,15 @@ ReportFilters::ReportFilters(QObject* parent) : QObject(parent) {}
 ListFilter* ReportFilters::add(FilterKind kind, QCheckBox* box, QComboBox* picker, const FilterMessage& view,
                                const FilterMessage& print) {
     auto* f = new ListFilter(kind, box, picker, view, print, this);
+    filters_.append(f);
+    std::stable_sort(filters_.begin(), filters_.end(),
+                     [](const ListFilter* a, const ListFilter* b) { return a->kind() < b->kind(); });
+    return f;
+}
+
+ListFilter* ReportFilters::addParty(QCheckBox* box, QLineEdit* code, QLineEdit* name, const FilterMessage& view,
+                                    const FilterMessage& print) {
+    auto* f = new ListFilter(FilterKind::Party, box, code, name, view, print, this);
     filters_.append(f);
     std::stable_sort(filters_.begin(), filters_.end(),
                      [](const ListFilter* a, const ListFilter* b) { return a->kind() < b->kind(); });
@@ -132,9 +188,11 @@ ListFilter* ReportFilters::firstInvalid() const {
 bool ReportFilters::ValidateFilters(FilterPath path, QWidget* parent) {
     ListFilter* bad = firstInvalid();
     if (!bad) return true;
-    if (bad->kind() != FilterKind::Location) bad->picker()->setFocus();
+    const bool after = bad->codeBox() != nullptr;
+    if (bad->kind() != FilterKind::Location && !after) bad->focusTarget()->setFocus();
     const FilterMessage& m = bad->message(path);
     platform::inform(parent, m.text, m.title);
+    if (after) bad->focusTarget()->setFocus();
     return false;
 }
 

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QWidget;
 
 // The optional filters of report windows: a tick box enables its drop-down
@@ -36,7 +37,15 @@ enum class FilterPath { View, Print };
 struct FilterMessage {
     QString title;
     QString text;
+    bool isEmpty() const { return text.isEmpty(); }
 };
+
+// The common title and text of a kind's refusal on the view path ("Display" and
+// "Excel"); partyType 210 words the party type for vendors. A window that words
+// a message of its own gives it in its filter's configuration.
+FilterMessage commonFilterMessage(FilterKind kind, int partyType = 120);
+// The same refusal worded for the print path: " to view " becomes " to print ".
+FilterMessage printWording(const FilterMessage& view);
 
 // One entry of a picker: the text it shows and the value it stands for.
 struct ListEntry {
@@ -58,10 +67,17 @@ class ListFilter : public QObject {
 public:
     ListFilter(FilterKind kind, QCheckBox* box, QComboBox* picker, FilterMessage view,
                FilterMessage print, QObject* parent);
+    // The party filter: a code box with the party's name beside it; it holds a
+    // choice while the name box is filled, and its value is the code.
+    ListFilter(FilterKind kind, QCheckBox* box, QLineEdit* code, QLineEdit* name, FilterMessage view,
+               FilterMessage print, QObject* parent);
 
     FilterKind kind() const { return kind_; }
     QCheckBox* box() const { return box_; }
-    QComboBox* picker() const { return picker_; }
+    QComboBox* picker() const { return picker_; }  // null for the party filter
+    QLineEdit* codeBox() const { return code_; }   // null for list filters
+    // Where a refusal puts the focus.
+    QWidget* focusTarget() const;
     const FilterMessage& message(FilterPath path) const { return path == FilterPath::View ? view_ : print_; }
 
     // The list's entries; the picker's text is left as it is.
@@ -78,7 +94,9 @@ signals:
 private:
     FilterKind kind_;
     QCheckBox* box_;
-    QComboBox* picker_;
+    QComboBox* picker_ = nullptr;
+    QLineEdit* code_ = nullptr;
+    QLineEdit* name_ = nullptr;
     FilterMessage view_;
     FilterMessage print_;
 };
@@ -95,6 +113,9 @@ public:
     ListFilter* add(FilterKind kind, QCheckBox* box, QComboBox* picker, const FilterMessage& message) {
         return add(kind, box, picker, message, message);
     }
+    // The party filter over a code box and its name box.
+    ListFilter* addParty(QCheckBox* box, QLineEdit* code, QLineEdit* name, const FilterMessage& view,
+                         const FilterMessage& print);
     // The main region enables the sub region's box; clearing it clears and
     // disables that box; a change of the main region's text reloads the sub
     // regions (empty when it matches nothing).
@@ -105,10 +126,12 @@ public:
     // null when all are valid.
     ListFilter* firstInvalid() const;
     // Shows the first invalid filter's message and moves the focus to its
-    // picker (the location leaves the focus where it is).
+    // picker (before the message; the party's code box after it; the location
+    // leaves the focus where it is).
     bool ValidateFilters(FilterPath path, QWidget* parent);
     // The value of a ticked, valid filter; invalid otherwise.
     QVariant chosen(FilterKind kind) const;
+    const QVector<ListFilter*>& filters() const { return filters_; }
 
 private:
     QVector<ListFilter*> filters_;

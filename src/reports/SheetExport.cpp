@@ -14,6 +14,15 @@
 
 namespace reports {
 
+db::Decimal shownAmount(const QString& shown, bool* ok) {
+    QString t = shown;
+    t.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+    const bool negative = t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'));
+    if (negative) t = t.mid(1, t.size() - 2);
+    const db::Decimal v = db::Decimal::fromString(t, ok);
+    return negative ? -v : v;
+}
+
 QString ExcelExport(const SheetLayout& layout, const platform::ReportRows& rows,
                     QWidget* waitPicture) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -52,7 +61,9 @@ QString ExcelExport(const SheetLayout& layout, const platform::ReportRows& rows,
                     if (!layout.columns[c].total.isEmpty()) {
                         const SheetColumn& col = layout.columns[c];
                         bool numeric = false;
-                        const db::Decimal value = db::Decimal::fromString(col.total, &numeric);
+                        const db::Decimal value = layout.shownTotalsAsNumbers ? shownAmount(col.total, &numeric)
+                                                                              : db::Decimal::fromString(col.total, &numeric);
+                        if (layout.totalsAsText) numeric = false;
                         if (numeric)
                             book.writeNumber(row + 1, c, value.toDouble(), platform::CellStyle::Bold,
                                              col.numberFormat.isEmpty() ? layout.numberFormat : col.numberFormat);

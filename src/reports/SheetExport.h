@@ -1,4 +1,5 @@
 #pragma once
+#include "db/Decimal.h"
 #include "platform/ReportData.h"
 
 #include <QString>
@@ -27,7 +28,12 @@ struct SheetLayout {
     QVector<SheetColumn> columns;
     bool leadRow = false;  // row 5 holds each column's lead text, records start in row 6
     QString numberFormat = QStringLiteral("0.00;(0.00)");  // the window's amounts
+    bool totalsAsText = false;          // the totals row keeps the boxes' texts as text
+    bool shownTotalsAsNumbers = false;  // "1,234.50" and "(12.00)" are written as numbers
 };
+
+// A total as a box shows it ("1,234.50", "(12.00)", " (12.00)") read back as a number.
+db::Decimal shownAmount(const QString& shown, bool* ok);
 
 // Writes the sheet into a new file in the user's export folder and opens it in
 // the spreadsheet program; when no program opens it, the user is told where it

@@ -8,6 +8,7 @@
 #include "reports/ItemCodeBox.h"
 #include "reports/LedgerPrints.h"
 #include "reports/ReportFilters.h"
+#include "reports/ReportWindow.h"
 #include "reports/SheetExport.h"
 #include "reports/StockPrints.h"
 #include "reports/StockReports.h"
@@ -35,139 +36,127 @@ namespace {
 
 const QString kQty = QStringLiteral("0.00;(0.00)");
 
-QVector<GridColumn> ledgerColumns() {
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
-    return {
-        {QStringLiteral("      Date"), QStringLiteral("TranDate"), dateCell, centre},
-        {QStringLiteral("  Tran. No."), QStringLiteral("TranRefShort"), {}, centre},
-        {QStringLiteral("Party Name"), QStringLiteral("Text1"), {}, left},
-        {QStringLiteral("     Qty In"), QStringLiteral("StockIn"), moneyCell, right},
-        {QStringLiteral("   Qty Out"), QStringLiteral("StockOut"), moneyCell, right},
-        {QStringLiteral("   Unit"), QStringLiteral("Unit"), {}, centre},
-        {QStringLiteral("      Rate"), QStringLiteral("Rate"), moneyCell, right},
-        {QStringLiteral("Gross Amount"), QStringLiteral("GrossAmt"), moneyCell, right},
-        {QStringLiteral("Discount"), QStringLiteral("DiscAmt"), moneyCell, right},
-        {QStringLiteral("Amt. Excl. Tax"), QStringLiteral("ItemValue"), moneyCell, right},
-        {QStringLiteral("   G.S.T."), QStringLiteral("Tax1Amt"), moneyCell, right},
-        {QStringLiteral("Amt. Incl. Tax"), QStringLiteral("TotalInclTax"), moneyCell, right},
-        {QStringLiteral("  Balance Qty"), QStringLiteral("Balance"), moneyCell, right},
-    };
-}
-constexpr int kWidths[] = {1005, 1005, 2040, 1005, 1005, 675, 1095, 1200, 795, 1200, 900, 1200, 1200};
-
-QLineEdit* readOnlyBox(const QString& name, QWidget* parent) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
 
 }  // namespace
 
-InventoryLedgers::InventoryLedgers(QWidget* parent) : ReportForm(parent) {
-    setObjectName(QStringLiteral("InventoryLedgers"));
-    setWindowTitle(QStringLiteral("Inventory Ledgers"));
-    session::LoginState& s = session::loginState();
-
-    auto* heading = reportHeading(QStringLiteral("INVENTORY LEDGERS"), this);
-    ICode = new QLineEdit(this);
-    ICode->setObjectName(QStringLiteral("ICode"));
-    ICode->setFixedWidth(140);
-    IName = new QLineEdit(this);
-    IName->setObjectName(QStringLiteral("IName"));
-    item = new ItemCodeBox(ICode, IName, s.Veskconn, this);
-
-    LocationOpt = new QCheckBox(QStringLiteral("Inventory Location"), this);
-    LocationOpt->setObjectName(QStringLiteral("LocationOpt"));
-    LocationList = optionPicker(QStringLiteral("LocationList"), this);
-    fillPickerBlank(LocationList, [&] { return locationEntries(s.Veskconn); });
-    DateOpt = new QCheckBox(QStringLiteral("Period From"), this);
-    DateOpt->setObjectName(QStringLiteral("DateOpt"));
-    const Period p = DefaultPeriod(PeriodForm::Period, s.FYStart, s.FYEnd);
-    for (int i = 0; i < 2; ++i) {
-        LedgerDt[i] = reportDatePicker(QStringLiteral("LedgerDt_%1").arg(i), this);
-        LedgerDt[i]->setEnabled(false);
+ReportResult loadInventoryLedgerReport(const QSqlDatabase& db, const ReportQuery& q) {
+    std::optional<StockPeriod> period;
+    if (q.periodTicked) period = StockPeriod{q.from, q.to};
+    StockLedgerResult r = loadStockLedger(db, q.fyId, q.companyId, q.subjectCode, q.chosen(FilterKind::Location), period);
+    ReportResult out;
+    if (r.broughtForward) {
+        out.texts.insert(QStringLiteral("OBLbl1"), QStringLiteral("Balance Brought Forward"));
+        out.texts.insert(QStringLiteral("OBLbl2"), db::formatNumber(r.opening, kQty));
     }
-    LedgerDt[0]->setDate(p.from);
-    LedgerDt[1]->setDate(p.to);
+    out.texts.insert(QStringLiteral("TotalIn"), db::formatNumber(r.totalIn, kQty));
+    out.texts.insert(QStringLiteral("TotalOut"), db::formatNumber(r.totalOut, kQty));
+    out.texts.insert(QStringLiteral("Balance"), db::formatNumber(r.closing, kQty));
+    out.rows = std::make_shared<platform::ReportRows>(std::move(r.rows));
+    return out;
+}
 
-    ViewBttn = reportButton(QStringLiteral("Display"), QStringLiteral("ViewBttn"), this);
-    ViewBttn->setToolTip(QStringLiteral("View Inventory Ledger"));
-    PrintBttn = reportButton(QStringLiteral("Print"), QStringLiteral("PrintBttn"), this);
-    PrintBttn->setToolTip(QStringLiteral("Print Inventory Ledger"));
-    ExcelBttn = reportButton(QStringLiteral("Excel"), QStringLiteral("ExcelBttn"), this);
-    ExcelBttn->setToolTip(QStringLiteral("Export to Excel"));
-    MultiBttn = reportButton(QStringLiteral("Multiple Ledgers"), QStringLiteral("MultiBttn"), this);
-    MultiBttn->setToolTip(QStringLiteral("View Ledger"));
-    WaitPic = new QLabel(QStringLiteral("Please wait, while data is being exported to Excel ......"), this);
-    WaitPic->setObjectName(QStringLiteral("WaitPic"));
-    WaitPic->setAutoFillBackground(true);
-    WaitPic->hide();
+ReportConfig inventoryLedgerConfig() {
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
+    ReportConfig c;
+    c.name = QStringLiteral("InventoryLedgers");
+    c.title = QStringLiteral("Inventory Ledgers");
+    c.heading = QStringLiteral("INVENTORY LEDGERS");
+    c.size = {1100, 600};
+    c.subject.kind = SubjectKind::Item;
+    c.subject.caption = QStringLiteral("Select Item");
+    c.subject.codeName = QStringLiteral("ICode");
+    c.subject.nameName = QStringLiteral("IName");
+    c.subject.codeWidth = 140;
+    c.subject.missing[0] = {QStringLiteral("Invalid Item"), QStringLiteral("Select a valid inventory item to view ledger.")};
+    c.subject.missing[1] = {QStringLiteral("Invalid Item"), QStringLiteral("Select a valid inventory item to print ledger.")};
+    ReportFilterSpec location = selectionFilter(-1, FilterKind::Location, QStringLiteral("Inventory Location"),
+                                                QStringLiteral("LocationList"), {});
+    location.boxName = QStringLiteral("LocationOpt");
+    location.view = {QStringLiteral("Invalid Location"), QStringLiteral("Select a correct location of inventory.")};
+    location.inSubjectRow = true;
+    c.filters = {location};
+    c.columns = {
+        {QStringLiteral("TranDate"), QStringLiteral("      Date"), 1005, dateCell, centre, QStringLiteral("Date"), 12, {}, {}},
+        {QStringLiteral("TranRefShort"), QStringLiteral("  Tran. No."), 1005, {}, centre, QStringLiteral("Tran No"), 10, {}, {}},
+        {QStringLiteral("Text1"), QStringLiteral("Party Name"), 2040, {}, left, QStringLiteral("Party Name"), 30, {}, {}},
+        {QStringLiteral("LocationName"), {}, 0, {}, left, QStringLiteral("Location"), 20, {}, QStringLiteral("OBLbl1")},
+        {QStringLiteral("StockIn"), QStringLiteral("     Qty In"), 1005, moneyCell, right, QStringLiteral("Quantity In"), 12, QStringLiteral("TotalIn"), {}},
+        {QStringLiteral("StockOut"), QStringLiteral("   Qty Out"), 1005, moneyCell, right, QStringLiteral("Quantity Out"), 12, QStringLiteral("TotalOut"), {}},
+        {QStringLiteral("Unit"), QStringLiteral("   Unit"), 675, {}, centre, QStringLiteral("Unit"), 12, {}, {}},
+        {QStringLiteral("Rate"), QStringLiteral("      Rate"), 1095, moneyCell, right, QStringLiteral("Rate"), 12, {}, {}},
+        {QStringLiteral("GrossAmt"), QStringLiteral("Gross Amount"), 1200, moneyCell, right, QStringLiteral("Gross Amount"), 12, {}, {}},
+        {QStringLiteral("DiscAmt"), QStringLiteral("Discount"), 795, moneyCell, right, QStringLiteral("Discount"), 12, {}, {}},
+        {QStringLiteral("ItemValue"), QStringLiteral("Amt. Excl. Tax"), 1200, moneyCell, right, QStringLiteral("Amt Excl. Tax"), 12, {}, {}},
+        {QStringLiteral("Tax1Amt"), QStringLiteral("   G.S.T."), 900, moneyCell, right, QStringLiteral("G.S.T."), 12, {}, {}},
+        {QStringLiteral("TotalInclTax"), QStringLiteral("Amt. Incl. Tax"), 1200, moneyCell, right, QStringLiteral("Amot Incl. Tax"), 12, {}, {}},
+        {QStringLiteral("Balance"), QStringLiteral("  Balance Qty"), 1200, moneyCell, right, QStringLiteral("Balance Quantity"), 12, QStringLiteral("Balance"), QStringLiteral("OBLbl2")},
+    };
+    c.totalsName = QStringLiteral("InventoryTotals");
+    c.totals = {
+        {QStringLiteral("TotalIn"), {}, kQty, {}},
+        {QStringLiteral("TotalOut"), {}, kQty, {}},
+        {QStringLiteral("Balance"), {}, kQty, QStringLiteral("Balance")},
+    };
+    c.notes = {{QStringLiteral("OBLbl1"), left, false, {}}, {QStringLiteral("OBLbl2"), right, false, {}}};
+    c.drill.openingWindow = QStringLiteral("OpeningBalancesInv");
+    c.drill.openingRight = 24;
+    c.viewButton.toolTip = QStringLiteral("View Inventory Ledger");
+    c.printButtons[0].toolTip = QStringLiteral("Print Inventory Ledger");
+    c.excelButton->toolTip = QStringLiteral("Export to Excel");
+    c.extraButtons = {{QStringLiteral("Multiple Ledgers"), QStringLiteral("MultiBttn"), QStringLiteral("View Ledger")}};
+    c.failureTitle = QStringLiteral("Inventory Ledgers");
+    c.sheetFailure = QStringLiteral("The ledger could not be written to a spreadsheet file.");
+    c.load = loadInventoryLedgerReport;
+    c.print = [](ReportWindow& w, int) -> std::optional<ReportPrint> {
+        const session::LoginState& s = session::loginState();
+        StockBinCaptions k;
+        k.bizName = s.BizName;
+        k.userName = s.UName;
+        k.item = w.subjectCode()->text() + QStringLiteral("   ") + w.subjectName()->text();
+        k.periodLine = ledgerPeriodLine(w.periodTicked(), w.periodDate(0)->date(), w.periodDate(1)->date());
+        ListFilter* location = w.filters()->find(FilterKind::Location);
+        k.location = location->ticked() ? QStringLiteral("Inventory Location: ") + location->picker()->currentText()
+                                        : QStringLiteral("All Inventory Locations");
+        k.broughtForward[0] = w.text(QStringLiteral("OBLbl1"));
+        k.broughtForward[1] = w.text(QStringLiteral("OBLbl2"));
+        k.closing = w.text(QStringLiteral("Balance"));
+        return ReportPrint{StockBinRpt(k), nullptr};
+    };
+    c.sheet = [](ReportWindow& w) {
+        SheetLayout sheet;
+        sheet.fileName = QStringLiteral("Inventory Ledger ") + w.subjectCode()->text();
+        sheet.title = w.subjectName()->text();
+        sheet.periodLine = ledgerPeriodLine(w.periodTicked(), w.periodDate(0)->date(), w.periodDate(1)->date(),
+                                            QDate::currentDate(), true);
+        sheet.leadRow = true;
+        return sheet;
+    };
+    return c;
+}
 
-    OBLbl1 = new QLabel(this);
-    OBLbl1->setObjectName(QStringLiteral("OBLbl1"));
-    OBLbl2 = new QLabel(this);
-    OBLbl2->setObjectName(QStringLiteral("OBLbl2"));
-    OBLbl2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    DetailGrid = new QTableView(this);
-    DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
-    model_ = new ReportGridModel(ledgerColumns(), this);
-    documents::DrillDownCaller caller;
-    caller.openingWindow = QStringLiteral("OpeningBalancesInv");
-    caller.openingRight = 24;
-    bindGrid(DetailGrid, model_, caller);
-    for (int c = 0; c < 13; ++c) DetailGrid->setColumnWidth(c, kWidths[c] / 15);
-
-    auto* totalsFrame = new QGroupBox(this);
-    TotalIn = readOnlyBox(QStringLiteral("TotalIn"), totalsFrame);
-    TotalOut = readOnlyBox(QStringLiteral("TotalOut"), totalsFrame);
-    Balance = readOnlyBox(QStringLiteral("Balance"), totalsFrame);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Select Item"), this));
-    top->addWidget(ICode);
-    top->addWidget(IName, 1);
-    top->addWidget(LocationOpt);
-    top->addWidget(LocationList);
-    auto* period = new QHBoxLayout;
-    period->addWidget(DateOpt);
-    period->addWidget(LedgerDt[0]);
-    period->addWidget(new QLabel(QStringLiteral("To"), this));
-    period->addWidget(LedgerDt[1]);
-    period->addStretch();
-    for (QPushButton* b : {ViewBttn, PrintBttn, ExcelBttn, MultiBttn}) period->addWidget(b);
-    auto* bf = new QHBoxLayout;
-    bf->addStretch();
-    bf->addWidget(OBLbl1);
-    bf->addWidget(OBLbl2);
-    auto* totals = new QHBoxLayout(totalsFrame);
-    totals->addStretch();
-    totals->addWidget(TotalIn);
-    totals->addWidget(TotalOut);
-    totals->addWidget(new QLabel(QStringLiteral("Balance"), totalsFrame));
-    totals->addWidget(Balance);
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(heading, 0, Qt::AlignHCenter);
-    main->addLayout(top);
-    main->addLayout(period);
-    main->addWidget(WaitPic, 0, Qt::AlignHCenter);
-    main->addLayout(bf);
-    main->addWidget(DetailGrid, 1);
-    main->addWidget(totalsFrame);
-    resize(1100, 600);
-
-    connect(LocationOpt, &QCheckBox::toggled, LocationList, &QWidget::setEnabled);
-    connect(DateOpt, &QCheckBox::toggled, this, [this](bool on) {
-        LedgerDt[0]->setEnabled(on);
-        LedgerDt[1]->setEnabled(on);
-    });
-    connect(ViewBttn, &QPushButton::clicked, this, &InventoryLedgers::display);
-    connect(PrintBttn, &QPushButton::clicked, this, &InventoryLedgers::print);
-    connect(ExcelBttn, &QPushButton::clicked, this, [this] { exportToExcel(); });
+InventoryLedgers::InventoryLedgers(QWidget* parent) : ReportWindow(inventoryLedgerConfig(), parent), bin(rowsSlot()) {
+    session::LoginState& s = session::loginState();
+    ICode = subjectCode();
+    IName = subjectName();
+    LocationOpt = control<QCheckBox>(QStringLiteral("LocationOpt"));
+    LocationList = control<QComboBox>(QStringLiteral("LocationList"));
+    DateOpt = periodBox();
+    LedgerDt[0] = periodDate(0);
+    LedgerDt[1] = periodDate(1);
+    ViewBttn = viewButton();
+    PrintBttn = printButton();
+    ExcelBttn = excelButton();
+    MultiBttn = control<QPushButton>(QStringLiteral("MultiBttn"));
+    DetailGrid = grid();
+    OBLbl1 = note(QStringLiteral("OBLbl1"));
+    OBLbl2 = note(QStringLiteral("OBLbl2"));
+    TotalIn = totalBox(QStringLiteral("TotalIn"));
+    TotalOut = totalBox(QStringLiteral("TotalOut"));
+    Balance = totalBox(QStringLiteral("Balance"));
+    WaitPic = waitPicture();
+    item = itemBox();
     connect(MultiBttn, &QPushButton::clicked, this, &InventoryLedgers::multipleLedgers);
 
     // Sent here by the balances: that item, the whole year, every location.
@@ -179,108 +168,6 @@ InventoryLedgers::InventoryLedgers(QWidget* parent) : ReportForm(parent) {
         s.BOpen = 0;
     }
     s.LOpen = 0;
-}
-
-InventoryLedgers::~InventoryLedgers() {
-    model_->detach();
-    bin.reset();
-}
-
-bool InventoryLedgers::validate(const QString& itemMessage) {
-    if (IName->text().isEmpty()) {
-        platform::inform(this, itemMessage, QStringLiteral("Invalid Item"));
-        ICode->setFocus();
-        return false;
-    }
-    if (LocationOpt->isChecked() && !pickerChosen(LocationList)) {
-        platform::inform(this, QStringLiteral("Select a correct location of inventory."),
-                         QStringLiteral("Invalid Location"));
-        return false;
-    }
-    return true;
-}
-
-void InventoryLedgers::LoadStockLedger() {
-    detachResult();
-    bin.reset();
-    OBLbl1->clear();
-    OBLbl2->clear();
-    for (QLineEdit* e : {TotalIn, TotalOut, Balance}) e->setText(db::formatNumber({}, kQty));
-    const session::LoginState& s = session::loginState();
-    std::optional<StockPeriod> period;
-    if (DateOpt->isChecked()) period = StockPeriod{LedgerDt[0]->date(), LedgerDt[1]->date()};
-    const QVariant location = LocationOpt->isChecked() ? pickerValue(LocationList) : QVariant();
-    try {
-        StockLedgerResult r = loadStockLedger(s.Veskconn, s.FYID, s.CompanyID, ICode->text().trimmed(), location, period);
-        if (r.broughtForward) {
-            OBLbl1->setText(QStringLiteral("Balance Brought Forward"));
-            OBLbl2->setText(db::formatNumber(r.opening, kQty));
-        }
-        TotalIn->setText(db::formatNumber(r.totalIn, kQty));
-        TotalOut->setText(db::formatNumber(r.totalOut, kQty));
-        Balance->setText(db::formatNumber(r.closing, kQty));
-        bin = std::make_shared<platform::ReportRows>(std::move(r.rows));
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), QStringLiteral("Inventory Ledgers"));
-        return;
-    }
-    attachResult(bin);
-}
-
-void InventoryLedgers::display() {
-    if (!validate(QStringLiteral("Select a valid inventory item to view ledger."))) return;
-    LoadStockLedger();
-}
-
-void InventoryLedgers::print() {
-    if (!validate(QStringLiteral("Select a valid inventory item to print ledger."))) return;
-    LoadStockLedger();
-    if (!bin) return;
-    const session::LoginState& s = session::loginState();
-    StockBinCaptions c;
-    c.bizName = s.BizName;
-    c.userName = s.UName;
-    c.item = ICode->text() + QStringLiteral("   ") + IName->text();
-    c.periodLine = ledgerPeriodLine(DateOpt->isChecked(), LedgerDt[0]->date(), LedgerDt[1]->date());
-    c.location = LocationOpt->isChecked() ? QStringLiteral("Inventory Location: ") + LocationList->currentText()
-                                          : QStringLiteral("All Inventory Locations");
-    c.broughtForward[0] = OBLbl1->text();
-    c.broughtForward[1] = OBLbl2->text();
-    c.closing = Balance->text();
-    platform::showPreview(StockBinRpt(c), platform::ReportData(*bin), this);
-}
-
-QString InventoryLedgers::exportToExcel() {
-    if (!validate(QStringLiteral("Select a valid inventory item to view ledger."))) return {};
-    LoadStockLedger();
-    if (!bin) return {};
-    SheetLayout sheet;
-    sheet.fileName = QStringLiteral("Inventory Ledger ") + ICode->text();
-    sheet.title = IName->text();
-    sheet.periodLine = ledgerPeriodLine(DateOpt->isChecked(), LedgerDt[0]->date(), LedgerDt[1]->date(),
-                                        QDate::currentDate(), true);
-    sheet.leadRow = true;
-    sheet.columns = {
-        {12, QStringLiteral("Date"), QStringLiteral("TranDate"), {}, {}},
-        {10, QStringLiteral("Tran No"), QStringLiteral("TranRefShort"), {}, {}},
-        {30, QStringLiteral("Party Name"), QStringLiteral("Text1"), {}, {}},
-        {20, QStringLiteral("Location"), QStringLiteral("LocationName"), {}, OBLbl1->text()},
-        {12, QStringLiteral("Quantity In"), QStringLiteral("StockIn"), TotalIn->text(), {}},
-        {12, QStringLiteral("Quantity Out"), QStringLiteral("StockOut"), TotalOut->text(), {}},
-        {12, QStringLiteral("Unit"), QStringLiteral("Unit"), {}, {}},
-        {12, QStringLiteral("Rate"), QStringLiteral("Rate"), {}, {}},
-        {12, QStringLiteral("Gross Amount"), QStringLiteral("GrossAmt"), {}, {}},
-        {12, QStringLiteral("Discount"), QStringLiteral("DiscAmt"), {}, {}},
-        {12, QStringLiteral("Amt Excl. Tax"), QStringLiteral("ItemValue"), {}, {}},
-        {12, QStringLiteral("G.S.T."), QStringLiteral("Tax1Amt"), {}, {}},
-        {12, QStringLiteral("Amot Incl. Tax"), QStringLiteral("TotalInclTax"), {}, {}},
-        {12, QStringLiteral("Balance Quantity"), QStringLiteral("Balance"), Balance->text(), OBLbl2->text()},
-    };
-    const QString path = ExcelExport(sheet, *bin, WaitPic);
-    if (path.isEmpty())
-        platform::inform(this, QStringLiteral("The ledger could not be written to a spreadsheet file."),
-                         QStringLiteral("Excel"));
-    return path;
 }
 
 void InventoryLedgers::multipleLedgers() {

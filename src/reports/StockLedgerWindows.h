@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/ReportData.h"
-#include "reports/ReportForm.h"
+#include "reports/ReportWindow.h"
 
 #include <QDialog>
 
@@ -26,14 +26,13 @@ struct ItemSelection;
 // The stock ledger of one item: its lines with the running quantity, for
 // one location or all and for the year or a period with the quantity
 // brought forward; prints, exports and opens each line's document.
-class InventoryLedgers : public ReportForm {
+class InventoryLedgers : public ReportWindow {
     Q_OBJECT
 public:
     explicit InventoryLedgers(QWidget* parent = nullptr);
-    ~InventoryLedgers() override;
 
     // The lines of the last run; the print and the export read them.
-    std::shared_ptr<platform::ReportRows> bin;
+    std::shared_ptr<platform::ReportRows>& bin;
 
     QLineEdit* ICode;
     QLineEdit* IName;
@@ -54,17 +53,13 @@ public:
     QWidget* WaitPic;
     ItemCodeBox* item;
 
-    void LoadStockLedger();
-    void display();
-    void print();
-    // The written file, empty when nothing was exported.
-    QString exportToExcel();
+    void LoadStockLedger() { run(); }
     void multipleLedgers();
-
-private:
-    bool validate(const QString& itemMessage);
-    ReportGridModel* model_;
 };
+
+// The inventory ledger's configuration, and its load as plain data.
+ReportConfig inventoryLedgerConfig();
+ReportResult loadInventoryLedgerReport(const QSqlDatabase& db, const ReportQuery& q);
 
 // Prints the ledgers of many items with the running quantities it stores on
 // the stock lines each time it opens.

@@ -1,0 +1,475 @@
+#include "reports/ReportWindow.h"
+
+#include "db/DbError.h"
+#include "db/Format.h"
+#include "documents/common/AccountPickList.h"
+#include "platform/MessageBox.h"
+#include "platform/ReportEngine.h"
+#include "reports/ItemCodeBox.h"
+#include "session/LoginState.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace reports {
+
+QVariant ReportQuery::chosen(FilterKind kind) const {
+    for (const FilterCondition& c : conditions)
+        if (c.kind == kind) return c.value;
+    return {};
+}
+
+void ReportQuery::appendConditions(QString& sql, QVector<QVariant>& binds) const {
+    for (const FilterCondition& c : conditions) {
+        if (c.column.isEmpty()) continue;
+        if (c.column.contains(QLatin1Char('?')))
+            sql += QStringLiteral(" AND ") + c.column;
+        else if (c.kind == FilterKind::Department)
+            sql += QStringLiteral(" AND LOWER(%1) = LOWER(?)").arg(c.column);
+        else
+            sql += QStringLiteral(" AND %1 = ?").arg(c.column);
+        binds << c.value;
+    }
+    if (periodTicked && !periodColumn.isEmpty()) {
+        // Whole days: the to bound is the start of the following day.
+        sql += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(periodColumn);
+        binds << from.toString(Qt::ISODate) << to.addDays(1).toString(Qt::ISODate);
+    }
+}
+
+QVector<ListEntry> filterEntries(FilterKind kind, const QSqlDatabase& db, int partyType) {
+    switch (kind) {
+        case FilterKind::Category: return categoryEntries(db);
+        case FilterKind::Brand: return brandEntries(db);
+        case FilterKind::PartyType: return partyTypeEntries(db, partyType);
+        case FilterKind::MainRegion: return mainRegionEntries(db);
+        case FilterKind::Sector: return sectorEntries(db);
+        case FilterKind::Department: return departmentEntries(db);
+        case FilterKind::Employee: return employeeEntries(db);
+        case FilterKind::Location: return locationEntries(db);
+        case FilterKind::SubCategory:
+        case FilterKind::SubRegion:
+        case FilterKind::Party: return {};
+    }
+    return {};
+}
+
+namespace {
+
+QLineEdit* namedBox(const QString& name, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    return e;
+}
+
+}  // namespace
+
+ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(parent), config_(std::move(config)) {
+    setObjectName(config_.name);
+    setWindowTitle(config_.title);
+    const session::LoginState& s = session::loginState();
+
+    auto* heading = reportHeading(config_.heading, this);
+
+    // The subject.
+    subjectRow_ = new QHBoxLayout;
+    if (config_.subject.kind != SubjectKind::None) {
+        code_ = namedBox(config_.subject.codeName, this);
+        if (config_.subject.codeLength > 0) code_->setMaxLength(config_.subject.codeLength);
+        code_->setFixedWidth(config_.subject.codeWidth);
+        name_ = namedBox(config_.subject.nameName, this);
+        subjectRow_->addWidget(new QLabel(config_.subject.caption, this));
+        subjectRow_->addWidget(code_);
+        subjectRow_->addWidget(name_, 1);
+        if (config_.subject.kind == SubjectKind::Item) {
+            itemBox_ = new ItemCodeBox(code_, name_, s.Veskconn, this);
+        } else {
+            name_->setReadOnly(true);
+            accountPicker_ = new documents::AccountPickList(this, documents::PickListParams{config_.subject.level1Id, 200});
+            documents::PickBox box;
+            box.box = code_;
+            box.fills = {{QStringLiteral("AccName"), [this](const QString& n) { name_->setText(n); }}};
+            box.next = name_;
+            if (config_.subject.clearWhenGone)
+                box.afterChange = [this] {
+                    if (name_->text().isEmpty() && rows_) clearReport();
+                };
+            accountPicker_->attachBox(box);
+        }
+    }
+
+    // The option buttons.
+    QHBoxLayout* optionRow = nullptr;
+    if (!config_.options.isEmpty()) {
+        optionRow = new QHBoxLayout;
+        optionGroup_ = new QButtonGroup(this);
+        for (int i = 0; i < config_.options.size(); ++i) {
+            auto* b = new QRadioButton(config_.options[i], this);
+            b->setObjectName(QStringLiteral("%1_%2").arg(config_.optionName).arg(i));
+            optionGroup_->addButton(b, i);
+            optionRow->addWidget(b);
+            options_ << b;
+        }
+        options_[0]->setChecked(true);
+        optionRow->addStretch();
+    }
+
+    // The period and the buttons.
+    periodRow_ = new QHBoxLayout;
+    filterGrid_ = new QGridLayout;
+    if (config_.period.shown) {
+        for (int i = 0; i < 2; ++i)
+            dates_[i] = reportDatePicker(i == 0 ? config_.period.fromName : config_.period.toName, this);
+        const Period p = DefaultPeriod(config_.period.form, s.FYStart, s.FYEnd);
+        dates_[0]->setDate(p.from);
+        dates_[1]->setDate(p.to);
+        auto* dates = config_.period.filterIndex >= 0 ? new QHBoxLayout : periodRow_;
+        if (config_.period.optional) {
+            periodBox_ = new QCheckBox(config_.period.caption, this);
+            periodBox_->setObjectName(config_.period.filterIndex >= 0
+                                          ? QStringLiteral("SelectionOpt_%1").arg(config_.period.filterIndex)
+                                          : config_.period.boxName);
+            if (config_.period.filterIndex >= 0) selection_.insert(config_.period.filterIndex, periodBox_);
+            for (QDateEdit* d : dates_) d->setEnabled(false);
+            connect(periodBox_, &QCheckBox::toggled, this, [this](bool on) {
+                dates_[0]->setEnabled(on);
+                dates_[1]->setEnabled(on);
+            });
+            dates->addWidget(periodBox_);
+        } else {
+            dates->addWidget(new QLabel(config_.period.caption, this));
+        }
+        dates->addWidget(dates_[0]);
+        dates->addWidget(new QLabel(QStringLiteral("To"), this));
+        dates->addWidget(dates_[1]);
+        if (dates != periodRow_) {
+            const int at = config_.period.filterIndex;
+            filterGrid_->addLayout(dates, at / config_.filterColumns, (at % config_.filterColumns) * 2, 1, 2);
+        }
+    }
+    periodRow_->addStretch();
+    const auto button = [this](const ReportButton& b) {
+        QPushButton* p = reportButton(b.caption, b.name, this);
+        if (!b.toolTip.isEmpty()) p->setToolTip(b.toolTip);
+        periodRow_->addWidget(p);
+        return p;
+    };
+    view_ = button(config_.viewButton);
+    for (const ReportButton& b : config_.printButtons) prints_ << button(b);
+    if (config_.excelButton) excel_ = button(*config_.excelButton);
+    for (const ReportButton& b : config_.extraButtons) button(b);
+
+    auto* wait = new QLabel(config_.waitText, this);
+    wait->setObjectName(QStringLiteral("WaitPic"));
+    wait->setAutoFillBackground(true);
+    wait->hide();
+    wait_ = wait;
+
+    // The notes above the grid.
+    auto* noteRow = new QHBoxLayout;
+    noteRow->addStretch();
+    for (const ReportNote& n : config_.notes) {
+        auto* l = new QLabel(this);
+        l->setObjectName(n.name);
+        l->setAlignment(n.alignment);
+        notes_.insert(n.name, l);
+        if (!n.inTotals) noteRow->addWidget(l);
+    }
+
+    // The grid.
+    grid_ = new QTableView(this);
+    grid_->setObjectName(config_.gridName);
+    QVector<GridColumn> shown;
+    for (const ReportColumn& c : config_.columns)
+        if (!c.caption.isEmpty()) shown.append({c.caption, c.field, c.format, c.alignment});
+    model_ = new ReportGridModel(shown, this);
+    bindGrid(grid_, model_, config_.drill);
+    {
+        int at = 0;
+        for (const ReportColumn& c : config_.columns) {
+            if (c.caption.isEmpty()) continue;
+            if (c.width > 0) grid_->setColumnWidth(at, c.width / 15);
+            ++at;
+        }
+    }
+    if (config_.openLine) {
+        // A double-click of the window's own in place of the document's.
+        disconnect(grid_, &QAbstractItemView::doubleClicked, this, nullptr);
+        connect(grid_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
+            if (at.isValid()) setCurrentLine(at.row());
+            config_.openLine(*this);
+        });
+    }
+
+    // The totals strip.
+    QHBoxLayout* totalsRow = nullptr;
+    if (!config_.totals.isEmpty() || !config_.totalsCaption.isEmpty()) {
+        totalsFrame_ = new QGroupBox(this);
+        totalsFrame_->setObjectName(config_.totalsName);
+        totalsRow = new QHBoxLayout(totalsFrame_);
+        bool lead = false;
+        for (const ReportNote& n : config_.notes) {
+            if (!n.inTotals) continue;
+            QLabel* l = notes_.value(n.name);
+            l->setParent(totalsFrame_);
+            totalsRow->addWidget(l, 1);
+            lead = true;
+        }
+        if (!lead) totalsRow->addStretch();
+        if (!config_.totalsCaption.isEmpty()) {
+            auto* caption = new QLabel(config_.totalsCaption, totalsFrame_);
+            caption->setObjectName(config_.totalsCaptionName);
+            totalsRow->addWidget(caption);
+        }
+        for (const ReportTotal& t : config_.totals) {
+            if (!t.caption.isEmpty()) totalsRow->addWidget(new QLabel(t.caption, totalsFrame_));
+            auto* e = namedBox(t.name, totalsFrame_);
+            e->setReadOnly(true);
+            e->setAlignment(Qt::AlignRight);
+            totalBoxes_.insert(t.name, e);
+            totalsRow->addWidget(e);
+        }
+    }
+
+    // The filters.
+    filters_ = new ReportFilters(this);
+    buildFilters(this);
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(heading, 0, Qt::AlignHCenter);
+    if (!subjectRow_->isEmpty()) main->addLayout(subjectRow_);
+    if (optionRow) main->addLayout(optionRow);
+    if (!filterGrid_->isEmpty()) main->addLayout(filterGrid_);
+    main->addLayout(periodRow_);
+    main->addWidget(wait_, 0, Qt::AlignHCenter);
+    main->addLayout(noteRow);
+    main->addWidget(grid_, 1);
+    if (totalsFrame_) main->addWidget(totalsFrame_);
+    resize(config_.size);
+
+    connect(view_, &QPushButton::clicked, this, [this] { display(); });
+    for (int i = 0; i < prints_.size(); ++i) connect(prints_[i], &QPushButton::clicked, this, [this, i] { print(i); });
+    if (excel_) connect(excel_, &QPushButton::clicked, this, [this] { exportToExcel(); });
+
+    if (config_.loadAtOpen) run();
+}
+
+ReportWindow::~ReportWindow() {
+    model_->detach();
+    rows_.reset();
+}
+
+void ReportWindow::buildFilters(QWidget* host) {
+    const session::LoginState& s = session::loginState();
+    QSqlDatabase db = s.Veskconn;
+    int next = 0;
+    for (const ReportFilterSpec& spec : config_.filters) {
+        const int index = spec.index >= 0 ? spec.index : next;
+        next = index + 1;
+        auto* box = new QCheckBox(spec.caption, host);
+        box->setObjectName(spec.boxName.isEmpty() ? QStringLiteral("SelectionOpt_%1").arg(index) : spec.boxName);
+        if (spec.boxName.isEmpty()) selection_.insert(index, box);
+        const FilterMessage view = spec.view.isEmpty() ? commonFilterMessage(spec.kind, spec.partyType) : spec.view;
+        const FilterMessage print = !spec.print.isEmpty() ? spec.print : spec.printSaysPrint ? printWording(view) : view;
+        QWidget* pickerWidget = nullptr;
+        QLayout* pickerLayout = nullptr;
+        ListFilter* f = nullptr;
+        if (spec.kind == FilterKind::Party) {
+            QLineEdit* code = namedBox(spec.pickerName, host);
+            code->setMaxLength(8);
+            code->setFixedWidth(100);
+            QLineEdit* name = namedBox(spec.nameName, host);
+            name->setReadOnly(true);
+            f = filters_->addParty(box, code, name, view, print);
+            auto* picker = new documents::AccountPickList(this, documents::PickListParams{spec.partyType, 200});
+            documents::PickBox pb;
+            pb.box = code;
+            pb.fills = {{QStringLiteral("AccName"), [name](const QString& n) { name->setText(n); }}};
+            pb.next = name;
+            picker->attachBox(pb);
+            partyPickers_ << picker;
+            if (!accountPicker_) accountPicker_ = picker;
+            auto* row = new QHBoxLayout;
+            row->addWidget(code);
+            row->addWidget(name, 1);
+            pickerLayout = row;
+        } else {
+            auto* picker = new QComboBox(host);
+            picker->setObjectName(spec.pickerName);
+            f = filters_->add(spec.kind, box, picker, view, print);
+            try {
+                f->setEntries(filterEntries(spec.kind, db, spec.partyType));
+            } catch (const db::DbError& e) {
+                platform::inform(this, e.message(), windowTitle());
+            }
+            pickerWidget = picker;
+        }
+        f->setProperty("column", spec.column);
+        if (spec.inSubjectRow) {
+            subjectRow_->addWidget(box);
+            if (pickerWidget) subjectRow_->addWidget(pickerWidget);
+            if (pickerLayout) subjectRow_->addLayout(pickerLayout);
+        } else {
+            const int row = index / config_.filterColumns;
+            const int col = (index % config_.filterColumns) * 2;
+            filterGrid_->addWidget(box, row, col);
+            if (pickerWidget) filterGrid_->addWidget(pickerWidget, row, col + 1);
+            if (pickerLayout) filterGrid_->addLayout(pickerLayout, row, col + 1);
+        }
+    }
+    if (ListFilter* main = filters_->find(FilterKind::MainRegion))
+        if (ListFilter* sub = filters_->find(FilterKind::SubRegion)) filters_->linkRegions(main, sub, db);
+    if (ListFilter* cat = filters_->find(FilterKind::Category))
+        if (ListFilter* sub = filters_->find(FilterKind::SubCategory)) linkSubCategories(cat->picker(), sub->picker(), db);
+}
+
+QLineEdit* ReportWindow::totalBox(const QString& name) const { return totalBoxes_.value(name); }
+QLabel* ReportWindow::note(const QString& name) const { return notes_.value(name); }
+QCheckBox* ReportWindow::selectionOpt(int index) const { return selection_.value(index); }
+
+QString ReportWindow::text(const QString& name) const {
+    if (QLineEdit* e = totalBoxes_.value(name)) return e->text();
+    if (QLabel* l = notes_.value(name)) return l->text();
+    return {};
+}
+
+bool ReportWindow::periodTicked() const {
+    if (!config_.period.shown) return false;
+    return !periodBox_ || periodBox_->isChecked();
+}
+
+ReportQuery ReportWindow::query() const {
+    const session::LoginState& s = session::loginState();
+    ReportQuery q;
+    q.fyId = s.FYID;
+    q.companyId = s.CompanyID;
+    if (code_) q.subjectCode = code_->text().trimmed();
+    if (optionGroup_) q.option = std::max(0, optionGroup_->checkedId());
+    q.periodTicked = periodTicked();
+    if (dates_[0]) {
+        q.from = dates_[0]->date();
+        q.to = dates_[1]->date();
+    }
+    q.periodColumn = config_.period.column;
+    for (ListFilter* f : filters_->filters())
+        if (f->ticked() && f->valid()) {
+            QVariant v = f->value();
+            if (f->kind() == FilterKind::Party) v = v.toString().toLongLong();  // codes are whole numbers
+            q.conditions.append({f->kind(), f->property("column").toString(), v});
+        }
+    return q;
+}
+
+bool ReportWindow::validate(FilterPath path) {
+    if (name_ && name_->text().isEmpty()) {
+        const FilterMessage& m = config_.subject.missing[path == FilterPath::View ? 0 : 1];
+        platform::inform(this, m.text, m.title);
+        code_->setFocus();
+        return false;
+    }
+    if (!filters_->ValidateFilters(path, this)) return false;
+    if (config_.validate && !config_.validate(*this, path)) return false;
+    for (documents::AccountPickList* p : partyPickers_) p->hide();
+    if (accountPicker_) accountPicker_->hide();
+    return true;
+}
+
+void ReportWindow::clearReport() {
+    detachResult();
+    rows_.reset();
+    for (const ReportTotal& t : config_.totals) {
+        QLineEdit* e = totalBoxes_.value(t.name);
+        if (t.format.isEmpty())
+            e->clear();
+        else
+            e->setText(db::formatNumber({}, t.format));
+    }
+    for (QLabel* l : std::as_const(notes_)) l->clear();
+}
+
+bool ReportWindow::run() {
+    ReportResult r;
+    try {
+        r = config_.load(session::loginState().Veskconn, query());
+    } catch (const db::DbError& e) {
+        if (config_.clearOnFailure) clearReport();
+        platform::inform(this, e.message(), config_.failureTitle.isEmpty() ? windowTitle() : config_.failureTitle);
+        return false;
+    }
+    clearReport();
+    rows_ = r.rows ? r.rows : std::make_shared<platform::ReportRows>();
+    for (const ReportTotal& t : config_.totals) {
+        QLineEdit* e = totalBoxes_.value(t.name);
+        if (!t.field.isEmpty())
+            e->setText(db::formatNumber(sumColumn(*rows_, t.field), t.format));
+        else if (r.texts.contains(t.name))
+            e->setText(r.texts.value(t.name));
+    }
+    for (auto it = notes_.cbegin(); it != notes_.cend(); ++it)
+        if (r.texts.contains(it.key())) it.value()->setText(r.texts.value(it.key()));
+    attachResult(rows_);
+    return true;
+}
+
+bool ReportWindow::display() {
+    if (!validate(FilterPath::View)) return false;
+    return run();
+}
+
+bool ReportWindow::print(int index) {
+    if (!validate(FilterPath::Print)) return false;
+    if (!run() || !config_.print) return false;
+    std::optional<ReportPrint> p;
+    try {
+        p = config_.print(*this, index);
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), config_.failureTitle.isEmpty() ? windowTitle() : config_.failureTitle);
+        return false;
+    }
+    if (!p) return false;
+    if (p->data)
+        platform::showPreview(p->layout, *p->data, this);
+    else
+        platform::showPreview(p->layout, platform::ReportData(*rows_), this);
+    return true;
+}
+
+QString ReportWindow::exportToExcel() {
+    if (!validate(FilterPath::View)) return {};
+    if (!run() || !config_.sheet) return {};
+    SheetLayout sheet = config_.sheet(*this);
+    sheet.columns.clear();
+    for (const ReportColumn& c : config_.columns) {
+        if (c.sheetHeading.isEmpty()) continue;
+        SheetColumn col;
+        col.width = c.sheetWidth;
+        col.heading = c.sheetHeading;
+        col.field = c.field;
+        col.total = c.sheetTotal.isEmpty() ? QString() : text(c.sheetTotal);
+        col.lead = c.sheetLead.isEmpty() ? QString() : text(c.sheetLead);
+        sheet.columns << col;
+    }
+    const QString path = ExcelExport(sheet, *rows_, wait_);
+    if (path.isEmpty()) platform::inform(this, config_.sheetFailure, QStringLiteral("Excel"));
+    return path;
+}
+
+void ReportWindow::currentLineChanged(int row) {
+    for (const ReportNote& n : config_.notes) {
+        if (n.lineField.isEmpty()) continue;
+        notes_.value(n.name)->setText(rows_ && row >= 0 ? rows_->value(row, n.lineField).toString() : QString());
+    }
+}
+
+}  // namespace reports

@@ -1,0 +1,334 @@
+#pragma once
+// The report window: one component that every report window is a
+// configuration of, as TradeDocument is for the trade documents.
+//
+// How to build a new report window
+// ---------------------------------
+// 1. Write the load as a plain function beside the window (no widgets):
+//        ReportResult loadMyReport(const QSqlDatabase& db, const ReportQuery& q);
+//    It reads q.fyId, q.companyId, q.subjectCode, q.option, q.period() and adds
+//    the ticked filters with q.appendConditions(sql, binds) (each condition is
+//    " AND <column> = ?" with the value bound; the department compares text
+//    without regard to case). It returns the rows and, by name, the texts of
+//    the total boxes and notes it computes itself (totals whose column is
+//    configured are summed by the window).
+// 2. Fill a ReportConfig: the window's name, caption and heading; the subject
+//    box (an account or an item) if the report is about one; the option
+//    buttons; the filters (kind, caption, picker name, the column the
+//    condition applies to; messages default to the kind's common wording,
+//    `printSaysPrint` words the print path with "print"); the period; the one
+//    column table (grid caption, width and format, and the sheet's heading,
+//    width and the total or note under the column); the total boxes; the
+//    notes above the grid; the drill-down; the print hook (layout and data
+//    from the window's state) and the sheet hook (file name, title, period
+//    line); and the load.
+// 3. Derive a class from ReportWindow only to give the controls the names a
+//    caller or a test uses (`control<QLineEdit>("TotalDr")`), or for
+//    behaviour no configuration offers; register it in the folder's
+//    registerXxxWindows() with its right in the menu.
+// Display, Print and Excel validate the subject and the filters (in the fixed
+// order of FilterKind) and then run the load; a failure of the load shows its
+// message and leaves the window as the configuration says.
+
+#include "platform/ReportLayout.h"
+#include "reports/ReportFilters.h"
+#include "reports/ReportForm.h"
+#include "reports/SheetExport.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSqlDatabase;
+class QTableView;
+
+namespace documents {
+class AccountPickList;
+}
+
+namespace reports {
+
+class ItemCodeBox;
+class ReportWindow;
+
+enum class SubjectKind { None, Account, Item };
+
+// The account or item the report is about: a code box and its name box.
+struct ReportSubject {
+    SubjectKind kind = SubjectKind::None;
+    QString caption;                 // the label before the boxes
+    QString codeName;                // "ACodeTxt", "ICode"
+    QString nameName;                // "Acc", "IName"
+    int codeLength = 0;              // 0: any length
+    int codeWidth = 100;             // pixels
+    int level1Id = 0;                // the account class the list offers; 0 every account
+    FilterMessage missing[2];        // view, print: when the name box is empty
+    // The rows and totals on screen go when the account's name goes.
+    bool clearWhenGone = false;
+};
+
+// The report period: two date pickers, enabled by a tick box unless fixed.
+struct ReportPeriod {
+    bool shown = true;
+    bool optional = true;                           // a tick box enables the dates
+    QString boxName = QStringLiteral("DateOpt");
+    QString caption = QStringLiteral("Period From");  // the box's, or the fixed label's
+    QString fromName = QStringLiteral("LedgerDt_0");
+    QString toName = QStringLiteral("LedgerDt_1");
+    PeriodForm form = PeriodForm::Period;
+    QString column;         // the rows' date column of the condition
+    int filterIndex = -1;   // its place among the filters (SelectionOpt_N), -1 on its own row
+};
+
+// One optional filter of the window.
+struct ReportFilterSpec {
+    FilterKind kind;
+    QString caption;
+    QString pickerName;   // the list's name; the party's code box (its name box is nameName)
+    QString column;       // the rows' column the condition compares
+    int index = -1;       // SelectionOpt_<index>; -1: the box is boxName
+    QString boxName;
+    QString nameName = QStringLiteral("Acc");  // party only
+    int partyType = 120;  // party type list and party class: 120 customers, 210 vendors
+    FilterMessage view;   // empty: the kind's common message
+    FilterMessage print;  // empty: as view, or worded with "print" when printSaysPrint
+    bool printSaysPrint = false;
+    bool inSubjectRow = false;  // beside the subject boxes rather than in the filter grid
+};
+
+// A filter of the array SelectionOpt, at its index.
+inline ReportFilterSpec selectionFilter(int index, FilterKind kind, const QString& caption, const QString& picker,
+                                        const QString& column) {
+    ReportFilterSpec f{kind, caption, picker, column};
+    f.index = index;
+    return f;
+}
+
+// One column of the report: on the grid, in the sheet, or both.
+struct ReportColumn {
+    QString field;
+    QString caption;   // the grid's heading; empty: not on the grid
+    int width = 0;     // twips on the grid
+    std::function<QString(const QVariant&)> format;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QString sheetHeading;  // empty: not in the sheet
+    double sheetWidth = 10;
+    QString sheetTotal;    // a total box or note whose text stands under the column
+    QString sheetLead;     // a note whose text fills the column's lead row
+};
+
+// A read-only box of the totals strip.
+struct ReportTotal {
+    QString name;
+    QString field;     // the column summed; empty: the load's text of that name
+    QString format;    // the number form of a sum and of the empty strip
+    QString caption;   // a label before the box, if any
+};
+
+// A label above the grid (the brought-forward line) or in the totals strip.
+struct ReportNote {
+    QString name;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool inTotals = false;   // in the totals strip, at its left
+    QString lineField;       // shows this column of the current line
+};
+
+struct ReportButton {
+    QString caption;
+    QString name;
+    QString toolTip;
+};
+
+// A ticked, valid filter's condition.
+struct FilterCondition {
+    FilterKind kind;
+    QString column;
+    QVariant value;
+};
+
+// What a load is asked for: the login's company and year and the window's choices.
+struct ReportQuery {
+    int fyId = 0;
+    int companyId = 0;
+    QString subjectCode;
+    int option = 0;            // the chosen option button
+    bool periodTicked = false; // or a fixed period
+    QDate from;
+    QDate to;
+    QString periodColumn;
+    QVector<FilterCondition> conditions;
+
+    // The period when it counts.
+    std::optional<std::pair<QDate, QDate>> period() const {
+        if (!periodTicked) return std::nullopt;
+        return std::make_pair(from, to);
+    }
+    QVariant chosen(FilterKind kind) const;
+    // Appends " AND column = ?" per condition (a column that holds its own "?"
+    // is taken as the whole condition; the department compares without regard
+    // to case) and the period's whole days when
+    // ticked and a column is given; the values go into binds.
+    void appendConditions(QString& sql, QVector<QVariant>& binds) const;
+};
+
+// What a load returns: the rows, and texts of total boxes and notes by name.
+struct ReportResult {
+    std::shared_ptr<platform::ReportRows> rows;
+    QHash<QString, QString> texts;
+};
+
+struct ReportPrint {
+    platform::ReportLayout layout;
+    std::shared_ptr<platform::ReportData> data;  // null: the rows on screen
+};
+
+struct ReportConfig {
+    QString name;
+    QString title;
+    QString heading;
+    QSize size{1000, 600};
+
+    ReportSubject subject;
+    QVector<ReportFilterSpec> filters;
+    int filterColumns = 3;   // filters per row of the filter grid
+    QString optionName = QStringLiteral("TypeOption");  // TypeOption_N
+    QStringList options;
+    ReportPeriod period;
+
+    QString gridName = QStringLiteral("DetailGrid");
+    QVector<ReportColumn> columns;
+    QString totalsName = QStringLiteral("LedgerTotals");
+    QString totalsCaption;      // the strip's label (TtlLbl); empty: none
+    QString totalsCaptionName = QStringLiteral("TtlLbl");
+    QVector<ReportTotal> totals;
+    QVector<ReportNote> notes;
+
+    // The drill-down: into the line's document, or a window's own.
+    documents::DrillDownCaller drill;
+    std::function<void(ReportWindow&)> openLine;  // set: replaces the document drill-down
+
+    QVector<ReportButton> printButtons{{QStringLiteral("Print"), QStringLiteral("PrintBttn"), {}}};
+    ReportButton viewButton{QStringLiteral("Display"), QStringLiteral("ViewBttn"), {}};
+    std::optional<ReportButton> excelButton = ReportButton{QStringLiteral("Excel"), QStringLiteral("ExcelBttn"), {}};
+    QVector<ReportButton> extraButtons;
+    QString waitText = QStringLiteral("Please wait, while data is being exported to Excel ......");
+
+    bool loadAtOpen = false;
+    // A failed load clears the window (else the previous rows stay).
+    bool clearOnFailure = true;
+    QString failureTitle;   // empty: the window's caption
+    QString sheetFailure = QStringLiteral("The report could not be written to a spreadsheet file.");
+
+    std::function<ReportResult(const QSqlDatabase&, const ReportQuery&)> load;
+    // Index of the print button pressed; the window's state is read through it.
+    std::function<std::optional<ReportPrint>(ReportWindow&, int index)> print;
+    // File name, title, period line and lead row; the columns come from the table.
+    std::function<SheetLayout(ReportWindow&)> sheet;
+    // Checks of the window's own, after the subject and the filters.
+    std::function<bool(ReportWindow&, FilterPath)> validate;
+};
+
+// The window a ReportConfig describes.
+class ReportWindow : public ReportForm {
+    Q_OBJECT
+public:
+    explicit ReportWindow(ReportConfig config, QWidget* parent = nullptr);
+    ~ReportWindow() override;
+
+    const ReportConfig& config() const { return config_; }
+
+    // Any control by its name, as configured.
+    template <class T>
+    T* control(const QString& name) const { return findChild<T*>(name); }
+
+    QLineEdit* subjectCode() const { return code_; }
+    QLineEdit* subjectName() const { return name_; }
+    QCheckBox* periodBox() const { return periodBox_; }
+    QDateEdit* periodDate(int i) const { return dates_[i]; }
+    QTableView* grid() const { return grid_; }
+    QLineEdit* totalBox(const QString& name) const;
+    QLabel* note(const QString& name) const;
+    QPushButton* viewButton() const { return view_; }
+    QPushButton* printButton(int i = 0) const { return prints_.value(i); }
+    QPushButton* excelButton() const { return excel_; }
+    QWidget* waitPicture() const { return wait_; }
+    ReportFilters* filters() const { return filters_; }
+    QRadioButton* option(int i) const { return options_.value(i); }
+    QCheckBox* selectionOpt(int index) const;
+    documents::AccountPickList* accountPicker() const { return accountPicker_; }
+    ItemCodeBox* itemBox() const { return itemBox_; }
+
+    // The text of a total box or note by name; empty when there is none.
+    QString text(const QString& name) const;
+    // The period is ticked (always, when it is fixed).
+    bool periodTicked() const;
+    // The window's choices as the load takes them.
+    ReportQuery query() const;
+    // The rows of the last run; null before one or after a failure.
+    std::shared_ptr<platform::ReportRows> rows() const { return rows_; }
+
+    // The subject, the filters and the window's own checks; false after a message.
+    bool validate(FilterPath path);
+    // Runs the load and shows its rows and totals; false when it failed.
+    bool run();
+    // Empties the grid, the totals and the notes.
+    void clearReport();
+
+    bool display();
+    bool print(int index = 0);
+    // The path of the written sheet, empty when nothing was exported.
+    QString exportToExcel();
+
+protected:
+    void currentLineChanged(int row) override;
+    // The slot of the last run's rows, for a window that names it.
+    std::shared_ptr<platform::ReportRows>& rowsSlot() { return rows_; }
+
+private:
+    void buildFilters(QWidget* host);
+    ReportConfig config_;
+    QLineEdit* code_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QCheckBox* periodBox_ = nullptr;
+    QDateEdit* dates_[2] = {nullptr, nullptr};
+    QTableView* grid_ = nullptr;
+    ReportGridModel* model_ = nullptr;
+    QGroupBox* totalsFrame_ = nullptr;
+    QHash<QString, QLineEdit*> totalBoxes_;
+    QHash<QString, QLabel*> notes_;
+    QPushButton* view_ = nullptr;
+    QVector<QPushButton*> prints_;
+    QPushButton* excel_ = nullptr;
+    QWidget* wait_ = nullptr;
+    ReportFilters* filters_ = nullptr;
+    QVector<QRadioButton*> options_;
+    QButtonGroup* optionGroup_ = nullptr;
+    QHash<int, QCheckBox*> selection_;
+    documents::AccountPickList* accountPicker_ = nullptr;
+    ItemCodeBox* itemBox_ = nullptr;
+    QVector<documents::AccountPickList*> partyPickers_;
+    std::shared_ptr<platform::ReportRows> rows_;
+    // Laid out by the constructor.
+    QHBoxLayout* subjectRow_ = nullptr;
+    QGridLayout* filterGrid_ = nullptr;
+    QHBoxLayout* periodRow_ = nullptr;
+};
+
+// The entries of a filter kind's list (the sub lists start empty and follow
+// their main list).
+QVector<ListEntry> filterEntries(FilterKind kind, const QSqlDatabase& db, int partyType = 120);
+
+}  // namespace reports

@@ -1,23 +1,30 @@
 #include <benchmark/benchmark.h>
 
 #include "BookGenerator.h"
+#include "DocumentWindowBench.h"
 
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "db/Schema.h"
 #include "reports/ItemAnalyses.h"
+#include "reports/ItemAnalysisWindows.h"
 
 #include <QDate>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <memory>
 #include <stdexcept>
 
 // A year of 50,000 sale invoices, purchase bills and their returns, three
 // lines each, one busy item on 10,000 of the lines (half bought, half sold)
 // and one service on every twentieth sale: the item analyses of the busy
-// item and of the service, beside the bare SQL that reads the same rows.
+// item and of the service (the windows' "Display" and their load alone),
+// beside the bare SQL that reads the same rows.
 namespace {
 
 constexpr int kItems = 2000;
@@ -98,32 +105,48 @@ void fillAnalysisBook(const QSqlDatabase& db) {
     guard.commit();
 }
 
-struct AnalysisBook {
-    QSqlDatabase conn;
-    int fyid = 0;
-    AnalysisBook() {
-        const QString path = bench::cachedGeneratedBook(
-            QStringLiteral("analyses"),
-            QStringLiteral("analyses/%1/%2/%3/%4").arg(db::kSchemaVersion).arg(kItems).arg(kParties).arg(kDocuments),
-            fillAnalysisBook);
-        conn = db::openConnection(path, QStringLiteral("bench-analyses"));
-        fyid = db::scalar(conn, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
+QString analysisBookPath() {
+    return bench::cachedGeneratedBook(
+        QStringLiteral("analyses"),
+        QStringLiteral("analyses/%1/%2/%3/%4").arg(db::kSchemaVersion).arg(kItems).arg(kParties).arg(kDocuments),
+        fillAnalysisBook);
+}
+
+struct AnalysisBook : bench::LoggedInBook {
+    std::unique_ptr<reports::ItemAnalysisWindow> windows[3];
+    AnalysisBook() : LoggedInBook(analysisBookPath(), QStringLiteral("bench-analyses"), {}) {
+        const reports::AnalysisKind kinds[] = {reports::AnalysisKind::Purchase, reports::AnalysisKind::Sale,
+                                               reports::AnalysisKind::Service};
+        for (int i = 0; i < 3; ++i) {
+            windows[i] = std::make_unique<reports::ItemAnalysisWindow>(kinds[i]);
+            windows[i]->show();
+            windows[i]->ICode->setText(i == 2 ? kService : kBusyItem);
+        }
+        QApplication::processEvents();
+    }
+    void closeWindows() {
+        for (auto& w : windows) w.reset();
     }
 };
 
-AnalysisBook& book() {
-    static AnalysisBook* b = nullptr;
-    if (!b) {
-        b = new AnalysisBook;
-        qAddPostRoutine([] {
-            b->conn = QSqlDatabase();
-            db::closeConnection(QStringLiteral("bench-analyses"));
-            delete b;
-            b = nullptr;
-        });
+AnalysisBook& book() { return bench::sharedBook<AnalysisBook>(); }
+
+// "Display" pressed: the rows read, shown in the grid and totalled.
+void timeWindow(benchmark::State& state, int window) {
+    reports::ItemAnalysisWindow& w = *book().windows[window];
+    for (auto _ : state) {
+        w.ViewBttn->click();
+        benchmark::DoNotOptimize(w.grid()->model()->rowCount());
     }
-    return *b;
+    state.counters["rows"] = w.grid()->model()->rowCount();
 }
+
+void BM_ItemPurchaseAnalysisDisplay(benchmark::State& state) { timeWindow(state, 0); }
+BENCHMARK(BM_ItemPurchaseAnalysisDisplay)->Unit(benchmark::kMillisecond);
+void BM_ItemSaleAnalysisDisplay(benchmark::State& state) { timeWindow(state, 1); }
+BENCHMARK(BM_ItemSaleAnalysisDisplay)->Unit(benchmark::kMillisecond);
+void BM_ServicesAnalysisDisplay(benchmark::State& state) { timeWindow(state, 2); }
+BENCHMARK(BM_ServicesAnalysisDisplay)->Unit(benchmark::kMillisecond);
 
 void timeAnalysis(benchmark::State& state, reports::AnalysisKind kind, const QString& code) {
     AnalysisBook& b = book();

@@ -15,6 +15,7 @@
 #include "documents/sales/SalesWindows.h"
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
+#include "reports/ItemAnalysisWindows.h"
 #include "reports/LedgerWindows.h"
 #include "reports/StatementReports.h"
 #include "reports/StatementWindows.h"
@@ -48,6 +49,7 @@ void registerAllWindows() {
     reports::registerStatementReports();
     reports::registerStockWindows();
     reports::registerTradeReportWindows();
+    reports::registerItemAnalysisWindows();
 }
 
 }  // namespace app

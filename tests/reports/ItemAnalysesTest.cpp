@@ -5,10 +5,26 @@
 #include "db/DbError.h"
 #include "db/Decimal.h"
 #include "platform/ReportEngine.h"
+#include "db/Format.h"
+#include "documents/WindowFixture.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
 #include "reports/ItemAnalyses.h"
+#include "reports/ItemAnalysisWindows.h"
 #include "session/LoginState.h"
+#include "session/SharedLists.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QSqlQuery>
+#include <QTableView>
 
 using reports::AnalysisChoice;
 using reports::AnalysisKind;
@@ -245,6 +261,241 @@ TEST_F(ItemAnalysesTest, ThePrintShowsTheInvoiceOrReferenceTheLinesAndTheNetTota
                                                         platform::ReportData(platform::ReportRows())));
     EXPECT_TRUE(sale.contains("Sale Analysis of Fitting"));
     EXPECT_TRUE(sale.contains("Sold To"));
+}
+
+}  // namespace
+
+// ---- the windows
+
+namespace {
+
+class AnalysisWindows : public AnalysisBook {
+protected:
+    void SetUp() override {
+        AnalysisBook::SetUp();
+        session::LoginState& s = session::loginState();
+        s.CurrencySymbol = "Rs";
+        s.BizName = "Korvane Traders";
+        s.UName = "Store Keeper";
+        db::exec(conn, "INSERT OR IGNORE INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware'), ('Service', 'Service')");
+        db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, Status, CatID) VALUES "
+                       "('A010001', 'Bolt', 'Pcs', 0, 'A'), ('A010002', 'Old Nut', 'Pcs', 1, 'A'), "
+                       "('S010001', 'Fitting', 'Job', 0, 'Service'), ('S010002', 'Old Fitting', 'Job', 1, 'Service')");
+        session::reloadItemList();
+        session::reloadAccountList();
+        reports::registerItemAnalysisWindows();
+        platform::setPreviewHandler([this](const platform::ReportDocument& d) { previews.append(d); });
+    }
+    void TearDown() override {
+        delete win.data();
+        AnalysisBook::TearDown();
+    }
+    reports::ItemAnalysisWindow* open(const QString& name) {
+        win = qobject_cast<reports::ItemAnalysisWindow*>(
+            platform::WindowRegistry::instance().open(name, platform::WindowMode::Child));
+        if (win) windowtest::showActive(win);
+        return win;
+    }
+    QString cell(int row, int column) const { return win->grid()->model()->index(row, column).data().toString(); }
+    QStringList totals() const {
+        QStringList out;
+        for (const char* n : {"QTtl", "GTtl", "DTtl", "ExTtl", "GSTTtl", "InTtl"}) out << win->totalBox(n)->text();
+        return out;
+    }
+    QPointer<reports::ItemAnalysisWindow> win;
+    QVector<platform::ReportDocument> previews;
+};
+
+TEST_F(AnalysisWindows, ThePurchaseAnalysisShowsTotalsPrintsAndOpensTheStockWindows) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(open("InventoryPurchAnalysis"));
+    EXPECT_EQ(win->windowTitle(), "Item Purchase Analysis");
+    EXPECT_EQ(win->control<QLabel>("TotLbl")->text(), "Totals Rs");
+    EXPECT_FALSE(win->control<QLineEdit>("ACodeTxt")->isEnabled());
+    EXPECT_EQ(win->excelButton(), nullptr);
+    windowtest::typeAndEnter(win->ICode, "a010001");
+    EXPECT_EQ(win->IName->text(), "Bolt");
+    windowtest::press(win->ViewBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(win->grid()->model()->rowCount(), 4);
+    QStringList headings;
+    for (int c = 0; c < win->grid()->model()->columnCount(); ++c)
+        headings << win->grid()->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headings, (QStringList{"  Invoice No.", "     Date", "Vendor", "    Quantity", "  Unit", "        Rate",
+                                     " Gross Amount", " Discount", " Amt. Excl. Tax", "     G.S.T.", " Amt. Incl. Tax"}));
+    EXPECT_EQ(cell(0, 0), "10");
+    EXPECT_EQ(cell(0, 1), inYear(5).toString("dd/MM/yyyy"));
+    EXPECT_EQ(cell(2, 3), "(5.00)");
+    EXPECT_EQ(cell(2, 5), "100.00");
+    EXPECT_EQ(cell(2, 6), "(500.00)");
+    EXPECT_EQ(totals(), (QStringList{"8.00", "780.00", "25.00", "755.00", "97.75", "852.75"}));
+
+    // The vendor filter takes any account's code; the period counts both days.
+    win->selectionOpt(0)->click();
+    windowtest::typeAndEnter(win->control<QLineEdit>("ACodeTxt"), "12001005");
+    EXPECT_EQ(win->control<QLineEdit>("Acc")->text(), "Gamma Traders");
+    windowtest::press(win->ViewBttn);
+    ASSERT_EQ(win->grid()->model()->rowCount(), 1);
+    EXPECT_EQ(totals().value(0), "1.00");
+    win->selectionOpt(0)->click();
+    win->periodBox()->click();
+    win->DateFrom->setDate(inYear(7));
+    win->DateTo->setDate(inYear(5));
+    windowtest::press(win->ViewBttn);
+    EXPECT_EQ(win->grid()->model()->rowCount(), 0);
+    EXPECT_EQ(totals(), (QStringList{"0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+    win->DateFrom->setDate(inYear(7));
+    win->DateTo->setDate(inYear(7));
+
+    windowtest::press(win->PrintBttn);
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(session::loginState().SaleOrPurchase, 1);
+    EXPECT_EQ(previews[0].title, "Purchase Analysis -- Bolt");
+    const QString t = pdfText(previews[0]);
+    EXPECT_TRUE(t.contains("For The Period From " + db::formatDate(inYear(7), "mmmm dd, yyyy") + " To " +
+                           db::formatDate(inYear(7), "mmmm dd, yyyy")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains("Totals Rs (5.00) (500.00)")) << t.toStdString();
+    EXPECT_EQ(win->grid()->model()->rowCount(), 1);  // the grid shows what was printed
+
+    // The stock windows ask their rights.
+    addOperator(2);
+    withhold(232, 2);
+    loginAs(2);
+    boxes.clear();
+    windowtest::press(win->LedgerBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith("You do not have access to "));
+    EXPECT_EQ(boxes.last().title, "Not Allowed");
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* window;
+    std::function<void(reports::ItemAnalysisWindow&)> arrange;
+    bool print;
+    const char* title;
+    const char* text;
+    const char* focus;
+};
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class AnalysisRefusals : public AnalysisWindows, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(AnalysisRefusals, StopTheRunWithTheirMessageAndFocus) {
+    const RefusalCase& c = GetParam();
+    ASSERT_TRUE(open(c.window));
+    if (QString(c.name) != "NoItemView" && QString(c.name) != "NoItemPrint" && QString(c.name) != "NoService")
+        windowtest::typeAndEnter(win->ICode, QString(c.window) == "ServicesAnalysis" ? "S010001" : "A010001");
+    c.arrange(*win);
+    platform::ScriptedMessages boxes;
+    windowtest::press(c.print ? win->PrintBttn : win->ViewBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, c.title);
+    EXPECT_EQ(boxes.last().text, c.text);
+    EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), c.focus);
+    EXPECT_TRUE(previews.isEmpty());
+}
+
+void tick(reports::ItemAnalysisWindow& w, int index, const char* picker = nullptr, const QString& text = {}) {
+    w.selectionOpt(index)->click();
+    if (!picker) return;
+    if (auto* box = w.control<QComboBox>(picker)) {
+        box->setEditText(text);
+    } else {
+        windowtest::typeAndEnter(w.control<QLineEdit>(picker), text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Analyses, AnalysisRefusals,
+    ::testing::Values(
+        RefusalCase{"NoItemView", "InventoryPurchAnalysis", [](auto&) {}, false, "Invalid Item",
+                    "Select a valid inventory item to view analysis.", "ICode"},
+        RefusalCase{"NoItemPrint", "InventoryPurchAnalysis", [](auto&) {}, true, "Invalid Item",
+                    "Select a valid inventory item to print analysis.", "ICode"},
+        RefusalCase{"UnknownItemSale", "InventorySaleAnalysis",
+                    [](auto& w) { windowtest::typeAndEnter(w.ICode, "ZZZ"); }, true, "Invalid Item",
+                    "Select a valid inventory item to view analysis.", "ICode"},
+        RefusalCase{"NoService", "ServicesAnalysis", [](auto&) {}, false, "Invalid Service",
+                    "Select a correct service to view analysis.", "ICode"},
+        RefusalCase{"EmptyVendorPrint", "InventoryPurchAnalysis", [](auto& w) { tick(w, 0); }, true, "Invalid Party",
+                    "Select a valid party to print analysis", "ACodeTxt"},
+        RefusalCase{"PartyBeforeEmployee", "InventoryPurchAnalysis",
+                    [](auto& w) {
+                        tick(w, 1, "EmployeeList", "Nobody");
+                        tick(w, 0);
+                    },
+                    false, "Invalid Party", "Select a valid party to view analysis", "ACodeTxt"},
+        RefusalCase{"PurchaseEmployee", "InventoryPurchAnalysis", [](auto& w) { tick(w, 1, "EmployeeList", "Nobody"); },
+                    false, "Invalid Employee", "Select a valid employee to view analysis", "EmployeeList"},
+        RefusalCase{"SaleEmployeeSaysPrint", "InventorySaleAnalysis",
+                    [](auto& w) { tick(w, 1, "EmployeeList", "Nobody"); }, false, "Invalid Employee",
+                    "Select a valid employee to print analysis", "EmployeeList"},
+        RefusalCase{"MainRegionBeforeSector", "InventorySaleAnalysis",
+                    [](auto& w) {
+                        tick(w, 4, "SectorList", "x");
+                        tick(w, 6, "RegionList1", "Nowhere");
+                    },
+                    true, "Invalid Region", "Select a valid region to view analysis", "RegionList1"},
+        RefusalCase{"SubRegion", "ServicesAnalysis",
+                    [](auto& w) {
+                        tick(w, 6, "RegionList1", "North");
+                        tick(w, 7, "RegionList2", "Karachi");
+                    },
+                    false, "Invalid Region", "Select a valid region to view analysis", "RegionList2"},
+        RefusalCase{"Sector", "ServicesAnalysis", [](auto& w) { tick(w, 4, "SectorList", "Wholesale"); }, false,
+                    "Invalid Sector", "Select a valid sector to view analysis", "SectorList"},
+        RefusalCase{"Department", "InventorySaleAnalysis", [](auto& w) { tick(w, 5, "EmpDeptt", "Accounts"); }, false,
+                    "Invalid Department", "Select a valid department to view analysis", "EmpDeptt"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(AnalysisWindows, TheSaleAnalysesFilterByRegionAndOpenTheLinesDocuments) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(open("ServicesAnalysis"));
+    EXPECT_EQ(win->windowTitle(), "Services Analysis");
+    EXPECT_EQ(win->LedgerBttn, nullptr);
+    EXPECT_EQ(win->control<QPushButton>("LedgerBttn"), nullptr);
+    // The service list offers services only, inactive ones too.
+    QStringList offered;
+    QAbstractItemModel* m = win->ICode->completer()->model();
+    for (int r = 0; r < m->rowCount(); ++r) offered << m->index(r, 0).data().toString();
+    EXPECT_EQ(offered, (QStringList{"S010001  (Fitting)", "S010002  (Old Fitting)"}));
+    // A goods code typed in is analysed too.
+    windowtest::typeAndEnter(win->ICode, "A010001");
+    EXPECT_EQ(win->IName->text(), "Bolt");
+    windowtest::typeAndEnter(win->ICode, "S010001");
+    EXPECT_FALSE(win->selectionOpt(7)->isEnabled());
+    tick(*win, 6, "RegionList1", "north");
+    EXPECT_TRUE(win->selectionOpt(7)->isEnabled());
+    tick(*win, 7, "RegionList2", "Lahore");
+    windowtest::press(win->ViewBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(win->grid()->model()->rowCount(), 2);
+    EXPECT_EQ(cell(0, 0), "CN 2");
+    EXPECT_EQ(cell(0, 3), "(1.00)");
+    EXPECT_EQ(totals().value(0), "0.00");
+    EXPECT_EQ(totals().value(1), "0.00");
+    // Clearing the main region clears and disables the sub region.
+    win->selectionOpt(6)->click();
+    EXPECT_FALSE(win->selectionOpt(7)->isChecked());
+    EXPECT_FALSE(win->selectionOpt(7)->isEnabled());
+    windowtest::press(win->PrintBttn);
+    ASSERT_EQ(win->grid()->model()->rowCount(), 3);
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(previews[0].title, "Service Analysis");
+    EXPECT_EQ(session::loginState().SaleOrPurchase, 5);
+
+    // An operator refused the non-tax invoices' right cannot open such a line.
+    addOperator(2);
+    withhold(97, 2);
+    loginAs(2);
+    win->setCurrentLine(1);
+    ASSERT_EQ(win->LTranType->text(), "32");
+    EXPECT_EQ(win->drillDown(), documents::DrillDownOutcome::Refused);
+    EXPECT_TRUE(boxes.last().text.startsWith("You do not have access to "));
+    win->setCurrentLine(0);
+    EXPECT_NE(win->drillDown(), documents::DrillDownOutcome::Refused);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "documents/stock/StockOpeningWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "documents/jobs/JobWindows.h"
+#include "documents/production/ProductionWindows.h"
 #include "documents/stock/StockWindows.h"
 #include "documents/purchases/PurchaseReturns.h"
 #include "documents/purchases/PurchaseWindows.h"
@@ -37,6 +38,7 @@ void registerAllWindows() {
     documents::registerJobWindows();
     documents::registerOpeningWindows();
     documents::registerStockWindows();
+    documents::registerProductionWindows();
     documents::registerPaymentWindows();
     documents::registerReceiptWindows();
     purchases::registerPurchaseWindows();

@@ -1,6 +1,12 @@
 #include "platform/MessageBox.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace platform {
 
@@ -20,6 +26,45 @@ QMessageBox::StandardButton toQt(Button b) {
     return QMessageBox::Ok;
 }
 }  // namespace
+
+namespace {
+ChoiceHandler& choiceHandler() {
+    static ChoiceHandler h;
+    return h;
+}
+}  // namespace
+
+void setChoiceHandler(ChoiceHandler h) { choiceHandler() = std::move(h); }
+void clearChoiceHandler() { choiceHandler() = nullptr; }
+
+int chooseRow(QWidget* parent, const ChoiceRequest& r) {
+    if (choiceHandler()) return choiceHandler()(r);
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("ChoiceDialog"));
+    dialog.setWindowTitle(r.title);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(r.text, &dialog));
+    auto* table = new QTableWidget(int(r.rows.size()), int(r.headings.size()), &dialog);
+    table->setObjectName(QStringLiteral("ChoiceGrid"));
+    table->setHorizontalHeaderLabels(r.headings);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    for (int i = 0; i < r.rows.size(); ++i)
+        for (int c = 0; c < r.headings.size(); ++c)
+            table->setItem(i, c, new QTableWidgetItem(r.rows[i].value(c)));
+    table->resizeColumnsToContents();
+    if (!r.rows.isEmpty()) table->selectRow(0);
+    layout->addWidget(table);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(table, &QTableWidget::cellDoubleClicked, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return -1;
+    return table->currentRow();
+}
 
 void setMessageHandler(MessageHandler h) { handler() = std::move(h); }
 void clearMessageHandler() { handler() = nullptr; }

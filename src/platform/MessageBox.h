@@ -35,6 +35,21 @@ using MessageHandler = std::function<Button(const MessageRequest&)>;
 void setMessageHandler(MessageHandler handler);
 void clearMessageHandler();
 
+// A choice of one row among a few (which of several stored documents a user
+// means): the rows under their headings, OK and Cancel.
+struct ChoiceRequest {
+    QString text;
+    QString title;
+    QStringList headings;
+    QVector<QStringList> rows;
+};
+// The index of the row chosen, or -1 when the user cancels.
+int chooseRow(QWidget* parent, const ChoiceRequest& request);
+// Test hook: when set, choices are passed to it instead of being shown.
+using ChoiceHandler = std::function<int(const ChoiceRequest&)>;
+void setChoiceHandler(ChoiceHandler handler);
+void clearChoiceHandler();
+
 // A recorder for tests: answers boxes from a queue (Ok/Yes by default when the
 // queue is empty) and keeps every box shown, in order.
 class ScriptedMessages {

@@ -13,6 +13,7 @@
 #include "reports/LedgerWindows.h"
 #include "reports/PartyBalancePrints.h"
 #include "reports/StatementWindows.h"
+#include "reports/TrialBalance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,27 +35,6 @@ namespace {
 
 QString gridMoney(const QVariant& v) {
     return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
-}
-
-QVector<GridColumn> columns() {
-    const Qt::Alignment r = Qt::AlignRight | Qt::AlignVCenter;
-    const Qt::Alignment c = Qt::AlignHCenter | Qt::AlignVCenter;
-    return {{QStringLiteral("  Account Code"), QStringLiteral("AccCode"), {}, c},
-            {QStringLiteral("Account Name"), QStringLiteral("AccName"), {}},
-            {QStringLiteral("   Opening Balance"), QStringLiteral("OBalance"), gridMoney, r},
-            {QStringLiteral(" Status"), QStringLiteral("OStatus"), {}, c},
-            {QStringLiteral("           Debit"), QStringLiteral("Debits"), gridMoney, r},
-            {QStringLiteral("          Credit"), QStringLiteral("Credits"), gridMoney, r},
-            {QStringLiteral("   Closing Balance"), QStringLiteral("CBalance"), gridMoney, r},
-            {QStringLiteral(" Status"), QStringLiteral("CStatus"), {}, c}};
-}
-
-QLineEdit* totalBox(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    return e;
 }
 
 struct FilterSpec {
@@ -84,191 +64,122 @@ QVector<FilterSpec> filterSpecs(PartyClass kind) {
 
 }  // namespace
 
-PartyBalancesWindow::PartyBalancesWindow(PartyClass kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+ReportConfig partyBalancesConfig(PartyClass kind) {
     const session::LoginState& s = session::loginState();
-    QString heading;
+    ReportConfig c;
     switch (kind) {
         case PartyClass::Customers:
-            setObjectName(QStringLiteral("CustomerBalances"));
-            setWindowTitle(QStringLiteral("Customer Balances"));
-            heading = QStringLiteral("CUSTOMER BALANCES");
+            c.name = QStringLiteral("CustomerBalances");
+            c.title = QStringLiteral("Customer Balances");
+            c.heading = QStringLiteral("CUSTOMER BALANCES");
             break;
         case PartyClass::Vendors:
-            setObjectName(QStringLiteral("VendorBalances"));
-            setWindowTitle(QStringLiteral("Vendor Balances"));
-            heading = QStringLiteral("Vendors Balances");
+            c.name = QStringLiteral("VendorBalances");
+            c.title = QStringLiteral("Vendor Balances");
+            c.heading = QStringLiteral("Vendors Balances");
             break;
         case PartyClass::Cash:
-            setObjectName(QStringLiteral("CashBalances"));
-            setWindowTitle(QStringLiteral("Cash & Bank Balances -- Liquidity Report"));
-            heading = QStringLiteral("CASH & BANK BALANCES");
+            c.name = QStringLiteral("CashBalances");
+            c.title = QStringLiteral("Cash & Bank Balances -- Liquidity Report");
+            c.heading = QStringLiteral("CASH & BANK BALANCES");
             break;
     }
-    auto* title = new QLabel(heading, this);
-    QFont hf = title->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 4);
-    title->setFont(hf);
-
-    for (int i = 0; i < 2; ++i) {
-        BalDt[i] = new platform::DateBox(this);
-        BalDt[i]->setObjectName(QStringLiteral("BalDt_%1").arg(i));
-        BalDt[i]->setCalendarPopup(true);
-        BalDt[i]->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    const QVector<FilterSpec> specs = filterSpecs(kind);
+    for (int i = 0; i < specs.size(); ++i) {
+        ReportFilterSpec f = selectionFilter(i, specs[i].kind, specs[i].caption, specs[i].picker, {});
+        // A single filter's box is named without an index.
+        if (specs.size() == 1) f.boxName = QStringLiteral("SelectionOpt");
+        f.partyType = kind == PartyClass::Vendors ? 210 : 120;
+        f.view = f.print = specs[i].message;
+        c.filters << f;
     }
-    const Period p = DefaultPeriod(PeriodForm::YearToDate, s.FYStart, s.FYEnd);
-    BalDt[0]->setDate(p.from);
-    BalDt[1]->setDate(p.to);
+    c.period.optional = false;
+    c.period.caption = QStringLiteral("For Period From");
+    c.period.fromName = QStringLiteral("BalDt_0");
+    c.period.toName = QStringLiteral("BalDt_1");
+    c.period.form = PeriodForm::YearToDate;
+    const Qt::Alignment r = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment m = Qt::AlignHCenter | Qt::AlignVCenter;
+    const Qt::Alignment l = Qt::AlignLeft | Qt::AlignVCenter;
+    c.columns = {{QStringLiteral("AccCode"), QStringLiteral("  Account Code"), 0, {}, m, {}, 0, {}, {}},
+                 {QStringLiteral("AccName"), QStringLiteral("Account Name"), 4950, {}, l, {}, 0, {}, {}},
+                 {QStringLiteral("OBalance"), QStringLiteral("   Opening Balance"), 0, gridMoney, r, {}, 0, {}, {}},
+                 {QStringLiteral("OStatus"), QStringLiteral(" Status"), 0, {}, m, {}, 0, {}, {}},
+                 {QStringLiteral("Debits"), QStringLiteral("           Debit"), 0, gridMoney, r, {}, 0, {}, {}},
+                 {QStringLiteral("Credits"), QStringLiteral("          Credit"), 0, gridMoney, r, {}, 0, {}, {}},
+                 {QStringLiteral("CBalance"), QStringLiteral("   Closing Balance"), 0, gridMoney, r, {}, 0, {}, {}},
+                 {QStringLiteral("CStatus"), QStringLiteral(" Status"), 0, {}, m, {}, 0, {}, {}}};
+    c.totalsCaption = QStringLiteral("Totals ") + s.CurrencySymbol;
+    c.totals = {{QStringLiteral("OpenBalance"), {}, {}, {}},
+                {QStringLiteral("TotalDr"), {}, {}, {}},
+                {QStringLiteral("TotalCr"), {}, {}, {}},
+                {QStringLiteral("CloseBalance"), {}, {}, {}}};
+    c.viewButton.toolTip = QStringLiteral("View Balances");
+    c.printButtons[0].toolTip = QStringLiteral("Print Balances");
+    c.excelButton.reset();
+    c.loadAtOpen = true;
+    c.failurePrefix = QStringLiteral("The balances could not be refreshed, so no rows or totals are shown: ");
+    c.openLine = [](ReportWindow& w) { static_cast<PartyBalancesWindow&>(w).drillDown(); };
+    c.load = [kind](const QSqlDatabase& db, const ReportQuery& q) {
+        PartyFilters f;
+        f.level2 = q.chosen(FilterKind::PartyType);
+        f.region1 = q.chosen(FilterKind::MainRegion);
+        f.region2 = q.chosen(FilterKind::SubRegion);
+        f.sector = q.chosen(FilterKind::Sector);
+        f.department = q.chosen(FilterKind::Department);
+        f.employee = q.chosen(FilterKind::Employee);
+        PartyBalancesResult r = loadPartyBalances(db, q.fyId, q.companyId, kind, q.from, q.to, f);
+        ReportResult out;
+        out.rows = std::make_shared<platform::ReportRows>(std::move(r.rows));
+        out.texts.insert(QStringLiteral("OpenBalance"), balanceTotalText(r.opening));
+        out.texts.insert(QStringLiteral("TotalDr"), db::formatNumber(r.debits, QStringLiteral("0.00; (0.00)")));
+        out.texts.insert(QStringLiteral("TotalCr"), db::formatNumber(r.credits, QStringLiteral("0.00; (0.00)")));
+        out.texts.insert(QStringLiteral("CloseBalance"), balanceTotalText(r.closing));
+        return out;
+    };
+    c.print = [kind](ReportWindow& w, int) -> std::optional<ReportPrint> {
+        const session::LoginState& s = session::loginState();
+        const PartyBalanceCaptions k{s.BizName, s.CurrencySymbol, s.UName, w.periodDate(0)->date(), w.periodDate(1)->date(),
+                                     w.text(QStringLiteral("OpenBalance")), w.text(QStringLiteral("CloseBalance"))};
+        return ReportPrint{partyBalancesLayout(kind, k), nullptr};
+    };
+    return c;
+}
 
-    ViewBttn = new QPushButton(QStringLiteral("Display"), this);
-    ViewBttn->setObjectName(QStringLiteral("ViewBttn"));
-    ViewBttn->setToolTip(QStringLiteral("View Balances"));
-    PrintBttn = new QPushButton(QStringLiteral("Print"), this);
-    PrintBttn->setObjectName(QStringLiteral("PrintBttn"));
-    PrintBttn->setToolTip(QStringLiteral("Print Balances"));
-
-    DetailGrid = new QTableView(this);
-    DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
-    model_ = new ReportGridModel(columns(), this);
-    DetailGrid->setModel(model_);
-    DetailGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DetailGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DetailGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+PartyBalancesWindow::PartyBalancesWindow(PartyClass kind, QWidget* parent)
+    : ReportWindow(partyBalancesConfig(kind), parent), result(rowsSlot()), kind_(kind) {
+    BalDt[0] = periodDate(0);
+    BalDt[1] = periodDate(1);
+    DetailGrid = grid();
     DetailGrid->horizontalHeader()->setStretchLastSection(true);
-    DetailGrid->setColumnWidth(1, 330);
     BalCode = new QLineEdit(this);
     BalCode->setObjectName(QStringLiteral("BalCode"));
     BalCode->setReadOnly(true);
     BalCode->hide();
-    connect(DetailGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& now) {
-                BalCode->setText(result && now.isValid() && now.row() < result->rowCount()
-                                     ? result->value(now.row(), QStringLiteral("AccCode")).toString()
-                                     : QString());
-            });
-    connect(DetailGrid, &QAbstractItemView::doubleClicked, this, [this] { drillDown(); });
-
-    auto* totals = new QGroupBox(this);
-    totals->setObjectName(QStringLiteral("LedgerTotals"));
-    TtlLbl = new QLabel(QStringLiteral("Totals ") + s.CurrencySymbol, totals);
-    TtlLbl->setObjectName(QStringLiteral("TtlLbl"));
-    OpenBalance = totalBox(totals, "OpenBalance");
-    TotalDr = totalBox(totals, "TotalDr");
-    TotalCr = totalBox(totals, "TotalCr");
-    CloseBalance = totalBox(totals, "CloseBalance");
-
-    filters = new ReportFilters(this);
-    auto* filterGrid = new QGridLayout;
-    const QVector<FilterSpec> specs = filterSpecs(kind);
-    QSqlDatabase db = s.Veskconn;
-    for (int i = 0; i < specs.size(); ++i) {
-        auto* box = new QCheckBox(specs[i].caption, this);
-        box->setObjectName(specs.size() == 1 ? QStringLiteral("SelectionOpt") : QStringLiteral("SelectionOpt_%1").arg(i));
-        auto* picker = new QComboBox(this);
-        picker->setObjectName(specs[i].picker);
-        SelectionOpt << box;
-        ListFilter* f = filters->add(specs[i].kind, box, picker, specs[i].message);
-        try {
-            switch (specs[i].kind) {
-                case FilterKind::PartyType:
-                    f->setEntries(partyTypeEntries(db, kind == PartyClass::Customers ? 120 : 210));
-                    break;
-                case FilterKind::MainRegion: f->setEntries(mainRegionEntries(db)); break;
-                case FilterKind::Sector: f->setEntries(sectorEntries(db)); break;
-                case FilterKind::Department: f->setEntries(departmentEntries(db)); break;
-                case FilterKind::Employee: f->setEntries(employeeEntries(db)); break;
-                default: break;
-            }
-        } catch (const db::DbError& e) {
-            platform::inform(this, e.message(), windowTitle());
-        }
-        filterGrid->addWidget(box, i / 3, (i % 3) * 2);
-        filterGrid->addWidget(picker, i / 3, (i % 3) * 2 + 1);
-    }
-    if (ListFilter* main = filters->find(FilterKind::MainRegion))
-        filters->linkRegions(main, filters->find(FilterKind::SubRegion), db);
-
-    auto* period = new QHBoxLayout;
-    period->addWidget(new QLabel(QStringLiteral("For Period From"), this));
-    period->addWidget(BalDt[0]);
-    period->addWidget(new QLabel(QStringLiteral("To"), this));
-    period->addWidget(BalDt[1]);
-    period->addStretch();
-    period->addWidget(ViewBttn);
-    period->addWidget(PrintBttn);
-    auto* t = new QHBoxLayout(totals);
-    t->addStretch();
-    t->addWidget(TtlLbl);
-    for (QLineEdit* e : {OpenBalance, TotalDr, TotalCr, CloseBalance}) t->addWidget(e);
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(title, 0, Qt::AlignHCenter);
-    main->addLayout(filterGrid);
-    main->addLayout(period);
-    main->addWidget(DetailGrid, 1);
-    main->addWidget(totals);
-    resize(1000, 600);
-    move(0, 0);
-
-    platform::layOutWhenShown(this);
-    connect(ViewBttn, &QPushButton::clicked, this, &PartyBalancesWindow::display);
-    connect(PrintBttn, &QPushButton::clicked, this, &PartyBalancesWindow::print);
-    LoadPartyBalances();
+    TtlLbl = control<QLabel>(QStringLiteral("TtlLbl"));
+    OpenBalance = totalBox(QStringLiteral("OpenBalance"));
+    TotalDr = totalBox(QStringLiteral("TotalDr"));
+    TotalCr = totalBox(QStringLiteral("TotalCr"));
+    CloseBalance = totalBox(QStringLiteral("CloseBalance"));
+    ViewBttn = viewButton();
+    PrintBttn = printButton();
+    filters = ReportWindow::filters();
+    for (int i = 0; i < config().filters.size(); ++i)
+        SelectionOpt << (config().filters.size() == 1 ? control<QCheckBox>(QStringLiteral("SelectionOpt")) : selectionOpt(i));
+    currentLineChanged(currentLine());
 }
 
-void PartyBalancesWindow::LoadPartyBalances() {
-    ViewBttn->setEnabled(false);
-    PrintBttn->setEnabled(false);
-    model_->detach();
-    result.reset();
-    BalCode->clear();
-    const session::LoginState& s = session::loginState();
-    PartyFilters f;
-    f.level2 = filters->chosen(FilterKind::PartyType);
-    f.region1 = filters->chosen(FilterKind::MainRegion);
-    f.region2 = filters->chosen(FilterKind::SubRegion);
-    f.sector = filters->chosen(FilterKind::Sector);
-    f.department = filters->chosen(FilterKind::Department);
-    f.employee = filters->chosen(FilterKind::Employee);
-    try {
-        PartyBalancesResult r =
-            loadPartyBalances(s.Veskconn, s.FYID, s.CompanyID, kind_, BalDt[0]->date(), BalDt[1]->date(), f);
-        result = std::make_shared<platform::ReportRows>(std::move(r.rows));
-        model_->attach(result);
-        OpenBalance->setText(balanceTotalText(r.opening));
-        TotalDr->setText(db::formatNumber(r.debits, QStringLiteral("0.00; (0.00)")));
-        TotalCr->setText(db::formatNumber(r.credits, QStringLiteral("0.00; (0.00)")));
-        CloseBalance->setText(balanceTotalText(r.closing));
-        if (result->rowCount() > 0) DetailGrid->setCurrentIndex(model_->index(0, 0));
-    } catch (const db::DbError& e) {
-        // No totals stand under an emptied grid.
-        for (QLineEdit* t : {OpenBalance, TotalDr, TotalCr, CloseBalance}) t->clear();
-        platform::inform(this,
-                         QStringLiteral("The balances could not be refreshed, so no rows or totals are shown: ") + e.message(),
-                         windowTitle());
-    }
-    ViewBttn->setEnabled(true);
-    PrintBttn->setEnabled(true);
-}
-
-bool PartyBalancesWindow::display() {
-    if (!filters->ValidateFilters(FilterPath::View, this)) return false;
-    LoadPartyBalances();
-    return true;
+void PartyBalancesWindow::currentLineChanged(int row) {
+    ReportWindow::currentLineChanged(row);
+    // Built after the first load: the constructor fills it then.
+    if (!BalCode) return;
+    BalCode->setText(result && row >= 0 && row < result->rowCount()
+                         ? result->value(row, QStringLiteral("AccCode")).toString()
+                         : QString());
 }
 
 platform::ReportData PartyBalancesWindow::printData() const {
     return platform::ReportData(result ? *result : platform::ReportRows());
-}
-
-bool PartyBalancesWindow::print() {
-    if (!filters->ValidateFilters(FilterPath::Print, this)) return false;
-    LoadPartyBalances();
-    if (!result) return false;
-    const session::LoginState& s = session::loginState();
-    const PartyBalanceCaptions c{s.BizName, s.CurrencySymbol, s.UName, BalDt[0]->date(), BalDt[1]->date(),
-                                 OpenBalance->text(), CloseBalance->text()};
-    platform::showPreview(partyBalancesLayout(kind_, c), printData(), this);
-    return true;
 }
 
 bool PartyBalancesWindow::drillDown() {

@@ -1,9 +1,7 @@
 #pragma once
 #include "reports/PartyBalances.h"
-#include "reports/ReportForm.h"
 #include "reports/ReportFilters.h"
-
-#include <QWidget>
+#include "reports/ReportWindow.h"
 
 #include <memory>
 
@@ -19,14 +17,14 @@ namespace reports {
 
 // The customer, vendor or cash and bank balances over a period, with their
 // filters, totals, print and the ledger of a line on a double-click.
-class PartyBalancesWindow : public QWidget {
+class PartyBalancesWindow : public ReportWindow {
     Q_OBJECT
 public:
     PartyBalancesWindow(PartyClass kind, QWidget* parent = nullptr);
 
     QDateEdit* BalDt[2];
     QTableView* DetailGrid;
-    QLineEdit* BalCode;
+    QLineEdit* BalCode = nullptr;
     QLabel* TtlLbl;
     QLineEdit* OpenBalance;
     QLineEdit* TotalDr;
@@ -39,20 +37,23 @@ public:
     ReportFilters* filters;
 
     // The last run's rows (CusBalances, SupBalances or LiqBalances).
-    std::shared_ptr<platform::ReportRows> result;
+    std::shared_ptr<platform::ReportRows>& result;
 
     PartyClass kind() const { return kind_; }
-    void LoadPartyBalances();
-    bool display();
-    bool print();
+    void LoadPartyBalances() { run(); }
     // The double-click on the grid.
     bool drillDown();
     // The rows and captions of the print layout.
     platform::ReportData printData() const;
 
+protected:
+    void currentLineChanged(int row) override;
+
 private:
     PartyClass kind_;
-    ReportGridModel* model_;
 };
+
+// A balances window's configuration, and its load as plain data.
+ReportConfig partyBalancesConfig(PartyClass kind);
 
 }  // namespace reports

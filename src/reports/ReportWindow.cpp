@@ -404,7 +404,8 @@ bool ReportWindow::run() {
         r = config_.load(session::loginState().Veskconn, query());
     } catch (const db::DbError& e) {
         if (config_.clearOnFailure) clearReport();
-        platform::inform(this, e.message(), config_.failureTitle.isEmpty() ? windowTitle() : config_.failureTitle);
+        platform::inform(this, config_.failurePrefix + e.message(),
+                         config_.failureTitle.isEmpty() ? windowTitle() : config_.failureTitle);
         return false;
     }
     clearReport();

@@ -113,8 +113,7 @@ struct ReportFilterSpec {
 // A filter of the array SelectionOpt, at its index.
 inline ReportFilterSpec selectionFilter(int index, FilterKind kind, const QString& caption, const QString& picker,
                                         const QString& column) {
-    ReportFilterSpec f{kind, caption, picker, column};
-    f.index = index;
+    ReportFilterSpec f{kind, caption, picker, column, index, {}, QStringLiteral("Acc"), 120, {}, {}, false, false};
     return f;
 }
 
@@ -231,6 +230,7 @@ struct ReportConfig {
     // A failed load clears the window (else the previous rows stay).
     bool clearOnFailure = true;
     QString failureTitle;   // empty: the window's caption
+    QString failurePrefix;  // put before the database's message when a load fails
     QString sheetFailure = QStringLiteral("The report could not be written to a spreadsheet file.");
 
     std::function<ReportResult(const QSqlDatabase&, const ReportQuery&)> load;

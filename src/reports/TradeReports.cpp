@@ -11,6 +11,8 @@
 #include <QDateEdit>
 #include <QSqlQuery>
 
+#include <cmath>
+
 namespace reports {
 
 TradeTypes tradeTypes(TradeSide side) {
@@ -57,20 +59,25 @@ QString typeList(const QVector<int>& types, QVariantList& binds) {
     return marks.join(QStringLiteral(", "));
 }
 
-// a - b - c - d (+ e), null when any of them is.
+// Amounts are kept to four places: a difference of stored amounts is
+// rounded back to them, so it reads as the decimal it is.
+double toPlaces(double v) { return std::round(v * 10000.0) / 10000.0; }
+
+// first - the minus amounts (+ plus), null when any of them is.
 QVariant combine(std::initializer_list<QVariant> minus, const QVariant& first, const QVariant& plus = QVariant(0)) {
     if (first.isNull() || plus.isNull()) return {};
-    db::Decimal v = db::Decimal::fromVariant(first) + db::Decimal::fromVariant(plus);
+    double v = first.toDouble() + plus.toDouble();
     for (const QVariant& m : minus) {
         if (m.isNull()) return {};
-        v -= db::Decimal::fromVariant(m);
+        v -= m.toDouble();
     }
-    return v.toVariant();
+    return QVariant(toPlaces(v));
 }
 
 QVariant negatedIf(bool negate, const QVariant& v) {
-    if (v.isNull() || !negate) return v;
-    return (-db::Decimal::fromVariant(v)).toVariant();
+    if (!negate || v.isNull()) return v;
+    const double d = v.toDouble();
+    return d == 0 ? QVariant(0.0) : QVariant(-d);
 }
 
 // The documents of the year and company that count, with their joins.

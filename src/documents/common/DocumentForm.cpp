@@ -153,18 +153,27 @@ void DocumentForm::buildControls() {
     PostBttn = button("PostBttn", postCaption(false));
     PostBttn->setToolTip(text::kPostTip);
 
-    headerArea_->addWidget(label(QStringLiteral("Serial No")), 0, 0);
+    headerArea_->addWidget(label(params_.serialCaption), 0, 0);
     headerArea_->addWidget(DocNo, 0, 1);
-    headerArea_->addWidget(label(QStringLiteral("Date")), 0, 2);
-    headerArea_->addWidget(TrDate, 0, 3);
+    if (params_.datedDocument) {
+        headerArea_->addWidget(label(QStringLiteral("Date")), 0, 2);
+        headerArea_->addWidget(TrDate, 0, 3);
+    } else {
+        TrDate->hide();
+    }
     if (Desc) {
         headerArea_->addWidget(label(params_.descriptionCaption), 1, 0);
         headerArea_->addWidget(Desc, 1, 1, 1, 3);
     }
-    headerArea_->addWidget(label(params_.jobCaption), 2, 0);
-    headerArea_->addWidget(JobList, 2, 1);
-    headerArea_->addWidget(label(params_.employeeCaption), 2, 2);
-    headerArea_->addWidget(EmpList, 2, 3);
+    if (params_.jobAndEmployee) {
+        headerArea_->addWidget(label(params_.jobCaption), 2, 0);
+        headerArea_->addWidget(JobList, 2, 1);
+        headerArea_->addWidget(label(params_.employeeCaption), 2, 2);
+        headerArea_->addWidget(EmpList, 2, 3);
+    } else {
+        JobList->hide();
+        EmpList->hide();
+    }
     auto* flags = new QHBoxLayout();
     flags->addWidget(PostOpt);
     flags->addWidget(PostBttn);
@@ -410,7 +419,7 @@ void DocumentForm::openRef(qint64 tranNo) {
 
 void DocumentForm::showPosted(bool posted) {
     PostBttn->setText(postCaption(posted));
-    PostPic->setVisible(posted);
+    PostPic->setVisible(posted && params_.printsAndPosts);
 }
 
 void DocumentForm::showCancelled(bool cancelled) {
@@ -601,7 +610,7 @@ void DocumentForm::ValidateAndSave() {
     in.storedSerial = shownDocNo_;
     in.serialText = DocNo->text();
     in.date = TrDate->date();
-    in.dateWithinYear = params_.datesWithinYear;
+    in.dateWithinYear = params_.datesWithinYear && params_.datedDocument;
     if (!params_.duplicateSerialText.isEmpty()) in.duplicateText = params_.duplicateSerialText;
     try {
         if (std::optional<Refusal> r = commonChecks(database(), in)) {

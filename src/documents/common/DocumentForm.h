@@ -56,6 +56,9 @@ struct DocumentWindowParams {
     // its plain text (formatted text may be pasted in); else one line.
     bool memoDescription = false;
     QString memoHint;  // shown beside a memo description's caption
+    bool datedDocument = true;  // false: no date box and no date check (bills of material)
+    bool jobAndEmployee = true;  // false: no job or employee list
+    QString serialCaption = QStringLiteral("Serial No");
 };
 
 // The window that edits the stored documents of one type, one at a time:

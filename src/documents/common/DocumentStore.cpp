@@ -151,6 +151,7 @@ void writeOpenItems(const QSqlDatabase& db, qint64 tranNo, const DocumentWrite& 
 
 qint64 SaveDocument(const QSqlDatabase& db, DocumentWrite& w) {
     bool linesWritten = false;
+    int moreWritten = 0;
     try {
         db::WriteGuard guard(db);
         if (w.uniqueSerial) {
@@ -176,6 +177,14 @@ qint64 SaveDocument(const QSqlDatabase& db, DocumentWrite& w) {
             });
             linesWritten = true;
         }
+        for (DocumentWrite::LineSet& set : w.moreLines) {
+            set.lines->write([&](LineBatch& batch, int row) {
+                if (batch.value(row, QStringLiteral("TranNo")).toLongLong() != tranNo)
+                    batch.setValue(row, QStringLiteral("TranNo"), tranNo);
+                if (set.stampLine) set.stampLine(batch, row, tranNo);
+            });
+            ++moreWritten;
+        }
         if (w.afterLines) w.afterLines(db, tranNo);
         if (w.ledgerLines) writeLedgerLines(db, tranNo, *w.ledgerLines);
         if (w.openItems) writeOpenItems(db, tranNo, w);
@@ -189,6 +198,7 @@ qint64 SaveDocument(const QSqlDatabase& db, DocumentWrite& w) {
         return tranNo;
     } catch (...) {
         if (linesWritten) w.lines->revertLastWrite();
+        for (int i = 0; i < moreWritten; ++i) w.moreLines[i].lines->revertLastWrite();
         throw;
     }
 }

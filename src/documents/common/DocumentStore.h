@@ -93,6 +93,14 @@ struct DocumentWrite {
     LineBatch* lines = nullptr;
     std::function<void(LineBatch&, int row, qint64 tranNo)> stampLine;
 
+    // Further line sets of the same table written right after `lines`, each
+    // with its own stamp (a production's product line beside its components).
+    struct LineSet {
+        LineBatch* lines = nullptr;
+        std::function<void(LineBatch&, int row, qint64 tranNo)> stampLine;
+    };
+    QVector<LineSet> moreLines;
+
     // A window's own writes (a transfer's in-lines, a voucher's settlement
     // rows), in the same transaction, right after the line batch and before
     // the computed ledger lines and open items.

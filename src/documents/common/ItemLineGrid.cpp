@@ -323,6 +323,7 @@ ItemLineGrid::ItemLineGrid(ItemLineParams params, QWidget* parent)
 
 void ItemLineGrid::placeSerialButton() {
     if (!SerialButton) return;  // still being built
+    if (!model_->params().serialsButton) return SerialButton->hide();
     const QModelIndex cur = currentIndex();
     if (!cur.isValid() || cur.column() != ItemColumn::Description) return SerialButton->hide();
     const QRect r = visualRect(cur);

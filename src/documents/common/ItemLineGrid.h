@@ -62,6 +62,9 @@ struct ItemLineParams {
     std::function<void(LineBatch&, int row, const QString& quantityField)> computeLineKeepTax;
     // Negative quantities, rates, discounts and taxes are refused.
     bool refuseNegative = false;
+    // The Description cell's button to the line's product serials (a bill of
+    // materials has none).
+    bool serialsButton = true;
     // Column captions where a window's differ from the defaults, by column.
     QHash<int, QString> captions;
     // Told of every numeric quantity typed, before the cell's check decides.

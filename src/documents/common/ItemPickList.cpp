@@ -68,6 +68,11 @@ QVector<PickRow> ItemPickList::readRows(const QString& filter) {
 
 void ItemPickList::attachGrid(ItemLineGrid* grid) { attachLineGrid(grid); }
 
+void ItemPickList::attachGrid(ItemLineGrid* grid, int rowsBelow, int aboveRowTwips) {
+    attachLineGrid(grid);
+    setGridShape(grid, {200, rowsBelow, aboveRowTwips - kBelowRowTwips});
+}
+
 void ItemPickList::setPlacement(int rowsBelow, int aboveRowTwips) {
     setShape({200, rowsBelow, aboveRowTwips - kBelowRowTwips});
 }

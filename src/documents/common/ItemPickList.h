@@ -34,6 +34,9 @@ public:
     const QVector<ItemListEntry>& rows() const { return rows_; }
 
     void attachGrid(ItemLineGrid* grid);
+    // A further grid of the window the list serves, with where it opens over
+    // that grid's cells (see setPlacement).
+    void attachGrid(ItemLineGrid* grid, int rowsBelow, int aboveRowTwips);
     // Where the list opens: under the cell for the first rowsBelow visible
     // rows, else aboveRowTwips above the row's top.
     void setPlacement(int rowsBelow, int aboveRowTwips);

@@ -107,9 +107,31 @@ void PickList::setFilter(const QString& text) {
 }
 
 void PickList::attachLineGrid(LineGrid* grid) {
-    grid_ = grid;
+    if (!grid_) grid_ = grid;
+    grids_.append(grid);
     grid->setLinePickList(this);
 }
+
+void PickList::setGridShape(LineGrid* grid, const PickListShape& shape) { gridShapes_.append({grid, shape}); }
+
+PickListShape PickList::shapeFor(const LineGrid* grid) const {
+    for (const auto& s : gridShapes_)
+        if (s.first == grid) return s.second;
+    return shape_;
+}
+
+LineGrid* PickList::gridHolding(QWidget* w) const {
+    if (!w) return nullptr;
+    for (const QPointer<LineGrid>& g : grids_)
+        if (g && (w == g || g->isAncestorOf(w))) return g;
+    return nullptr;
+}
+
+QLineEdit* PickList::boxAt(int index) const {
+    return index >= 0 && index < boxes_.size() ? boxes_[index].box : nullptr;
+}
+
+void PickList::acceptIntoBox(int box, int row) { boxes_[box].box->setText(source_[row].key); }
 
 void PickList::attachBox(const PickBox& box) {
     boxes_.append(box);
@@ -125,15 +147,18 @@ const PickBox* PickList::boxOf(QObject* o) const {
 }
 
 void PickList::showForCell(const QModelIndex& index) {
+    for (const QPointer<LineGrid>& g : grids_)
+        if (g && g->model() == index.model()) grid_ = g;
     if (!grid_ || !index.isValid()) return;
     owner_ = -1;
+    const PickListShape shape = shapeFor(grid_);
     const QPoint origin = grid_->mapTo(window_, QPoint(0, 0));
     const int left = origin.x() + grid_->verticalHeader()->width() + grid_->columnViewportPosition(index.column());
     const int rowTop = origin.y() + grid_->horizontalHeader()->height() + grid_->rowViewportPosition(index.row());
     const int position = index.row() - std::max(0, grid_->rowAt(0));
-    const int top = position < shape_.rowThreshold ? rowTop + kBelowRowTwips / kTwipsPerPixel
-                                                   : rowTop - (shape_.heightTwips + kBelowRowTwips) / kTwipsPerPixel;
-    list_->setGeometry(left, top, kListWidth, shape_.heightTwips / kTwipsPerPixel);
+    const int top = position < shape.rowThreshold ? rowTop + kBelowRowTwips / kTwipsPerPixel
+                                                  : rowTop - (shape.heightTwips + kBelowRowTwips) / kTwipsPerPixel;
+    list_->setGeometry(left, std::max(0, top), kListWidth, shape.heightTwips / kTwipsPerPixel);
     setCurrentRow(keys_.isEmpty() ? -1 : 0);
     list_->show();
     list_->raise();
@@ -168,14 +193,14 @@ void PickList::acceptCurrent() {
     if (owner_ < 0) {
         if (grid_ && grid_->isBound() && grid_->currentIndex().isValid()) acceptIntoGrid(shown_[row]);
     } else {
-        boxes_[owner_].box->setText(keys_[row]);
+        acceptIntoBox(owner_, shown_[row]);
     }
 }
 
 bool PickList::ownsFocus(QWidget* w) const {
     if (!w) return false;
     if (w == list_) return true;
-    if (owner_ < 0) return grid_ && (w == grid_ || grid_->isAncestorOf(w));
+    if (owner_ < 0) return gridHolding(w) != nullptr;
     return w == boxes_[owner_].box;
 }
 
@@ -183,6 +208,14 @@ void PickList::focusChanged(QWidget* old, QWidget* now) {
     if (old == list_) {
         hide();
         focus_ = false;
+    }
+    if (LineGrid* g = gridHolding(now)) {
+        grid_ = g;
+        if (owner_ >= 0) {
+            // Back from a box: the list serves the grid, with the grid's rows.
+            owner_ = -1;
+            reload();
+        }
     }
     if (ownsFocus(now)) {
         focus_ = true;

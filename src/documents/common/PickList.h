@@ -100,8 +100,18 @@ protected:
     // Whether a code left in a box names a row; an unknown one is cleared.
     virtual bool knownCode(const QString&) const { return true; }
 
+    // A list may serve several grids of one window: the one the focus was in
+    // last, or whose cell opened it, is the grid it fills.
     void attachLineGrid(LineGrid* grid);
+    // Where the list opens over one grid's cells, when it differs from the list's.
+    void setGridShape(LineGrid* grid, const PickListShape& shape);
     LineGrid* grid() const;
+    // -1 while the list serves a grid, else the index of the box it serves.
+    int owner() const { return owner_; }
+    // The chosen row (its index among the rows read) into the box it serves;
+    // by default the row's code.
+    virtual void acceptIntoBox(int box, int row);
+    QLineEdit* boxAt(int index) const;
     bool holdsFocus() const { return focus_; }
     // Reads the whole source again (as at start, and whenever the list
     // opens for a box or its cell is left) and shows all of it.
@@ -114,6 +124,8 @@ private:
     void focusChanged(QWidget* old, QWidget* now);
     void timerTick();
     bool ownsFocus(QWidget* w) const;
+    LineGrid* gridHolding(QWidget* w) const;
+    PickListShape shapeFor(const LineGrid* grid) const;
     void acceptCurrent();  // copies the current row to the owner
     void boxTextChanged(int index);
     void boxLeft(const PickBox& box);
@@ -133,6 +145,8 @@ private:
     QVector<int> shown_;        // the rows shown, by their place in source_
     bool sourceRead_ = false;
     QPointer<LineGrid> grid_;
+    QVector<QPointer<LineGrid>> grids_;
+    QVector<QPair<QPointer<LineGrid>, PickListShape>> gridShapes_;
     QVector<PickBox> boxes_;
     int owner_ = -1;  // the box owning the list, -1 for the grid
 };

@@ -1,0 +1,160 @@
+#pragma once
+#include "db/Decimal.h"
+#include "documents/common/DocumentChecks.h"
+#include "documents/common/DocumentStore.h"
+#include "documents/common/LineBatch.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+// What a production and assembly document and a bill of materials compute,
+// check and read, apart from their windows.
+namespace documents::production {
+
+constexpr int kProductionType = 42;
+constexpr int kBillType = 95;
+constexpr int kComponentCapacity = 500;
+constexpr int kProductCapacity = 1;
+constexpr int kBillCapacity = 500;
+
+constexpr int kProductionRight = 132;  // the Store menu's entry
+constexpr int kBrowseRight = 134;
+constexpr int kPostRight = 173;
+constexpr int kBillRight = 129;
+constexpr int kItemEditorRight = 22;
+
+constexpr qint64 kInputDefault = 50001002;   // Purchases
+constexpr qint64 kOutputDefault = 50001008;  // Finished Goods
+constexpr qint64 kLabourAccount = 50002001;
+constexpr qint64 kOverheadAccount = 50003001;
+inline const QString kLabourName = QStringLiteral("Labour Wages");
+inline const QString kOverheadName = QStringLiteral("Factory Overhead");
+
+// The input and output accounts a production offers, by code.
+inline constexpr qint64 kCostAccounts[] = {50001002, 50001007, 50001008};
+
+// A production's components are its lines with StockOut (StockIn empty), its
+// product the line with StockIn (StockOut empty).
+LineTable componentLineTable();
+LineTable productLineTable();
+// Every line of a bill of materials.
+LineTable billLineTable();
+
+// The line computation of the production and bill grids: the quantity and
+// the rate enter as the grid shows them (two decimals), the amount and the
+// discount are rounded to two decimals halves away from zero, no taxes.
+void stockLine(LineBatch& batch, int row, const QString& quantityField);
+
+// The sum of the lines' gross amounts, exactly.
+db::Decimal grossTotal(const LineBatch& lines);
+
+// The number a cost box shows: its text rounded to two decimals, 0 when the
+// text is no number.
+db::Decimal boxValue(const QString& text);
+// Whether a cost box's text reads as a number.
+bool boxIsNumeric(const QString& text);
+// "0.00; (0.00)", as the cost boxes and totals show amounts.
+QString costText(const db::Decimal& amount);
+// "#0.00; (#0.00)", as a stored amount is put back into its box.
+QString storedCostText(const QVariant& amount);
+
+// The keys a cost box takes: Backspace always; above 9,999,999 nothing else;
+// digits; one decimal point; a minus sign only where the box allows one.
+bool costKeyAccepted(const QString& text, QChar key, bool minusAllowed);
+
+// The cost of one production as its boxes show it.
+struct ProductionCosts {
+    db::Decimal material;      // TotM: the components' gross amounts
+    db::Decimal labour;        // TotL
+    db::Decimal overhead;      // TotFOH
+    db::Decimal outsourcing;   // TotOS
+    db::Decimal production;    // TotCOP: the four above
+    db::Decimal manufactured;  // TotCGM: the product line's gross amount
+};
+ProductionCosts productionCosts(const LineBatch& components, const LineBatch& product, const QString& labour,
+                                const QString& overhead, const QString& outsourcing);
+
+// The accounts a production moves its cost between.
+struct ProductionAccounts {
+    qint64 input = 0;
+    QString inputName;
+    qint64 output = 0;
+    QString outputName;
+    qint64 party = 0;  // the outsourcing vendor, 0 for none
+    QString partyName;
+};
+// The ledger lines in their order: the output account debited with the goods'
+// value; the input account credited with the material cost (also when 0);
+// labour wages, factory overhead and the outsourcing party credited with
+// their amounts when these are above 0. Each carries the remarks.
+QVector<LedgerLine> productionLedgerLines(const ProductionAccounts& accounts, const ProductionCosts& costs,
+                                          const QString& remarks);
+
+// Negative quantities or rates on a line, or negative costs, are refused:
+// stored, they would run stock and the ledger the wrong way.
+std::optional<Refusal> negativeRefusal(const LineBatch& components, const LineBatch& product,
+                                       const ProductionCosts& costs);
+// The same for a bill of materials: its lines, labour and overheads.
+std::optional<Refusal> negativeBillRefusal(const LineBatch& lines, const db::Decimal& labour,
+                                           const db::Decimal& overhead);
+
+// ---- bills of materials
+
+// One stored bill of a product that has lines.
+struct BillHeader {
+    qint64 tranNo = 0;
+    qint64 docNo = 0;
+    db::Decimal quantity;
+    db::Decimal total;
+    db::Decimal labour;    // per unit
+    db::Decimal overhead;  // per unit
+};
+// The current company's bills of the product (code matched without regard
+// to case), those with component lines only, by combination number.
+QVector<BillHeader> billsForProduct(const QSqlDatabase& db, int companyId, const QString& productCode);
+
+// One line of a bill, per unit of its product.
+struct BillLine {
+    int serial = 0;
+    QString itemCode;
+    QString itemName;
+    QString unit;
+    db::Decimal quantity;
+    db::Decimal rate;
+    db::Decimal amount;
+};
+QVector<BillLine> billLines(const QSqlDatabase& db, qint64 billTranNo);
+
+// An import of `lines` bill lines from `startRow` that would run past the
+// component grid's last row; the refusal, or nothing.
+std::optional<QString> importRefusal(int startRow, int rowCount, int lines);
+// The bill's lines into the component rows from startRow on, scaled by the
+// quantity produced; the products keep all their decimals.
+void writeImportedLines(LineBatch& components, int startRow, const QVector<BillLine>& lines,
+                        const db::Decimal& quantity);
+// Prices the product line at the cost of production: the rate is the cost
+// over the quantity, the amount and both values the cost, no discount or tax.
+void priceProduct(LineBatch& product, int row, const db::Decimal& cost, const db::Decimal& quantity);
+
+namespace text {
+inline const QString kLocation = QStringLiteral("Select a correct location of inventory.");
+inline const QString kJob =
+    QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.");
+inline const QString kEmployee = QStringLiteral(
+    "Select a correct employee or leave it blank if you do not want to save an employee reference.");
+inline const QString kInput = QStringLiteral("Select an appropriate input account to be credited.");
+inline const QString kOutput = QStringLiteral("Select an appropriate output account to be debited.");
+inline const QString kParty = QStringLiteral("Select a correct production outsourced party.");
+inline const QString kCostUnequal =
+    QStringLiteral("Total cost of goods produced must be equal to total value of goods manufactured.");
+inline const QString kNoProduct =
+    QStringLiteral("Select a correct product with quantity greater than 0 to import components.");
+inline const QString kNoProductTitle = QStringLiteral("Select Correct Product");
+inline const QString kBillProduct = QStringLiteral("Select a correct product name from inventory.");
+inline const QString kBillQuantity = QStringLiteral("Give a positive value for quantity.");
+}  // namespace text
+
+}  // namespace documents::production

@@ -1,0 +1,152 @@
+#include "documents/production/ProductionFixture.h"
+
+#include "db/Connection.h"
+#include "documents/common/ItemLineGrid.h"
+#include "platform/MessageBox.h"
+#include "session/LoginState.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace C = documents::ItemColumn;
+namespace P = documents::production;
+
+namespace {
+
+class ProductionImportTest : public ProductionFixture {
+protected:
+    void SetUp() override {
+        ProductionFixture::SetUp();
+        // Per bracket: 2 bolts at 4 and 3 kg of nuts at 2.50; labour 1.50, overheads 0.50.
+        bracket = storeBill(1, 1, "P010001", "1.5", "0.5", {{"A010001", "2", "4"}, {"A010002", "3", "2.5"}});
+    }
+    QString cellIn(int row, int column) const { return win->GridIn->lineModel()->cellText(row, column); }
+    QString cellOut(int column) const { return win->GridOut->lineModel()->cellText(0, column); }
+    void import() { press(win->ImportBttn); }
+    qint64 bracket = 0;
+};
+
+TEST_F(ProductionImportTest, ScalesTheBillByTheQuantityProducedAndPricesTheProduct) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    enterProduct("p010001", "25");
+    import();
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(cellIn(0, C::ItemCode), "A010001");
+    EXPECT_EQ(cellIn(0, C::Quantity), "50.00");
+    EXPECT_EQ(cellIn(0, C::Amount), "200.00");
+    EXPECT_EQ(cellIn(1, C::Quantity), "75.00");
+    EXPECT_EQ(cellIn(1, C::Amount), "187.50");
+    EXPECT_EQ(cellIn(2, C::ItemCode), "");
+    EXPECT_EQ(win->TotL->text(), "37.50");
+    EXPECT_EQ(win->TotFOH->text(), "12.50");
+    EXPECT_EQ(win->TotM->text(), "387.50");
+    EXPECT_EQ(win->TotCOP->text(), "437.50");
+    EXPECT_EQ(win->TotCGM->text(), "437.50");
+    EXPECT_EQ(cellOut(C::Rate), "17.50");
+    EXPECT_EQ(win->GridIn->currentIndex().row(), 0);
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 tranNo = win->LastTranNo;
+    EXPECT_EQ(flowRows(tranNo), (QStringList{"1|A010001||50|1|4|200", "2|A010002||75|1|2.5|187.5",
+                                             "1|P010001|25||1|17.5|437.5"}));
+    EXPECT_EQ(ledgerRows(tranNo), (QStringList{"50001008|Finished Goods|437.5|", "50001002|Purchases||387.5",
+                                               "50002001|Labour Wages||37.5", "50003001|Factory Overhead||12.5"}));
+}
+
+TEST_F(ProductionImportTest, KeepsEveryDecimalOfAPartQuantityAndTheOutsourcing) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    typeCost(win->TotOS, "10");
+    chooseText(win->PartyList, "Steel Works");
+    enterProduct("P010001", "2.5");
+    import();
+    EXPECT_EQ(win->lines().value(1, "StockOut").toDouble(), 7.5);
+    EXPECT_EQ(win->TotL->text(), "3.75");
+    EXPECT_EQ(win->TotFOH->text(), "1.25");
+    // 2.5 x (8 + 7.50) = 38.75, + 3.75 + 1.25 + 10 outsourced.
+    EXPECT_EQ(win->TotCOP->text(), "53.75");
+    EXPECT_EQ(win->TotCGM->text(), "53.75");
+    EXPECT_EQ(win->productLines().value(0, "Rate").toDouble(), 21.5);
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+TEST_F(ProductionImportTest, WritesFromTheCurrentRowAndIsRefusedPastTheLastOne) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    enterComponents({{"A010004", "1"}, {"A010004", "2"}, {"A010004", "3"}});
+    enterProduct("P010001", "1");
+    // From the second row: row 1 keeps its plate, rows 2 and 3 take the bill.
+    win->GridIn->setCurrentIndex(win->GridIn->model()->index(1, C::ItemCode));
+    import();
+    EXPECT_EQ(cellIn(0, C::ItemCode), "A010004");
+    EXPECT_EQ(cellIn(1, C::ItemCode), "A010001");
+    EXPECT_EQ(cellIn(2, C::ItemCode), "A010002");
+    EXPECT_EQ(win->TotM->text(), "25.50");  // 10 + 8 + 7.50
+    EXPECT_EQ(win->TotCGM->text(), "27.50");
+
+    // Two bill lines do not fit from the last row: nothing changes.
+    win->GridIn->setCurrentIndex(win->GridIn->model()->index(499, C::ItemCode));
+    typeCost(win->TotL, "4");
+    enterProduct("P010001", "2");
+    const QString amount = cellOut(C::Amount);
+    boxes.clear();
+    import();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Cannot Import");
+    EXPECT_TRUE(boxes.last().text.contains("only 1 rows")) << boxes.last().text.toStdString();
+    EXPECT_EQ(win->TotL->text(), "4.00");
+    EXPECT_EQ(cellIn(499, C::ItemCode), "");
+    EXPECT_EQ(cellOut(C::Quantity), "2.00");
+    EXPECT_EQ(cellOut(C::Amount), amount);
+    EXPECT_EQ(cellIn(1, C::ItemCode), "A010001");
+}
+
+TEST_F(ProductionImportTest, AskWhichBillWhenTheProductHasTwoAndImportsOnlyThatOne) {
+    platform::ScriptedMessages boxes;
+    storeBill(1, 2, "P010001", "3", "0", {{"A010004", "1", "10"}});
+    storeBill(2, 3, "P010001", "99", "99", {{"A010001", "99", "1"}});  // another company's
+    QVector<platform::ChoiceRequest> asked;
+    platform::setChoiceHandler([&](const platform::ChoiceRequest& r) {
+        asked << r;
+        return 1;
+    });
+    ASSERT_TRUE(openProduction());
+    enterProduct("P010001", "2");
+    import();
+    platform::clearChoiceHandler();
+    ASSERT_EQ(asked.size(), 1);
+    ASSERT_EQ(asked[0].rows.size(), 2);
+    EXPECT_EQ(asked[0].headings, (QStringList{"Combination No.", "Quantity", "Total Cost"}));
+    EXPECT_EQ(asked[0].rows[0], (QStringList{"1", "1.00", "17.50"}));
+    EXPECT_EQ(asked[0].rows[1], (QStringList{"2", "1.00", "13.00"}));
+    EXPECT_EQ(cellIn(0, C::ItemCode), "A010004");
+    EXPECT_EQ(cellIn(0, C::Quantity), "2.00");
+    EXPECT_EQ(cellIn(1, C::ItemCode), "");
+    EXPECT_EQ(win->TotL->text(), "6.00");
+    EXPECT_EQ(win->TotFOH->text(), "0.00");
+    EXPECT_EQ(win->TotCGM->text(), "26.00");
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(ProductionImportTest, NeedsAProductWithAQuantityAndSaysNothingWithoutABill) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    import();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, P::text::kNoProduct);
+    EXPECT_EQ(boxes.last().title, "Select Correct Product");
+    enterProduct("P010001", "0");
+    import();
+    EXPECT_EQ(boxes.count(), 2);
+    // A product without a bill of this company: nothing happens.
+    enterProduct("A010004", "3");
+    import();
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(cellIn(0, C::ItemCode), "");
+    EXPECT_EQ(win->TotL->text(), "0.00");
+}
+
+}  // namespace

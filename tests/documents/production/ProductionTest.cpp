@@ -1,0 +1,349 @@
+#include "documents/production/ProductionFixture.h"
+
+#include "db/Connection.h"
+#include "documents/common/ItemLineGrid.h"
+#include "documents/common/ItemPickList.h"
+#include "platform/MessageBox.h"
+#include "reports/AccountLedger.h"
+#include "reports/TrialBalance.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
+#include "session/WeightedCosts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace C = documents::ItemColumn;
+namespace P = documents::production;
+
+namespace {
+
+db::Decimal dec(const char* s) { return db::Decimal::fromString(QString::fromLatin1(s)); }
+
+QString trialRow(const platform::ReportRows& rows, qint64 code) {
+    for (int r = 0; r < rows.rowCount(); ++r)
+        if (rows.value(r, "AccCode").toLongLong() == code)
+            return db::Decimal::fromVariant(rows.value(r, "Debits")).toString(2) + "|" +
+                   db::Decimal::fromVariant(rows.value(r, "Credits")).toString(2);
+    return "absent";
+}
+
+class ProductionTest : public ProductionFixture {
+protected:
+    QString cellIn(int row, int column) const { return win->GridIn->lineModel()->cellText(row, column); }
+    QString cellOut(int column) const { return win->GridOut->lineModel()->cellText(0, column); }
+    reports::TrialBalanceResult trial() {
+        const session::LoginState& s = session::loginState();
+        return reports::computeTrialBalance(conn, s.FYID, 1, {}, s.FYStart, s.FYEnd);
+    }
+};
+
+TEST_F(ProductionTest, ThreeComponentsWithLabourAndOverheadMakeTheProductAtTheirCost) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    EXPECT_EQ(win->windowTitle(), "Production & Assembly");
+    EXPECT_EQ(win->RecordMode, -1);
+    EXPECT_EQ(win->DocNo->text(), "1");
+    EXPECT_EQ(win->LocationList->currentText(), "Main Store");
+    EXPECT_EQ(win->IHead_0->currentText(), "Purchases");
+    EXPECT_EQ(win->IHead_1->currentText(), "Finished Goods");
+    EXPECT_EQ(win->TotL->text(), "0.00");
+    EXPECT_EQ(win->PostBttn->text(), "Un-Post");  // AutoPost ticks the Posted box
+    EXPECT_EQ(win->lines().rowCount(), 500);
+    EXPECT_EQ(win->productLines().rowCount(), 1);
+    EXPECT_EQ(win->findChild<QPushButton*>("PrintBill_1")->text(), "Voucher");
+
+    // Codes match ignoring case and take the item's current cost.
+    enterComponents({{"a010001", "10"}, {"A010002", "4"}, {"A010004", "2"}});
+    EXPECT_EQ(cellIn(0, C::ItemCode), "A010001");
+    EXPECT_EQ(cellIn(0, C::Rate), "4.00");
+    EXPECT_EQ(cellIn(1, C::Amount), "10.00");
+    EXPECT_EQ(win->TotM->text(), "70.00");
+    typeCost(win->TotL, "15");
+    EXPECT_EQ(win->TotL->text(), "15.00");
+    typeCost(win->TotFOH, "5.5");
+    EXPECT_EQ(win->TotCOP->text(), "90.50");
+    enterProduct("P010001", "2", "45.25");
+    EXPECT_EQ(win->TotCGM->text(), "90.50");
+    EXPECT_EQ(win->AmtWords->text(), "Rupees ninety and 50/100 only.");
+    chooseText(win->JobList, win->JobList->itemText(0));
+    chooseText(win->EmpList, "Asif");
+    QTest::keyClicks(win->Desc, "Batch one");
+    QTest::keyClick(win->Desc, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(win->RecordMode, -1);
+    EXPECT_EQ(win->DocNo->text(), "2");
+    const qint64 tranNo = win->LastTranNo;
+    ASSERT_GT(tranNo, 0);
+
+    QSqlQuery h = db::exec(conn, "SELECT TranType, DocNo, PartyCode, PartyCode2, Text1, Text2, Text3, Text4, Discount, "
+                                 "Carriage, TrAmount, Received, Balance, WordsAmt, LocationFrom, LocationTo, JobIDFrom, "
+                                 "EmpID, InvLedger, Posted, \"Desc\" FROM Transactions WHERE TranNo = ?",
+                           {tranNo});
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.value(0).toInt(), 42);
+    EXPECT_EQ(h.value(1).toInt(), 1);
+    EXPECT_EQ(h.value(2).toLongLong(), 50001002);
+    EXPECT_EQ(h.value(3).toLongLong(), 50001008);
+    EXPECT_EQ(h.value(4).toString(), "Purchases");
+    EXPECT_EQ(h.value(5).toString(), "Finished Goods");
+    EXPECT_EQ(h.value(6).toString(), "0");
+    EXPECT_EQ(h.value(7).toString(), "");
+    EXPECT_EQ(h.value(8).toDouble(), 70);
+    EXPECT_EQ(h.value(9).toDouble(), 15);
+    EXPECT_EQ(h.value(10).toDouble(), 90.5);
+    EXPECT_EQ(h.value(11).toDouble(), 5.5);
+    EXPECT_EQ(h.value(12).toDouble(), 0);
+    EXPECT_EQ(h.value(13).toString(), "ninety and 50/100 only.");
+    EXPECT_EQ(h.value(14).toInt(), kMainStore);
+    EXPECT_EQ(h.value(15).toInt(), kMainStore);
+    EXPECT_EQ(h.value(16).toInt(), job);
+    EXPECT_EQ(h.value(17).toInt(), employee);
+    EXPECT_EQ(h.value(18).toInt(), 0);
+    EXPECT_EQ(h.value(19).toInt(), 1);
+    EXPECT_EQ(h.value(20).toString(), "Batch one");
+    EXPECT_EQ(flowRows(tranNo), (QStringList{"1|A010001||10|1|4|40", "2|A010002||4|1|2.5|10",
+                                             "3|A010004||2|1|10|20", "1|P010001|2||1|45.25|90.5"}));
+    EXPECT_EQ(ledgerRows(tranNo), (QStringList{"50001008|Finished Goods|90.5|", "50001002|Purchases||70",
+                                               "50002001|Labour Wages||15", "50003001|Factory Overhead||5.5"}));
+    EXPECT_EQ(inHand("A010001", kMainStore), dec("-10"));
+    EXPECT_EQ(inHand("P010001", kMainStore), dec("2"));
+
+    // The trial balance counts it; the product's cost follows its components.
+    reports::TrialBalanceResult tb = trial();
+    EXPECT_EQ(trialRow(tb.six, 50001008), "90.50|0.00");
+    EXPECT_EQ(trialRow(tb.six, 50002001), "0.00|15.00");
+    const reports::LedgerResult ledger =
+        reports::loadAccountLedger(conn, session::loginState().FYID, 1, 50003001, std::nullopt);
+    ASSERT_EQ(ledger.rows.rowCount(), 1);
+    EXPECT_EQ(ledger.rows.value(0, "TranNo").toLongLong(), tranNo);
+    session::RefreshWeightedCosts();
+    EXPECT_EQ(itemCost("P010001"), dec("45.25"));
+
+    // Reopened, the two grids read back; an edit moves stock, ledger and cost.
+    press(win->PrevBttn);
+    ASSERT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(win->DocNo->text(), "1");
+    EXPECT_EQ(cellIn(2, C::ItemCode), "A010004");
+    EXPECT_EQ(cellOut(C::ItemCode), "P010001");
+    EXPECT_EQ(win->TotL->text(), "15.00");
+    EXPECT_EQ(win->TotCOP->text(), "90.50");
+    EXPECT_EQ(win->lines().rowCount(), 500);
+    EXPECT_EQ(win->EmpList->currentText(), "Asif");
+    typeCell(win->GridIn, 0, C::Quantity, "20");  // +40 of material
+    enterProduct("P010001", "2", "65.25");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(ledgerRows(tranNo), (QStringList{"50001008|Finished Goods|130.5|", "50001002|Purchases||110",
+                                               "50002001|Labour Wages||15", "50003001|Factory Overhead||5.5"}));
+    EXPECT_EQ(rows("StockFlow", "TranNo = ?", {tranNo}), 4);
+    EXPECT_EQ(inHand("A010001", kMainStore), dec("-20"));
+    session::RefreshWeightedCosts();
+    EXPECT_EQ(itemCost("P010001"), dec("65.25"));
+    tb = trial();
+    EXPECT_EQ(trialRow(tb.six, 50001002), "0.00|110.00");
+
+    // Deleting takes its stock and ledger lines with it.
+    press(win->PrevBttn);
+    ASSERT_EQ(win->RecordMode, 0);
+    boxes.answer(platform::Button::Yes);
+    press(win->DelBttn);
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Delete Confirmation");
+    EXPECT_EQ(rows("Transactions", "TranNo = ?", {tranNo}), 0);
+    EXPECT_EQ(rows("StockFlow", "TranNo = ?", {tranNo}), 0);
+    EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {tranNo}), 0);
+    EXPECT_EQ(inHand("P010001", kMainStore), dec("0"));
+}
+
+// Quantity and rate enter the amount as the grid shows them, two decimals
+// each; the product's value must then equal the cost to the cent.
+struct RoundingCase {
+    const char* quantity;
+    const char* rate;
+    const char* amount;
+};
+void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.quantity << " x " << c.rate; }
+
+class ExactCost : public ProductionTest, public ::testing::WithParamInterface<RoundingCase> {};
+
+TEST_P(ExactCost, ValueMustEqualCostToTheCent) {
+    const RoundingCase& c = GetParam();
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    enterProduct("P010001", c.quantity, c.rate);
+    EXPECT_EQ(win->TotCGM->text(), c.amount);
+    // One cent short of the value: refused with the cost message.
+    const db::Decimal amount = db::Decimal::fromString(c.amount);
+    typeCost(win->TotL, (amount - db::Decimal::fromRaw(100)).toString(2));
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, P::text::kCostUnequal);
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(rows("Transactions", "TranType = 42"), 0);
+    typeCost(win->TotL, amount.toString(2));
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    EXPECT_EQ(db::Decimal::fromVariant(value("SELECT TrAmount FROM Transactions WHERE TranType = 42")), amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounding, ExactCost,
+                         ::testing::Values(RoundingCase{"2.5", "3.336", "8.35"}, RoundingCase{"1000", "1.2345", "1230.00"},
+                                           RoundingCase{"3", "0.005", "0.03"}, RoundingCase{"0.125", "10", "1.30"},
+                                           RoundingCase{"7", "1.115", "7.84"}));
+
+TEST_F(ProductionTest, ChecksRunInTheirOrderWithTheirTexts) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    enterProduct("P010001", "1", "10");
+    typeCost(win->TotL, "10");
+    auto refusal = [&] {
+        boxes.clear();
+        press(win->SaveBttn);
+        return boxes.count() == 0 ? QString() : boxes.last().text;
+    };
+    chooseText(win->LocationList, "Nowhere");
+    EXPECT_EQ(refusal(), P::text::kLocation);
+    chooseText(win->LocationList, "Shop");
+    chooseText(win->JobList, "No such job");
+    EXPECT_EQ(refusal(), P::text::kJob);
+    chooseText(win->JobList, "");
+    chooseText(win->EmpList, "Nobody");
+    EXPECT_EQ(refusal(), P::text::kEmployee);
+    chooseText(win->EmpList, "");
+    chooseText(win->IHead_0, "Cash");
+    EXPECT_EQ(refusal(), P::text::kInput);
+    chooseText(win->IHead_0, "Work in Process");
+    chooseText(win->IHead_1, "");
+    EXPECT_EQ(refusal(), P::text::kOutput);
+    chooseText(win->IHead_1, "Finished Goods");
+    typeCost(win->TotOS, "2");
+    typeCost(win->TotL, "8");
+    EXPECT_EQ(refusal(), P::text::kParty);
+    chooseText(win->PartyList, "Steel Works");
+    typeCost(win->TotL, "7.99");
+    EXPECT_EQ(refusal(), P::text::kCostUnequal);
+    // The date must lie in the year; the serial must be numeric.
+    typeCost(win->TotL, "8");
+    win->TrDate->setDate(session::loginState().FYEnd.addDays(1));
+    EXPECT_EQ(refusal(), "Transaction date cannot be after ending date of financial year.");
+    win->TrDate->setDate(session::loginState().FYEnd);
+    EXPECT_EQ(refusal(), QString());
+    const qint64 tranNo = win->LastTranNo;
+    EXPECT_EQ(ledgerRows(tranNo), (QStringList{"50001008|Finished Goods|10|", "50001007|Work in Process||0",
+                                               "50002001|Labour Wages||8", "21001002|Steel Works||2"}));
+    EXPECT_EQ(value("SELECT Text3 || '|' || Text4 FROM Transactions WHERE TranNo = ?", {tranNo}).toString(),
+              "21001002|Steel Works");
+    EXPECT_EQ(inHand("P010001", kShop), dec("1"));
+    // A serial taken in the year and company is refused with the focus on it.
+    win->DocNo->setText("1");
+    enterProduct("P010001", "1", "10");
+    typeCost(win->TotL, "10");
+    EXPECT_EQ(refusal(), "This Serial No. already exists. Saving this would create duplicate values.");
+}
+
+TEST_F(ProductionTest, NegativeLinesAndBoxesAreRefused) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    // The boxes take no minus sign and stop at 9,999,999.
+    typeCost(win->TotL, "-12.5.3");
+    EXPECT_EQ(win->TotL->text(), "12.53");
+    typeCost(win->TotFOH, "123456789");
+    EXPECT_EQ(win->TotFOH->text(), "12345678.00");
+    // Above that only Backspace works; the emptied box shows 0.00 at once.
+    win->TotFOH->setFocus();
+    win->TotFOH->selectAll();
+    QTest::keyClick(win->TotFOH, Qt::Key_1);
+    EXPECT_EQ(win->TotFOH->text(), "12345678.00");
+    QTest::keyClick(win->TotFOH, Qt::Key_Backspace);
+    EXPECT_EQ(win->TotFOH->text(), "0.00");
+    typeCost(win->TotL, "0");
+    // A negative component would put stock back and credit the input account the other way.
+    enterComponents({{"A010001", "-5"}});
+    EXPECT_EQ(cellIn(0, C::Amount), "(20.00)");
+    enterProduct("P010001", "1", "-20");
+    EXPECT_EQ(win->TotCOP->text(), win->TotCGM->text());
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith("Component line 1 has a negative quantity or rate.")) << boxes.last().text.toStdString();
+    EXPECT_EQ(rows("Transactions", "TranType = 42"), 0);
+}
+
+TEST_F(ProductionTest, RepostQuestionAndPostRightGuardEditsAndDeletes) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    enterProduct("P010001", "1", "10");
+    typeCost(win->TotL, "10");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0);
+    const qint64 tranNo = win->LastTranNo;
+    delete win.data();
+
+    // An operator refused the post right, with AutoPost 0.
+    addOperator(2);
+    withhold(173, 2);
+    login(2);
+    session::loginState().AutoPost = 0;
+    session::loginState().SLocation = kMainStore;
+    ASSERT_TRUE(openProduction());
+    EXPECT_FALSE(win->PostBttn->isEnabled());
+    press(win->PrevBttn);
+    ASSERT_EQ(win->RecordMode, 0);
+    boxes.clear();
+    boxes.answer(platform::Button::No);
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Save Confirmation");
+    EXPECT_EQ(win->RecordMode, 0);
+    EXPECT_TRUE(win->PostOpt->isChecked());
+    // Deleting a posted production asks the post right.
+    boxes.clear();
+    press(win->DelBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Not Allowed");
+    EXPECT_EQ(rows("Transactions", "TranNo = ?", {tranNo}), 1);
+    // Yes to the question saves it unposted.
+    boxes.clear();
+    boxes.answer(platform::Button::Yes);
+    press(win->SaveBttn);
+    EXPECT_EQ(value("SELECT Posted FROM Transactions WHERE TranNo = ?", {tranNo}).toInt(), 0);
+}
+
+TEST_F(ProductionTest, OneListServesBothGridsAndTheProductRowStays) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    QListWidget* list = win->findChild<QListWidget*>("ItemCodeList");
+    ASSERT_NE(list, nullptr);
+    // Typing into the product's code cell: the list offers the matches, and a
+    // double-click fills the product row.
+    win->GridOut->setFocus();
+    win->GridOut->setCurrentIndex(win->GridOut->model()->index(0, C::ItemCode));
+    QTest::keyClick(win->GridOut, Qt::Key_F2);
+    auto* ed = qobject_cast<QLineEdit*>(win->GridOut->indexWidget(win->GridOut->currentIndex()));
+    ASSERT_NE(ed, nullptr);
+    QTest::keyClicks(ed, "brack");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "P010001  (Bracket)");
+    // Under the product row, where it opens above the component rows.
+    EXPECT_GT(list->y(), win->GridOut->mapTo(win, QPoint(0, 0)).y());
+    QTest::keyClick(ed, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(cellOut(C::ItemCode), "P010001");
+    EXPECT_EQ(cellOut(C::Quantity), "0.00");
+    EXPECT_EQ(cellIn(0, C::ItemCode), "");
+    // Delete does not remove the product's one row.
+    win->GridOut->setFocus();
+    win->GridOut->selectRow(0);
+    QTest::keyClick(win->GridOut, Qt::Key_Delete);
+    EXPECT_EQ(win->productLines().rowCount(), 1);
+}
+
+}  // namespace

@@ -30,7 +30,11 @@ FilterMessage message(const char* title, const QString& text) { return {QString:
 
 ReportFilterSpec filter(FilterKind kind, int index, const char* caption, const char* picker, const char* column,
                         FilterMessage view, FilterMessage print) {
-    ReportFilterSpec f{kind, QString::fromLatin1(caption), QString::fromLatin1(picker), QString::fromLatin1(column)};
+    ReportFilterSpec f;
+    f.kind = kind;
+    f.caption = QString::fromLatin1(caption);
+    f.pickerName = QString::fromLatin1(picker);
+    f.column = QString::fromLatin1(column);
     f.index = index;
     f.view = std::move(view);
     f.print = std::move(print);
@@ -175,6 +179,7 @@ ItemAnalysisWindow::ItemAnalysisWindow(AnalysisKind kind, QWidget* parent)
     IName = subjectName();
     DateFrom = periodDate(0);
     DateTo = periodDate(1);
+    for (QDateEdit* d : {DateFrom, DateTo}) d->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
     ViewBttn = viewButton();
     PrintBttn = printButton();
     if (kind != AnalysisKind::Service) {

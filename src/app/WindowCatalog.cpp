@@ -18,6 +18,7 @@
 #include "masters/MasterWindows.h"
 #include "reports/ItemAnalysisWindows.h"
 #include "reports/LedgerWindows.h"
+#include "reports/SettlementWindows.h"
 #include "reports/StatementReports.h"
 #include "reports/StatementWindows.h"
 #include "reports/StockWindows.h"
@@ -52,6 +53,7 @@ void registerAllWindows() {
     reports::registerStockWindows();
     reports::registerTradeReportWindows();
     reports::registerItemAnalysisWindows();
+    reports::registerSettlementWindows();
 }
 
 }  // namespace app

@@ -48,7 +48,7 @@ qint64 LoggedInBook::tranNoOfSerial(int tranType, qint64 serial) const {
 }
 
 void LoggedInBook::openSerial(documents::DocumentForm& window, int tranType, qint64 serial) const {
-    session::loginState().LedgerRef = qint32(tranNoOfSerial(tranType, serial));
+    session::loginState().LedgerRef = tranNoOfSerial(tranType, serial);
     window.EditingRecord();
 }
 

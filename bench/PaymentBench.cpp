@@ -179,7 +179,7 @@ SettlementVoucher& window() {
 }
 
 void openStored(SettlementVoucher& w, qint64 tranNo) {
-    session::loginState().LedgerRef = qint32(tranNo);
+    session::loginState().LedgerRef = tranNo;
     w.EditingRecord();
 }
 

@@ -120,7 +120,7 @@ struct ReceiptBook {
         receipt = window->LastTranNo;
     }
     void openReceipt() {
-        session::loginState().LedgerRef = qint32(receipt);
+        session::loginState().LedgerRef = receipt;
         window->EditingRecord();
     }
 };

@@ -1,5 +1,7 @@
 #include "app/Menus.h"
 
+#include "session/DocumentTypes.h"
+
 namespace app {
 
 namespace {
@@ -25,6 +27,12 @@ MenuEntry guarded(int index, const char* caption, const char* window, int right,
 
 MenuEntry child(int index, const char* caption, const char* window, int right) {
     return guarded(index, caption, window, right, MenuMode::Child);
+}
+
+// A document window's entry: its right is its type's open right.
+MenuEntry document(int index, const char* caption, const char* window) {
+    const session::DocumentType* t = session::documentTypeOfWindow(QString::fromUtf8(window));
+    return child(index, caption, window, t ? t->openRight : 0);
 }
 
 MenuEntry modal(int index, const char* caption, const char* window, int right) {
@@ -126,40 +134,40 @@ QVector<MenuArray> buildMenus() {
                      modal(150, "&Jobs", "Jobs", 44)}));
 
     all.append(menu("PurchMod", "PurchaseMod", "&Purchases",
-                    {child(10, "Purchase &Orders", "PurchaseOrders", 52), separator(20),
-                     child(30, "&Purchases (Sales Tax)", "PurchaseBills", 56),
-                     child(35, "Purchases (&Non Tax)", "PurchaseBillsSimple", 57),
-                     child(40, "Purchase &Returns / Debit Notes", "PurchaseReturns", 60),
-                     separator(50), child(60, "Ca&sh Payments", "CashPayments", 68),
-                     child(70, "&Bank Payments", "BankPayments", 64)}));
+                    {document(10, "Purchase &Orders", "PurchaseOrders"), separator(20),
+                     document(30, "&Purchases (Sales Tax)", "PurchaseBills"),
+                     document(35, "Purchases (&Non Tax)", "PurchaseBillsSimple"),
+                     document(40, "Purchase &Returns / Debit Notes", "PurchaseReturns"),
+                     separator(50), document(60, "Ca&sh Payments", "CashPayments"),
+                     document(70, "&Bank Payments", "BankPayments")}));
 
     all.append(menu(
         "SalMod", "SaleMod", "&Sales",
-        {child(4, "Customer Follow Up", "Events", 80), separator(6),
-         child(10, "&Quotations", "Quotations", 82), child(20, "Sale &Orders", "SaleOrders", 86),
-         separator(30), child(40, "Delivery &Challans", "DeliveryChallans", 90),
-         child(50, "Sales Tax &Invoices", "SaleInvoices", 94),
-         child(55, "S&ale Invoices (Non Tax)", "SaleInvoicesSimple", 95),
-         child(60, "Sale &Returns / Credit Notes", "SaleReturns", 98), separator(70),
-         child(80, "Ca&sh Receipts", "CashReceipts", 106),
-         child(90, "&Bank Receipts", "BankReceipts", 102)}));
+        {document(4, "Customer Follow Up", "Events"), separator(6),
+         document(10, "&Quotations", "Quotations"), document(20, "Sale &Orders", "SaleOrders"),
+         separator(30), document(40, "Delivery &Challans", "DeliveryChallans"),
+         document(50, "Sales Tax &Invoices", "SaleInvoices"),
+         document(55, "S&ale Invoices (Non Tax)", "SaleInvoicesSimple"),
+         document(60, "Sale &Returns / Credit Notes", "SaleReturns"), separator(70),
+         document(80, "Ca&sh Receipts", "CashReceipts"),
+         document(90, "&Bank Receipts", "BankReceipts")}));
 
     MenuEntry billOfMaterials = child(26, "Bill of Materials", "BillofMaterial", 129);
     billOfMaterials.requiredTranType = 95;
     all.append(menu(
         "AdjMod", "AdjustmentMod", "S&tore",
-        {child(10, "Purchase Requisitions", "PurchaseRequisitions", 48), separator(15),
-         child(20, "Inwards &Gate Passes", "GatePassesIn", 152),
-         child(22, "Outwards &Gate Passes", "GatePassesOut", 156), separator(24), billOfMaterials,
-         separator(28), child(30, "Material Issue Notes", "MaterialIssues", 130),
-         child(40, "Production Notes", "ProductionNotes", 132),
-         child(50, "Production and Assembly", "Production", 132), separator(60),
-         child(70, "Inventory &Transfers", "InventoryTransfers", 126), separator(80),
-         child(90, "&Add Inventory Adjustments", "AddInventory", 142),
-         child(100, "&Reduce Inventory Adjustments", "ReduceInventory", 142)}));
+        {document(10, "Purchase Requisitions", "PurchaseRequisitions"), separator(15),
+         document(20, "Inwards &Gate Passes", "GatePassesIn"),
+         document(22, "Outwards &Gate Passes", "GatePassesOut"), separator(24), billOfMaterials,
+         separator(28), document(30, "Material Issue Notes", "MaterialIssues"),
+         document(40, "Production Notes", "ProductionNotes"),
+         document(50, "Production and Assembly", "Production"), separator(60),
+         document(70, "Inventory &Transfers", "InventoryTransfers"), separator(80),
+         document(90, "&Add Inventory Adjustments", "AddInventory"),
+         document(100, "&Reduce Inventory Adjustments", "ReduceInventory")}));
 
     all.append(menu("AccAdj", "AccAdjMod", "A&djustments",
-                    {child(10, "General &Journal Voucher", "GeneralJournal", 122)}));
+                    {document(10, "General &Journal Voucher", "GeneralJournal")}));
 
     all.append(menu("Reports", "Report", "&Reports",
                     {child(10, "&Journal Report", "DailyJournal", 180),

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/DashboardFigures.h"
+#include "session/DocumentTypes.h"
 #include "session/LoginState.h"
 #include "app/Parent.h"
 #include "session/RightsCheck.h"
@@ -31,19 +32,24 @@ struct Link {
     const char* window;
 };
 
-// New documents, in screen order.
-const Link kRecordNew[] = {
-    {4, "Inwards Gate Pass", 152, "GatePassesIn"},
-    {1, "Purchase (Sales Tax)", 56, "PurchaseBills"},
-    {0, "Purchase (Non Tax)", 57, "PurchaseBillsSimple"},
-    {5, "Delivery Challan", 90, "DeliveryChallans"},
-    {3, "Outwards Gate Pass", 156, "GatePassesOut"},
-    {6, "Sales Tax Invoice", 94, "SaleInvoices"},
-    {10, "Sale Invoice (Non Tax)", 95, "SaleInvoicesSimple"},
-    {2, "Cash Payment", 68, "CashPayments"},
-    {8, "Bank Payment", 64, "BankPayments"},
-    {7, "Cash Receipt", 106, "CashReceipts"},
-    {9, "Bank Receipt", 102, "BankReceipts"},
+// New documents, in screen order; each opens under its type's open right.
+struct DocumentLink {
+    int index;
+    const char* caption;
+    const char* window;
+};
+const DocumentLink kRecordNew[] = {
+    {4, "Inwards Gate Pass", "GatePassesIn"},
+    {1, "Purchase (Sales Tax)", "PurchaseBills"},
+    {0, "Purchase (Non Tax)", "PurchaseBillsSimple"},
+    {5, "Delivery Challan", "DeliveryChallans"},
+    {3, "Outwards Gate Pass", "GatePassesOut"},
+    {6, "Sales Tax Invoice", "SaleInvoices"},
+    {10, "Sale Invoice (Non Tax)", "SaleInvoicesSimple"},
+    {2, "Cash Payment", "CashPayments"},
+    {8, "Bank Payment", "BankPayments"},
+    {7, "Cash Receipt", "CashReceipts"},
+    {9, "Bank Receipt", "BankReceipts"},
 };
 
 // Reports, in screen order.
@@ -134,7 +140,7 @@ Navigation::Navigation(QWidget* parent) : QWidget(parent) {
     // Left column: the links.
     auto* left = new QVBoxLayout;
     left->addWidget(heading(QStringLiteral("Record New ..."), this));
-    for (const Link& l : kRecordNew) {
+    for (const DocumentLink& l : kRecordNew) {
         auto* link = new DashboardLink(QString::fromUtf8(l.caption), this);
         link->setWordWrap(false);  // short captions: one line each, never clipped
         link->setObjectName(QStringLiteral("RecordNew_%1").arg(l.index));
@@ -394,8 +400,12 @@ void Navigation::openLinked(int right, const QString& window) {
 }
 
 void Navigation::onRecordNew(int index) {
-    if (const Link* l = findLink(std::begin(kRecordNew), std::end(kRecordNew), index))
-        openLinked(l->right, QString::fromUtf8(l->window));
+    for (const DocumentLink& l : kRecordNew) {
+        if (l.index != index) continue;
+        const QString window = QString::fromUtf8(l.window);
+        const session::DocumentType* t = session::documentTypeOfWindow(window);
+        openLinked(t ? t->openRight : 0, window);
+    }
 }
 
 void Navigation::onViewRep(int index) {

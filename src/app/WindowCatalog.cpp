@@ -19,6 +19,7 @@
 #include "reports/ItemAnalysisWindows.h"
 #include "reports/LedgerWindows.h"
 #include "reports/SettlementWindows.h"
+#include "reports/ItemSummaries.h"
 #include "reports/StatementReports.h"
 #include "reports/StatementWindows.h"
 #include "reports/StockWindows.h"
@@ -54,6 +55,7 @@ void registerAllWindows() {
     reports::registerTradeReportWindows();
     reports::registerItemAnalysisWindows();
     reports::registerSettlementWindows();
+    reports::registerItemSummaryWindows();
 }
 
 }  // namespace app

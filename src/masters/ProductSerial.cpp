@@ -1,5 +1,7 @@
 #include "masters/ProductSerial.h"
 
+#include "session/DocumentTypes.h"
+
 #include "session/LoginState.h"
 #include "session/RightsCheck.h"
 #include "db/Connection.h"
@@ -47,25 +49,11 @@ QVector<SerialLine> findSerialLines(const QSqlDatabase& db, int fyid, int compan
 }
 
 std::optional<SerialTarget> serialTarget(int tranType) {
-    switch (tranType) {
-    case 11: return SerialTarget{QStringLiteral("OpeningBalancesInv"), 24};
-    case 20: return SerialTarget{QStringLiteral("GatePassesIn"), 154};
-    case 21: return SerialTarget{QStringLiteral("PurchaseBills"), 58};
-    case 22: return SerialTarget{QStringLiteral("PurchaseBillsSimple"), 59};
-    case 25: return SerialTarget{QStringLiteral("PurchaseReturns"), 62};
-    case 30: return SerialTarget{QStringLiteral("GatePassesOut"), 158};
-    case 31: return SerialTarget{QStringLiteral("SaleInvoices"), 96};
-    case 32: return SerialTarget{QStringLiteral("SaleInvoicesSimple"), 97};
-    case 35: return SerialTarget{QStringLiteral("SaleReturns"), 100};
-    case 42: return SerialTarget{QStringLiteral("Production"), 134};
-    case 43: return SerialTarget{QStringLiteral("InventoryTransfers"), 128};
-    case 45: return SerialTarget{QStringLiteral("AddInventory"), 144};
-    case 47: return SerialTarget{QStringLiteral("ReduceInventory"), 144};
-    case 94: return SerialTarget{QStringLiteral("DeliveryChallans"), 92};
-    case 98: return SerialTarget{QStringLiteral("MaterialIssues"), 131};
-    case 99: return SerialTarget{QStringLiteral("ProductionNotes"), 134};
-    default: return std::nullopt;
-    }
+    // The serials of an opening stock stand in the inventory's own opening window.
+    if (tranType == 11) return SerialTarget{QStringLiteral("OpeningBalancesInv"), 24};
+    const session::DocumentType* t = session::documentType(tranType);
+    if (!t || !t->productSerials) return std::nullopt;
+    return SerialTarget{t->window, t->browseRight};
 }
 
 ProductSerial::ProductSerial(QWidget* parent) : QWidget(parent), db_(session::loginState().Veskconn) {

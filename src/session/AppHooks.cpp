@@ -42,7 +42,7 @@ void scheduleItemListReload() { call(hooks().itemList); }
 void openStoredDocument(const QString& windowName, qint64 tranNo) {
     if (hooks().documentOpener) return hooks().documentOpener(windowName, tranNo);
     LoginState& s = loginState();
-    s.LedgerRef = qint32(tranNo);
+    s.LedgerRef = tranNo;
     s.LOpen = -1;
     platform::WindowRegistry::instance().open(windowName, platform::WindowMode::Child);
 }

@@ -58,7 +58,7 @@ struct LoginState {
     quint8 CAType = 0;
     qint16 HelpID = 0;
     qint16 LOpen = 0;
-    qint32 LedgerRef = 0;
+    qint64 LedgerRef = 0;  // the TranNo handed to a window, whole
     qint16 BOpen = 0;
     QString BalCodeRef;
     QString AccCodeRef;

@@ -410,7 +410,7 @@ void DocumentForm::EditingRecord() {
 
 void DocumentForm::openRef(qint64 tranNo) {
     session::LoginState& s = session::loginState();
-    s.LedgerRef = qint32(tranNo);
+    s.LedgerRef = tranNo;
     s.LOpen = -1;
     EditingRecord();
 }
@@ -459,7 +459,7 @@ void DocumentForm::onCancel() {
         NewDocument();
         return;
     }
-    session::loginState().LedgerRef = qint32(shownTranNo_);
+    session::loginState().LedgerRef = shownTranNo_;
     EditingRecord();
 }
 
@@ -561,7 +561,7 @@ bool DocumentForm::repostQuestion() {
         showPosted(false);
         return true;
     }
-    session::loginState().LedgerRef = qint32(shownTranNo_);
+    session::loginState().LedgerRef = shownTranNo_;
     EditingRecord();
     return false;
 }
@@ -655,7 +655,7 @@ bool DocumentForm::runSaveDocument() {
     try {
         completeWrite(w);
         const qint64 tranNo = SaveDocument(database(), w);
-        LastTranNo = qint32(tranNo);
+        LastTranNo = tranNo;
         savedTranNo_ = tranNo;
         return true;
     } catch (const DuplicateSerial& e) {

@@ -76,7 +76,7 @@ public:
 
     // Window state.
     qint16 RecordMode = -1;
-    qint32 LastTranNo = 0;
+    qint64 LastTranNo = 0;
     quint8 SaveAction = 0;
 
     // Header controls every document has.

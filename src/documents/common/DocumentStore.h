@@ -39,7 +39,7 @@ struct CommonHeader {
     QDate date;
     QString description;
     int tranType = 0;
-    int empId = 0;
+    qint64 empId = 0;
     qint64 jobId = 0;
     bool posted = false;
     bool cancelled = false;

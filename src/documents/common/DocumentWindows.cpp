@@ -19,7 +19,7 @@ void registerDocumentWindows() {
 
 void openStoredDocument(const QString& windowName, qint64 tranNo) {
     session::LoginState& s = session::loginState();
-    s.LedgerRef = qint32(tranNo);
+    s.LedgerRef = tranNo;
     s.LOpen = -1;
     platform::WindowRegistry& r = platform::WindowRegistry::instance();
     if (auto* open = qobject_cast<DocumentForm*>(r.find(windowName))) {

@@ -1,5 +1,6 @@
 #include "documents/common/DrillDown.h"
 
+#include "session/DocumentTypes.h"
 #include "session/LoginState.h"
 #include "session/RightsCheck.h"
 #include "documents/common/DocumentForm.h"
@@ -12,29 +13,12 @@
 namespace documents {
 
 const QVector<DrillDownEntry>& drillDownTable() {
-    static const QVector<DrillDownEntry> table = {
-        {11, QStringLiteral("OpeningBalancesAcc"), 14},
-        {20, QStringLiteral("GatePassesIn"), 154},
-        {21, QStringLiteral("PurchaseBills"), 58},
-        {22, QStringLiteral("PurchaseBillsSimple"), 59},
-        {25, QStringLiteral("PurchaseReturns"), 62},
-        {28, QStringLiteral("BankPayments"), 66},
-        {29, QStringLiteral("CashPayments"), 70},
-        {30, QStringLiteral("GatePassesOut"), 158},
-        {31, QStringLiteral("SaleInvoices"), 96},
-        {32, QStringLiteral("SaleInvoicesSimple"), 97},
-        {35, QStringLiteral("SaleReturns"), 100},
-        {38, QStringLiteral("BankReceipts"), 104},
-        {39, QStringLiteral("CashReceipts"), 108},
-        {41, QStringLiteral("GeneralJournal"), 124},
-        {42, QStringLiteral("Production"), 134},
-        {43, QStringLiteral("InventoryTransfers"), 128},
-        {45, QStringLiteral("AddInventory"), 144},
-        {47, QStringLiteral("ReduceInventory"), 144},
-        {94, QStringLiteral("DeliveryChallans"), 92},
-        {98, QStringLiteral("MaterialIssues"), 131},
-        {99, QStringLiteral("ProductionNotes"), 134},
-    };
+    static const QVector<DrillDownEntry> table = [] {
+        QVector<DrillDownEntry> t;
+        for (const session::DocumentType& d : session::documentTypes())
+            if (d.inReports) t.append({d.tranType, d.window, d.browseRight});
+        return t;
+    }();
     return table;
 }
 
@@ -68,7 +52,7 @@ DrillDownOutcome DrillDownToVoucher(const QString& lTranNo, const QString& lTran
         return DrillDownOutcome::Opened;
     }
     bool numberOk = false;
-    const qint32 tranNo = lTranNo.trimmed().toInt(&numberOk);
+    const qint64 tranNo = lTranNo.trimmed().toLongLong(&numberOk);
     if (!numberOk) return DrillDownOutcome::NoLine;
     const bool wasOpen = registry.find(window) != nullptr;
     s.LedgerRef = tranNo;

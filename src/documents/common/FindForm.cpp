@@ -244,7 +244,7 @@ void FindForm::openCurrent() {
     auto* owner = qobject_cast<DocumentForm*>(parentWidget());
     if (owner && owner->objectName() == params_.documentWindow) {
         session::LoginState& s = session::loginState();
-        s.LedgerRef = qint32(tranNo);
+        s.LedgerRef = tranNo;
         s.LOpen = -1;
         owner->EditingRecord();
     } else {

@@ -9,6 +9,7 @@
 #include "documents/common/DocumentWindows.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
+#include "documents/common/TradeRules.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "session/AppHooks.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -112,13 +114,14 @@ void TradeDocument::buildTradeControls() {
         h->addWidget(InvTypeList, row, 1);
         ++row;
     }
-    D1 = textBox(this, "D1", 100);
+    D1 = textBox(this, "D1", config_.d1MaxLength);
+    D1->setObjectName(config_.d1Name);
     D1Dt = textBox(this, "D1Dt", 100);
     D2 = textBox(this, "D2", 100);
     D2Dt = textBox(this, "D2Dt", 100);
     h->addWidget(label(config_.d1Caption), row, 0);
     h->addWidget(D1, row, 1);
-    h->addWidget(label(QStringLiteral("Dated ")), row, 2);
+    h->addWidget(label(config_.d1DateCaption), row, 2);
     h->addWidget(D1Dt, row, 3);
     ++row;
     if (config_.d2Caption.isEmpty()) {
@@ -142,10 +145,15 @@ void TradeDocument::buildTradeControls() {
     IncomeCode = textBox(this, "IncomeCode", 8);
     IncomeAcc = textBox(this, "IncomeAcc", 0);
     IncomeAcc->setReadOnly(true);
-    h->addWidget(label(config_.secondCaption), row, 0);
-    h->addWidget(IncomeCode, row, 1);
-    h->addWidget(IncomeAcc, row, 2, 1, 2);
-    ++row;
+    if (config_.secondAccount) {
+        h->addWidget(label(config_.secondCaption), row, 0);
+        h->addWidget(IncomeCode, row, 1);
+        h->addWidget(IncomeAcc, row, 2, 1, 2);
+        ++row;
+    } else {
+        IncomeCode->hide();
+        IncomeAcc->hide();
+    }
 
     auto* party = new QGroupBox(config_.partyFrame, this);
     party->setObjectName(QStringLiteral("PartyFrame"));
@@ -169,10 +177,20 @@ void TradeDocument::buildTradeControls() {
     pg->addWidget(PartyAddress, 2, 1, 1, 3);
     pg->addWidget(label(QStringLiteral("Telephone")), 3, 0);
     pg->addWidget(PartyTel, 3, 1);
-    pg->addWidget(label(QStringLiteral("GST Reg. No.")), 4, 0);
-    pg->addWidget(PartyGST, 4, 1);
-    pg->addWidget(label(QStringLiteral("NTN")), 4, 2);
-    pg->addWidget(PartyNTN, 4, 3);
+    if (config_.taxNumbersShown) {
+        pg->addWidget(label(QStringLiteral("GST Reg. No.")), 4, 0);
+        pg->addWidget(PartyGST, 4, 1);
+        pg->addWidget(label(QStringLiteral("NTN")), 4, 2);
+        pg->addWidget(PartyNTN, 4, 3);
+    } else {
+        PartyGST->hide();
+        PartyNTN->hide();
+    }
+    if (config_.contactBox) {
+        PartyContact = textBox(this, "PartyContact", 100);
+        pg->addWidget(label(QStringLiteral("Contact Person")), 5, 0);
+        pg->addWidget(PartyContact, 5, 1, 1, 3);
+    }
     h->addWidget(party, row, 0, 1, 4);
     ++row;
     Terms = textBox(this, "Terms", 250);
@@ -183,15 +201,47 @@ void TradeDocument::buildTradeControls() {
     LocationList->setObjectName(QStringLiteral("LocationList"));
     LocationList->setEditable(true);
     LocationList->setInsertPolicy(QComboBox::NoInsert);
-    h->addWidget(label(QStringLiteral("Inventory Location")), row, 0);
-    h->addWidget(LocationList, row, 1);
+    if (config_.locationBox) {
+        h->addWidget(label(QStringLiteral("Inventory Location")), row, 0);
+        h->addWidget(LocationList, row, 1);
+    } else {
+        LocationList->hide();
+    }
+    if (!config_.jobBox) {
+        JobList->hide();
+        if (QLayoutItem* jobLabel = h->itemAtPosition(2, 0))
+            if (jobLabel->widget()) jobLabel->widget()->hide();
+    }
     ConvLbl = label(QStringLiteral("Converted To:"));
     ConvLbl->setObjectName(QStringLiteral("ConvLbl"));
     ConvLbl->hide();
-    ConvLbl2 = label(QString());
-    ConvLbl2->setObjectName(QStringLiteral("ConvLbl2"));
     h->addWidget(ConvLbl, row, 2);
-    h->addWidget(ConvLbl2, row, 3);
+    auto* notes = new QVBoxLayout();
+    ConvLbl2 = nullptr;
+    for (const auto& [name, column] : config_.noteLabels) {
+        QLabel* l = label(QString());
+        l->setObjectName(name);
+        notes->addWidget(l);
+        NoteLabels << l;
+        if (name == QStringLiteral("ConvLbl2") || !ConvLbl2) ConvLbl2 = l;
+    }
+    if (!ConvLbl2) ConvLbl2 = label(QString());
+    h->addLayout(notes, row, 3);
+    if (config_.conditionsBox) {
+        ++row;
+        Conditions = new QPlainTextEdit(this);
+        Conditions->setObjectName(QStringLiteral("Conditions"));
+        Conditions->setTabChangesFocus(true);
+        Conditions->setMaximumHeight(80);
+        h->addWidget(label(QStringLiteral("Terms & Conditions")), row, 0);
+        h->addWidget(Conditions, row, 1, 1, 3);
+        ++row;
+        TermsDef = new QPushButton(QStringLiteral("Set as Default Terms && Conditions"), this);
+        TermsDef->setObjectName(QStringLiteral("TermsDef"));
+        TermsDef->setAutoDefault(false);
+        connect(TermsDef, &QPushButton::clicked, this, &TradeDocument::onTermsDefault);
+        h->addWidget(TermsDef, row, 1);
+    }
     Desc->setMaxLength(250);
 
     // The grid.
@@ -293,19 +343,24 @@ void TradeDocument::buildTradeControls() {
     Balance = totalBox(this, "Balance");
     GTotal = totalBox(this, "GTotal");
     for (QLineEdit* b : {AddTax, Discount, GTotal}) b->hide();
+    const bool amountsShown = config_.amountBoxes;
     AmtWords = label(QString());
     AmtWords->setObjectName(QStringLiteral("AmtWords"));
     AmtWords->setWordWrap(true);
     amounts->addWidget(label(QStringLiteral("Amount in Words:")), 0, 0);
     amounts->addWidget(AmtWords, 1, 0, 3, 1);
-    amounts->addWidget(label(QStringLiteral("Carriage and Freight ")), 0, 1);
-    amounts->addWidget(Carriage, 0, 2);
-    amounts->addWidget(label(QStringLiteral("Net Total ")), 1, 1);
-    amounts->addWidget(NetTotal, 1, 2);
-    amounts->addWidget(label(config_.receivedCaption), 2, 1);
-    amounts->addWidget(Received, 2, 2);
-    amounts->addWidget(label(QStringLiteral("Balance ")), 3, 1);
-    amounts->addWidget(Balance, 3, 2);
+    if (amountsShown) {
+        amounts->addWidget(label(QStringLiteral("Carriage and Freight ")), 0, 1);
+        amounts->addWidget(Carriage, 0, 2);
+        amounts->addWidget(label(QStringLiteral("Net Total ")), 1, 1);
+        amounts->addWidget(NetTotal, 1, 2);
+        amounts->addWidget(label(config_.receivedCaption), 2, 1);
+        amounts->addWidget(Received, 2, 2);
+        amounts->addWidget(label(QStringLiteral("Balance ")), 3, 1);
+        amounts->addWidget(Balance, 3, 2);
+    } else {
+        for (QLineEdit* b : {Carriage, NetTotal, Received, Balance}) b->hide();
+    }
     amounts->setColumnStretch(0, 1);
     bodyArea()->addLayout(amounts);
     for (QLineEdit* b : {Carriage, Received, AddTax, Discount}) {
@@ -314,6 +369,7 @@ void TradeDocument::buildTradeControls() {
     }
     for (QLineEdit* b : {D1, D1Dt, D2, D2Dt, Terms, PartyNameTxt, PartyAddress, PartyTel, PartyGST, PartyNTN})
         b->installEventFilter(this);
+    if (PartyContact) PartyContact->installEventFilter(this);
 
     // The two account boxes share the pattern; each has its own list.
     PartyList = new AccountPickList(this, PickListParams{config_.partyClass, 200, 6},
@@ -351,6 +407,7 @@ void TradeDocument::buildTradeControls() {
     SetBttn = nullptr;
     auto* extra = new QHBoxLayout();
     extra->addWidget(VoucherBttn);
+    VoucherBttn->setVisible(config_.voucherButton);
     extra->addWidget(CI);
     if (!config_.settingsWindow.isEmpty()) {
         SetBttn = new QPushButton(QStringLiteral("Settings"), this);
@@ -418,11 +475,13 @@ void TradeDocument::clearOwnFields() {
     IncomeCode->setText(QString::number(config_.secondDefault));
     PartyCodeTxt->clear();
     for (QLineEdit* b : {PartyNameTxt, PartyAddress, PartyTel, PartyGST, PartyNTN, Terms}) b->clear();
+    if (PartyContact) PartyContact->clear();
+    if (Conditions) Conditions->clear();
     const int loc = LocationList->findData(int(s.SLocation));
     LocationList->setCurrentIndex(loc);
     if (loc < 0) LocationList->setEditText(QString());
     ConvLbl->hide();
-    ConvLbl2->clear();
+    for (QLabel* l : NoteLabels) l->clear();
     {
         const QSignalBlocker a(Carriage), b(Received), c(AddTax), d(Discount);
         for (QLineEdit* box : {Carriage, Received, AddTax, Discount}) box->setText(QStringLiteral("0.00"));
@@ -432,7 +491,11 @@ void TradeDocument::clearOwnFields() {
     storedKey_.reset();
     AvailableQty = db::Decimal();
     setExtrasEnabled(true);
-    if (config_.cleared) config_.cleared(*this);
+    if (config_.cleared) {
+        TradeHeader h = currentValue().header;
+        config_.cleared(h);
+        showReferences(h);
+    }
 }
 
 void TradeDocument::readOwnData(const db::Recordset& h) {
@@ -445,7 +508,7 @@ void TradeDocument::readOwnData(const db::Recordset& h) {
     k.vendorInvNo = h.text(QStringLiteral("D1"));
     k.tranDate = QDate::fromString(h.text(QStringLiteral("TranDate")).left(10), Qt::ISODate);
     k.partyCode = h.integer(QStringLiteral("PartyCode2"));
-    if (!config_.openItem) storedKey_ = k;
+    if (!config_.openItem && config_.posts) storedKey_ = k;
 }
 
 void TradeDocument::fillOwnFields(const db::Recordset& h) {
@@ -477,8 +540,14 @@ void TradeDocument::fillOwnFields(const db::Recordset& h) {
     const int loc = LocationList->findData(int(h.integer(QStringLiteral("LocationTo"))));
     LocationList->setCurrentIndex(loc);
     if (loc < 0) LocationList->setEditText(QString());
-    ConvLbl2->setText(h.text(QStringLiteral("Text10")));
-    ConvLbl->setVisible(!ConvLbl2->text().isEmpty());
+    bool anyNote = false;
+    for (int i = 0; i < NoteLabels.size(); ++i) {
+        NoteLabels[i]->setText(h.text(config_.noteLabels[i].second));
+        anyNote = anyNote || !NoteLabels[i]->text().isEmpty();
+    }
+    ConvLbl->setVisible(anyNote);
+    if (PartyContact) PartyContact->setText(h.text(QStringLiteral("Text6")));
+    if (Conditions) Conditions->setPlainText(h.text(QStringLiteral("Text8")));
     const QSignalBlocker a(Carriage), b(Received), c(AddTax), d(Discount);
     Discount->setText(amount("Discount"));
     AddTax->setText(amount("AdditionalTax"));
@@ -496,6 +565,7 @@ void TradeDocument::partyChanged() {
     if (code && listed) found = lookUpAccount(*code);
     if (!code || (listed && !found)) {
         for (QLineEdit* b : {PartyNameTxt, PartyAddress, PartyTel, PartyGST, PartyNTN, Terms}) b->clear();
+        if (PartyContact) PartyContact->clear();
         PartyCreditLimit = db::Decimal();
         if (config_.partyFillsEmployee) {
             EmpList->setCurrentIndex(-1);
@@ -510,6 +580,7 @@ void TradeDocument::partyChanged() {
         PartyGST->setText(a->text(QStringLiteral("SalesTaxRegnNo")));
         PartyNTN->setText(a->text(QStringLiteral("NTN")));
         Terms->setText(a->text(QStringLiteral("CreditTerms")));
+        if (PartyContact) PartyContact->setText(a->text(QStringLiteral("Contact")));
         PartyCreditLimit = a->decimal(QStringLiteral("CreditLimit"));
         if (config_.partyFillsEmployee) {
             const int emp = EmpList->findData(int(a->integer(QStringLiteral("EmpID"))));
@@ -652,8 +723,9 @@ void TradeDocument::RecalcTotals() {
     boxes.additionalTax = amountOf(AddTax);
     boxes.discount = amountOf(Discount);
     boxes.carriage = amountOf(Carriage);
-    const std::optional<qint64> party = typedCode(PartyCodeTxt->text());
-    boxes.receivedIsNetTotal = config_.walkInPaysAtOnce && party && *party == config_.walkInParty;
+    TradeHeader partyOnly;
+    partyOnly.partyCode = typedCode(PartyCodeTxt->text());
+    boxes.receivedIsNetTotal = receivedFollowsNetTotal(config_, partyOnly);
     if (!boxes.receivedIsNetTotal && !boxAmount(Received->text())) Received->setText(QStringLiteral("0.00"));
     boxes.received = amountOf(Received);
     try {
@@ -669,7 +741,8 @@ void TradeDocument::RecalcTotals() {
     TInc->setText(boxText(totals_.valueInclTax));
     GTotal->setText(boxText(totals_.grandTotal));
     NetTotal->setText(boxText(totals_.netTotal));
-    const db::Decimal shownNet = boxAmount(NetTotal->text()).value_or(db::Decimal());
+    const db::Decimal shownNet =
+        boxAmount((config_.wordsOfValueExclTax ? TExc : NetTotal)->text()).value_or(db::Decimal());
     AmtWords->setText(wordsWithCurrency(session::loginState().CurrencyName,
                                         shownNet < db::Decimal() ? db::Decimal() : shownNet));
     if (boxes.receivedIsNetTotal && Received->text() != NetTotal->text()) Received->setText(NetTotal->text());
@@ -727,7 +800,9 @@ bool TradeDocument::eventFilter(QObject* watched, QEvent* event) {
     }
     if (amount && event->type() == QEvent::FocusOut) amountBoxLeft(box);
     if (watched == D1 && event->type() == QEvent::FocusOut) orderDateLookup();
-    if (box && event->type() == QEvent::FocusIn) {
+    // The window's own boxes select their text as they take the focus; a grid cell's editor
+    // keeps the key it was opened with.
+    if (box && event->type() == QEvent::FocusIn && isAncestorOf(box) && !isCellEditor(box)) {
         if (box == Carriage)
             if (const std::optional<db::Decimal> v = boxAmount(box->text()))
                 box->setText(db::formatNumber(*v, QStringLiteral("#0.00")));
@@ -793,80 +868,83 @@ bool TradeDocument::deleteAllowed() {
     return false;
 }
 
-std::optional<InvoiceKey> TradeDocument::openItemKey() const {
-    const std::optional<qint64> party = typedCode(PartyCodeTxt->text());
-    if (!party) return std::nullopt;
-    InvoiceKey k;
-    k.docNo = DocNo->text().toLongLong();
-    k.vendorInvNo = D1->text();
-    k.tranDate = TrDate->date();
-    k.partyCode = *party;
-    return k;
+TradeValue TradeDocument::currentValue() {
+    TradeValue v;
+    TradeHeader& h = v.header;
+    h.tranNo = RecordMode == 0 ? tranNoOnScreen() : 0;
+    h.serialText = DocNo->text();
+    h.date = TrDate->date();
+    h.description = descriptionText();
+    h.posted = PostOpt->isChecked();
+    h.cancelled = CancelOption->isChecked();
+    h.jobId = listHoldsText(JobList) ? std::optional<qint64>(listId(JobList)) : std::nullopt;
+    h.empId = listHoldsText(EmpList) ? std::optional<qint64>(listId(EmpList)) : std::nullopt;
+    h.typeText = InvTypeList ? InvTypeList->currentText() : QString();
+    h.noteType = NoteType ? NoteType->currentIndex() : -1;
+    h.d1 = D1->text();
+    h.d1Date = D1Dt->text();
+    h.d2 = D2->text();
+    h.d2Date = D2Dt->text();
+    h.terms = Terms->text();
+    h.partyCode = typedCode(PartyCodeTxt->text());
+    h.partyName = PartyNameTxt->text();
+    h.partyAddress = PartyAddress->text();
+    h.partyTel = PartyTel->text();
+    h.partyGST = PartyGST->text();
+    h.partyNTN = PartyNTN->text();
+    if (PartyContact) h.contact = PartyContact->text();
+    if (Conditions) h.conditions = Conditions->toPlainText();
+    h.secondCode = typedCode(IncomeCode->text());
+    h.secondName = IncomeAcc->text();
+    // The location the box's text names (decision 48: the value shown is the value saved).
+    const QString location = LocationList->currentText();
+    const int listed = location.isEmpty() ? -1 : LocationList->findText(location, Qt::MatchFixedString);
+    if (listed >= 0) h.location = LocationList->itemData(listed).toInt();
+    if (!config_.locationBox) h.location = session::loginState().SLocation;
+    if (!config_.jobBox) h.jobId = 0;
+    h.additionalTax = amountOf(AddTax);
+    h.discount = amountOf(Discount);
+    h.carriage = amountOf(Carriage);
+    h.received = amountOf(Received);
+    v.lines = &lines();
+    // The totals as worked out, with the received amount and the balance
+    // the boxes hold now.
+    v.totals = totals_;
+    v.totals.received = h.received;
+    v.totals.balance = amountOf(Balance);
+    v.stored.key = storedKey_;
+    v.stored.balance = storedBalance_;
+    v.stored.counts = storedCounts_;
+    v.stored.movesStock = storedMovesStock_;
+    return v;
+}
+
+void TradeDocument::showReferences(const TradeHeader& h) {
+    for (auto [box, text] : {std::pair{D1, h.d1}, std::pair{D1Dt, h.d1Date}, std::pair{D2, h.d2},
+                             std::pair{D2Dt, h.d2Date}})
+        if (box->text() != text) box->setText(text);
+    if (Conditions && Conditions->toPlainText() != h.conditions) Conditions->setPlainText(h.conditions);
+}
+
+void TradeDocument::onTermsDefault() {
+    const session::LoginState& s = session::loginState();
+    try {
+        setDefaultQuotationTerms(database(), s.CompanyID, Conditions ? Conditions->toPlainText() : QString());
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), config_.window.caption);
+    }
 }
 
 std::optional<Refusal> TradeDocument::ownChecks() {
-    if (config_.firstCheck)
-        if (const std::optional<QString> why = config_.firstCheck(*this)) return Refusal{*why};
-    if (!config_.requiredD1Text.isEmpty() && D1->text().isEmpty()) return Refusal{config_.requiredD1Text};
-    if (IncomeAcc->text().isEmpty()) return Refusal{config_.noSecondText};
-    if (PartyNameTxt->text().isEmpty()) return Refusal{config_.noPartyText};
-    const std::optional<qint64> party = typedCode(PartyCodeTxt->text());
-    if (party && *party == config_.walkInParty && Balance->text() != QStringLiteral("0.00"))
-        return Refusal{config_.walkInBalanceText};
-    if (LocationList->findText(LocationList->currentText(), Qt::MatchFixedString) < 0 ||
-        LocationList->currentText().isEmpty())
-        return Refusal{QStringLiteral("Select a correct location of inventory.")};
-    if (!listHoldsText(JobList))
-        return Refusal{QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.")};
-    if (!listHoldsText(EmpList))
-        return Refusal{QStringLiteral(
-            "Select a correct employee or leave it blank if you do not want to save an employee reference.")};
-    // A net total below zero first: against it every amount received reads as too much.
-    if (totals_.netTotal < db::Decimal())
-        return Refusal{QStringLiteral("The net total of this %1 is below zero. Correct the carriage or the lines "
-                                      "before saving.")
-                           .arg(config_.documentWord)};
-    if (amountOf(NetTotal) < amountOf(Received)) return Refusal{config_.receivedAboveText};
-
-    // Beyond the listed checks: what would store a wrong or unbalanced document.
     const session::LoginState& s = session::loginState();
-    try {
-        if (!party || !accountOfClass(database(), *party, config_.partyClass)) return Refusal{config_.partyClassText};
-        const std::optional<qint64> second = typedCode(IncomeCode->text());
-        if (!second || !accountOfClass(database(), *second, config_.secondClass))
-            return Refusal{config_.secondClassText};
-        const std::optional<InvoiceKey> key = openItemKey();
-        if (storedKey_ && key &&
-            (storedKey_->docNo != key->docNo || storedKey_->tranDate != key->tranDate ||
-             storedKey_->partyCode != key->partyCode ||
-             (config_.openItemByVendorInvoice && storedKey_->vendorInvNo.compare(key->vendorInvNo, Qt::CaseInsensitive) != 0)) &&
-            openItemKeySettled(database(), config_.openItemTable, *storedKey_, s.FYID, s.CompanyID, tranNoOnScreen()))
-            return Refusal{QStringLiteral("Payments have been settled against this %1, so its serial, date and party "
-                                          "cannot be changed.")
-                               .arg(config_.documentWord)};
-        if (key && !config_.openItem && !CancelOption->isChecked() &&
-            openItemKeyTaken(database(), config_.openItemTable, *key, s.FYID, s.CompanyID, tranNoOnScreen()))
-            return Refusal{QStringLiteral("Another %1 of this party with the same %2 and date is already stored, so "
-                                          "the two could not be settled apart. Change the %2 or the date.")
-                               .arg(config_.documentWord,
-                                    config_.openItemByVendorInvoice ? QStringLiteral("invoice number")
-                                                                    : QStringLiteral("serial"))};
-    } catch (const db::DbError& e) {
-        return Refusal{e.message()};
-    }
-    if (config_.lastCheck)
-        if (const std::optional<QString> why = config_.lastCheck(*this)) return Refusal{*why};
-    return std::nullopt;
+    TradeValue v = currentValue();
+    const std::optional<Refusal> r = tradeChecks(database(), config_, v, s.FYID, s.CompanyID);
+    showReferences(v.header);
+    return r;
 }
 
 bool TradeDocument::confirmSave() {
-    if (!config_.creditLimitQuestion) return true;
-    if (Balance->text() == QStringLiteral("0.00") || PartyCreditLimit <= db::Decimal()) return true;
-    // What stays on credit now, on top of what the party owes without this
-    // document: its stored balance is in the party's balance only when it counts.
-    const db::Decimal projected =
-        amountOf(Balance) + PartyBalanceValue - (RecordMode == 0 && storedCounts_ ? storedBalance_ : db::Decimal());
-    if (projected <= PartyCreditLimit) return true;
+    if (!creditLimitPassed(config_, currentValue(), PartyCreditLimit, PartyBalanceValue)) return true;
     return platform::askYesNo(
         this, QStringLiteral("This will increase the balance of party from assigned credit limit. Do you want to continue?"),
         QStringLiteral("Credit Limit Increase"), platform::Icon::None);
@@ -874,80 +952,11 @@ bool TradeDocument::confirmSave() {
 
 void TradeDocument::completeWrite(DocumentWrite& w) {
     RecalcTotals();
-    HeaderCancel = CancelOption->isChecked() ? 1 : 0;
-    HeaderJobID = listId(JobList);
-    HeaderEmpID = qint16(listId(EmpList));
-    const int location = LocationList->currentData().toInt();
-    const std::optional<qint64> party = typedCode(PartyCodeTxt->text());
-    const std::optional<qint64> second = typedCode(IncomeCode->text());
-    HeaderValues& h = w.header;
-    h.set(QStringLiteral("Nature"), Terms->text());
-    h.set(QStringLiteral("D1"), D1->text());
-    h.set(QStringLiteral("D1Date"), D1Dt->text());
-    h.set(QStringLiteral("D2"), D2->text());
-    h.set(QStringLiteral("D2Date"), D2Dt->text());
-    h.set(QStringLiteral("PartyCode"), second ? QVariant(*second) : QVariant());
-    h.set(QStringLiteral("PartyCode2"), party ? QVariant(*party) : QVariant());
-    h.set(QStringLiteral("Text1"), PartyNameTxt->text());
-    h.set(QStringLiteral("Text2"), PartyAddress->text());
-    h.set(QStringLiteral("Text3"), PartyTel->text());
-    h.set(QStringLiteral("Text4"), PartyGST->text());
-    h.set(QStringLiteral("Text5"), PartyNTN->text());
-    for (const char* c : {"Text6", "Text7", "Text8", "Text9", "Text10", "Text11"}) h.set(QString::fromLatin1(c), QString());
-    h.set(QStringLiteral("Text12"), InvTypeList ? InvTypeList->currentText() : QString());
-    if (NoteType) h.set(QStringLiteral("Text7"), QString::number(NoteType->currentIndex()));
-    h.set(QStringLiteral("Numeric1"), 0);
-    h.set(QStringLiteral("Numeric2"), 0);
-    h.set(QStringLiteral("Discount"), totals_.discount.toVariant());
-    h.set(QStringLiteral("Tax1"), totals_.salesTax.toVariant());
-    h.set(QStringLiteral("Tax2"), totals_.exciseDuty.toVariant());
-    h.set(QStringLiteral("AdditionalTax"), totals_.additionalTax.toVariant());
-    h.set(QStringLiteral("Carriage"), totals_.carriage.toVariant());
-    h.set(QStringLiteral("TrAmount"), totals_.netTotal.toVariant());
-    h.set(QStringLiteral("Received"), totals_.received.toVariant());
-    h.set(QStringLiteral("Balance"), totals_.balance.toVariant());
-    h.set(QStringLiteral("WordsAmt"), storedWords(totals_.netTotal));
-    h.set(QStringLiteral("LocationFrom"), location);
-    h.set(QStringLiteral("LocationTo"), location);
-    h.set(QStringLiteral("InvLedger"), config_.noteStockFlag && NoteType ? config_.noteStockFlag(NoteType->currentIndex())
-                                       : config_.stockFlag                ? config_.stockFlag()
-                                                                          : 0);
-    w.keptOnEdit << QStringLiteral("Text10");
-
-    // A stored line whose item was cleared goes with this save.
-    for (int r = lines().rowCount() - 1; r >= 0; --r)
-        if (!lines().inUse(r) && !lines().value(r, QStringLiteral("FlowId")).isNull()) lines().removeRow(r);
-    const qint64 job = HeaderJobID;
-    auto serial = std::make_shared<int>(0);
-    w.stampLine = [serial, location, job](LineBatch& b, int row, qint64 tranNo) {
-        b.setValue(row, QStringLiteral("Serial"), ++*serial);
-        b.setValue(row, QStringLiteral("TranNo"), tranNo);
-        b.setValue(row, QStringLiteral("LocationID"), location);
-        b.setValue(row, QStringLiteral("JobID"), job);
-        b.setValue(row, QStringLiteral("Packs"), 1);
-        b.setValue(row, QStringLiteral("PackPcs"), 1);
-    };
-
-    TradeFigures f;
-    f.serial = DocNo->text().toLongLong();
-    f.party = {party.value_or(0), PartyNameTxt->text()};
-    f.second = {second.value_or(0), IncomeAcc->text()};
-    f.totals = totals_;
-    f.narration = ItemsNarration(lines(), config_.quantityField, config_.withTax);
-    f.reference = D1->text();
-    f.reference2 = D2->text();
-    w.ledgerLines = config_.ledgerLines ? config_.ledgerLines(f) : tradeLedgerLines(config_.posting, f);
-
-    w.openItemTable = agingTableName(config_.openItemTable);
-    w.openItems = QVector<QVariantMap>();
-    if (!HeaderCancel && config_.openItem) {
-        w.openItems->append(openItemRow(config_.openItem(*this, f), config_.openItemTable));
-    } else if (!HeaderCancel) {
-        const OpenItem item = invoiceItem(config_.window.scope.tranType, f.serial, TrDate->date(), f.party.code,
-                                          totals_.netTotal, totals_.salesTax, totals_.received,
-                                          config_.openItemByVendorInvoice ? D1->text() : QString());
-        w.openItems->append(openItemRow(item, config_.openItemTable));
-    }
+    TradeValue v = currentValue();
+    HeaderCancel = v.header.cancelled ? 1 : 0;
+    HeaderJobID = v.header.jobId.value_or(0);
+    HeaderEmpID = v.header.empId.value_or(0);
+    completeTradeWrite(config_, v, w);
 }
 
 void TradeDocument::afterSave(quint8 action) {
@@ -986,7 +995,8 @@ void TradeDocument::convertPressed(int index) {
         platform::inform(this, config_.cancelledConversionText, QStringLiteral("Cannot Save"));
         return;
     }
-    if (!PostOpt->isChecked()) {
+    const bool typePosts = config_.window.postRight != 0;
+    if (typePosts && !PostOpt->isChecked()) {
         platform::inform(this, config_.unpostedConversionText, QStringLiteral("Cannot Save"));
         return;
     }
@@ -1001,14 +1011,14 @@ void TradeDocument::convertPressed(int index) {
             return;
         }
     }
-    if (!mayPostHere() && s.AutoPost == 0) {
+    if (typePosts && !mayPostHere() && s.AutoPost == 0) {
         if (!platform::askYesNo(this,
                                 QStringLiteral("This transaction has already been posted. Any changes made would be "
                                                "cancelled before converting. Do you want to continue?"),
                                 QStringLiteral("Convert Confirmation"), platform::Icon::None))
             return;
         if (RecordMode == 0) {
-            session::loginState().LedgerRef = qint32(tranNoOnScreen());
+            session::loginState().LedgerRef = tranNoOnScreen();
             EditingRecord();
         }
     }

@@ -2,6 +2,7 @@
 #include "documents/common/DocumentForm.h"
 #include "documents/common/TradeLines.h"
 #include "documents/common/TradePosting.h"
+#include "documents/common/TradeRules.h"
 
 #include <QStringList>
 #include <QVector>
@@ -10,6 +11,7 @@
 #include <optional>
 
 class QFrame;
+class QPlainTextEdit;
 class QGroupBox;
 class QTableWidget;
 
@@ -19,103 +21,6 @@ class AccountPickList;
 class ItemLineGrid;
 class ItemPickList;
 class TradeDocument;
-
-// One target a trade document converts into ("Convert D.C."): its button,
-// the open right of the target's window, the after-save action that starts
-// its timer, and the work the timer does on the saved document.
-struct TradeConversion {
-    QString buttonName;  // ConvertBttn2
-    QString caption;     // "Convert D.C."
-    QString timerName;   // ConvertTimerDC
-    int right = 0;       // open right of the target window
-    quint8 action = 0;   // SaveAction
-    QString targetWindow;
-    // Refuses the conversion of the stored document (a note already there);
-    // the message, or nothing.
-    std::function<std::optional<QString>(const QSqlDatabase&, qint64 tranNo)> refused;
-    // Writes the target from the document as saved, in one transaction, and
-    // returns the target's TranNo.
-    std::function<qint64(const QSqlDatabase&, qint64 sourceTranNo)> convert;
-};
-
-// What one trade document window is: the common document parameters and
-// every way the trade windows differ, as data.
-struct TradeDocumentConfig {
-    DocumentWindowParams window;  // type, captions, browse and post rights, find list, capacity
-
-    // The party box and the second account box (income or purchase account).
-    QString partyFrame = QStringLiteral("Customer");
-    int partyClass = 120;
-    qint64 walkInParty = 12001001;  // the cash party, whose name is typed and who pays at once
-    bool walkInPaysAtOnce = true;   // received follows the net total for the cash party
-    QString partyEditorCaption = QStringLiteral("New Cust");
-    bool walkInNameTyped = true;     // the cash party's name box takes typing
-    bool partyFillsEmployee = true;  // the party's employee reference fills EmpList
-    QString secondCaption = QStringLiteral("Income Account");
-    int secondClass = 400;
-    qint64 secondDefault = 40001001;
-    QString d1Caption = QStringLiteral("Purchase Order No.");
-    QString d2Caption = QStringLiteral("Delivery Challan No.");  // empty: no D2 boxes
-    QStringList noteTypeEntries;  // the NoteType list, its index stored in Text7; empty: none
-    QString noteTypeCaption;
-    QStringList typeEntries;  // the document-type list (Text12); empty: none
-    QString receivedCaption = QStringLiteral("Amount Received ");
-    int orderLookupType = 93;  // leaving D1 proposes D1Dt from a posted order of this type with that reference; 0: none
-    int itemEditorRight = 22;
-    QString settingsWindow;  // print settings, no right asked; empty: no button
-
-    // Lines.
-    QString quantityField = QStringLiteral("StockOut");
-    QString priceField = QStringLiteral("SellingPrice");
-    QString priceCaption = QStringLiteral("Selling Price");
-    bool wholeUnitDiscount = true;
-    bool shortStockWarning = true;
-    bool withTax = true;  // the narration names the taxes
-    bool stockPanel = true;  // the item's stock panel beside the item list
-
-    // The stock panel's history and the balance box.
-    QVector<int> historyTypes;
-    QString historyDocCaption = QStringLiteral(" Inv. No.");
-    QString historyPartyCaption = QStringLiteral("Customer");
-    bool creditLimitQuestion = true;
-
-    // What is stored.
-    std::function<quint8()> stockFlag;  // InvLedger
-    std::function<quint8(int noteType)> noteStockFlag;  // InvLedger from the NoteType index, when set
-    TradePostingRule posting;
-    // The ledger lines in the document's own order; empty: tradeLedgerLines(posting).
-    std::function<QVector<LedgerLine>(const TradeFigures&)> ledgerLines;
-    AgingTable openItemTable = AgingTable::AgingDr;
-    bool openItemByVendorInvoice = false;  // AgingCr rows keyed by the vendor's invoice number (D1)
-    // A document that sets itself against another one's open item (a return)
-    // writes this row in place of its own; the own-key checks then do not apply.
-    std::function<OpenItem(const TradeDocument&, const TradeFigures&)> openItem;
-    QVector<TradeConversion> conversions;
-
-    // Work a document adds to the common new-document clearing.
-    std::function<void(TradeDocument&)> cleared;
-
-    // Refusals, in the order the checks run.
-    std::function<std::optional<QString>(TradeDocument&)> firstCheck;  // before every other own check
-    QString requiredD1Text;  // empty: D1 may stay empty
-    QString noSecondText = QStringLiteral("Select a correct income account.");
-    QString noPartyText = QStringLiteral(
-        "Select a correct customer. You may select Account Code '12001001' for a Walk-in (Cash) Customer.");
-    QString walkInBalanceText = QStringLiteral(
-        "Select a correct customer to give debit for balance amount. Debit cannot be given to a Walk-in (Cash) "
-        "Customer.");
-    QString receivedAboveText = QStringLiteral("Amount received cannot be greater then the total receivable.");
-    QString partyClassText = QStringLiteral("The account in the customer box is not a customer. Select a customer "
-                                            "from the list.");
-    QString secondClassText = QStringLiteral("The account in the income account box is not an income account. "
-                                             "Select an income account from the list.");
-    QString documentWord = QStringLiteral("invoice");  // in the sound-behaviour refusals
-    std::function<std::optional<QString>(TradeDocument&)> lastCheck;  // after every other own check
-    QString cancelledConversionText =
-        QStringLiteral("This sale invoice is cancelled. A cancelled sale invoice cannot be converted.");
-    QString unpostedConversionText =
-        QStringLiteral("This sale invoice has not been posted. An un-posted invoice cannot be converted.");
-};
 
 // The trade document window: header with a party and a second account, the
 // item line grid with its pick list and stock panel, the totals and amount
@@ -148,7 +53,11 @@ public:
     QLineEdit* Terms;
     QComboBox* LocationList;
     QLabel* ConvLbl;
-    QLabel* ConvLbl2;
+    QLabel* ConvLbl2;             // the first note label (the invoice's one)
+    QVector<QLabel*> NoteLabels;  // one per configured note, ConvLbl2 among them
+    QLineEdit* PartyContact = nullptr;      // with a contact box
+    QPlainTextEdit* Conditions = nullptr;   // with a conditions box
+    QPushButton* TermsDef = nullptr;        // "Set as Default Terms && Conditions"
 
     // Lines, pick lists and the stock panel.
     ItemLineGrid* Grid;
@@ -192,11 +101,16 @@ public:
     db::Decimal PartyBalanceValue;
     db::Decimal AvailableQty;
     qint64 HeaderJobID = 0;
-    qint16 HeaderEmpID = 0;
+    qint64 HeaderEmpID = 0;
     quint8 HeaderCancel = 0;
     qint64 VoucherTranNo = 0;
 
     const TradeTotals& totals() const { return totals_; }
+
+    // The document on screen as a plain value: what its boxes, lines and
+    // totals hold, and what it was when loaded. The checks and the write run
+    // on it (TradeRules.h).
+    TradeValue currentValue();
 
     // The routines the window's events run; public so other windows and
     // tests call them as the window's own events do.
@@ -240,7 +154,10 @@ private:
     bool amountKeyAccepted(QLineEdit* box, QChar ch) const;
     void amountBoxLeft(QLineEdit* box);
     void orderDateLookup();
-    std::optional<InvoiceKey> openItemKey() const;
+    // Shows the texts a rule completed (a return's dates, a quotation's
+    // default terms) in their boxes.
+    void showReferences(const TradeHeader& header);
+    void onTermsDefault();
 
     TradeDocumentConfig config_;
     TradeTotals totals_;

@@ -42,9 +42,11 @@ QString inList(const QVector<int>& types) {
     return s.join(QLatin1Char(','));
 }
 
-// The returned document's serial box and its date box.
-QLineEdit* serialBox(TradeDocument& w, const ReturnRules& r) { return r.returnedInD2 ? w.D2 : w.D1; }
-QLineEdit* dateBox(TradeDocument& w, const ReturnRules& r) { return r.returnedInD2 ? w.D2Dt : w.D1Dt; }
+// The returned document's serial and its date, as the header holds them.
+QString& serialOf(TradeHeader& h, const ReturnRules& r) { return r.returnedInD2 ? h.d2 : h.d1; }
+const QString& serialOf(const TradeHeader& h, const ReturnRules& r) { return r.returnedInD2 ? h.d2 : h.d1; }
+QString& dateOf(TradeHeader& h, const ReturnRules& r) { return r.returnedInD2 ? h.d2Date : h.d1Date; }
+const QString& dateOf(const TradeHeader& h, const ReturnRules& r) { return r.returnedInD2 ? h.d2Date : h.d1Date; }
 
 std::optional<qint64> numericSerial(const QString& text) {
     if (text.isEmpty()) return std::nullopt;
@@ -62,16 +64,16 @@ bool numericText(const QString& text) {
     return ok && !text.trimmed().isEmpty();
 }
 
-void fillFrom(TradeDocument& w, const ReturnRules& r, const ReturnedDocument& d) {
-    dateBox(w, r)->setText(d.date.toString(kDateText));
+void fillFrom(TradeHeader& h, const ReturnRules& r, const ReturnedDocument& d) {
+    dateOf(h, r) = d.date.toString(kDateText);
     if (r.returnedInD2) {
-        w.D1->setText(d.vendorInvNo);
-        w.D1Dt->setText(d.vendorInvDate);
+        h.d1 = d.vendorInvNo;
+        h.d1Date = d.vendorInvDate;
     }
 }
 
-std::optional<QString> returnedRefused(TradeDocument& w, const ReturnRules& r) {
-    const TradeTotals& t = w.totals();
+std::optional<QString> returnedRefused(TradeValue& v, const ReturnRules& r) {
+    const TradeTotals& t = v.totals;
     if (t.salesTax < Decimal() || t.exciseDuty < Decimal())
         return QStringLiteral("The sales tax or excise duty of this %1 is below zero. Correct the lines before saving.")
             .arg(r.noteWord);
@@ -79,10 +81,10 @@ std::optional<QString> returnedRefused(TradeDocument& w, const ReturnRules& r) {
         return QStringLiteral("The balance of this %1 is below zero. Correct the amount settled before saving.")
             .arg(r.noteWord);
     // A cancelled note sets nothing against the document it names.
-    if (w.CancelOption->isChecked()) return std::nullopt;
-    const QString typed = serialBox(w, r)->text().trimmed();
+    if (v.header.cancelled) return std::nullopt;
+    const QString typed = serialOf(v.header, r).trimmed();
     const std::optional<qint64> serial = numericSerial(typed);
-    const std::optional<qint64> party = typedCode(w.PartyCodeTxt->text());
+    const std::optional<qint64> party = v.header.partyCode;
     if (!party) return std::nullopt;
     const session::LoginState& s = session::loginState();
     const QVector<ReturnedDocument> found =
@@ -96,7 +98,7 @@ std::optional<QString> returnedRefused(TradeDocument& w, const ReturnRules& r) {
         return QStringLiteral("More than one posted %1 %2 of this %3 is stored in this year, so the %4 cannot be "
                               "set against one of them.")
             .arg(r.returnedWord, QString::number(*serial), r.partyWord, r.noteWord);
-    fillFrom(w, r, found.first());
+    fillFrom(v.header, r, found.first());
     return std::nullopt;
 }
 
@@ -175,16 +177,16 @@ void applyReturnRules(TradeDocumentConfig& c, const ReturnRules& r) {
     c.historyTypes.clear();
     c.creditLimitQuestion = false;
     c.noteStockFlag = [](int noteType) { return returnStockFlag(session::loginState().InvPB, noteType); };
-    c.cleared = [r](TradeDocument& w) { dateBox(w, r)->setText(QDate::currentDate().toString(kDateText)); };
+    c.cleared = [r](TradeHeader& h) { dateOf(h, r) = QDate::currentDate().toString(kDateText); };
     const QString serialText = r.serialText;
     const bool inD2 = r.returnedInD2;
-    c.firstCheck = [serialText, inD2](TradeDocument& w) -> std::optional<QString> {
-        if (!numericText((inD2 ? w.D2 : w.D1)->text())) return serialText;
+    c.firstCheck = [serialText, inD2](TradeValue& v) -> std::optional<QString> {
+        if (!numericText(inD2 ? v.header.d2 : v.header.d1)) return serialText;
         return std::nullopt;
     };
-    c.lastCheck = [r](TradeDocument& w) -> std::optional<QString> {
+    c.lastCheck = [r](TradeValue& v) -> std::optional<QString> {
         try {
-            return returnedRefused(w, r);
+            return returnedRefused(v, r);
         } catch (const db::DbError& e) {
             return e.message();
         }
@@ -192,24 +194,32 @@ void applyReturnRules(TradeDocumentConfig& c, const ReturnRules& r) {
     c.ledgerLines = [r](const TradeFigures& f) { return returnLedgerLines(r, f); };
     c.openItemTable = r.table;
     c.openItemByVendorInvoice = r.returnedInD2;
-    c.openItem = [r](const TradeDocument& w, const TradeFigures& f) {
+    c.openItem = [r](const TradeValue& v, const TradeFigures& f) {
         InvoiceKey k;
-        k.docNo = (r.returnedInD2 ? w.D2 : w.D1)->text().toLongLong();
-        k.vendorInvNo = r.returnedInD2 ? w.D1->text() : QString();
-        k.tranDate = boxDate((r.returnedInD2 ? w.D2Dt : w.D1Dt)->text());
+        k.docNo = serialOf(v.header, r).toLongLong();
+        k.vendorInvNo = r.returnedInD2 ? v.header.d1 : QString();
+        k.tranDate = boxDate(dateOf(v.header, r));
         k.partyCode = f.party.code;
-        return returnItem(r.tranType, f.serial, w.TrDate->date(), k, f.totals.netTotal, f.totals.received);
+        return returnItem(r.tranType, f.serial, v.header.date, k, f.totals.netTotal, f.totals.received);
     };
 }
 
 void lookUpReturned(TradeDocument& w, const ReturnRules& r) {
-    const std::optional<qint64> serial = numericSerial(serialBox(w, r)->text());
+    const std::optional<qint64> serial = numericSerial((r.returnedInD2 ? w.D2 : w.D1)->text());
     if (!serial) return;
     const session::LoginState& s = session::loginState();
     try {
         const QVector<ReturnedDocument> found =
             returnedDocuments(s.Veskconn, r.returnedTypes, *serial, std::nullopt, s.FYID, s.CompanyID);
-        if (!found.isEmpty()) fillFrom(w, r, found.first());
+        if (!found.isEmpty()) {
+            TradeHeader h = w.currentValue().header;
+            fillFrom(h, r, found.first());
+            if (r.returnedInD2) {
+                w.D1->setText(h.d1);
+                w.D1Dt->setText(h.d1Date);
+            }
+            (r.returnedInD2 ? w.D2Dt : w.D1Dt)->setText(dateOf(h, r));
+        }
     } catch (const db::DbError&) {
         // The lookup only proposes; the save checks the reference again.
     }

@@ -2,36 +2,10 @@
 
 #include "documents/common/ItemLineGrid.h"
 #include "documents/sales/InvoicePrints.h"
-#include "documents/sales/SaleConversion.h"
+#include "documents/common/DocumentConversion.h"
 #include "session/LoginState.h"
 
 namespace documents {
-
-namespace {
-
-TradeConversion conversion(SaleConversionTarget target) {
-    const bool challan = target == SaleConversionTarget::DeliveryChallan;
-    TradeConversion c;
-    c.buttonName = challan ? QStringLiteral("ConvertBttn2") : QStringLiteral("ConvertBttn3");
-    c.caption = challan ? QStringLiteral("Convert D.C.") : QStringLiteral("Convert O.G.P.");
-    c.timerName = challan ? QStringLiteral("ConvertTimerDC") : QStringLiteral("ConvertTimerOGP");
-    c.right = challan ? 90 : 156;
-    c.action = challan ? 4 : 5;
-    c.targetWindow = challan ? QStringLiteral("DeliveryChallans") : QStringLiteral("GatePassesOut");
-    c.refused = [target](const QSqlDatabase& db, qint64 tranNo) { return saleConversionRefused(db, tranNo, target); };
-    c.convert = [target, challan](const QSqlDatabase& db, qint64 tranNo) {
-        const session::LoginState& s = session::loginState();
-        ConversionContext ctx;
-        ctx.fyid = s.FYID;
-        ctx.companyId = s.CompanyID;
-        ctx.userId = s.VeskUser;
-        ctx.stockFlag = challan ? s.InvDC : s.InvOGP;
-        return convertSaleInvoice(db, tranNo, target, ctx);
-    };
-    return c;
-}
-
-}  // namespace
 
 TradeDocumentConfig SaleInvoices::config() {
     TradeDocumentConfig c;
@@ -57,8 +31,7 @@ TradeDocumentConfig SaleInvoices::config() {
     c.settingsWindow = QStringLiteral("InvoiceSettingsTax");
     c.historyTypes = {31};
     c.stockFlag = [] { return session::loginState().InvSI; };
-    c.conversions = {conversion(SaleConversionTarget::DeliveryChallan),
-                     conversion(SaleConversionTarget::OutwardsGatePass)};
+    c.conversions = tradeConversions(31);
     return c;
 }
 

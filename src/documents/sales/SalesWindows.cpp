@@ -2,6 +2,7 @@
 
 #include "documents/common/FindForm.h"
 #include "documents/sales/FindSales.h"
+#include "documents/sales/Quotations.h"
 #include "documents/sales/SaleInvoices.h"
 #include "platform/WindowRegistry.h"
 
@@ -11,6 +12,9 @@ void registerSalesWindows() {
     platform::WindowRegistry& r = platform::WindowRegistry::instance();
     r.registerWindow(QStringLiteral("SaleInvoices"), [](QWidget* parent) { return new SaleInvoices(parent); });
     r.registerWindow(QStringLiteral("FindSales"), [](QWidget* parent) { return new FindForm(FindSales(), parent); });
+    r.registerWindow(QStringLiteral("Quotations"), [](QWidget* parent) { return new Quotations(parent); });
+    r.registerWindow(QStringLiteral("FindQuotations"),
+                     [](QWidget* parent) { return new FindForm(FindQuotations(), parent); });
 }
 
 }  // namespace documents

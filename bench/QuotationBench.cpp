@@ -1,0 +1,219 @@
+#include <benchmark/benchmark.h>
+
+#include "BookGenerator.h"
+#include "DocumentWindowBench.h"
+
+#include "db/Connection.h"
+#include "db/Database.h"
+#include "db/Schema.h"
+#include "documents/common/DocumentConversion.h"
+#include "documents/common/FindForm.h"
+#include "documents/common/TradeLines.h"
+#include "documents/sales/Quotations.h"
+#include "session/LoginState.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+
+#include <memory>
+
+// A book of quotations: 500 items, 200 customers and 50,000 quotations of the
+// year with three lines each, plus one of 50 lines that the conversion
+// benchmark converts again and again. Rows go straight into the tables in one
+// transaction; the window and the conversion work on them.
+namespace {
+
+constexpr int kItems = 500;
+constexpr int kCustomers = 200;
+constexpr int kQuotations = 50000;
+constexpr int kLinesPerQuotation = 3;
+constexpr int kBigLines = 50;
+constexpr int kQuotation = 91;
+
+QString itemCode(int i) { return QStringLiteral("I%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+void fillQuotationBook(const QSqlDatabase& db) {
+    db::WriteGuard guard(db);
+    const int fyid = db::scalar(db, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
+    const QDate start =
+        db::scalar(db, QStringLiteral("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?"), {fyid}).toDate();
+    db::exec(db, QStringLiteral("INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')"));
+    db::exec(db, QStringLiteral("INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Fittings', 'A')"));
+    QSqlQuery item(db);
+    item.prepare(QStringLiteral("INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, SellingPrice, PurchasePrice, "
+                                "Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status, CatID, SubCatID) "
+                                "VALUES (?, ?, 'Pcs', ?, ?, 1, 17, 1, 0, 0, 'A', 'A01')"));
+    for (int i = 0; i < kItems; ++i) {
+        item.addBindValue(itemCode(i));
+        item.addBindValue(QStringLiteral("Item number %1").arg(i));
+        item.addBindValue(10.0 + i % 97);
+        item.addBindValue(8.0 + i % 97);
+        item.exec();
+    }
+    QSqlQuery acc(db);
+    acc.prepare(QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, CreditLimit) "
+                               "VALUES (?, ?, 120, 12001, 'Street', 0)"));
+    for (int c = 0; c < kCustomers; ++c) {
+        acc.addBindValue(12002000 + c);
+        acc.addBindValue(QStringLiteral("Customer %1 Traders").arg(c));
+        acc.exec();
+    }
+    QSqlQuery head(db), line(db);
+    head.prepare(QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode, PartyCode2, Text1, "
+                                "D1, TrAmount, LocationFrom, LocationTo, FYID, CompanyID, UserAdded, UserEdited, Posted, "
+                                "Cancel, InvLedger) VALUES (?, ?, ?, 91, ?, ?, ?, 'QUOTATION', ?, 0, 0, ?, 1, 1, 1, 1, 0, 1)"));
+    line.prepare(QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockOut, Unit, Rate, GrossAmt, "
+                                "ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, TotalInclTax, "
+                                "LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 2, 'Pcs', 50, 100, 100, 1, 17, 17, "
+                                "1, 0, 0, 117, 0, 0, 1, 1)"));
+    for (int n = 1; n <= kQuotations + 1; ++n) {
+        const bool big = n == kQuotations + 1;
+        const int lines = big ? kBigLines : kLinesPerQuotation;
+        const int customer = 12002000 + n % kCustomers;
+        head.addBindValue(n);
+        head.addBindValue(n);
+        head.addBindValue(start.addDays((n * 7) % 360).toString(Qt::ISODate));
+        head.addBindValue(customer);
+        head.addBindValue(customer);
+        head.addBindValue(QStringLiteral("Customer %1 Traders").arg(n % kCustomers));
+        head.addBindValue(100.0 * lines);
+        head.addBindValue(fyid);
+        if (!head.exec()) throw std::runtime_error("quotation header");
+        const qint64 tranNo = head.lastInsertId().toLongLong();
+        for (int l = 1; l <= lines; ++l) {
+            line.addBindValue(tranNo);
+            line.addBindValue(l);
+            line.addBindValue(itemCode((n * 3 + l) % kItems));
+            line.exec();
+        }
+    }
+    guard.commit();
+}
+
+QString cachedQuotationBook() {
+    return bench::cachedGeneratedBook(
+        QStringLiteral("quotations"),
+        QStringLiteral("quotations/%1/%2/%3/%4").arg(db::kSchemaVersion).arg(kItems).arg(kCustomers).arg(kQuotations),
+        fillQuotationBook);
+}
+
+struct QuotationBook : bench::LoggedInBook {
+    std::unique_ptr<documents::Quotations> window;
+
+    QuotationBook()
+        : LoggedInBook(cachedQuotationBook(), QStringLiteral("bench-quotations"), {.answerMessages = true}) {
+        window = std::make_unique<documents::Quotations>();
+        window->show();
+        QApplication::processEvents();
+    }
+    void closeWindows() { window.reset(); }
+
+    void startNew() {
+        if (window->RecordMode != -1) window->AddBttn->click();
+    }
+    void fillLines(int count) {
+        window->PartyCodeTxt->setText(QStringLiteral("12002017"));
+        documents::LineBatch& b = window->lines();
+        const documents::LineRules rules;
+        for (int r = 0; r < count; ++r) {
+            b.setValue(r, QStringLiteral("ItemCode"), itemCode(r * 11 % kItems));
+            b.setValue(r, QStringLiteral("ItemName"), QStringLiteral("Item"));
+            b.setValue(r, QStringLiteral("Unit"), QStringLiteral("Pcs"));
+            b.setValue(r, QStringLiteral("StockOut"), 1 + r % 5);
+            b.setValue(r, QStringLiteral("Rate"), 12.5 + r);
+            b.setValue(r, QStringLiteral("Tax1RateType"), 1);
+            b.setValue(r, QStringLiteral("Tax1Rate"), 17);
+            b.setValue(r, QStringLiteral("Tax2RateType"), 1);
+            b.setValue(r, QStringLiteral("Tax2Rate"), 0);
+            documents::RecalcLine(b, r, rules);
+        }
+        window->RecalcTotals();
+    }
+};
+
+QuotationBook& book() { return bench::sharedBook<QuotationBook>(); }
+
+void BM_QuotationNew(benchmark::State& state) { bench::timeNew(state, book(), *book().window, kQuotation); }
+BENCHMARK(BM_QuotationNew)->Unit(benchmark::kMillisecond);
+
+void BM_QuotationSave20Lines(benchmark::State& state) {
+    QuotationBook& b = book();
+    bench::timeSave(state, *b.window, [&] {
+        b.startNew();
+        b.fillLines(20);
+    });
+}
+BENCHMARK(BM_QuotationSave20Lines)->Unit(benchmark::kMillisecond);
+
+void BM_QuotationPrevious(benchmark::State& state) { bench::timePrevious(state, book(), *book().window, kQuotation); }
+BENCHMARK(BM_QuotationPrevious)->Unit(benchmark::kMillisecond);
+
+void BM_QuotationNext(benchmark::State& state) { bench::timeNext(state, book(), *book().window, kQuotation); }
+BENCHMARK(BM_QuotationNext)->Unit(benchmark::kMillisecond);
+
+void BM_QuotationOpenFromFindList(benchmark::State& state) {
+    bench::timeOpenFromFindList(state,
+                                [] { return new documents::FindForm(documents::FindQuotations(), book().window.get()); });
+}
+BENCHMARK(BM_QuotationOpenFromFindList)->Unit(benchmark::kMillisecond);
+
+// The conversion of the 50-line quotation into a sales tax invoice: the
+// target's checks, header, lines, ledger lines, open item and the note, in
+// one transaction.
+void BM_QuotationConvert50LinesIntoInvoice(benchmark::State& state) {
+    QuotationBook& b = book();
+    const qint64 big = b.tranNoOfSerial(kQuotation, kQuotations + 1);
+    const documents::ConversionRow& row = *documents::conversionRow(91, 31);
+    const documents::ConversionContext c = documents::conversionContext(session::loginState());
+    for (auto _ : state) benchmark::DoNotOptimize(documents::convertDocument(b.conn, row, big, c));
+}
+BENCHMARK(BM_QuotationConvert50LinesIntoInvoice)->Unit(benchmark::kMillisecond);
+
+// ---- The bare SQL they stand on.
+
+// What a conversion of 50 lines reads and writes, as plain statements.
+void BM_SqlConvert50Lines(benchmark::State& state) {
+    QuotationBook& b = book();
+    const qint64 big = b.tranNoOfSerial(kQuotation, kQuotations + 1);
+    int n = 900000;
+    for (auto _ : state) {
+        db::WriteGuard g(b.conn);
+        QSqlQuery h = db::exec(b.conn, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {big});
+        while (h.next()) benchmark::DoNotOptimize(h.value(0));
+        QSqlQuery l = db::exec(b.conn, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY Serial"), {big});
+        QVector<QVariant> items;
+        while (l.next()) items << l.value(QStringLiteral("ItemCode"));
+        const qint64 t = db::addRow(b.conn, QStringLiteral("Transactions"),
+                                    {QStringLiteral("DocNo"), QStringLiteral("TranType"), QStringLiteral("FYID"),
+                                     QStringLiteral("CompanyID")},
+                                    {++n, 31, b.fyid, 1});
+        for (int i = 0; i < items.size(); ++i)
+            db::addRow(b.conn, QStringLiteral("StockFlow"),
+                       {QStringLiteral("TranNo"), QStringLiteral("Serial"), QStringLiteral("ItemCode")}, {t, i + 1, items[i]});
+        for (int i = 0; i < 3; ++i)
+            db::addRow(b.conn, QStringLiteral("SubTransactions"),
+                       {QStringLiteral("TranNo"), QStringLiteral("AccCode"), QStringLiteral("Debit")}, {t, 40001001, 1.0});
+        db::addRow(b.conn, QStringLiteral("AgingDr"),
+                   {QStringLiteral("TranNo"), QStringLiteral("DocNo"), QStringLiteral("PartyCode")}, {t, n, 12002017});
+        db::exec(b.conn, QStringLiteral("UPDATE Transactions SET Text11 = ? WHERE TranNo = ?"),
+                 {QStringLiteral("Sales Tax Invoice No. %1").arg(n), big});
+        g.commit();
+    }
+}
+BENCHMARK(BM_SqlConvert50Lines)->Unit(benchmark::kMillisecond);
+
+void BM_SqlQuotationHeaderAndLines(benchmark::State& state) {
+    QuotationBook& b = book();
+    const qint64 t = b.tranNoOfSerial(kQuotation, 25000);
+    for (auto _ : state) {
+        QSqlQuery h = db::exec(b.conn, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {t});
+        while (h.next()) benchmark::DoNotOptimize(h.value(0));
+        QSqlQuery l = db::exec(b.conn, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY Serial"), {t});
+        while (l.next()) benchmark::DoNotOptimize(l.value(0));
+    }
+}
+BENCHMARK(BM_SqlQuotationHeaderAndLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -69,8 +69,10 @@ platform::ReportRows categories(const QSqlDatabase& db, const QVariant& catId) {
 
 }  // namespace
 
-platform::ReportRows stockItemList(const QSqlDatabase& db) {
-    QSqlQuery q = run(db, QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE CatID <> ? ORDER BY ItemCode"),
+platform::ReportRows stockItemList(const QSqlDatabase& db, bool services) {
+    QSqlQuery q = run(db,
+                      services ? QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE CatID = ? ORDER BY ItemCode")
+                               : QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE CatID <> ? ORDER BY ItemCode"),
                       {kServiceCategory});
     return platform::ReportRows::fromQuery(q);
 }

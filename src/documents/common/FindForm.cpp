@@ -1,4 +1,6 @@
 #include "documents/common/FindForm.h"
+
+#include "session/DocumentTypes.h"
 #include "platform/DateBox.h"
 
 #include "session/LoginState.h"
@@ -74,6 +76,11 @@ QVariant FindModel::headerData(int section, Qt::Orientation o, int role) const {
 // ---- window
 
 FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), params_(std::move(params)) {
+    // A list that names no right or window takes its type's from the table of document types.
+    if (const session::DocumentType* t = session::documentType(params_.scope.tranType)) {
+        if (params_.browseRight == 0) params_.browseRight = t->browseRight;
+        if (params_.documentWindow.isEmpty()) params_.documentWindow = t->window;
+    }
     setObjectName(params_.windowName);
     setWindowTitle(params_.caption);
     setModal(true);

@@ -98,7 +98,7 @@ DeliveryChallans::DeliveryChallans(QWidget* parent) : TradeDocument(config(), pa
     EmpList->hide();
     CI->setText(QStringLiteral("Item"));
     PrintBill->setObjectName(QStringLiteral("PrintBill"));
-    for (QWidget* w : std::initializer_list<QWidget*>{PriceCaption, PriceLbl, HisParty, DetailGrid, PartyBal}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{PriceLbl, PriceValue, HisParty, DetailGrid, PartyBal}) w->hide();
     auto hideLabel = [](QWidget* in, const QString& text) {
         if (!in) return;
         for (QLabel* l : in->findChildren<QLabel*>())

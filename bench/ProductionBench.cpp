@@ -224,7 +224,8 @@ void BM_ProductionBareSqlBill(benchmark::State& state) {
         QSqlQuery q = db::exec(b.conn,
                                "SELECT t.Tax1, t.Tax2, f.ItemCode, f.ItemName, f.StockOut, f.Unit, f.Rate, f.GrossAmt, "
                                "f.Serial FROM Transactions t JOIN StockFlow f ON f.TranNo = t.TranNo "
-                               "WHERE t.CompanyID = 1 AND t.TranType = 95 AND t.Text1 = ? COLLATE NOCASE "
+                               "WHERE t.CompanyID = 1 AND t.FYID IN (SELECT FYID FROM FinancialYear) AND t.TranType = 95 "
+                               "AND t.Text1 = ? COLLATE NOCASE "
                                "ORDER BY f.Serial",
                                {kProduct});
         int n = 0;

@@ -30,7 +30,8 @@ const Child kChildren[] = {{"journal", runJournalChild},
                            {"receipt", runReceiptChild},
                            {"payment", runPaymentChild},
                            {"bill", runBillChild},
-                           {"invoice", runInvoiceChild}};
+                           {"invoice", runInvoiceChild},
+                           {"production", runProductionChild}};
 }  // namespace
 
 bool runChildIfAsked(int& code) {

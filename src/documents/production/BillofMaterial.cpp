@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -139,6 +141,14 @@ BillofMaterial::BillofMaterial(QWidget* parent) : DocumentForm(windowParams(), p
     extra->addWidget(CI);
     bodyArea()->addLayout(extra);
 
+    // The remarks hold at most 250 characters, however they come in.
+    connect(DescMemo, &QTextEdit::textChanged, this, [this] {
+        const QString t = DescMemo->toPlainText();
+        if (t.size() <= 250) return;
+        const QSignalBlocker quiet(DescMemo);
+        DescMemo->setPlainText(t.left(250));
+        DescMemo->moveCursor(QTextCursor::End);
+    });
     QVector<QWidget*> order = {DocNo, ICode, IName, Grid, Labour, FOH};
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     session::startCostTimer();

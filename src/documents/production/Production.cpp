@@ -325,10 +325,8 @@ void Production::RecalcProductionCost() {
             const QSignalBlocker quiet(b);
             b->setText(QStringLiteral("0.00"));
         }
-    const LineBatch none;
     try {
-        costs_ = productionCosts(lines(), product_.isOpen() ? product_ : none, TotL->text(), TotFOH->text(),
-                                 TotOS->text());
+        costs_ = productionCosts(lines(), product_, TotL->text(), TotFOH->text(), TotOS->text());
         TotM->setText(costText(costs_.material));
         TotCOP->setText(costText(costs_.production));
         TotCGM->setText(costText(costs_.manufactured));

@@ -168,10 +168,11 @@ QVector<BillHeader> billsForProduct(const QSqlDatabase& db, int companyId, const
     db::Recordset rs = db::Recordset::open(
         db,
         QStringLiteral("SELECT t.TranNo, t.DocNo, t.AdditionalTax, t.TrAmount, t.Tax1, t.Tax2 FROM Transactions t "
-                       "WHERE t.TranType = ? AND t.CompanyID = ? AND t.Text1 = ? COLLATE NOCASE "
+                       "WHERE t.CompanyID = ? AND t.FYID IN (SELECT FYID FROM FinancialYear) AND t.TranType = ? "
+                       "AND t.Text1 = ? COLLATE NOCASE "
                        "AND EXISTS (SELECT 1 FROM StockFlow f WHERE f.TranNo = t.TranNo) "
                        "ORDER BY t.DocNo, t.TranNo"),
-        {kBillType, companyId, productCode});
+        {companyId, kBillType, productCode});
     QVector<BillHeader> out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         out.push_back({rs.integer(QStringLiteral("TranNo")), rs.integer(QStringLiteral("DocNo")),

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTest>
 
 using documents::FindForm;
@@ -181,9 +182,13 @@ TEST_F(BillOfMaterialTest, ChecksItsProductAndQuantity) {
     press(bill->SaveBttn);
     EXPECT_EQ(boxes.last().text, "The costs of a bill of materials cannot be negative.");
     bill->Labour->setText("4");
+    bill->DescMemo->setFocus();
+    bill->DescMemo->insertPlainText(QString(260, 'r'));  // pasted: 250 are kept
+    EXPECT_EQ(bill->DescMemo->toPlainText().size(), 250);
     press(bill->SaveBttn);  // a bill without lines saves
     EXPECT_EQ(boxes.count(), 3);
     EXPECT_EQ(rows("Transactions", "TranType = 95"), 1);
+    EXPECT_EQ(value("SELECT LENGTH(\"Desc\") FROM Transactions WHERE TranType = 95").toInt(), 250);
 }
 
 TEST_F(BillOfMaterialTest, ProductionFindListSearchesAndOpensTheYearsDocuments) {

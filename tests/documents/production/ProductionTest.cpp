@@ -1,10 +1,13 @@
 #include "documents/production/ProductionFixture.h"
 
 #include "db/Connection.h"
+#include "documents/common/DrillDown.h"
+#include "platform/WindowRegistry.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
 #include "platform/MessageBox.h"
 #include "reports/AccountLedger.h"
+#include "reports/StockReports.h"
 #include "reports/TrialBalance.h"
 #include "session/LoginState.h"
 #include "session/RightsCheck.h"
@@ -126,6 +129,12 @@ TEST_F(ProductionTest, ThreeComponentsWithLabourAndOverheadMakeTheProductAtTheir
     EXPECT_EQ(ledger.rows.value(0, "TranNo").toLongLong(), tranNo);
     session::RefreshWeightedCosts();
     EXPECT_EQ(itemCost("P010001"), dec("45.25"));
+    // The production report lists what it brought in.
+    const platform::ReportRows produced = reports::productionRows(conn, session::loginState().FYID, 1,
+                                                                  reports::ProductionKind::Produced, {});
+    ASSERT_EQ(produced.rowCount(), 1);
+    EXPECT_EQ(produced.value(0, "ItemCode").toString(), "P010001");
+    EXPECT_EQ(db::Decimal::fromVariant(produced.value(0, "Quantity")), dec("2"));
 
     // Reopened, the two grids read back; an edit moves stock, ledger and cost.
     press(win->PrevBttn);
@@ -344,6 +353,26 @@ TEST_F(ProductionTest, OneListServesBothGridsAndTheProductRowStays) {
     win->GridOut->selectRow(0);
     QTest::keyClick(win->GridOut, Qt::Key_Delete);
     EXPECT_EQ(win->productLines().rowCount(), 1);
+}
+
+TEST_F(ProductionTest, ALedgerLineOpensItsProductionInTheWindow) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    enterProduct("P010001", "3", "4");
+    typeCost(win->TotL, "12");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0);
+    const qint64 tranNo = win->LastTranNo;
+    delete win.data();
+    EXPECT_EQ(documents::DrillDownToVoucher(QString::number(tranNo), "42"), documents::DrillDownOutcome::Opened);
+    win = qobject_cast<documents::Production*>(platform::WindowRegistry::instance().find("Production"));
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(win->tranNoOnScreen(), tranNo);
+    EXPECT_EQ(cellOut(C::Quantity), "3.00");
+    EXPECT_EQ(win->TotCOP->text(), "12.00");
+    EXPECT_EQ(session::loginState().LOpen, 0);
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 }  // namespace

@@ -135,11 +135,12 @@ TEST_F(PurchaseBillsSimpleTest, ChecksRefuseInOrder) {
     open();
     auto refusedWith = [&](const QString& text) {
         boxes.clear();
+        const int before = bills();
         press(win->SaveBttn);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, text);
         EXPECT_EQ(boxes.last().title, "Cannot Save");
-        EXPECT_EQ(bills(), 0);
+        EXPECT_EQ(bills(), before);
     };
     refusedWith("Select correct vendor invoice number.");
     type(win->D1, "V-1");

@@ -213,11 +213,12 @@ TEST_F(SaleInvoicesSimpleTest, ChecksRefuseInOrder) {
     open();
     auto refusedWith = [&](const QString& text) {
         boxes.clear();
+        const int before = invoices();
         press(win->SaveBttn);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, text);
         EXPECT_EQ(boxes.last().title, "Cannot Save");
-        EXPECT_EQ(invoices(), 0);
+        EXPECT_EQ(invoices(), before);
     };
     refusedWith("Select a correct customer. You may select Account Code '12001001' for a Walk-in (Cash) Customer.");
     typeInto(win->PartyCodeTxt, "12001002");

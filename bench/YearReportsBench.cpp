@@ -3,7 +3,7 @@
 #include "BookGenerator.h"
 
 #include "session/LoginState.h"
-#include "db/AccountTotals.h"
+#include "db/KeptTotals.h"
 #include "db/Connection.h"
 #include "db/Upkeep.h"
 #include "reports/ClosingStock.h"
@@ -85,7 +85,7 @@ struct YearBook {
     void printPlans() {
         const QString from = first.addMonths(3).toString(Qt::ISODate), next = last.addDays(1).toString(Qt::ISODate);
         printPlan("the trial balance (kept totals)", db::keptSumsSql(), {1, fyid, from.left(7)});
-        printPlan("the closing stock", reports::closingStockSql(), {fyid, 1, next});
+        printPlan("the closing stock (kept totals)", reports::closingStockSql(), {1, fyid, next.left(7)});
         printPlan("the journal report", reports::journalSql(), {first.toString(Qt::ISODate), next, fyid, 1});
     }
 

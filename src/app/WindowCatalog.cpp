@@ -17,6 +17,8 @@
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
 #include "reports/LedgerWindows.h"
+#include "reports/SettlementWindows.h"
+#include "reports/ItemSummaries.h"
 #include "reports/StatementReports.h"
 #include "reports/StatementWindows.h"
 #include "reports/StockWindows.h"
@@ -50,6 +52,8 @@ void registerAllWindows() {
     reports::registerStatementReports();
     reports::registerStockWindows();
     reports::registerTradeReportWindows();
+    reports::registerSettlementWindows();
+    reports::registerItemSummaryWindows();
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #include "db/Database.h"
 #include "db/YearDocuments.h"
-#include "db/AccountTotals.h"
+#include "db/KeptTotals.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,16 +160,19 @@ void upgradeDatabase(const QSqlDatabase& db) {
     } catch (const DbError&) {
         return;  // not an SQLite file: checkDatabase says so
     }
-    if (applicationId != kApplicationId || version != 1) return;
-    // Only a whole, sound file of the format before is changed.
-    checkTables(db, {QStringLiteral("AccountTotals")});
+    if (applicationId != kApplicationId || version < 1 || version >= kSchemaVersion) return;
+    // Only a whole, sound file of a format before is changed.
+    const QStringList added = {QStringLiteral("AccountTotals"), QStringLiteral("StockTotals")};
+    checkTables(db, added);
     checkIntact(db);
     WriteGuard guard(db);
-    // Format 1 to 2: the kept ledger totals.
-    for (const QString& statement : schema::createTableStatements(*schema::table(QStringLiteral("AccountTotals"))))
-        exec(db, statement);
-    for (const QString& statement : accountTotalsTriggerStatements(false)) exec(db, statement);
-    recomputeAccountTotals(db);
+    // Format 1 lacks both kept totals, format 2 the stock's: the missing
+    // tables and triggers are added, and both filled from the lines.
+    for (const QString& table : added)
+        if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?)"), {table}).toInt() == 0)
+            for (const QString& statement : schema::createTableStatements(*schema::table(table))) exec(db, statement);
+    for (const QString& statement : keptTotalsTriggerStatements(true)) exec(db, statement);
+    recomputeKeptTotals(db);
     exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     guard.commit();
 }

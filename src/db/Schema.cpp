@@ -1,6 +1,6 @@
 #include "db/Schema.h"
 
-#include "db/AccountTotals.h"
+#include "db/KeptTotals.h"
 
 namespace db::schema {
 
@@ -69,8 +69,10 @@ Table transactions() {
     // Numbering and the year documents look headers up by company, year, type and serial.
     // Balances and the closing stock walk a company's year of headers: their
     // marks and date come from the second index alone.
+    // The cost pass picks a year's receipts of stock by type.
     t.indexes = {index(t.name, {"CompanyID", "FYID", "TranType", "DocNo"}),
-                 index(t.name, {"CompanyID", "FYID", "Cancel", "Posted", "TranDate", "InvLedger"})};
+                 index(t.name, {"CompanyID", "FYID", "Cancel", "Posted", "TranDate", "InvLedger"}),
+                 index(t.name, {"CompanyID", "FYID", "TranType", "Cancel", "Posted", "TranDate", "InvLedger"})};
     return t;
 }
 
@@ -85,17 +87,26 @@ Table subTransactions() {
     return t;
 }
 
-// What the ledger lines add up to per account, company, year, month ("YYYY-MM"
-// of the header's date), posted and cancelled state, in ten-thousandths, with
-// the number of lines counted: kept by the triggers of db/AccountTotals.
-Table accountTotals() {
-    Table t{QStringLiteral("AccountTotals"), {}, {}, {}};
+// What the lines add up to per company, year, posted and cancelled state,
+// month ("YYYY-MM" of the header's date) and account (AccountTotals) or item
+// and stock mark (StockTotals), in ten-thousandths, with the number of lines
+// counted: kept by the triggers of db/KeptTotals.
+Table keptTotals(bool stock) {
+    Table t{stock ? QStringLiteral("StockTotals") : QStringLiteral("AccountTotals"), {}, {}, {}};
     const auto required = [](const char* name, Kind kind) { return Column{QString::fromUtf8(name), kind, false}; };
-    t.columns = {required("CompanyID", Kind::Whole), required("FYID", Kind::Whole),  yesNo("Posted"),
-                 yesNo("Cancel"),                    required("Period", Kind::Text), required("AccCode", Kind::Whole),
-                 required("Debit", Kind::Whole),     required("Credit", Kind::Whole), required("Lines", Kind::Whole)};
-    Index key = index(t.name, {"CompanyID", "FYID", "Posted", "Cancel", "Period", "AccCode"});
-    key.unique = true;
+    t.columns = {required("CompanyID", Kind::Whole), required("FYID", Kind::Whole), yesNo("Posted"), yesNo("Cancel")};
+    if (stock) t.columns.append(yesNo("InvLedger"));
+    t.columns.append(required("Period", Kind::Text));
+    if (stock)
+        t.columns += QVector<Column>{required("ItemCode", Kind::Text), required("StockIn", Kind::Whole),
+                                     required("StockOut", Kind::Whole)};
+    else
+        t.columns += QVector<Column>{required("AccCode", Kind::Whole), required("Debit", Kind::Whole),
+                                     required("Credit", Kind::Whole)};
+    t.columns.append(required("Lines", Kind::Whole));
+    QStringList keyColumns;
+    for (int i = 0; i < t.columns.size() - 3; ++i) keyColumns << t.columns[i].name;
+    Index key{QStringLiteral("ix_%1_Key").arg(t.name), keyColumns, true};
     t.indexes = {key};
     return t;
 }
@@ -148,7 +159,8 @@ QVector<Table> buildTables() {
     // Documents.
     all.append(transactions());
     all.append(subTransactions());
-    all.append(accountTotals());
+    all.append(keptTotals(false));
+    all.append(keptTotals(true));
     all.append(stockFlow());
     all.append(aging("AgingDr", false));
     all.append(aging("AgingCr", true));
@@ -370,7 +382,7 @@ QStringList createTableStatements(const Table& t) {
 QStringList createStatements() {
     QStringList out;
     for (const Table& t : tables()) out += createTableStatements(t);
-    out += accountTotalsTriggerStatements(false);
+    out += keptTotalsTriggerStatements(false);
     return out;
 }
 

@@ -442,6 +442,8 @@ void writeMasters(const QSqlDatabase& db) {
            {1, QStringLiteral("General")});
     insert(db, QStringLiteral("StockLocation"), {"LocationID", "LocationName", "Description"},
            {1, QStringLiteral("Main Store"), QStringLiteral("The main store")});
+    // A customer names its account manager: one employee lets the first customer be saved.
+    insert(db, QStringLiteral("Employees"), {"EmpID", "EmpName", "Status"}, {1, QStringLiteral("General"), 0});
 }
 
 void writeCurrencies(const QSqlDatabase& db) {
@@ -451,6 +453,10 @@ void writeCurrencies(const QSqlDatabase& db) {
     for (const ShippedCurrency& c : shippedCurrencies())
         insert(db, QStringLiteral("Currencies"), columns, {++serial, c.country, c.symbol, c.name});
 }
+
+// Purchase bills move stock in and sale invoices out, the one pair the stock-movement setting
+// offers, so a first day's goods leave the books as they are sold.
+constexpr int kShippedStockMovement = 23;
 
 void writeCompanies(const QSqlDatabase& db) {
     const ShippedCurrency& currency = shippedCurrencies().at(defaultCurrencySerial() - 1);
@@ -502,7 +508,7 @@ void writeCompanies(const QSqlDatabase& db) {
                 empty,
                 inactive,
                 1,
-                21,
+                kShippedStockMovement,
                 1,
                 1,
                 kTopMargin,

@@ -2,7 +2,7 @@
 
 #include "db/Schema.h"
 
-#include "db/AccountTotals.h"
+#include "db/KeptTotals.h"
 
 #include "db/Connection.h"
 #include "db/ShippedRows.h"
@@ -82,10 +82,13 @@ void runStartupUpkeep(const QSqlDatabase& db) {
     }
     // Files made before an index was added get it here; one already there stays.
     for (const QString& statement : schema::missingIndexStatements()) exec(db, statement);
-    // The kept ledger totals: their triggers when dropped, and the sums anew
-    // from the lines, so that totals a tool may have upset are set right.
-    for (const QString& statement : accountTotalsTriggerStatements(true)) exec(db, statement);
-    recomputeAccountTotals(db);
+    // The kept totals: summed anew from the lines when a trigger was dropped
+    // or their grand figures disagree with the lines' (a tool upset them),
+    // with the triggers put back.
+    if (keptTotalsInDoubt(db)) {
+        for (const QString& statement : keptTotalsTriggerStatements(true)) exec(db, statement);
+        recomputeKeptTotals(db);
+    }
     guard.commit();
 }
 

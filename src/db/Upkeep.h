@@ -19,9 +19,9 @@ const QVector<UpkeepGroup>& upkeepTranTypeGroups();
 // removes chart rows whose parent value is Null (accounts, then sub types,
 // then items, then sub-categories) and adds each group of user rights and
 // document types whose marker row is missing, and any index the file lacks;
-// then sums the kept ledger totals anew from the lines (their triggers put
-// back when missing). It reads every ledger line, so the start-up runs it
-// beside the login window.
+// then sums the kept totals anew from the lines when they are in doubt (a
+// trigger missing, grand figures that disagree), their triggers put back.
+// It reads every line, so the start-up runs it beside the login window.
 // All in one transaction; a
 // database that already holds everything is not changed.
 void runStartupUpkeep(const QSqlDatabase& db);

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -106,6 +108,17 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         commitTyped();
         QDateEdit::keyPressEvent(event);
         return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // The part under the cursor steps (the start of a selection counts), as the whole text
+        // is read only when the typing ends.
+        if (!commitTyped()) return;
+        stepPart(event->key() == Qt::Key_Up || event->key() == Qt::Key_PageUp ? 1 : -1,
+                 event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown);
+        event->accept();
+        return;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
     case Qt::Key_Left:
@@ -124,6 +137,21 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDateEdit::keyPressEvent(event);
+}
+
+void DateBox::stepPart(int direction, bool page) {
+    const QLineEdit* e = lineEdit();
+    const int at = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+    // dd-MM-yyyy: the day up to its dash, the month up to the next, then the year.
+    const int part = at <= 2 ? 0 : at <= 5 ? 1 : 2;
+    const int steps = direction * (page ? 10 : 1);
+    const QDate d = date();
+    QDate stepped = part == 0 ? d.addDays(steps) : part == 1 ? d.addMonths(steps) : d.addYears(steps);
+    stepped = std::clamp(stepped, minimumDate(), maximumDate());
+    if (stepped != d) setDate(stepped);
+    lineEdit()->setText(textFromDateTime(dateTime()));
+    static const int starts[] = {0, 3, 6}, lengths[] = {2, 2, 4};
+    lineEdit()->setSelection(starts[part], lengths[part]);
 }
 
 void DateBox::focusInEvent(QFocusEvent* event) {

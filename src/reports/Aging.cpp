@@ -2,7 +2,10 @@
 
 #include "db/Connection.h"
 
+#include <QHash>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace reports {
 
@@ -13,42 +16,94 @@ int agingBucket(qint64 days, int width) {
     return 3;
 }
 
+namespace {
+
+// The key of an invoice's rows: serial, date and party (and the vendor's
+// number, compared as the column does, without regard to ASCII case).
+struct InvoiceKey {
+    qint64 docNo;
+    QString date;
+    qint64 party;
+    QString vendorInv;
+    bool noVendorInv;
+    bool operator==(const InvoiceKey&) const = default;
+};
+size_t qHash(const InvoiceKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.docNo, k.date, k.party, k.vendorInv, k.noVendorInv);
+}
+
+struct Sums {
+    qint64 amount = 0, paid = 0;  // ten-thousandths
+};
+
+// ASCII letters in lower case, as SQLite's NOCASE compares texts.
+QString asciiFolded(QString text) {
+    for (QChar& c : text)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+    return text;
+}
+
+}  // namespace
+
 AgingResult loadAging(const QSqlDatabase& db, int fyid, int companyId, documents::AgingTable table,
                       const QDate& today, const AgingChoice& choice) {
     const bool payables = table == documents::AgingTable::AgingCr;
     const QString name = documents::agingTableName(table);
-    const QString key = payables ? QStringLiteral("x.DocNo AS DocNo, x.VendorInvNo AS VendorInvNo, x.TranDate AS TranDate, x.PartyCode AS PartyCode")
-                                 : QStringLiteral("x.DocNo AS DocNo, x.TranDate AS TranDate, x.PartyCode AS PartyCode");
-    const QString groupBy = payables ? QStringLiteral("x.DocNo, x.VendorInvNo, x.TranDate, x.PartyCode")
-                                     : QStringLiteral("x.DocNo, x.TranDate, x.PartyCode");
-    QString match = QStringLiteral("g.DocNo = d.DocNo AND g.TranDate = d.TranDate AND g.PartyCode = d.PartyCode");
-    if (payables) match += QStringLiteral(" AND g.VendorInvNo IS d.VendorInvNo");
-    QStringList types;
-    for (int t : documents::invoiceRowTypes(table)) types << QString::number(t);
-    QString sql =
+    const QList<int> listedTypes = documents::invoiceRowTypes(table);
+    // One pass over the year's open-item rows with their headers' marks and
+    // their parties: the invoices' sums and the rows to list come from it.
+    const QString sql =
         QStringLiteral(
-            "SELECT d.TranNo, d.DocNo, %1 d.TranDate, d.PartyCode, a.AccName, %2 t.Posted, t.Cancel, g.TrA, g.Pay, "
-            "CAST(ROUND(julianday(?) - julianday(date(d.TranDate))) AS INTEGER) FROM %3 d "
-            "JOIN Transactions t ON t.TranNo = d.TranNo "
-            "JOIN (SELECT %4, %5 AS TrA, %6 AS Pay FROM %3 x JOIN Transactions y ON y.TranNo = x.TranNo "
-            "WHERE y.Posted <> 0 AND y.Cancel = 0 AND x.FYID = ? AND x.CompanyID = ? GROUP BY %9) g ON %7 "
-            "JOIN AccLevel3 a ON a.AccCode = d.PartyCode "
-            "WHERE d.TranType IN (%8) AND d.FYID = ? AND d.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
-            "AND g.TrA - g.Pay > 0")
+            "SELECT d.TranNo, d.DocNo, %1 d.TranDate, d.PartyCode, a.AccName, %2 t.Posted, t.Cancel, %3, %4, "
+            "d.TranType, a.AccCode FROM %5 d JOIN Transactions t ON t.TranNo = d.TranNo "
+            "LEFT JOIN AccLevel3 a ON a.AccCode = d.PartyCode "
+            "WHERE d.FYID = ? AND d.CompanyID = ?")
             .arg(payables ? QStringLiteral("d.VendorInvNo,") : QString(),
-                 payables ? QString() : QStringLiteral("a.EmpID,"), name, key,
-                 db::Decimal::exactSumSql(QStringLiteral("x.TrAmount")),
-                 db::Decimal::exactSumSql(QStringLiteral("x.TotPayment")), match, types.join(','), groupBy);
-    QVector<QVariant> binds{today.toString(Qt::ISODate), fyid, companyId, fyid, companyId};
-    if (choice.partyCode.isValid()) {
-        sql += QStringLiteral(" AND d.PartyCode = ?");
-        binds << choice.partyCode;
+                 payables ? QString() : QStringLiteral("a.EmpID,"),
+                 QStringLiteral("CAST(ROUND(COALESCE(d.TrAmount, 0) * 10000) AS INTEGER)"),
+                 QStringLiteral("CAST(ROUND(COALESCE(d.TotPayment, 0) * 10000) AS INTEGER)"), name);
+    const int fixed = 8;  // the fields before the amounts
+    const int posted = fixed - 2, cancel = fixed - 1, dateAt = payables ? 3 : 2, partyAt = dateAt + 1;
+    struct Row {
+        QVector<QVariant> fields;
+        InvoiceKey key;
+        bool listed;
+    };
+    QVector<Row> rows;
+    QHash<InvoiceKey, Sums> sums;
+    QSqlQuery q = db::exec(db, sql, {fyid, companyId});
+    while (q.next()) {
+        const bool counted = q.value(posted).toLongLong() != 0 && q.value(cancel).toLongLong() == 0;
+        const QVariant docNo = q.value(1), date = q.value(dateAt), party = q.value(partyAt);
+        // Rows missing a part of the key belong to no invoice.
+        if (docNo.isNull() || date.isNull() || party.isNull()) continue;
+        const QVariant vendorInv = payables ? q.value(2) : QVariant();
+        InvoiceKey key{docNo.toLongLong(), date.toString(), party.toLongLong(),
+                       vendorInv.isNull() ? QString() : asciiFolded(vendorInv.toString()), vendorInv.isNull()};
+        if (counted) {
+            Sums& s = sums[key];
+            s.amount += q.value(fixed).toLongLong();
+            s.paid += q.value(fixed + 1).toLongLong();
+        }
+        const bool listed = counted && listedTypes.contains(q.value(fixed + 2).toInt()) && !q.value(fixed + 3).isNull();
+        if (!listed) continue;
+        if (choice.partyCode.isValid() && key.party != choice.partyCode.toLongLong()) continue;
+        if (!payables && choice.employee.isValid() &&
+            (q.value(fixed - 3).isNull() || q.value(fixed - 3).toLongLong() != choice.employee.toLongLong()))
+            continue;
+        Row r{{}, std::move(key), true};
+        for (int i = 0; i < fixed; ++i) r.fields << q.value(i);
+        rows.append(std::move(r));
     }
-    if (!payables && choice.employee.isValid()) {
-        sql += QStringLiteral(" AND a.EmpID = ?");
-        binds << choice.employee;
-    }
-    sql += payables ? QStringLiteral(" ORDER BY d.TranDate, d.VendorInvNo") : QStringLiteral(" ORDER BY d.TranDate, d.DocNo");
+    // By date, then serial (the vendor's number for bills), as read for ties.
+    std::stable_sort(rows.begin(), rows.end(), [payables](const Row& x, const Row& y) {
+        if (x.key.date != y.key.date) return x.key.date < y.key.date;
+        if (payables) {
+            if (x.key.noVendorInv != y.key.noVendorInv) return x.key.noVendorInv;
+            return x.key.vendorInv < y.key.vendorInv;
+        }
+        return x.key.docNo < y.key.docNo;
+    });
 
     QStringList columns{"TranNo", "DocNo"};
     if (payables) columns << "VendorInvNo";
@@ -58,15 +113,15 @@ AgingResult loadAging(const QSqlDatabase& db, int fyid, int companyId, documents
             << "1120Days" << "2130Days" << "Above30Days" << "030Days" << "3160Days" << "6190Days" << "Above90Days";
     AgingResult out;
     out.rows = platform::ReportRows(columns);
-    QSqlQuery q = db::exec(db, sql, binds);
-    const int fixed = 8;  // the fields before the sums
-    while (q.next()) {
-        QVector<QVariant> row;
-        for (int i = 0; i < fixed; ++i) row << q.value(i);
-        const db::Decimal amount = db::Decimal::fromSqlSum(q.value(fixed));
-        const db::Decimal paid = db::Decimal::fromSqlSum(q.value(fixed + 1));
+    for (Row& r : rows) {
+        const Sums g = sums.value(r.key);
+        if (g.amount - g.paid <= 0) continue;
+        QVector<QVariant> row = std::move(r.fields);
+        const db::Decimal amount = db::Decimal::fromRaw(g.amount);
+        const db::Decimal paid = db::Decimal::fromRaw(g.paid);
         const db::Decimal balance = amount - paid;
-        const qint64 days = q.value(fixed + 2).toLongLong();
+        const QDate day = QDate::fromString(r.key.date.left(10), Qt::ISODate);
+        const qint64 days = day.isValid() ? day.daysTo(today) : 0;
         row << amount.toString(4) << paid.toString(4) << balance.toString(4) << days;
         const int b10 = agingBucket(days, 10), b30 = agingBucket(days, 30);
         for (int i = 0; i < 4; ++i) row << (i == b10 ? balance.toString(4) : QString());

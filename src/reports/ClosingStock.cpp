@@ -2,8 +2,10 @@
 
 #include "admin/YearDocuments.h"
 #include "db/Connection.h"
+#include "db/KeptTotals.h"
 #include "session/LoginState.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace reports {
@@ -14,28 +16,58 @@ constexpr int kCreditAccount = 50001006;
 }  // namespace
 
 QString closingStockSql() {
-    return QStringLiteral("SELECT %1 AS QtyIn, %2 AS QtyOut, i.ValuationCost2 "
-                       // The year's headers and their stock lines both come from covering indexes.
-                       "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
-                       "JOIN StockLevel3 i ON i.ItemCode = f.ItemCode "
-                       "WHERE t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
-                       "AND COALESCE(t.InvLedger, 0) = 0 AND t.TranDate < ? "
-                       "AND COALESCE(i.CatID, '') <> 'Service' COLLATE NOCASE "
-                       "GROUP BY f.ItemCode")
-            .arg(db::Decimal::exactSumSql(QStringLiteral("f.StockIn")),
-                 db::Decimal::exactSumSql(QStringLiteral("f.StockOut")));
+    // The kept stock totals of whole months, item by item as the chart knows it.
+    return QStringLiteral("SELECT i.ItemCode, SUM(k.StockIn), SUM(k.StockOut), i.ValuationCost2 "
+                          "FROM StockTotals k JOIN StockLevel3 i ON i.ItemCode = k.ItemCode "
+                          "WHERE k.CompanyID = ? AND k.FYID = ? AND k.Posted = 1 AND k.Cancel = 0 AND k.InvLedger = 0 "
+                          "AND k.Period < ? AND COALESCE(i.CatID, '') <> 'Service' COLLATE NOCASE "
+                          "GROUP BY i.ItemCode");
 }
+
+namespace {
+
+// The same from the stock lines of part of a month; binds: year, company,
+// the first day, the day after the last.
+QString stockLinesSql() {
+    return QStringLiteral("SELECT i.ItemCode, %1, %2, i.ValuationCost2 "
+                          "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
+                          "JOIN StockLevel3 i ON i.ItemCode = f.ItemCode "
+                          "WHERE t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
+                          "AND COALESCE(t.InvLedger, 0) = 0 AND t.TranDate >= ? AND t.TranDate < ? "
+                          "AND COALESCE(i.CatID, '') <> 'Service' COLLATE NOCASE "
+                          "GROUP BY i.ItemCode")
+        .arg(db::Decimal::exactSumSql(QStringLiteral("f.StockIn")),
+             db::Decimal::exactSumSql(QStringLiteral("f.StockOut")));
+}
+
+struct Held {
+    qint64 quantity = 0;  // ten-thousandths
+    QVariant cost;
+};
+
+}  // namespace
 
 db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, const QDate& upTo) {
     // Whole days: a date stored with a time still counts on its day.
-    QSqlQuery q = db::exec(
-        db, closingStockSql(),
-        {fyid, companyId, upTo.addDays(1).toString(Qt::ISODate)});
-    db::Decimal total;
-    while (q.next()) {
-        const db::Decimal quantity = db::Decimal::fromSqlSum(q.value(0)) - db::Decimal::fromSqlSum(q.value(1));
-        total += quantity * db::Decimal::fromVariant(q.value(2));
+    const db::MonthSplit split = db::splitAtMonth(upTo.addDays(1));
+    QHash<QString, Held> held;
+    const auto add = [&held](QSqlQuery& q, int sign) {
+        while (q.next()) {
+            Held& h = held[q.value(0).toString()];
+            h.quantity += sign * (q.value(1).toLongLong() - q.value(2).toLongLong());
+            h.cost = q.value(3);
+        }
+    };
+    QSqlQuery kept = db::exec(db, closingStockSql(), {companyId, fyid, split.keptBefore});
+    add(kept, 1);
+    if (split.linesFrom.isValid()) {
+        QSqlQuery lines = db::exec(db, stockLinesSql(),
+                                   {fyid, companyId, split.linesFrom.toString(Qt::ISODate),
+                                    split.linesTo.toString(Qt::ISODate)});
+        add(lines, split.sign);
     }
+    db::Decimal total;
+    for (const Held& h : std::as_const(held)) total += db::Decimal::fromRaw(h.quantity) * db::Decimal::fromVariant(h.cost);
     return total;
 }
 

@@ -8,8 +8,8 @@
 // reports: dated on their end date, its two lines carry the stock in hand.
 namespace reports {
 
-// The quantities in and out per stocked item with its cost; binds: year,
-// company, the day after the last day counted.
+// The kept quantities in and out of whole months per stocked item with its
+// cost; binds: company, year, the month before which they count ("YYYY-MM").
 QString closingStockSql();
 
 // The value of the stock in hand on a day: over the stock lines of posted,

@@ -307,6 +307,7 @@ void ReportWindow::buildFilters(QWidget* host) {
         } else {
             auto* picker = new QComboBox(host);
             picker->setObjectName(spec.pickerName);
+            picker->setMinimumWidth(150);
             f = filters_->add(spec.kind, box, picker, view, print);
             try {
                 f->setEntries(filterEntries(spec.kind, db, spec.partyType));

@@ -1,7 +1,7 @@
 #include "reports/Statements.h"
 
 #include "session/WeightedCosts.h"
-#include "db/AccountTotals.h"
+#include "db/KeptTotals.h"
 #include "db/Connection.h"
 #include "db/Format.h"
 #include "reports/ClosingStock.h"

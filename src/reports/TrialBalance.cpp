@@ -1,6 +1,6 @@
 #include "reports/TrialBalance.h"
 
-#include "db/AccountTotals.h"
+#include "db/KeptTotals.h"
 #include "db/Connection.h"
 #include "db/Format.h"
 #include "reports/AccountLedger.h"

@@ -1,3 +1,5 @@
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -46,6 +48,36 @@ TEST_F(FinancialYearsWindow, OpensOnTheFirstYearInAbbreviationOrder) {
     emit w.FYList->itemClicked(w.FYList->item(1));
     EXPECT_EQ(w.FID->text(), QString::number(firstYear()));
     EXPECT_TRUE(w.FYList->isEnabled());  // choosing a year is no change
+}
+
+TEST_F(FinancialYearsWindow, UpAndDownStepThePartOfTheDateUnderTheCursor) {
+    addYear(2, "2009-07-01", "2010-06-30", "2009-10");
+    platform::ScriptedMessages boxes;
+    admin::FinancialYears w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QDateEdit* box = w.FYDate[0];
+    ASSERT_EQ(box->date(), QDate(2009, 7, 1));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);  // the whole date selected: its first part, the day
+    EXPECT_EQ(box->date(), QDate(2009, 7, 2));
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(box, Qt::Key_Right);  // inside the month
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(box->date(), QDate(2009, 8, 2));
+    QTest::keyClick(box, Qt::Key_End);  // the year
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->date(), QDate(2008, 8, 2));
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->date(), QDate(2008, 8, 1));
+    // A date typed and not yet left is taken first, then stepped.
+    box->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(box, "15-03-2009");
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(box->date(), QDate(2010, 3, 15));
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 struct NewYear {

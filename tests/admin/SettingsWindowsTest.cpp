@@ -118,6 +118,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Movement{"Stored14BothGroups", 14, 0, 0, {"InvIn_2", "InvOut_3"}, 23, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SettingsWindows, ANewDatabaseMovesStockByPurchaseBillsAndSaleInvoices) {
+    const session::LoginState& s = session::loginState();
+    EXPECT_EQ(s.InvPB, 0);
+    EXPECT_EQ(s.InvSI, 0);
+    EXPECT_EQ(s.InvIGP, 1);
+    EXPECT_EQ(s.InvOGP, 1);
+    EXPECT_EQ(s.InvDC, 1);
+    admin::InventorySettings w;
+    w.show();
+    EXPECT_TRUE(w.InvIn[2]->isChecked());
+    EXPECT_TRUE(w.InvOut[3]->isChecked());
+}
+
 TEST_F(SettingsWindows, StockMovementCancelLeavesRowAndFlags) {
     const QStringList before = dumpAllRows(conn);
     const session::LoginState s = session::loginState();

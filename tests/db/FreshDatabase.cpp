@@ -75,33 +75,47 @@ int countRows(const QSqlDatabase& db, const QString& table, const QString& where
 }
 
 namespace {
-QStringList totalRows(const QSqlDatabase& db, const QString& sql) {
+QStringList totalRows(const QSqlDatabase& db, const QString& sql, int columns) {
     QStringList out;
     QSqlQuery q = db::exec(db, sql);
     while (q.next()) {
         QStringList cells;
-        for (int i = 0; i < 9; ++i) cells << q.value(i).toString();
+        for (int i = 0; i < columns; ++i) cells << q.value(i).toString();
         out << cells.join(QLatin1Char('|'));
     }
+    return out;
+}
+
+QStringList compared(const QString& what, const QStringList& kept, const QStringList& lines) {
+    QStringList out;
+    for (const QString& row : kept)
+        if (!lines.contains(row)) out << what + QStringLiteral(" kept only: ") + row;
+    for (const QString& row : lines)
+        if (!kept.contains(row)) out << what + QStringLiteral(" lines only: ") + row;
     return out;
 }
 }  // namespace
 
 QStringList keptTotalsDisagreements(const QSqlDatabase& db) {
-    const QStringList kept = totalRows(
-        db, QStringLiteral("SELECT CompanyID, FYID, Posted, Cancel, Period, AccCode, Debit, Credit, Lines "
-                           "FROM AccountTotals ORDER BY 1, 2, 3, 4, 5, 6"));
-    const QStringList lines = totalRows(
-        db, QStringLiteral(
-                "SELECT t.CompanyID, t.FYID, t.Posted, t.Cancel, substr(t.TranDate, 1, 7), COALESCE(s.AccCode, 0), "
-                "SUM(CAST(ROUND(COALESCE(s.Debit, 0) * 10000) AS INTEGER)), "
-                "SUM(CAST(ROUND(COALESCE(s.Credit, 0) * 10000) AS INTEGER)), COUNT(*) "
-                "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
-                "GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 5, 6"));
-    QStringList out;
-    for (const QString& row : kept)
-        if (!lines.contains(row)) out << QStringLiteral("kept only: ") + row;
-    for (const QString& row : lines)
-        if (!kept.contains(row)) out << QStringLiteral("lines only: ") + row;
+    const QString units = QStringLiteral("SUM(CAST(ROUND(COALESCE(s.%1, 0) * 10000) AS INTEGER))");
+    QStringList out = compared(
+        QStringLiteral("ledger"),
+        totalRows(db, QStringLiteral("SELECT CompanyID, FYID, Posted, Cancel, Period, AccCode, Debit, Credit, Lines "
+                                     "FROM AccountTotals ORDER BY 1, 2, 3, 4, 5, 6"), 9),
+        totalRows(db, QStringLiteral("SELECT t.CompanyID, t.FYID, t.Posted, t.Cancel, substr(t.TranDate, 1, 7), "
+                                     "COALESCE(s.AccCode, 0), %1, %2, COUNT(*) "
+                                     "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
+                                     "GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 5, 6")
+                          .arg(units.arg("Debit"), units.arg("Credit")), 9));
+    // Item codes count without regard to case, as the chart compares them.
+    out += compared(
+        QStringLiteral("stock"),
+        totalRows(db, QStringLiteral("SELECT CompanyID, FYID, Posted, Cancel, InvLedger, Period, lower(ItemCode), "
+                                     "StockIn, StockOut, Lines FROM StockTotals ORDER BY 1, 2, 3, 4, 5, 6, 7"), 10),
+        totalRows(db, QStringLiteral("SELECT t.CompanyID, t.FYID, t.Posted, t.Cancel, t.InvLedger, substr(t.TranDate, 1, 7), "
+                                     "lower(COALESCE(s.ItemCode, '')), %1, %2, COUNT(*) "
+                                     "FROM StockFlow s JOIN Transactions t ON t.TranNo = s.TranNo "
+                                     "GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7")
+                          .arg(units.arg("StockIn"), units.arg("StockOut")), 10));
     return out;
 }

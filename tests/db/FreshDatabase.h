@@ -36,6 +36,6 @@ QStringList dumpAllRows(const QSqlDatabase& db);
 int countRows(const QSqlDatabase& db, const QString& table, const QString& where = {},
               const QVariantList& binds = {});
 
-// The kept ledger totals (AccountTotals) beside the same sums taken from the
-// ledger lines themselves, row by row; empty when the two agree exactly.
+// The kept totals (AccountTotals, StockTotals) beside the same sums taken
+// from the lines themselves, row by row; empty when they agree exactly.
 QStringList keptTotalsDisagreements(const QSqlDatabase& db);

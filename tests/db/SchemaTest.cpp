@@ -32,6 +32,8 @@ const Layout kLayouts[] = {
      "Serial:A* TranNo:W! AccCode:W AccName:T Desc:T Debit:M Credit:M Balance:M Status:T"},
     {"AccountTotals",
      "CompanyID:W! FYID:W! Posted:Y Cancel:Y Period:T! AccCode:W! Debit:W! Credit:W! Lines:W!"},
+    {"StockTotals",
+     "CompanyID:W! FYID:W! Posted:Y Cancel:Y InvLedger:Y Period:T! ItemCode:T! StockIn:W! StockOut:W! Lines:W!"},
     {"StockFlow",
      "FlowId:A* TranNo:W! Serial:W ItemCode:T ItemName:T ProductSerials:T Packing:T Packs:W "
      "PackPcs:W StockIn:M StockOut:M Unit:T Rate:M GrossAmt:M DiscRate:M DiscAmt:M ItemValue:M "

@@ -168,6 +168,7 @@ TEST_F(ShippedRows, MasterRowsTheWindowsExpect) {
     EXPECT_EQ(ids("SELECT Region1ID FROM Regions2 WHERE Region2ID = 1"), QList<int>{1});
     EXPECT_EQ(ids("SELECT SectorID FROM BizSectors"), QList<int>{1});
     EXPECT_EQ(ids("SELECT LocationID FROM StockLocation"), QList<int>{1});
+    EXPECT_EQ(ids("SELECT EmpID FROM Employees WHERE EmpName = 'General' AND Status = 0"), QList<int>{1});
     EXPECT_FALSE(value("SELECT LocationName FROM StockLocation").toString().isEmpty());
 }
 
@@ -189,7 +190,7 @@ TEST_F(ShippedRows, FiveCompaniesWithOnlyTheFirstActive) {
             "AND c.DCTM BETWEEN 300 AND 4000 AND c.SITM BETWEEN 300 AND 4000 "
             "AND c.SITMtax BETWEEN 300 AND 4000 AND c.QF IN (1, 2, 11, 12) "
             "AND c.SIF IN (1, 2, 11, 12) AND c.SIFtax IN (3, 4, 13, 14) "
-            "AND c.POF IN (1, 2) AND c.DCF IN (1, 2) AND c.StockMovement = 21 "
+            "AND c.POF IN (1, 2) AND c.DCF IN (1, 2) AND c.StockMovement = 23 "
             "AND LENGTH(c.ccode) <= 3")
             .toInt(),
         5);

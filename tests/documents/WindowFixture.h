@@ -1,10 +1,12 @@
 #pragma once
 #include "documents/DocumentFixture.h"
 
+#include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 
 #include <QPointer>
 #include <QString>
+#include <QVector>
 
 class QAbstractButton;
 class QAbstractItemView;
@@ -30,6 +32,30 @@ bool typeGridCell(QAbstractItemView* grid, int row, int column, const QString& t
 void typeAndEnter(QLineEdit* box, const QString& text);
 
 void press(QAbstractButton* button);
+
+// Types a text onto a grid's selected cell key by key, as a user does, the event loop turning
+// between the keys; then the key that ends the edit, when given.
+void typeOntoCell(QAbstractItemView* grid, int row, int column, const QString& text, Qt::Key end = Qt::Key_unknown);
+
+// Answers every message box as a user does: a real modal box comes up, takes the focus and runs
+// its own event loop until it is answered (OK, or Yes), and the window is active again after.
+// Each box is kept with whether a grid cell's editor held the focus when it came.
+class ModalMessages {
+public:
+    struct Shown {
+        platform::MessageRequest request;
+        bool overCellEditor = false;
+    };
+    ModalMessages();
+    ~ModalMessages();
+    int count() const { return int(shown_.size()); }
+    const Shown& last() const { return shown_.back(); }
+    const QVector<Shown>& shown() const { return shown_; }
+    void clear() { shown_.clear(); }
+
+private:
+    QVector<Shown> shown_;
+};
 
 }  // namespace windowtest
 

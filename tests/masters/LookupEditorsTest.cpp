@@ -27,6 +27,7 @@ protected:
 };
 
 TEST_F(LookupEditorsTest, EmployeesAreAddedEditedAndGuardedOnDelete) {
+    db::exec(conn, "DELETE FROM Employees");  // from no employee at all, the shipped one removed
     auto* w = show(new Employees);
     platform::ScriptedMessages boxes;
     EXPECT_EQ(w->windowTitle(), "Employees");

@@ -121,6 +121,20 @@ TEST_F(PartyEditorTest, ACustomerIsStoredWithEveryDetailAndReadBack) {
     EXPECT_EQ(w->EmpList->currentText(), "Kamran");
 }
 
+TEST_F(PartyEditorTest, TheFirstCustomerOfANewDatabaseIsSavedWithTheShippedRows) {
+    auto* w = show(new ModifyCustomers);
+    platform::ScriptedMessages boxes;
+    click(w->AddBttn3);
+    type(w->AccCodeTxt, "Ali & Sons");
+    for (QComboBox* c : {w->RegionList1, w->RegionList2, w->SectorList, w->EmpList}) pick(c, "General");
+    click(w->SaveBttn3);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const auto row = readAccount(conn, 12001002);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->accName, "Ali & Sons");
+    EXPECT_EQ(row->empId, 1);
+}
+
 TEST_F(PartyEditorTest, VendorsRewriteTheirFixedLinksAndWordTheirRefusals) {
     db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, \"Default\", EmpID, SectorID, "
                    "Region1ID, Region2ID, CreditLimit) VALUES (21001002, 'Rafiq Steel', 210, 21001, 0, 4, 2, 3, 5, NULL)");

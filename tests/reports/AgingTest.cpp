@@ -30,7 +30,7 @@ class AgingTest : public LedgerFixture {
 protected:
     void SetUp() override {
         LedgerFixture::SetUp();
-        db::exec(conn, "INSERT INTO Employees (EmpID, EmpName, Department) VALUES (1, 'Asad', 'Sales')");
+        db::exec(conn, "INSERT OR REPLACE INTO Employees (EmpID, EmpName, Department) VALUES (1, 'Asad', 'Sales')");
         addAccount(12001002, "Ali Stores");
         addAccount(12001003, "Bano Mart");
         addAccount(21001002, "Supplier One");

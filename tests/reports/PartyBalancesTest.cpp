@@ -30,7 +30,7 @@ class PartyBalancesTest : public LedgerFixture {
 protected:
     void SetUp() override {
         LedgerFixture::SetUp();
-        db::exec(conn, "INSERT INTO Employees (EmpID, EmpName, Department) VALUES (1, 'Asad', 'Sales')");
+        db::exec(conn, "INSERT OR REPLACE INTO Employees (EmpID, EmpName, Department) VALUES (1, 'Asad', 'Sales')");
         db::exec(conn, "INSERT INTO Employees (EmpID, EmpName) VALUES (2, 'Bina')");
         db::exec(conn, "INSERT INTO Regions1 (Region1ID, Region1Name) VALUES (901, 'North'), (902, 'South')");
         db::exec(conn, "INSERT INTO Regions2 (Region2ID, Region2Name, Region1ID) VALUES (905, 'Hills', 901)");

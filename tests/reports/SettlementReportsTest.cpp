@@ -2,13 +2,27 @@
 // vendor's bills and payment, read in every settlement report, in the
 // receipts and payments reports, the aging and the party balances.
 #include "documents/DocumentFixture.h"
+#include "documents/WindowFixture.h"
+#include "PdfText.h"
 
 #include "db/Connection.h"
 #include "documents/common/SettlementLedger.h"
 #include "reports/Aging.h"
 #include "reports/PartyBalances.h"
 #include "reports/SettlementReports.h"
+#include "reports/SettlementWindows.h"
+#include "platform/MessageBox.h"
+#include "platform/ReportEngine.h"
+#include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 using db::Decimal;
 using documents::AgingTable;
@@ -283,6 +297,140 @@ TEST_F(SettlementReportsTest, TheReceiptsAndPaymentsReportsListTheVouchers) {
     ASSERT_EQ(p.rowCount(), 1);
     EXPECT_EQ(p.value(0, "TranNo").toLongLong(), pay);
     EXPECT_EQ(amount(p, 0, "Received"), "150.00");
+}
+
+// ---- the windows
+
+class SettlementWindowsTest : public SettlementReportsTest {
+protected:
+    void SetUp() override {
+        SettlementReportsTest::SetUp();
+        reports::registerSettlementWindows();
+        session::loginState().CurrencySymbol = "Rs.";
+        session::loginState().BizName = "Dellory Traders";
+    }
+    void TearDown() override {
+        delete win.data();
+        SettlementReportsTest::TearDown();
+    }
+    template <class W = reports::ReportWindow>
+    W* open(const char* name) {
+        win = qobject_cast<reports::ReportWindow*>(
+            platform::WindowRegistry::instance().open(QString::fromLatin1(name), platform::WindowMode::Child));
+        if (win) windowtest::showActive(win);
+        return qobject_cast<W*>(win.data());
+    }
+    QStringList gridColumn(QTableView* grid, int c) {
+        QStringList out;
+        for (int r = 0; r < grid->model()->rowCount(); ++r) out << grid->model()->index(r, c).data().toString();
+        return out;
+    }
+    QString box(const char* name) { return win->control<QLineEdit>(QString::fromLatin1(name))->text(); }
+    QString printed() {
+        QString text;
+        platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+        QTest::mouseClick(win->printButton(), Qt::LeftButton);
+        return text;
+    }
+    QPointer<reports::ReportWindow> win;
+};
+
+TEST_F(SettlementWindowsTest, TheCustomerWiseWindowShowsFiltersAndPrintsTheSums) {
+    ASSERT_TRUE(open("SaleActivityReportParty"));
+    EXPECT_EQ(win->windowTitle(), "Sale Activity Report - Customer Wise");
+    EXPECT_EQ(gridColumn(win->grid(), 0), (QStringList{"Northern Traders", "Southern Stores"}));
+    EXPECT_EQ(gridColumn(win->grid(), 11), (QStringList{"750.00", "80.00"}));
+    EXPECT_EQ(box("BalTxt"), "830.00");
+    EXPECT_EQ(box("InvTxt"), "1580.00");
+    EXPECT_EQ(win->control<QLabel>("MLbl")->text(), "Totals Rs.");
+
+    platform::ScriptedMessages boxes;
+    auto* typeBox = win->control<QCheckBox>("SelectionOpt_2");
+    QTest::mouseClick(typeBox, Qt::LeftButton, {}, QPoint(5, typeBox->height() / 2));
+    ASSERT_TRUE(typeBox->isChecked());
+    win->control<QComboBox>("SubList")->setEditText("Nobody's type");
+    QTest::mouseClick(win->viewButton(), Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Select a valid customer type to view report");
+    EXPECT_EQ(boxes.last().title, "Invalid Customer Type");
+    QTest::mouseClick(typeBox, Qt::LeftButton, {}, QPoint(5, typeBox->height() / 2));
+
+    const QString text = printed();
+    EXPECT_TRUE(text.contains("Sale Activity Report - Party Wise")) << text.toStdString();
+    EXPECT_TRUE(text.contains("For The Period Ended On"));
+    EXPECT_TRUE(text.contains("Northern Traders"));
+    EXPECT_TRUE(text.contains("1,580.00"));
+    EXPECT_TRUE(text.contains("Printed By:"));
+}
+
+TEST_F(SettlementWindowsTest, TheReceiptsWindowTotalsTheVouchersAndGuardsTheirWindows) {
+    ASSERT_TRUE(open("ReceiptReport"));
+    EXPECT_EQ(gridColumn(win->grid(), 1), (QStringList{"BR 1", "CR 1", "BR 2"}));
+    EXPECT_EQ(box("TRec"), "648.00");
+    EXPECT_EQ(box("TWH"), "12.00");
+    EXPECT_EQ(box("TDis"), "10.00");
+    const QString text = printed();
+    EXPECT_TRUE(text.contains("Receipts Report")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Total Rs."));
+    EXPECT_TRUE(text.contains("648.00"));
+
+    addOperator(2, "Clerk");
+    login(2);
+    withhold(104, 2);
+    platform::ScriptedMessages boxes;
+    win->setCurrentLine(0);
+    EXPECT_EQ(win->LTranNo->text(), QString::number(recA));
+    EXPECT_EQ(win->drillDown(), documents::DrillDownOutcome::Refused);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Not Allowed");
+}
+
+TEST_F(SettlementWindowsTest, TheInvoiceWiseWindowShowsTheRowsOfTheInvoiceOnTheCurrentLine) {
+    auto* w = open<reports::InvoiceSettlementWindow>("SaleActivityReportInvoice");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(gridColumn(w->grid(), 0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(gridColumn(w->grid(), 11), (QStringList{"350.00", "400.00", "80.00"}));
+    EXPECT_EQ(box("BalTxt"), "830.00");
+    EXPECT_EQ(gridColumn(w->DetailGrid2, 0).size(), 4);
+    EXPECT_EQ(box("InvTxt2"), "1000.00");
+    EXPECT_EQ(box("RecTxt2"), "488.00");
+    EXPECT_EQ(box("RetTxt2"), "150.00");
+    EXPECT_EQ(w->LTranType->text(), "31");  // the drill-down follows the detail grid
+    w->grid()->setCurrentIndex(w->grid()->model()->index(1, 0));
+    EXPECT_EQ(gridColumn(w->DetailGrid2, 3), (QStringList{"500.00", "0.00"}));
+    EXPECT_EQ(box("DisTxt2"), "10.00");
+    w->setDetailLine(1);
+    EXPECT_EQ(w->LTranNo->text(), QString::number(recB));
+    EXPECT_EQ(w->LTranType->text(), "39");
+
+    // The customer filter narrows the invoices; the print shows them.
+    auto* party = w->control<QCheckBox>("SelectionOpt_0");
+    QTest::mouseClick(party, Qt::LeftButton, {}, QPoint(5, party->height() / 2));
+    QLineEdit* code = w->control<QLineEdit>("ACodeTxt");
+    code->setFocus();
+    QTest::keyClicks(code, QString::number(kOtherCustomer));
+    EXPECT_EQ(w->control<QLineEdit>("Acc")->text(), "Southern Stores");
+    const QString text = printed();
+    EXPECT_EQ(gridColumn(w->grid(), 0), QStringList{"3"});
+    EXPECT_TRUE(text.contains("Sale Activity Report - Invoice Wise")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Southern Stores"));
+    EXPECT_FALSE(text.contains("Northern Traders"));
+}
+
+TEST_F(SettlementWindowsTest, TheVendorWindowsListBillsAndPayments) {
+    auto* w = open<reports::InvoiceSettlementWindow>("PurchaseActivityReportInvoice");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(gridColumn(w->grid(), 0), (QStringList{"10", "9"}));
+    w->grid()->setCurrentIndex(w->grid()->model()->index(1, 0));
+    EXPECT_EQ(gridColumn(w->DetailGrid2, 1), (QStringList{"1", "1"}));
+    EXPECT_EQ(box("RecTxt2"), "150.00");
+    delete win.data();
+    ASSERT_TRUE(open("PurchaseActivityReportParty"));
+    EXPECT_EQ(gridColumn(win->grid(), 1), (QStringList{"", "Asad"}));
+    EXPECT_EQ(box("BalTxt"), "500.00");
+    delete win.data();
+    ASSERT_TRUE(open("PaymentReport"));
+    EXPECT_EQ(gridColumn(win->grid(), 5), QStringList{"150.00"});
 }
 
 }  // namespace

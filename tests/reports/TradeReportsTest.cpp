@@ -1,4 +1,6 @@
 #include "reports/TradeReports.h"
+#include "reports/TrialBalance.h"
+#include "db/Format.h"
 
 #include "app/WindowCatalog.h"
 
@@ -39,7 +41,7 @@ protected:
         s.BizAdd = "12 Mall Road";
         s.BizGST = "S.T. Reg. No. 11-22";
         s.BizNTN = "N.T.N. 777";
-        db::exec(conn, "INSERT INTO Employees (EmpID, EmpName, Department) VALUES (1, 'Asad', 'Sales')");
+        db::exec(conn, "INSERT OR REPLACE INTO Employees (EmpID, EmpName, Department) VALUES (1, 'Asad', 'Sales')");
         db::exec(conn, "INSERT INTO Employees (EmpID, EmpName) VALUES (2, 'Bina')");
         db::exec(conn, "INSERT INTO Regions1 (Region1ID, Region1Name) VALUES (901, 'North'), (902, 'South')");
         db::exec(conn, "INSERT INTO Regions2 (Region2ID, Region2Name, Region1ID) VALUES (905, 'Hills', 901)");
@@ -434,6 +436,48 @@ TEST_F(TradeReportsTest, TheSaleRegisterListsEveryLineAndAgreesWithTheDocuments)
                              "A4=Date", "B4=Invoice No", "K4=G.S.T. Rate %", "F5=Widget", "G8=-1", "J8=-100", "K8=17",
                              "L8=-17", "M8=-119", "J11=2644.56", "L11=362.88", "M11=3005.44"})
         EXPECT_TRUE(c.contains(want)) << want << "\n" << c.join('\n').toStdString();
+}
+
+TEST_F(TradeReportsTest, TheSaleRegisterAgreesWithTheTrialBalancesSalesTax) {
+    // The only entries on the sales tax account: the listed sales' own.
+    addLine(s1, 22001002, "Sales Tax Payable", QVariant(), 170.0);
+    addLine(s3, 22001002, "Sales Tax Payable", 17.0, QVariant());
+    addLine(s7, 22001002, "Sales Tax Payable", QVariant(), 209.88);
+    reports::AccountSelection tax;
+    tax.scope = reports::AccountScope::Range;
+    tax.codeFrom = tax.codeTo = 22001002;
+    const QDate from(2030, 8, 1), to(2030, 9, 30);
+    const reports::TrialBalanceResult tb = reports::computeTrialBalance(conn, fy, 1, tax, from, to);
+    ASSERT_EQ(tb.six.rowCount(), 1);
+    const db::Decimal owed = db::Decimal::fromVariant(tb.six.value(0, "Credits")) -
+                             db::Decimal::fromVariant(tb.six.value(0, "Debits"));
+    ReportWindow w(reports::saleRegisterConfig());
+    w.selectionOpt(3)->click();
+    w.periodDate(0)->setDate(from);
+    w.periodDate(1)->setDate(to);
+    QTest::mouseClick(w.viewButton(), Qt::LeftButton);
+    EXPECT_EQ(db::formatNumber(owed, "#,##0.00; (#,##0.00)"), total(w, "TGST"));
+    // Screen, print and sheet give the same totals.
+    const QString text = printed(w);
+    EXPECT_TRUE(text.contains("For The Period From August 01, 2030 To September 30, 2030")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Net Total Rs. " + total(w, "TEx") + " " + total(w, "TGST") + " " + total(w, "TIn")))
+        << text.toStdString();
+    const QStringList c = exported(w);
+    EXPECT_TRUE(c.contains("A2=For The Period From  August 01, 2030  To  September 30, 2030")) << c.join('\n').toStdString();
+    EXPECT_TRUE(c.contains("L11=" + owed.toString())) << c.join('\n').toStdString();
+}
+
+TEST_F(TradeReportsTest, ALineOpensItsDocumentAfterTheTypesRight) {
+    db::exec(conn, "INSERT INTO Users (UserID, UserName, Password) VALUES (3, 'Clerk', '')");
+    loginAs(3, 1, fy);
+    withhold(100, 3);
+    ReportWindow w(reports::saleReportConfig());
+    w.setCurrentLine(2);
+    ASSERT_EQ(w.LTranType->text(), "35");
+    platform::ScriptedMessages boxes;
+    EXPECT_EQ(w.drillDown(), documents::DrillDownOutcome::Refused);
+    EXPECT_EQ(boxes.last().title, "Not Allowed");
+    EXPECT_TRUE(boxes.last().text.startsWith("You do not have access to ")) << boxes.last().text.toStdString();
 }
 
 TEST_F(TradeReportsTest, ThePurchaseRegisterKeepsTheVendorMissingFromTheChart) {

@@ -134,10 +134,9 @@ bool SettlementModel::removeRows(int row, int count, const QModelIndex& parent) 
 // ---- grid
 
 SettlementGrid::SettlementGrid(const SettlementVoucherConfig& config, QWidget* parent)
-    : QTableView(parent), config_(config), model_(new SettlementModel(config, this)) {
+    : CellGrid(parent), config_(config), model_(new SettlementModel(config, this)) {
     setModel(model_);
-    setItemDelegate(new CellKeyDelegate(this, [this](QWidget* w, QKeyEvent* e) { return editorKey(w, e); }));
-    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    installCellEditing();
     setSelectionMode(ContiguousSelection);
     setTabKeyNavigation(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -150,30 +149,16 @@ SettlementGrid::SettlementGrid(const SettlementVoucherConfig& config, QWidget* p
     }
 }
 
-void SettlementGrid::commitPendingEdit() {
-    if (state() != EditingState) return;
-    if (QWidget* ed = indexWidget(currentIndex())) {
-        commitData(ed);
-        closeEditor(ed, QAbstractItemDelegate::NoHint);
-    }
-}
-
 void SettlementGrid::unbind() {
-    if (state() == EditingState)
-        if (QWidget* ed = indexWidget(currentIndex())) closeEditor(ed, QAbstractItemDelegate::NoHint);
+    dropPendingEdit();
     model_->setRows(nullptr);
 }
 
-bool SettlementGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    const bool begins = trigger == AllEditTriggers || (editTriggers() & trigger);
-    if (begins && index.isValid() && model_->rows() && !indexWidget(index)) {
-        const CellGate g = settlementCellGate(config_, (*model_->rows())[index.row()], col(index.column()));
-        if (!g.allowed) {
-            if (!g.text.isEmpty()) platform::inform(this, g.text, g.title);
-            return false;
-        }
-    }
-    return QTableView::edit(index, trigger, event);
+bool SettlementGrid::editAllowed(const QModelIndex& index) {
+    if (!model_->rows()) return true;
+    const CellGate g = settlementCellGate(config_, (*model_->rows())[index.row()], col(index.column()));
+    if (!g.allowed && !g.text.isEmpty()) refuse(g.text, g.title);
+    return g.allowed;
 }
 
 void SettlementGrid::moveToNextCell() {
@@ -215,33 +200,31 @@ void SettlementGrid::keyPressEvent(QKeyEvent* event) {
         break;
     default: break;
     }
-    QTableView::keyPressEvent(event);
+    CellGrid::keyPressEvent(event);
 }
 
 void SettlementGrid::focusInEvent(QFocusEvent* event) {
-    QTableView::focusInEvent(event);
+    CellGrid::focusInEvent(event);
     emit focusMoved(true);
 }
 
 void SettlementGrid::focusOutEvent(QFocusEvent* event) {
-    QTableView::focusOutEvent(event);
+    CellGrid::focusOutEvent(event);
     emit focusMoved(false);
 }
 
 bool SettlementGrid::editorKey(QWidget* editor, QKeyEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* line = qobject_cast<QLineEdit*>(editor);
-    const QModelIndex cur = currentIndex();
     switch (event->key()) {
     case Qt::Key_Enter:
     case Qt::Key_Return: {
-        const bool ok = line ? model_->setData(cur, line->text()) : true;
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-        if (ok) moveToNextCell();
+        // The editor closes first; a message the value raises comes after.
+        if (finishEdit(editor, line != nullptr)) moveToNextCell();
         return true;
     }
     case Qt::Key_F4:
-        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        finishEdit(editor, false);
         emit pendingListWanted();
         return true;
     default: return false;

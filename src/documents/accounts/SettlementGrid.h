@@ -1,8 +1,8 @@
 #pragma once
 #include "documents/accounts/SettlementRules.h"
+#include "documents/common/GridSupport.h"
 
 #include <QAbstractTableModel>
-#include <QTableView>
 
 #include <functional>
 
@@ -46,12 +46,11 @@ private:
 // The grid in which a voucher's invoices or bills are settled: gates before
 // an edit (with their messages), Enter to the next cell, Esc for the totals,
 // F4 for the pending list.
-class SettlementGrid : public QTableView {
+class SettlementGrid : public CellGrid {
     Q_OBJECT
 public:
     SettlementGrid(const SettlementVoucherConfig& config, QWidget* parent = nullptr);
     SettlementModel* rowsModel() const { return model_; }
-    void commitPendingEdit();
     void unbind();
 
 signals:
@@ -60,14 +59,14 @@ signals:
     void focusMoved(bool in);
 
 protected:
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool editAllowed(const QModelIndex& index) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyboardSearch(const QString&) override {}
 
 private:
-    bool editorKey(QWidget* editor, QKeyEvent* event);
+    bool editorKey(QWidget* editor, QKeyEvent* event) override;
     void moveToNextCell();
 
     const SettlementVoucherConfig& config_;

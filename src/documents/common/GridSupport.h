@@ -1,29 +1,90 @@
 #pragma once
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 #include <functional>
 
 class QAbstractItemModel;
 class QKeyEvent;
-class QTableView;
 
 namespace documents {
 
 // Edits a line grid's cells with a frameless line edit and hands the editor's key presses and
-// releases to the grid first; a key the grid takes goes no further.
+// releases to the grid first; a key the grid takes goes no further. A closed editor goes when
+// the grid lets it (keep: true when the grid holds on to it and deletes it itself).
 class CellKeyDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using KeyHandler = std::function<bool(QWidget* editor, QKeyEvent* event)>;
-    CellKeyDelegate(QObject* parent, KeyHandler keys);
+    using KeepHandler = std::function<bool(QWidget* editor)>;
+    CellKeyDelegate(QObject* parent, KeyHandler keys, KeepHandler keep = {});
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     KeyHandler keys_;
+    KeepHandler keep_;
+};
+
+// Whether the widget is the editor of a grid's cell (a box of its own window is not).
+bool isCellEditor(const QWidget* widget);
+
+// A grid whose cells are typed into. However an edit ends (Enter, Tab, a click elsewhere, the
+// window's save), the editor closes first and the typed value is written after, so a message the
+// value raises comes once, with no editor left open, and the grid stays usable. A key typed onto
+// a selected cell starts its edit with that key, over the cell's old text. A cell that may not be
+// edited yet says why once per attempt: the further keys typed onto it are passed over, until the
+// user moves to another cell, clicks or presses a key that is not typing.
+class CellGrid : public QTableView {
+    Q_OBJECT
+public:
+    // Commits what is being typed in a cell, as leaving the cell would.
+    void commitPendingEdit();
+    // Closes an open edit without writing what was typed.
+    void dropPendingEdit();
+
+protected:
+    explicit CellGrid(QWidget* parent);
+    // Once the model is set: cells edit through the grid's keys, typing starts an edit.
+    void installCellEditing();
+
+    // Whether an edit of the cell may begin; a refusal tells why through refuse().
+    virtual bool editAllowed(const QModelIndex& index) = 0;
+    // The editor's keys, before the editor's own; true when the grid took the key.
+    virtual bool editorKey(QWidget* editor, QKeyEvent* event) = 0;
+    // The message of a refused edit, shown once for the attempt on that cell.
+    void refuse(const QString& text, const QString& title);
+    // Ends the edit in the editor: it closes, then what it holds is written (write false: dropped).
+    // Whether the value was taken.
+    bool finishEdit(QWidget* editor, bool write = true);
+    // Opens the cell's edit again on a text (a refused value that stays in its cell).
+    void resumeEdit(const QModelIndex& index, const QString& text);
+
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QPersistentModelIndex editing_;      // the cell the open editor edits
+    QPointer<QWidget> pendingEditor_;    // an editor whose value waits for its close
+    QVariant pendingValue_;
+    bool lastWriteTaken_ = true;
+    // Closed editors kept alive while their value is written: a box the value raises runs an
+    // event loop, and the event that closed the editor (its focus leaving) is still under way.
+    bool holdEditors_ = false;
+    QVector<QPointer<QWidget>> held_;
+    QPersistentModelIndex checking_;     // the cell whose edit is being decided
+    QPersistentModelIndex refusedAt_;    // the cell refused in the current attempt
 };
 
 // Removes the line grid's row when exactly one whole row is selected (a click on its header selects it);

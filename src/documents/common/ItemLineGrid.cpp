@@ -371,14 +371,13 @@ bool ItemLineGrid::editAllowed(const QModelIndex& index) {
     if (c == ItemCode || c == FlowId) return true;
     if (!(model_->flags(index) & Qt::ItemIsEditable)) return false;
     if (model_->cellText(index.row(), ItemCode).isEmpty()) {
-        platform::inform(this, guardMessage(c), QStringLiteral("Select Inventory Item"));
+        refuse(guardMessage(c), QStringLiteral("Select Inventory Item"));
         return false;
     }
     if (c == Discount && !model_->cellText(index.row(), DiscRate).isEmpty()) {
-        platform::inform(this,
-                         QStringLiteral("You cannot enter discount amount, if you have already given discount rate in "
-                                        "percent. If you want to give discount amount manually then clear discount rate."),
-                         QStringLiteral("Discount Error"));
+        refuse(QStringLiteral("You cannot enter discount amount, if you have already given discount rate in "
+                              "percent. If you want to give discount amount manually then clear discount rate."),
+               QStringLiteral("Discount Error"));
         return false;
     }
     return true;

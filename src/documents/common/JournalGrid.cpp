@@ -168,15 +168,13 @@ bool JournalGrid::editAllowed(const QModelIndex& index) {
     case Role::AccountName: return false;
     case Role::Narration:
         if (!hasAccount) {
-            platform::inform(this, QStringLiteral("Select account before entering description."),
-                             QStringLiteral("Select Account"));
+            refuse(QStringLiteral("Select account before entering description."), QStringLiteral("Select Account"));
             return false;
         }
         return true;
     case Role::Amount:
         if (!hasAccount) {
-            platform::inform(this, QStringLiteral("Select account before entering amount."),
-                             QStringLiteral("Select Account"));
+            refuse(QStringLiteral("Select account before entering amount."), QStringLiteral("Select Account"));
             return false;
         }
         // A line carries a debit or a credit, never both.

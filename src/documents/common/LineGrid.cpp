@@ -32,13 +32,12 @@ bool LineBatchTableModel::removeRows(int row, int count, const QModelIndex& pare
 
 // ---- grid
 
-LineGrid::LineGrid(LineGridKeys keys, QWidget* parent) : QTableView(parent), keys_(keys) {}
+LineGrid::LineGrid(LineGridKeys keys, QWidget* parent) : CellGrid(parent), keys_(keys) {}
 
 void LineGrid::install(LineBatchTableModel* model) {
     lines_ = model;
     setModel(model);
-    setItemDelegate(new CellKeyDelegate(this, [this](QWidget* w, QKeyEvent* e) { return editorKey(w, e); }));
-    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    installCellEditing();
     // A click on a row's header selects the row, which the Delete key then removes.
     setSelectionMode(ContiguousSelection);
     setTabKeyNavigation(false);
@@ -49,20 +48,11 @@ void LineGrid::install(LineBatchTableModel* model) {
 void LineGrid::bind(LineBatch* batch) { lines_->setBatch(batch); }
 
 void LineGrid::unbind() {
-    if (state() == EditingState)
-        if (QWidget* ed = indexWidget(currentIndex())) closeEditor(ed, QAbstractItemDelegate::NoHint);
+    dropPendingEdit();
     lines_->setBatch(nullptr);
 }
 
 bool LineGrid::isBound() const { return lines_ && lines_->batch() != nullptr; }
-
-void LineGrid::commitPendingEdit() {
-    if (state() != EditingState) return;
-    if (QWidget* ed = indexWidget(currentIndex())) {
-        commitData(ed);
-        closeEditor(ed, QAbstractItemDelegate::NoHint);
-    }
-}
 
 QVector<int> LineGrid::cellOrder() const {
     QVector<int> all(lines_->columnCount());
@@ -72,8 +62,8 @@ QVector<int> LineGrid::cellOrder() const {
 
 bool LineGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     const bool begins = trigger == AllEditTriggers || (editTriggers() & trigger);
-    if (begins && index.isValid() && isBound() && !indexWidget(index) && !editAllowed(index)) return false;
-    const bool started = QTableView::edit(index, trigger, event);
+    if (begins && !isBound()) return false;
+    const bool started = CellGrid::edit(index, trigger, event);
     if (started && begins && index.column() == pickColumn() && pick_) pick_->showForCell(index);
     return started;
 }
@@ -127,18 +117,18 @@ void LineGrid::keyPressEvent(QKeyEvent* event) {
         if (keys_.enterMovesTab) setTabKeyNavigation(false);
         break;
     }
-    QTableView::keyPressEvent(event);
+    CellGrid::keyPressEvent(event);
 }
 
 void LineGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTableView::currentChanged(current, previous);
+    CellGrid::currentChanged(current, previous);
     if (pick_ && previous.isValid() && previous.column() == pickColumn() &&
         (current.column() != previous.column() || current.row() != previous.row()))
         pick_->cellLeft();
 }
 
 void LineGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    QTableView::closeEditor(editor, hint);
+    CellGrid::closeEditor(editor, hint);
     if (hint == QAbstractItemDelegate::RevertModelCache) emit totalsNeeded();
 }
 
@@ -152,9 +142,14 @@ bool LineGrid::editorKey(QWidget* editor, QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Enter:
     case Qt::Key_Return: {
-        const bool ok = line ? lines_->setData(cur, line->text()) : true;
-        if (!ok && keys_.refusedValueKeepsEdit) return true;
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
+        // The editor closes first; a message the value raises comes after.
+        const QPersistentModelIndex at = cur;
+        const QString typed = line ? line->text() : QString();
+        const bool ok = finishEdit(editor, line != nullptr);
+        if (!ok && keys_.refusedValueKeepsEdit) {
+            resumeEdit(at, typed);
+            return true;
+        }
         if (keys_.enterMovesTab) setTabKeyNavigation(true);
         if (ok) moveToNextCell();
         return true;

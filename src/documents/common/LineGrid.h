@@ -1,7 +1,7 @@
 #pragma once
+#include "documents/common/GridSupport.h"
+
 #include <QAbstractTableModel>
-#include <QStyledItemDelegate>
-#include <QTableView>
 
 namespace documents {
 
@@ -37,14 +37,12 @@ struct LineGridKeys {
 // edit begins and before a value is committed; Enter moves to the next cell;
 // Esc, a committed value and a deleted row ask the window for its totals. The
 // code column hosts the pick list.
-class LineGrid : public QTableView {
+class LineGrid : public CellGrid {
     Q_OBJECT
 public:
     void bind(LineBatch* batch);
     void unbind();
     bool isBound() const;
-    // Commits what is being typed in a cell, as leaving the cell would.
-    void commitPendingEdit();
     // Whether Tab moves between cells (after Enter) or leaves the grid.
     bool tabMovesBetweenCells() const { return tabKeyNavigation(); }
     PickList* linePickList() const { return pick_; }
@@ -58,8 +56,6 @@ protected:
     // Once the subclass has its model: shows it and edits through the grid's keys.
     void install(LineBatchTableModel* model);
 
-    // Whether an edit of the cell may begin (a refusal says why).
-    virtual bool editAllowed(const QModelIndex& index) = 0;
     // The column the pick list serves.
     virtual int pickColumn() const = 0;
     // The columns Enter walks through, in order.
@@ -75,7 +71,7 @@ protected:
 private:
     void moveToNextCell();
     // The editor's keys: Enter, the pick list's arrows and its filtering.
-    bool editorKey(QWidget* editor, QKeyEvent* event);
+    bool editorKey(QWidget* editor, QKeyEvent* event) override;
 
     LineGridKeys keys_;
     LineBatchTableModel* lines_ = nullptr;

@@ -821,7 +821,9 @@ bool TradeDocument::eventFilter(QObject* watched, QEvent* event) {
     }
     if (amount && event->type() == QEvent::FocusOut) amountBoxLeft(box);
     if (watched == D1 && event->type() == QEvent::FocusOut) orderDateLookup();
-    if (box && event->type() == QEvent::FocusIn) {
+    // The window's own boxes select their text as they take the focus; a grid cell's editor
+    // keeps the key it was opened with.
+    if (box && event->type() == QEvent::FocusIn && isAncestorOf(box) && !isCellEditor(box)) {
         if (box == Carriage)
             if (const std::optional<db::Decimal> v = boxAmount(box->text()))
                 box->setText(db::formatNumber(*v, QStringLiteral("#0.00")));

@@ -386,7 +386,7 @@ void Production::completeWrite(DocumentWrite& w) {
 }
 
 void Production::afterSave(quint8 action) {
-    PrintTranNo = qint32(savedTranNo());
+    PrintTranNo = savedTranNo();
     printNote_ = action == 1;
     // Both prints wait for the print timer, then start a new document.
     DocumentForm::afterSave(action == 1 ? quint8(2) : action);

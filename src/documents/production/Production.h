@@ -45,7 +45,7 @@ public:
     QPushButton* PrintDoc;  // PrintBill_0 "Print"; the toolbar's PrintBill_1 is "Voucher"
     QPushButton* ImportBttn;
 
-    qint32 PrintTranNo = 0;
+    qint64 PrintTranNo = 0;
 
     LineBatch& productLines() { return product_; }
     const production::ProductionCosts& costs() const { return costs_; }

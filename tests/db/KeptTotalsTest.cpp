@@ -1,6 +1,6 @@
 #include "reports/LedgerFixture.h"
 
-#include "db/AccountTotals.h"
+#include "db/KeptTotals.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/FreshDatabase.h"
@@ -20,7 +20,7 @@ namespace {
 // The kept ledger totals follow every writer of headers and lines: the save
 // path, deletes, posting, cancelling, re-dating, the year documents, the
 // import, the clearing, the closing stock, and plain SQL of any kind.
-class AccountTotals : public LedgerFixture {
+class KeptTotals : public LedgerFixture {
 protected:
     // A journal-like document written through the save path with computed
     // ledger lines; an edit (tranNo given) rewrites its header and lines.
@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(AccountTotals, AgreeWithTheLinesAfterEveryKindOfWrite) {
+TEST_F(KeptTotals, AgreeWithTheLinesAfterEveryKindOfWrite) {
     qint64 a = 0, b = 0, c = 0;
     const int earlier = firstYear();
     struct Step {
@@ -79,7 +79,10 @@ TEST_F(AccountTotals, AgreeWithTheLinesAfterEveryKindOfWrite) {
         {"a header moved to another company and year", [&] { db::exec(conn, "UPDATE Transactions SET CompanyID = 1, FYID = ? WHERE TranNo = ?", {earlier, c}); }},
         {"a line with no account nor amounts", [&] { addLine(b, 0, "", QVariant(), QVariant()); db::exec(conn, "UPDATE SubTransactions SET AccCode = NULL WHERE AccCode = 0"); }},
         {"lines deleted by hand", [&] { db::exec(conn, "DELETE FROM SubTransactions WHERE TranNo = ? AND Credit IS NOT NULL", {b}); }},
-        {"the closing stock", [&] { addItem("RAW0001", "RAW", 2.5); addStock(a, "RAW0001", 4.0, QVariant()); reports::RefreshClosingStock(conn, fy, 1, {2030, 12, 31}); }},
+        {"stock lines", [&] { addItem("RAW0001", "RAW", 2.5); addStock(a, "RAW0001", 4.0, QVariant()); addStock(a, "raw0001", QVariant(), 1.5); addStock(b, "", 2.0, QVariant()); }},
+        {"a stock line changed and moved", [&] { db::exec(conn, "UPDATE StockFlow SET StockIn = 7, TranNo = ? WHERE StockIn = 2", {a}); }},
+        {"the stock mark of a header", [&] { db::exec(conn, "UPDATE Transactions SET InvLedger = 1 WHERE TranNo = ?", {a}); }},
+        {"the closing stock", [&] { reports::RefreshClosingStock(conn, fy, 1, {2030, 12, 31}); }},
         {"the year documents re-dated", [&] { db::RedateYearDocuments(conn, fy); }},
         {"an import of opening balances", [&] {
              const qint64 old = addDocument(41, 9, QDate(2024, 9, 1), earlier);
@@ -106,31 +109,51 @@ TEST_F(AccountTotals, AgreeWithTheLinesAfterEveryKindOfWrite) {
         EXPECT_EQ(keptTotalsDisagreements(conn), QStringList());
     }
     EXPECT_EQ(countRows(conn, "AccountTotals"), 0);  // no row is left once its lines are gone
+    EXPECT_EQ(countRows(conn, "StockTotals"), 0);
 }
 
-TEST_F(AccountTotals, TheUpkeepSumsThemAnewAndPutsBackDroppedTriggers) {
+TEST_F(KeptTotals, TheUpkeepSumsThemAnewAndPutsBackDroppedTriggers) {
     save(0, 1, {2030, 8, 3}, true, false, {debit(10001001, "100"), credit(40001001, "100")});
-    db::exec(conn, "UPDATE AccountTotals SET Debit = Debit + 1");
-    db::exec(conn, "DROP TRIGGER AccountTotals_LineAdded");
-    ASSERT_FALSE(keptTotalsDisagreements(conn).isEmpty());
+    const QStringList sound = dumpAllRows(conn);
+    db::runStartupUpkeep(conn);  // totals in no doubt are left as they are
+    EXPECT_EQ(dumpAllRows(conn), sound);
 
+    db::exec(conn, "UPDATE AccountTotals SET Debit = Debit + 1");
+    ASSERT_FALSE(keptTotalsDisagreements(conn).isEmpty());
+    db::runStartupUpkeep(conn);
+    EXPECT_EQ(keptTotalsDisagreements(conn), QStringList());
+
+    db::exec(conn, "DROP TRIGGER AccountTotals_LineAdded");
+    db::exec(conn, "DROP TRIGGER StockTotals_LineRemoved");
+    addStock(openingDocument(fy), "RAW0009", 1.0, QVariant());
+    db::exec(conn, "DELETE FROM StockFlow");
     db::runStartupUpkeep(conn);
     EXPECT_EQ(keptTotalsDisagreements(conn), QStringList());
     save(0, 2, {2030, 8, 4}, true, false, {debit(10001001, "1"), credit(40001001, "1")});
+    addStock(openingDocument(fy), "RAW0009", 1.0, QVariant());
+    db::exec(conn, "DELETE FROM StockFlow");
     EXPECT_EQ(keptTotalsDisagreements(conn), QStringList());
 }
 
-TEST(AccountTotalsUpgrade, AFileOfTheFormatBeforeGetsThemFilledFromItsLines) {
+// A file of format 1 lacks both kept totals, one of format 2 the stock's.
+class KeptTotalsUpgrade : public ::testing::TestWithParam<int> {};
+
+TEST_P(KeptTotalsUpgrade, AFileOfAFormatBeforeGetsThemFilledFromItsLines) {
+    const int format = GetParam();
     FreshDatabase fresh("totals-upgrade");
     const QString path = fresh.path();
     {
         QSqlDatabase c = fresh.db();
         db::exec(c, "INSERT INTO Transactions (TranDate, TranType, FYID, CompanyID, Posted) VALUES ('2024-09-02', 41, 1, 1, 1)");
         db::exec(c, "INSERT INTO SubTransactions (TranNo, AccCode, Debit) VALUES (last_insert_rowid(), 10001001, 12.5)");
-        for (const char* name : {"LineAdded", "LineRemoved", "LineChanged", "HeaderChanged", "HeaderRemoved"})
-            db::exec(c, QStringLiteral("DROP TRIGGER AccountTotals_%1").arg(QLatin1String(name)));
-        db::exec(c, "DROP TABLE AccountTotals");
-        db::exec(c, "PRAGMA user_version = 1");
+        db::exec(c, "INSERT INTO StockFlow (TranNo, ItemCode, StockIn) VALUES ((SELECT MAX(TranNo) FROM Transactions), 'A1', 3)");
+        const QStringList tables = format == 1 ? QStringList{"AccountTotals", "StockTotals"} : QStringList{"StockTotals"};
+        for (const QString& table : tables) {
+            for (const char* name : {"LineAdded", "LineRemoved", "LineChanged", "HeaderChanged", "HeaderRemoved"})
+                db::exec(c, QStringLiteral("DROP TRIGGER %1_%2").arg(table, QLatin1String(name)));
+            db::exec(c, "DROP TABLE " + table);
+        }
+        db::exec(c, QStringLiteral("PRAGMA user_version = %1").arg(format));
         EXPECT_THROW(db::checkDatabase(c), db::DbError);
     }
     db::closeConnection("totals-upgrade");
@@ -141,17 +164,21 @@ TEST(AccountTotalsUpgrade, AFileOfTheFormatBeforeGetsThemFilledFromItsLines) {
     EXPECT_EQ(keptTotalsDisagreements(c), QStringList());
     EXPECT_EQ(db::scalar(c, "SELECT Debit FROM AccountTotals WHERE AccCode = 10001001 AND Period = '2024-09'").toLongLong(),
               125000);
+    EXPECT_EQ(db::scalar(c, "SELECT StockIn FROM StockTotals WHERE ItemCode = 'A1'").toLongLong(), 30000);
     db::exec(c, "DELETE FROM Transactions WHERE TranType = 41");  // the triggers keep them from now on
     EXPECT_EQ(keptTotalsDisagreements(c), QStringList());
     db::closeConnection("totals-upgraded");
 }
 
-TEST(AccountTotalsUpgrade, AnIncompleteFileOfTheFormatBeforeIsRefusedUntouched) {
+INSTANTIATE_TEST_SUITE_P(Formats, KeptTotalsUpgrade, ::testing::Values(1, 2));
+
+TEST(KeptTotalsUpgradeRefusal, AnIncompleteFileOfAFormatBeforeIsRefusedUntouched) {
     FreshDatabase fresh("totals-incomplete");
     const QString path = fresh.path();
     {
         QSqlDatabase c = fresh.db();
         db::exec(c, "DROP TABLE AccountTotals");
+        db::exec(c, "DROP TABLE StockTotals");
         db::exec(c, "DROP TABLE HelpIndex");
         db::exec(c, "PRAGMA user_version = 1");
     }
@@ -168,9 +195,9 @@ TEST(AccountTotalsUpgrade, AnIncompleteFileOfTheFormatBeforeIsRefusedUntouched) 
     db::closeConnection("totals-incomplete-look");
 }
 
-// The trial balance read from the kept totals and the edges of months
-// equals the sums of the lines themselves, for any pair of days.
-TEST_F(AccountTotals, TheTrialBalanceEqualsTheLinesOnAnyDays) {
+// The trial balance and the closing stock read from the kept totals and the
+// edges of months equal the sums of the lines themselves, for any days.
+TEST_F(KeptTotals, TheTrialBalanceAndTheClosingStockEqualTheLinesOnAnyDays) {
     const int days[][2] = {{7, 15}, {8, 1}, {8, 31}, {9, 2}, {9, 29}, {10, 16}, {12, 31}};
     int serial = 1;
     for (const auto& d : days)
@@ -188,12 +215,31 @@ TEST_F(AccountTotals, TheTrialBalanceEqualsTheLinesOnAnyDays) {
         while (q.next()) out[q.value(0).toLongLong()] = db::Decimal::fromVariant(q.value(1)).toString(2);
         return out;
     };
+    addItem("RAW0001", "RAW", 2.5);
+    addItem("SRV0001", "Service", 9);
+    int n = 0;
+    for (const auto& d : days) {
+        const qint64 doc = addDocument(21, 100 + n, QDate(2030, d[0], d[1]), fy, n % 4 != 3, n % 6 == 5);
+        addStock(doc, n % 2 ? "RAW0001" : "raw0001", 3.0 + n, n % 3 == 0 ? QVariant(1.0) : QVariant());
+        addStock(doc, "SRV0001", 1.0, QVariant());
+        ++n;
+    }
+    const auto stockFromLines = [&](const QDate& upTo) {
+        const double quantity =
+            db::scalar(conn, "SELECT TOTAL(f.StockIn) - TOTAL(f.StockOut) FROM StockFlow f JOIN Transactions t ON "
+                             "t.TranNo = f.TranNo WHERE f.ItemCode = 'RAW0001' AND t.FYID = ? AND t.CompanyID = 1 "
+                             "AND t.Posted <> 0 AND t.Cancel = 0 AND t.TranDate <= ?",
+                       {fy, upTo.toString(Qt::ISODate)})
+                .toDouble();
+        return (db::Decimal::fromDouble(quantity) * db::Decimal::fromString("2.5")).toString(4);
+    };
     for (const auto& f : days)
         for (const auto& t : days) {
             const QDate from(2030, f[0], f[1]), to(2030, t[0], t[1]);
             if (to < from) continue;
             SCOPED_TRACE(QStringLiteral("%1 to %2").arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)).toStdString());
             const auto r = reports::computeTrialBalance(conn, fy, 1, {}, from, to);
+            EXPECT_EQ(reports::closingStockValue(conn, fy, 1, to).toString(4), stockFromLines(to));
             const auto opening = fromLines(from), closing = fromLines(to.addDays(1));
             for (int i = 0; i < r.six.rowCount(); ++i) {
                 const qint64 code = r.six.value(i, "AccCode").toLongLong();

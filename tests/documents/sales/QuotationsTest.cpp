@@ -9,6 +9,7 @@
 #include "documents/sales/DeliveryChallans.h"
 #include "documents/sales/Quotations.h"
 #include "documents/sales/SaleInvoices.h"
+#include "documents/sales/SaleInvoicesSimple.h"
 #include "documents/sales/SalesWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
@@ -417,6 +418,7 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
         // The source, saved by its own rules without a window.
         TradeDocumentConfig source = row.sourceType == 91   ? Quotations::config()
                                      : row.sourceType == 94 ? DeliveryChallans::config()
+                                     : row.sourceType == 32 ? SaleInvoicesSimple::config()
                                                             : SaleInvoices::config();
         LineBatch lines = LineBatch::open(conn, itemLineTable(), 0, 2);
         lines.setValue(0, "ItemCode", "P001");

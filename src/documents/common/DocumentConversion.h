@@ -74,6 +74,8 @@ struct ConversionRow {
     bool locationKept = false;   // the source's location, else the login's SLocation
     bool referencesKept = false; // D1 and D1Date
     bool reference2Kept = false; // D2 and D2Date
+    bool sourceDateAsD1Date = false;  // with referencesKept: D1Date is the source's date, not its D1Date
+    bool sourceAsReference2 = false;  // D2 the source's serial, D2Date its date
     bool timeOfSupply = false;   // Text6: the time of the conversion
     bool alwaysPosted = true;    // else posted by the company's AutoPost
     int fixedStockFlag = -1;     // InvLedger; -1: the target type's stock flag

@@ -4,6 +4,7 @@
 #include "documents/sales/FindSales.h"
 #include "documents/sales/Quotations.h"
 #include "documents/sales/SaleInvoices.h"
+#include "documents/sales/SaleOrders.h"
 #include "platform/WindowRegistry.h"
 
 namespace documents {
@@ -15,6 +16,8 @@ void registerSalesWindows() {
     r.registerWindow(QStringLiteral("Quotations"), [](QWidget* parent) { return new Quotations(parent); });
     r.registerWindow(QStringLiteral("FindQuotations"),
                      [](QWidget* parent) { return new FindForm(FindQuotations(), parent); });
+    r.registerWindow(QStringLiteral("SaleOrders"), [](QWidget* parent) { return new SaleOrders(parent); });
+    r.registerWindow(QStringLiteral("FindSO"), [](QWidget* parent) { return new FindForm(FindSO(), parent); });
 }
 
 }  // namespace documents

@@ -185,7 +185,13 @@ TEST_F(SaleOrdersTest, RefusalsOfTheSave) {
 TEST_F(SaleOrdersTest, ConvertedIntoEachTargetAgreeingToTheCent) {
     const qint64 o = saveOrder();
     ASSERT_GT(o, 0);
-    const QString orderDate = value("SELECT TranDate FROM Transactions WHERE TranNo = ?", {o}).toDate().toString("dd-MM-yyyy");
+    const QString orderDate =
+        QDate::fromString(value("SELECT TranDate FROM Transactions WHERE TranNo = ?", {o}).toString().left(10), Qt::ISODate)
+            .toString("dd-MM-yyyy");
+    // A non-tax invoice of another party with serial 5, so that the non-tax invoice
+    // converted here never shares serial and date with the sales tax one.
+    db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
+               {32, 5, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
 
     // A delivery challan: the order's reference and date, the order as its second reference, no employee.
     const qint64 challan = convert(o, "ConvertBttn2", 0);
@@ -222,7 +228,7 @@ TEST_F(SaleOrdersTest, ConvertedIntoEachTargetAgreeingToTheCent) {
     EXPECT_EQ(amount("Tax1", simple), 0);
     EXPECT_EQ(ledger(simple, "Debit"), 1305);
     EXPECT_EQ(value("SELECT TrAmountExTax FROM AgingDr WHERE TranNo = ?", {simple}).toDouble(), 0);
-    EXPECT_TRUE(text("Text10", o).startsWith("Invoice (Non Tax) No. "));
+    EXPECT_EQ(text("Text10", o), "Invoice (Non Tax) No. 6");
 
     // Converted again: a second challan; the order shows the latest notes and keeps them through its save.
     const qint64 second = convert(o, "ConvertBttn2", 0);

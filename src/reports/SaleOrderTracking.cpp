@@ -59,7 +59,7 @@ db::Recordset orderDeliveries(const QSqlDatabase& db, int fyid, int companyId, c
                               qint64 customer, const QString& itemCode) {
     return db::Recordset::open(
         db,
-        QStringLiteral("SELECT t.TranNo, t.DocNo, t.TranDate, y."short" || ' ' || t.DocNo AS TranRefShort, t.TranType, "
+        QStringLiteral("SELECT t.TranNo, t.DocNo, t.TranDate, y.\"short\" || ' ' || t.DocNo AS TranRefShort, t.TranType, "
                        "t.D1, t.PartyCode2, t.FYID, t.CompanyID, t.Posted, t.Cancel, t.InvLedger, f.ItemCode, "
                        "f.StockIn, f.StockOut, f.Unit, f.Rate, f.GrossAmt, f.DiscRate, f.DiscAmt, f.ItemValue, "
                        "f.Tax1Rate, f.Tax1Amt, f.Tax2Rate, f.Tax2Amt, f.TotalInclTax "

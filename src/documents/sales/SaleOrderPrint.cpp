@@ -4,6 +4,7 @@
 #include "db/Recordset.h"
 #include "documents/common/PrintSupport.h"
 #include "documents/common/TradeDocument.h"
+#include "platform/ReportData.h"
 #include "platform/ReportEngine.h"
 #include "session/LoginState.h"
 

@@ -2,10 +2,13 @@
 
 #include "documents/common/AmountToWords.h"
 #include "documents/common/DocumentConversion.h"
+#include "documents/common/ItemLineGrid.h"
 #include "documents/sales/SaleOrderPrint.h"
 #include "session/DocumentTypes.h"
 #include "session/LoginState.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace documents {

@@ -433,6 +433,7 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
         v.header.posted = true;
         v.header.partyCode = 12001002;
         v.header.partyName = "Rafiq Traders";
+        v.header.d1 = "PO-1";  // an order needs the customer's reference
         v.header.secondCode = 40001001;
         v.header.secondName = "Sales";
         v.header.location = 0;

@@ -297,7 +297,7 @@ TEST_F(SaleOrdersTest, PrintSavesThenPreviewsTheOrder) {
     const QString t = pdfText(previews[0]);
     for (const char* part : {"Korvane Traders", "SALE ORDER", "From: M/s Rafiq Traders", "Customer Ref. No. PO-77",
                              "To Be Delivered on next week", "Terms of Payment 30 days", "CANCELLED", "Steel Pipe",
-                             "Total  Rs 1,305.00", "Prepared By: Order Clerk"})
+                             "Total Rs 1,305.00", "Prepared By: Order Clerk"})
         EXPECT_TRUE(t.contains(part)) << part << "\n" << t.toStdString();
     EXPECT_FALSE(t.contains("1,526.00"));  // no taxes printed
 }

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
 
@@ -201,6 +202,25 @@ void BM_ItemPickListNarrows(benchmark::State& state) {
 }
 BENCHMARK(BM_ItemPickListNarrows)->Unit(benchmark::kMillisecond);
 
+// One step of the item list alone, from the state before it: a key that
+// narrows the whole list, a key that keeps every item, a cleared filter.
+void BM_ItemPickListStep(benchmark::State& state) {
+    InvoiceBook& b = book();
+    const QString before[] = {QString(), QString(), QStringLiteral("number 12")};
+    const QString after[] = {QStringLiteral("I01"), QStringLiteral("item"), QString()};
+    const int c = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.window->ItemCodes->cellKeyReleased(before[c]);
+        settle();
+        state.ResumeTiming();
+        b.window->ItemCodes->cellKeyReleased(after[c]);
+        settle();
+    }
+    state.counters["shown"] = b.window->ItemCodes->list()->count();
+}
+BENCHMARK(BM_ItemPickListStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 void BM_CustomerPickListNarrows(benchmark::State& state) {
     InvoiceBook& b = book();
     const QStringList keys{QStringLiteral("C"), QStringLiteral("Cust"), QStringLiteral("Customer 1"), QStringLiteral("12002")};
@@ -319,6 +339,17 @@ void BM_SqlAgingRows(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SqlAgingRows)->Unit(benchmark::kMillisecond);
+
+// The aging's own statement, every row and column read once.
+void BM_SqlAgingStatement(benchmark::State& state) {
+    InvoiceBook& b = book();
+    for (auto _ : state) {
+        QSqlQuery q = db::exec(b.conn, reports::agingSql(documents::AgingTable::AgingDr), {b.fyid, 1});
+        while (q.next())
+            for (int c = 0; c < 12; ++c) benchmark::DoNotOptimize(q.value(c));
+    }
+}
+BENCHMARK(BM_SqlAgingStatement)->Unit(benchmark::kMillisecond);
 
 void BM_SqlStockInHandAndHistory(benchmark::State& state) {
     InvoiceBook& b = book();

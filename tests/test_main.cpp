@@ -1,5 +1,6 @@
 #include "documents/KillHarness.h"
 #include "platform/Fonts.h"
+#include "platform/WindowLayout.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The typefaces the program ships, as the program loads them at start.
     platform::registerShippedFonts();
+    // Tab follows the screen in every window, as the program sets it at start.
+    platform::orderTabsInEveryWindow();
     // Started as the child of a kill-during-save test: save until killed.
     if (int code = 0; killtest::runChildIfAsked(code)) return code;
     ::testing::InitGoogleTest(&argc, argv);

@@ -26,9 +26,6 @@ void buildDetailBoxes(QWidget* owner, QGridLayout* grid, int firstRow,
     QFont bold = boxes[0]->font();
     bold.setBold(true);
     boxes[0]->setFont(bold);
-    static const int kTabOrder[kCompanyDetailCount] = {0, 1, 2, 3, 5, 4, 7, 6, 8};
-    for (int i = 1; i < kCompanyDetailCount; ++i)
-        QWidget::setTabOrder(boxes[kTabOrder[i - 1]], boxes[kTabOrder[i]]);
 }
 
 CompanyDetails detailsFrom(QLineEdit* const boxes[kCompanyDetailCount]) {
@@ -52,8 +49,6 @@ CompanyInfo::CompanyInfo(QWidget* parent) : QDialog(parent) {
     outer->addWidget(ui::heading(this, QStringLiteral("MY COMPANY SETUP")));
     outer->addLayout(grid);
     outer->addLayout(buttons);
-    QWidget::setTabOrder(Info[8], SaveBttn);
-    QWidget::setTabOrder(SaveBttn, CancelBttn);
 
     connect(SaveBttn, &QPushButton::clicked, this, &CompanyInfo::onSave);
     connect(CancelBttn, &QPushButton::clicked, this, &CompanyInfo::onCancel);

@@ -36,7 +36,7 @@ QString reorderQuery() {
                " CROSS JOIN StockFlow f ON f.TranNo = t.TranNo "
                " WHERE %1 AND t.InvLedger = 0 GROUP BY f.ItemCode) q "
                "JOIN StockLevel3 s ON s.ItemCode = q.Code "
-               "WHERE s.Status = 0 AND (s.CatID IS NULL OR s.CatID <> 'Service') "
+               "WHERE s.Status = 0 AND (s.CatID IS NULL OR s.CatID <> 'Service') AND s.ReorderLevel IS NOT NULL "
                "AND q.Qty <= %4")
         .arg(QString::fromLatin1(kCounted), raw(QStringLiteral("f.StockIn")),
              raw(QStringLiteral("f.StockOut")), raw(QStringLiteral("s.ReorderLevel")));

@@ -7,6 +7,7 @@
 #include "db/DbError.h"
 #include "db/Settings.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowLayout.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,6 +18,7 @@ int runProgram(int argc, char** argv) {
     Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane Dellory"));
     QApplication::setOrganizationName(QStringLiteral("Thornquill"));
+    platform::orderTabsInEveryWindow();
 
     registerAllWindows();
 

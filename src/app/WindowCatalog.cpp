@@ -16,6 +16,7 @@
 #include "documents/sales/SalesWindows.h"
 #include "masters/InventoryWindows.h"
 #include "masters/MasterWindows.h"
+#include "reports/ItemAnalysisWindows.h"
 #include "reports/LedgerWindows.h"
 #include "reports/SettlementWindows.h"
 #include "reports/ItemSummaries.h"
@@ -52,6 +53,7 @@ void registerAllWindows() {
     reports::registerStatementReports();
     reports::registerStockWindows();
     reports::registerTradeReportWindows();
+    reports::registerItemAnalysisWindows();
     reports::registerSettlementWindows();
     reports::registerItemSummaryWindows();
 }

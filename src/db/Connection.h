@@ -28,6 +28,9 @@ QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& 
 //   containsText("ItemName")  ->  casefold(ItemName) LIKE casefold(?) ESCAPE '\'
 //   matchesText("ItemName")   ->  casefold(ItemName) = casefold(?)
 QString containsText(const QString& columnExpr);
+// The text with its case folded fully, as casefold() folds it: "Straße" and
+// "STRASSE" both become "strasse".
+QString foldCase(const QString& text);
 QString matchesText(const QString& columnExpr);
 // The bound value of containsText: the typed text found literally anywhere (\ % _ escaped).
 QString containsPattern(const QString& typed);

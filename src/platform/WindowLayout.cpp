@@ -2,10 +2,12 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QScreen>
@@ -40,10 +42,15 @@ void orderTabsByPosition(QWidget* window) {
         if (insideCompositeControl(w, window)) continue;
         controls.append({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
     }
-    // Controls whose middles lie within half a line of each other share a row.
-    const int band = std::max(8, window->fontMetrics().height() / 2);
-    std::stable_sort(controls.begin(), controls.end(), [band](const Placed& a, const Placed& b) {
-        const int ya = a.rect.center().y() / band, yb = b.rect.center().y() / band;
+    // Controls whose middles lie within half a line of each other share a row; a control taller
+    // than a few lines (a list, a grid beside a form) is placed by its first line.
+    const int line = window->fontMetrics().height();
+    const int band = std::max(8, line / 2);
+    const auto rowOf = [line](const QRect& r) {
+        return r.height() > 3 * (line + 8) ? r.top() + line / 2 + 4 : r.center().y();
+    };
+    std::stable_sort(controls.begin(), controls.end(), [band, rowOf](const Placed& a, const Placed& b) {
+        const int ya = rowOf(a.rect) / band, yb = rowOf(b.rect) / band;
         if (ya != yb) return ya < yb;
         return a.rect.x() < b.rect.x();
     });
@@ -164,6 +171,40 @@ public:
 }  // namespace
 
 void layOutWhenShown(QWidget* window) { new FirstShow(window); }
+
+namespace {
+
+// Puts a window's tabs in screen order when it is first shown.
+class ScreenOrder : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = w->windowType();
+        const bool window = w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
+        const bool child = !w->isWindow() && qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        if (!window && !child) return false;
+        // The program's own windows live in its namespaces; Qt's dialogs are left as they are.
+        if (!QByteArray(w->metaObject()->className()).contains("::")) return false;
+        if (w->property(kOrdered).toBool()) return false;
+        w->setProperty(kOrdered, true);
+        orderTabsByPosition(w);
+        return false;
+    }
+
+private:
+    static constexpr const char* kOrdered = "tabsInScreenOrder";
+};
+
+}  // namespace
+
+void orderTabsInEveryWindow() {
+    static ScreenOrder* filter = nullptr;
+    if (filter || !qApp) return;
+    filter = new ScreenOrder(qApp);
+    qApp->installEventFilter(filter);
+}
 
 void preparePreview(QPrintPreviewDialog& dialog) {
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);

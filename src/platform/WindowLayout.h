@@ -11,6 +11,11 @@ namespace platform {
 // counts as one control). Call once the window is laid out.
 void orderTabsByPosition(QWidget* window);
 
+// Tab follows the screen in every window of the program: each window, dialog and child window
+// has its controls put in reading order (as orderTabsByPosition) when it is first shown. Qt's own
+// dialogs keep theirs. Installed once, at start.
+void orderTabsInEveryWindow();
+
 // Every column of the grid fits in its width: the widest shown column takes
 // what the window gives it as the window grows, and when the columns are wider
 // than the grid the window widens to show them (within the screen), or they

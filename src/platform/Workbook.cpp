@@ -151,7 +151,17 @@ bool Workbook::close(QString* error) {
         if (error) *error = QStringLiteral("The spreadsheet file could not be created.");
         return false;
     }
+    // The file is the user's alone from its first byte: made owner-only
+    // before the library writes into it, and kept so after.
+    constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const QString path = QFile::decodeName(d_->path);
+    {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly)) f.close();
+        QFile::setPermissions(path, ownerOnly);
+    }
     const lxw_error e = workbook_close(d_->book);
+    if (QFile::exists(path)) QFile::setPermissions(path, ownerOnly);
     d_->book = nullptr;
     d_->sheet = nullptr;
     const lxw_error first = d_->failure != LXW_NO_ERROR ? d_->failure : e;

@@ -45,23 +45,29 @@ QString asciiFolded(QString text) {
 
 }  // namespace
 
-AgingResult loadAging(const QSqlDatabase& db, int fyid, int companyId, documents::AgingTable table,
-                      const QDate& today, const AgingChoice& choice) {
+QString agingSql(documents::AgingTable table) {
     const bool payables = table == documents::AgingTable::AgingCr;
     const QString name = documents::agingTableName(table);
-    const QList<int> listedTypes = documents::invoiceRowTypes(table);
     // One pass over the year's open-item rows with their headers' marks and
-    // their parties: the invoices' sums and the rows to list come from it.
-    const QString sql =
-        QStringLiteral(
+    // their parties, in the order listed: the invoices' sums and the rows to
+    // list come from it.
+    return QStringLiteral(
             "SELECT d.TranNo, d.DocNo, %1 d.TranDate, d.PartyCode, a.AccName, %2 t.Posted, t.Cancel, %3, %4, "
             "d.TranType, a.AccCode FROM %5 d JOIN Transactions t ON t.TranNo = d.TranNo "
             "LEFT JOIN AccLevel3 a ON a.AccCode = d.PartyCode "
-            "WHERE d.FYID = ? AND d.CompanyID = ?")
+            "WHERE d.FYID = ? AND d.CompanyID = ? ORDER BY d.TranDate, %6")
             .arg(payables ? QStringLiteral("d.VendorInvNo,") : QString(),
                  payables ? QString() : QStringLiteral("a.EmpID,"),
                  QStringLiteral("CAST(ROUND(COALESCE(d.TrAmount, 0) * 10000) AS INTEGER)"),
-                 QStringLiteral("CAST(ROUND(COALESCE(d.TotPayment, 0) * 10000) AS INTEGER)"), name);
+                 QStringLiteral("CAST(ROUND(COALESCE(d.TotPayment, 0) * 10000) AS INTEGER)"), name,
+                 payables ? QStringLiteral("d.VendorInvNo") : QStringLiteral("d.DocNo"));
+}
+
+AgingResult loadAging(const QSqlDatabase& db, int fyid, int companyId, documents::AgingTable table,
+                      const QDate& today, const AgingChoice& choice) {
+    const bool payables = table == documents::AgingTable::AgingCr;
+    const QList<int> listedTypes = documents::invoiceRowTypes(table);
+    const QString sql = agingSql(table);
     const int fixed = 8;  // the fields before the amounts
     const int posted = fixed - 2, cancel = fixed - 1, dateAt = payables ? 3 : 2, partyAt = dateAt + 1;
     struct Row {
@@ -92,19 +98,10 @@ AgingResult loadAging(const QSqlDatabase& db, int fyid, int companyId, documents
             (q.value(fixed - 3).isNull() || q.value(fixed - 3).toLongLong() != choice.employee.toLongLong()))
             continue;
         Row r{{}, std::move(key), true};
+        r.fields.reserve(fixed + 12);
         for (int i = 0; i < fixed; ++i) r.fields << q.value(i);
         rows.append(std::move(r));
     }
-    // By date, then serial (the vendor's number for bills), as read for ties.
-    std::stable_sort(rows.begin(), rows.end(), [payables](const Row& x, const Row& y) {
-        if (x.key.date != y.key.date) return x.key.date < y.key.date;
-        if (payables) {
-            if (x.key.noVendorInv != y.key.noVendorInv) return x.key.noVendorInv;
-            return x.key.vendorInv < y.key.vendorInv;
-        }
-        return x.key.docNo < y.key.docNo;
-    });
-
     QStringList columns{"TranNo", "DocNo"};
     if (payables) columns << "VendorInvNo";
     columns << "TranDate" << "PartyCode" << "AccName";
@@ -122,10 +119,11 @@ AgingResult loadAging(const QSqlDatabase& db, int fyid, int companyId, documents
         const db::Decimal balance = amount - paid;
         const QDate day = QDate::fromString(r.key.date.left(10), Qt::ISODate);
         const qint64 days = day.isValid() ? day.daysTo(today) : 0;
-        row << amount.toString(4) << paid.toString(4) << balance.toString(4) << days;
+        const QString balanceText = balance.toString(4);
+        row << amount.toString(4) << paid.toString(4) << balanceText << days;
         const int b10 = agingBucket(days, 10), b30 = agingBucket(days, 30);
-        for (int i = 0; i < 4; ++i) row << (i == b10 ? balance.toString(4) : QString());
-        for (int i = 0; i < 4; ++i) row << (i == b30 ? balance.toString(4) : QString());
+        for (int i = 0; i < 4; ++i) row << (i == b10 ? balanceText : QString());
+        for (int i = 0; i < 4; ++i) row << (i == b30 ? balanceText : QString());
         out.totals[b10] += balance;
         out.totals[4 + b30] += balance;
         out.totals[8] += balance;

@@ -32,6 +32,10 @@ struct AgingResult {
 // above; dates after `today` count as the first.
 int agingBucket(qint64 days, int width);
 
+// The one statement the aging reads: every open-item row of the year with
+// its header's marks and its party, in the listed order; binds: year, company.
+QString agingSql(documents::AgingTable table);
+
 // Listed rows: the invoice's own row or its opening row, of a posted,
 // uncancelled document, whose group (the invoice key) has an open balance
 // above 0 over posted, uncancelled rows; the party must be in the chart.

@@ -13,13 +13,13 @@
 
 namespace reports {
 
-ItemCodeBox::ItemCodeBox(QLineEdit* code, QLineEdit* name, const QSqlDatabase& db, QObject* parent)
+ItemCodeBox::ItemCodeBox(QLineEdit* code, QLineEdit* name, const QSqlDatabase& db, QObject* parent, bool services)
     : QObject(parent), code_(code), name_(name) {
     name_->setReadOnly(true);
     code_->setMaxLength(25);
     auto* model = new QStandardItemModel(this);
     try {
-        const platform::ReportRows items = stockItemList(db);
+        const platform::ReportRows items = stockItemList(db, services);
         for (int i = 0; i < items.rowCount(); ++i) {
             auto* row = new QStandardItem(items.value(i, 0).toString() + QStringLiteral("  (") +
                                           items.value(i, 1).toString() + QLatin1Char(')'));

@@ -10,12 +10,13 @@ namespace reports {
 // The item choice of a stock report: a code box with the item's name in a
 // read-only box beside it. A typed code is looked up in the shared item list
 // (services and inactive items too); leaving the box empties a code no item
-// has. While typing, a list of the items outside the services whose
-// "code  (name)" holds the text anywhere drops down; picking one takes its code.
+// has. While typing, a list of the items outside the services (or of the
+// services alone) whose "code  (name)" holds the text anywhere drops down;
+// picking one takes its code.
 class ItemCodeBox : public QObject {
     Q_OBJECT
 public:
-    ItemCodeBox(QLineEdit* code, QLineEdit* name, const QSqlDatabase& db, QObject* parent);
+    ItemCodeBox(QLineEdit* code, QLineEdit* name, const QSqlDatabase& db, QObject* parent, bool services = false);
 
     QLineEdit* code() const { return code_; }
     QLineEdit* name() const { return name_; }

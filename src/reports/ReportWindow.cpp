@@ -93,7 +93,7 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
         subjectRow_->addWidget(code_);
         subjectRow_->addWidget(name_, 1);
         if (config_.subject.kind == SubjectKind::Item) {
-            itemBox_ = new ItemCodeBox(code_, name_, s.Veskconn, this);
+            itemBox_ = new ItemCodeBox(code_, name_, s.Veskconn, this, config_.subject.services);
         } else {
             name_->setReadOnly(true);
             accountPicker_ = new documents::AccountPickList(this, documents::PickListParams{config_.subject.level1Id, 200});

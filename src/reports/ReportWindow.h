@@ -75,6 +75,7 @@ struct ReportSubject {
     int codeLength = 0;              // 0: any length
     int codeWidth = 100;             // pixels
     int level1Id = 0;                // the account class the list offers; 0 every account
+    bool services = false;           // an item box offers the services rather than the goods
     FilterMessage missing[2];        // view, print: when the name box is empty
     // The rows and totals on screen go when the account's name goes.
     bool clearWhenGone = false;

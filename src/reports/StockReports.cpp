@@ -69,8 +69,10 @@ platform::ReportRows categories(const QSqlDatabase& db, const QVariant& catId) {
 
 }  // namespace
 
-platform::ReportRows stockItemList(const QSqlDatabase& db) {
-    QSqlQuery q = run(db, QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE CatID <> ? ORDER BY ItemCode"),
+platform::ReportRows stockItemList(const QSqlDatabase& db, bool services) {
+    QSqlQuery q = run(db,
+                      services ? QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE CatID = ? ORDER BY ItemCode")
+                               : QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE CatID <> ? ORDER BY ItemCode"),
                       {kServiceCategory});
     return platform::ReportRows::fromQuery(q);
 }
@@ -325,6 +327,7 @@ platform::ReportRows belowReorder(const QSqlDatabase& db, int fyid, int companyI
                       {fyid, companyId, kServiceCategory});
     platform::ReportRows rows({"ItemCode", "TBal", "ReorderLevel", "Unit", "ItemName", "CatID"});
     while (q.next()) {
+        if (q.value(2).isNull()) continue;  // an empty level is no level
         const Decimal balance = fromUnits(q.value(1));
         const Decimal level = Decimal::fromVariant(q.value(2));
         if (balance > level) continue;
@@ -370,7 +373,9 @@ platform::ReportRows profitRows(const QSqlDatabase& db, int fyid, int companyId,
     QSqlQuery q = run(
         db,
         QStringLiteral("SELECT i.ItemCode, i.ItemName, s.Q, i.Unit, s.V, i.ValuationCost2, i.CatID FROM StockLevel3 i "
-                       "JOIN (SELECT f.ItemCode, SUM(CASE WHEN t.TranType = 35 THEN -%1 ELSE %2 END) AS Q, "
+                       // A rate adjustment note (Text7 1) moves no goods: it takes value off, never quantity.
+                       "JOIN (SELECT f.ItemCode, SUM(CASE WHEN t.TranType = 35 AND COALESCE(t.Text7, '') = '1' THEN 0 "
+                       "WHEN t.TranType = 35 THEN -%1 ELSE %2 END) AS Q, "
                        "SUM(CASE WHEN t.TranType = 35 THEN -%3 ELSE %3 END) AS V FROM StockFlow f "
                        "JOIN Transactions t ON t.TranNo = f.TranNo WHERE ")
                 .arg(units(QStringLiteral("f.StockIn")), units(QStringLiteral("f.StockOut")),

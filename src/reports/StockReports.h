@@ -21,9 +21,9 @@ namespace reports {
 // The category that holds the services.
 inline const QString kServiceCategory = QStringLiteral("Service");
 
-// The items of the stock reports' pick lists, services excepted, inactive
-// items included, by code: ItemCode, ItemName.
-platform::ReportRows stockItemList(const QSqlDatabase& db);
+// The items of the stock reports' pick lists, services excepted (or the
+// services alone), inactive items included, by code: ItemCode, ItemName.
+platform::ReportRows stockItemList(const QSqlDatabase& db, bool services = false);
 
 struct StockPeriod {
     QDate from;

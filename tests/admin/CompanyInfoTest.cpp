@@ -55,10 +55,10 @@ TEST_F(CompanyWindows, CompanyInfoShowsTheLoggedInCompanyInItsBoxes) {
     EXPECT_EQ(w.Info[0]->text(), "Company 1");
     EXPECT_EQ(w.Info[1]->text(), "Mall Road");
     EXPECT_EQ(w.Info[8]->text(), "Paper");
-    // Tab goes name, address, phones, fax, e-mail, website, registration, NTN, "Deals In".
-    const int order[] = {0, 1, 2, 3, 5, 4, 7, 6, 8};
-    for (int i = 0; i + 1 < 9; ++i)
-        EXPECT_EQ(nextTabStop(w.Info[order[i]]), w.Info[order[i + 1]]) << i;
+    // Tab follows the screen: each box to the one below it, the last to Save, then Cancel.
+    for (int i = 0; i + 1 < 9; ++i) EXPECT_EQ(nextTabStop(w.Info[i]), w.Info[i + 1]) << i;
+    EXPECT_EQ(nextTabStop(w.Info[8]), w.SaveBttn);
+    EXPECT_EQ(nextTabStop(w.SaveBttn), w.CancelBttn);
 }
 
 TEST_F(CompanyWindows, CompanyInfoSavesEachBoxIntoItsColumnThenRefreshesThePrintedLines) {

@@ -219,9 +219,11 @@ TEST_F(DashboardTest, ItemsAtOrBelowTheirReorderLevel) {
     book->item(Item{.code = "R7", .name = "Stock-neutral out", .reorder = 4});
     book->item(Item{.code = "R8", .name = "Unposted only", .reorder = 10});
     book->item(Item{.code = "R9", .name = "Other company", .reorder = 10});
+    book->item(Item{.code = "R10", .name = "No level"});  // an empty level is no level
     const qint64 t = book->document(45, day);
     book->stock(t, "R1", 5, {});
     book->stock(t, "R1", {}, 5);
+    book->stock(t, "R10", {}, 5);
     book->stock(t, "R2", 12, {});
     book->stock(t, "R3", 15, 5);
     book->stock(t, "R5", 1, {});

@@ -108,6 +108,23 @@ TEST_F(ModifyInventoryTest, AnEmptyChartOffersOnlyCategoriesAndBuildsThreeLevels
               "Ring Spanner|1|Pcs|0.0|0.0|0.0|0.0|1|0.0|1|0.0|1|0.0|0.0|1|0|ab|ab01");
 }
 
+TEST_F(ModifyInventoryTest, TabGoesDownTheItemsBoxesAsTheyStandOnTheScreen) {
+    seedChart();
+    open();
+    pick(w->L1List, "Hardware");
+    pick(w->L2List, "Bolts");
+    platform::ScriptedMessages boxes;
+    click(w->AddBttn3);
+    w->InvTxt[1]->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 6; ++i) {
+        walked << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // Name, description, brand (its list and button), rack, purchase price.
+    EXPECT_EQ(walked, (QStringList{"InvTxt_1", "InvTxt_7", "BrandList", "BrandBttn", "InvTxt_10", "InvTxt_2"}));
+}
+
 TEST_F(ModifyInventoryTest, EditsCheckTheBoxesInOrderAndKeepLinkedItems) {
     seedChart();
     open();

@@ -300,6 +300,10 @@ TEST_F(StockBalancesTest, ItemsAtOrBelowTheirReorderLevel) {
     };
     // Steel equals its level; Bolt has neither level nor stock; Gadget never moved.
     EXPECT_EQ(listed(), (QStringList{"010100001=94.00", "010100004=0.00", "020100002=0.00"})) << codes.join(',').toStdString();
+    // Without a level at all, Bolt is below no level.
+    db::exec(conn, "UPDATE StockLevel3 SET ReorderLevel = NULL WHERE ItemCode = '010100004'");
+    QTest::mouseClick(w.AllBttn, Qt::LeftButton);
+    EXPECT_EQ(listed(), (QStringList{"010100001=94.00", "020100002=0.00"})) << codes.join(',').toStdString();
     QTest::mouseClick(w.NonZeroBttn, Qt::LeftButton);
     EXPECT_EQ(listed(), (QStringList{"010100001=94.00", "020100002=0.00"}));
     db::exec(conn, "UPDATE StockLevel3 SET ReorderLevel = 93.99 WHERE ItemCode = '010100001'");
@@ -351,6 +355,22 @@ TEST_F(StockBalancesTest, ItemWiseProfitNetsReturnsAndCountsInvoicesThatMoveNoSt
     EXPECT_TRUE(text.contains("010100001 Steel Rod 35.00 Pcs 10.00 350.00 720.00 370.00")) << text.toStdString();
     EXPECT_TRUE(text.contains("Grand Total Rs. 39.00 366.00 760.00 394.00")) << text.toStdString();
     EXPECT_FALSE(text.contains("Widget")) << text.toStdString();
+}
+
+TEST_F(StockBalancesTest, ARateAdjustmentNoteTakesValueOffTheSaleNeverQuantity) {
+    // 100 off the 40 widgets sold, their quantity named on the note as it was sold.
+    const qint64 note = doc(35, 2, {2030, 9, 2}, "Northern Traders", 12001002);
+    db::exec(conn, "UPDATE Transactions SET Text7 = '1', InvLedger = 1 WHERE TranNo = ?", {note});
+    line(note, "020100001", 40, {}, 1, 2.5, 100);
+    reports::ItemSaleProfit w;
+    QTest::mouseClick(w.ViewBttn, Qt::LeftButton);
+    QStringList got;
+    for (int i = 0; i < w.ProfitRst->rowCount(); ++i) {
+        if (w.ProfitRst->value(i, "ItemCode").toString() != "020100001") continue;
+        for (const char* c : {"QtySold", "SaleValue", "TtlCost", "Profit"})
+            got << db::Decimal::fromVariant(w.ProfitRst->value(i, c)).toString(2);
+    }
+    EXPECT_EQ(got.join(' '), "40.00 1100.00 1000.00 100.00");
 }
 
 TEST_F(StockBalancesTest, ProductionAndConsumptionCountTheirOwnDocuments) {

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -27,6 +28,8 @@
 #include <QRegularExpression>
 #include <QApplication>
 #include <QListWidget>
+
+#include <sys/stat.h>
 
 using reports::AccBalances;
 using reports::AccountScope;
@@ -280,6 +283,10 @@ QString unzipEntry(const QString& path, const QString& entry) {
 }
 
 TEST_F(AccBalancesWindowTest, ExcelExportsTheChosenLayoutAfterTheRun) {
+    struct Umask {
+        mode_t old = ::umask(022);
+        ~Umask() { ::umask(old); }
+    } permissive;
     AccBalances w;
     QStringList opened;
     platform::setWorkbookOpener([&](const QString& p) { opened << p; });
@@ -287,6 +294,9 @@ TEST_F(AccBalancesWindowTest, ExcelExportsTheChosenLayoutAfterTheRun) {
     EXPECT_TRUE(opened.isEmpty());  // not before the computation
     w.computeNow();
     ASSERT_EQ(opened.size(), 1);
+    // The exported file is the user's alone, whatever the umask lets through.
+    EXPECT_EQ(QFileInfo(opened[0]).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
     QString strings = unzipEntry(opened[0], "xl/sharedStrings.xml");
     QString sheet = unzipEntry(opened[0], "xl/worksheets/sheet1.xml");
     for (const char* s : {"Trial Balance", "As On December 31, 2030", "Acc Code", "Cash in Hand"})

@@ -61,8 +61,6 @@ FindListParams findPayments(bool bank) {
                           QStringLiteral("Give discount amount to find.")}
              << FindField{QStringLiteral("Amount Paid"), FindKind::Amount, QStringLiteral("Received"),
                           QStringLiteral("Give amount paid to find.")};
-    s.browseRight = bank ? 66 : 70;
-    s.documentWindow = bank ? QStringLiteral("BankPayments") : QStringLiteral("CashPayments");
     return s;
 }
 

@@ -115,8 +115,6 @@ FindListParams receiptFind(bool bank) {
                   QStringLiteral("Give discount amount to find.")},
                  {QStringLiteral("Amount Received"), FindKind::Amount, QStringLiteral("Received"),
                   QStringLiteral("Give amount received to find.")}};
-    s.browseRight = bank ? 104 : 108;
-    s.documentWindow = bank ? QStringLiteral("BankReceipts") : QStringLiteral("CashReceipts");
     return s;
 }
 

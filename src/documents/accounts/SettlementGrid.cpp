@@ -29,11 +29,13 @@ SettlementModel::SettlementModel(const SettlementVoucherConfig& config, QObject*
     : QAbstractTableModel(parent), config_(config) {}
 
 QStringList SettlementModel::captions(const SettlementVoucherConfig& c) {
-    return {QStringLiteral("   Invoice No.\n"),
+    // The receipts' two captions end in a line feed; the payments' do not.
+    const QString feed = c.direction == SettlementDirection::Receipt ? QStringLiteral("\n") : QString();
+    return {QStringLiteral("   Invoice No.") + feed,
             QStringLiteral(" Invoice Date"),
             c.paymentCaption,
             QStringLiteral("   W.H.T.        Rate %"),
-            QStringLiteral("       W.H.T.                Amount\n"),
+            QStringLiteral("       W.H.T.                Amount") + feed,
             QStringLiteral("Flood Tax     Rate %"),
             QStringLiteral("  Flood Tax         Amount"),
             QStringLiteral("   G.S.T.        Rate %"),

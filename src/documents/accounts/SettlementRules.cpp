@@ -203,8 +203,10 @@ bool acceptSettlementValue(SettlementRow& row, SettlementColumn column, const QS
             }
         }
     } else if (isTypedAmount(column)) {
-        const std::optional<Decimal> amount = boundedNumber(t, kAmountLimit);
+        // Kept as the cell shows it: two decimals.
+        std::optional<Decimal> amount = boundedNumber(t, kAmountLimit);
         if (!amount) return false;
+        amount = amount->roundHalfAwayFromZero(2);
         r.amount(column) = *amount;
         if (column == SettlementColumn::WHTax) {
             if (r.floodTaxRt) r.floodTax = settlementTax(*amount, *r.floodTaxRt);
@@ -376,6 +378,10 @@ std::optional<Refusal> settlementChecks(const QSqlDatabase& db, const Settlement
             }
             seen.insert(key, i);
         }
+        // However it came into the box (typed, pasted, dropped).
+        if (in.advance.sign() < 0)
+            return Refusal{QStringLiteral("The advance cannot be less than 0.00."), QStringLiteral("Cannot Save"),
+                           QStringLiteral("AdvTxt")};
         const SettlementTotals t = settlementTotals(in.rows, in.advance);
         if (t.toParty().sign() <= 0 || t.amt().sign() < 0) return Refusal{kNoValue};
         return std::nullopt;
@@ -400,9 +406,12 @@ void completeSettlementWrite(const QSqlDatabase& db, const SettlementVoucherConf
     const bool cancelled = h.value(QStringLiteral("Cancel")).toInt() != 0;
     const bool counted = h.value(QStringLiteral("Posted")).toInt() != 0 && !cancelled;
     h.set(QStringLiteral("Nature"), in.petty ? c.pettyNature : c.partyNature);
-    h.set(QStringLiteral("D1"), c.hasCheque() ? in.chequeNo : QString());
-    h.set(QStringLiteral("D1Date"), c.hasCheque() ? in.chequeDate : QString());
-    h.set(QStringLiteral("Text4"), c.hasCheque() ? in.chequeBank : QString());
+    // Texts a voucher leaves unused are stored empty, never as nothing.
+    const QString none = QStringLiteral("");
+    const auto text = [&none](const QString& t) { return t.isNull() ? none : t; };
+    h.set(QStringLiteral("D1"), c.hasCheque() ? text(in.chequeNo) : none);
+    h.set(QStringLiteral("D1Date"), c.hasCheque() ? text(in.chequeDate) : none);
+    h.set(QStringLiteral("Text4"), c.hasCheque() ? text(in.chequeBank) : none);
     h.set(QStringLiteral("PartyCode2"), in.moneyCode);
     h.set(QStringLiteral("Text2"), in.moneyName);
     h.set(QStringLiteral("Text3"), c.text3);
@@ -441,11 +450,14 @@ void completeSettlementWrite(const QSqlDatabase& db, const SettlementVoucherConf
             }
             for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
                 const Decimal mine = settled.value(it.key());
+                const QString number = table == AgingTable::AgingCr ? it->vendorInvNo : QString::number(it->docNo);
+                // Deleted by another program since it was picked.
+                if (!openItemKeyTaken(db, table, it->key(), fyid, companyId, tranNo))
+                    throw db::DbError(word + number +
+                                      QStringLiteral(" no longer exists. Remove it from this voucher."));
                 Decimal left = invoiceBalance(db, table, it->key(), fyid, companyId);
                 if (!counted) left -= mine;
                 if (left.sign() < 0) {
-                    const QString number =
-                        table == AgingTable::AgingCr ? it->vendorInvNo : QString::number(it->docNo);
                     throw db::DbError(word + number + QStringLiteral(" is settled beyond its open balance of ") +
                                       settlementTotalText(left + mine).trimmed() + QStringLiteral("."));
                 }
@@ -456,8 +468,8 @@ void completeSettlementWrite(const QSqlDatabase& db, const SettlementVoucherConf
 
     const Decimal total = pettyBatch ? pettyTotal(*pettyBatch, c.pettyAmountColumn()) : Decimal();
     h.set(QStringLiteral("PartyCode"), 0);
-    h.set(QStringLiteral("Text1"), QString());
-    h.set(QStringLiteral("Text8"), QString());
+    h.set(QStringLiteral("Text1"), none);
+    h.set(QStringLiteral("Text8"), none);
     for (const char* col : {"Discount", "Tax1", "Tax2", "AdditionalTax", "Carriage", "Balance"})
         h.set(QString::fromUtf8(col), 0);
     h.set(QStringLiteral("TrAmount"), total.toVariant());

@@ -72,6 +72,7 @@ DocumentWindowParams SettlementVoucher::windowParams(const SettlementVoucherConf
     p.heading = c.heading;
     p.printCaption = QStringLiteral("Print");
     p.printAction = 1;
+    p.serialMaxDigits = 8;
     p.findWindow = c.findWindow;
     p.voucherLayout = VoucherLayout::Voucher1;
     return p;
@@ -108,7 +109,7 @@ void SettlementVoucher::buildControls() {
     connect(PrintBill_1, &QPushButton::clicked, this, [this] { saveWith(2); });
     for (QLabel* l : findChildren<QLabel*>())
         if (l->text() == QLatin1String("Description")) l->setText(QStringLiteral("Remarks"));
-    DocNo->setMaxLength(8);
+    DocNo->setMaxLength(kSerialMaxDigits);  // a proposed serial shows whole
     Desc->setMaxLength(250);
 
     // Mode.
@@ -243,33 +244,26 @@ void SettlementVoucher::buildControls() {
     words->addWidget(AmtWords, 1);
     bodyArea()->addLayout(words);
 
-    // The pick lists: the petty grid's offers every account, the boxes their class.
+    // One pick list serves the petty grid (every account) and the two code
+    // boxes (each its own class).
     AccCodes = new AccountPickList(this, PickListParams{0, 500, 5},
                                    PickListNames{QStringLiteral("AccCodeList"), QStringLiteral("AccCodeTxt"),
                                                  QStringLiteral("IListTimer")});
     AccCodes->setObjectName(QStringLiteral("AccCodes"));
     AccCodes->attachGrid(Grid);
-    PartyCodes = new AccountPickList(this, PickListParams{c.partyClass, 500, 5},
-                                     PickListNames{QStringLiteral("PartyCodeList"), QStringLiteral("PartyCodeTxt"),
-                                                   QStringLiteral("PartyListTimer")});
-    PartyCodes->setObjectName(QStringLiteral("PartyCodes"));
     PickBox party;
     party.box = PartyCode;
     party.fills = {{QStringLiteral("AccName"), [this](const QString& v) { PartyAcc->setText(v); }},
                    {QStringLiteral("EmpID"), [this](const QString& v) { partyEmpId_ = v; }}};
     party.next = PartyAcc;
     party.afterChange = [this] { partyChanged(); };
-    PartyCodes->attachBox(party);
-    BankCodes = new AccountPickList(this, PickListParams{c.moneyClass, 500, 5},
-                                    PickListNames{QStringLiteral("BankCodeList"), QStringLiteral("BankCodeTxt"),
-                                                  QStringLiteral("BankListTimer")});
-    BankCodes->setObjectName(QStringLiteral("BankCodes"));
+    AccCodes->attachBox(party, c.partyClass);
     PickBox money;
     money.box = BankCode;
     money.fills = {{QStringLiteral("AccName"), [this](const QString& v) { BankAcc->setText(v); }}};
     money.next = BankAcc;
     money.afterChange = [this] { ShowBankBalance(); };
-    BankCodes->attachBox(money);
+    AccCodes->attachBox(money, c.moneyClass);
 }
 
 bool SettlementVoucher::pettyMode() const { return RecOpt_1->isChecked(); }
@@ -286,12 +280,16 @@ void SettlementVoucher::modeChanged() {
 
 void SettlementVoucher::partyChanged() {
     const bool found = !PartyAcc->text().isEmpty() && typedCode(PartyCode->text()).has_value();
+    // A receipt takes the customer's own employee; a payment leaves the box as it is.
+    const bool setsEmployee = config_.direction == SettlementDirection::Receipt;
     const QSignalBlocker quiet(EmpList);
     if (found) {
-        const int emp = partyEmpId_.toInt();
-        const int i = emp == 0 ? -1 : EmpList->findData(emp);
-        EmpList->setCurrentIndex(i);
-        if (i < 0) EmpList->setEditText(QString());
+        if (setsEmployee) {
+            const int emp = partyEmpId_.toInt();
+            const int i = emp == 0 ? -1 : EmpList->findData(emp);
+            EmpList->setCurrentIndex(i);
+            if (i < 0) EmpList->setEditText(QString());
+        }
         try {
             const session::LoginState& s = session::loginState();
             pending_ = pendingInvoices(database(), config_.openItems, *typedCode(PartyCode->text()), s.FYID,
@@ -299,7 +297,7 @@ void SettlementVoucher::partyChanged() {
         } catch (const db::DbError&) {
             // The previous party's list stays, as when the code names no party.
         }
-    } else {
+    } else if (setsEmployee) {
         EmpList->setCurrentIndex(-1);
         EmpList->setEditText(QString());
     }
@@ -311,7 +309,11 @@ void SettlementVoucher::ShowPartyBalance() {
     QString text = QStringLiteral("0.00");
     if (!PartyAcc->text().isEmpty()) {
         try {
-            text = AccountBalance(database(), PartyCode->text().toLongLong(), s.FYID, s.CompanyID, false);
+            const qint64 code = PartyCode->text().toLongLong();
+            // A cash or bank code typed here shows no more than the cash box would.
+            text = cashBalanceWithheld(database(), code)
+                       ? QString()
+                       : AccountBalance(database(), code, s.FYID, s.CompanyID, false);
         } catch (const db::DbError&) {
         }
     }
@@ -545,7 +547,7 @@ SettlementVoucherInput SettlementVoucher::input() {
         in.chequeDate = ChqDt->text();
     }
     if (ChqBank) in.chequeBank = ChqBank->text();
-    in.advance = advanceValue(AdvTxt->text()).value_or(db::Decimal());
+    in.advance = advanceValue(AdvTxt->text()).value_or(db::Decimal()).roundHalfAwayFromZero(2);
     in.rows = rows_;
     in.pettyLines = &lines();
     in.jobListed = listHoldsText(JobList);

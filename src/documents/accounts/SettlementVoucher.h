@@ -68,9 +68,9 @@ public:
     QLabel* AmtWords;
     QPushButton* PrintBill_1;  // "Voucher"; PrintBill ("Print") is PrintBill_0
 
-    AccountPickList* AccCodes;    // the petty grid's list, every account
-    AccountPickList* PartyCodes;  // the party box's list, the party class
-    AccountPickList* BankCodes;   // the cash or bank box's list, its class
+    // The one list of the petty grid (every account), the party box (the party
+    // class) and the cash or bank box (its class).
+    AccountPickList* AccCodes;
 
     // The settlement rows on screen (always 50) and the party's pending items.
     QVector<SettlementRow>& settlementRows() { return rows_; }

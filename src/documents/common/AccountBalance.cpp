@@ -2,6 +2,8 @@
 
 #include "db/Connection.h"
 #include "db/Format.h"
+#include "session/LoginState.h"
+#include "session/RightsCheck.h"
 
 #include <QSqlQuery>
 
@@ -29,6 +31,14 @@ QString balanceText(const std::optional<db::Decimal>& balance) {
 
 QString AccountBalance(const QSqlDatabase& db, qint64 accCode, int fyid, int companyId, bool postedOnly) {
     return balanceText(accountBalance(db, accCode, fyid, companyId, postedOnly));
+}
+
+bool cashBalanceWithheld(const QSqlDatabase& db, qint64 accCode) {
+    if (session::loginState().VeskUser <= 1 || !session::RightWithheld(242)) return false;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Level1ID FROM AccLevel3 WHERE AccCode = ?"), {accCode});
+    if (!q.next()) return false;
+    const int level1 = q.value(0).toInt();
+    return level1 == 100 || level1 == 110;
 }
 
 }  // namespace documents

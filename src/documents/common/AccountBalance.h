@@ -20,4 +20,8 @@ QString balanceText(const std::optional<db::Decimal>& balance);
 // Both in one: the shown balance of an account.
 QString AccountBalance(const QSqlDatabase& db, qint64 accCode, int fyid, int companyId, bool postedOnly);
 
+// The balance of a cash (100) or bank (110) account is withheld from an
+// operator refused right 242, whichever box names the account.
+bool cashBalanceWithheld(const QSqlDatabase& db, qint64 accCode);
+
 }  // namespace documents

@@ -20,7 +20,8 @@ AccountPickList::AccountPickList(QWidget* window, PickListParams params, PickLis
 AccountPickList::~AccountPickList() = default;
 
 QVector<PickRow> AccountPickList::readRows(const QString& filter) {
-    QVector<AccountChoice> rows = accountChoices(session::loginState().Veskconn, params_.level1Id, filter);
+    const int level1 = boxClasses_.value(ownerIndex(), params_.level1Id);
+    QVector<AccountChoice> rows = accountChoices(session::loginState().Veskconn, level1, filter);
     QVector<PickRow> shown;
     shown.reserve(rows.size());
     for (const AccountChoice& c : rows) shown.push_back({QString::number(c.code), c.text});
@@ -29,6 +30,11 @@ QVector<PickRow> AccountPickList::readRows(const QString& filter) {
 }
 
 void AccountPickList::attachGrid(JournalGrid* grid) { attachLineGrid(grid); }
+
+void AccountPickList::attachBox(const PickBox& box, int level1Id) {
+    PickList::attachBox(box);
+    boxClasses_.insert(attachedBoxes() - 1, level1Id);
+}
 
 void AccountPickList::acceptIntoGrid(int row) {
     auto* journal = static_cast<JournalGrid*>(grid());

@@ -2,6 +2,7 @@
 #include "documents/common/AccountSource.h"
 #include "documents/common/PickList.h"
 
+#include <QHash>
 #include <QVector>
 
 namespace documents {
@@ -21,6 +22,10 @@ public:
     const QVector<AccountChoice>& rows() const { return rows_; }
 
     void attachGrid(JournalGrid* grid);
+    // A box whose accounts are of another class than the list's own: one list
+    // serves both, showing the class of the box that last took the focus.
+    using PickList::attachBox;
+    void attachBox(const PickBox& box, int level1Id);
 
 protected:
     QVector<PickRow> readRows(const QString& filter) override;
@@ -31,6 +36,7 @@ protected:
 private:
     PickListParams params_;
     QVector<AccountChoice> rows_;
+    QHash<int, int> boxClasses_;  // by box index
 };
 
 }  // namespace documents

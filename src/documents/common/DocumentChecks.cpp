@@ -7,7 +7,8 @@ std::optional<Refusal> commonChecks(const QSqlDatabase& db, const CommonCheckInp
     if (!in.adding) {
         bool ok = false;
         const qlonglong typed = in.serialText.trimmed().toLongLong(&ok);
-        sameAsStored = ok && typed == in.storedSerial;
+        sameAsStored = in.serialAsText ? in.serialText == QString::number(in.storedSerial)
+                                       : ok && typed == in.storedSerial;
     }
     if (!sameAsStored && serialTaken(db, in.scope, in.fyid, in.companyId, in.serialText))
         return Refusal{in.duplicateText, QStringLiteral("Cannot Save"), QStringLiteral("DocNo")};

@@ -39,6 +39,7 @@ struct CommonCheckInput {
     bool adding = true;         // a new document, not a stored one
     qint64 storedSerial = 0;    // the stored DocNo of the document being edited
     QString serialText;         // the serial box
+    bool serialAsText = false;  // the box against the stored serial as text ("07" is not 7)
     QDate date;                 // the date picker
     bool dateWithinYear = true;  // false: the date is not checked against the year
     // The duplicate message where a window words it otherwise.

@@ -79,7 +79,7 @@ DocumentForm::~DocumentForm() {
 void DocumentForm::buildControls() {
     auto* outer = new QVBoxLayout(this);
     heading_ = new QLabel(params_.heading, this);
-    heading_->setObjectName(QStringLiteral("Heading"));
+    heading_->setObjectName(QStringLiteral("Label2"));
     QFont hf = heading_->font();
     hf.setBold(true);
     hf.setPointSize(hf.pointSize() + 4);
@@ -494,7 +494,19 @@ void DocumentForm::onDelete() {
             this, question.arg(shownDocNo_),
             QStringLiteral("Delete Confirmation"), platform::Icon::None);
         if (!yes) return;
-        deleteDocument(database(), shownTranNo_);
+        std::optional<QString> refused;
+        {
+            db::WriteGuard guard(database());
+            refused = deleteRefusal();
+            if (!refused) {
+                deleteDocument(database(), shownTranNo_);
+                guard.commit();
+            }
+        }
+        if (refused) {
+            platform::inform(this, *refused, QStringLiteral("Cannot Delete"));
+            return;
+        }
     } catch (const db::DbError& e) {
         platform::inform(this, QStringLiteral("The document was not deleted. ") + e.message(),
                          QStringLiteral("Cannot Delete"));
@@ -609,6 +621,7 @@ void DocumentForm::ValidateAndSave() {
     in.adding = RecordMode == -1;
     in.storedSerial = shownDocNo_;
     in.serialText = DocNo->text();
+    in.serialAsText = params_.serialAsText;
     in.date = TrDate->date();
     in.dateWithinYear = params_.datesWithinYear && params_.datedDocument;
     if (!params_.duplicateSerialText.isEmpty()) in.duplicateText = params_.duplicateSerialText;

@@ -44,6 +44,7 @@ struct DocumentWindowParams {
     QString descriptionCaption = QStringLiteral("Description");  // beside Desc
     QString jobCaption = QStringLiteral("Job No & Description");  // beside JobList
     int serialMaxDigits = kSerialMaxDigits;  // what the serial box takes from the keyboard
+    bool serialAsText = false;  // a stored document's serial box against its serial as text
     QString employeeCaption = QStringLiteral("Employee Reference");  // beside EmpList
     QString accountEditorCaption = QStringLiteral("Accounts");       // the "Accounts" button
     bool datesWithinYear = true;  // a date outside the financial year is refused
@@ -158,6 +159,9 @@ protected:
     virtual bool confirmSave() { return true; }
     // Asked before the delete question; false stops the delete (the hook says why).
     virtual bool deleteAllowed();
+    // Asked again inside the delete's transaction, after the question: what
+    // another program changed meanwhile may refuse it still.
+    virtual std::optional<QString> deleteRefusal() { return std::nullopt; }
     // The window's header columns, line stamping, computed ledger lines and
     // open items; the common columns and the line batch are already set.
     virtual void completeWrite(DocumentWrite& write) { Q_UNUSED(write); }

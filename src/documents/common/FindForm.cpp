@@ -1,4 +1,6 @@
 #include "documents/common/FindForm.h"
+
+#include "session/DocumentTypes.h"
 #include "platform/DateBox.h"
 
 #include "session/LoginState.h"
@@ -74,6 +76,11 @@ QVariant FindModel::headerData(int section, Qt::Orientation o, int role) const {
 // ---- window
 
 FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), params_(std::move(params)) {
+    // A list that names no right or window takes its type's from the table of document types.
+    if (const session::DocumentType* t = session::documentType(params_.scope.tranType)) {
+        if (params_.browseRight == 0) params_.browseRight = t->browseRight;
+        if (params_.documentWindow.isEmpty()) params_.documentWindow = t->window;
+    }
     setObjectName(params_.windowName);
     setWindowTitle(params_.caption);
     setModal(true);
@@ -99,9 +106,9 @@ FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), pa
     FindBttn = new QPushButton(QStringLiteral("FInd"), this);
     FindBttn->setObjectName(QStringLiteral("FindBttn"));
     FindBttn->setAutoDefault(false);
-    RefreshBttn = new QPushButton(QStringLiteral("Refresh"), this);
-    RefreshBttn->setObjectName(QStringLiteral("RefreshBttn"));
-    RefreshBttn->setAutoDefault(false);
+    RefBttn = new QPushButton(QStringLiteral("Refresh"), this);
+    RefBttn->setObjectName(QStringLiteral("RefBttn"));
+    RefBttn->setAutoDefault(false);
     auto* findLabel = new QLabel(QStringLiteral("Find"), this);
     auto* valueLabel = new QLabel(QStringLiteral("Value"), this);
     fieldWidgets_ = {findLabel, ColList, valueLabel, ValueBox, TrDate};
@@ -112,7 +119,7 @@ FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), pa
     search->addWidget(ValueBox, 1);
     search->addWidget(TrDate, 1);
     search->addWidget(FindBttn);
-    search->addWidget(RefreshBttn);
+    search->addWidget(RefBttn);
     outer->addLayout(search);
 
     model_ = new FindModel(params_, this);
@@ -157,7 +164,7 @@ FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), pa
     resize(820, 560);
 
     connect(FindBttn, &QPushButton::clicked, this, &FindForm::onFind);
-    connect(RefreshBttn, &QPushButton::clicked, this, [this] { reload(std::nullopt); });
+    connect(RefBttn, &QPushButton::clicked, this, [this] { reload(std::nullopt); });
     connect(ColList, &QComboBox::currentIndexChanged, this, &FindForm::onChooser);
     connect(TranGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &FindForm::onHeader);
     connect(TranGrid, &QTableView::doubleClicked, this, [this] { openCurrent(); });

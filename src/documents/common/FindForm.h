@@ -50,7 +50,7 @@ public:
     QLineEdit* ValueBox;
     QDateEdit* TrDate;
     QPushButton* FindBttn;
-    QPushButton* RefreshBttn;
+    QPushButton* RefBttn;
     QLabel* AddedBy;
     QLabel* AddedOn;
     QLabel* EditedBy;

@@ -160,6 +160,8 @@ QString ItemLineModel::cellText(int row, int column) const {
     if (column == ItemColumn::Tax1Type || column == ItemColumn::Tax2Type)
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     if (formatted(column)) return db::formatNumber(db::Decimal::fromVariant(v), kMask);
+    if (params_.plainTaxRates && (column == ItemColumn::Tax1Rate || column == ItemColumn::Tax2Rate))
+        return db::Decimal::fromVariant(v).toString();
     if (column == ItemColumn::DiscRate || column == ItemColumn::Tax1Rate || column == ItemColumn::Tax2Rate)
         return db::Decimal::fromVariant(v).toString(2);
     return v.toString();

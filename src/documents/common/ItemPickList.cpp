@@ -5,6 +5,8 @@
 #include "db/DbError.h"
 #include "db/Recordset.h"
 
+#include <QSqlQuery>
+
 namespace documents {
 
 namespace {
@@ -12,14 +14,18 @@ constexpr int kBelowRowTwips = 320;
 constexpr int kAboveRowTwips = 3420;
 constexpr int kRowsBelow = 10;
 
-}  // namespace
-
-QVector<ItemListEntry> activeItemEntries(const QSqlDatabase& db, const QString& rateColumn, const QString& filter) {
+// The rate column is one of a fixed few names, never typed text.
+void checkRateColumn(const QString& rateColumn) {
     static const QStringList allowed = {QStringLiteral("ValuationCost2"), QStringLiteral("PurchasePrice"),
                                         QStringLiteral("SellingPrice"), QStringLiteral("sellingprice2"),
                                         QStringLiteral("sellingprice3")};
-    // The rate column is one of a fixed few names, never typed text.
     if (!allowed.contains(rateColumn)) throw db::DbError(QStringLiteral("Unknown rate column."));
+}
+
+}  // namespace
+
+QVector<ItemListEntry> activeItemEntries(const QSqlDatabase& db, const QString& rateColumn, const QString& filter) {
+    checkRateColumn(rateColumn);
     QString sql = QStringLiteral("SELECT ItemCode, ItemName, Unit, %1, Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate "
                                  "FROM StockLevel3 WHERE Status = 0")
                       .arg(rateColumn);
@@ -48,6 +54,16 @@ std::optional<ItemChoice> resolveTypedItemCode(const QString& code, const QStrin
         if (rs.text(QStringLiteral("ItemCode")).compare(code, Qt::CaseInsensitive) == 0)
             return itemChoiceFromRecord(rs, rateColumn);
     return std::nullopt;
+}
+
+std::optional<ItemChoice> resolveTypedItemCodeNow(const QSqlDatabase& db, const QString& code,
+                                                  const QString& rateColumn) {
+    std::optional<ItemChoice> c = resolveTypedItemCode(code, rateColumn);
+    if (!c) return c;
+    checkRateColumn(rateColumn);
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT %1 FROM StockLevel3 WHERE ItemCode = ?").arg(rateColumn), {c->code});
+    if (q.next()) c->rate = db::Decimal::fromVariant(q.value(0));
+    return c;
 }
 
 ItemPickList::ItemPickList(QWidget* window, QString rateColumn)

@@ -21,6 +21,10 @@ QVector<ItemListEntry> activeItemEntries(const QSqlDatabase& db, const QString& 
 // A code typed in full, looked up in the shared item list, which also holds
 // inactive items and services. Nothing when no item has that code.
 std::optional<ItemChoice> resolveTypedItemCode(const QString& code, const QString& rateColumn);
+// The same, with the rate read from the item as it stands now (a cost the
+// cost pass has just refreshed, not the one the shared list was read with).
+std::optional<ItemChoice> resolveTypedItemCodeNow(const QSqlDatabase& db, const QString& code,
+                                                  const QString& rateColumn);
 
 // The pick list over the active items, in the Item Code cell of an item line
 // grid (ItemCodeList, InvCodeTxt, IListTimer): it opens under the cell (above

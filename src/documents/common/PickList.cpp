@@ -1,5 +1,6 @@
 #include "documents/common/PickList.h"
 
+#include "db/Connection.h"
 #include "db/DbError.h"
 #include "documents/common/LineGrid.h"
 
@@ -64,7 +65,7 @@ void PickList::reload() {
         QVector<PickRow> rows = readRows(QString());
         folded_.clear();
         folded_.reserve(rows.size());
-        for (const PickRow& r : rows) folded_ << r.text.toCaseFolded();
+        for (const PickRow& r : rows) folded_ << db::foldCase(r.text);  // fully: "STRASSE" finds "Straße"
         source_ = std::move(rows);
         sourceRead_ = true;
         shown_.clear();
@@ -83,7 +84,7 @@ void PickList::setFilter(const QString& text) {
     }
     // Narrowed in memory: a key costs no reading, and a list that keeps the
     // same rows is left as it is.
-    const QString wanted = text.toCaseFolded();
+    const QString wanted = db::foldCase(text);
     QVector<int> shown;
     shown.reserve(source_.size());
     for (int i = 0; i < source_.size(); ++i)

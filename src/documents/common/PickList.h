@@ -113,6 +113,8 @@ protected:
     virtual void acceptIntoBox(int box, int row);
     QLineEdit* boxAt(int index) const;
     bool holdsFocus() const { return focus_; }
+    int ownerIndex() const { return owner_; }  // the box owning the list, in attaching order; -1: the grid
+    int attachedBoxes() const { return int(boxes_.size()); }
     // Reads the whole source again (as at start, and whenever the list
     // opens for a box or its cell is left) and shows all of it.
     void reload();

@@ -433,12 +433,14 @@ Decimal invoiceBalance(const QSqlDatabase& db, AgingTable table, const InvoiceKe
 
 namespace {
 
-bool keyRowExists(const QSqlDatabase& db, AgingTable t, const InvoiceKey& k, int fyid, int companyId,
-                  qint64 otherThan, bool invoiceRows) {
+// The rows of other documents on the key: its invoice rows, or the rows that
+// settle it (settlements, returns). `what` is the selected expression.
+QSqlQuery keyRows(const QSqlDatabase& db, AgingTable t, const InvoiceKey& k, int fyid, int companyId,
+                  qint64 otherThan, bool invoiceRows, const QString& what, const QString& tail = {}) {
     const QString number = isPayable(t) ? QStringLiteral("VendorInvNo = ? COLLATE NOCASE") : QStringLiteral("DocNo = ?");
-    QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND TranDate = ? AND PartyCode = ? AND FYID = ? "
+    QString sql = QStringLiteral("SELECT %3 FROM %1 WHERE %2 AND TranDate = ? AND PartyCode = ? AND FYID = ? "
                                  "AND CompanyID = ? AND TranNo <> ?")
-                      .arg(agingTableName(t), number);
+                      .arg(agingTableName(t), number, what);
     QVariantList binds = {isPayable(t) ? QVariant(k.vendorInvNo) : QVariant(k.docNo), dateValue(k.tranDate),
                           k.partyCode, fyid, companyId, otherThan};
     QStringList marks;
@@ -448,7 +450,14 @@ bool keyRowExists(const QSqlDatabase& db, AgingTable t, const InvoiceKey& k, int
     }
     sql += QStringLiteral(" AND TranType %1 IN (%2)")
                .arg(invoiceRows ? QString() : QStringLiteral("NOT"), marks.join(QStringLiteral(", ")));
-    return db::exec(db, sql + QStringLiteral(" LIMIT 1"), binds).next();
+    return db::exec(db, sql + tail, binds);
+}
+
+bool keyRowExists(const QSqlDatabase& db, AgingTable t, const InvoiceKey& k, int fyid, int companyId,
+                  qint64 otherThan, bool invoiceRows) {
+    return keyRows(db, t, k, fyid, companyId, otherThan, invoiceRows, QStringLiteral("1"),
+                   QStringLiteral(" LIMIT 1"))
+        .next();
 }
 
 }  // namespace
@@ -461,6 +470,13 @@ bool openItemKeyTaken(const QSqlDatabase& db, AgingTable table, const InvoiceKey
 bool openItemKeySettled(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
                         int companyId, qint64 ownerTranNo) {
     return keyRowExists(db, table, key, fyid, companyId, ownerTranNo, false);
+}
+
+Decimal settledOnKey(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid, int companyId,
+                     qint64 ownerTranNo) {
+    QSqlQuery q = keyRows(db, table, key, fyid, companyId, ownerTranNo, false,
+                          Decimal::exactSumSql(QStringLiteral("TotPayment")));
+    return q.next() ? Decimal::fromSqlSum(q.value(0)) : Decimal();
 }
 
 }  // namespace documents

@@ -168,6 +168,10 @@ bool openItemKeyTaken(const QSqlDatabase& db, AgingTable table, const InvoiceKey
 bool openItemKeySettled(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
                         int companyId, qint64 ownerTranNo);
 
+// What the rows of other documents (settlements, returns) settle on the key.
+db::Decimal settledOnKey(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
+                         int companyId, qint64 ownerTranNo);
+
 // The open balance of one invoice key (zero or below when settled).
 db::Decimal invoiceBalance(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key,
                            int fyid, int companyId);

@@ -10,6 +10,7 @@
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
 #include "documents/common/TradeRules.h"
+#include "platform/DateBox.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "session/AppHooks.h"
@@ -81,6 +82,7 @@ DocumentWindowParams tradeWindowParams(DocumentWindowParams p) {
     p.lineTable = itemLineTable();
     p.printCaption = QStringLiteral("Print");
     p.printAction = 2;
+    p.serialMaxDigits = 8;
     return p;
 }
 
@@ -103,7 +105,9 @@ LineRules TradeDocument::lineRules() const {
 void TradeDocument::buildTradeControls() {
     QGridLayout* h = headerArea();
     auto label = [this](const QString& text) { return new QLabel(text, this); };
-    DocNo->setMaxLength(8);
+    // Eight digits typed; a proposed serial shows whole however long it grew.
+    DocNo->setMaxLength(kSerialMaxDigits);
+    PostOpt->hide();  // the posted state shows as the Post button's caption and the picture
 
     int row = 4;
     if (!config_.typeEntries.isEmpty()) {
@@ -119,10 +123,28 @@ void TradeDocument::buildTradeControls() {
     D1Dt = textBox(this, "D1Dt", 100);
     D2 = textBox(this, "D2", 100);
     D2Dt = textBox(this, "D2Dt", 100);
+    // A date picker over a date box's text: each follows the other, and the
+    // text (in the one date form) is what is stored.
+    auto picker = [this](QLineEdit* text) -> QDateEdit* {
+        auto* p = new platform::DateBox(text->objectName(), this);
+        text->setObjectName(text->objectName() + QStringLiteral("Text"));
+        text->hide();
+        connect(p, &QDateEdit::dateChanged, this, [text](const QDate& d) {
+            const QString shown = d.toString(QStringLiteral("dd-MM-yyyy"));
+            if (text->text() != shown) text->setText(shown);
+        });
+        connect(text, &QLineEdit::textChanged, p, [p](const QString& t) {
+            const QDate d = platform::parseTypedDate(t).value_or(QDate::fromString(t.left(10), Qt::ISODate));
+            if (d.isValid() && d != p->date()) p->setDate(d);
+        });
+        return p;
+    };
+    if (config_.datePickerBox == 1) D1DtPicker = picker(D1Dt);
+    if (config_.datePickerBox == 2) D2DtPicker = picker(D2Dt);
     h->addWidget(label(config_.d1Caption), row, 0);
     h->addWidget(D1, row, 1);
     h->addWidget(label(config_.d1DateCaption), row, 2);
-    h->addWidget(D1Dt, row, 3);
+    h->addWidget(D1DtPicker ? static_cast<QWidget*>(D1DtPicker) : D1Dt, row, 3);
     ++row;
     if (config_.d2Caption.isEmpty()) {
         D2->hide();
@@ -131,7 +153,7 @@ void TradeDocument::buildTradeControls() {
         h->addWidget(label(config_.d2Caption), row, 0);
         h->addWidget(D2, row, 1);
         h->addWidget(label(QStringLiteral("Dated ")), row, 2);
-        h->addWidget(D2Dt, row, 3);
+        h->addWidget(D2DtPicker ? static_cast<QWidget*>(D2DtPicker) : D2Dt, row, 3);
         ++row;
     }
     if (!config_.noteTypeEntries.isEmpty()) {
@@ -258,8 +280,8 @@ void TradeDocument::buildTradeControls() {
                    {ItemColumn::Tax1Amt, blanks(1, "GST Amount")},   {ItemColumn::ValueInclTax, blanks(3, "Value Incl. Tax")}};
     gp.rateColumn = config_.priceField;
     gp.copyTaxRates = true;
+    gp.plainTaxRates = config_.plainTaxRates;
     gp.taxAmountsTyped = true;
-    gp.refuseNegative = true;
     const LineRules rules = lineRules();
     gp.computeLine = [rules](LineBatch& b, int r, const QString&) { RecalcLine(b, r, rules); };
     gp.computeLineKeepTax = [rules](LineBatch& b, int r, const QString&) { RecalcLineKeepTax(b, r, rules); };
@@ -286,25 +308,25 @@ void TradeDocument::buildTradeControls() {
     auto* sg = new QGridLayout(StockBox);
     CategoryLbl = label(QString());
     DescriptionLbl = label(QString());
-    PriceCaption = label(config_.priceCaption + QStringLiteral(" ") + session::loginState().CurrencySymbol +
+    PriceLbl = label(config_.priceCaption + QStringLiteral(" ") + session::loginState().CurrencySymbol +
                          QStringLiteral(":"));
-    PriceLbl = label(QString());
+    PriceValue = label(QString());
     StockBalance = label(QString());
     HisParty = label(QString());
     CategoryLbl->setObjectName(QStringLiteral("CategoryLbl"));
     DescriptionLbl->setObjectName(QStringLiteral("DescriptionLbl"));
-    PriceCaption->setObjectName(QStringLiteral("PriceCaption"));
     PriceLbl->setObjectName(QStringLiteral("PriceLbl"));
+    PriceValue->setObjectName(QStringLiteral("PriceValue"));
     StockBalance->setObjectName(QStringLiteral("StockBalance"));
     HisParty->setObjectName(QStringLiteral("HisParty"));
-    for (QLabel* l : {CategoryLbl, DescriptionLbl, PriceCaption, PriceLbl, StockBalance, HisParty})
+    for (QLabel* l : {CategoryLbl, DescriptionLbl, PriceLbl, PriceValue, StockBalance, HisParty})
         l->setParent(StockBox);
     sg->addWidget(new QLabel(QStringLiteral("Category:"), StockBox), 0, 0);
     sg->addWidget(CategoryLbl, 0, 1);
     sg->addWidget(new QLabel(QStringLiteral("Description:"), StockBox), 1, 0);
     sg->addWidget(DescriptionLbl, 1, 1);
-    sg->addWidget(PriceCaption, 2, 0);
-    sg->addWidget(PriceLbl, 2, 1);
+    sg->addWidget(PriceLbl, 2, 0);
+    sg->addWidget(PriceValue, 2, 1);
     sg->addWidget(new QLabel(QStringLiteral("Balance:"), StockBox), 3, 0);
     sg->addWidget(StockBalance, 3, 1);
     sg->addWidget(new QLabel(QStringLiteral("History:"), StockBox), 4, 0);
@@ -371,7 +393,8 @@ void TradeDocument::buildTradeControls() {
         b->installEventFilter(this);
     if (PartyContact) PartyContact->installEventFilter(this);
 
-    // The two account boxes share the pattern; each has its own list.
+    // The party box and the second account box share one list, which shows
+    // the class of the box that last took the focus.
     PartyList = new AccountPickList(this, PickListParams{config_.partyClass, 200, 6},
                                     PickListNames{QStringLiteral("PartyList"), QStringLiteral("AccCodeTxt"),
                                                   QStringLiteral("PListTimer")});
@@ -379,15 +402,12 @@ void TradeDocument::buildTradeControls() {
     pb.box = PartyCodeTxt;
     pb.next = PartyNameTxt;
     pb.afterChange = [this] { partyChanged(); };
-    PartyList->attachBox(pb);
-    IncomeList = new AccountPickList(this, PickListParams{config_.secondClass, 200, 6},
-                                     PickListNames{QStringLiteral("IncomeList"), QStringLiteral("IncomeCodeTxt"),
-                                                   QStringLiteral("IListTimer2")});
+    PartyList->attachBox(pb, config_.partyClass);
     PickBox ib;
     ib.box = IncomeCode;
     ib.next = IncomeAcc;
     ib.fills = {{QStringLiteral("AccName"), [this](const QString& name) { IncomeAcc->setText(name); }}};
-    IncomeList->attachBox(ib);
+    PartyList->attachBox(ib, config_.secondClass);
 
     // Buttons.
     CA->setText(config_.partyEditorCaption);
@@ -489,6 +509,7 @@ void TradeDocument::clearOwnFields() {
     storedBalance_ = db::Decimal();
     storedPosted_ = storedCounts_ = storedMovesStock_ = false;
     storedKey_.reset();
+    storedParty_.reset();
     AvailableQty = db::Decimal();
     setExtrasEnabled(true);
     if (config_.cleared) {
@@ -509,6 +530,8 @@ void TradeDocument::readOwnData(const db::Recordset& h) {
     k.tranDate = QDate::fromString(h.text(QStringLiteral("TranDate")).left(10), Qt::ISODate);
     k.partyCode = h.integer(QStringLiteral("PartyCode2"));
     if (!config_.openItem && config_.posts) storedKey_ = k;
+    storedParty_.reset();
+    if (!h.isNull(QStringLiteral("PartyCode2"))) storedParty_ = k.partyCode;
 }
 
 void TradeDocument::fillOwnFields(const db::Recordset& h) {
@@ -628,12 +651,12 @@ void TradeDocument::ShowItemStock() {
         if (q.next()) {
             CategoryLbl->setText(q.value(0).toString());
             DescriptionLbl->setText(q.value(1).toString());
-            PriceLbl->setText(db::formatNumber(db::Decimal::fromVariant(q.value(2)), QStringLiteral("#,##0.00;(#,##0.00)")));
+            PriceValue->setText(db::formatNumber(db::Decimal::fromVariant(q.value(2)), QStringLiteral("#,##0.00;(#,##0.00)")));
             unit = q.value(3).toString();
         } else {
             CategoryLbl->clear();
             DescriptionLbl->clear();
-            PriceLbl->clear();
+            PriceValue->clear();
         }
         bool any = false;
         const db::Decimal inHand = quantityInHand(database(), item, s.FYID, s.CompanyID, &any);
@@ -717,7 +740,8 @@ void TradeDocument::RecalcTotals() {
     inTotals_ = true;
     // A lone minus sign is a negative carriage being typed, not a wrong figure.
     for (QLineEdit* box : {AddTax, Discount, Carriage})
-        if (!boxAmount(box->text()) && !(box == Carriage && box->text() == QStringLiteral("-")))
+        if (!boxAmount(box->text()) &&
+            !(config_.keepsLoneMinus && box == Carriage && box->text() == QStringLiteral("-")))
             box->setText(QStringLiteral("0.00"));
     AmountBoxes boxes;
     boxes.additionalTax = amountOf(AddTax);
@@ -827,11 +851,12 @@ void TradeDocument::orderDateLookup() {
     if (D1->text().isEmpty() || config_.orderLookupType == 0) return;
     const session::LoginState& s = session::loginState();
     try {
-        // The typed reference matches literally, letter case aside.
+        // The typed reference matches literally, letter case aside as in every other match.
         const QVariant date = db::scalar(
             database(),
             QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = ? AND FYID = ? AND CompanyID = ? "
-                           "AND Posted = 1 AND Cancel = 0 AND D1 = ? COLLATE NOCASE ORDER BY TranNo LIMIT 1"),
+                           "AND Posted = 1 AND Cancel = 0 AND %1 ORDER BY TranNo LIMIT 1")
+                .arg(db::matchesText(QStringLiteral("D1"))),
             {config_.orderLookupType, s.FYID, s.CompanyID, D1->text()});
         if (date.isValid() && !date.isNull())
             D1Dt->setText(QDate::fromString(date.toString().left(10), Qt::ISODate).toString(QStringLiteral("dd-MM-yyyy")));
@@ -856,16 +881,22 @@ bool TradeDocument::deleteAllowed() {
     if (!DocumentForm::deleteAllowed()) return false;
     // Deleting a settled document would leave its receipts, payments or returns
     // settling nothing: they go first.
-    if (config_.openItem || !storedKey_) return true;
-    const session::LoginState& s = session::loginState();
-    if (!openItemKeySettled(database(), config_.openItemTable, *storedKey_, s.FYID, s.CompanyID, tranNoOnScreen()))
-        return true;
-    platform::inform(this,
-                     QStringLiteral("Payments have been settled against this %1, so it cannot be deleted. Delete "
-                                    "them first.")
-                         .arg(config_.documentWord),
-                     QStringLiteral("Cannot Delete"));
+    std::optional<QString> why;
+    try {
+        why = deleteRefusal();
+    } catch (const db::DbError& e) {
+        why = e.message();
+    }
+    if (!why) return true;
+    platform::inform(this, *why, QStringLiteral("Cannot Delete"));
     return false;
+}
+
+std::optional<QString> TradeDocument::deleteRefusal() {
+    if (config_.openItem || !storedKey_) return std::nullopt;
+    const session::LoginState& s = session::loginState();
+    return settledDeleteRefusal(database(), SettledDocument{config_.openItemTable, *storedKey_, tranNoOnScreen(),
+                                                            s.FYID, s.CompanyID, config_.documentWord});
 }
 
 TradeValue TradeDocument::currentValue() {
@@ -916,6 +947,7 @@ TradeValue TradeDocument::currentValue() {
     v.stored.balance = storedBalance_;
     v.stored.counts = storedCounts_;
     v.stored.movesStock = storedMovesStock_;
+    v.stored.party = storedParty_;
     return v;
 }
 
@@ -957,6 +989,17 @@ void TradeDocument::completeWrite(DocumentWrite& w) {
     HeaderJobID = v.header.jobId.value_or(0);
     HeaderEmpID = v.header.empId.value_or(0);
     completeTradeWrite(config_, v, w);
+    // Settled elsewhere since the checks: asked again inside the save.
+    if (v.stored.key && !config_.openItem && config_.posts) {
+        const session::LoginState& s = session::loginState();
+        const SettledDocument doc = settledDocument(config_, v, s.FYID, s.CompanyID);
+        const SettledDocumentSave change = settledSave(v);
+        auto before = w.afterLines;
+        w.afterLines = [before, doc, change](const QSqlDatabase& conn, qint64 tranNo) {
+            if (const std::optional<QString> why = settledSaveRefusal(conn, doc, change)) throw db::DbError(*why);
+            if (before) before(conn, tranNo);
+        };
+    }
 }
 
 void TradeDocument::afterSave(quint8 action) {

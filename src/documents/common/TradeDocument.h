@@ -15,6 +15,8 @@ class QPlainTextEdit;
 class QGroupBox;
 class QTableWidget;
 
+class QDateEdit;
+
 namespace documents {
 
 class AccountPickList;
@@ -41,6 +43,10 @@ public:
     QLineEdit* D1Dt;
     QLineEdit* D2;
     QLineEdit* D2Dt;
+    // Where the configuration asks for one, the date picker the user sees in
+    // place of D1Dt or D2Dt (it takes that box's name; the text box stays, hidden).
+    QDateEdit* D1DtPicker = nullptr;
+    QDateEdit* D2DtPicker = nullptr;
     QLineEdit* IncomeCode;
     QLineEdit* IncomeAcc;
     QLineEdit* PartyCodeTxt;
@@ -62,13 +68,12 @@ public:
     // Lines, pick lists and the stock panel.
     ItemLineGrid* Grid;
     ItemPickList* ItemCodes;     // ItemCodeList, InvCodeTxt, IListTimer
-    AccountPickList* PartyList;  // the party box's list
-    AccountPickList* IncomeList; // the second account box's list
+    AccountPickList* PartyList;  // the list of the party box and the second account box
     QFrame* StockBox;
     QLabel* CategoryLbl;
     QLabel* DescriptionLbl;
-    QLabel* PriceCaption;
     QLabel* PriceLbl;
+    QLabel* PriceValue;
     QLabel* StockBalance;
     QLabel* HisParty;
     QTableWidget* DetailGrid;
@@ -134,6 +139,7 @@ protected:
     std::optional<Refusal> ownChecks() override;
     bool confirmSave() override;
     bool deleteAllowed() override;
+    std::optional<QString> deleteRefusal() override;
     void completeWrite(DocumentWrite& write) override;
     void afterSave(quint8 action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -170,6 +176,7 @@ private:
     bool storedCounts_ = false;       // posted and not cancelled
     bool storedMovesStock_ = false;   // and its lines count in stock
     std::optional<InvoiceKey> storedKey_;
+    std::optional<qint64> storedParty_;  // the party the stored document was saved under
     QVector<qint64> pendingConversion_;  // per conversion: the saved TranNo awaiting its tick, 0 none
 };
 

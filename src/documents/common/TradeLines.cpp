@@ -175,4 +175,24 @@ std::optional<db::Decimal> boxAmount(const QString& text) {
 
 QString boxText(const db::Decimal& amount) { return db::formatNumber(amount, QStringLiteral("0.00; (0.00)")); }
 
+std::optional<QString> negativeLineText(const LineBatch& batch, const QString& quantityField) {
+    const std::pair<QString, const char*> values[] = {
+        {quantityField, "quantity"},         {QStringLiteral("Rate"), "rate"},
+        {QStringLiteral("DiscRate"), "discount rate"}, {QStringLiteral("DiscAmt"), "discount"},
+        {QStringLiteral("Tax1Rate"), "sales tax rate"}, {QStringLiteral("Tax1Amt"), "sales tax"},
+        {QStringLiteral("Tax2Rate"), "excise duty rate"}, {QStringLiteral("Tax2Amt"), "excise duty"}};
+    int line = 0;
+    for (int r = 0; r < batch.rowCount(); ++r) {
+        if (!batch.inUse(r)) continue;
+        ++line;
+        for (const auto& [column, what] : values)
+            if (db::Decimal::fromVariant(batch.value(r, column)) < db::Decimal())
+                return QStringLiteral("The %1 of line %2 is below zero. Quantities, rates, discounts and taxes cannot "
+                                      "be below zero.")
+                    .arg(QString::fromLatin1(what))
+                    .arg(line);
+    }
+    return std::nullopt;
+}
+
 }  // namespace documents

@@ -64,6 +64,10 @@ TradeTotals RecalcTotals(const LineBatch& batch, const AmountBoxes& boxes);
 // The ledger narration of a document's lines: one group per line with an
 // item, "(name - 10Pcs @Rs.125.5 =Rs.1255 +S.Tax Rs.213 =Rs.1468) "; without
 // tax the group ends after the value.
+// The first line in use holding a quantity, rate, discount or tax below zero,
+// as a refusal naming the line and what is below zero; nothing when none does.
+std::optional<QString> negativeLineText(const LineBatch& batch, const QString& quantityField);
+
 QString ItemsNarration(const LineBatch& batch, const QString& quantityField, bool withTax = true);
 // A number in its plain shortest form: 10, 125.5; empty for an empty value.
 QString plainNumber(const QVariant& value);

@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QImage>
 #include <QLineEdit>
+#include <QHash>
 #include <QSqlQuery>
 
 namespace documents {
@@ -72,6 +73,84 @@ void fillFrom(TradeHeader& h, const ReturnRules& r, const ReturnedDocument& d) {
     }
 }
 
+// "Sale invoice 9 with sales tax"
+QString returnedKind(const ReturnRules& r, int tranType, qint64 serial) {
+    QString word = r.returnedWord;
+    if (!word.isEmpty()) word[0] = word[0].toUpper();
+    return QStringLiteral("%1 %2 %3")
+        .arg(word, QString::number(serial),
+             tranType == r.returnedTypes.value(0) ? QStringLiteral("with sales tax")
+                                                  : QStringLiteral("without sales tax"));
+}
+
+// What all the notes on one document take back stays within what it sold:
+// each item's quantity (a rate adjustment moves none), and their net totals.
+std::optional<QString> returnBeyondSold(const QSqlDatabase& db, const ReturnRules& r, const TradeValue& v,
+                                        const ReturnedDocument& d, qint64 serial, qint64 party) {
+    const session::LoginState& s = session::loginState();
+    const bool payable = r.table == AgingTable::AgingCr;
+    // A sale return brings goods in; a purchase return sends them out.
+    const QString noteField = payable ? QStringLiteral("StockOut") : QStringLiteral("StockIn");
+    const QString soldField = payable ? QStringLiteral("StockIn") : QStringLiteral("StockOut");
+
+    // The other notes on the document, by the open-item rows they set against it.
+    QSqlQuery notes = db::exec(
+        db,
+        QStringLiteral("SELECT a.TranNo, a.\"Return\", COALESCE(t.Text7, '') FROM %1 a JOIN Transactions t ON "
+                       "t.TranNo = a.TranNo WHERE a.TranType = ? AND %2 AND a.TranDate = ? AND a.PartyCode = ? "
+                       "AND a.FYID = ? AND a.CompanyID = ? AND a.TranNo <> ? AND t.Cancel = 0")
+            .arg(agingTableName(r.table),
+                 payable ? QStringLiteral("a.VendorInvNo = ? COLLATE NOCASE") : QStringLiteral("a.DocNo = ?")),
+        {r.tranType, payable ? QVariant(d.vendorInvNo) : QVariant(serial), d.date.toString(Qt::ISODate), party,
+         s.FYID, s.CompanyID, v.header.tranNo});
+    Decimal returnedTotal = v.totals.netTotal;
+    QVector<qint64> movingNotes;
+    while (notes.next()) {
+        returnedTotal += Decimal::fromVariant(notes.value(1));
+        if (notes.value(2).toString() != QLatin1String("1")) movingNotes << notes.value(0).toLongLong();
+    }
+
+    QHash<QString, Decimal> returned;  // by item code, folded
+    QHash<QString, QString> names;
+    const bool rateOnly = v.header.noteType == 1;
+    if (!rateOnly && v.lines) {
+        const LineBatch& lines = *v.lines;
+        for (int row = 0; row < lines.rowCount(); ++row) {
+            if (!lines.inUse(row)) continue;
+            const QString code = lines.text(row, QStringLiteral("ItemCode"));
+            returned[code.toCaseFolded()] += Decimal::fromVariant(lines.value(row, noteField));
+            names.insert(code.toCaseFolded(), lines.text(row, QStringLiteral("ItemName")));
+        }
+    }
+    if (returned.isEmpty() && returnedTotal <= d.netTotal) return std::nullopt;
+    for (qint64 note : movingNotes) {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT ItemCode, %1 FROM StockFlow WHERE TranNo = ?").arg(noteField),
+                               {note});
+        while (q.next()) {
+            const QString code = q.value(0).toString().toCaseFolded();
+            if (returned.contains(code)) returned[code] += Decimal::fromVariant(q.value(1));
+        }
+    }
+    QHash<QString, Decimal> sold;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT ItemCode, %1 FROM StockFlow WHERE TranNo = ?").arg(soldField),
+                           {d.tranNo});
+    while (q.next()) sold[q.value(0).toString().toCaseFolded()] += Decimal::fromVariant(q.value(1));
+    QStringList codes = returned.keys();
+    codes.sort();
+    for (const QString& code : codes) {
+        const Decimal back = returned.value(code), was = sold.value(code);
+        if (back <= was) continue;
+        return QStringLiteral("With this %1, %2 of %3 would be returned on %4 %5, which has %6 of it.")
+            .arg(r.noteWord, back.toString(2), names.value(code), r.returnedWord, QString::number(serial),
+                 was.toString(2));
+    }
+    if (returnedTotal > d.netTotal)
+        return QStringLiteral("With this %1, %2 would be returned on %3 %4, whose net total is %5.")
+            .arg(r.noteWord, db::formatNumber(returnedTotal, QStringLiteral("#,##0.00")), r.returnedWord,
+                 QString::number(serial), db::formatNumber(d.netTotal, QStringLiteral("#,##0.00")));
+    return std::nullopt;
+}
+
 std::optional<QString> returnedRefused(TradeValue& v, const ReturnRules& r) {
     const TradeTotals& t = v.totals;
     if (t.salesTax < Decimal() || t.exciseDuty < Decimal())
@@ -94,12 +173,24 @@ std::optional<QString> returnedRefused(TradeValue& v, const ReturnRules& r) {
         return QStringLiteral("No posted %1 %2 of this %3 is stored in this year. A %4 must name a posted, "
                               "uncancelled %1 of its %3.")
             .arg(r.returnedWord, typed, r.partyWord, r.noteWord);
-    if (found.size() > 1)
-        return QStringLiteral("More than one posted %1 %2 of this %3 is stored in this year, so the %4 cannot be "
-                              "set against one of them.")
-            .arg(r.returnedWord, QString::number(*serial), r.partyWord, r.noteWord);
-    fillFrom(v.header, r, found.first());
-    return std::nullopt;
+    int chosen = 0;
+    if (found.size() > 1) {
+        // The serial of both kinds, with and without sales tax: the user says which.
+        platform::ChoiceRequest choice;
+        choice.text = QStringLiteral("The %1 %2 of this %3 is stored both with and without sales tax. Choose the one "
+                                     "this %4 returns.")
+                          .arg(r.returnedWord, QString::number(*serial), r.partyWord, r.noteWord);
+        choice.title = QStringLiteral("Choose the %1").arg(r.returnedWord);
+        choice.headings = {QStringLiteral("Kind"), QStringLiteral("Date"), QStringLiteral("Amount")};
+        for (const ReturnedDocument& d : found)
+            choice.rows << QStringList{returnedKind(r, d.tranType, *serial), d.date.toString(kDateText),
+                                       db::formatNumber(d.netTotal, QStringLiteral("#,##0.00"))};
+        chosen = platform::chooseRow(nullptr, choice);
+        if (chosen < 0 || chosen >= found.size())
+            return QStringLiteral("Choose the %1 this %2 returns.").arg(r.returnedWord, r.noteWord);
+    }
+    fillFrom(v.header, r, found[chosen]);
+    return returnBeyondSold(s.Veskconn, r, v, found[chosen], *serial, *party);
 }
 
 }  // namespace
@@ -136,7 +227,8 @@ QVector<LedgerLine> returnLedgerLines(const ReturnRules& r, const TradeFigures& 
 
 QVector<ReturnedDocument> returnedDocuments(const QSqlDatabase& db, const QVector<int>& types, qint64 serial,
                                             std::optional<qint64> party, int fyid, int companyId) {
-    QString sql = QStringLiteral("SELECT TranNo, TranDate, COALESCE(D1, ''), COALESCE(D1Date, '') FROM Transactions "
+    QString sql = QStringLiteral("SELECT TranNo, TranDate, COALESCE(D1, ''), COALESCE(D1Date, ''), TranType, "
+                                 "TrAmount FROM Transactions "
                                  "WHERE DocNo = ? AND TranType IN (%1) AND FYID = ? AND CompanyID = ? "
                                  "AND Posted <> 0 AND Cancel = 0")
                       .arg(inList(types));
@@ -149,8 +241,9 @@ QVector<ReturnedDocument> returnedDocuments(const QSqlDatabase& db, const QVecto
     QSqlQuery q = db::exec(db, sql, args);
     QVector<ReturnedDocument> out;
     while (q.next())
-        out.append({q.value(0).toLongLong(), QDate::fromString(q.value(1).toString().left(10), Qt::ISODate),
-                    q.value(2).toString(), q.value(3).toString()});
+        out.append({q.value(0).toLongLong(), q.value(4).toInt(), Decimal::fromVariant(q.value(5)),
+                    QDate::fromString(q.value(1).toString().left(10), Qt::ISODate), q.value(2).toString(),
+                    q.value(3).toString()});
     return out;
 }
 
@@ -176,6 +269,9 @@ void applyReturnRules(TradeDocumentConfig& c, const ReturnRules& r) {
     c.stockPanel = false;
     c.historyTypes.clear();
     c.creditLimitQuestion = false;
+    c.keepsLoneMinus = false;
+    c.plainTaxRates = true;
+    c.datePickerBox = r.returnedInD2 ? 2 : 1;  // the returned document's date
     c.noteStockFlag = [](int noteType) { return returnStockFlag(session::loginState().InvPB, noteType); };
     c.cleared = [r](TradeHeader& h) { dateOf(h, r) = QDate::currentDate().toString(kDateText); };
     const QString serialText = r.serialText;

@@ -46,6 +46,8 @@ QVector<LedgerLine> returnLedgerLines(const ReturnRules& rules, const TradeFigur
 // the year and company (of that party when given), in TranNo order.
 struct ReturnedDocument {
     qint64 tranNo = 0;
+    int tranType = 0;
+    db::Decimal netTotal;
     QDate date;
     QString vendorInvNo;    // D1 of a bill
     QString vendorInvDate;  // D1Date of a bill, as stored

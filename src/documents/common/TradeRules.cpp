@@ -46,6 +46,21 @@ bool keyMoved(const TradeDocumentConfig& c, const InvoiceKey& stored, const Invo
 
 }  // namespace
 
+SettledDocument settledDocument(const TradeDocumentConfig& c, const TradeValue& v, int fyid, int companyId) {
+    return SettledDocument{c.openItemTable, v.stored.key.value_or(InvoiceKey()), v.header.tranNo, fyid, companyId,
+                           c.documentWord};
+}
+
+SettledDocumentSave settledSave(const TradeValue& v) {
+    SettledDocumentSave s;
+    s.storedCounts = v.stored.counts;
+    s.posted = v.header.posted;
+    s.cancelled = v.header.cancelled;
+    s.netTotal = v.totals.netTotal;
+    s.received = v.totals.received;
+    return s;
+}
+
 std::optional<Refusal> tradeChecks(const QSqlDatabase& db, const TradeDocumentConfig& c, TradeValue& v, int fyid,
                                    int companyId) {
     const TradeHeader& h = v.header;
@@ -66,6 +81,9 @@ std::optional<Refusal> tradeChecks(const QSqlDatabase& db, const TradeDocumentCo
         if (!h.empId)
             return Refusal{QStringLiteral(
                 "Select a correct employee or leave it blank if you do not want to save an employee reference.")};
+        // Nothing below zero on a line, said as such (the grid takes what is typed).
+        if (v.lines)
+            if (const std::optional<QString> why = negativeLineText(*v.lines, c.quantityField)) return Refusal{*why};
         // A net total below zero first: against it every amount received reads as too much.
         if (t.netTotal < db::Decimal())
             return Refusal{QStringLiteral("The net total of this %1 is below zero. Correct the carriage or the lines "
@@ -86,6 +104,11 @@ std::optional<Refusal> tradeChecks(const QSqlDatabase& db, const TradeDocumentCo
                 return Refusal{QStringLiteral("Payments have been settled against this %1, so its serial, date and "
                                               "party cannot be changed.")
                                    .arg(c.documentWord)};
+            // What receipts, payments or returns settle on it stays settled.
+            if (stored && !c.openItem)
+                if (const std::optional<QString> why =
+                        settledSaveRefusal(db, settledDocument(c, v, fyid, companyId), settledSave(v)))
+                    return Refusal{*why};
             if (key && !c.openItem && !h.cancelled &&
                 openItemKeyTaken(db, c.openItemTable, *key, fyid, companyId, h.tranNo))
                 return Refusal{QStringLiteral("Another %1 of this party with the same %2 and date is already stored, "
@@ -107,9 +130,12 @@ bool creditLimitPassed(const TradeDocumentConfig& c, const TradeValue& v, const 
     const db::Decimal balance = shownAmount(v.totals.balance);
     if (balance == db::Decimal() || creditLimit <= db::Decimal()) return false;
     // What stays on credit now, on top of what the party owes without this
-    // document: its stored balance is in the party's balance only when it counts.
+    // document: its stored balance is in the party's balance only when it counts,
+    // and only in the balance of the party it was stored under.
+    const bool sameParty = v.stored.party && v.header.partyCode == v.stored.party;
     const db::Decimal projected =
-        balance + partyBalance - (v.header.tranNo != 0 && v.stored.counts ? v.stored.balance : db::Decimal());
+        balance + partyBalance -
+        (v.header.tranNo != 0 && v.stored.counts && sameParty ? v.stored.balance : db::Decimal());
     return projected > creditLimit;
 }
 

@@ -3,6 +3,7 @@
 #include "documents/common/DocumentChecks.h"
 #include "documents/common/DocumentForm.h"
 #include "documents/common/DocumentStore.h"
+#include "documents/common/SettledDocument.h"
 #include "documents/common/SettlementLedger.h"
 #include "documents/common/TradeLines.h"
 #include "documents/common/TradePosting.h"
@@ -58,6 +59,7 @@ struct TradeStored {
     db::Decimal balance;
     bool counts = false;      // posted and not cancelled
     bool movesStock = false;  // and its lines count in stock
+    std::optional<qint64> party;  // the party it was stored under
 };
 
 // One trade document: its header, its lines and its totals.
@@ -100,6 +102,10 @@ struct TradeDocumentConfig {
     bool partyClassChecked = true;  // the party must be of that class (a quotation takes any account)
     qint64 walkInParty = 12001001;  // the cash party, whose name is typed and who pays at once
     bool walkInPaysAtOnce = true;   // received follows the net total for the cash party
+    bool keepsLoneMinus = true;     // a lone "-" in Carriage waits for its digits (else "0.00" at once)
+    bool plainTaxRates = false;     // the grid's tax rates as plain numbers ("17", not "17.00")
+    // The date box (1: D1Dt, 2: D2Dt) shown as a date picker over its text; 0: none.
+    int datePickerBox = 0;
     QString partyEditorCaption = QStringLiteral("New Cust");
     bool walkInNameTyped = true;     // the cash party's name box takes typing
     bool partyFillsEmployee = true;  // the party's employee reference fills EmpList
@@ -191,6 +197,10 @@ struct TradeDocumentConfig {
     QString unpostedConversionText =
         QStringLiteral("This sale invoice has not been posted. An un-posted invoice cannot be converted.");
 };
+
+// The stored document as the settled-document rules see it, and what its save would make of it.
+SettledDocument settledDocument(const TradeDocumentConfig& config, const TradeValue& value, int fyid, int companyId);
+SettledDocumentSave settledSave(const TradeValue& value);
 
 // An amount as its box shows it: rounded to the two decimals of "0.00; (0.00)".
 db::Decimal shownAmount(const db::Decimal& amount);

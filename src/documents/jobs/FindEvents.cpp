@@ -87,7 +87,6 @@ FindListParams findEventsList() {
 
 FindEvents::FindEvents(QWidget* parent) : FindForm(findEventsList(), parent) {
     FindBttn->setText(QStringLiteral("Find"));
-    RefreshBttn->setObjectName(QStringLiteral("RefBttn"));
 
     auto* filters = new QWidget(this);
     auto* g = new QGridLayout(filters);

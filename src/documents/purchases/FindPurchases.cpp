@@ -12,8 +12,6 @@ documents::FindListParams FindPurchases() {
     s.scope = {kType, false};
     s.caption = QStringLiteral("Find Purchases (Sales Tax)");
     s.heading = QStringLiteral("PURCHASES (SALES TAX)");
-    s.browseRight = kBrowseRight;
-    s.documentWindow = QStringLiteral("PurchaseBills");
     return documents::tradeFindList(s, QStringLiteral("Vendor"),
         {
             {QStringLiteral("Vendor Invoice No."), QStringLiteral("D1"), {}, false},

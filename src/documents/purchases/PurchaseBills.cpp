@@ -101,7 +101,8 @@ void PurchaseBills::lookUpOrderDate() {
                                                      "AND FYID = ? AND CompanyID = ? AND Posted <> 0 AND Cancel = 0"),
                                       {kOrderType, *order, s.FYID, s.CompanyID});
         if (d.isValid() && !d.isNull())
-            D2Dt->setText(QDate::fromString(d.toString().left(10), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")));
+            // In the one date form of every box, as the invoice's lookup writes it.
+            D2Dt->setText(QDate::fromString(d.toString().left(10), Qt::ISODate).toString(QStringLiteral("dd-MM-yyyy")));
     } catch (const db::DbError&) {
     }
 }

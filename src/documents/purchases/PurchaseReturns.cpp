@@ -109,8 +109,6 @@ documents::FindListParams FindPReturns() {
     s.scope = {25, false};
     s.caption = QStringLiteral("Find Purchase Returns");
     s.heading = QStringLiteral("PURCHASE RETURNS");
-    s.browseRight = 62;
-    s.documentWindow = QStringLiteral("PurchaseReturns");
     return documents::tradeFindList(s, QStringLiteral("Vendor"),
         {
             {QStringLiteral("Purchase No."), QStringLiteral("D2"), {}, false},

@@ -9,8 +9,6 @@ FindListParams FindSales() {
     s.scope = {31, false};
     s.caption = QStringLiteral("Find Sales Tax Invoices");
     s.heading = QStringLiteral("SALES TAX INVOICES");
-    s.browseRight = 96;
-    s.documentWindow = QStringLiteral("SaleInvoices");
     return tradeFindList(s, QStringLiteral("Customer"),
         {
             {QString(8, u' ') + QStringLiteral("P. O. No."), QStringLiteral("D1"), {}, false},

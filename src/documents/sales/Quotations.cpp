@@ -103,8 +103,6 @@ FindListParams FindQuotations() {
     s.scope = {91, false};
     s.caption = QStringLiteral("Find Quotations");
     s.heading = QStringLiteral("QUOTATIONS");
-    s.browseRight = session::documentType(91)->browseRight;
-    s.documentWindow = QStringLiteral("Quotations");
     s.headerColumns = {QStringLiteral("Nature"), QStringLiteral("D1Date"), QStringLiteral("Text1"),
                        QStringLiteral("TrAmount"), QStringLiteral("Cancel")};
     s.columns = {

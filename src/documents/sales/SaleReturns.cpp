@@ -72,8 +72,6 @@ FindListParams FindSReturns() {
     s.scope = {35, false};
     s.caption = QStringLiteral("Find Sale Returns");
     s.heading = QStringLiteral("SALE RETURNS");
-    s.browseRight = 100;
-    s.documentWindow = QStringLiteral("SaleReturns");
     return tradeFindList(s, QStringLiteral("Customer"),
         {
             {QString(6, u' ') + QStringLiteral("Invoice No."), QStringLiteral("D1"), {}, false},

@@ -46,6 +46,7 @@ DocumentWindowParams common(const QString& name, int type, const QString& captio
     p.descriptionCaption = QStringLiteral("Remarks");
     p.voucherLayout = VoucherLayout::Voucher2;
     p.serialMaxDigits = 8;
+    p.serialAsText = true;
     return p;
 }
 
@@ -165,7 +166,10 @@ StockDocument::StockDocument(StockWindowParams params, QWidget* parent)
     lp.rateColumn = stock_.rateColumn;
     lp.computeLine = openingBalanceLine;  // amount, discount and value; no taxes
     const QString rate = stock_.rateColumn;
-    lp.resolveCode = [rate](const QString& code) { return resolveTypedItemCode(code, rate); };
+    // The cost as it stands when the line is filled.
+    lp.resolveCode = [rate](const QString& code) {
+        return resolveTypedItemCodeNow(session::loginState().Veskconn, code, rate);
+    };
     Grid = new ItemLineGrid(lp, this);
     Grid->setObjectName(QStringLiteral("Grid"));
     bodyArea()->addWidget(Grid, 1);

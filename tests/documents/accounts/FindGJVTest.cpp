@@ -135,7 +135,8 @@ TEST_F(FindGJVTest, EachFindSearchesTheWholeYearByOneField) {
         f.TrDate->setDate(inYear(40));
         QTest::mouseClick(f.FindBttn, Qt::LeftButton);
         EXPECT_EQ(column(f, 0), QStringList{"7"});
-        QTest::mouseClick(f.RefreshBttn, Qt::LeftButton);
+        EXPECT_EQ(f.findChild<QPushButton*>("RefBttn"), f.RefBttn);  // the refresh button's own name
+        QTest::mouseClick(f.RefBttn, Qt::LeftButton);
         EXPECT_EQ(column(f, 0), (QStringList{"3", "7", "12"}));
         EXPECT_EQ(f.TrDate->date(), inYear(40));
     });
@@ -158,7 +159,7 @@ TEST_F(FindGJVTest, HeaderClicksSortByDateOrSerialOnly) {
         clickHeader(0);
         EXPECT_EQ(column(f, 0), (QStringList{"3", "7", "12"}));
         clickHeader(1);
-        QTest::mouseClick(f.RefreshBttn, Qt::LeftButton);
+        QTest::mouseClick(f.RefBttn, Qt::LeftButton);
         EXPECT_EQ(column(f, 0), (QStringList{"3", "7", "12"}));
     });
 }

@@ -13,6 +13,7 @@
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
+#include "session/SharedLists.h"
 #include "PdfText.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -164,7 +166,7 @@ TEST_P(PaymentWindowOfTwoBills, SettlesThemAndKeepsTheRowsWhenEdited) {
     EXPECT_TRUE(win->RecOpt_0->isChecked());
     EXPECT_EQ(win->RecOpt_0->text(), "Payment To Vendor");
     EXPECT_EQ(win->DocNo->text(), "1");
-    EXPECT_EQ(win->DocNo->maxLength(), 8);
+    EXPECT_EQ(win->DocNo->maxLength(), 9);  // eight digits typed, a longer proposed serial not cut
     EXPECT_EQ(win->ChqNo != nullptr, c.type == kBankType);
     EXPECT_EQ(win->ChqBank, nullptr);
 
@@ -251,6 +253,36 @@ INSTANTIATE_TEST_SUITE_P(Windows, PaymentWindowOfTwoBills,
                                                       PaymentFixture::kBank, "Chq Paid Rs.",
                                                       "Cheque Paid - Invoices "}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PaymentWindowTest, TheWindowsNamesAndTextsAreItsOwn) {
+    const int clerk = addEmployee("Asif");
+    db::exec(conn, "UPDATE AccLevel3 SET EmpID = ? WHERE AccCode = ?", {addEmployee("Bilal"), kVendor});
+    session::reloadAccountList();
+    open("CashPayments");
+    auto* heading = win->findChild<QLabel*>("Label2");
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->text(), "CASH PAYMENTS");
+    // The bill grid's captions are one line each.
+    QAbstractItemModel* m = win->AgingGrid->model();
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), "   Invoice No.");
+    EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), "       W.H.T.                Amount");
+    // One list serves the cash box and the vendor box, each with its own class.
+    auto* list = win->findChild<QListWidget*>("AccCodeList");
+    ASSERT_TRUE(list);
+    win->BankCode->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_GT(list->count(), 0);
+    for (int i = 0; i < list->count(); ++i) EXPECT_TRUE(list->item(i)->text().startsWith("100")) << list->item(i)->text().toStdString();
+    win->PartyCode->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_GT(list->count(), 0);
+    for (int i = 0; i < list->count(); ++i) EXPECT_TRUE(list->item(i)->text().startsWith("210")) << list->item(i)->text().toStdString();
+    // Choosing a vendor leaves the employee chosen.
+    win->EmpList->setCurrentIndex(win->EmpList->findData(clerk));
+    type(win->PartyCode, QString::number(kVendor));
+    EXPECT_EQ(win->PartyAcc->text().isEmpty(), false);
+    EXPECT_EQ(win->EmpList->currentData().toInt(), clerk);
+}
 
 TEST_F(PaymentWindowTest, TheTypedBillNumberIsLookedUpAmongTheVendorsOpenBills) {
     platform::ScriptedMessages boxes;

@@ -11,6 +11,8 @@
 #include "session/LoginState.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QDateEdit>
@@ -391,6 +393,82 @@ TEST_F(ReceiptWindow, NoInvoiceIsSettledBeyondItsOpenBalance) {
     EXPECT_EQ(openBalance(7, day), db::Decimal(0));
 }
 
+TEST_F(ReceiptWindow, AmountsAreSavedAsTheBoxesShowThem) {
+    platform::ScriptedMessages boxes;
+    seedInvoice(31, 7, inYear(5), kCustomer, "1000", "170");
+    open("CashReceipts");
+    typeBox(win->PartyCode, QString::number(kCustomer));
+    typeBox(win->BankCode, QString::number(kCash));
+    ASSERT_TRUE(typeCell(0, kNumber, "7"));
+    ASSERT_TRUE(typeCell(0, kTotal, "100.555"));
+    EXPECT_EQ(cell(0, kTotal), "100.56");
+    // A minus pasted into the advance, where no key could put it.
+    QGuiApplication::clipboard()->setText("-500");
+    win->AdvTxt->setFocus();
+    win->AdvTxt->selectAll();
+    QTest::keyClick(win->AdvTxt, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(win->AdvTxt->text(), "-500");
+    QTest::keyClick(win->AdvTxt, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "The advance cannot be less than 0.00.");
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(rows("Transactions", "TranType = 39"), 0);
+    typeBox(win->AdvTxt, "0");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    const qint64 receipt = value("SELECT TranNo FROM Transactions WHERE TranType = 39").toLongLong();
+    EXPECT_EQ(db::Decimal::fromVariant(value("SELECT TotPayment FROM AgingDr WHERE TranNo = ?", {receipt})),
+              db::Decimal::fromString("100.56"));
+    EXPECT_EQ(db::Decimal::fromVariant(
+                  value("SELECT Debit FROM SubTransactions WHERE TranNo = ? AND AccCode = ?", {receipt, kCash})),
+              db::Decimal::fromString("100.56"));
+}
+
+TEST_F(ReceiptWindow, CashAndPettyReceiptsStoreTheirUnusedTextsEmpty) {
+    platform::ScriptedMessages boxes;
+    seedInvoice(31, 7, inYear(5), kCustomer, "1000", "170");
+    for (bool petty : {false, true}) {
+        open("CashReceipts");
+        choosePetty(petty);
+        typeBox(win->BankCode, QString::number(kCash));
+        if (petty) {
+            ASSERT_TRUE(typePetty(0, 0, "40001001"));
+            ASSERT_TRUE(typePetty(0, 3, "100"));
+        } else {
+            typeBox(win->PartyCode, QString::number(kCustomer));
+            ASSERT_TRUE(typeCell(0, kNumber, "7"));
+            ASSERT_TRUE(typeCell(0, kTotal, "100"));
+        }
+        press(win->SaveBttn);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        const QStringList columns = petty ? QStringList{"D1", "D1Date", "Text1", "Text4", "Text8"}
+                                          : QStringList{"D1", "D1Date", "Text4"};
+        for (const QString& c : columns)
+            EXPECT_EQ(value(QString("SELECT \"%1\" IS NULL OR \"%1\" <> '' FROM Transactions WHERE TranNo = ?").arg(c),
+                            {win->LastTranNo})
+                          .toInt(),
+                      0)
+                << c.toStdString() << (petty ? " petty" : " party");
+        delete win.data();
+    }
+}
+
+TEST_F(ReceiptWindow, AnInvoiceDeletedElsewhereIsNamedAsGone) {
+    platform::ScriptedMessages boxes;
+    const qint64 invoice = seedInvoice(31, 7, inYear(5), kCustomer, "1000", "170");
+    open("CashReceipts");
+    typeBox(win->PartyCode, QString::number(kCustomer));
+    typeBox(win->BankCode, QString::number(kCash));
+    ASSERT_TRUE(typeCell(0, kNumber, "7"));
+    ASSERT_TRUE(typeCell(0, kTotal, "400"));
+    db::exec(conn, "DELETE FROM Transactions WHERE TranNo = ?", {invoice});  // another workstation
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              "The document was not saved. Sale Invoice No. 7 no longer exists. Remove it from this voucher.");
+    EXPECT_EQ(rows("Transactions", "TranType = 39"), 0);
+}
+
 TEST_F(ReceiptWindow, RepostQuestionAndCancelReloadTheReceiptOnScreen) {
     platform::ScriptedMessages boxes;
     seedInvoice(31, 7, inYear(5), kCustomer, "1000", "170");
@@ -453,6 +531,11 @@ TEST_F(ReceiptWindow, OperatorRights) {
     EXPECT_TRUE(win->CBBalance->isHidden());
     EXPECT_TRUE(win->BalLbl_1->isHidden());
     EXPECT_FALSE(win->PartyBal->isHidden());
+    // Nor does the bank's code typed into the party box show its balance; a customer's still shows.
+    for (auto [code, shown] : {std::pair{kBank, false}, {kCash, false}, {kCustomer, true}}) {
+        typeBox(win->PartyCode, QString::number(code));
+        EXPECT_EQ(win->PartyBal->text().isEmpty(), !shown) << code << " " << win->PartyBal->text().toStdString();
+    }
     boxes.clear();
     press(win->PrevBttn);
     ASSERT_EQ(boxes.count(), 1);

@@ -69,7 +69,14 @@ qint64 ReturnFixture::storeTrade(int tranType, qint64 serial, const QDate& date,
     w.openItemTable = documents::agingTableName(table);
     w.openItems = QVector<QVariantMap>{documents::openItemRow(
         documents::invoiceItem(tranType, serial, date, party, amount, db::Decimal(), db::Decimal(), vendorInv), table)};
-    return documents::SaveDocument(conn, w);
+    // It sold (or bought) 50 of each item, moving no stock, so the stock figures stay the returns' own.
+    w.header.set("InvLedger", 1);
+    const qint64 tranNo = documents::SaveDocument(conn, w);
+    for (const char* item : {"A010001", "A010002"})
+        db::exec(conn, QString("INSERT INTO StockFlow (TranNo, Serial, ItemCode, %1) VALUES (?, ?, ?, 50)")
+                           .arg(sale ? "StockOut" : "StockIn"),
+                 {tranNo, item[6] == '1' ? 1 : 2, item});
+    return tranNo;
 }
 
 documents::TradeDocument* ReturnFixture::open(const QString& window) { return openWindow(window); }
@@ -92,8 +99,19 @@ void ReturnFixture::enter(const Note& n) {
         EXPECT_TRUE(typeCell(row, documents::ItemColumn::Quantity, qty)) << code.toStdString();
         row += 2;
     }
-    type(win->Carriage, n.carriage);
+    typeCarriage(win->Carriage, n.carriage);
     type(win->Received, n.paid);
+}
+
+void ReturnFixture::typeCarriage(QLineEdit* box, const QString& text) {
+    if (!text.startsWith(u'-')) return type(box, text);
+    // A lone minus is no number and turns to 0.00 at once: the digits go first, the sign in front of them.
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text.mid(1));
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Minus);
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 qint64 ReturnFixture::lastOf(int tranType) {

@@ -33,6 +33,8 @@ protected:
     bool typeCell(int row, int column, const QString& text);
     QString cell(int row, int column);
     static void type(QLineEdit* box, const QString& text);
+    // A carriage as a user types it; a negative one by its digits, then the sign in front.
+    static void typeCarriage(QLineEdit* box, const QString& text);
 
     // A return as the user types it against the stored invoice or bill.
     struct Note {

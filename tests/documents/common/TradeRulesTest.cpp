@@ -202,6 +202,7 @@ TEST_F(TradeRulesTest, CreditLimitCountsTheStoredDocumentOnlyWhenItCounts) {
         v.header.tranNo = c.stored ? 5 : 0;
         v.stored.counts = c.counts;
         v.stored.balance = Decimal(300);
+        if (c.stored) v.stored.party = v.header.partyCode;
         EXPECT_EQ(creditLimitPassed(config, v, d(c.limit), d(c.owed)), c.asks);
     }
 }

@@ -132,9 +132,9 @@ TEST_F(FindEventsTest, OpensOnTheWholeYearAndNarrowsByPeriodAndFilters) {
         f.BalDt[0]->setDate(QDate::currentDate().addDays(1));
         QTest::mouseClick(f.FindBttn, Qt::LeftButton);
         EXPECT_TRUE(serials(f).isEmpty());
-        QTest::mouseClick(f.RefreshBttn, Qt::LeftButton);
+        QTest::mouseClick(f.RefBttn, Qt::LeftButton);
         EXPECT_EQ(serials(f), (QStringList{"5", "2", "1", "3"}));
-        EXPECT_EQ(f.RefreshBttn->objectName(), "RefBttn");
+        EXPECT_EQ(f.RefBttn->objectName(), "RefBttn");
     });
 }
 

@@ -45,6 +45,12 @@ TEST_F(PurchaseReturnWindow, AReturnTypedAgainstABillIsStoredAndLowersItsOpenBal
     EXPECT_EQ(win->NoteType->currentText(), "Purchase Return (Reduces Inventory)");
     EXPECT_EQ(win->D2Dt->text(), QDate::currentDate().toString("dd-MM-yyyy"));
     EXPECT_EQ(win->D1Dt->text(), "");
+    // The bill's date is a date picker; the vendor's invoice date stays a text box.
+    auto* dated = win->findChild<QDateEdit*>("D2Dt");
+    ASSERT_TRUE(dated);
+    EXPECT_TRUE(dated->isVisibleTo(win));
+    EXPECT_EQ(dated->date(), QDate::currentDate());
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(win->findChild<QWidget*>("D1Dt")));
 
     Note n;
     n.carriage = "-9";
@@ -150,15 +156,12 @@ TEST_F(PurchaseReturnWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
          "Select a correct job or leave it blank if you do not want to save a job reference."},
         {"WrongEmployee", [](documents::TradeDocument& w) { w.EmpList->setEditText("Nobody"); },
          "Select a correct employee or leave it blank if you do not want to save an employee reference."},
-        {"NetBelowZero", [](documents::TradeDocument& w) { type(w.Carriage, "-1000"); },
+        {"NetBelowZero", [](documents::TradeDocument& w) { typeCarriage(w.Carriage, "-1000"); },
          "The net total of this debit note is below zero. Correct the carriage or the lines before saving."},
         {"ReceivedAboveNet", [](documents::TradeDocument& w) { type(w.Received, "12.51"); },
          "Amount received cannot be greater then the total receivable."},
         {"CustomerAsVendor", [](documents::TradeDocument& w) { type(w.PartyCodeTxt, "12001005"); },
          "The account in the vendor box is not a vendor. Select a vendor from the list."},
-        {"TwoBills", [](documents::TradeDocument& w) { type(w.D2, "9"); },
-         "More than one posted purchase bill 9 of this vendor is stored in this year, so the debit note cannot be "
-         "set against one of them."},
         {"UnpostedBill", [](documents::TradeDocument& w) { type(w.D2, "10"); },
          "No posted purchase bill 10 of this vendor is stored in this year. A debit note must name a posted, "
          "uncancelled purchase bill of its vendor."},

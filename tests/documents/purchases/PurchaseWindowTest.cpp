@@ -146,19 +146,28 @@ TEST_F(PurchaseWindow, ABillTypedSavedReopenedEditedAgreesInEveryTable) {
     EXPECT_EQ(rows("Transactions", "TranType = 21"), 1);
 }
 
-TEST_F(PurchaseWindow, NegativeQuantitiesRatesAndTaxesAreNotTakenAndNoStockWarningShows) {
+TEST_F(PurchaseWindow, NegativeQuantitiesRatesAndTaxesAreRefusedWithTheirReasonAndNoStockWarningShows) {
     ASSERT_TRUE(open());
     platform::ScriptedMessages boxes;
+    type(win->D1, "V-77");
+    type(win->PartyCodeTxt, "21001005");
     ASSERT_TRUE(typeCell(0, C::ItemCode, "A010001"));
     EXPECT_EQ(cell(0, C::Quantity), "0.00");
     ASSERT_TRUE(typeCell(0, C::Quantity, "99999"));  // far above any stock in hand
     EXPECT_EQ(cell(0, C::Quantity), "99999.00");
-    for (int column : {int(C::Quantity), int(C::Rate), int(C::Tax1Amt)}) {
-        const QString before = cell(0, column);
-        typeCell(0, column, "-1");
-        EXPECT_EQ(cell(0, column), before) << column;
-    }
     EXPECT_EQ(boxes.count(), 0);
+    for (auto [column, what] : {std::pair{int(C::Quantity), "quantity"}, {int(C::Rate), "rate"},
+                                {int(C::Tax1Amt), "sales tax"}}) {
+        const QString before = cell(0, column);
+        ASSERT_TRUE(typeCell(0, column, "-1")) << what;
+        boxes.clear();
+        press(win->SaveBttn);
+        ASSERT_EQ(boxes.count(), 1) << what;
+        EXPECT_EQ(boxes.last().text, QString("The %1 of line 1 is below zero. Quantities, rates, discounts and taxes "
+                                             "cannot be below zero.").arg(what));
+        ASSERT_TRUE(typeCell(0, column, before)) << what;
+    }
+    EXPECT_EQ(rows("Transactions", "TranType = 21"), 0);
 }
 
 struct LedgerCase {
@@ -294,14 +303,153 @@ TEST_F(PurchaseWindow, ASettledBillKeepsItsKeyAndACancelledOneHasNoOpenItem) {
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, "Payments have been settled against this bill, so its serial, date and party cannot be changed.");
-    // The same key saves; cancelled, the bill keeps its lines but no open item.
+    // The same key saves, but not cancelled while the payment stands.
     type(win->D1, "V-77");
     win->CancelOption->setChecked(true);
     press(win->SaveBttn);
-    ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, "Payments have been settled against this bill, so it cannot be cancelled. Delete "
+                                 "them first.");
+    // Without it, cancelled, the bill keeps its lines but no open item.
+    db::exec(conn, "DELETE FROM AgingCr WHERE TranNo = ?", {payment});
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 2) << boxes.last().text.toStdString();
     EXPECT_EQ(rows("AgingCr", "TranNo = ?", {t}), 0);
     EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {t}), 3);
     EXPECT_EQ(rows("StockFlow", "TranNo = ?", {t}), 1);
+}
+
+TEST_F(PurchaseWindow, ANineDigitProposedSerialShowsWholeWhereEightAreTyped) {
+    db::exec(conn, "INSERT INTO Transactions (DocNo, TranType, TranDate, FYID, CompanyID, UserAdded, UserEdited, "
+                   "Posted) VALUES (123456788, 21, ?, ?, 1, 1, 1, 1)",
+             {inYear(3).toString(Qt::ISODate), session::loginState().FYID});
+    ASSERT_TRUE(open());
+    EXPECT_EQ(win->DocNo->text(), "123456789");
+    // Longer than the eight digits typed, it takes Backspace alone; typed afresh, eight digits.
+    win->DocNo->setFocus();
+    win->DocNo->selectAll();
+    QTest::keyClick(win->DocNo, Qt::Key_5);
+    EXPECT_EQ(win->DocNo->text(), "123456789");
+    QTest::keyClick(win->DocNo, Qt::Key_Backspace);
+    QTest::keyClicks(win->DocNo, "987654321");
+    EXPECT_EQ(win->DocNo->text(), "98765432");
+    // The names and texts of its own: the price caption, and no Posted box in sight.
+    EXPECT_EQ(win->PriceLbl->text(), "Purchase Price " + session::loginState().CurrencySymbol + ":");
+    EXPECT_FALSE(win->PostOpt->isVisibleTo(win));
+}
+
+TEST_F(PurchaseWindow, ALocationTypedAndSavedWithCtrlSIsTheOneStored) {
+    db::exec(conn, "INSERT OR REPLACE INTO StockLocation (LocationID, LocationName) VALUES (1, 'Main Store'), "
+                   "(2, 'Shop')");
+    ASSERT_TRUE(open());
+    win->LocationList->setCurrentIndex(win->LocationList->findData(1));
+    Bill b;
+    b.lines = {{"A010001", "10"}};
+    b.paid = "0";
+    enter(b);
+    QLineEdit* edit = win->LocationList->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "shop");
+    platform::ScriptedMessages boxes;
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 t = lastBill();
+    EXPECT_EQ(column(t, "LocationFrom"), "2");
+    EXPECT_EQ(value("SELECT LocationID FROM StockFlow WHERE TranNo = ?", {t}).toInt(), 2);
+}
+
+// A posted bill of 122.00 (Bolt 10) with 30.00 of it settled by a payment.
+class SettledBill : public PurchaseWindow {
+protected:
+    qint64 bill = 0;
+    qint64 payment = 0;
+    void SetUp() override {
+        PurchaseWindow::SetUp();
+        session::loginState().AutoPost = 1;
+        ASSERT_TRUE(open());
+        Bill b;
+        b.lines = {{"A010001", "10"}};
+        b.paid = "0";
+        b.carriage = "0";
+        bill = save(b);
+        ASSERT_GT(bill, 0);
+        payment = db::exec(conn, "INSERT INTO Transactions (DocNo, TranType, TranDate, FYID, CompanyID, "
+                                 "UserAdded, UserEdited, Posted) VALUES (1, 48, ?, ?, 1, 1, 1, 1)",
+                           {QDate::currentDate().toString(Qt::ISODate), session::loginState().FYID})
+                      .lastInsertId()
+                      .toLongLong();
+    }
+    void settle() {
+        const session::LoginState& s = session::loginState();
+        const auto open = documents::OpenInvoiceBalance(conn, {documents::AgingTable::AgingCr, {}, s.FYID, 1, kBeta});
+        ASSERT_EQ(open.size(), 1);
+        documents::SettlementAmounts paid;
+        paid.payment = paid.totPayment = Decimal::fromString("30");
+        documents::writeGridItems(conn, documents::AgingTable::AgingCr, payment, kBeta,
+                                  {documents::settlementItem(48, 1, QDate::currentDate(), open[0], paid)}, s.FYID, 1);
+    }
+    QString stored() {
+        return value("SELECT Posted || ' ' || Cancel || ' ' || TrAmount FROM Transactions WHERE TranNo = ?", {bill})
+            .toString();
+    }
+};
+
+TEST_F(SettledBill, IsNeitherCancelledUnPostedDeletedNorCutBelowWhatIsSettled) {
+    settle();
+    const QString before = stored();
+    const QString settled = "Payments have been settled against this bill, so it cannot be %1. Delete them first.";
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        QString text;
+        QString title;
+    } cases[] = {
+        {"cancel", [&] { win->CancelOption->setChecked(true); press(win->SaveBttn); }, settled.arg("cancelled"),
+         "Cannot Save"},
+        {"un-post", [&] { press(win->PostBttn); press(win->SaveBttn); }, settled.arg("un-posted"), "Cannot Save"},
+        {"cut", [&] { typeCell(0, C::Quantity, "1"); press(win->SaveBttn); },
+         "Payments of 30.00 have been settled against this bill, so its net total cannot be less than 30.00.",
+         "Cannot Save"},
+        {"cut with paid", [&] { typeCell(0, C::Quantity, "3"); type(win->Received, "10"); press(win->SaveBttn); },
+         "Payments of 30.00 have been settled against this bill, so its net total cannot be less than 40.00.",
+         "Cannot Save"},
+        {"delete", [&] { press(win->DelBttn); }, settled.arg("deleted"), "Cannot Delete"},
+    };
+    for (const auto& c : cases) {
+        press(win->RetBttn);
+        platform::ScriptedMessages boxes;
+        c.act();
+        ASSERT_GE(boxes.count(), 1) << c.name;
+        EXPECT_EQ(boxes.last().text, c.text) << c.name;
+        EXPECT_EQ(boxes.last().title, c.title) << c.name;
+        EXPECT_EQ(stored(), before) << c.name;
+    }
+    // Cut to exactly what is settled, it saves.
+    press(win->RetBttn);
+    platform::ScriptedMessages boxes;
+    typeCell(0, C::Quantity, "3");  // 31.50 + 5.00 tax
+    press(win->SaveBttn);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(amount("SELECT TrAmount FROM Transactions WHERE TranNo = ?", {bill}), Decimal::fromString("36.5"));
+}
+
+TEST_F(SettledBill, SettledElsewhereBetweenTheQuestionAndTheAnswerIsNotDeleted) {
+    press(win->RetBttn);
+    std::vector<platform::MessageRequest> shown;
+    platform::setMessageHandler([&](const platform::MessageRequest& r) {
+        shown.push_back(r);
+        if (r.title == "Delete Confirmation") settle();  // another workstation pays the bill meanwhile
+        return r.buttons & int(platform::Button::Yes) ? platform::Button::Yes : platform::Button::Ok;
+    });
+    press(win->DelBttn);
+    platform::clearMessageHandler();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown.back().text, "Payments have been settled against this bill, so it cannot be deleted. Delete them "
+                                 "first.");
+    EXPECT_EQ(shown.back().title, "Cannot Delete");
+    EXPECT_EQ(rows("Transactions", "TranNo = ?", {bill}), 1);
+    EXPECT_EQ(rows("AgingCr", "TranNo = ?", {bill}), 1);
 }
 
 TEST_F(PurchaseWindow, AnEditAfterTheStockSettingChangedStoresTheNewFlag) {
@@ -436,7 +584,7 @@ TEST_F(PurchaseWindow, ThePurchaseOrderSerialProposesItsDate) {
                  {serial, s.FYStart.addDays(serial).toString(Qt::ISODate), s.FYID, posted, cancel});
     ASSERT_TRUE(open());
     type(win->D2, "7");
-    EXPECT_EQ(win->D2Dt->text(), s.FYStart.addDays(7).toString("dd/MM/yyyy"));
+    EXPECT_EQ(win->D2Dt->text(), s.FYStart.addDays(7).toString("dd-MM-yyyy"));
     for (const char* other : {"8", "9", "x"}) {
         type(win->D2Dt, "kept");
         type(win->D2, other);

@@ -1,6 +1,7 @@
 #include "documents/sales/SaleInvoiceWindow.h"
 
 #include "db/Connection.h"
+#include "documents/common/AccountPickList.h"
 #include "documents/common/ItemLineGrid.h"
 #include "reports/AccountLedger.h"
 #include "reports/TrialBalance.h"
@@ -11,6 +12,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QApplication>
 #include <QSqlQuery>
@@ -361,6 +363,66 @@ TEST_F(SaleInvoicesTest, CreditLimitOnAnEditCountsTheStoredBalanceOnlyWhenItCoun
     EXPECT_EQ(boxes.count(), 1);
 }
 
+// An invoice of 300 on credit to Noor Sons (limit 350) moved to Rafiq Traders, who owes 800 with a
+// limit of 1000; moved back, its own 300 comes off Noor Sons' balance again.
+TEST_F(SaleInvoicesTest, CreditLimitOnAnEditMovedToAnotherCustomerTakesNothingOff) {
+    db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, Phone, SalesTaxRegnNo, NTN, "
+                   "CreditTerms, CreditLimit) VALUES (12001003, 'Noor Sons', 120, 12001, '', '', '', '', '', 350)");
+    db::exec(conn, "UPDATE AccLevel3 SET CreditLimit = 1000 WHERE AccCode = 12001002");
+    session::reloadAccountList();
+    storeSimple(1, "800");
+    db::exec(conn, "UPDATE SubTransactions SET AccCode = 12001002 WHERE Debit > 0");
+    open();
+    {
+        platform::ScriptedMessages quiet;
+        typeInto(win->PartyCodeTxt, "12001003");
+        enterLine(0, "SERVICE", "1", "300");
+        press(win->SaveBttn);
+        ASSERT_EQ(quiet.count(), 0) << quiet.last().text.toStdString();
+    }
+    const qint64 tranNo = win->LastTranNo;
+    for (auto [party, asks] : {std::pair{"12001002", true}, {"12001003", false}}) {
+        session::loginState().LedgerRef = qint32(tranNo);
+        win->EditingRecord();
+        typeInto(win->PartyCodeTxt, party);
+        platform::ScriptedMessages boxes;
+        boxes.answer(platform::Button::No);
+        press(win->SaveBttn);
+        ASSERT_EQ(boxes.count(), asks ? 1 : 0) << party;
+        if (asks) EXPECT_EQ(boxes.last().title, "Credit Limit Increase");
+    }
+    EXPECT_EQ(value("SELECT PartyCode2 FROM Transactions WHERE TranNo = ?", {tranNo}).toLongLong(), 12001003);
+}
+
+TEST_F(SaleInvoicesTest, TheWindowsNamesAndTextsAreItsOwn) {
+    const session::LoginState& s = session::loginState();
+    db::exec(conn, "INSERT INTO Transactions (DocNo, TranType, TranDate, FYID, CompanyID, UserAdded, UserEdited, "
+                   "Posted, Cancel, D1) VALUES (3, 93, ?, ?, ?, 1, 1, 1, 0, ?)",
+             {inYear(4).toString(Qt::ISODate), s.FYID, s.CompanyID, QString::fromUtf8("ÄRZTE-7")});
+    open();
+    EXPECT_FALSE(win->PostOpt->isVisibleTo(win));
+    auto* heading = win->findChild<QLabel*>("Label2");
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->text(), "SALES TAX INVOICES");
+    // The income box and the customer box share PartyList, each showing its own class.
+    QListWidget* list = win->PartyList->list();
+    for (auto [box, cls] : {std::pair<QLineEdit*, const char*>{win->IncomeCode, "400"}, {win->PartyCodeTxt, "120"}}) {
+        box->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_GT(list->count(), 0) << cls;
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_TRUE(list->item(i)->text().startsWith(cls)) << list->item(i)->text().toStdString();
+    }
+    // The customer's order reference matches whatever its letter case, and the date takes the one form.
+    win->D1->setFocus();
+    win->D1->selectAll();
+    QTest::sendKeyEvent(QTest::Click, win->D1, Qt::Key_Adiaeresis, QString::fromUtf8("ä"), Qt::NoModifier);
+    QTest::keyClicks(win->D1, "rzte-7");
+    ASSERT_EQ(win->D1->text(), QString::fromUtf8("ärzte-7"));
+    win->Desc->setFocus();
+    EXPECT_EQ(win->D1Dt->text(), inYear(4).toString("dd-MM-yyyy"));
+}
+
 TEST_F(SaleInvoicesTest, OperatorWhoMayNotPostIsAskedBeforeRepostingAnEdit) {
     addOperator(2);
     withhold(166, 2);
@@ -480,10 +542,18 @@ TEST_F(SaleInvoicesTest, NegativeAndOversizedLineValuesAreRefused) {
     open();
     typeInto(win->PartyCodeTxt, "12001002");
     enterLine(0, "SERVICE", "2", "100");
-    for (int column : {C::Quantity, C::Rate, C::Tax1Amt}) {
-        typeCell(0, column, "-1");
-        EXPECT_NE(win->Grid->indexWidget(win->Grid->currentIndex()), nullptr) << column;  // still editing
-        QTest::keyClick(win->Grid->indexWidget(win->Grid->currentIndex()), Qt::Key_Escape);
+    // A value below zero is taken as typed and the save says why it is refused.
+    for (auto [column, what, back] : {std::tuple{C::Quantity, "quantity", "2"}, {C::Rate, "rate", "100"},
+                                      {C::Tax1Amt, "sales tax", "0"}}) {
+        ASSERT_TRUE(typeCell(0, column, "-1")) << what;
+        platform::ScriptedMessages boxes;
+        press(win->SaveBttn);
+        ASSERT_EQ(boxes.count(), 1) << what;
+        EXPECT_EQ(boxes.last().text, QString("The %1 of line 1 is below zero. Quantities, rates, discounts and taxes "
+                                             "cannot be below zero.").arg(what));
+        EXPECT_EQ(boxes.last().title, "Cannot Save");
+        EXPECT_EQ(invoices(), 0) << what;
+        ASSERT_TRUE(typeCell(0, column, back)) << what;
     }
     typeCell(0, C::Quantity, "100000000");
     EXPECT_NE(win->Grid->indexWidget(win->Grid->currentIndex()), nullptr);

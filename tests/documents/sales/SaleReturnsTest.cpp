@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -203,18 +204,19 @@ TEST_F(SaleReturnWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
          "Select a correct job or leave it blank if you do not want to save a job reference."},
         {"WrongEmployee", [](documents::TradeDocument& w) { w.EmpList->setEditText("Nobody"); },
          "Select a correct employee or leave it blank if you do not want to save an employee reference."},
-        {"NetBelowZero", [](documents::TradeDocument& w) { type(w.Carriage, "-1000"); },
+        {"NetBelowZero", [](documents::TradeDocument& w) { typeCarriage(w.Carriage, "-1000"); },
          "The net total of this credit note is below zero. Correct the carriage or the lines before saving."},
         {"PaidAboveNet", [](documents::TradeDocument& w) { type(w.Received, "16.01"); },
          "Amount paid cannot be greater then the total payable."},
         {"VendorAsCustomer", [](documents::TradeDocument& w) { type(w.PartyCodeTxt, "21001005"); },
          "The account in the customer box is not a customer. Select a customer from the list."},
-        {"OtherCustomersInvoice", [](documents::TradeDocument& w) { type(w.PartyCodeTxt, "12001006"); },
+        {"OtherCustomersInvoice",
+         [](documents::TradeDocument& w) {
+             type(w.D1, "9");  // stored of both kinds for Gamma Traders, of neither for Omega Stores
+             type(w.PartyCodeTxt, "12001006");
+         },
          "No posted sale invoice 9 of this customer is stored in this year. A credit note must name a posted, "
          "uncancelled sale invoice of its customer."},
-        {"TwoInvoices", [](documents::TradeDocument& w) { type(w.D1, "9"); },
-         "More than one posted sale invoice 9 of this customer is stored in this year, so the credit note cannot be "
-         "set against one of them."},
         {"UnpostedInvoice", [](documents::TradeDocument& w) { type(w.D1, "10"); },
          "No posted sale invoice 10 of this customer is stored in this year. A credit note must name a posted, "
          "uncancelled sale invoice of its customer."},
@@ -224,6 +226,115 @@ TEST_F(SaleReturnWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
     };
     expectRefusalsInOrder(faults);
     EXPECT_EQ(rows("Transactions", "TranType = 35"), 1);
+}
+
+// Invoice 7 sold 50 bolts and 50 nuts for 1,000.00; a first note takes back 30 bolts (487.00).
+TEST_F(SaleReturnWindow, TheNotesOnAnInvoiceTakeBackNoMoreThanItSold) {
+    ASSERT_TRUE(open("SaleReturns"));
+    Note first;
+    first.lines = {{"A010001", "30"}};
+    const qint64 t = save(first);
+    ASSERT_GT(t, 0);
+    ASSERT_EQ(amount("SELECT TrAmount FROM Transactions WHERE TranNo = ?", {t}), Decimal::fromString("487"));
+    const QString beyond = "With this credit note, %1 would be returned on sale invoice 7, whose net total is 1,000.00.";
+    const struct {
+        const char* name;
+        QVector<QPair<QString, QString>> lines;
+        bool rateAdjustment;
+        QString refusal;  // empty: saved
+    } cases[] = {
+        {"bolts beyond those sold", {{"A010001", "21"}}, false,
+         "With this credit note, 51.00 of Bolt would be returned on sale invoice 7, which has 50.00 of it."},
+        {"amount beyond the net total", {{"A010002", "2"}}, false, beyond.arg("1,097.00")},
+        {"a rate adjustment moves no goods", {{"A010001", "21"}}, true, ""},
+    };
+    for (const auto& c : cases) {
+        press(win->CancelBttn);
+        Note n;
+        n.lines = c.lines;
+        enter(n);
+        if (c.rateAdjustment) win->NoteType->setCurrentIndex(1);
+        platform::ScriptedMessages boxes;
+        const int before = rows("Transactions", "TranType = 35");
+        press(win->SaveBttn);
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(boxes.count(), 0) << c.name << ": " << boxes.last().text.toStdString();
+            EXPECT_EQ(rows("Transactions", "TranType = 35"), before + 1) << c.name;
+        } else {
+            ASSERT_EQ(boxes.count(), 1) << c.name;
+            EXPECT_EQ(boxes.last().text, c.refusal) << c.name;
+            EXPECT_EQ(boxes.last().title, "Cannot Save") << c.name;
+            EXPECT_EQ(rows("Transactions", "TranType = 35"), before) << c.name;
+        }
+    }
+    // The first note edited counts itself once.
+    session::loginState().LedgerRef = qint32(t);
+    win->EditingRecord();
+    platform::ScriptedMessages boxes;
+    press(win->SaveBttn);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+TEST_F(SaleReturnWindow, TheGstRateShowsPlainAndALoneMinusInCarriageIsZeroAtOnce) {
+    ASSERT_TRUE(open("SaleReturns"));
+    // The invoice's date is a date picker, set to today, then to the invoice's date.
+    auto* dated = win->findChild<QDateEdit*>("D1Dt");
+    ASSERT_TRUE(dated);
+    EXPECT_TRUE(dated->isVisibleTo(win));
+    EXPECT_EQ(dated->date(), QDate::currentDate());
+    Note n;
+    n.lines = {{"A010002", "1"}};
+    enter(n);
+    EXPECT_EQ(dated->date(), inYear(5));
+    dated->setDate(inYear(6));
+    EXPECT_EQ(win->D1Dt->text(), inYear(6).toString("dd-MM-yyyy"));  // what is stored
+    dated->setDate(inYear(5));
+    EXPECT_EQ(cell(0, C::Tax1Rate), "17");
+    win->Carriage->setFocus();
+    win->Carriage->selectAll();
+    QTest::keyClicks(win->Carriage, "-");
+    EXPECT_EQ(win->Carriage->text(), "0.00");
+}
+
+TEST_F(SaleReturnWindow, ASerialOfBothKindsOfInvoiceIsChosenFromAList) {
+    ASSERT_TRUE(open("SaleReturns"));
+    storeTrade(32, 9, inYear(8), kGamma, "100");
+    storeTrade(31, 9, inYear(9), kGamma, "300");
+    Note n;
+    n.reference = "9";
+    n.lines = {{"A010001", "1"}};
+    enter(n);
+    QVector<platform::ChoiceRequest> asked;
+    int answer = -1;
+    platform::setChoiceHandler([&](const platform::ChoiceRequest& r) {
+        asked << r;
+        return answer;
+    });
+    {
+        platform::ScriptedMessages boxes;
+        press(win->SaveBttn);  // the choice cancelled
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked[0].title, "Choose the sale invoice");
+        EXPECT_EQ(asked[0].text, "The sale invoice 9 of this customer is stored both with and without sales tax. "
+                                 "Choose the one this credit note returns.");
+        EXPECT_EQ(asked[0].headings, (QStringList{"Kind", "Date", "Amount"}));
+        EXPECT_EQ(asked[0].rows,
+                  (QVector<QStringList>{{"Sale invoice 9 without sales tax", inYear(8).toString("dd-MM-yyyy"), "100.00"},
+                                        {"Sale invoice 9 with sales tax", inYear(9).toString("dd-MM-yyyy"), "300.00"}}));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "Choose the sale invoice this credit note returns.");
+        EXPECT_EQ(rows("Transactions", "TranType = 35"), 0);
+    }
+    platform::ScriptedMessages boxes;
+    answer = 1;
+    press(win->SaveBttn);
+    platform::clearChoiceHandler();
+    ASSERT_EQ(asked.size(), 2);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 t = lastOf(35);
+    EXPECT_EQ(value("SELECT D1Date FROM Transactions WHERE TranNo = ?", {t}).toString(), inYear(9).toString("dd-MM-yyyy"));
+    EXPECT_EQ(value("SELECT TranDate FROM AgingDr WHERE TranNo = ?", {t}).toString().left(10),
+              inYear(9).toString(Qt::ISODate));
 }
 
 TEST_F(SaleReturnWindow, ThePrintedCreditNoteReadsTheSavedNote) {

@@ -53,8 +53,8 @@ TEST_F(StockPanelTest, BalanceStockInHandAndTheLastFiveLines) {
     win->ItemCodes->currentCode()->setText("P001");
     EXPECT_EQ(win->CategoryLbl->text(), "Hardware (Pipes)");
     EXPECT_EQ(win->DescriptionLbl->text(), "Half inch");
-    EXPECT_EQ(win->PriceLbl->text(), "125.50");
-    EXPECT_EQ(win->PriceCaption->text(), "Selling Price Rs:");
+    EXPECT_EQ(win->PriceValue->text(), "125.50");
+    EXPECT_EQ(win->PriceLbl->text(), "Selling Price Rs:");
     EXPECT_EQ(win->StockBalance->text(), "72 Pcs");  // 100 - 21 - 7
     EXPECT_EQ(win->HisParty->text(), "Rafiq Traders");
     ASSERT_EQ(win->DetailGrid->rowCount(), 5);

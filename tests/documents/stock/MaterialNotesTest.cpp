@@ -115,7 +115,7 @@ TEST_F(MaterialNotesTest, AnIssueToAJobAndItsProductionNoteCountEverywhere) {
     ASSERT_TRUE(win);
     EXPECT_EQ(costRuns, 1);
     EXPECT_EQ(win->windowTitle(), "Material Issue Notes");
-    EXPECT_EQ(win->findChild<QLabel*>("Heading")->text(), "MATERIAL ISSUE NOTES");
+    EXPECT_EQ(win->findChild<QLabel*>("Label2")->text(), "MATERIAL ISSUE NOTES");
     EXPECT_EQ(win->DocNo->text(), "1");
     EXPECT_EQ(win->lines().rowCount(), 500);
     EXPECT_EQ(win->TInc->text(), "0.00");

@@ -524,6 +524,50 @@ TEST_F(StockDocumentTest, AdjustmentWindowsRecomputeCostsAsTheyOpenAndTheSerialB
     EXPECT_EQ(win->DocNo->text(), "12345678");
 }
 
+TEST_F(StockDocumentTest, AStoredSerialComparesWithTheSerialBoxAsText) {
+    open("AddInventory");
+    setSerial("7");
+    enterLines({{"A010001", "1"}});
+    platform::ScriptedMessages boxes;
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    press(win->RetBttn);
+    setSerial("07");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "This Serial No. already exists. Saving this would create duplicate values.");
+    setSerial("7");
+    press(win->SaveBttn);
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+}
+
+TEST_F(StockDocumentTest, ATypedTextFindsItsItemWhateverItsLetterCase) {
+    db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, ValuationCost2, PurchasePrice, Tax1RateType, "
+                   "Tax1Rate, Tax2RateType, Tax2Rate, ValuationType, Status, CatID, SubCatID) VALUES "
+                   "('A010009', ?, 'Pcs', 1, 1, 1, 0, 1, 0, 1, 0, 'A', 'A01')",
+             {QString::fromUtf8("Straße Bolt")});
+    open("AddInventory");
+    for (const char* typed : {"STRASSE", "strasse", "straße", "STRAẞE"}) {
+        win->ItemCodes->setFilter(QString::fromUtf8(typed));
+        ASSERT_EQ(win->ItemCodes->list()->count(), 1) << typed;
+        EXPECT_EQ(win->ItemCodes->list()->item(0)->text(), QString::fromUtf8("A010009  (Straße Bolt)")) << typed;
+    }
+}
+
+TEST_F(StockDocumentTest, AnAdjustmentTakesTheCostAsItStandsWhenTheLineIsFilled) {
+    session::setCostTimerHook([] {});
+    for (const char* window : {"AddInventory", "ReduceInventory"}) {
+        open(window);
+        // The cost pass has moved the cost since the item list was read at login.
+        db::exec(conn, "UPDATE StockLevel3 SET ValuationCost2 = 30 WHERE ItemCode = 'A010001'");
+        enterLines({{"A010001", "2"}});
+        EXPECT_EQ(cell(0, C::Rate), "30.00") << window;
+        db::exec(conn, "UPDATE StockLevel3 SET ValuationCost2 = 4 WHERE ItemCode = 'A010001'");
+        delete win.data();
+    }
+    session::setCostTimerHook({});
+}
+
 TEST_F(StockDocumentTest, NextOnANewDocumentAndADrillDownToAMissingDocumentSayItOnce) {
     open("ReduceInventory");
     enterLines({{"A010001", "1"}});

@@ -88,7 +88,8 @@ QVector<DocumentType> build() {
     add(row(93, "SaleOrders", "Sale Orders", 86, 88, 0), [](DocumentType& t) {
         t.notePrefix = QStringLiteral("Order No. ");
         t.noteColumns = {QStringLiteral("Text9"), QStringLiteral("Text10")};
-        t.findWindow = QStringLiteral("FindSaleOrders");
+        t.findWindow = QStringLiteral("FindSO");
+        t.serialWidth = 9;
     });
     add(row(94, "DeliveryChallans", "Delivery Challans", 90, 92, 0), [](DocumentType& t) {
         t.notePrefix = QStringLiteral("D.C. No. ");

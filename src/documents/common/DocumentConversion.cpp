@@ -29,6 +29,11 @@ ConversionRow quotationInto(int target, const char* column, const char* button, 
     return r;
 }
 
+// A source's date as the references of its target hold it.
+QString sourceDateText(const db::Recordset& src) {
+    return QDate::fromString(src.text(QStringLiteral("TranDate")).left(10), Qt::ISODate).toString(QStringLiteral("dd-MM-yyyy"));
+}
+
 QVector<ConversionRow> buildTable() {
     QVector<ConversionRow> t;
 
@@ -56,6 +61,50 @@ QVector<ConversionRow> buildTable() {
     simpleInvoice.secondAccount = 40001001;
     simpleInvoice.secondName = QStringLiteral("Sales");
     t << simpleInvoice;
+
+    // The sale order: into a challan, a sales tax or a non-tax invoice, as often as
+    // asked; the order's reference and date travel with it, and the note names the latest.
+    ConversionRow orderChallan;
+    orderChallan.sourceType = 93;
+    orderChallan.targetType = 94;
+    orderChallan.noteColumn = QStringLiteral("Text9");
+    orderChallan.amount = ConversionAmount::ExclTax;
+    orderChallan.employeeKept = false;
+    orderChallan.jobKept = true;
+    orderChallan.referencesKept = true;
+    orderChallan.sourceDateAsD1Date = true;
+    orderChallan.sourceAsReference2 = true;
+    orderChallan.timeOfSupply = true;
+    orderChallan.buttonName = QStringLiteral("ConvertBttn2");
+    orderChallan.caption = QStringLiteral("Convert D.C.");
+    orderChallan.timerName = QStringLiteral("ConvertTimerDC");
+    orderChallan.action = 4;
+    orderChallan.sourceWord = QStringLiteral("sale order");
+    t << orderChallan;
+    ConversionRow orderTax = orderChallan;
+    orderTax.targetType = 31;
+    orderTax.noteColumn = QStringLiteral("Text10");
+    orderTax.amount = ConversionAmount::Posting;
+    orderTax.posting = ConversionPosting::SalesTax;
+    orderTax.alwaysPosted = false;
+    orderTax.employeeKept = true;
+    orderTax.sourceAsReference2 = false;
+    orderTax.timeOfSupply = false;
+    orderTax.secondAccount = 40001001;
+    orderTax.secondName = QStringLiteral("Sales");
+    orderTax.buttonName = QStringLiteral("ConvertBttn3");
+    orderTax.caption = QStringLiteral("Convert Invoice (Tax)");
+    orderTax.timerName = QStringLiteral("ConvertTimerInvoice");
+    orderTax.action = 3;
+    t << orderTax;
+    ConversionRow orderNonTax = orderTax;
+    orderNonTax.targetType = 32;
+    orderNonTax.posting = ConversionPosting::NonTax;
+    orderNonTax.buttonName = QStringLiteral("ConvertBttn4");
+    orderNonTax.caption = QStringLiteral("Convert Invoice");
+    orderNonTax.timerName = QStringLiteral("ConvertTimerInvoiceSimple");
+    orderNonTax.action = 2;
+    t << orderNonTax;
 
     // The sales tax invoice: one challan and one gate pass, never a second.
     ConversionRow invoiceChallan;
@@ -325,7 +374,7 @@ qint64 convertDocument(const QSqlDatabase& db, const ConversionRow& row, qint64 
     h.empId = row.employeeKept ? src.integer(QStringLiteral("EmpID")) : 0;
     if (row.referencesKept) {
         h.d1 = src.text(QStringLiteral("D1"));
-        h.d1Date = src.text(QStringLiteral("D1Date"));
+        h.d1Date = row.sourceDateAsD1Date ? sourceDateText(src) : src.text(QStringLiteral("D1Date"));
     }
     if (row.reference2Kept) {
         h.d2 = src.text(QStringLiteral("D2"));
@@ -333,8 +382,7 @@ qint64 convertDocument(const QSqlDatabase& db, const ConversionRow& row, qint64 
     }
     if (row.sourceAsReference2) {
         h.d2 = src.text(QStringLiteral("DocNo"));
-        h.d2Date = QDate::fromString(src.text(QStringLiteral("TranDate")).left(10), Qt::ISODate)
-                       .toString(QStringLiteral("dd-MM-yyyy"));
+        h.d2Date = sourceDateText(src);
     }
     h.terms = src.text(QStringLiteral("Nature"));
     if (!src.isNull(QStringLiteral("PartyCode2"))) h.partyCode = src.integer(QStringLiteral("PartyCode2"));

@@ -76,6 +76,7 @@ struct ConversionRow {
     bool reference2Kept = false; // D2 and D2Date
     bool sourceAsReference2 = false;  // D2 and D2Date: the source's serial and date
     bool textsKept = false;      // Text6 to Text8 (time of supply, vehicle, driver)
+    bool sourceDateAsD1Date = false;  // with referencesKept: D1Date is the source's date, not its D1Date
     bool timeOfSupply = false;   // Text6: the time of the conversion
     bool alwaysPosted = true;    // else posted by the company's AutoPost
     int fixedStockFlag = -1;     // InvLedger; -1: the target type's stock flag

@@ -6,6 +6,7 @@
 #include "documents/sales/Quotations.h"
 #include "documents/sales/SaleInvoices.h"
 #include "documents/sales/SaleInvoicesSimple.h"
+#include "documents/sales/SaleOrders.h"
 #include "platform/WindowRegistry.h"
 
 namespace documents {
@@ -23,6 +24,8 @@ void registerSalesWindows() {
                      [](QWidget* parent) { return new FindForm(FindQuotations(), parent); });
     r.registerWindow(QStringLiteral("DeliveryChallans"), [](QWidget* parent) { return new DeliveryChallans(parent); });
     r.registerWindow(QStringLiteral("FindDC"), [](QWidget* parent) { return new FindForm(FindDC(), parent); });
+    r.registerWindow(QStringLiteral("SaleOrders"), [](QWidget* parent) { return new SaleOrders(parent); });
+    r.registerWindow(QStringLiteral("FindSO"), [](QWidget* parent) { return new FindForm(FindSO(), parent); });
 }
 
 }  // namespace documents

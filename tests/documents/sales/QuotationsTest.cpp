@@ -10,6 +10,7 @@
 #include "documents/sales/Quotations.h"
 #include "documents/sales/SaleInvoices.h"
 #include "documents/sales/SaleInvoicesSimple.h"
+#include "documents/sales/SaleOrders.h"
 #include "documents/sales/SalesWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
@@ -419,6 +420,7 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
         TradeDocumentConfig source = row.sourceType == 91   ? Quotations::config()
                                      : row.sourceType == 94 ? DeliveryChallans::config()
                                      : row.sourceType == 32 ? SaleInvoicesSimple::config()
+                                     : row.sourceType == 93 ? SaleOrders::config()
                                                             : SaleInvoices::config();
         LineBatch lines = LineBatch::open(conn, itemLineTable(), 0, 2);
         lines.setValue(0, "ItemCode", "P001");
@@ -435,6 +437,7 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
         v.header.posted = true;
         v.header.partyCode = 12001002;
         v.header.partyName = "Rafiq Traders";
+        v.header.d1 = "PO-1";  // an order needs the customer's reference
         v.header.secondCode = 40001001;
         v.header.secondName = "Sales";
         v.header.location = 0;

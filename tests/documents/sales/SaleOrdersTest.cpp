@@ -1,0 +1,323 @@
+#include "documents/WindowFixture.h"
+
+#include "PdfText.h"
+#include "db/Connection.h"
+#include "documents/common/DocumentConversion.h"
+#include "documents/common/FindList.h"
+#include "documents/common/ItemLineGrid.h"
+#include "documents/sales/Quotations.h"
+#include "documents/sales/SaleOrders.h"
+#include "documents/sales/SalesWindows.h"
+#include "platform/MessageBox.h"
+#include "platform/ReportEngine.h"
+#include "platform/WindowRegistry.h"
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace documents;
+namespace C = documents::ItemColumn;
+
+namespace {
+
+class SaleOrdersTest : public WindowFixture<SaleOrders> {
+protected:
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        registerSalesWindows();
+        db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')");
+        db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Pipes', 'A')");
+        db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, SellingPrice, PurchasePrice, Tax1RateType, "
+                       "Tax1Rate, Tax2RateType, Tax2Rate, Status, CatID, SubCatID, Description) VALUES "
+                       "('P001', 'Steel Pipe', 'Pcs', 125.5, 100, 1, 17, 1, 0, 0, 'A', 'A01', 'Half inch'), "
+                       "('P002', 'Elbow', 'Pcs', 12.5, 10, 1, 17, 1, 0, 0, 'A', 'A01', '')");
+        if (!db::scalar(conn, "SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 12001002").toInt())
+            db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (12001002, "
+                           "'Rafiq Traders', 120, 12001)");
+        db::exec(conn, "UPDATE AccLevel3 SET Address = 'Mall Road', Phone = '042-1', CreditTerms = '30 days' "
+                       "WHERE AccCode = 12001002");
+        login();
+        session::LoginState& s = session::loginState();
+        s.CurrencyName = "Rupees";
+        s.CurrencySymbol = "Rs";
+        s.InvSI = 0;
+        s.InvDC = 0;
+        s.AutoPost = 1;
+        session::reloadItemList();
+        platform::setPreviewHandler([this](const platform::ReportDocument& d) { previews.append(d); });
+    }
+
+    void typeInto(QWidget* box, const QString& text) {
+        box->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
+        if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+        else QTest::keyClicks(box, text);
+    }
+    void enterLine(int row, const QString& item, const QString& quantity) {
+        windowtest::typeGridCell(win->Grid, row, C::ItemCode, item, windowtest::Clearing::DeleteFirst);
+        windowtest::typeGridCell(win->Grid, row, C::Quantity, quantity, windowtest::Clearing::DeleteFirst);
+    }
+    // An order of Rafiq Traders: 10 x 125.50 (GST 213) and 4 x 12.50 (GST 8).
+    void typeOrder(const QString& reference = QStringLiteral("PO-77")) {
+        if (!win) openWindow("SaleOrders");
+        typeInto(win->PartyCodeTxt, "12001002");
+        typeInto(win->D1, reference);
+        typeInto(win->D1Dt, "next week");
+        enterLine(0, "P001", "10");
+        enterLine(1, "P002", "4");
+    }
+    qint64 saveOrder() {
+        platform::ScriptedMessages boxes;
+        typeOrder();
+        QTest::keyClick(win, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+        return win->LastTranNo;
+    }
+    QPushButton* button(const char* name) { return win->findChild<QPushButton*>(name); }
+    qint64 convert(qint64 order, const char* buttonName, int index) {
+        session::loginState().LedgerRef = order;
+        session::loginState().LOpen = -1;
+        win->EditingRecord();
+        platform::ScriptedMessages boxes;
+        press(button(buttonName));
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+        win->convertTick(index);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+        return value("SELECT MAX(TranNo) FROM Transactions").toLongLong();
+    }
+    QString text(const char* column, qint64 tranNo) {
+        return value(QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = ?").arg(column), {tranNo}).toString();
+    }
+    double amount(const char* column, qint64 tranNo) {
+        return value(QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = ?").arg(column), {tranNo}).toDouble();
+    }
+    double ledger(qint64 tranNo, const char* side) {
+        return value(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM SubTransactions WHERE TranNo = ?").arg(side), {tranNo})
+            .toDouble();
+    }
+
+    QVector<platform::ReportDocument> previews;
+};
+
+TEST_F(SaleOrdersTest, SavedOrderIsPostedMovesNoStockAndPostsNothing) {
+    openWindow("SaleOrders");
+    EXPECT_EQ(win->objectName(), "SaleOrders");
+    EXPECT_EQ(win->windowTitle(), "Sale Orders");
+    EXPECT_EQ(win->D1->objectName(), "D1");
+    EXPECT_FALSE(win->PostBttn->isVisibleTo(win));
+    for (const char* name : {"ConvertBttn2", "ConvertBttn3", "ConvertBttn4"}) EXPECT_TRUE(button(name)) << name;
+    platform::ScriptedMessages boxes;
+    typeOrder();
+    EXPECT_EQ(win->Terms->text(), "30 days");
+    EXPECT_EQ(win->TExc->text(), "1305.00");
+    EXPECT_EQ(win->GST->text(), "221.00");
+    EXPECT_EQ(win->TInc->text(), "1526.00");
+    QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 o = win->LastTranNo;
+    EXPECT_EQ(win->RecordMode, -1);
+    EXPECT_EQ(win->DocNo->text(), "2");
+    EXPECT_EQ(value("SELECT TranType FROM Transactions WHERE TranNo = ?", {o}).toInt(), 93);
+    EXPECT_EQ(amount("TrAmount", o), 1305);
+    EXPECT_EQ(text("WordsAmt", o), "one thousand, three hundred five and 00/100 only.");
+    EXPECT_EQ(text("Posted", o), "1");
+    EXPECT_EQ(text("InvLedger", o), "1");
+    EXPECT_EQ(text("PartyCode2", o), "12001002");
+    EXPECT_EQ(text("D1", o), "PO-77");
+    EXPECT_EQ(text("D1Date", o), "next week");
+    EXPECT_EQ(text("Nature", o), "30 days");
+    EXPECT_EQ(rows("StockFlow", "TranNo = ?", {o}), 2);
+    EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {o}), 0);
+    EXPECT_EQ(rows("AgingDr", "TranNo = ?", {o}), 0);
+
+    // "Last" reopens it; Delete asks and removes it with its lines.
+    press(win->RetBttn);
+    EXPECT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(win->D1->text(), "PO-77");
+    boxes.clear();
+    press(win->DelBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Delete Confirmation");
+    EXPECT_EQ(rows("Transactions", "TranType = 93"), 0);
+    EXPECT_EQ(rows("StockFlow", "TranNo = ?", {o}), 0);
+}
+
+TEST_F(SaleOrdersTest, RefusalsOfTheSave) {
+    struct Case {
+        const char* party;
+        const char* reference;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"12001002", "", "Select a correct sale order customer reference no."},
+        {"", "PO-1", "Select a correct customer."},
+    };
+    openWindow("SaleOrders");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        press(win->CancelBttn);
+        platform::ScriptedMessages boxes;
+        typeInto(win->PartyCodeTxt, c.party);
+        typeInto(win->D1, c.reference);
+        enterLine(0, "P001", "1");
+        press(win->SaveBttn);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, c.message);
+        EXPECT_EQ(boxes.last().title, "Cannot Save");
+        EXPECT_EQ(rows("Transactions", "TranType = 93"), 0);
+    }
+    // A reference of one character is enough.
+    platform::ScriptedMessages boxes;
+    press(win->CancelBttn);
+    typeInto(win->PartyCodeTxt, "12001002");
+    typeInto(win->D1, "X");
+    press(win->SaveBttn);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(rows("Transactions", "TranType = 93"), 1);
+}
+
+TEST_F(SaleOrdersTest, ConvertedIntoEachTargetAgreeingToTheCent) {
+    const qint64 o = saveOrder();
+    ASSERT_GT(o, 0);
+    const QString orderDate =
+        QDate::fromString(value("SELECT TranDate FROM Transactions WHERE TranNo = ?", {o}).toString().left(10), Qt::ISODate)
+            .toString("dd-MM-yyyy");
+    // A non-tax invoice of another party with serial 5, so that the non-tax invoice
+    // converted here never shares serial and date with the sales tax one.
+    db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
+               {32, 5, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
+
+    // A delivery challan: the order's reference and date, the order as its second reference, no employee.
+    const qint64 challan = convert(o, "ConvertBttn2", 0);
+    EXPECT_EQ(win->RecordMode, -1);
+    EXPECT_EQ(value("SELECT TranType FROM Transactions WHERE TranNo = ?", {challan}).toInt(), 94);
+    EXPECT_EQ(text("D1", challan), "PO-77");
+    EXPECT_EQ(text("D1Date", challan), orderDate);
+    EXPECT_EQ(text("D2", challan), "1");
+    EXPECT_EQ(text("D2Date", challan), orderDate);
+    EXPECT_EQ(text("PartyCode2", challan), "12001002");
+    EXPECT_EQ(text("EmpID", challan), "0");
+    EXPECT_EQ(text("Posted", challan), "1");
+    EXPECT_EQ(text("InvLedger", challan), "0");
+    EXPECT_EQ(amount("TrAmount", challan), 1305);
+    EXPECT_EQ(value("SELECT SUM(StockOut) FROM StockFlow WHERE TranNo = ?", {challan}).toDouble(), 14);
+    EXPECT_EQ(text("Text9", o), "D.C. No. 1");
+
+    // A sales tax invoice: the total including tax, to the cent.
+    const qint64 tax = convert(o, "ConvertBttn3", 1);
+    EXPECT_EQ(value("SELECT TranType FROM Transactions WHERE TranNo = ?", {tax}).toInt(), 31);
+    EXPECT_EQ(text("D1", tax), "PO-77");
+    EXPECT_EQ(text("D1Date", tax), orderDate);
+    EXPECT_EQ(amount("TrAmount", tax), 1526);
+    EXPECT_EQ(amount("Tax1", tax), 221);
+    EXPECT_EQ(ledger(tax, "Debit"), 1526);
+    EXPECT_EQ(ledger(tax, "Credit"), 1526);
+    EXPECT_EQ(value("SELECT TrAmountExTax FROM AgingDr WHERE TranNo = ?", {tax}).toDouble(), 221);
+    EXPECT_EQ(text("Text10", o), "Sales Tax Invoice No. 1");
+
+    // A non-tax invoice: the value excluding tax; its note replaces the invoice note.
+    const qint64 simple = convert(o, "ConvertBttn4", 2);
+    EXPECT_EQ(value("SELECT TranType FROM Transactions WHERE TranNo = ?", {simple}).toInt(), 32);
+    EXPECT_EQ(amount("TrAmount", simple), 1305);
+    EXPECT_EQ(amount("Tax1", simple), 0);
+    EXPECT_EQ(ledger(simple, "Debit"), 1305);
+    EXPECT_EQ(value("SELECT TrAmountExTax FROM AgingDr WHERE TranNo = ?", {simple}).toDouble(), 0);
+    EXPECT_EQ(text("Text10", o), "Invoice (Non Tax) No. 6");
+
+    // Converted again: a second challan; the order shows the latest notes and keeps them through its save.
+    const qint64 second = convert(o, "ConvertBttn2", 0);
+    EXPECT_EQ(text("DocNo", second), "2");
+    EXPECT_EQ(text("Text9", o), "D.C. No. 2");
+    session::loginState().LedgerRef = o;
+    win->EditingRecord();
+    EXPECT_TRUE(win->ConvLbl->isVisibleTo(win));
+    EXPECT_EQ(win->findChild<QLabel*>("ConvLbl1")->text(), "D.C. No. 2");
+    platform::ScriptedMessages boxes;
+    press(win->SaveBttn);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(text("Text9", o), "D.C. No. 2");
+}
+
+TEST_F(SaleOrdersTest, CancelledOrderIsNotConverted) {
+    platform::ScriptedMessages boxes;
+    typeOrder();
+    win->CancelOption->setChecked(true);
+    press(button("ConvertBttn3"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "This sale order is cancelled. A cancelled sale order cannot be converted.");
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(rows("Transactions", "TranType IN (93, 31)"), 0);
+}
+
+TEST_F(SaleOrdersTest, QuotationConvertedIntoAnOrderOpensInThisWindow) {
+    auto* quotation = qobject_cast<Quotations*>(
+        platform::WindowRegistry::instance().open("Quotations", platform::WindowMode::Child));
+    ASSERT_TRUE(quotation);
+    windowtest::showActive(quotation);
+    typeInto(quotation->PartyCodeTxt, "12001002");
+    windowtest::typeGridCell(quotation->Grid, 0, C::ItemCode, "P001", windowtest::Clearing::DeleteFirst);
+    windowtest::typeGridCell(quotation->Grid, 0, C::Quantity, "3", windowtest::Clearing::DeleteFirst);
+    platform::ScriptedMessages boxes;
+    press(quotation->findChild<QPushButton*>("ConvertBttn"));
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    quotation->convertTick(0);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    win = qobject_cast<SaleOrders*>(platform::WindowRegistry::instance().find("SaleOrders"));
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(win->PartyNameTxt->text(), "Rafiq Traders");
+    EXPECT_EQ(win->TExc->text(), "376.50");
+    // The order needs the customer's reference before it is saved again.
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Select a correct sale order customer reference no.");
+    delete quotation;
+}
+
+TEST_F(SaleOrdersTest, PrintSavesThenPreviewsTheOrder) {
+    session::LoginState& s = session::loginState();
+    s.BizName = "Korvane Traders";
+    s.UName = "Order Clerk";
+    platform::ScriptedMessages boxes;
+    typeOrder();
+    win->CancelOption->setChecked(true);
+    QTest::keyClick(win, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(rows("Transactions", "TranType = 93"), 1);
+    EXPECT_EQ(win->RecordMode, -1);
+    EXPECT_FALSE(s.VoucherRst);
+    EXPECT_EQ(s.DocType, 93);
+    const QString t = pdfText(previews[0]);
+    for (const char* part : {"Korvane Traders", "SALE ORDER", "From: M/s Rafiq Traders", "Customer Ref. No. PO-77",
+                             "To Be Delivered on next week", "Terms of Payment 30 days", "CANCELLED", "Steel Pipe",
+                             "Total Rs 1,305.00", "Prepared By: Order Clerk"})
+        EXPECT_TRUE(t.contains(part)) << part << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains("1,526.00"));  // no taxes printed
+}
+
+TEST_F(SaleOrdersTest, FindListByReferenceAndItsRefusals) {
+    saveOrder();
+    const FindListParams p = FindSO();
+    EXPECT_EQ(p.caption, "Find Sale Orders");
+    const session::LoginState& s = session::loginState();
+    FindCondition c{p.fields[2], QStringLiteral("o-7"), {}};
+    FindRows found = loadFindRows(conn, p, s.FYID, s.CompanyID, c);
+    ASSERT_EQ(found.rows.size(), 1);
+    EXPECT_EQ(found.rows[0][found.column("D1Date")].toString(), "next week");
+    c.value = QStringLiteral("PO-8");
+    EXPECT_EQ(loadFindRows(conn, p, s.FYID, s.CompanyID, c).rows.size(), 0);
+    EXPECT_EQ(findValueRefused(p.fields[2], QString()).value_or(""), "Give customer order ref. no. name to find.");
+    EXPECT_EQ(findValueRefused(p.fields[3], QString()).value_or(""), "Give customer name to find.");
+    EXPECT_EQ(findValueRefused(p.fields[0], "x").value_or(""), "Give serial no. to find.");
+    // The window's "Find" opens this list.
+    EXPECT_EQ(SaleOrders::config().window.findWindow, "FindSO");
+}
+
+}  // namespace

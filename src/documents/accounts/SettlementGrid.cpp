@@ -8,6 +8,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace documents {
 
@@ -143,12 +146,24 @@ SettlementGrid::SettlementGrid(const SettlementVoucherConfig& config, QWidget* p
     setTabKeyNavigation(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(22);
-    horizontalHeader()->setMinimumHeight(44);
+    // The captions are two-line headings: they wrap at the column's width, in a header tall
+    // enough for two lines.
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    horizontalHeader()->setTextElideMode(Qt::ElideNone);
     const int widths[] = {80, 77, 133, 60, 87, 60, 73, 60, 87, 87, 87, 133, 0, 0, 0};
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+    int tallest = 2 * metrics.lineSpacing();
     for (int c = 0; c < kSettlementColumns; ++c) {
         horizontalHeader()->resizeSection(c, widths[c]);
         setColumnHidden(c, hidden(c));
+        if (hidden(c)) continue;
+        const QRect text = metrics.boundingRect(QRect(0, 0, std::max(1, widths[c] - 2 * margin), 1000),
+                                                Qt::AlignCenter | Qt::TextWordWrap,
+                                                model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        tallest = std::max(tallest, text.height());
     }
+    horizontalHeader()->setMinimumHeight(std::max(44, tallest + 2 * margin + 2));
 }
 
 void SettlementGrid::unbind() {

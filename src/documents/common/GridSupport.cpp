@@ -66,8 +66,10 @@ void CellGrid::dropPendingEdit() {
 
 void CellGrid::refuse(const QString& text, const QString& title) {
     const QPersistentModelIndex at = checking_.isValid() ? checking_ : QPersistentModelIndex(currentIndex());
-    if (refusedAt_.isValid() && refusedAt_ == at) return;  // said once for this attempt
+    const bool sameDecision = checking_.isValid() && saidInCheck_;
+    if (refusedAt_.isValid() && refusedAt_ == at && !sameDecision) return;  // said once for this attempt
     refusedAt_ = at;
+    if (checking_.isValid()) saidInCheck_ = true;
     platform::inform(this, text, title);
 }
 
@@ -88,8 +90,10 @@ bool CellGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     const bool begins = trigger == AllEditTriggers || (editTriggers() & trigger);
     if (!begins || !index.isValid() || indexWidget(index)) return QTableView::edit(index, trigger, event);
     checking_ = index;
+    saidInCheck_ = false;
     const bool allowed = editAllowed(index);
     checking_ = QPersistentModelIndex();
+    saidInCheck_ = false;
     if (!allowed) return false;
     refusedAt_ = QPersistentModelIndex();
     auto* key = event && event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
@@ -118,21 +122,29 @@ void CellGrid::commitData(QWidget* editor) {
     const QMetaProperty user = editor->metaObject()->userProperty();
     pendingEditor_ = editor;
     pendingValue_ = user.isValid() ? user.read(editor) : QVariant();
+    const auto* line = qobject_cast<QLineEdit*>(editor);
+    pendingTyped_ = line && line->isModified();
+}
+
+bool CellGrid::writeEdit(const QModelIndex& index, const QVariant& value, bool) {
+    return model()->setData(index, value, Qt::EditRole);
 }
 
 void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const bool write = editor && pendingEditor_ == editor;
     const QPersistentModelIndex at = editing_;
     const QVariant value = pendingValue_;
+    const bool typed = pendingTyped_;
     pendingEditor_ = nullptr;
     pendingValue_ = QVariant();
+    pendingTyped_ = false;
     if (editor && indexWidget(at) == editor) editing_ = QPersistentModelIndex();
     const bool moves = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
     const bool outer = !holdEditors_;
     holdEditors_ = true;
     QTableView::closeEditor(editor, moves ? QAbstractItemDelegate::NoHint : hint);
     lastWriteTaken_ = true;
-    if (write && at.isValid()) lastWriteTaken_ = model()->setData(at, value, Qt::EditRole);
+    if (write && at.isValid()) lastWriteTaken_ = writeEdit(at, value, typed);
     if (outer) {
         holdEditors_ = false;
         for (const QPointer<QWidget>& w : std::exchange(held_, {}))

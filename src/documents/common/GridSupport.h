@@ -58,13 +58,17 @@ protected:
     virtual bool editAllowed(const QModelIndex& index) = 0;
     // The editor's keys, before the editor's own; true when the grid took the key.
     virtual bool editorKey(QWidget* editor, QKeyEvent* event) = 0;
-    // The message of a refused edit, shown once for the attempt on that cell.
+    // The message of a refused edit, shown once for the attempt on that cell (every message of the
+    // decision that refuses it shows, each once).
     void refuse(const QString& text, const QString& title);
     // Ends the edit in the editor: it closes, then what it holds is written (write false: dropped).
     // Whether the value was taken.
     bool finishEdit(QWidget* editor, bool write = true);
     // Opens the cell's edit again on a text (a refused value that stays in its cell).
     void resumeEdit(const QModelIndex& index, const QString& text);
+    // Writes a closed editor's value into its cell; typed: the user typed into the editor (an
+    // editor opened and closed without a key leaves its text as it found it). Whether it was taken.
+    virtual bool writeEdit(const QModelIndex& index, const QVariant& value, bool typed);
 
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void commitData(QWidget* editor) override;
@@ -78,6 +82,7 @@ private:
     QPersistentModelIndex editing_;      // the cell the open editor edits
     QPointer<QWidget> pendingEditor_;    // an editor whose value waits for its close
     QVariant pendingValue_;
+    bool pendingTyped_ = false;
     bool lastWriteTaken_ = true;
     // Closed editors kept alive while their value is written: a box the value raises runs an
     // event loop, and the event that closed the editor (its focus leaving) is still under way.
@@ -85,6 +90,7 @@ private:
     QVector<QPointer<QWidget>> held_;
     QPersistentModelIndex checking_;     // the cell whose edit is being decided
     QPersistentModelIndex refusedAt_;    // the cell refused in the current attempt
+    bool saidInCheck_ = false;           // a refusal already said while the edit is being decided
 };
 
 // Removes the line grid's row when exactly one whole row is selected (a click on its header selects it);

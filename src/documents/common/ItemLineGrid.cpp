@@ -240,11 +240,11 @@ void ItemLineModel::compute(int row) {
 }
 
 bool ItemLineModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!batch_ || !index.isValid() || role != Qt::EditRole) return false;
+    if (!batch_ || !index.isValid() || (role != Qt::EditRole && role != RetypedRole)) return false;
     const int row = index.row(), column = index.column();
     const QString text = value.toString();
     if (column == ItemColumn::ItemCode) {
-        if (text == cellText(row, column)) return true;  // unchanged
+        if (role != RetypedRole && text == cellText(row, column)) return true;  // unchanged
         const std::optional<ItemChoice> item = params_.resolveCode ? params_.resolveCode(text.trimmed()) : std::nullopt;
         if (!item) return false;
         fillLineFromItem(row, *item);
@@ -372,17 +372,26 @@ bool ItemLineGrid::editAllowed(const QModelIndex& index) {
     const int c = index.column();
     if (c == ItemCode || c == FlowId) return true;
     if (!(model_->flags(index) & Qt::ItemIsEditable)) return false;
+    bool allowed = true;
     if (model_->cellText(index.row(), ItemCode).isEmpty()) {
         refuse(guardMessage(c), QStringLiteral("Select Inventory Item"));
-        return false;
+        allowed = false;
+        if (c != Discount) return false;
     }
+    // A discount amount also waits for the rate in percent to be cleared: both reasons are told.
     if (c == Discount && !model_->cellText(index.row(), DiscRate).isEmpty()) {
         refuse(QStringLiteral("You cannot enter discount amount, if you have already given discount rate in "
                               "percent. If you want to give discount amount manually then clear discount rate."),
                QStringLiteral("Discount Error"));
-        return false;
+        allowed = false;
     }
-    return true;
+    return allowed;
+}
+
+bool ItemLineGrid::writeEdit(const QModelIndex& index, const QVariant& value, bool typed) {
+    // The same code typed again over a line's code starts the line afresh from its item.
+    const bool retyped = typed && index.column() == ItemColumn::ItemCode;
+    return model_->setData(index, value, retyped ? ItemLineModel::RetypedRole : Qt::EditRole);
 }
 
 void ItemLineGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -85,6 +85,8 @@ class ItemLineModel : public LineBatchTableModel {
     Q_OBJECT
 public:
     explicit ItemLineModel(ItemLineParams params, QObject* parent = nullptr);
+    // The role of an item code typed afresh: the same code typed again fills the line again.
+    static constexpr int RetypedRole = Qt::UserRole + 1;
 
     const ItemLineParams& params() const { return params_; }
 
@@ -134,6 +136,7 @@ public:
 
 protected:
     bool editAllowed(const QModelIndex& index) override;
+    bool writeEdit(const QModelIndex& index, const QVariant& value, bool typed) override;
     int pickColumn() const override { return ItemColumn::ItemCode; }
     QVector<int> cellOrder() const override { return model_->params().shownColumns; }
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

@@ -19,6 +19,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -282,6 +284,23 @@ TEST_F(PaymentWindowTest, TheWindowsNamesAndTextsAreItsOwn) {
     type(win->PartyCode, QString::number(kVendor));
     EXPECT_EQ(win->PartyAcc->text().isEmpty(), false);
     EXPECT_EQ(win->EmpList->currentData().toInt(), clerk);
+}
+
+TEST_F(PaymentWindowTest, TheBillGridsTwoLineHeadingsShowWhole) {
+    open("CashPayments");
+    QHeaderView* header = win->AgingGrid->horizontalHeader();
+    // Captions wrap at their column's width, in a header tall enough for what they wrap to.
+    EXPECT_TRUE(header->defaultAlignment().toInt() & Qt::TextWordWrap);
+    EXPECT_EQ(header->textElideMode(), Qt::ElideNone);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    EXPECT_GE(header->height(), 2 * header->fontMetrics().lineSpacing() + 2 * margin);
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c)) continue;
+        const QString caption = win->AgingGrid->model()->headerData(c, Qt::Horizontal).toString();
+        const QRect text = header->fontMetrics().boundingRect(
+            QRect(0, 0, header->sectionSize(c) - 2 * margin, 1000), Qt::AlignCenter | Qt::TextWordWrap, caption);
+        EXPECT_LE(text.height() + 2 * margin, header->height()) << caption.toStdString();
+    }
 }
 
 TEST_F(PaymentWindowTest, TheTypedBillNumberIsLookedUpAmongTheVendorsOpenBills) {

@@ -110,6 +110,81 @@ TEST_F(ItemLineTyping, KeysTypedOntoASelectedCellStartItsEditOverItsText) {
     refusesOncePerAttempt(win->Grid, 1, C::Quantity, kItemFirst);
 }
 
+TEST_F(ItemLineTyping, TheSameCodeTypedAgainStartsTheLineAfreshAndAnUntypedEditKeepsIt) {
+    addStock("P001", "1000");
+    open();
+    platform::ScriptedMessages boxes;
+    typeInto(win->PartyCodeTxt, "12001002");
+    windowtest::typeOntoCell(win->Grid, 0, C::ItemCode, "P001", Qt::Key_Return);
+    const QString itemTaxRate = cell(0, C::Tax1Rate);
+    windowtest::typeOntoCell(win->Grid, 0, C::Quantity, "8", Qt::Key_Return);
+    windowtest::typeOntoCell(win->Grid, 0, C::Rate, "99", Qt::Key_Return);
+    windowtest::typeOntoCell(win->Grid, 0, C::Tax1Rate, "5", Qt::Key_Return);
+    win->Grid->lineModel()->batch()->setValue(0, "DiscAmt", 4);
+    ASSERT_EQ(cell(0, C::Quantity), "8.00");
+    ASSERT_EQ(cell(0, C::Rate), "99.00");
+    ASSERT_NE(cell(0, C::Tax1Rate), itemTaxRate);
+    const QModelIndex code = win->Grid->model()->index(0, C::ItemCode);
+    // The code's edit opened and left without a key typed, by Enter and by a click elsewhere.
+    for (bool byClick : {false, true}) {
+        win->Grid->setFocus();
+        win->Grid->setCurrentIndex(code);
+        QTest::keyClick(win->Grid, Qt::Key_F2);
+        QWidget* editor = win->Grid->indexWidget(code);
+        ASSERT_NE(editor, nullptr);
+        if (byClick)
+            QTest::mouseClick(win->Grid->viewport(), Qt::LeftButton, {},
+                              win->Grid->visualRect(win->Grid->model()->index(2, C::Description)).center());
+        else
+            QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(win->Grid->indexWidget(code), nullptr);
+        EXPECT_EQ(cell(0, C::Quantity), "8.00") << byClick;
+        EXPECT_EQ(cell(0, C::Rate), "99.00") << byClick;
+        EXPECT_EQ(cell(0, C::Discount), "4.00") << byClick;
+    }
+    // The same code typed again: quantity, rate, discount and tax rate come afresh from the item.
+    windowtest::typeOntoCell(win->Grid, 0, C::ItemCode, "P001", Qt::Key_Return);
+    EXPECT_EQ(cell(0, C::ItemCode), "P001");
+    EXPECT_EQ(cell(0, C::Quantity), "0.00");
+    EXPECT_EQ(cell(0, C::Rate), "125.50");
+    EXPECT_EQ(cell(0, C::Discount), "0.00");
+    EXPECT_EQ(cell(0, C::Tax1Rate), itemTaxRate);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(ItemLineTyping, TheDiscountGuardGivesEachOfItsReasonsOnce) {
+    const QString itemFirst = QStringLiteral(
+        "Select inventory item before entering discount amount. If you want to enter a service, then give "
+        "'Service' in Item Code Column.");
+    const QString rateFirst = QStringLiteral(
+        "You cannot enter discount amount, if you have already given discount rate in percent. If you want to "
+        "give discount amount manually then clear discount rate.");
+    open();
+    platform::ScriptedMessages boxes;
+    // A rate in percent on a line without an item: both reasons, one after the other, once for the
+    // attempt however many keys are typed.
+    win->Grid->lineModel()->batch()->setValue(1, "DiscRate", 5);
+    windowtest::typeOntoCell(win->Grid, 1, C::Discount, "12");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.shown()[0].text, itemFirst);
+    EXPECT_EQ(boxes.shown()[0].title, "Select Inventory Item");
+    EXPECT_EQ(boxes.shown()[1].text, rateFirst);
+    EXPECT_EQ(boxes.shown()[1].title, "Discount Error");
+    EXPECT_EQ(win->Grid->indexWidget(win->Grid->currentIndex()), nullptr);
+    QTest::keyClick(win->Grid, Qt::Key_F2);  // a new attempt
+    ASSERT_EQ(boxes.count(), 4);
+    EXPECT_EQ(boxes.shown()[2].text, itemFirst);
+    EXPECT_EQ(boxes.shown()[3].text, rateFirst);
+    // A line with its item: only the rate in percent stands in the way.
+    windowtest::typeOntoCell(win->Grid, 0, C::ItemCode, "P001", Qt::Key_Return);
+    win->Grid->lineModel()->batch()->setValue(0, "DiscRate", 5);
+    boxes.clear();
+    windowtest::typeOntoCell(win->Grid, 0, C::Discount, "12");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, rateFirst);
+}
+
 // ---- the settlement rows and the petty lines
 
 class SettlementEditEnds : public ReceiptWindowTest, public testing::WithParamInterface<EditEnd> {};

@@ -59,19 +59,20 @@ QString typeList(const QVector<int>& types, QVariantList& binds) {
     return marks.join(QStringLiteral(", "));
 }
 
-// Amounts are kept to four places: a difference of stored amounts is
-// rounded back to them, so it reads as the decimal it is.
-double toPlaces(double v) { return std::round(v * 10000.0) / 10000.0; }
+// Amounts are kept to four places: each one is taken as whole ten-thousandths
+// and the sum is made in integers, exactly as the decimal type does it, without
+// building one for every cell of a long report.
+qint64 tenThousandths(const QVariant& v) { return std::llround(v.toDouble() * double(db::Decimal::kScale)); }
 
 // first - the minus amounts (+ plus), null when any of them is.
 QVariant combine(std::initializer_list<QVariant> minus, const QVariant& first, const QVariant& plus = QVariant(0)) {
     if (first.isNull() || plus.isNull()) return {};
-    double v = first.toDouble() + plus.toDouble();
+    qint64 v = tenThousandths(first) + tenThousandths(plus);
     for (const QVariant& m : minus) {
         if (m.isNull()) return {};
-        v -= m.toDouble();
+        v -= tenThousandths(m);
     }
-    return QVariant(toPlaces(v));
+    return db::Decimal::fromRaw(v).toVariant();
 }
 
 QVariant negatedIf(bool negate, const QVariant& v) {

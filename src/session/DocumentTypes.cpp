@@ -73,6 +73,7 @@ QVector<DocumentType> build() {
         t.notePrefix = QStringLiteral("Purchase (Non Tax) No. ");
         t.openItems = OpenItems::AgingCr;
         t.stockFlag = &LoginState::InvPB;
+        t.findWindow = QStringLiteral("FindPurchasesSimple");
     });
     add(row(25, "PurchaseReturns", "Purchase Returns / Debit Notes", 60, 62, 163), [](DocumentType& t) {
         t.openItems = OpenItems::AgingCr;
@@ -106,6 +107,7 @@ QVector<DocumentType> build() {
         t.noteColumns = {QStringLiteral("Text10")};
         t.openItems = OpenItems::AgingDr;
         t.stockFlag = &LoginState::InvSI;
+        t.findWindow = QStringLiteral("FindSalesSimple");
     });
     add(row(30, "GatePassesOut", "Outwards Gate Passes", 156, 158, 0), [](DocumentType& t) {
         t.notePrefix = QStringLiteral("O.G.P. No. ");

@@ -91,6 +91,19 @@ QVector<ConversionRow> buildTable() {
     invoicePass.timerName = QStringLiteral("ConvertTimerOGP");
     invoicePass.action = 5;
     t << invoicePass;
+
+    // The non-tax sale invoice: the same two targets, each conversion a new
+    // document whose serial the note names (the latest one).
+    ConversionRow simpleChallan = invoiceChallan;
+    simpleChallan.sourceType = 32;
+    simpleChallan.once = false;
+    simpleChallan.onceText.clear();
+    t << simpleChallan;
+    ConversionRow simplePass = invoicePass;
+    simplePass.sourceType = 32;
+    simplePass.once = false;
+    simplePass.onceText.clear();
+    t << simplePass;
     return t;
 }
 

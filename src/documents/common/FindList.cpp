@@ -69,6 +69,17 @@ FindListParams tradeFindList(FindListParams s, const QString& party, const QVect
     return s;
 }
 
+FindListParams tradeFindListWithPatterns(FindListParams s, const QString& party,
+                                         const QVector<FindColumn>& references,
+                                         const QVector<FindField>& referenceFields) {
+    s = tradeFindList(std::move(s), party, references, referenceFields);
+    for (FindField& f : s.fields) {
+        if (f.kind == FindKind::TextWhole) f.kind = FindKind::PatternWhole;
+        else if (f.kind == FindKind::TextContained) f.kind = FindKind::PatternContained;
+    }
+    return s;
+}
+
 namespace {
 
 // Only header columns reach the statement text, checked against the schema.
@@ -115,6 +126,8 @@ std::optional<QString> findValueRefused(const FindField& field, const QString& v
     }
     case FindKind::TextContained:
     case FindKind::TextWhole:
+    case FindKind::PatternContained:
+    case FindKind::PatternWhole:
         if (value.isEmpty()) return field.message;
         return std::nullopt;
     case FindKind::Serial:
@@ -187,6 +200,14 @@ FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int 
             break;
         case FindKind::TextWhole:
             sql += QStringLiteral(" AND ") + db::matchesText(col);
+            binds << condition->value;
+            break;
+        case FindKind::PatternContained:
+            sql += QStringLiteral(" AND casefold(%1) LIKE casefold(?)").arg(col);
+            binds << QStringLiteral("%") + condition->value + QStringLiteral("%");
+            break;
+        case FindKind::PatternWhole:
+            sql += QStringLiteral(" AND casefold(%1) LIKE casefold(?)").arg(col);
             binds << condition->value;
             break;
         case FindKind::OnOrAfter:

@@ -23,6 +23,10 @@ enum class FindKind {
     OnOrAfter,      // the column's day is the picked day or later
     OnOrBefore,     // the column's day is the picked day or earlier
     Key,            // the value is a whole number (a code or an id); the column equals it
+    // The typed text is a like-pattern on purpose: "%" and "_" are wildcards,
+    // letter case ignored; the whole column, or anywhere in it.
+    PatternWhole,
+    PatternContained,
 };
 
 struct FindField {
@@ -104,6 +108,10 @@ std::function<QString(const QVariant&)> findFlagText(const QString& shown);
 // right and document window; the rows need the document's location.
 FindListParams tradeFindList(FindListParams s, const QString& party, const QVector<FindColumn>& references,
                              const QVector<FindField>& referenceFields);
+// The same list where the typed texts are patterns ("%" and "_" wildcards).
+FindListParams tradeFindListWithPatterns(FindListParams s, const QString& party,
+                                         const QVector<FindColumn>& references,
+                                         const QVector<FindField>& referenceFields);
 
 // The documents of the list's scope in serial order, narrowed by at most one
 // condition; every typed value is bound.

@@ -278,10 +278,16 @@ void TradeDocument::buildTradeControls() {
     gp.captions = {{ItemColumn::ItemCode, blanks(5, "Item Code")},   {ItemColumn::Description, blanks(2, "Description")},
                    {ItemColumn::Quantity, blanks(5, "Quantity")},    {ItemColumn::Rate, blanks(9, "Rate")},
                    {ItemColumn::Tax1Amt, blanks(1, "GST Amount")},   {ItemColumn::ValueInclTax, blanks(3, "Value Incl. Tax")}};
+    if (!config_.taxColumns) {
+        gp.shownColumns = {ItemColumn::ItemCode, ItemColumn::Description, ItemColumn::Quantity, ItemColumn::Unit,
+                           ItemColumn::Rate,     ItemColumn::Amount,      ItemColumn::DiscRate, ItemColumn::Discount,
+                           ItemColumn::ValueExclTax};
+        gp.captions[ItemColumn::ValueExclTax] = blanks(4, "Net Amount");
+    }
     gp.rateColumn = config_.priceField;
-    gp.copyTaxRates = true;
+    gp.copyTaxRates = config_.taxColumns;
     gp.plainTaxRates = config_.plainTaxRates;
-    gp.taxAmountsTyped = true;
+    gp.taxAmountsTyped = config_.taxColumns;
     const LineRules rules = lineRules();
     gp.computeLine = [rules](LineBatch& b, int r, const QString&) { RecalcLine(b, r, rules); };
     gp.computeLineKeepTax = [rules](LineBatch& b, int r, const QString&) { RecalcLineKeepTax(b, r, rules); };
@@ -352,8 +358,13 @@ void TradeDocument::buildTradeControls() {
     GrTot = totalBox(this, "GrTot");
     Disc = totalBox(this, "Disc");
     SED = totalBox(this, "SED");
-    for (QLineEdit* b : {TExc, GST, TInc}) totalsRow->addWidget(b);
-    for (QLineEdit* b : {GrTot, Disc, SED}) b->hide();
+    if (config_.taxColumns) {
+        for (QLineEdit* b : {TExc, GST, TInc}) totalsRow->addWidget(b);
+        for (QLineEdit* b : {GrTot, Disc, SED}) b->hide();
+    } else {
+        for (QLineEdit* b : {GrTot, Disc, TExc}) totalsRow->addWidget(b);
+        for (QLineEdit* b : {GST, SED, TInc}) b->hide();
+    }
     bodyArea()->addLayout(totalsRow);
 
     auto* amounts = new QGridLayout();
@@ -372,14 +383,24 @@ void TradeDocument::buildTradeControls() {
     amounts->addWidget(label(QStringLiteral("Amount in Words:")), 0, 0);
     amounts->addWidget(AmtWords, 1, 0, 3, 1);
     if (amountsShown) {
-        amounts->addWidget(label(QStringLiteral("Carriage and Freight ")), 0, 1);
-        amounts->addWidget(Carriage, 0, 2);
-        amounts->addWidget(label(QStringLiteral("Net Total ")), 1, 1);
-        amounts->addWidget(NetTotal, 1, 2);
-        amounts->addWidget(label(config_.receivedCaption), 2, 1);
-        amounts->addWidget(Received, 2, 2);
-        amounts->addWidget(label(QStringLiteral("Balance ")), 3, 1);
-        amounts->addWidget(Balance, 3, 2);
+        int r = 0;
+        if (!config_.taxColumns) {
+            // The additional discount and the gross total after it.
+            Discount->show();
+            GTotal->show();
+            amounts->addWidget(label(QStringLiteral("Additonal Discount ")), r, 1);
+            amounts->addWidget(Discount, r++, 2);
+            amounts->addWidget(label(QStringLiteral("Gross Total ")), r, 1);
+            amounts->addWidget(GTotal, r++, 2);
+        }
+        amounts->addWidget(label(QStringLiteral("Carriage and Freight ")), r, 1);
+        amounts->addWidget(Carriage, r++, 2);
+        amounts->addWidget(label(QStringLiteral("Net Total ")), r, 1);
+        amounts->addWidget(NetTotal, r++, 2);
+        amounts->addWidget(label(config_.receivedCaption), r, 1);
+        amounts->addWidget(Received, r++, 2);
+        amounts->addWidget(label(QStringLiteral("Balance ")), r, 1);
+        amounts->addWidget(Balance, r, 2);
     } else {
         for (QLineEdit* b : {Carriage, NetTotal, Received, Balance}) b->hide();
     }

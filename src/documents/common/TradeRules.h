@@ -146,6 +146,11 @@ struct TradeDocumentConfig {
     bool wholeUnitDiscount = true;
     bool shortStockWarning = true;
     bool withTax = true;  // the narration names the taxes
+    // Without tax columns the grid shows the gross amount, the discount rate,
+    // the discount and the net amount; the lines take no tax rates; the totals
+    // show the gross amount and the discounts with the additional discount and
+    // the gross total after it.
+    bool taxColumns = true;
     bool stockPanel = true;  // the item's stock panel beside the item list
 
     // The stock panel's history and the balance box.

@@ -3,6 +3,7 @@
 #include "documents/common/FindForm.h"
 #include "documents/purchases/FindPurchases.h"
 #include "documents/purchases/PurchaseBills.h"
+#include "documents/purchases/PurchaseBillsSimple.h"
 #include "platform/WindowRegistry.h"
 
 namespace purchases {
@@ -12,6 +13,10 @@ void registerPurchaseWindows() {
     r.registerWindow(QStringLiteral("PurchaseBills"), [](QWidget* parent) { return new PurchaseBills(parent); });
     r.registerWindow(QStringLiteral("FindPurchases"),
                      [](QWidget* parent) { return new documents::FindForm(FindPurchases(), parent); });
+    r.registerWindow(QStringLiteral("PurchaseBillsSimple"),
+                     [](QWidget* parent) { return new PurchaseBillsSimple(parent); });
+    r.registerWindow(QStringLiteral("FindPurchasesSimple"),
+                     [](QWidget* parent) { return new documents::FindForm(FindPurchasesSimple(), parent); });
 }
 
 }  // namespace purchases

@@ -4,6 +4,7 @@
 #include "documents/sales/FindSales.h"
 #include "documents/sales/Quotations.h"
 #include "documents/sales/SaleInvoices.h"
+#include "documents/sales/SaleInvoicesSimple.h"
 #include "platform/WindowRegistry.h"
 
 namespace documents {
@@ -12,6 +13,10 @@ void registerSalesWindows() {
     platform::WindowRegistry& r = platform::WindowRegistry::instance();
     r.registerWindow(QStringLiteral("SaleInvoices"), [](QWidget* parent) { return new SaleInvoices(parent); });
     r.registerWindow(QStringLiteral("FindSales"), [](QWidget* parent) { return new FindForm(FindSales(), parent); });
+    r.registerWindow(QStringLiteral("SaleInvoicesSimple"),
+                     [](QWidget* parent) { return new SaleInvoicesSimple(parent); });
+    r.registerWindow(QStringLiteral("FindSalesSimple"),
+                     [](QWidget* parent) { return new FindForm(FindSalesSimple(), parent); });
     r.registerWindow(QStringLiteral("Quotations"), [](QWidget* parent) { return new Quotations(parent); });
     r.registerWindow(QStringLiteral("FindQuotations"),
                      [](QWidget* parent) { return new FindForm(FindQuotations(), parent); });

@@ -8,6 +8,7 @@
 #include "documents/common/ItemPickList.h"
 #include "documents/sales/Quotations.h"
 #include "documents/sales/SaleInvoices.h"
+#include "documents/sales/SaleInvoicesSimple.h"
 #include "documents/sales/SalesWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
@@ -414,7 +415,9 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
         ASSERT_TRUE(session::documentType(row.targetType));
         EXPECT_TRUE(headerColumns().contains(row.noteColumn, Qt::CaseInsensitive));
         // The source, saved by its own rules without a window.
-        TradeDocumentConfig source = row.sourceType == 91 ? Quotations::config() : SaleInvoices::config();
+        TradeDocumentConfig source = row.sourceType == 91   ? Quotations::config()
+                                     : row.sourceType == 32 ? SaleInvoicesSimple::config()
+                                                            : SaleInvoices::config();
         LineBatch lines = LineBatch::open(conn, itemLineTable(), 0, 2);
         lines.setValue(0, "ItemCode", "P001");
         lines.setValue(0, "ItemName", "Steel Pipe");

@@ -1,0 +1,114 @@
+#include "documents/purchases/PurchaseBillsSimple.h"
+
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "documents/common/AccountSource.h"
+#include "documents/common/ItemLineGrid.h"
+#include "documents/common/NonTaxPrint.h"
+#include "documents/purchases/PurchaseBill.h"
+#include "documents/purchases/PurchaseBills.h"
+#include "session/DocumentTypes.h"
+#include "session/LoginState.h"
+
+#include <QLineEdit>
+
+namespace purchases {
+
+namespace {
+constexpr int kSimpleType = 22;
+}
+
+using db::Decimal;
+using documents::FindKind;
+using documents::LedgerLine;
+
+QVector<LedgerLine> simplePurchaseLedgerLines(const documents::TradeFigures& f) {
+    const documents::TradeTotals& t = f.totals;
+    const QString named = f.party.name + QStringLiteral(" - ") + f.narration;
+    const Decimal zero;
+    const QString carriage = QStringLiteral("Carriage & Freight Inwards");
+    QVector<LedgerLine> out;
+    out.append({f.second.code, f.second.name, named, t.grandTotal, std::nullopt});
+    if (t.carriage > zero) out.append({50001004, carriage, named, t.carriage, std::nullopt});
+    if (t.carriage < zero) out.append({50001004, carriage, named, std::nullopt, -t.carriage});
+    if (t.received > zero && t.balance > zero)
+        out.append({f.party.code, f.party.name, f.narration, t.received, std::nullopt});
+    if (t.received > zero)
+        out.append({10001001, QStringLiteral("Cash in Hand"),
+                    f.party.name + QStringLiteral(" - Invoice No ") + QString::number(f.serial) + u'/' + f.reference,
+                    std::nullopt, t.received});
+    if (t.balance > zero) out.append({f.party.code, f.party.name, f.narration, std::nullopt, t.netTotal});
+    return out;
+}
+
+documents::TradeDocumentConfig PurchaseBillsSimple::config() {
+    documents::TradeDocumentConfig c = PurchaseBills::config();
+    const session::DocumentType* type = session::documentType(kSimpleType);
+    documents::DocumentWindowParams& p = c.window;
+    p.windowName = type->window;
+    p.scope = {kSimpleType, false};
+    p.browseRight = type->browseRight;
+    p.postRight = type->postRight;
+    p.caption = QStringLiteral("Purchases (Non Tax)");
+    p.heading = QStringLiteral("PURCHASES (NON TAX)");
+    p.findWindow = QStringLiteral("FindPurchasesSimple");
+    p.duplicateSerialText.clear();
+    c.taxColumns = false;
+    c.withTax = false;
+    c.taxNumbersShown = false;
+    c.historyTypes = {kSimpleType};
+    c.ledgerLines = simplePurchaseLedgerLines;
+    c.conversions.clear();
+    return c;
+}
+
+PurchaseBillsSimple::PurchaseBillsSimple(QWidget* parent) : TradeDocument(config(), parent) {
+    connect(D2, &QLineEdit::editingFinished, this, [this] { lookUpOrderDate(); });
+}
+
+void PurchaseBillsSimple::DocumentPrint() { documents::printSimplePurchaseBill(*this, session::loginState()); }
+
+// Our purchase order of that serial, posted and not cancelled, proposes its date.
+void PurchaseBillsSimple::lookUpOrderDate() {
+    const std::optional<qint64> order = documents::typedCode(D2->text());
+    if (!order) return;
+    const session::LoginState& s = session::loginState();
+    try {
+        const QVariant d = db::scalar(s.Veskconn,
+                                      QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = ? AND DocNo = ? "
+                                                     "AND FYID = ? AND CompanyID = ? AND Posted <> 0 AND Cancel = 0"),
+                                      {kOrderType, *order, s.FYID, s.CompanyID});
+        if (d.isValid() && !d.isNull())
+            D2Dt->setText(QDate::fromString(d.toString().left(10), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")));
+    } catch (const db::DbError&) {
+    }
+}
+
+documents::FindListParams FindPurchasesSimple() {
+    documents::FindListParams s;
+    s.windowName = QStringLiteral("FindPurchasesSimple");
+    s.scope = {kSimpleType, false};
+    s.caption = QStringLiteral("Find Purchases (Non Tax)");
+    s.heading = QStringLiteral("PURCHASES (NON TAX)");
+    s.browseRight = session::documentType(kSimpleType)->browseRight;
+    s.documentWindow = QStringLiteral("PurchaseBillsSimple");
+    return documents::tradeFindListWithPatterns(s, QStringLiteral("Vendor"),
+        {
+            {QStringLiteral("Vendor Invoice No."), QStringLiteral("D1"), {}, false},
+            {QStringLiteral("Invoice Date"), QStringLiteral("D1Date"), {}, false},
+            {QString(8, u' ') + QStringLiteral("P. O. No."), QStringLiteral("D2"), {}, false},
+            {QStringLiteral("  P. O. Date"), QStringLiteral("D2Date"), {}, false},
+        },
+        {
+            {QStringLiteral("Vendor Invoice No."), FindKind::TextWhole, QStringLiteral("D1"),
+             QStringLiteral("Give vendor invoice no. to find.")},
+            {QStringLiteral("Vendor Invoice Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
+             QStringLiteral("Give vendor invoice date to find.")},
+            {QStringLiteral("Purchase Order No."), FindKind::TextWhole, QStringLiteral("D2"),
+             QStringLiteral("Give purchase order no. to find.")},
+            {QStringLiteral("Purchase Order Date"), FindKind::TextWhole, QStringLiteral("D2Date"),
+             QStringLiteral("Give purchase order date to find.")},
+        });
+}
+
+}  // namespace purchases

@@ -1,0 +1,101 @@
+#include "documents/sales/SaleInvoicesSimple.h"
+
+#include "documents/common/DocumentConversion.h"
+#include "documents/common/ItemLineGrid.h"
+#include "documents/common/NonTaxPrint.h"
+#include "session/DocumentTypes.h"
+#include "session/LoginState.h"
+
+namespace documents {
+
+namespace {
+constexpr int kType = 32;
+}
+
+QVector<LedgerLine> simpleSaleLedgerLines(const TradeFigures& f) {
+    const TradeTotals& t = f.totals;
+    const db::Decimal zero;
+    const QString named = f.party.name + QStringLiteral(" - ") + f.narration;
+    const QString carriage = QStringLiteral("Carriage & Freight Outwards");
+    QVector<LedgerLine> out;
+    if (t.received > zero)
+        out.append({10001001, QStringLiteral("Cash in Hand"),
+                    f.party.name + QStringLiteral(" - Invoice No ") + QString::number(f.serial), t.received,
+                    std::nullopt});
+    if (t.balance > zero) out.append({f.party.code, f.party.name, f.narration, t.netTotal, std::nullopt});
+    if (t.received > zero && t.balance > zero)
+        out.append({f.party.code, f.party.name, f.narration, std::nullopt, t.received});
+    out.append({f.second.code, f.second.name, named, std::nullopt, t.grandTotal});
+    if (t.carriage > zero) out.append({60001001, carriage, named, std::nullopt, t.carriage});
+    if (t.carriage < zero) out.append({60001001, carriage, named, -t.carriage, std::nullopt});
+    return out;
+}
+
+TradeDocumentConfig SaleInvoicesSimple::config() {
+    TradeDocumentConfig c;
+    const session::DocumentType* type = session::documentType(kType);
+    DocumentWindowParams& p = c.window;
+    p.windowName = type->window;
+    p.scope = {kType, false};
+    p.lineTable = itemLineTable();
+    p.lineCapacity = 500;
+    p.browseRight = type->browseRight;
+    p.postRight = type->postRight;
+    p.accountEditorRight = 12;
+    p.accountEditorWindow = QStringLiteral("ModifyCustomers");
+    p.caption = QStringLiteral("Sale Invoices");
+    p.heading = QStringLiteral("SALE INVOICES (NON TAX)");
+    p.printCaption = QStringLiteral("Print");
+    p.printAction = 2;
+    p.findWindow = QStringLiteral("FindSalesSimple");
+    p.voucherLayout = VoucherLayout::Voucher2;
+    // The search covers the non-tax invoices only; the text names both kinds.
+    p.duplicateSerialText = QStringLiteral(
+        "This Serial No. already exists in either Sales Tax Invoices or Sale Invoices (Non Tax). Saving this would "
+        "create duplicate values.");
+    c.typeEntries = {QStringLiteral("Sale Invoice"), QStringLiteral("Service Invoice")};
+    c.settingsWindow = QStringLiteral("InvoiceSettings");
+    c.taxColumns = false;
+    c.withTax = false;
+    c.taxNumbersShown = false;
+    c.historyTypes = {kType};
+    c.stockFlag = [] { return session::loginState().InvSI; };
+    c.ledgerLines = simpleSaleLedgerLines;
+    c.conversions = tradeConversions(kType);
+    return c;
+}
+
+SaleInvoicesSimple::SaleInvoicesSimple(QWidget* parent) : TradeDocument(config(), parent) {}
+
+void SaleInvoicesSimple::DocumentPrint() {
+    printSimpleSaleInvoice(*this, session::loginState());
+}
+
+FindListParams FindSalesSimple() {
+    FindListParams s;
+    s.windowName = QStringLiteral("FindSalesSimple");
+    s.scope = {kType, false};
+    s.caption = QStringLiteral("Find Sales (Non Tax)");
+    s.heading = QStringLiteral("SALES INVOICES (NON TAX)");
+    s.browseRight = session::documentType(kType)->browseRight;
+    s.documentWindow = QStringLiteral("SaleInvoicesSimple");
+    return tradeFindListWithPatterns(s, QStringLiteral("Customer"),
+        {
+            {QString(8, u' ') + QStringLiteral("P. O. No."), QStringLiteral("D1"), {}, false},
+            {QStringLiteral("  P. O. Date"), QStringLiteral("D1Date"), {}, false},
+            {QString(8, u' ') + QStringLiteral("D. C. No."), QStringLiteral("D2"), {}, false},
+            {QStringLiteral("  D. C. Date"), QStringLiteral("D2Date"), {}, false},
+        },
+        {
+            {QStringLiteral("Purchase Order No."), FindKind::TextWhole, QStringLiteral("D1"),
+             QStringLiteral("Give purchase order no. to find.")},
+            {QStringLiteral("Purchase Order Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
+             QStringLiteral("Give purchase order date to find.")},
+            {QStringLiteral("Delivery Challan No."), FindKind::TextWhole, QStringLiteral("D2"),
+             QStringLiteral("Give delivery challan no. to find.")},
+            {QStringLiteral("Delivery Challan Date"), FindKind::TextWhole, QStringLiteral("D2Date"),
+             QStringLiteral("Give delivery challan date to find.")},
+        });
+}
+
+}  // namespace documents

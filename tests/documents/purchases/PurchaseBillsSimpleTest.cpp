@@ -1,0 +1,225 @@
+#include "documents/WindowFixture.h"
+
+#include "PdfText.h"
+#include "db/Connection.h"
+#include "documents/common/FindForm.h"
+#include "documents/common/ItemLineGrid.h"
+#include "documents/purchases/PurchaseBillsSimple.h"
+#include "documents/purchases/PurchaseWindows.h"
+#include "platform/MessageBox.h"
+#include "platform/ReportEngine.h"
+#include "reports/TrialBalance.h"
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+
+using namespace documents;
+namespace C = documents::ItemColumn;
+
+namespace {
+
+// The non-tax purchase bill window over a book with two vendors and two items.
+class PurchaseBillsSimpleTest : public WindowFixture<purchases::PurchaseBillsSimple> {
+protected:
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        purchases::registerPurchaseWindows();
+        db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, CreditTerms, EmpID) VALUES "
+                       "(21001005, 'Beta Supplies', 210, 21001, '4 Mill Road', '30 days', 0), "
+                       "(21001006, 'Karim Steel', 210, 21001, '', 'Cash', 0)");
+        db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')");
+        db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Bolts', 'A')");
+        db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Description, CatID, SubCatID, Unit, PurchasePrice, "
+                       "SellingPrice, Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status) VALUES "
+                       "('A010001', 'Bolt', '', 'A', 'A01', 'Pcs', 10.5, 14, 1, 16, 1, 0, 0), "
+                       "('A010002', 'Nut', '', 'A', 'A01', 'Kg', 200, 260, 1, 17, 0, 1, 0)");
+        login();
+        session::loginState().CurrencyName = "Rupees";
+        session::loginState().CurrencySymbol = "Rs";
+        session::reloadItemList();
+    }
+    purchases::PurchaseBillsSimple* open() { return openWindow("PurchaseBillsSimple"); }
+    bool typeCell(int row, int column, const QString& text) {
+        return windowtest::typeGridCell(win->Grid, row, column, text, windowtest::Clearing::DeleteFirst);
+    }
+    QString cell(int row, int column) const { return win->Grid->lineModel()->cellText(row, column); }
+    static void type(QLineEdit* box, const QString& text) { windowtest::typeAndEnter(box, text); }
+    void enterBill(const QString& vendorInv, const QString& vendor) {
+        type(win->D1, vendorInv);
+        type(win->PartyCodeTxt, vendor);
+        typeCell(0, C::ItemCode, "A010001");
+        typeCell(0, C::Quantity, "10");
+        typeCell(0, C::DiscRate, "5");
+        typeCell(1, C::ItemCode, "A010002");
+        typeCell(1, C::Quantity, "2.5");
+    }
+    QStringList ledger(qint64 tranNo) {
+        QSqlQuery l = db::exec(conn, "SELECT AccCode, Debit, Credit FROM SubTransactions WHERE TranNo = ? ORDER BY Serial",
+                               {tranNo});
+        QStringList out;
+        while (l.next()) out << QString("%1|%2|%3").arg(l.value(0).toString(), l.value(1).toString(), l.value(2).toString());
+        return out;
+    }
+    int bills() { return rows("Transactions", "TranType = 22"); }
+};
+
+// A bill with a line discount, an additional discount, carriage and a part
+// payment: the boxes, the four tables, the books and the reload.
+TEST_F(PurchaseBillsSimpleTest, BillWritesHeaderLinesLedgerAndPayable) {
+    platform::ScriptedMessages boxes;
+    open();
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->windowTitle(), "Purchases (Non Tax)");
+    EXPECT_EQ(win->IncomeCode->text(), "50001002");
+    EXPECT_TRUE(win->Grid->isColumnHidden(C::Tax1Amt));
+    enterBill("INV-10", "21001005");
+    EXPECT_EQ(win->PartyNameTxt->text(), "Beta Supplies");
+    EXPECT_EQ(cell(0, C::Amount), "105.00");
+    EXPECT_EQ(cell(0, C::Discount), "5.25");  // two decimals on a bill, not a whole unit
+    EXPECT_EQ(cell(0, C::ValueExclTax), "99.75");
+    EXPECT_EQ(cell(1, C::Tax1Amt), "0.00");
+    EXPECT_EQ(win->TExc->text(), "599.75");
+    type(win->Discount, "9.75");
+    type(win->Carriage, "20");
+    type(win->Received, "100");
+    EXPECT_EQ(win->GTotal->text(), "590.00");
+    EXPECT_EQ(win->NetTotal->text(), "610.00");
+    EXPECT_EQ(win->Balance->text(), "510.00");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 tranNo = win->LastTranNo;
+    ASSERT_GT(tranNo, 0);
+    QSqlQuery h = db::exec(conn, "SELECT TranType, PartyCode, PartyCode2, D1, Discount, TrAmount, Received, Balance "
+                                 "FROM Transactions WHERE TranNo = ?", {tranNo});
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.value(0).toInt(), 22);
+    EXPECT_EQ(h.value(1).toLongLong(), 50001002);
+    EXPECT_EQ(h.value(2).toLongLong(), 21001005);
+    EXPECT_EQ(h.value(3).toString(), "INV-10");
+    EXPECT_DOUBLE_EQ(h.value(4).toDouble(), 9.75);
+    EXPECT_DOUBLE_EQ(h.value(5).toDouble(), 610);
+    EXPECT_DOUBLE_EQ(h.value(6).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(h.value(7).toDouble(), 510);
+    EXPECT_DOUBLE_EQ(value("SELECT SUM(StockIn) FROM StockFlow WHERE TranNo = ?", {tranNo}).toDouble(), 12.5);
+    EXPECT_EQ(ledger(tranNo), QStringList({"50001002|590|", "50001004|20|", "21001005|100|", "10001001||100",
+                                           "21001005||610"}));
+    EXPECT_EQ(value("SELECT \"Desc\" FROM SubTransactions WHERE TranNo = ? AND AccCode = 10001001", {tranNo}).toString(),
+              "Beta Supplies - Invoice No 1/INV-10");
+    QSqlQuery a = db::exec(conn, "SELECT TranType, VendorInvNo, TrAmount, TrAmountExTax, Payment FROM AgingCr "
+                                 "WHERE TranNo = ?", {tranNo});
+    ASSERT_TRUE(a.next());
+    EXPECT_EQ(a.value(0).toInt(), 22);
+    EXPECT_EQ(a.value(1).toString(), "INV-10");
+    EXPECT_DOUBLE_EQ(a.value(2).toDouble(), 610);
+    EXPECT_DOUBLE_EQ(a.value(3).toDouble(), 610);
+    EXPECT_DOUBLE_EQ(a.value(4).toDouble(), 100);
+    const session::LoginState& s = session::loginState();
+    const reports::TrialBalanceResult tb = reports::computeTrialBalance(conn, s.FYID, 1, {}, s.FYStart, s.FYEnd);
+    EXPECT_EQ(tb.totalDebits, tb.totalCredits);
+
+    press(win->RetBttn);
+    EXPECT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(win->D1->text(), "INV-10");
+    EXPECT_EQ(win->GTotal->text(), "590.00");
+    EXPECT_EQ(win->PartyBal->text(), "510.00 Cr");
+}
+
+// The checks in their order with their texts; nothing is written.
+TEST_F(PurchaseBillsSimpleTest, ChecksRefuseInOrder) {
+    platform::ScriptedMessages boxes;
+    open();
+    auto refusedWith = [&](const QString& text) {
+        boxes.clear();
+        const int before = bills();
+        press(win->SaveBttn);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, text);
+        EXPECT_EQ(boxes.last().title, "Cannot Save");
+        EXPECT_EQ(bills(), before);
+    };
+    refusedWith("Select correct vendor invoice number.");
+    type(win->D1, "V-1");
+    refusedWith("Select a correct vendor. You may select Account Code '21001001' for a Retail / Cash Purchase.");
+    type(win->PartyCodeTxt, "21001001");
+    typeCell(0, C::ItemCode, "A010001");
+    typeCell(0, C::Quantity, "1");
+    refusedWith("Select a correct vendor to give credit for balance amount. Credit cannot be given to a Retail / "
+                "Cash Purchase Account.");
+    type(win->PartyCodeTxt, "21001005");
+    type(win->Received, "11");
+    refusedWith("Amount paid cannot be greater then the total payable.");
+    type(win->Received, "0");
+    boxes.clear();
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(bills(), 1);
+    type(win->D1, "V-2");
+    type(win->PartyCodeTxt, "21001005");
+    typeCell(0, C::ItemCode, "A010001");
+    typeCell(0, C::Quantity, "1");
+    win->DocNo->setText("1");
+    refusedWith("This Serial No. already exists. Saving this would create duplicate values.");
+}
+
+// The find list takes patterns on purpose and opens the chosen bill.
+TEST_F(PurchaseBillsSimpleTest, FindListTakesPatterns) {
+    platform::ScriptedMessages boxes;
+    open();
+    for (const char* inv : {"INV-10", "INV-105", "X-1"}) {
+        enterBill(inv, "21001006");
+        press(win->SaveBttn);
+    }
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    FindForm find(purchases::FindPurchasesSimple());
+    EXPECT_EQ(find.windowTitle(), "Find Purchases (Non Tax)");
+    EXPECT_EQ(find.rowsModel()->rowCount(), 3);
+    find.ColList->setCurrentIndex(3);  // "Vendor Invoice No."
+    find.ValueBox->setText("inv-10");
+    find.FindBttn->click();
+    EXPECT_EQ(find.rowsModel()->rowCount(), 1);
+    find.ValueBox->setText("INV-10%");
+    find.FindBttn->click();
+    EXPECT_EQ(find.rowsModel()->rowCount(), 2);
+    find.ColList->setCurrentIndex(7);  // "Vendor Name"
+    find.ValueBox->setText("steel");
+    find.FindBttn->click();
+    EXPECT_EQ(find.rowsModel()->rowCount(), 3);
+    find.TranGrid->setCurrentIndex(find.rowsModel()->index(1, 0));
+    find.openCurrent();
+    EXPECT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(win->D1->text(), "INV-105");
+}
+
+// "Print" saves the bill and shows the bill's layout; a new bill follows.
+TEST_F(PurchaseBillsSimpleTest, PrintShowsTheBill) {
+    platform::ScriptedMessages boxes;
+    QVector<platform::ReportDocument> previews;
+    platform::setPreviewHandler([&previews](const platform::ReportDocument& d) { previews.append(d); });
+    struct Restore {
+        ~Restore() { platform::setPreviewHandler({}); }
+    } restore;
+    open();
+    enterBill("INV-10", "21001005");
+    win->CancelOption->setChecked(true);
+    press(win->PrintBill);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(win->RecordMode, -1);
+    EXPECT_EQ(session::loginState().DocType, 22);
+    const QString text = pdfText(previews[0]);
+    EXPECT_TRUE(text.contains("PURCHASE INVOICE")) << text.toStdString();
+    EXPECT_TRUE(text.contains("From: M/s Beta Supplies")) << text.toStdString();
+    EXPECT_TRUE(text.contains("INV-10"));
+    EXPECT_TRUE(text.contains("Bolt"));
+    EXPECT_TRUE(text.contains("Net Total Rs 599.75")) << text.toStdString();
+    EXPECT_TRUE(text.contains("CANCELLED"));
+    // A cancelled bill leaves no payable.
+    EXPECT_EQ(rows("AgingCr", "TranType = 22"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,372 @@
+#include "documents/WindowFixture.h"
+
+#include "PdfText.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "documents/common/DocumentConversion.h"
+#include "documents/common/FindForm.h"
+#include "documents/common/ItemLineGrid.h"
+#include "documents/sales/SaleInvoicesSimple.h"
+#include "documents/sales/SalesWindows.h"
+#include "platform/MessageBox.h"
+#include "platform/ReportEngine.h"
+#include "reports/TrialBalance.h"
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+using namespace documents;
+namespace C = documents::ItemColumn;
+
+namespace {
+
+// The non-tax sale invoice window over a book with a customer, two items
+// (one a service, one carrying tax rates the window never takes) and stock.
+class SaleInvoicesSimpleTest : public WindowFixture<SaleInvoicesSimple> {
+protected:
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        registerSalesWindows();
+        db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')");
+        db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Pipes', 'A')");
+        db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, SellingPrice, PurchasePrice, Tax1RateType, "
+                       "Tax1Rate, Tax2RateType, Tax2Rate, Status, CatID, SubCatID, Description) VALUES "
+                       "('P001', 'Steel Pipe', 'Pcs', 125.5, 100, 1, 17, 1, 0, 0, 'A', 'A01', ''), "
+                       "('SERVICE', 'Fitting work', 'Job', 0, 0, 1, 0, 1, 0, 0, 'A', 'A01', '')");
+        if (!db::scalar(conn, "SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 12001002").toInt())
+            db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (12001002, "
+                           "'Rafiq Traders', 120, 12001)");
+        db::exec(conn, "UPDATE AccLevel3 SET AccName = 'Rafiq Traders', Address = 'Mall Road', CreditTerms = "
+                       "'30 days', CreditLimit = 0 WHERE AccCode = 12001002");
+        login();
+        session::loginState().CurrencyName = "Rupees";
+        session::loginState().CurrencySymbol = "Rs";
+        session::reloadItemList();
+        const qint64 stock = db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID",
+                                                               "Posted", "Cancel", "InvLedger"},
+                                        {21, 900, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0, 0});
+        db::addRow(conn, "StockFlow", {"TranNo", "Serial", "ItemCode", "StockIn"}, {stock, 1, "P001", 100});
+    }
+    SaleInvoicesSimple* open() { return openWindow("SaleInvoicesSimple"); }
+    bool typeCell(int row, int column, const QString& text) {
+        return windowtest::typeGridCell(win->Grid, row, column, text, windowtest::Clearing::DeleteFirst);
+    }
+    QString cell(int row, int column) const { return win->Grid->lineModel()->cellText(row, column); }
+    void typeInto(QWidget* box, const QString& text) {
+        box->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
+        if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+        else QTest::keyClicks(box, text);
+    }
+    void enterLine(int row, const QString& item, const QString& quantity, const QString& rate = {},
+                   const QString& discRate = {}) {
+        typeCell(row, C::ItemCode, item);
+        typeCell(row, C::Quantity, quantity);
+        if (!rate.isEmpty()) typeCell(row, C::Rate, rate);
+        if (!discRate.isEmpty()) typeCell(row, C::DiscRate, discRate);
+    }
+    QStringList ledger(qint64 tranNo) {
+        QSqlQuery l = db::exec(conn, "SELECT AccCode, Debit, Credit FROM SubTransactions WHERE TranNo = ? ORDER BY Serial",
+                               {tranNo});
+        QStringList out;
+        while (l.next()) out << QString("%1|%2|%3").arg(l.value(0).toString(), l.value(1).toString(), l.value(2).toString());
+        return out;
+    }
+    int invoices() { return rows("Transactions", "TranType = 32"); }
+};
+
+// A credit invoice with a line discount, an additional discount, carriage
+// and a part payment: the boxes, the four tables, the books and the reload.
+TEST_F(SaleInvoicesSimpleTest, CreditInvoiceWritesHeaderLinesLedgerAndOpenItem) {
+    platform::ScriptedMessages boxes;
+    open();
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->windowTitle(), "Sale Invoices");
+    EXPECT_FALSE(win->PartyGST->isVisibleTo(win));
+    EXPECT_TRUE(win->Discount->isVisibleTo(win));
+    EXPECT_TRUE(win->GTotal->isVisibleTo(win));
+    EXPECT_FALSE(win->GST->isVisibleTo(win));
+    EXPECT_TRUE(win->Grid->isColumnHidden(C::Tax1Amt));
+    EXPECT_FALSE(win->Grid->isColumnHidden(C::DiscRate));
+    typeInto(win->PartyCodeTxt, "12001002");
+    EXPECT_EQ(win->PartyNameTxt->text(), "Rafiq Traders");
+    enterLine(0, "P001", "10", {}, "10");  // 1255.00, 10 % = 125.50 -> 126.00 (halves to even)
+    enterLine(1, "SERVICE", "1", "500");
+    EXPECT_EQ(cell(0, C::Tax1Rate), "0.00");  // the item's 17 % never reaches the line
+    EXPECT_EQ(cell(0, C::Discount), "126.00");
+    EXPECT_EQ(cell(0, C::ValueExclTax), "1129.00");
+    EXPECT_EQ(cell(0, C::ValueInclTax), "1129.00");
+    EXPECT_EQ(win->GrTot->text(), "1755.00");
+    EXPECT_EQ(win->Disc->text(), "126.00");
+    EXPECT_EQ(win->TExc->text(), "1629.00");
+    typeInto(win->Discount, "29");
+    typeInto(win->Carriage, "50");
+    typeInto(win->Received, "600");
+    EXPECT_EQ(win->GTotal->text(), "1600.00");
+    EXPECT_EQ(win->NetTotal->text(), "1650.00");
+    EXPECT_EQ(win->Balance->text(), "1050.00");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 tranNo = win->LastTranNo;
+    ASSERT_GT(tranNo, 0);
+    EXPECT_EQ(win->DocNo->text(), "2");
+
+    QSqlQuery h = db::exec(conn, "SELECT TranType, DocNo, PartyCode, PartyCode2, Discount, Tax1, Carriage, TrAmount, "
+                                 "Received, Balance, WordsAmt FROM Transactions WHERE TranNo = ?", {tranNo});
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.value(0).toInt(), 32);
+    EXPECT_EQ(h.value(1).toInt(), 1);
+    EXPECT_EQ(h.value(2).toLongLong(), 40001001);
+    EXPECT_EQ(h.value(3).toLongLong(), 12001002);
+    EXPECT_DOUBLE_EQ(h.value(4).toDouble(), 29);
+    EXPECT_DOUBLE_EQ(h.value(5).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(h.value(6).toDouble(), 50);
+    EXPECT_DOUBLE_EQ(h.value(7).toDouble(), 1650);
+    EXPECT_DOUBLE_EQ(h.value(8).toDouble(), 600);
+    EXPECT_DOUBLE_EQ(h.value(9).toDouble(), 1050);
+    EXPECT_EQ(h.value(10).toString(), "one thousand, six hundred fifty and 00/100 only.");
+    EXPECT_EQ(rows("StockFlow", "TranNo = ?", {tranNo}), 2);
+    EXPECT_DOUBLE_EQ(value("SELECT DiscAmt FROM StockFlow WHERE TranNo = ? AND Serial = 1", {tranNo}).toDouble(), 126);
+    // Cash, customer for the net total and back for what was received, income
+    // for the gross total after the additional discount, carriage.
+    EXPECT_EQ(ledger(tranNo), QStringList({"10001001|600|", "12001002|1650|", "12001002||600", "40001001||1600",
+                                           "60001001||50"}));
+    EXPECT_EQ(value("SELECT \"Desc\" FROM SubTransactions WHERE TranNo = ? AND AccCode = 12001002", {tranNo}).toString(),
+              "(Steel Pipe - 10Pcs @Rs.125.5 =Rs.1129) (Fitting work - 1Job @Rs.500 =Rs.500) ");
+    QSqlQuery a = db::exec(conn, "SELECT TranType, TrAmount, TrAmountExTax, Payment FROM AgingDr WHERE TranNo = ?",
+                           {tranNo});
+    ASSERT_TRUE(a.next());
+    EXPECT_EQ(a.value(0).toInt(), 32);
+    EXPECT_DOUBLE_EQ(a.value(1).toDouble(), 1650);
+    EXPECT_DOUBLE_EQ(a.value(2).toDouble(), 1650);  // the net total: no tax
+    EXPECT_DOUBLE_EQ(a.value(3).toDouble(), 600);
+    EXPECT_FALSE(a.next());
+    const session::LoginState& s = session::loginState();
+    const reports::TrialBalanceResult tb = reports::computeTrialBalance(conn, s.FYID, 1, {}, s.FYStart, s.FYEnd);
+    EXPECT_EQ(tb.totalDebits, tb.totalCredits);
+
+    press(win->RetBttn);
+    EXPECT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(win->Discount->text(), "29.00");
+    EXPECT_EQ(win->GTotal->text(), "1600.00");
+    EXPECT_EQ(cell(0, C::Discount), "126.00");
+    EXPECT_EQ(win->PartyBal->text(), "1050.00 Dr");
+}
+
+// The walk-in customer pays at once: received follows the net total, and
+// nothing is left on credit.
+TEST_F(SaleInvoicesSimpleTest, WalkInInvoiceIsPaidInCash) {
+    platform::ScriptedMessages boxes;
+    open();
+    typeInto(win->PartyCodeTxt, "12001001");
+    typeInto(win->PartyNameTxt, "Counter sale");
+    enterLine(0, "SERVICE", "2", "250");
+    typeInto(win->Received, "100");
+    EXPECT_EQ(win->Received->text(), "500.00");
+    EXPECT_EQ(win->Balance->text(), "0.00");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 tranNo = win->LastTranNo;
+    EXPECT_EQ(value("SELECT Text1 FROM Transactions WHERE TranNo = ?", {tranNo}).toString(), "Counter sale");
+    EXPECT_EQ(ledger(tranNo), QStringList({"10001001|500|", "40001001||500"}));
+    EXPECT_DOUBLE_EQ(value("SELECT Payment FROM AgingDr WHERE TranNo = ?", {tranNo}).toDouble(), 500);
+}
+
+// The line discount is a whole unit, halves to the even unit.
+struct DiscountCase {
+    const char* quantity;
+    const char* rate;
+    const char* discRate;
+    const char* discount;
+    const char* net;
+};
+
+class SimpleDiscountRounding : public SaleInvoicesSimpleTest, public ::testing::WithParamInterface<DiscountCase> {};
+
+TEST_P(SimpleDiscountRounding, TypedThroughTheGrid) {
+    const DiscountCase& c = GetParam();
+    open();
+    enterLine(0, "SERVICE", c.quantity, c.rate, c.discRate);
+    EXPECT_EQ(cell(0, C::Discount), c.discount);
+    EXPECT_EQ(cell(0, C::ValueExclTax), c.net);
+    EXPECT_EQ(win->TExc->text(), c.net);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, SimpleDiscountRounding,
+                         ::testing::Values(DiscountCase{"3", "33.33", "10", "10.00", "89.99"},
+                                           DiscountCase{"1", "250", "1", "2.00", "248.00"},
+                                           DiscountCase{"1", "350", "1", "4.00", "346.00"},
+                                           DiscountCase{"1", "100", "0", "0.00", "100.00"}));
+
+// The checks in their order, with their texts; nothing is written.
+TEST_F(SaleInvoicesSimpleTest, ChecksRefuseInOrder) {
+    platform::ScriptedMessages boxes;
+    open();
+    auto refusedWith = [&](const QString& text) {
+        boxes.clear();
+        const int before = invoices();
+        press(win->SaveBttn);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, text);
+        EXPECT_EQ(boxes.last().title, "Cannot Save");
+        EXPECT_EQ(invoices(), before);
+    };
+    refusedWith("Select a correct customer. You may select Account Code '12001001' for a Walk-in (Cash) Customer.");
+    typeInto(win->PartyCodeTxt, "12001002");
+    enterLine(0, "SERVICE", "1", "100");
+    typeInto(win->Received, "150");
+    refusedWith("Amount received cannot be greater then the total receivable.");
+    typeInto(win->Received, "0");
+    // A carriage credit larger than the gross total is refused for every customer.
+    typeInto(win->Carriage, "-150");
+    QTest::keyClick(win->Carriage, Qt::Key_Tab);
+    boxes.clear();
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(invoices(), 0);
+    typeInto(win->Carriage, "0");
+
+    // A serial of a stored non-tax invoice is refused; a sales tax invoice's is not.
+    db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
+               {31, 1, inYear(2).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
+    boxes.clear();
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(invoices(), 1);
+    typeInto(win->PartyCodeTxt, "12001002");
+    enterLine(0, "SERVICE", "1", "100");
+    win->DocNo->setText("1");
+    refusedWith("This Serial No. already exists in either Sales Tax Invoices or Sale Invoices (Non Tax). Saving this "
+                "would create duplicate values.");
+}
+
+// Into a challan and a gate pass: each conversion writes a new document and
+// the note names the latest; a stored cancelled invoice is never converted.
+TEST_F(SaleInvoicesSimpleTest, ConvertsIntoChallanAndGatePass) {
+    platform::ScriptedMessages boxes;
+    open();
+    typeInto(win->PartyCodeTxt, "12001002");
+    enterLine(0, "P001", "4");
+    if (!win->PostOpt->isChecked()) press(win->PostBttn);
+    auto* dc = win->findChild<QPushButton*>("ConvertBttn2");
+    auto* ogp = win->findChild<QPushButton*>("ConvertBttn3");
+    ASSERT_TRUE(dc && ogp);
+    EXPECT_EQ(dc->text(), "Convert D.C.");
+    press(dc);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 invoice = win->LastTranNo;
+    ASSERT_TRUE(win->findChild<QTimer*>("ConvertTimerDC")->isActive());
+    win->convertTick(0);
+    EXPECT_EQ(win->RecordMode, -1);
+    EXPECT_EQ(rows("Transactions", "TranType = 94"), 1);
+    EXPECT_EQ(value("SELECT D2 FROM Transactions WHERE TranNo = ?", {invoice}).toString(), "1");
+    const qint64 challan = value("SELECT TranNo FROM Transactions WHERE TranType = 94").toLongLong();
+    EXPECT_DOUBLE_EQ(value("SELECT StockOut FROM StockFlow WHERE TranNo = ?", {challan}).toDouble(), 4);
+    EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {challan}), 0);
+
+    // A second challan is written, and the note names it.
+    press(win->RetBttn);
+    press(dc);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    win->convertTick(0);
+    EXPECT_EQ(rows("Transactions", "TranType = 94"), 2);
+    EXPECT_EQ(value("SELECT D2 FROM Transactions WHERE TranNo = ?", {invoice}).toString(), "2");
+
+    press(win->RetBttn);
+    press(ogp);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    win->convertTick(1);
+    EXPECT_EQ(rows("Transactions", "TranType = 30"), 1);
+    EXPECT_EQ(value("SELECT Text10 FROM Transactions WHERE TranNo = ?", {invoice}).toString(), "O.G.P. No. 1");
+    press(win->RetBttn);
+    EXPECT_EQ(win->ConvLbl2->text(), "O.G.P. No. 1");
+
+    // Cancelled as stored, it is refused even when the box on screen is cleared.
+    db::exec(conn, "UPDATE Transactions SET Cancel = 1 WHERE TranNo = ?", {invoice});
+    const QString why = *conversionRefused(conn, *conversionRow(32, 94), invoice);
+    EXPECT_EQ(why, "This sale invoice is cancelled. A cancelled sale invoice cannot be converted.");
+    EXPECT_THROW(convertDocument(conn, *conversionRow(32, 30), invoice, conversionContext(session::loginState())),
+                 db::DbError);
+    EXPECT_EQ(rows("Transactions", "TranType IN (30, 94)"), 3);
+}
+
+// The find list: patterns on purpose, the browse right asked.
+TEST_F(SaleInvoicesSimpleTest, FindListTakesPatterns) {
+    platform::ScriptedMessages boxes;
+    open();
+    for (const char* terms : {"Cash", "Cash 30 days", "Credit"}) {
+        typeInto(win->PartyCodeTxt, "12001001");
+        typeInto(win->PartyNameTxt, "Walk in");
+        typeInto(win->Terms, terms);
+        enterLine(0, "SERVICE", "1", "100");
+        press(win->SaveBttn);
+    }
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    FindForm find(FindSalesSimple());
+    EXPECT_EQ(find.windowTitle(), "Find Sales (Non Tax)");
+    EXPECT_EQ(find.rowsModel()->rowCount(), 3);
+    find.ColList->setCurrentIndex(2);  // "Terms of Payment"
+    find.ValueBox->setText("cash");
+    find.FindBttn->click();
+    EXPECT_EQ(find.rowsModel()->rowCount(), 1);
+    find.ValueBox->setText("cash%");
+    find.FindBttn->click();
+    EXPECT_EQ(find.rowsModel()->rowCount(), 2);
+    find.ColList->setCurrentIndex(8);  // "Amount"
+    find.ValueBox->clear();
+    find.FindBttn->click();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Give amount to find.");
+    find.TranGrid->setCurrentIndex(find.rowsModel()->index(0, 0));
+    find.openCurrent();
+    EXPECT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(win->Terms->text(), "Cash");
+}
+
+// "Print" saves, then shows the layout of the setting; the discount rows
+// show only when there is a discount.
+TEST_F(SaleInvoicesSimpleTest, PrintShowsTheChosenLayout) {
+    platform::ScriptedMessages boxes;
+    QVector<platform::ReportDocument> previews;
+    platform::setPreviewHandler([&previews](const platform::ReportDocument& d) { previews.append(d); });
+    struct Restore {
+        ~Restore() { platform::setPreviewHandler({}); }
+    } restore;
+    session::LoginState& s = session::loginState();
+    s.BizName = "Korvane Traders";
+    for (int setting : {2, 1, 0}) {
+        s.InvoiceType = quint8(setting);
+        delete win.data();
+        open();
+        typeInto(win->PartyCodeTxt, "12001002");
+        enterLine(0, "P001", "10", {}, setting == 1 ? "10" : "");
+        press(win->PrintBill);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_EQ(win->RecordMode, -1);
+        EXPECT_FALSE(s.VoucherRst);
+    }
+    ASSERT_EQ(previews.size(), 2);  // none for setting 0
+    const QString plain = pdfText(previews[0]);
+    EXPECT_TRUE(plain.contains("SALE INVOICE")) << plain.toStdString();
+    EXPECT_TRUE(plain.contains("Korvane Traders"));
+    EXPECT_TRUE(plain.contains("Steel Pipe"));
+    EXPECT_TRUE(plain.contains("Net Total Rs 1,255.00")) << plain.toStdString();
+    EXPECT_FALSE(plain.contains("Gross Total"));
+    const QString discounted = pdfText(previews[1]);
+    EXPECT_TRUE(discounted.contains("Disc %")) << discounted.toStdString();
+    EXPECT_TRUE(discounted.contains("1,129.00"));
+    EXPECT_TRUE(discounted.contains("Net Total Rs 1,129.00")) << discounted.toStdString();
+    EXPECT_EQ(s.DocType, 32);
+}
+
+}  // namespace

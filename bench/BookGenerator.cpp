@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QVector>
@@ -194,6 +195,65 @@ QString cachedGeneratedBook(const QString& name, const QString& key,
     QFile::rename(building, path);
     QDir(QDir(folder).filePath(QStringLiteral("building"))).removeRecursively();
     return path;
+}
+
+QString cachedExtendedBook(const QString& name, const char* what,
+                           const std::function<void(const QSqlDatabase&, int fyid, const QDate& start)>& add) {
+    const QString source = cachedBook();
+    const QString folder = QFileInfo(source).dir().filePath(QStringLiteral("%1-%2").arg(name).arg(db::kSchemaVersion));
+    const QString path = QDir(folder).filePath(QStringLiteral("book.db"));
+    if (QFile::exists(path)) return path;
+    QDir().mkpath(folder);
+    // Built aside and renamed into place once whole, as cachedGeneratedBook.
+    const QString building = path + QStringLiteral(".building");
+    QFile::remove(building);
+    QFile::copy(source, building);
+    QFile(building).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    std::fprintf(stderr, "Adding %s to the benchmark book (once) ...\n", what);
+    const QString connection = name + QStringLiteral("-generator");
+    {
+        const QSqlDatabase db = db::openConnection(building, connection);
+        db::exec(db, "PRAGMA synchronous=OFF");
+        db::WriteGuard unit(db);
+        const int fyid = db::scalar(db, "SELECT MIN(FYID) FROM FinancialYear").toInt();
+        const QDate start = QDate::fromString(
+            db::scalar(db, "SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?", {fyid}).toString(), Qt::ISODate);
+        add(db, fyid, start);
+        unit.commit();
+        db::exec(db, "PRAGMA synchronous=FULL");
+    }
+    db::closeConnection(connection);
+    QFile::rename(building, path);
+    return path;
+}
+
+void addBenchItems(const QSqlDatabase& db, int count, const QString& catId, const QString& subCatId) {
+    db::exec(db, "INSERT OR IGNORE INTO StockLevel1 (CatID, CatName) VALUES (?, 'Bench')", {catId});
+    db::exec(db, "INSERT OR IGNORE INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES (?, 'Bench', ?)",
+             {subCatId, catId});
+    for (int i = 1; i <= count; ++i)
+        db::exec(db, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, ValuationCost2, PurchasePrice, "
+                     "ValuationType, Status, CatID, SubCatID) VALUES (?, ?, 'Pcs', ?, ?, 1, 0, ?, ?)",
+                 {subCatId + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Bench item %1").arg(i),
+                  1 + i % 50, 1 + i % 40, catId, subCatId});
+}
+
+QString hardwareItemCode(int i) { return QStringLiteral("I%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+void addHardwareItems(const QSqlDatabase& db, int count, const std::function<QString(int)>& code) {
+    db::exec(db, QStringLiteral("INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')"));
+    db::exec(db, QStringLiteral("INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Fittings', 'A')"));
+    QSqlQuery item(db);
+    item.prepare(QStringLiteral("INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, SellingPrice, PurchasePrice, "
+                                "Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status, CatID, SubCatID) "
+                                "VALUES (?, ?, 'Pcs', ?, ?, 1, 17, 1, 0, 0, 'A', 'A01')"));
+    for (int i = 0; i < count; ++i) {
+        item.addBindValue(code ? code(i) : hardwareItemCode(i));
+        item.addBindValue(QStringLiteral("Item number %1").arg(i));
+        item.addBindValue(10.0 + i % 97);
+        item.addBindValue(8.0 + i % 97);
+        item.exec();
+    }
 }
 
 }  // namespace bench

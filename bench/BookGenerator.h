@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -44,5 +45,26 @@ QString cachedBook(const BookSize& size = BookSize());
 // schema version and the sizes, so a changed book is built anew).
 QString cachedGeneratedBook(const QString& name, const QString& key,
                             const std::function<void(const QSqlDatabase&)>& fill);
+
+// The path of cachedBook() with rows added by `add`, built once in a folder
+// beside it named `name` and the schema version. `add` runs in one
+// transaction, given the current year of company 1 and its first day; `what`
+// names the rows in the note printed while it runs.
+QString cachedExtendedBook(const QString& name, const char* what,
+                           const std::function<void(const QSqlDatabase&, int fyid, const QDate& start)>& add);
+
+// Adds `count` stock items of one unit and valuation, coded `codePrefix`
+// followed by their number 1 .. count in four digits (B010001 ...), under the
+// category `catId` and sub-category `subCatId`, both named "Bench".
+void addBenchItems(const QSqlDatabase& db, int count, const QString& catId = QStringLiteral("B"),
+                   const QString& subCatId = QStringLiteral("B01"));
+
+// The code of the hardware item numbered i: I00000, I00001 ...
+QString hardwareItemCode(int i);
+
+// Adds `count` taxed hardware items (category A, sub-category A01), numbered
+// 0 .. count-1 and coded by `code` (hardwareItemCode when not given), with
+// prices that vary by number.
+void addHardwareItems(const QSqlDatabase& db, int count, const std::function<QString(int)>& code = {});
 
 }  // namespace bench

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 
 #include <cstdio>
@@ -139,6 +140,28 @@ void timeFindListOpens(benchmark::State& state, const std::function<documents::F
         state.ResumeTiming();
     }
     state.counters["rows"] = rows;
+}
+
+void timeBareQuery(benchmark::State& state, const QSqlDatabase& conn, const QString& sql, const QVariantList& binds) {
+    for (auto _ : state) {
+        QSqlQuery q = db::exec(conn, sql, binds);
+        int n = 0;
+        while (q.next()) {
+            benchmark::DoNotOptimize(q.value(0));
+            ++n;
+        }
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+void timeBareStockDocument(benchmark::State& state, const LoggedInBook& book, int tranType, qint64 tranNo) {
+    for (auto _ : state) {
+        QSqlQuery h = db::exec(book.conn, "SELECT * FROM Transactions WHERE TranNo = ? AND TranType = ? AND FYID = ? "
+                                          "AND CompanyID = 1", {tranNo, tranType, book.fyid});
+        while (h.next()) benchmark::DoNotOptimize(h.value(0));
+        QSqlQuery l = db::exec(book.conn, "SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY Serial", {tranNo});
+        while (l.next()) benchmark::DoNotOptimize(l.value(0));
+    }
 }
 
 }  // namespace bench

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -79,5 +80,12 @@ void timeNext(benchmark::State& state, LoggedInBook& book, documents::DocumentFo
 void timeOpenFromFindList(benchmark::State& state, const std::function<documents::FindForm*()>& makeList);
 // The find list made (and shown, when `show`), counting its rows.
 void timeFindListOpens(benchmark::State& state, const std::function<documents::FindForm*()>& makeList, bool show);
+
+
+// The bare SQL beside the windows' timings.
+// `sql` run over and over on `conn`, reading every row it gives.
+void timeBareQuery(benchmark::State& state, const QSqlDatabase& conn, const QString& sql, const QVariantList& binds);
+// One stored stock document of `tranType` read whole: its header and its lines.
+void timeBareStockDocument(benchmark::State& state, const LoggedInBook& book, int tranType, qint64 tranNo);
 
 }  // namespace bench

@@ -34,24 +34,8 @@ QString itemCode(int i) { return QStringLiteral("PC%1").arg(1 + (i % kItems), 5,
 // The journal book with 50,000 productions of three components and one
 // product each in the current year of company 1, and a bill of 200 lines.
 QString productionBook() {
-    const QString source = bench::cachedBook();
-    const QString folder =
-        QFileInfo(source).dir().filePath(QStringLiteral("production-%1").arg(db::kSchemaVersion));
-    const QString path = QDir(folder).filePath(QStringLiteral("book.db"));
-    if (QFile::exists(path)) return path;
-    QDir().mkpath(folder);
-    const QString building = path + QStringLiteral(".building");
-    QFile::remove(building);
-    QFile::copy(source, building);
-    QFile(building).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    std::fprintf(stderr, "Adding productions to the benchmark book (once) ...\n");
-    {
-        const QSqlDatabase db = db::openConnection(building, QStringLiteral("production-generator"));
-        db::exec(db, "PRAGMA synchronous=OFF");
-        db::WriteGuard unit(db);
-        const int fyid = db::scalar(db, "SELECT MIN(FYID) FROM FinancialYear").toInt();
-        const QDate start = QDate::fromString(
-            db::scalar(db, "SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?", {fyid}).toString(), Qt::ISODate);
+    return bench::cachedExtendedBook(QStringLiteral("production"), "productions",
+                                     [](const QSqlDatabase& db, int fyid, const QDate& start) {
         db::exec(db, "INSERT OR IGNORE INTO StockLevel1 (CatID, CatName) VALUES ('P', 'Bench')");
         db::exec(db, "INSERT OR IGNORE INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('P01', 'Bench', 'P')");
         for (int i = 0; i < kItems; ++i)
@@ -92,12 +76,7 @@ QString productionBook() {
         const qint64 bill = header(95, 1, kProduct, 400);
         for (int s = 1; s <= kBillLines; ++s)
             db::exec(db, line, {bill, s, itemCode(s), QVariant(), 1, 2, 2, 2});
-        unit.commit();
-        db::exec(db, "PRAGMA synchronous=FULL");
-    }
-    db::closeConnection(QStringLiteral("production-generator"));
-    QFile::rename(building, path);
-    return path;
+    });
 }
 
 constexpr int kProductionType = 42;
@@ -199,42 +178,25 @@ BENCHMARK(BM_ProductionBareSqlDocument)->Unit(benchmark::kMillisecond);
 
 void BM_ProductionBareSqlFindRows(benchmark::State& state) {
     ProductionBook& b = book();
-    for (auto _ : state) {
-        QSqlQuery q = db::exec(
-            b.conn,
-            "SELECT T.TranNo, T.DocNo, T.TranDate, T.Text4, T.\"Desc\", T.TrAmount, T.Posted, T.Cancel, E.EmpName, "
-            "UA.UserName, T.TimeAdded, UE.UserName, T.TimeEdited, L.LocationName FROM Transactions T "
-            "LEFT JOIN Employees E ON E.EmpID = T.EmpID JOIN Users UA ON UA.UserID = T.UserAdded "
-            "JOIN Users UE ON UE.UserID = T.UserEdited JOIN StockLocation L ON L.LocationID = T.LocationFrom "
-            "WHERE T.TranType = 42 AND T.FYID = ? AND T.CompanyID = 1 ORDER BY T.DocNo, T.TranNo",
-            {b.fyid});
-        int n = 0;
-        while (q.next()) {
-            benchmark::DoNotOptimize(q.value(0));
-            ++n;
-        }
-        benchmark::DoNotOptimize(n);
-    }
+    bench::timeBareQuery(state, b.conn,
+        "SELECT T.TranNo, T.DocNo, T.TranDate, T.Text4, T.\"Desc\", T.TrAmount, T.Posted, T.Cancel, E.EmpName, "
+        "UA.UserName, T.TimeAdded, UE.UserName, T.TimeEdited, L.LocationName FROM Transactions T "
+        "LEFT JOIN Employees E ON E.EmpID = T.EmpID JOIN Users UA ON UA.UserID = T.UserAdded "
+        "JOIN Users UE ON UE.UserID = T.UserEdited JOIN StockLocation L ON L.LocationID = T.LocationFrom "
+        "WHERE T.TranType = 42 AND T.FYID = ? AND T.CompanyID = 1 ORDER BY T.DocNo, T.TranNo",
+        {b.fyid});
 }
 BENCHMARK(BM_ProductionBareSqlFindRows)->Unit(benchmark::kMillisecond);
 
 void BM_ProductionBareSqlBill(benchmark::State& state) {
     ProductionBook& b = book();
-    for (auto _ : state) {
-        QSqlQuery q = db::exec(b.conn,
-                               "SELECT t.Tax1, t.Tax2, f.ItemCode, f.ItemName, f.StockOut, f.Unit, f.Rate, f.GrossAmt, "
-                               "f.Serial FROM Transactions t JOIN StockFlow f ON f.TranNo = t.TranNo "
-                               "WHERE t.CompanyID = 1 AND t.FYID IN (SELECT FYID FROM FinancialYear) AND t.TranType = 95 "
-                               "AND t.Text1 = ? COLLATE NOCASE "
-                               "ORDER BY f.Serial",
-                               {kProduct});
-        int n = 0;
-        while (q.next()) {
-            benchmark::DoNotOptimize(q.value(0));
-            ++n;
-        }
-        benchmark::DoNotOptimize(n);
-    }
+    bench::timeBareQuery(state, b.conn,
+        "SELECT t.Tax1, t.Tax2, f.ItemCode, f.ItemName, f.StockOut, f.Unit, f.Rate, f.GrossAmt, "
+        "f.Serial FROM Transactions t JOIN StockFlow f ON f.TranNo = t.TranNo "
+        "WHERE t.CompanyID = 1 AND t.FYID IN (SELECT FYID FROM FinancialYear) AND t.TranType = 95 "
+        "AND t.Text1 = ? COLLATE NOCASE "
+        "ORDER BY f.Serial",
+        {kProduct});
 }
 BENCHMARK(BM_ProductionBareSqlBill)->Unit(benchmark::kMillisecond);
 

@@ -32,26 +32,14 @@ constexpr int kLinesPerQuotation = 3;
 constexpr int kBigLines = 50;
 constexpr int kQuotation = 91;
 
-QString itemCode(int i) { return QStringLiteral("I%1").arg(i, 5, 10, QLatin1Char('0')); }
+QString itemCode(int i) { return bench::hardwareItemCode(i); }
 
 void fillQuotationBook(const QSqlDatabase& db) {
     db::WriteGuard guard(db);
     const int fyid = db::scalar(db, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
     const QDate start =
         db::scalar(db, QStringLiteral("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?"), {fyid}).toDate();
-    db::exec(db, QStringLiteral("INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')"));
-    db::exec(db, QStringLiteral("INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Fittings', 'A')"));
-    QSqlQuery item(db);
-    item.prepare(QStringLiteral("INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, SellingPrice, PurchasePrice, "
-                                "Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status, CatID, SubCatID) "
-                                "VALUES (?, ?, 'Pcs', ?, ?, 1, 17, 1, 0, 0, 'A', 'A01')"));
-    for (int i = 0; i < kItems; ++i) {
-        item.addBindValue(itemCode(i));
-        item.addBindValue(QStringLiteral("Item number %1").arg(i));
-        item.addBindValue(10.0 + i % 97);
-        item.addBindValue(8.0 + i % 97);
-        item.exec();
-    }
+    bench::addHardwareItems(db, kItems);
     QSqlQuery acc(db);
     acc.prepare(QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, CreditLimit) "
                                "VALUES (?, ?, 120, 12001, 'Street', 0)"));

@@ -29,30 +29,9 @@ constexpr int kItems = 400;
 // The journal book with 50,000 add adjustments of three lines each in the
 // current year of company 1, built once beside it.
 QString stockBook() {
-    const QString source = bench::cachedBook();
-    const QString folder = QFileInfo(source).dir().filePath(QStringLiteral("stock-%1").arg(db::kSchemaVersion));
-    const QString path = QDir(folder).filePath(QStringLiteral("book.db"));
-    if (QFile::exists(path)) return path;
-    QDir().mkpath(folder);
-    const QString building = path + QStringLiteral(".building");
-    QFile::remove(building);
-    QFile::copy(source, building);
-    QFile(building).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    std::fprintf(stderr, "Adding stock documents to the benchmark book (once) ...\n");
-    {
-        const QSqlDatabase db = db::openConnection(building, QStringLiteral("stock-generator"));
-        db::exec(db, "PRAGMA synchronous=OFF");
-        db::WriteGuard unit(db);
-        const int fyid = db::scalar(db, "SELECT MIN(FYID) FROM FinancialYear").toInt();
-        const QDate start = QDate::fromString(
-            db::scalar(db, "SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?", {fyid}).toString(), Qt::ISODate);
-        db::exec(db, "INSERT OR IGNORE INTO StockLevel1 (CatID, CatName) VALUES ('B', 'Bench')");
-        db::exec(db, "INSERT OR IGNORE INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('B01', 'Bench', 'B')");
-        for (int i = 1; i <= kItems; ++i)
-            db::exec(db, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, ValuationCost2, PurchasePrice, "
-                         "ValuationType, Status, CatID, SubCatID) VALUES (?, ?, 'Pcs', ?, ?, 1, 0, 'B', 'B01')",
-                     {QStringLiteral("B01%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Bench item %1").arg(i),
-                      1 + i % 50, 1 + i % 40});
+    return bench::cachedExtendedBook(QStringLiteral("stock"), "stock documents",
+                                     [](const QSqlDatabase& db, int fyid, const QDate& start) {
+        bench::addBenchItems(db, kItems);
         for (int d = 1; d <= kAdjustments; ++d) {
             const qint64 tranNo =
                 db::exec(db, "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, \"Desc\", TrAmount, WordsAmt, "
@@ -73,12 +52,7 @@ QString stockBook() {
             db::exec(db, "INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Credit) "
                          "VALUES (?, 50001005, 'Cost of Inventory Adjusted', 'Stock count', 30)", {tranNo});
         }
-        unit.commit();
-        db::exec(db, "PRAGMA synchronous=FULL");
-    }
-    db::closeConnection(QStringLiteral("stock-generator"));
-    QFile::rename(building, path);
-    return path;
+    });
 }
 
 constexpr int kAddAdjustment = 45;
@@ -137,36 +111,19 @@ BENCHMARK(BM_StockFindListOpens)->Unit(benchmark::kMillisecond);
 // The bare SQL that reads the same rows: one document's header and lines,
 // and the find list's rows.
 void BM_StockBareSqlDocument(benchmark::State& state) {
-    StockBook& b = book();
-    const qint64 tranNo = b.tranNoOfSerial(25000);
-    for (auto _ : state) {
-        QSqlQuery h = db::exec(b.conn, "SELECT * FROM Transactions WHERE TranNo = ? AND TranType = 45 AND FYID = ? "
-                                       "AND CompanyID = 1", {tranNo, b.fyid});
-        while (h.next()) benchmark::DoNotOptimize(h.value(0));
-        QSqlQuery l = db::exec(b.conn, "SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY Serial", {tranNo});
-        while (l.next()) benchmark::DoNotOptimize(l.value(0));
-    }
+    bench::timeBareStockDocument(state, book(), kAddAdjustment, book().tranNoOfSerial(25000));
 }
 BENCHMARK(BM_StockBareSqlDocument)->Unit(benchmark::kMillisecond);
 
 void BM_StockBareSqlFindRows(benchmark::State& state) {
     StockBook& b = book();
-    for (auto _ : state) {
-        QSqlQuery q = db::exec(
-            b.conn,
-            "SELECT T.TranNo, T.DocNo, T.TranDate, T.\"Desc\", T.TrAmount, T.Posted, T.Cancel, E.EmpName, "
-            "UA.UserName, T.TimeAdded, UE.UserName, T.TimeEdited, L.LocationName FROM Transactions T "
-            "LEFT JOIN Employees E ON E.EmpID = T.EmpID JOIN Users UA ON UA.UserID = T.UserAdded "
-            "JOIN Users UE ON UE.UserID = T.UserEdited JOIN StockLocation L ON L.LocationID = T.LocationFrom "
-            "WHERE T.TranType = 45 AND T.FYID = ? AND T.CompanyID = 1 ORDER BY T.DocNo, T.TranNo",
-            {b.fyid});
-        int n = 0;
-        while (q.next()) {
-            benchmark::DoNotOptimize(q.value(0));
-            ++n;
-        }
-        benchmark::DoNotOptimize(n);
-    }
+    bench::timeBareQuery(state, b.conn,
+        "SELECT T.TranNo, T.DocNo, T.TranDate, T.\"Desc\", T.TrAmount, T.Posted, T.Cancel, E.EmpName, "
+        "UA.UserName, T.TimeAdded, UE.UserName, T.TimeEdited, L.LocationName FROM Transactions T "
+        "LEFT JOIN Employees E ON E.EmpID = T.EmpID JOIN Users UA ON UA.UserID = T.UserAdded "
+        "JOIN Users UE ON UE.UserID = T.UserEdited JOIN StockLocation L ON L.LocationID = T.LocationFrom "
+        "WHERE T.TranType = 45 AND T.FYID = ? AND T.CompanyID = 1 ORDER BY T.DocNo, T.TranNo",
+        {b.fyid});
 }
 BENCHMARK(BM_StockBareSqlFindRows)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include "documents/common/AmountToWords.h"
 #include "documents/common/DocumentConversion.h"
 #include "documents/common/ItemLineGrid.h"
+#include "documents/sales/CustomerDocuments.h"
 #include "documents/sales/DeliveryChallanPrint.h"
 #include "session/DocumentTypes.h"
 #include "session/LoginState.h"
@@ -18,24 +19,8 @@
 namespace documents {
 
 TradeDocumentConfig DeliveryChallans::config() {
-    TradeDocumentConfig c;
-    const session::DocumentType* type = session::documentType(94);
-    DocumentWindowParams& p = c.window;
-    p.windowName = type->window;
-    p.scope = {94, false};
-    p.lineTable = itemLineTable();
-    p.lineCapacity = 500;
-    p.browseRight = type->browseRight;
-    p.postRight = 0;  // always stored posted; no post button
-    p.accountEditorRight = 12;
-    p.accountEditorWindow = QStringLiteral("ModifyCustomers");
-    p.caption = type->caption;
-    p.heading = QStringLiteral("DELIVERY CHALLANS");
-    p.findWindow = QStringLiteral("FindDC");
-    p.postsToDashboard = false;
-    p.descriptionCaption = QStringLiteral("Remarks");
-    p.employeeCaption.clear();  // a challan names no employee
-    p.serialMaxDigits = type->serialWidth;
+    TradeDocumentConfig c = customerDocumentConfig(94, QStringLiteral("DELIVERY CHALLANS"), QStringLiteral("FindDC"));
+    c.window.employeeCaption.clear();  // a challan names no employee
 
     c.secondAccount = false;
     c.partyEditorCaption = QStringLiteral("Customer");

@@ -3,6 +3,7 @@
 #include "documents/common/AmountToWords.h"
 #include "documents/common/DocumentConversion.h"
 #include "documents/common/ItemLineGrid.h"
+#include "documents/sales/CustomerDocuments.h"
 #include "documents/sales/QuotationPrint.h"
 #include "session/DocumentTypes.h"
 #include "session/LoginState.h"
@@ -14,23 +15,7 @@
 namespace documents {
 
 TradeDocumentConfig Quotations::config() {
-    TradeDocumentConfig c;
-    const session::DocumentType* type = session::documentType(91);
-    DocumentWindowParams& p = c.window;
-    p.windowName = type->window;
-    p.scope = {91, false};
-    p.lineTable = itemLineTable();
-    p.lineCapacity = 500;
-    p.browseRight = type->browseRight;
-    p.postRight = 0;  // always stored posted; no post button
-    p.accountEditorRight = 12;
-    p.accountEditorWindow = QStringLiteral("ModifyCustomers");
-    p.caption = type->caption;
-    p.heading = QStringLiteral("QUOTATIONS");
-    p.findWindow = type->findWindow;
-    p.postsToDashboard = false;
-    p.descriptionCaption = QStringLiteral("Remarks");
-    p.serialMaxDigits = type->serialWidth;
+    TradeDocumentConfig c = customerDocumentConfig(91, QStringLiteral("QUOTATIONS"), session::documentType(91)->findWindow);
 
     c.secondAccount = false;
     c.partyClassChecked = false;  // any account of the chart may be quoted

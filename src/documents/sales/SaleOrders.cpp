@@ -3,6 +3,7 @@
 #include "documents/common/AmountToWords.h"
 #include "documents/common/DocumentConversion.h"
 #include "documents/common/ItemLineGrid.h"
+#include "documents/sales/CustomerDocuments.h"
 #include "documents/sales/SaleOrderPrint.h"
 #include "session/DocumentTypes.h"
 #include "session/LoginState.h"
@@ -14,23 +15,7 @@
 namespace documents {
 
 TradeDocumentConfig SaleOrders::config() {
-    TradeDocumentConfig c;
-    const session::DocumentType* type = session::documentType(93);
-    DocumentWindowParams& p = c.window;
-    p.windowName = type->window;
-    p.scope = {93, false};
-    p.lineTable = itemLineTable();
-    p.lineCapacity = 500;
-    p.browseRight = type->browseRight;
-    p.postRight = 0;  // always stored posted; no post button
-    p.accountEditorRight = 12;
-    p.accountEditorWindow = QStringLiteral("ModifyCustomers");
-    p.caption = type->caption;
-    p.heading = QStringLiteral("SALE ORDERS");
-    p.findWindow = QStringLiteral("FindSO");
-    p.postsToDashboard = false;
-    p.descriptionCaption = QStringLiteral("Remarks");
-    p.serialMaxDigits = type->serialWidth;
+    TradeDocumentConfig c = customerDocumentConfig(93, QStringLiteral("SALE ORDERS"), QStringLiteral("FindSO"));
 
     c.secondAccount = false;
     c.partyClassChecked = false;  // the customer is judged by the name box alone

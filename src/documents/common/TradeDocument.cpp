@@ -143,10 +143,16 @@ void TradeDocument::buildTradeControls() {
     };
     if (config_.datePickerBox == 1) D1DtPicker = picker(D1Dt);
     if (config_.datePickerBox == 2) D2DtPicker = picker(D2Dt);
-    h->addWidget(label(config_.d1Caption), row, 0);
-    h->addWidget(D1, row, 1);
-    h->addWidget(label(config_.d1DateCaption), row, 2);
-    h->addWidget(D1DtPicker ? static_cast<QWidget*>(D1DtPicker) : D1Dt, row, 3);
+    if (config_.d1Caption.isEmpty()) {
+        D1->hide();
+        h->addWidget(label(config_.d1DateCaption), row, 0);
+        h->addWidget(D1DtPicker ? static_cast<QWidget*>(D1DtPicker) : D1Dt, row, 1);
+    } else {
+        h->addWidget(label(config_.d1Caption), row, 0);
+        h->addWidget(D1, row, 1);
+        h->addWidget(label(config_.d1DateCaption), row, 2);
+        h->addWidget(D1DtPicker ? static_cast<QWidget*>(D1DtPicker) : D1Dt, row, 3);
+    }
     ++row;
     if (config_.d2Caption.isEmpty()) {
         D2->hide();
@@ -215,8 +221,12 @@ void TradeDocument::buildTradeControls() {
         pg->addWidget(label(QStringLiteral("Contact Person")), 5, 0);
         pg->addWidget(PartyContact, 5, 1, 1, 3);
     }
-    h->addWidget(party, row, 0, 1, 4);
-    ++row;
+    if (config_.partyBox) {
+        h->addWidget(party, row, 0, 1, 4);
+        ++row;
+    } else {
+        party->hide();
+    }
     Terms = textBox(this, "Terms", 250);
     if (config_.termsShown) {
         h->addWidget(label(QStringLiteral("Terms of Payment")), row, 0);
@@ -299,13 +309,20 @@ void TradeDocument::buildTradeControls() {
                            ItemColumn::ValueExclTax};
         gp.captions[ItemColumn::ValueExclTax] = blanks(4, "Net Amount");
     }
+    for (auto it = config_.lineCaptions.cbegin(); it != config_.lineCaptions.cend(); ++it)
+        gp.captions[it.key()] = it.value();
     gp.rateColumn = config_.priceField;
-    gp.copyTaxRates = config_.taxColumns;
+    gp.copyTaxRates = config_.taxColumns && !config_.linesWithoutTax;
     gp.plainTaxRates = config_.plainTaxRates;
-    gp.taxAmountsTyped = config_.taxColumns;
+    gp.taxAmountsTyped = config_.taxColumns && !config_.linesWithoutTax;
     const LineRules rules = lineRules();
-    gp.computeLine = [rules](LineBatch& b, int r, const QString&) { RecalcLine(b, r, rules); };
-    gp.computeLineKeepTax = [rules](LineBatch& b, int r, const QString&) { RecalcLineKeepTax(b, r, rules); };
+    if (config_.linesWithoutTax) {
+        gp.computeLine = openingBalanceLine;
+        gp.computeLineKeepTax = openingBalanceLine;
+    } else {
+        gp.computeLine = [rules](LineBatch& b, int r, const QString&) { RecalcLine(b, r, rules); };
+        gp.computeLineKeepTax = [rules](LineBatch& b, int r, const QString&) { RecalcLineKeepTax(b, r, rules); };
+    }
     const QString price = config_.priceField;
     gp.resolveCode = [price](const QString& code) { return resolveTypedItemCode(code, price); };
     gp.quantityTyped = [this](int r, const db::Decimal& q) { quantityTyped(r, q); };
@@ -457,6 +474,7 @@ void TradeDocument::buildTradeControls() {
 
     // Buttons.
     CA->setText(config_.partyEditorCaption);
+    if (!config_.partyBox) CA->hide();
     PrintBill->setObjectName(QStringLiteral("PrintBill_0"));
     PrintBill->setText(QStringLiteral("Print"));
     // "Print" prints the document, "Voucher" its accounting voucher.

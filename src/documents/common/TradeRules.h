@@ -108,6 +108,9 @@ struct TradeDocumentConfig {
     DocumentWindowParams window;  // type, captions, browse and post rights, find list, capacity
 
     // The party box and the second account box (income or purchase account).
+    // A document of the business alone (a requisition) has neither: no party
+    // frame, no party check, no party editor.
+    bool partyBox = true;
     QString partyFrame = QStringLiteral("Customer");
     int partyClass = 120;
     bool partyClassChecked = true;  // the party must be of that class (a quotation takes any account)
@@ -126,7 +129,7 @@ struct TradeDocumentConfig {
     QString secondCaption = QStringLiteral("Income Account");
     int secondClass = 400;
     qint64 secondDefault = 40001001;
-    QString d1Caption = QStringLiteral("Purchase Order No.");
+    QString d1Caption = QStringLiteral("Purchase Order No.");  // empty: no D1 box, D1Dt alone
     QString d1Name = QStringLiteral("D1");  // the D1 box's objectName
     int d1MaxLength = 100;
     QString d1DateCaption = QStringLiteral("Dated ");
@@ -169,6 +172,13 @@ struct TradeDocumentConfig {
     bool taxColumns = true;
     bool stockPanel = true;  // the item's stock panel beside the item list
     QVector<int> shownLineColumns;  // the grid's visible columns; empty: the priced trade grid
+    QHash<int, QString> lineCaptions;  // grid captions where the document's differ, by column
+    // Lines at cost without tax: amount = quantity x rate to two places, the
+    // value from it, no taxes and no tax rates taken from the item.
+    bool linesWithoutTax = false;
+    // A line below zero, and a net total below zero, are refused. A document
+    // that reaches neither the books nor the stock (a requisition) takes them.
+    bool negativeLinesRefused = true;
 
     // The stock panel's history and the balance box.
     QVector<int> historyTypes;

@@ -4,6 +4,7 @@
 #include "documents/purchases/FindPurchases.h"
 #include "documents/purchases/PurchaseBills.h"
 #include "documents/purchases/PurchaseBillsSimple.h"
+#include "documents/purchases/PurchaseRequisitions.h"
 #include "platform/WindowRegistry.h"
 
 namespace purchases {
@@ -17,6 +18,10 @@ void registerPurchaseWindows() {
                      [](QWidget* parent) { return new PurchaseBillsSimple(parent); });
     r.registerWindow(QStringLiteral("FindPurchasesSimple"),
                      [](QWidget* parent) { return new documents::FindForm(FindPurchasesSimple(), parent); });
+    r.registerWindow(QStringLiteral("PurchaseRequisitions"),
+                     [](QWidget* parent) { return new PurchaseRequisitions(parent); });
+    r.registerWindow(QStringLiteral("FindPurchaseRequisitions"),
+                     [](QWidget* parent) { return new documents::FindForm(FindPurchaseRequisitions(), parent); });
 }
 
 }  // namespace purchases

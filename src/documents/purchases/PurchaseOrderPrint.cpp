@@ -1,6 +1,5 @@
 #include "documents/purchases/PurchaseOrderPrint.h"
 
-#include "admin/LogoRules.h"
 #include "db/Recordset.h"
 #include "documents/common/PrintSupport.h"
 #include "documents/common/TradeDocument.h"
@@ -10,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,32 +67,11 @@ platform::ReportLayout purchaseOrderLayout(const PurchaseOrderHeader& hd, const 
 
     platform::ReportBand& ph = L.pageHeader;
     ph.height = 4900;
-    if (!letterhead) {
-        // A logo that cannot be read as a picture prints as no logo.
-        const QImage logo = admin::loadLogo(admin::logoPath(s.CompanyID));
-        const bool hasLogo = !logo.isNull();
-        if (hasLogo) ph.add(ReportControl::picture(logo, 0, 0, 2580, 1575).named(QStringLiteral("Logo")));
-        const int left = hasLogo ? 2592 : 0, w = hasLogo ? 7485 : width;
-        const Qt::Alignment a = (hasLogo ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop;
-        // Only the company-header form fills the company lines.
-        const bool companyLines = s.POType == 1;
-        QFont co(QStringLiteral("Century"));
-        co.setPointSizeF(18);
-        co.setBold(true);
-        co.setItalic(true);
-        ph.add(ReportControl::label(companyLines ? s.BizName : QString(), left, 0, w, 435)
-                   .named(QStringLiteral("CoName"))
-                   .withFont(co)
-                   .aligned(a));
-        const QStringList lines{s.BizAdd, s.BizTel, s.BizEMail, s.BizGST};
-        const char* names[] = {"CoAdd", "CoTel", "CoEMail", "CoGST"};
-        for (int i = 0; i < lines.size(); ++i)
-            ph.add(ReportControl::label(companyLines ? lines[i] : QString(), left, 432 + 240 * i, w, 285)
-                       .named(QString::fromLatin1(names[i]))
-                       .withFont(arial(9.75))
-                       .aligned(a));
-        ph.add(ReportControl::box(0, 1584, width, 45).filled(kGray).coloured(kGray).named(QStringLiteral("HeadLine")));
-    }
+    // Only the company-header form fills the company lines; the letterhead's own printing shows in their place.
+    if (!letterhead)
+        documents::print::addLetterhead(ph, s, width,
+                                        s.POType == 1 ? documents::print::LetterheadLines::ContactAndGST
+                                                      : documents::print::LetterheadLines::LogoAndRule);
     ph.add(ReportControl::box(5904, 1800, 4170, 435).coloured(kGray));
     ph.add(ReportControl::label(QStringLiteral("PURCHASE ORDER"), 5904, 1800, 4170, 435)
                .withFont(arial(18, true, true))

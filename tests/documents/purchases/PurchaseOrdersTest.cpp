@@ -233,6 +233,7 @@ TEST_F(PurchaseOrdersTest, OrderSavedEditedFoundPrintedAndDeleted) {
     session::LoginState& ls = session::loginState();
     ls.BizName = "Korvane Traders";
     ls.UName = "Store Clerk";
+    ls.BizGST = "G.S.T. Regn. No: 12-34";
     win->CancelOption->setChecked(true);
     QTest::keyClick(win, Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
@@ -242,7 +243,7 @@ TEST_F(PurchaseOrdersTest, OrderSavedEditedFoundPrintedAndDeleted) {
     EXPECT_FALSE(ls.VoucherRst);
     EXPECT_EQ(text("Cancel", o), "1");
     const QString t = pdfText(previews[0]);
-    for (const char* part : {"Korvane Traders", "PURCHASE ORDER", "P. O. No. 1", "To: M/s Beta Supplies",
+    for (const char* part : {"Korvane Traders", "G.S.T. Regn. No: 12-34", "PURCHASE ORDER", "P. O. No. 1", "To: M/s Beta Supplies",
                              "Terms of Payment 30 days", "To Be Delivered on within two weeks", "CANCELLED", "Bolt",
                              "10.00 Pcs 10.50 105.00", "Total Rs 105.00",
                              "Amount in Words : Rupees one hundred five and 00/100 only.",
@@ -260,6 +261,7 @@ TEST_F(PurchaseOrdersTest, OrderSavedEditedFoundPrintedAndDeleted) {
     ASSERT_EQ(previews.size(), 2);
     const QString letterhead = pdfText(previews[1]);
     EXPECT_FALSE(letterhead.contains("Korvane Traders")) << letterhead.toStdString();
+    EXPECT_FALSE(letterhead.contains("G.S.T. Regn. No"));
     EXPECT_TRUE(letterhead.contains("PURCHASE ORDER"));
 
     // Deleted after its question, with its lines.

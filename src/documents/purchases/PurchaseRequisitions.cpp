@@ -43,7 +43,7 @@ documents::TradeDocumentConfig PurchaseRequisitions::config() {
     c.partyClassChecked = false;
     c.secondAccount = false;
     c.partyFillsEmployee = false;
-    c.d1Caption.clear();
+    c.d1Shown = false;
     c.d1DateCaption = QStringLiteral("Required by Date");
     c.d2Caption.clear();
     c.orderLookupType = 0;

@@ -4,6 +4,7 @@
 #include "documents/purchases/FindPurchases.h"
 #include "documents/purchases/PurchaseBills.h"
 #include "documents/purchases/PurchaseBillsSimple.h"
+#include "documents/purchases/PurchaseOrders.h"
 #include "documents/purchases/PurchaseRequisitions.h"
 #include "platform/WindowRegistry.h"
 
@@ -18,6 +19,8 @@ void registerPurchaseWindows() {
                      [](QWidget* parent) { return new PurchaseBillsSimple(parent); });
     r.registerWindow(QStringLiteral("FindPurchasesSimple"),
                      [](QWidget* parent) { return new documents::FindForm(FindPurchasesSimple(), parent); });
+    r.registerWindow(QStringLiteral("PurchaseOrders"), [](QWidget* parent) { return new PurchaseOrders(parent); });
+    r.registerWindow(QStringLiteral("FindPO"), [](QWidget* parent) { return new documents::FindForm(FindPO(), parent); });
     r.registerWindow(QStringLiteral("PurchaseRequisitions"),
                      [](QWidget* parent) { return new PurchaseRequisitions(parent); });
     r.registerWindow(QStringLiteral("FindPurchaseRequisitions"),

@@ -34,12 +34,16 @@ void addLetterhead(platform::ReportBand& band, const session::LoginState& s, int
     const int left = hasLogo ? 2592 : 0, w = width - left;
     const Qt::Alignment a = (hasLogo ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop;
 
-    const bool blank = lines == LetterheadLines::LogoOnly;
+    const bool blank = lines == LetterheadLines::LogoOnly || lines == LetterheadLines::LogoAndRule;
     QStringList texts{s.BizName, s.BizAdd, s.BizTel, s.BizEMail};
     QStringList names{QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel"), QStringLiteral("CoEMail")};
     if (lines == LetterheadLines::ContactAndTax) {
         texts << s.BizGST << s.BizNTN;
         names << QStringLiteral("CoGST") << QStringLiteral("CoNTN");
+    }
+    if (lines == LetterheadLines::ContactAndGST || lines == LetterheadLines::LogoAndRule) {
+        texts << s.BizGST;
+        names << QStringLiteral("CoGST");
     }
     band.add(ReportControl::label(blank ? QString() : texts[0], left, 0, w, 435)
                  .named(names[0])
@@ -50,7 +54,7 @@ void addLetterhead(platform::ReportBand& band, const session::LoginState& s, int
                      .named(names[i])
                      .withFont(arial(9.75))
                      .aligned(a));
-    if (blank) return;
+    if (lines == LetterheadLines::LogoOnly) return;
     const int ruleTop = lines == LetterheadLines::ContactAndTax ? 1728 : 1584;
     band.add(ReportControl::box(0, ruleTop, width, 45).filled(gray).coloured(gray).named(QStringLiteral("HeadLine")));
 }

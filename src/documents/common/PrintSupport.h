@@ -48,6 +48,8 @@ enum class LetterheadLines {
     Contact,        // address, telephone and e-mail
     ContactAndTax,  // the same and the sales tax and tax numbers
     LogoOnly,       // the logo alone: the name and its lines stay blank and no rule is drawn
+    ContactAndGST,  // address, telephone, e-mail and the sales tax registration line
+    LogoAndRule,    // the logo and the rule, the name and its lines blank
 };
 
 // The company's letterhead across the top of `band`, `width` twips wide: the logo at the left when one can

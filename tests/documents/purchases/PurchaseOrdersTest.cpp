@@ -288,6 +288,10 @@ TEST_F(PurchaseOrdersTest, OrderSavedEditedFoundPrintedAndDeleted) {
 TEST_F(PurchaseOrdersTest, DefaultTermsAreTheCompanysOwn) {
     openWindow("PurchaseOrders");
     win->Conditions->setPlainText("Delivery free at our godown.");
+    // Taken whole as the box takes the focus.
+    win->Conditions->setFocus();
+    QTest::qWait(20);
+    EXPECT_EQ(win->Conditions->textCursor().selectedText(), "Delivery free at our godown.");
     press(win->TermsDef);
     EXPECT_EQ(value("SELECT termspo FROM Companies WHERE CompanyID = 1").toString(), "Delivery free at our godown.");
     EXPECT_NE(value("SELECT COALESCE(termsquote, '') FROM Companies WHERE CompanyID = 1").toString(),

@@ -172,6 +172,9 @@ protected:
     virtual void printSaved();
     // The button Ctrl+P presses.
     virtual QPushButton* printKeyButton() const { return PrintBill; }
+    // While true (a conversion waiting for its timer), "<<" and ">>" do
+    // nothing, so the saved document stays on screen.
+    virtual bool commandsHeld() const { return false; }
     // The toolbar was enabled or disabled; a window's own buttons follow it.
     virtual void toolbarEnabledChanged(bool on) { Q_UNUSED(on); }
 

@@ -95,7 +95,11 @@ TradeDocument::TradeDocument(TradeDocumentConfig config, QWidget* parent)
     buildTradeControls();
 }
 
-TradeDocument::~TradeDocument() { Grid->unbind(); }
+TradeDocument::~TradeDocument() {
+    // Closed without a close event (the whole program going): what was asked is still written.
+    for (int i = 0; i < pendingConversion_.size(); ++i) runPendingConversion(i, false);
+    Grid->unbind();
+}
 
 LineRules TradeDocument::lineRules() const {
     LineRules r;
@@ -309,6 +313,7 @@ void TradeDocument::buildTradeControls() {
     const QString price = config_.priceField;
     gp.resolveCode = [price](const QString& code) { return resolveTypedItemCode(code, price); };
     gp.quantityTyped = [this](int r, const db::Decimal& q) { quantityTyped(r, q); };
+    gp.storedCodeClears = config_.storedCodeClears;
     Grid = new ItemLineGrid(gp, this);
     bodyArea()->addWidget(Grid, 1);
     ItemCodes = new ItemPickList(this, config_.priceField);
@@ -1127,21 +1132,44 @@ void TradeDocument::convertPressed(int index) {
     ValidateAndSave();
 }
 
-void TradeDocument::convertTick(int index) {
+qint64 TradeDocument::runPendingConversion(int index, bool tell) {
     const qint64 source = pendingConversion_.value(index);
-    if (source == 0) return;
+    if (source == 0) return 0;
     pendingConversion_[index] = 0;
     convertTimers[index]->stop();
     const TradeConversion& c = config_.conversions[index];
-    qint64 target = 0;
     try {
-        target = c.convert(database(), source);
+        return c.convert(database(), source);
     } catch (const db::DbError& e) {
-        platform::inform(this, QStringLiteral("The document was not converted. ") + e.message(),
-                         QStringLiteral("Cannot Convert"));
+        if (tell)
+            platform::inform(this, QStringLiteral("The document was not converted. ") + e.message(),
+                             QStringLiteral("Cannot Convert"));
+    } catch (const std::exception&) {
+        // Only while the window is being destroyed: nothing can be told any more.
     }
+    return 0;
+}
+
+void TradeDocument::convertTick(int index) {
+    if (pendingConversion_.value(index) == 0) return;
+    const qint64 target = runPendingConversion(index, true);
     NewDocument();
-    if (target != 0) openStoredDocument(c.targetWindow, target);
+    if (target != 0) openStoredDocument(config_.conversions[index].targetWindow, target);
+}
+
+bool TradeDocument::commandsHeld() const {
+    for (qint64 t : pendingConversion_)
+        if (t != 0) return true;
+    return false;
+}
+
+void TradeDocument::closeEvent(QCloseEvent* event) {
+    for (int i = 0; i < pendingConversion_.size(); ++i) {
+        if (pendingConversion_[i] == 0) continue;
+        const qint64 target = runPendingConversion(i, true);
+        if (target != 0) openStoredDocument(config_.conversions[i].targetWindow, target);
+    }
+    DocumentForm::closeEvent(event);
 }
 
 }  // namespace documents

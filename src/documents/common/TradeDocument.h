@@ -144,6 +144,9 @@ protected:
     void completeWrite(DocumentWrite& write) override;
     void afterSave(quint8 action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool commandsHeld() const override;
+    // A conversion waiting for its timer is made before the window goes.
+    void closeEvent(QCloseEvent* event) override;
 
     // "Print" after the save: the document's layout. Ends with a new document.
     virtual void DocumentPrint();
@@ -165,6 +168,9 @@ private:
     // default terms) in their boxes.
     void showReferences(const TradeHeader& header);
     void onTermsDefault();
+    // Writes the conversion the save of `index` left waiting; 0 when none was
+    // waiting or it was refused (told when `tell`).
+    qint64 runPendingConversion(int index, bool tell);
 
     TradeDocumentConfig config_;
     TradeTotals totals_;

@@ -168,6 +168,9 @@ struct TradeDocumentConfig {
     // the gross total after it.
     bool taxColumns = true;
     bool stockPanel = true;  // the item's stock panel beside the item list
+    // An item code emptied on a stored line removes the line at the next save
+    // (on a new line it is refused, as every code that names no item).
+    bool storedCodeClears = false;
     QVector<int> shownLineColumns;  // the grid's visible columns; empty: the priced trade grid
 
     // The stock panel's history and the balance box.

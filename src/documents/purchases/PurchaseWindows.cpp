@@ -2,6 +2,7 @@
 
 #include "documents/common/FindForm.h"
 #include "documents/purchases/FindPurchases.h"
+#include "documents/purchases/GatePassesIn.h"
 #include "documents/purchases/PurchaseBills.h"
 #include "documents/purchases/PurchaseBillsSimple.h"
 #include "platform/WindowRegistry.h"
@@ -17,6 +18,8 @@ void registerPurchaseWindows() {
                      [](QWidget* parent) { return new PurchaseBillsSimple(parent); });
     r.registerWindow(QStringLiteral("FindPurchasesSimple"),
                      [](QWidget* parent) { return new documents::FindForm(FindPurchasesSimple(), parent); });
+    r.registerWindow(QStringLiteral("GatePassesIn"), [](QWidget* parent) { return new GatePassesIn(parent); });
+    r.registerWindow(QStringLiteral("FindIGP"), [](QWidget* parent) { return new documents::FindForm(FindIGP(), parent); });
 }
 
 }  // namespace purchases

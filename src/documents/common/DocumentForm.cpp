@@ -526,7 +526,7 @@ void DocumentForm::onLast() {
 }
 
 void DocumentForm::onPrevious() {
-    if (commandsHeld()) return;
+    if (documentHeld()) return;
     std::optional<HeaderRef> target;
     try {
         if (headers_.isEmpty()) return;
@@ -539,7 +539,7 @@ void DocumentForm::onPrevious() {
 }
 
 void DocumentForm::onNext() {
-    if (commandsHeld()) return;
+    if (documentHeld()) return;
     std::optional<HeaderRef> target;
     try {
         if (headers_.isEmpty()) return;

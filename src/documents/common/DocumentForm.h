@@ -172,11 +172,11 @@ protected:
     virtual void printSaved();
     // The button Ctrl+P presses.
     virtual QPushButton* printKeyButton() const { return PrintBill; }
-    // While true (a conversion waiting for its timer), "<<" and ">>" do
-    // nothing, so the saved document stays on screen.
-    virtual bool commandsHeld() const { return false; }
     // The toolbar was enabled or disabled; a window's own buttons follow it.
     virtual void toolbarEnabledChanged(bool on) { Q_UNUSED(on); }
+    // The saved document on screen waits for work of its window (a pending
+    // conversion): "<<" and ">>" leave it where it is.
+    virtual bool documentHeld() const { return false; }
 
     // The saving and printing buttons run these.
     void saveWith(quint8 action);

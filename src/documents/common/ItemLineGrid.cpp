@@ -245,8 +245,13 @@ bool ItemLineModel::setData(const QModelIndex& index, const QVariant& value, int
     const QString text = value.toString();
     if (column == ItemColumn::ItemCode) {
         if (role != RetypedRole && text == cellText(row, column)) return true;  // unchanged
-        if (params_.storedCodeClears && text.trimmed().isEmpty() && !batch_->value(row, QStringLiteral("FlowId")).isNull()) {
-            clearLine(row);
+        if (text.trimmed().isEmpty() && params_.clearStoredLine && !batch_->value(row, QStringLiteral("FlowId")).isNull()) {
+            for (const char* f : {"ItemCode", "ItemName", "StockIn", "StockOut", "Unit", "Rate", "GrossAmt", "DiscRate",
+                                  "DiscAmt", "ItemValue", "Tax1RateType", "Tax1Rate", "Tax1Amt", "Tax2RateType",
+                                  "Tax2Rate", "Tax2Amt", "TotalInclTax", "Packing", "ProductSerials"})
+                batch_->setValue(row, QString::fromLatin1(f), QVariant());
+            emit dataChanged(this->index(row, 0), this->index(row, ItemColumn::Count - 1));
+            emit lineChanged();
             return true;
         }
         const std::optional<ItemChoice> item = params_.resolveCode ? params_.resolveCode(text.trimmed()) : std::nullopt;
@@ -269,15 +274,6 @@ bool ItemLineModel::setData(const QModelIndex& index, const QVariant& value, int
     emit dataChanged(this->index(row, 0), this->index(row, ItemColumn::Count - 1));
     emit lineChanged();
     return true;
-}
-
-void ItemLineModel::clearLine(int row) {
-    // Every value of the line goes, so the totals drop it at once; its key stays for the delete.
-    for (int c = 0; c < ItemColumn::Count; ++c)
-        if (c != ItemColumn::FlowId) batch_->setValue(row, itemFieldOf(c, params_), QVariant());
-    batch_->setValue(row, QStringLiteral("ProductSerials"), QVariant());
-    emit dataChanged(index(row, 0), index(row, ItemColumn::Count - 1));
-    emit lineChanged();
 }
 
 void ItemLineModel::fillLineFromItem(int row, const ItemChoice& item) {

@@ -68,9 +68,9 @@ struct ItemLineParams {
     bool serialsButton = true;
     // Column captions where a window's differ from the defaults, by column.
     QHash<int, QString> captions;
-    // An item code emptied on a stored line clears the line, which the next
-    // save deletes; on a line not yet stored an emptied code is refused.
-    bool storedCodeClears = false;
+    // Clearing the item code of a stored line (one with a FlowId) empties the
+    // line, which the next write then deletes; else an empty code is refused.
+    bool clearStoredLine = false;
     // Told of every numeric quantity typed, before the cell's check decides.
     std::function<void(int row, const db::Decimal& quantity)> quantityTyped;
 };
@@ -108,7 +108,6 @@ signals:
     void lineChanged();
 
 private:
-    void clearLine(int row);
     bool accepts(int row, int column, const QString& text) const;
     void compute(int row);
 

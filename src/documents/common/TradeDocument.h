@@ -144,8 +144,8 @@ protected:
     void completeWrite(DocumentWrite& write) override;
     void afterSave(quint8 action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool commandsHeld() const override;
-    // A conversion waiting for its timer is made before the window goes.
+    bool documentHeld() const override;
+    // A conversion still waiting for its timer is made before the window goes.
     void closeEvent(QCloseEvent* event) override;
 
     // "Print" after the save: the document's layout. Ends with a new document.
@@ -168,9 +168,8 @@ private:
     // default terms) in their boxes.
     void showReferences(const TradeHeader& header);
     void onTermsDefault();
-    // Writes the conversion the save of `index` left waiting; 0 when none was
-    // waiting or it was refused (told when `tell`).
-    qint64 runPendingConversion(int index, bool tell);
+    // Makes the conversions still waiting for their timers now; tells of a failure when asked.
+    void convertPendingNow(bool tell);
 
     TradeDocumentConfig config_;
     TradeTotals totals_;

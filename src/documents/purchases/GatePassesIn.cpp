@@ -78,7 +78,7 @@ documents::TradeDocumentConfig GatePassesIn::config() {
     c.wholeUnitDiscount = false;
     c.shortStockWarning = false;  // goods come in
     c.stockPanel = false;
-    c.storedCodeClears = true;
+    c.storedLineClearable = true;
     c.historyTypes.clear();
     c.creditLimitQuestion = false;
     c.posts = false;

@@ -7,6 +7,7 @@
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
 #include "documents/purchases/GatePassesIn.h"
+#include "documents/purchases/PurchaseOrders.h"
 #include "documents/sales/DeliveryChallans.h"
 #include "documents/sales/Quotations.h"
 #include "documents/sales/SaleInvoices.h"
@@ -421,12 +422,13 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
         ASSERT_TRUE(session::documentType(row.targetType));
         EXPECT_TRUE(headerColumns().contains(row.noteColumn, Qt::CaseInsensitive));
         // The source, saved by its own rules without a window.
-        const bool purchase = row.sourceType == 20;
+        const bool purchase = row.sourceType == 20 || row.sourceType == 92;
         TradeDocumentConfig source = row.sourceType == 91   ? Quotations::config()
                                      : row.sourceType == 94 ? DeliveryChallans::config()
                                      : row.sourceType == 32 ? SaleInvoicesSimple::config()
                                      : row.sourceType == 93 ? SaleOrders::config()
                                      : row.sourceType == 20 ? purchases::GatePassesIn::config()
+                                     : row.sourceType == 92 ? purchases::PurchaseOrders::config()
                                                             : SaleInvoices::config();
         LineBatch lines = LineBatch::open(conn, itemLineTable(), 0, 2);
         lines.setValue(0, "ItemCode", "P001");

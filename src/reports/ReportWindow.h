@@ -19,7 +19,8 @@
 //    `printSaysPrint` words the print path with "print"); the period; the one
 //    column table (grid caption, width and format, and the sheet's heading,
 //    width and the total or note under the column); the total boxes; the
-//    notes above the grid; the drill-down; the print hook (layout and data
+//    notes above the grid; the drill-down; a detail grid of the lines behind
+//    the current line if the report has one; the print hook (layout and data
 //    from the window's state) and the sheet hook (file name, title, period
 //    line); and the load.
 // 3. Derive a class from ReportWindow only to give the controls the names a

@@ -4,6 +4,9 @@
 #include "PdfText.h"
 #include "db/Connection.h"
 #include "documents/common/ItemLineGrid.h"
+#include "documents/common/TradeDocument.h"
+#include "documents/purchases/PurchaseOrders.h"
+#include "documents/purchases/PurchaseWindows.h"
 #include "documents/sales/DeliveryChallans.h"
 #include "documents/sales/SaleOrders.h"
 #include "documents/sales/SalesWindows.h"
@@ -375,6 +378,115 @@ TEST_F(PurchaseOrdersTrackingTest, ReceiptsAgainstTheOrderSerialShownAndPrinted)
     const QString t = pdfText(previews[0]).simplified();
     for (const char* part : {"Korvane Traders", "Detail of Purchase Order", "Bashir Mills", "Qty Supplied", "Printed By: Order Clerk"})
         EXPECT_TRUE(t.contains(part)) << part << "\n" << t.toStdString();
+}
+
+// An order typed in its window and billed in two parts through its conversions,
+// each bill edited in its window, one deleted: the tracking after each step.
+class PurchaseChainTrackingTest : public TrackingWindowFixture {
+protected:
+    void SetUp() override {
+        TrackingWindowFixture::SetUp();
+        purchases::registerPurchaseWindows();
+        session::LoginState& s = session::loginState();
+        s.InvPB = 0;  // the bills move the stock
+        s.InvIGP = 1;
+        s.POType = 1;
+    }
+    void TearDown() override {
+        auto& r = platform::WindowRegistry::instance();
+        for (const char* name : {"PurchaseOrders", "PurchaseBills", "PurchaseBillsSimple"}) delete r.find(name);
+        TrackingWindowFixture::TearDown();
+    }
+    documents::TradeDocument* window(const char* name) {
+        auto* w = qobject_cast<documents::TradeDocument*>(
+            platform::WindowRegistry::instance().open(name, platform::WindowMode::Child));
+        if (w) windowtest::showActive(w);
+        return w;
+    }
+    // Bashir Mills' order: 10 steel pipes and 5 elbows.
+    qint64 saveOrder() {
+        documents::TradeDocument* o = window("PurchaseOrders");
+        platform::ScriptedMessages boxes;
+        windowtest::typeAndEnter(o->PartyCodeTxt, "21001002");
+        windowtest::typeGridCell(o->Grid, 0, C::ItemCode, "P001", windowtest::Clearing::DeleteFirst);
+        windowtest::typeGridCell(o->Grid, 0, C::Quantity, "10", windowtest::Clearing::DeleteFirst);
+        windowtest::typeGridCell(o->Grid, 1, C::ItemCode, "P002", windowtest::Clearing::DeleteFirst);
+        windowtest::typeGridCell(o->Grid, 1, C::Quantity, "5", windowtest::Clearing::DeleteFirst);
+        QTest::keyClick(o->Grid, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+        return o->LastTranNo;
+    }
+    qint64 convert(qint64 order, const char* button) {
+        auto* o = window("PurchaseOrders");
+        session::loginState().LedgerRef = order;
+        session::loginState().LOpen = -1;
+        o->EditingRecord();
+        int index = -1;
+        const auto& conversions = o->config().conversions;
+        for (int i = 0; i < conversions.size(); ++i)
+            if (conversions[i].buttonName == QLatin1String(button)) index = i;
+        platform::ScriptedMessages boxes;
+        windowtest::press(o->findChild<QPushButton*>(button));
+        o->convertTick(index);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+        return value("SELECT MAX(TranNo) FROM Transactions").toLongLong();
+    }
+    // The stored bill in its window gets the vendor's invoice number and these quantities of the pipes and the elbows, and is saved.
+    void editBill(const char* name, qint64 bill, const QString& pipes, const QString& elbows) {
+        documents::TradeDocument* b = window(name);
+        session::loginState().LedgerRef = bill;
+        session::loginState().LOpen = -1;
+        b->EditingRecord();
+        platform::ScriptedMessages boxes;
+        windowtest::typeAndEnter(b->D1, QStringLiteral("V-%1").arg(bill));  // the vendor's invoice
+        for (int r = 0; r < 2; ++r) {
+            const QString item = b->Grid->lineModel()->cellText(r, C::ItemCode);
+            windowtest::typeGridCell(b->Grid, r, C::Quantity, item == "P001" ? pipes : elbows,
+                                     windowtest::Clearing::DeleteFirst);
+        }
+        QTest::keyClick(b->Grid, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+    }
+    QStringList shown() {
+        windowtest::showActive(tracking);
+        display();
+        return figures();
+    }
+};
+
+TEST_F(PurchaseChainTrackingTest, OrderBilledInTwoPartsReadAfterEachStep) {
+    const qint64 order = saveOrder();
+    ASSERT_GT(order, 0);
+    openTracking("PurchaseOrdersTracking");
+    ASSERT_TRUE(tracking);
+    EXPECT_EQ(shown(), (QStringList{"P001 10.00 0.00 10.00", "P002 5.00 0.00 5.00"}));
+    EXPECT_EQ(control<QLineEdit>("POTxt")->text(), value("SELECT DocNo FROM Transactions WHERE TranNo = ?", {order}).toString());
+
+    const qint64 bill = convert(order, "ConvertBttn");
+    editBill("PurchaseBills", bill, "6", "5");
+    EXPECT_EQ(shown(), (QStringList{"P001 10.00 6.00 4.00", "P002 5.00 5.00 0.00"}));
+
+    const qint64 simple = convert(order, "ConvertBttn3");
+    EXPECT_EQ(value("SELECT TranType FROM Transactions WHERE TranNo = ?", {simple}).toInt(), 22);
+    editBill("PurchaseBillsSimple", simple, "4", "0.5");
+    EXPECT_EQ(shown(), (QStringList{"P001 10.00 10.00 0.00", "P002 5.00 5.50 (0.50)"}));
+    ASSERT_EQ(lines(grid("DetailGrid")).size(), 2);
+
+    {
+        documents::TradeDocument* b = window("PurchaseBills");
+        session::loginState().LedgerRef = bill;
+        session::loginState().LOpen = -1;
+        b->EditingRecord();
+        platform::ScriptedMessages boxes;
+        windowtest::press(b->DelBttn);
+        ASSERT_GE(boxes.count(), 1);
+    }
+    EXPECT_EQ(rows("Transactions", "TranNo = ?", {bill}), 0);
+    EXPECT_EQ(shown(), (QStringList{"P001 10.00 4.00 6.00", "P002 5.00 0.50 4.50"}));
+    // The remaining bill opens from its detail line.
+    click(grid("DetailGrid"), 0);
+    EXPECT_EQ(session::loginState().LedgerRef, simple);
+    EXPECT_TRUE(platform::WindowRegistry::instance().find("PurchaseBillsSimple"));
 }
 
 // An operator without the browse right of gate passes is refused the drill-down.

@@ -13,10 +13,12 @@
 #include "session/LoginState.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 
+#include <functional>
 #include <memory>
 
 // A book of purchase orders: 500 items, 200 vendors and 50,000 orders of the
@@ -29,6 +31,7 @@ constexpr int kVendors = 200;
 constexpr int kOrders = 50000;
 constexpr int kLinesPerOrder = 3;
 constexpr int kOrder = 92;
+constexpr int kStore = 1;  // the shipped "Main Store", which the find list joins the orders to
 
 QString itemCode(int i) { return bench::hardwareItemCode(i); }
 
@@ -50,11 +53,11 @@ void fillOrderBook(const QSqlDatabase& db) {
     head.prepare(QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, Nature, PartyCode, "
                                 "PartyCode2, Text1, D1Date, Text8, TrAmount, LocationFrom, LocationTo, FYID, CompanyID, "
                                 "UserAdded, UserEdited, Posted, Cancel, InvLedger) VALUES (?, ?, ?, 92, '30 days', ?, ?, "
-                                "?, 'next week', 'Delivery at our store.', ?, 0, 0, ?, 1, 1, 1, 1, 0, 1)"));
+                                "?, 'next week', 'Delivery at our store.', ?, 1, 1, ?, 1, 1, 1, 1, 0, 1)"));
     line.prepare(QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockIn, Unit, Rate, GrossAmt, "
                                 "ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, TotalInclTax, "
                                 "LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 2, 'Pcs', 50, 100, 100, 1, 17, 17, "
-                                "1, 0, 0, 117, 0, 0, 1, 1)"));
+                                "1, 0, 0, 117, 1, 0, 1, 1)"));
     for (int n = 1; n <= kOrders; ++n) {
         const int vendor = 21002000 + n % kVendors;
         head.addBindValue(n);
@@ -80,14 +83,16 @@ void fillOrderBook(const QSqlDatabase& db) {
 QString cachedOrderBook() {
     return bench::cachedGeneratedBook(
         QStringLiteral("purchase-orders"),
-        QStringLiteral("purchase-orders/%1/%2/%3/%4").arg(db::kSchemaVersion).arg(kItems).arg(kVendors).arg(kOrders),
+        QStringLiteral("purchase-orders/%1/%2/%3/%4/store").arg(db::kSchemaVersion).arg(kItems).arg(kVendors).arg(kOrders),
         fillOrderBook);
 }
 
 struct OrderBook : bench::LoggedInBook {
     std::unique_ptr<purchases::PurchaseOrders> window;
 
-    OrderBook() : LoggedInBook(cachedOrderBook(), QStringLiteral("bench-purchase-orders"), {.answerMessages = true}) {
+    OrderBook()
+        : LoggedInBook(cachedOrderBook(), QStringLiteral("bench-purchase-orders"),
+                       {.answerMessages = true, .location = kStore}) {
         window = std::make_unique<purchases::PurchaseOrders>();
         window->show();
         QApplication::processEvents();
@@ -189,6 +194,30 @@ void BM_PurchaseOrderOpenFromFindList(benchmark::State& state) {
 }
 BENCHMARK(BM_PurchaseOrderOpenFromFindList)->Unit(benchmark::kMillisecond);
 
+// "FInd" in the list of the whole year: by a serial, and by a part of the vendor's name.
+void timeFind(benchmark::State& state, int entry, const std::function<QString(int)>& valueOf) {
+    OrderBook& b = book();
+    std::unique_ptr<documents::FindForm> f(new documents::FindForm(purchases::FindPO(), b.window.get()));
+    f->ColList->setCurrentIndex(entry);
+    int i = 0;
+    for (auto _ : state) {
+        f->ValueBox->setText(valueOf(i++));
+        f->FindBttn->click();
+        bench::settle();
+    }
+    state.counters["rows"] = f->rowsModel()->rowCount();
+}
+
+void BM_PurchaseOrderFindBySerial(benchmark::State& state) {
+    timeFind(state, 0, [](int i) { return QString::number(1 + (i * 7919) % kOrders); });
+}
+BENCHMARK(BM_PurchaseOrderFindBySerial)->Unit(benchmark::kMillisecond);
+
+void BM_PurchaseOrderFindByVendor(benchmark::State& state) {
+    timeFind(state, 2, [](int i) { return QStringLiteral("Vendor %1 S").arg(i % kVendors); });
+}
+BENCHMARK(BM_PurchaseOrderFindByVendor)->Unit(benchmark::kMillisecond);
+
 // ---- The bare SQL they stand on.
 
 void BM_SqlPurchaseOrderHeaderAndLines(benchmark::State& state) {
@@ -216,6 +245,21 @@ void BM_SqlPurchaseOrderFindRows(benchmark::State& state) {
                          {b.fyid});
 }
 BENCHMARK(BM_SqlPurchaseOrderFindRows)->Unit(benchmark::kMillisecond);
+
+// The orders of one vendor, as the find by vendor name reads them.
+void BM_SqlPurchaseOrderFindRowsOfAVendor(benchmark::State& state) {
+    OrderBook& b = book();
+    bench::timeBareQuery(state, b.conn,
+                         QStringLiteral("SELECT t.TranNo, t.DocNo, t.TranDate, t.D1Date, t.Text1, t.Nature, t.TrAmount, "
+                                        "t.Cancel, e.EmpName, l.LocationName, ua.UserName, t.TimeAdded, ue.UserName, "
+                                        "t.TimeEdited FROM Transactions t LEFT JOIN Employees e ON e.EmpID = t.EmpID "
+                                        "JOIN StockLocation l ON l.LocationID = t.LocationFrom JOIN Users ua ON "
+                                        "ua.UserID = t.UserAdded JOIN Users ue ON ue.UserID = t.UserEdited WHERE "
+                                        "t.TranType = 92 AND t.FYID = ? AND t.CompanyID = 1 AND t.Text1 LIKE ? "
+                                        "ORDER BY t.DocNo"),
+                         {b.fyid, QStringLiteral("%Vendor 17 S%")});
+}
+BENCHMARK(BM_SqlPurchaseOrderFindRowsOfAVendor)->Unit(benchmark::kMillisecond);
 
 // The year's order list a window keeps for browsing and numbering.
 void BM_SqlPurchaseOrderList(benchmark::State& state) {

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QSqlQuery>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,10 +197,16 @@ TEST_F(PurchaseOrdersTest, OrderSavedEditedFoundPrintedAndDeleted) {
     EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {o}), 0);
     EXPECT_EQ(rows("AgingCr", "TranNo = ?", {o}), 0);
 
-    // Edited: the nut's code cleared on its stored line and saved removes that line.
+    // "Cancel" on an edited order reloads the order on screen, whatever the shared slot names.
     press(win->RetBttn);
     ASSERT_EQ(win->RecordMode, 0);
+    type(win->D1Dt, "tomorrow");
+    session::loginState().LedgerRef = 0;
+    press(win->CancelBttn);
+    EXPECT_EQ(win->RecordMode, 0);
     EXPECT_EQ(win->D1Dt->text(), "within two weeks");
+
+    // Edited: the nut's code cleared on its stored line and saved removes that line.
     EXPECT_EQ(cell(1, C::ItemCode), "A010002");
     EXPECT_TRUE(typeCell(1, C::ItemCode, ""));
     EXPECT_EQ(cell(1, C::ItemCode), "");
@@ -281,6 +288,10 @@ TEST_F(PurchaseOrdersTest, OrderSavedEditedFoundPrintedAndDeleted) {
 TEST_F(PurchaseOrdersTest, DefaultTermsAreTheCompanysOwn) {
     openWindow("PurchaseOrders");
     win->Conditions->setPlainText("Delivery free at our godown.");
+    // Taken whole as the box takes the focus.
+    win->Conditions->setFocus();
+    QTest::qWait(20);
+    EXPECT_EQ(win->Conditions->textCursor().selectedText(), "Delivery free at our godown.");
     press(win->TermsDef);
     EXPECT_EQ(value("SELECT termspo FROM Companies WHERE CompanyID = 1").toString(), "Delivery free at our godown.");
     EXPECT_NE(value("SELECT COALESCE(termsquote, '') FROM Companies WHERE CompanyID = 1").toString(),
@@ -331,6 +342,13 @@ TEST_F(PurchaseOrdersTest, RefusalsOfTheSaveAndOfTheConversions) {
          "The account in the vendor box is not a vendor. Select a vendor from the list.", "Cannot Save"},
         {"DuplicateSerial", [this] { type(win->DocNo, "1"); }, "SaveBttn",
          "This Serial No. already exists. Saving this would create duplicate values.", "Cannot Save"},
+        {"DateBeforeTheYear", [this] { win->TrDate->setDate(session::loginState().FYStart.addDays(-1)); }, "SaveBttn",
+         "Transaction date cannot be before starting date of financial year.", "Cannot Save"},
+        {"DateAfterTheYear", [this] { win->TrDate->setDate(session::loginState().FYEnd.addDays(1)); }, "SaveBttn",
+         "Transaction date cannot be after ending date of financial year.", "Cannot Save"},
+        {"UnknownEmployee", [this] { win->EmpList->setEditText("Nobody"); }, "SaveBttn",
+         "Select a correct employee or leave it blank if you do not want to save an employee reference.",
+         "Cannot Save"},
         {"UnknownJob", [this] { win->JobList->setEditText("99 (None)"); }, "SaveBttn",
          "Select a correct job or leave it blank if you do not want to save a job reference.", "Cannot Save"},
         {"CancelledConverted", [this] { win->CancelOption->setChecked(true); }, "ConvertBttn",

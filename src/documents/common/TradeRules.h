@@ -159,6 +159,7 @@ struct TradeDocumentConfig {
     QString quantityField = QStringLiteral("StockOut");
     QString priceField = QStringLiteral("SellingPrice");
     QString priceCaption = QStringLiteral("Selling Price");
+    TypedCodeMatch itemCodeMatch = TypedCodeMatch::Whole;  // how a typed item code names its item
     bool wholeUnitDiscount = true;
     bool shortStockWarning = true;
     bool withTax = true;  // the narration names the taxes

@@ -196,6 +196,37 @@ QVector<ConversionRow> buildTable() {
     simplePass.once = false;
     simplePass.onceText.clear();
     t << simplePass;
+
+    // The outwards gate pass: into a sales tax or a non-tax invoice, as often
+    // as asked; its references, job and location travel with it, and Text9
+    // names the latest invoice.
+    ConversionRow passInvoice;
+    passInvoice.sourceType = 30;
+    passInvoice.targetType = 31;
+    passInvoice.noteColumn = QStringLiteral("Text9");
+    passInvoice.posting = ConversionPosting::SalesTax;
+    passInvoice.alwaysPosted = false;
+    passInvoice.secondAccount = 40001001;
+    passInvoice.secondName = QStringLiteral("Sales");
+    passInvoice.employeeKept = false;
+    passInvoice.jobKept = true;
+    passInvoice.locationKept = true;
+    passInvoice.referencesKept = true;
+    passInvoice.reference2Kept = true;
+    passInvoice.buttonName = QStringLiteral("ConvertBttn3");
+    passInvoice.caption = QStringLiteral("Convert Invoice (Tax)");
+    passInvoice.timerName = QStringLiteral("ConvertTimerInvoice");
+    passInvoice.action = 3;
+    passInvoice.sourceWord = QStringLiteral("gate pass");
+    t << passInvoice;
+    ConversionRow passSimple = passInvoice;
+    passSimple.targetType = 32;
+    passSimple.posting = ConversionPosting::NonTax;
+    passSimple.buttonName = QStringLiteral("ConvertBttn4");
+    passSimple.caption = QStringLiteral("Convert Invoice");
+    passSimple.timerName = QStringLiteral("ConvertTimerInvoice2");
+    passSimple.action = 4;
+    t << passSimple;
     return t;
 }
 

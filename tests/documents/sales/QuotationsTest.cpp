@@ -7,6 +7,7 @@
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
 #include "documents/sales/DeliveryChallans.h"
+#include "documents/sales/GatePassesOut.h"
 #include "documents/sales/Quotations.h"
 #include "documents/sales/SaleInvoices.h"
 #include "documents/sales/SaleInvoicesSimple.h"
@@ -421,6 +422,7 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
                                      : row.sourceType == 94 ? DeliveryChallans::config()
                                      : row.sourceType == 32 ? SaleInvoicesSimple::config()
                                      : row.sourceType == 93 ? SaleOrders::config()
+                                     : row.sourceType == 30 ? GatePassesOut::config()
                                                             : SaleInvoices::config();
         LineBatch lines = LineBatch::open(conn, itemLineTable(), 0, 2);
         lines.setValue(0, "ItemCode", "P001");

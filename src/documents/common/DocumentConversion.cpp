@@ -184,19 +184,6 @@ QVector<ConversionRow> buildTable() {
     challanPass.timerName = QStringLiteral("ConvertTimerOGP");
     challanPass.action = 5;
     t << challanPass;
-    // The non-tax sale invoice: the same two targets, each conversion a new
-    // document whose serial the note names (the latest one).
-    ConversionRow simpleChallan = invoiceChallan;
-    simpleChallan.sourceType = 32;
-    simpleChallan.once = false;
-    simpleChallan.onceText.clear();
-    t << simpleChallan;
-    ConversionRow simplePass = invoicePass;
-    simplePass.sourceType = 32;
-    simplePass.once = false;
-    simplePass.onceText.clear();
-    t << simplePass;
-
     // The outwards gate pass: into a sales tax or a non-tax invoice, as often
     // as asked; its references, job and location travel with it, and Text9
     // names the latest invoice.
@@ -227,6 +214,18 @@ QVector<ConversionRow> buildTable() {
     passSimple.timerName = QStringLiteral("ConvertTimerInvoice2");
     passSimple.action = 4;
     t << passSimple;
+    // The non-tax sale invoice: the same two targets, each conversion a new
+    // document whose serial the note names (the latest one).
+    ConversionRow simpleChallan = invoiceChallan;
+    simpleChallan.sourceType = 32;
+    simpleChallan.once = false;
+    simpleChallan.onceText.clear();
+    t << simpleChallan;
+    ConversionRow simplePass = invoicePass;
+    simplePass.sourceType = 32;
+    simplePass.once = false;
+    simplePass.onceText.clear();
+    t << simplePass;
     return t;
 }
 

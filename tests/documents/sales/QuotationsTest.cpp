@@ -411,7 +411,10 @@ TEST_F(QuotationsTest, FindListByCustomerNameAndItsRefusals) {
 // Every row of the conversion table, on a stored source of its type: the
 // target is of its type, its voucher balances, the note is on the source.
 TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
-    laterNonTaxSerials();
+    // Non-tax serials from 21 on, so that no non-tax invoice converted today
+    // shares serial, date and customer with a sales tax one.
+    db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
+               {32, 20, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
     for (const ConversionRow& row : conversionTable()) {
         SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(row.sourceType).arg(row.targetType).toStdString());
         ASSERT_TRUE(session::documentType(row.sourceType));

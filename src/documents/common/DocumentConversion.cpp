@@ -226,6 +226,37 @@ QVector<ConversionRow> buildTable() {
     simplePass.once = false;
     simplePass.onceText.clear();
     t << simplePass;
+
+    // The purchase order: into a purchase bill with or without sales tax, as
+    // often as goods arrive (each conversion writes a new bill, and Text10
+    // names the latest); the order's serial and date are the bill's second
+    // reference, the vendor's invoice is typed in the bill window later.
+    ConversionRow orderBill;
+    orderBill.sourceType = 92;
+    orderBill.targetType = 21;
+    orderBill.noteColumn = QStringLiteral("Text10");
+    orderBill.notePrefix = QStringLiteral("Purchase (Tax) No. ");
+    orderBill.posting = ConversionPosting::PurchaseTax;
+    orderBill.alwaysPosted = false;
+    orderBill.secondAccount = 50001002;
+    orderBill.secondName = QStringLiteral("Purchases");
+    orderBill.jobKept = true;
+    orderBill.sourceAsReference2 = true;
+    orderBill.buttonName = QStringLiteral("ConvertBttn");
+    orderBill.caption = QStringLiteral("Convert Purchase (Tax)");
+    orderBill.timerName = QStringLiteral("ConvertTimer");
+    orderBill.action = 3;
+    orderBill.sourceWord = QStringLiteral("purchase order");
+    t << orderBill;
+    ConversionRow orderSimpleBill = orderBill;
+    orderSimpleBill.targetType = 22;
+    orderSimpleBill.notePrefix = QStringLiteral("Purchase (Non Tax) No. ");
+    orderSimpleBill.posting = ConversionPosting::PurchaseNonTax;
+    orderSimpleBill.buttonName = QStringLiteral("ConvertBttn3");
+    orderSimpleBill.caption = QStringLiteral("Convert Purchase");
+    orderSimpleBill.timerName = QStringLiteral("ConvertTimer2");
+    orderSimpleBill.action = 2;
+    t << orderSimpleBill;
     return t;
 }
 
@@ -306,7 +337,8 @@ TradeDocumentConfig targetRules(const ConversionRow& row, const ConversionContex
             "The account in the purchase account box is not a purchase account. Select a purchase account from the "
             "list.");
         config.walkInBalanceText = QStringLiteral(
-            "Select a correct vendor to give credit for balance amount. Credit cannot be given to a Cash Vendor.");
+            "Select a correct vendor to give credit for balance amount. Credit cannot be given to a Retail / Cash "
+            "Purchase Account.");
         config.documentWord = QStringLiteral("bill");
     }
     if (row.targetType == 31 || row.targetType == 32)

@@ -578,6 +578,7 @@ void DocumentForm::onLast() {
 }
 
 void DocumentForm::onPrevious() {
+    if (documentHeld()) return;
     std::optional<HeaderRef> target;
     try {
         if (headers_.isEmpty()) return;
@@ -590,6 +591,7 @@ void DocumentForm::onPrevious() {
 }
 
 void DocumentForm::onNext() {
+    if (documentHeld()) return;
     std::optional<HeaderRef> target;
     try {
         if (headers_.isEmpty()) return;

@@ -4,6 +4,7 @@
 #include "documents/purchases/FindPurchases.h"
 #include "documents/purchases/PurchaseBills.h"
 #include "documents/purchases/PurchaseBillsSimple.h"
+#include "documents/purchases/PurchaseOrders.h"
 #include "platform/WindowRegistry.h"
 
 namespace purchases {
@@ -17,6 +18,8 @@ void registerPurchaseWindows() {
                      [](QWidget* parent) { return new PurchaseBillsSimple(parent); });
     r.registerWindow(QStringLiteral("FindPurchasesSimple"),
                      [](QWidget* parent) { return new documents::FindForm(FindPurchasesSimple(), parent); });
+    r.registerWindow(QStringLiteral("PurchaseOrders"), [](QWidget* parent) { return new PurchaseOrders(parent); });
+    r.registerWindow(QStringLiteral("FindPO"), [](QWidget* parent) { return new documents::FindForm(FindPO(), parent); });
 }
 
 }  // namespace purchases

@@ -257,6 +257,38 @@ QVector<ConversionRow> buildTable() {
     orderSimpleBill.timerName = QStringLiteral("ConvertTimer2");
     orderSimpleBill.action = 2;
     t << orderSimpleBill;
+
+    // The inwards gate pass: into a purchase bill with or without sales tax,
+    // as often as asked, at the pass's location and for its job, carrying the
+    // purchase order reference it holds; Text9 names the latest bill.
+    ConversionRow passBill;
+    passBill.sourceType = 20;
+    passBill.targetType = 21;
+    passBill.noteColumn = QStringLiteral("Text9");
+    passBill.notePrefix = QStringLiteral("Purchase (Tax) No. ");
+    passBill.posting = ConversionPosting::PurchaseTax;
+    passBill.alwaysPosted = false;
+    passBill.secondAccount = 50001002;
+    passBill.secondName = QStringLiteral("Purchases");
+    passBill.employeeKept = false;
+    passBill.jobKept = true;
+    passBill.locationKept = true;
+    passBill.reference2Kept = true;
+    passBill.buttonName = QStringLiteral("ConvertBttn3");
+    passBill.caption = QStringLiteral("Convert Purchase (Tax)");
+    passBill.timerName = QStringLiteral("ConvertTimerInvoice");
+    passBill.action = 3;
+    passBill.sourceWord = QStringLiteral("inwards gate pass");
+    t << passBill;
+    ConversionRow passSimple = passBill;
+    passSimple.targetType = 22;
+    passSimple.notePrefix = QStringLiteral("Purchase (Non Tax) No. ");
+    passSimple.posting = ConversionPosting::PurchaseNonTax;
+    passSimple.buttonName = QStringLiteral("ConvertBttn4");
+    passSimple.caption = QStringLiteral("Convert Purchase");
+    passSimple.timerName = QStringLiteral("ConvertTimerInvoice2");
+    passSimple.action = 4;
+    t << passSimple;
     return t;
 }
 
@@ -336,6 +368,7 @@ TradeDocumentConfig targetRules(const ConversionRow& row, const ConversionContex
         config.secondClassText = QStringLiteral(
             "The account in the purchase account box is not a purchase account. Select a purchase account from the "
             "list.");
+        // The bill window's own refusal.
         config.walkInBalanceText = QStringLiteral(
             "Select a correct vendor to give credit for balance amount. Credit cannot be given to a Retail / Cash "
             "Purchase Account.");

@@ -96,7 +96,11 @@ TradeDocument::TradeDocument(TradeDocumentConfig config, QWidget* parent)
 }
 
 TradeDocument::~TradeDocument() {
-    convertPendingNow(false);
+    try {
+        convertPendingNow(false);
+    } catch (...) {
+        // A window going away mid-shutdown leaves what it could not write.
+    }
     Grid->unbind();
 }
 

@@ -9,8 +9,11 @@
 #include "session/LoginState.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace purchases {
 
@@ -122,6 +125,14 @@ PurchaseOrders::PurchaseOrders(QWidget* parent) : TradeDocument(config(), parent
     PostOpt->hide();
     PostPic->hide();
     PrintBill->setObjectName(QStringLiteral("PrintBill"));
+    Conditions->installEventFilter(this);
+}
+
+bool PurchaseOrders::eventFilter(QObject* watched, QEvent* event) {
+    // The terms and conditions are taken whole as the box takes the focus, as every header box is.
+    if (watched == Conditions && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, Conditions, [box = Conditions] { box->selectAll(); });
+    return TradeDocument::eventFilter(watched, event);
 }
 
 void PurchaseOrders::DocumentPrint() { printPurchaseOrder(*this, session::loginState()); }

@@ -21,6 +21,7 @@ public:
 
 protected:
     void DocumentPrint() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The find list of purchase orders.

@@ -2,6 +2,7 @@
 
 #include "documents/common/FindForm.h"
 #include "documents/purchases/FindPurchases.h"
+#include "documents/purchases/GatePassesIn.h"
 #include "documents/purchases/PurchaseBills.h"
 #include "documents/purchases/PurchaseBillsSimple.h"
 #include "documents/purchases/PurchaseOrders.h"
@@ -20,6 +21,8 @@ void registerPurchaseWindows() {
                      [](QWidget* parent) { return new documents::FindForm(FindPurchasesSimple(), parent); });
     r.registerWindow(QStringLiteral("PurchaseOrders"), [](QWidget* parent) { return new PurchaseOrders(parent); });
     r.registerWindow(QStringLiteral("FindPO"), [](QWidget* parent) { return new documents::FindForm(FindPO(), parent); });
+    r.registerWindow(QStringLiteral("GatePassesIn"), [](QWidget* parent) { return new GatePassesIn(parent); });
+    r.registerWindow(QStringLiteral("FindIGP"), [](QWidget* parent) { return new documents::FindForm(FindIGP(), parent); });
 }
 
 }  // namespace purchases

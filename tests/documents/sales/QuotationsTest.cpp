@@ -6,6 +6,8 @@
 #include "documents/common/FindList.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
+#include "documents/purchases/GatePassesIn.h"
+#include "documents/purchases/PurchaseOrders.h"
 #include "documents/sales/DeliveryChallans.h"
 #include "documents/sales/GatePassesOut.h"
 #include "documents/sales/Quotations.h"
@@ -415,19 +417,23 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
     // shares serial, date and customer with a sales tax one.
     db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
                {32, 20, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
+    if (!value("SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 21001002").toInt())
+        db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (21001002, 'Zeta Supplies', "
+                       "210, 21001)");
     for (const ConversionRow& row : conversionTable()) {
         SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(row.sourceType).arg(row.targetType).toStdString());
-        // The purchase chain's rows (a vendor, goods received, the bills' open items) have tests of their own.
-        if (row.sourceType == 92 || row.sourceType == 20) continue;
         ASSERT_TRUE(session::documentType(row.sourceType));
         ASSERT_TRUE(session::documentType(row.targetType));
         EXPECT_TRUE(headerColumns().contains(row.noteColumn, Qt::CaseInsensitive));
         // The source, saved by its own rules without a window.
+        const bool purchase = row.sourceType == 20 || row.sourceType == 92;
         TradeDocumentConfig source = row.sourceType == 91   ? Quotations::config()
                                      : row.sourceType == 94 ? DeliveryChallans::config()
                                      : row.sourceType == 32 ? SaleInvoicesSimple::config()
                                      : row.sourceType == 93 ? SaleOrders::config()
                                      : row.sourceType == 30 ? GatePassesOut::config()
+                                     : row.sourceType == 20 ? purchases::GatePassesIn::config()
+                                     : row.sourceType == 92 ? purchases::PurchaseOrders::config()
                                                             : SaleInvoices::config();
         LineBatch lines = LineBatch::open(conn, itemLineTable(), 0, 2);
         lines.setValue(0, "ItemCode", "P001");
@@ -442,8 +448,8 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
         v.header.serialText = QString::number(nextSerial(conn, source.window.scope, session::loginState().FYID, 1));
         v.header.date = inYear(2);
         v.header.posted = true;
-        v.header.partyCode = 12001002;
-        v.header.partyName = "Rafiq Traders";
+        v.header.partyCode = purchase ? 21001002 : 12001002;
+        v.header.partyName = purchase ? "Zeta Supplies" : "Rafiq Traders";
         v.header.d1 = "PO-1";  // an order needs the customer's reference
         v.header.secondCode = 40001001;
         v.header.secondName = "Sales";
@@ -462,7 +468,7 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
         EXPECT_EQ(rows("StockFlow", "TranNo = ?", {to}), 1);
         EXPECT_EQ(ledger(to, "Debit"), ledger(to, "Credit"));
         EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {to}) > 0, row.posting != ConversionPosting::None);
-        EXPECT_EQ(rows("AgingDr", "TranNo = ?", {to}), row.posting != ConversionPosting::None ? 1 : 0);
+        EXPECT_EQ(rows(purchase ? "AgingCr" : "AgingDr", "TranNo = ?", {to}), row.posting != ConversionPosting::None ? 1 : 0);
         const QString note = text(row.noteColumn.toLatin1().constData(), from);
         const QString serial = text("DocNo", to);
         EXPECT_TRUE(note.endsWith(serial)) << note.toStdString();

@@ -187,33 +187,33 @@ QVector<ConversionRow> buildTable() {
     // The outwards gate pass: into a sales tax or a non-tax invoice, as often
     // as asked; its references, job and location travel with it, and Text9
     // names the latest invoice.
-    ConversionRow passInvoice;
-    passInvoice.sourceType = 30;
-    passInvoice.targetType = 31;
-    passInvoice.noteColumn = QStringLiteral("Text9");
-    passInvoice.posting = ConversionPosting::SalesTax;
-    passInvoice.alwaysPosted = false;
-    passInvoice.secondAccount = 40001001;
-    passInvoice.secondName = QStringLiteral("Sales");
-    passInvoice.employeeKept = false;
-    passInvoice.jobKept = true;
-    passInvoice.locationKept = true;
-    passInvoice.referencesKept = true;
-    passInvoice.reference2Kept = true;
-    passInvoice.buttonName = QStringLiteral("ConvertBttn3");
-    passInvoice.caption = QStringLiteral("Convert Invoice (Tax)");
-    passInvoice.timerName = QStringLiteral("ConvertTimerInvoice");
-    passInvoice.action = 3;
-    passInvoice.sourceWord = QStringLiteral("gate pass");
-    t << passInvoice;
-    ConversionRow passSimple = passInvoice;
-    passSimple.targetType = 32;
-    passSimple.posting = ConversionPosting::NonTax;
-    passSimple.buttonName = QStringLiteral("ConvertBttn4");
-    passSimple.caption = QStringLiteral("Convert Invoice");
-    passSimple.timerName = QStringLiteral("ConvertTimerInvoice2");
-    passSimple.action = 4;
-    t << passSimple;
+    ConversionRow outwardsInvoice;
+    outwardsInvoice.sourceType = 30;
+    outwardsInvoice.targetType = 31;
+    outwardsInvoice.noteColumn = QStringLiteral("Text9");
+    outwardsInvoice.posting = ConversionPosting::SalesTax;
+    outwardsInvoice.alwaysPosted = false;
+    outwardsInvoice.secondAccount = 40001001;
+    outwardsInvoice.secondName = QStringLiteral("Sales");
+    outwardsInvoice.employeeKept = false;
+    outwardsInvoice.jobKept = true;
+    outwardsInvoice.locationKept = true;
+    outwardsInvoice.referencesKept = true;
+    outwardsInvoice.reference2Kept = true;
+    outwardsInvoice.buttonName = QStringLiteral("ConvertBttn3");
+    outwardsInvoice.caption = QStringLiteral("Convert Invoice (Tax)");
+    outwardsInvoice.timerName = QStringLiteral("ConvertTimerInvoice");
+    outwardsInvoice.action = 3;
+    outwardsInvoice.sourceWord = QStringLiteral("gate pass");
+    t << outwardsInvoice;
+    ConversionRow outwardsSimple = outwardsInvoice;
+    outwardsSimple.targetType = 32;
+    outwardsSimple.posting = ConversionPosting::NonTax;
+    outwardsSimple.buttonName = QStringLiteral("ConvertBttn4");
+    outwardsSimple.caption = QStringLiteral("Convert Invoice");
+    outwardsSimple.timerName = QStringLiteral("ConvertTimerInvoice2");
+    outwardsSimple.action = 4;
+    t << outwardsSimple;
     // The non-tax sale invoice: the same two targets, each conversion a new
     // document whose serial the note names (the latest one).
     ConversionRow simpleChallan = invoiceChallan;

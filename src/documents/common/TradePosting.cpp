@@ -89,16 +89,15 @@ QString typeList(const QVector<int>& types) {
 }  // namespace
 
 db::Decimal quantityInHand(const QSqlDatabase& db, const QString& itemCode, int fyid, int companyId, bool* anyLine) {
+    // From the kept stock totals, which the database keeps with every write
+    // of stock lines: a busy item's thousands of lines are not read again.
     QSqlQuery q = db::exec(
         db,
-        QStringLiteral("SELECT COUNT(*), %1, %2 FROM StockFlow s JOIN Transactions t ON t.TranNo = s.TranNo "
-                       "WHERE s.ItemCode = ? AND t.Posted = 1 AND t.Cancel = 0 AND t.InvLedger = 0 "
-                       "AND t.FYID = ? AND t.CompanyID = ?")
-            .arg(db::Decimal::exactSumSql(QStringLiteral("s.StockIn")),
-                 db::Decimal::exactSumSql(QStringLiteral("s.StockOut"))),
-        {itemCode, fyid, companyId});
+        QStringLiteral("SELECT SUM(Lines), SUM(StockIn), SUM(StockOut) FROM StockTotals WHERE CompanyID = ? "
+                       "AND FYID = ? AND Posted = 1 AND Cancel = 0 AND InvLedger = 0 AND ItemCode = ?"),
+        {companyId, fyid, itemCode});
     q.next();
-    if (anyLine) *anyLine = q.value(0).toInt() > 0;
+    if (anyLine) *anyLine = q.value(0).toLongLong() > 0;
     return db::Decimal::fromSqlSum(q.value(1)) - db::Decimal::fromSqlSum(q.value(2));
 }
 
@@ -130,24 +129,17 @@ QVector<HistoryLine> itemHistory(const QSqlDatabase& db, const QString& itemCode
         h.amount = db::Decimal::fromVariant(q.value(5));
         return h;
     };
+    // One sorted read: the first five, then those tied with the fifth.
     QVector<HistoryLine> out;
-    QSqlQuery q = db::exec(db, select + QStringLiteral("ORDER BY t.TranDate DESC, t.DocNo ASC LIMIT 5"), binds);
+    QSqlQuery q = db::exec(db, select + QStringLiteral("ORDER BY t.TranDate DESC, t.DocNo ASC"), binds);
     QVariant fifthDate, fifthDoc;
     while (q.next()) {
+        if (out.size() >= 5 && (q.value(1) != fifthDate || q.value(0) != fifthDoc)) break;
         out << read(q);
-        fifthDoc = q.value(0);
-        fifthDate = q.value(1);
-    }
-    if (out.size() == 5) {
-        // Lines tied with the fifth on date and serial are listed too.
-        int shown = 0;
-        for (const HistoryLine& h : out)
-            if (h.docNo == out[4].docNo && h.date == out[4].date) ++shown;
-        QVariantList tieBinds = binds;
-        tieBinds << fifthDate << fifthDoc;
-        QSqlQuery ties = db::exec(db, select + QStringLiteral("AND t.TranDate = ? AND t.DocNo = ?"), tieBinds);
-        for (int n = 0; ties.next(); ++n)
-            if (n >= shown) out << read(ties);
+        if (out.size() == 5) {
+            fifthDoc = q.value(0);
+            fifthDate = q.value(1);
+        }
     }
     return out;
 }

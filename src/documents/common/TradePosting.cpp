@@ -90,12 +90,13 @@ QString typeList(const QVector<int>& types) {
 
 db::Decimal quantityInHand(const QSqlDatabase& db, const QString& itemCode, int fyid, int companyId, bool* anyLine) {
     // From the kept stock totals, which the database keeps with every write
-    // of stock lines: a busy item's thousands of lines are not read again.
+    // of stock lines, by the item's index: a busy item's thousands of lines
+    // are not read again.
     QSqlQuery q = db::exec(
         db,
-        QStringLiteral("SELECT SUM(Lines), SUM(StockIn), SUM(StockOut) FROM StockTotals WHERE CompanyID = ? "
-                       "AND FYID = ? AND Posted = 1 AND Cancel = 0 AND InvLedger = 0 AND ItemCode = ?"),
-        {companyId, fyid, itemCode});
+        QStringLiteral("SELECT SUM(Lines), SUM(StockIn), SUM(StockOut) FROM StockTotals WHERE ItemCode = ? "
+                       "AND CompanyID = ? AND FYID = ? AND Posted = 1 AND Cancel = 0 AND InvLedger = 0"),
+        {itemCode, companyId, fyid});
     q.next();
     if (anyLine) *anyLine = q.value(0).toLongLong() > 0;
     return db::Decimal::fromSqlSum(q.value(1)) - db::Decimal::fromSqlSum(q.value(2));
@@ -129,17 +130,31 @@ QVector<HistoryLine> itemHistory(const QSqlDatabase& db, const QString& itemCode
         h.amount = db::Decimal::fromVariant(q.value(5));
         return h;
     };
-    // One sorted read: the first five, then those tied with the fifth.
     QVector<HistoryLine> out;
-    QSqlQuery q = db::exec(db, select + QStringLiteral("ORDER BY t.TranDate DESC, t.DocNo ASC"), binds);
+    // A sixth line shows whether any are tied with the fifth: only then are
+    // the lines read again for them.
+    QSqlQuery q = db::exec(db, select + QStringLiteral("ORDER BY t.TranDate DESC, t.DocNo ASC LIMIT 6"), binds);
     QVariant fifthDate, fifthDoc;
+    bool tied = false;
     while (q.next()) {
-        if (out.size() >= 5 && (q.value(1) != fifthDate || q.value(0) != fifthDoc)) break;
-        out << read(q);
         if (out.size() == 5) {
-            fifthDoc = q.value(0);
-            fifthDate = q.value(1);
+            tied = !fifthDate.isNull() && !fifthDoc.isNull() && q.value(1) == fifthDate && q.value(0) == fifthDoc;
+            break;
         }
+        out << read(q);
+        fifthDoc = q.value(0);
+        fifthDate = q.value(1);
+    }
+    if (tied) {
+        // Lines tied with the fifth on date and serial are listed too.
+        int shown = 0;
+        for (const HistoryLine& h : out)
+            if (h.docNo == out[4].docNo && h.date == out[4].date) ++shown;
+        QVariantList tieBinds = binds;
+        tieBinds << fifthDate << fifthDoc;
+        QSqlQuery ties = db::exec(db, select + QStringLiteral("AND t.TranDate = ? AND t.DocNo = ?"), tieBinds);
+        for (int n = 0; ties.next(); ++n)
+            if (n >= shown) out << read(ties);
     }
     return out;
 }

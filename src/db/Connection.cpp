@@ -3,6 +3,7 @@
 #include "db/DbError.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -72,6 +73,19 @@ void caseFold(sqlite3_context* context, int, sqlite3_value** args) {
         return;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
+    const int bytes = sqlite3_value_bytes(args[0]);
+    // Plain ASCII, as most names and references are, folds byte by byte.
+    QVarLengthArray<char, 256> ascii(bytes);
+    bool plain = true;
+    for (int i = 0; i < bytes && plain; ++i) {
+        const char c = text[i];
+        plain = static_cast<unsigned char>(c) < 0x80;
+        ascii[i] = (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
+    }
+    if (plain) {
+        sqlite3_result_text(context, ascii.constData(), bytes, SQLITE_TRANSIENT);
+        return;
+    }
     const QByteArray folded =
         foldCase(QString::fromUtf8(text, sqlite3_value_bytes(args[0]))).toUtf8();
     sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);

@@ -29,6 +29,8 @@ TEST_F(WriteGuardTest, TextConditionsIgnoreLetterCaseInEveryLanguageAndMatchLite
     const auto contains = [&](const QString& typed) { return count(db::containsText("v"), db::containsPattern(typed)); };
     EXPECT_EQ(contains("ärg"), 1);
     EXPECT_EQ(contains("strasse"), 1);
+    EXPECT_EQ(contains("Straße"), 1);   // the full fold of the typed text meets the plain one of the row
+    EXPECT_EQ(contains("50% OFF"), 1);
     EXPECT_EQ(contains("σοφ"), 1);
     EXPECT_EQ(contains("0%"), 1);
     EXPECT_EQ(contains("a_b"), 1);

@@ -196,6 +196,69 @@ QVector<ConversionRow> buildTable() {
     simplePass.once = false;
     simplePass.onceText.clear();
     t << simplePass;
+
+    // The purchase order: into a purchase bill with or without sales tax, as
+    // often as goods arrive (each conversion writes a new bill, and Text10
+    // names the latest); the order's serial and date are the bill's second
+    // reference, the vendor's invoice is typed in the bill window later.
+    ConversionRow orderBill;
+    orderBill.sourceType = 92;
+    orderBill.targetType = 21;
+    orderBill.noteColumn = QStringLiteral("Text10");
+    orderBill.notePrefix = QStringLiteral("Purchase (Tax) No. ");
+    orderBill.posting = ConversionPosting::PurchaseTax;
+    orderBill.alwaysPosted = false;
+    orderBill.secondAccount = 50001002;
+    orderBill.secondName = QStringLiteral("Purchases");
+    orderBill.jobKept = true;
+    orderBill.sourceAsReference2 = true;
+    orderBill.buttonName = QStringLiteral("ConvertBttn");
+    orderBill.caption = QStringLiteral("Convert Purchase (Tax)");
+    orderBill.timerName = QStringLiteral("ConvertTimer");
+    orderBill.action = 3;
+    orderBill.sourceWord = QStringLiteral("purchase order");
+    t << orderBill;
+    ConversionRow orderSimpleBill = orderBill;
+    orderSimpleBill.targetType = 22;
+    orderSimpleBill.notePrefix = QStringLiteral("Purchase (Non Tax) No. ");
+    orderSimpleBill.posting = ConversionPosting::PurchaseNonTax;
+    orderSimpleBill.buttonName = QStringLiteral("ConvertBttn3");
+    orderSimpleBill.caption = QStringLiteral("Convert Purchase");
+    orderSimpleBill.timerName = QStringLiteral("ConvertTimer2");
+    orderSimpleBill.action = 2;
+    t << orderSimpleBill;
+
+    // The inwards gate pass: into a purchase bill with or without sales tax,
+    // as often as asked, at the pass's location and for its job, carrying the
+    // purchase order reference it holds; Text9 names the latest bill.
+    ConversionRow passBill;
+    passBill.sourceType = 20;
+    passBill.targetType = 21;
+    passBill.noteColumn = QStringLiteral("Text9");
+    passBill.notePrefix = QStringLiteral("Purchase (Tax) No. ");
+    passBill.posting = ConversionPosting::PurchaseTax;
+    passBill.alwaysPosted = false;
+    passBill.secondAccount = 50001002;
+    passBill.secondName = QStringLiteral("Purchases");
+    passBill.employeeKept = false;
+    passBill.jobKept = true;
+    passBill.locationKept = true;
+    passBill.reference2Kept = true;
+    passBill.buttonName = QStringLiteral("ConvertBttn3");
+    passBill.caption = QStringLiteral("Convert Purchase (Tax)");
+    passBill.timerName = QStringLiteral("ConvertTimerInvoice");
+    passBill.action = 3;
+    passBill.sourceWord = QStringLiteral("inwards gate pass");
+    t << passBill;
+    ConversionRow passSimple = passBill;
+    passSimple.targetType = 22;
+    passSimple.notePrefix = QStringLiteral("Purchase (Non Tax) No. ");
+    passSimple.posting = ConversionPosting::PurchaseNonTax;
+    passSimple.buttonName = QStringLiteral("ConvertBttn4");
+    passSimple.caption = QStringLiteral("Convert Purchase");
+    passSimple.timerName = QStringLiteral("ConvertTimerInvoice2");
+    passSimple.action = 4;
+    t << passSimple;
     return t;
 }
 
@@ -275,8 +338,10 @@ TradeDocumentConfig targetRules(const ConversionRow& row, const ConversionContex
         config.secondClassText = QStringLiteral(
             "The account in the purchase account box is not a purchase account. Select a purchase account from the "
             "list.");
+        // The bill window's own refusal.
         config.walkInBalanceText = QStringLiteral(
-            "Select a correct vendor to give credit for balance amount. Credit cannot be given to a Cash Vendor.");
+            "Select a correct vendor to give credit for balance amount. Credit cannot be given to a Retail / Cash "
+            "Purchase Account.");
         config.documentWord = QStringLiteral("bill");
     }
     if (row.targetType == 31 || row.targetType == 32)

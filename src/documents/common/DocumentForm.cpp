@@ -526,6 +526,7 @@ void DocumentForm::onLast() {
 }
 
 void DocumentForm::onPrevious() {
+    if (documentHeld()) return;
     std::optional<HeaderRef> target;
     try {
         if (headers_.isEmpty()) return;
@@ -538,6 +539,7 @@ void DocumentForm::onPrevious() {
 }
 
 void DocumentForm::onNext() {
+    if (documentHeld()) return;
     std::optional<HeaderRef> target;
     try {
         if (headers_.isEmpty()) return;

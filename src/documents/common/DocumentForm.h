@@ -174,6 +174,9 @@ protected:
     virtual QPushButton* printKeyButton() const { return PrintBill; }
     // The toolbar was enabled or disabled; a window's own buttons follow it.
     virtual void toolbarEnabledChanged(bool on) { Q_UNUSED(on); }
+    // The saved document on screen waits for work of its window (a pending
+    // conversion): "<<" and ">>" leave it where it is.
+    virtual bool documentHeld() const { return false; }
 
     // The saving and printing buttons run these.
     void saveWith(quint8 action);

@@ -245,6 +245,15 @@ bool ItemLineModel::setData(const QModelIndex& index, const QVariant& value, int
     const QString text = value.toString();
     if (column == ItemColumn::ItemCode) {
         if (role != RetypedRole && text == cellText(row, column)) return true;  // unchanged
+        if (text.trimmed().isEmpty() && params_.clearStoredLine && !batch_->value(row, QStringLiteral("FlowId")).isNull()) {
+            for (const char* f : {"ItemCode", "ItemName", "StockIn", "StockOut", "Unit", "Rate", "GrossAmt", "DiscRate",
+                                  "DiscAmt", "ItemValue", "Tax1RateType", "Tax1Rate", "Tax1Amt", "Tax2RateType",
+                                  "Tax2Rate", "Tax2Amt", "TotalInclTax", "Packing", "ProductSerials"})
+                batch_->setValue(row, QString::fromLatin1(f), QVariant());
+            emit dataChanged(this->index(row, 0), this->index(row, ItemColumn::Count - 1));
+            emit lineChanged();
+            return true;
+        }
         const std::optional<ItemChoice> item = params_.resolveCode ? params_.resolveCode(text.trimmed()) : std::nullopt;
         if (!item) return false;
         fillLineFromItem(row, *item);

@@ -68,6 +68,9 @@ struct ItemLineParams {
     bool serialsButton = true;
     // Column captions where a window's differ from the defaults, by column.
     QHash<int, QString> captions;
+    // Clearing the item code of a stored line (one with a FlowId) empties the
+    // line, which the next write then deletes; else an empty code is refused.
+    bool clearStoredLine = false;
     // Told of every numeric quantity typed, before the cell's check decides.
     std::function<void(int row, const db::Decimal& quantity)> quantityTyped;
 };

@@ -56,6 +56,25 @@ std::optional<ItemChoice> resolveTypedItemCode(const QString& code, const QStrin
     return std::nullopt;
 }
 
+bool itemCodeMatches(const QString& code, const QString& typed) {
+    const auto wild = [](QChar c) { return c == QLatin1Char('*') || c == QLatin1Char('%'); };
+    if (typed.size() > 1 && wild(typed.back())) {
+        QString stem = typed.chopped(1);
+        if (stem.size() > 1 && wild(stem.front())) return code.contains(stem.mid(1), Qt::CaseInsensitive);
+        return code.startsWith(stem, Qt::CaseInsensitive);
+    }
+    return code.compare(typed, Qt::CaseInsensitive) == 0;
+}
+
+std::optional<ItemChoice> resolveTypedItemPattern(const QString& typed, const QString& rateColumn) {
+    const session::RecordsetPtr& list = session::loginState().InvListRst;
+    if (!list || typed.isEmpty()) return std::nullopt;
+    db::Recordset rs = list->clone();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (itemCodeMatches(rs.text(QStringLiteral("ItemCode")), typed)) return itemChoiceFromRecord(rs, rateColumn);
+    return std::nullopt;
+}
+
 std::optional<ItemChoice> resolveTypedItemCodeNow(const QSqlDatabase& db, const QString& code,
                                                   const QString& rateColumn) {
     std::optional<ItemChoice> c = resolveTypedItemCode(code, rateColumn);

@@ -21,6 +21,12 @@ QVector<ItemListEntry> activeItemEntries(const QSqlDatabase& db, const QString& 
 // A code typed in full, looked up in the shared item list, which also holds
 // inactive items and services. Nothing when no item has that code.
 std::optional<ItemChoice> resolveTypedItemCode(const QString& code, const QString& rateColumn);
+// A typed code as a pattern: "*" or "%" at its end stands for any run of
+// characters, and at both ends too ("*pipe*" anywhere in the code); every
+// other character stands for itself, letter case aside.
+bool itemCodeMatches(const QString& code, const QString& typed);
+// The first item of the shared list, in code order, whose code the typed pattern matches.
+std::optional<ItemChoice> resolveTypedItemPattern(const QString& typed, const QString& rateColumn);
 // The same, with the rate read from the item as it stands now (a cost the
 // cost pass has just refreshed, not the one the shared list was read with).
 std::optional<ItemChoice> resolveTypedItemCodeNow(const QSqlDatabase& db, const QString& code,

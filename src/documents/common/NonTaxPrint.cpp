@@ -1,6 +1,5 @@
 #include "documents/common/NonTaxPrint.h"
 
-#include "admin/LogoRules.h"
 #include "db/Recordset.h"
 #include "documents/common/PrintSupport.h"
 #include "documents/common/TradeDocument.h"
@@ -11,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -81,26 +79,7 @@ platform::ReportLayout nonTaxLayout(int setting, const NonTaxPrintHeader& hd, co
 
     platform::ReportBand& ph = L.pageHeader;
     ph.height = 4800;
-    const QImage logo = admin::loadLogo(admin::logoPath(s.CompanyID));
-    const bool hasLogo = !logo.isNull();
-    if (!letterhead) {
-        if (hasLogo) ph.add(ReportControl::picture(logo, 0, 0, 2580, 1575).named(QStringLiteral("Logo")));
-        const int left = hasLogo ? 2592 : 0, w = hasLogo ? 7485 : width;
-        const Qt::Alignment a = (hasLogo ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop;
-        QFont co(QStringLiteral("Century"));
-        co.setPointSizeF(18);
-        co.setBold(true);
-        co.setItalic(true);
-        ph.add(ReportControl::label(s.BizName, left, 0, w, 435).named(QStringLiteral("CoName")).withFont(co).aligned(a));
-        const QStringList lines{s.BizAdd, s.BizTel, s.BizEMail};
-        const char* names[] = {"CoAdd", "CoTel", "CoEMail"};
-        for (int i = 0; i < lines.size(); ++i)
-            ph.add(ReportControl::label(lines[i], left, 432 + 240 * i, w, 285)
-                       .named(QString::fromLatin1(names[i]))
-                       .withFont(arial(9.75))
-                       .aligned(a));
-        ph.add(ReportControl::box(0, 1584, width, 45).filled(kGray).coloured(kGray).named(QStringLiteral("HeadLine")));
-    }
+    if (!letterhead) print::addLetterhead(ph, s, width);
     const QString title = bill ? QStringLiteral("PURCHASE INVOICE")
                           : hd.service ? QStringLiteral("SERVICE INVOICE") : QStringLiteral("SALE INVOICE");
     ph.add(ReportControl::label(title, 5904,

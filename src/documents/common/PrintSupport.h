@@ -7,7 +7,14 @@
 #include <QString>
 #include <QVariant>
 
-// Pieces the printed documents share: their one typeface and their amounts.
+namespace platform {
+struct ReportBand;
+}
+namespace session {
+struct LoginState;
+}
+
+// Pieces the printed documents share: their one typeface, their amounts and the company's letterhead.
 namespace documents::print {
 
 // Negative amounts print in brackets.
@@ -31,5 +38,20 @@ inline QString moneyUnlessBlank(const QVariant& v) {
     if (v.isNull() || v.toString().isEmpty()) return QString();
     return db::formatNumber(db::Decimal::fromVariant(v), kMoneyFormat);
 }
+
+// What the letterhead prints under the company's name.
+enum class LetterheadLines {
+    Contact,        // address, telephone and e-mail
+    ContactAndTax,  // the same and the sales tax and tax numbers
+    LogoOnly,       // the logo alone: the name and its lines stay blank and no rule is drawn
+    ContactAndGST,  // address, telephone, e-mail and the sales tax registration line
+    LogoAndRule,    // the logo and the rule, the name and its lines blank
+};
+
+// The company's letterhead across the top of `band`, `width` twips wide: the logo at the left when one can
+// be read, the company's name (CoName) and its lines (CoAdd, CoTel, CoEMail, CoGST, CoNTN) right-aligned
+// beside it, or centred across the width without a logo, and a grey rule (HeadLine) under the block.
+void addLetterhead(platform::ReportBand& band, const session::LoginState& s, int width,
+                   LetterheadLines lines = LetterheadLines::Contact);
 
 }  // namespace documents::print

@@ -95,7 +95,41 @@ TradeDocument::TradeDocument(TradeDocumentConfig config, QWidget* parent)
     buildTradeControls();
 }
 
-TradeDocument::~TradeDocument() { Grid->unbind(); }
+TradeDocument::~TradeDocument() {
+    try {
+        convertPendingNow(false);
+    } catch (...) {
+        // A window going away mid-shutdown leaves what it could not write.
+    }
+    Grid->unbind();
+}
+
+bool TradeDocument::documentHeld() const {
+    for (qint64 source : pendingConversion_)
+        if (source != 0) return true;
+    return false;
+}
+
+void TradeDocument::closeEvent(QCloseEvent* event) {
+    convertPendingNow(true);
+    DocumentForm::closeEvent(event);
+}
+
+void TradeDocument::convertPendingNow(bool tell) {
+    for (int i = 0; i < pendingConversion_.size(); ++i) {
+        const qint64 source = pendingConversion_[i];
+        if (source == 0) continue;
+        pendingConversion_[i] = 0;
+        convertTimers[i]->stop();
+        try {
+            config_.conversions[i].convert(database(), source);
+        } catch (const db::DbError& e) {
+            if (tell)
+                platform::inform(this, QStringLiteral("The document was not converted. ") + e.message(),
+                                 QStringLiteral("Cannot Convert"));
+        }
+    }
+}
 
 LineRules TradeDocument::lineRules() const {
     LineRules r;
@@ -122,7 +156,7 @@ void TradeDocument::buildTradeControls() {
     }
     D1 = textBox(this, "D1", config_.d1MaxLength);
     D1->setObjectName(config_.d1Name);
-    D1Dt = textBox(this, "D1Dt", 100);
+    D1Dt = textBox(this, "D1Dt", config_.d1DateMaxLength);
     D2 = textBox(this, "D2", 100);
     D2Dt = textBox(this, "D2Dt", 100);
     // A date picker over a date box's text: each follows the other, and the
@@ -143,10 +177,17 @@ void TradeDocument::buildTradeControls() {
     };
     if (config_.datePickerBox == 1) D1DtPicker = picker(D1Dt);
     if (config_.datePickerBox == 2) D2DtPicker = picker(D2Dt);
-    h->addWidget(label(config_.d1Caption), row, 0);
-    h->addWidget(D1, row, 1);
-    h->addWidget(label(config_.d1DateCaption), row, 2);
-    h->addWidget(D1DtPicker ? static_cast<QWidget*>(D1DtPicker) : D1Dt, row, 3);
+    QWidget* d1Date = D1DtPicker ? static_cast<QWidget*>(D1DtPicker) : D1Dt;
+    if (config_.d1Shown) {
+        h->addWidget(label(config_.d1Caption), row, 0);
+        h->addWidget(D1, row, 1);
+        h->addWidget(label(config_.d1DateCaption), row, 2);
+        h->addWidget(d1Date, row, 3);
+    } else {
+        D1->hide();
+        h->addWidget(label(config_.d1DateCaption), row, 0);
+        h->addWidget(d1Date, row, 1, 1, 3);
+    }
     ++row;
     if (config_.d2Caption.isEmpty()) {
         D2->hide();
@@ -290,6 +331,8 @@ void TradeDocument::buildTradeControls() {
                        ItemColumn::ValueInclTax};
     auto blanks = [](int n, const char* text) { return QString(n, QLatin1Char(' ')) + QString::fromLatin1(text); };
     if (!config_.shownLineColumns.isEmpty()) gp.shownColumns = config_.shownLineColumns;
+    gp.serialsButton = config_.lineSerials;
+    gp.clearStoredLine = config_.storedLineClearable;
     gp.captions = {{ItemColumn::ItemCode, blanks(5, "Item Code")},   {ItemColumn::Description, blanks(2, "Description")},
                    {ItemColumn::Quantity, blanks(5, "Quantity")},    {ItemColumn::Rate, blanks(9, "Rate")},
                    {ItemColumn::Tax1Amt, blanks(1, "GST Amount")},   {ItemColumn::ValueInclTax, blanks(3, "Value Incl. Tax")}};
@@ -299,6 +342,8 @@ void TradeDocument::buildTradeControls() {
                            ItemColumn::ValueExclTax};
         gp.captions[ItemColumn::ValueExclTax] = blanks(4, "Net Amount");
     }
+    for (auto it = config_.lineCaptions.cbegin(); it != config_.lineCaptions.cend(); ++it)
+        gp.captions[it.key()] = it.value();
     gp.rateColumn = config_.priceField;
     gp.copyTaxRates = config_.taxColumns;
     gp.plainTaxRates = config_.plainTaxRates;
@@ -307,7 +352,10 @@ void TradeDocument::buildTradeControls() {
     gp.computeLine = [rules](LineBatch& b, int r, const QString&) { RecalcLine(b, r, rules); };
     gp.computeLineKeepTax = [rules](LineBatch& b, int r, const QString&) { RecalcLineKeepTax(b, r, rules); };
     const QString price = config_.priceField;
-    gp.resolveCode = [price](const QString& code) { return resolveTypedItemCode(code, price); };
+    if (config_.itemCodePattern)
+        gp.resolveCode = [price](const QString& code) { return resolveTypedItemPattern(code, price); };
+    else
+        gp.resolveCode = [price](const QString& code) { return resolveTypedItemCode(code, price); };
     gp.quantityTyped = [this](int r, const db::Decimal& q) { quantityTyped(r, q); };
     Grid = new ItemLineGrid(gp, this);
     bodyArea()->addWidget(Grid, 1);
@@ -376,6 +424,8 @@ void TradeDocument::buildTradeControls() {
     if (config_.taxColumns) {
         for (QLineEdit* b : {TExc, GST, TInc}) totalsRow->addWidget(b);
         for (QLineEdit* b : {GrTot, Disc, SED}) b->hide();
+        if (!config_.taxTotalsShown)
+            for (QLineEdit* b : {GST, TInc}) b->hide();
     } else {
         for (QLineEdit* b : {GrTot, Disc, TExc}) totalsRow->addWidget(b);
         for (QLineEdit* b : {GST, SED, TInc}) b->hide();
@@ -1019,7 +1069,8 @@ void TradeDocument::showReferences(const TradeHeader& h) {
 void TradeDocument::onTermsDefault() {
     const session::LoginState& s = session::loginState();
     try {
-        setDefaultQuotationTerms(database(), s.CompanyID, Conditions ? Conditions->toPlainText() : QString());
+        setDefaultTerms(database(), s.CompanyID, config_.defaultTermsColumn,
+                        Conditions ? Conditions->toPlainText() : QString());
     } catch (const db::DbError& e) {
         platform::inform(this, e.message(), config_.window.caption);
     }

@@ -144,6 +144,9 @@ protected:
     void completeWrite(DocumentWrite& write) override;
     void afterSave(quint8 action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool documentHeld() const override;
+    // A conversion still waiting for its timer is made before the window goes.
+    void closeEvent(QCloseEvent* event) override;
 
     // "Print" after the save: the document's layout. Ends with a new document.
     virtual void DocumentPrint();
@@ -165,6 +168,8 @@ private:
     // default terms) in their boxes.
     void showReferences(const TradeHeader& header);
     void onTermsDefault();
+    // Makes the conversions still waiting for their timers now; tells of a failure when asked.
+    void convertPendingNow(bool tell);
 
     TradeDocumentConfig config_;
     TradeTotals totals_;

@@ -280,16 +280,34 @@ qint64 saveTradeDocument(const QSqlDatabase& db, const TradeDocumentConfig& c, T
     return tranNo;
 }
 
-QString defaultQuotationTerms(const QSqlDatabase& db, int companyId) {
-    return db::scalar(db, QStringLiteral("SELECT COALESCE(termsquote, '') FROM Companies WHERE CompanyID = ?"),
+namespace {
+// The company columns that hold a document kind's default terms; never typed text.
+QString termsColumn(const QString& column) {
+    static const QStringList allowed = {QStringLiteral("termsquote"), QStringLiteral("termspo")};
+    if (!allowed.contains(column)) throw db::DbError(QStringLiteral("Unknown terms column."));
+    return column;
+}
+}  // namespace
+
+QString defaultTerms(const QSqlDatabase& db, int companyId, const QString& column) {
+    return db::scalar(db, QStringLiteral("SELECT COALESCE(%1, '') FROM Companies WHERE CompanyID = ?").arg(termsColumn(column)),
                       {companyId})
         .toString();
 }
 
-void setDefaultQuotationTerms(const QSqlDatabase& db, int companyId, const QString& text) {
+void setDefaultTerms(const QSqlDatabase& db, int companyId, const QString& column, const QString& text) {
+    const QString col = termsColumn(column);
     db::WriteGuard guard(db);
-    db::exec(db, QStringLiteral("UPDATE Companies SET termsquote = ? WHERE CompanyID = ?"), {text, companyId});
+    db::exec(db, QStringLiteral("UPDATE Companies SET %1 = ? WHERE CompanyID = ?").arg(col), {text, companyId});
     guard.commit();
+}
+
+QString defaultQuotationTerms(const QSqlDatabase& db, int companyId) {
+    return defaultTerms(db, companyId, QStringLiteral("termsquote"));
+}
+
+void setDefaultQuotationTerms(const QSqlDatabase& db, int companyId, const QString& text) {
+    setDefaultTerms(db, companyId, QStringLiteral("termsquote"), text);
 }
 
 }  // namespace documents

@@ -130,6 +130,8 @@ struct TradeDocumentConfig {
     QString d1Name = QStringLiteral("D1");  // the D1 box's objectName
     int d1MaxLength = 100;
     QString d1DateCaption = QStringLiteral("Dated ");
+    bool d1Shown = true;       // without: D1 stays empty and D1Dt stands alone under its caption
+    int d1DateMaxLength = 100;
     QString d2Caption = QStringLiteral("Delivery Challan No.");  // empty: no D2 boxes
     QStringList noteTypeEntries;  // the NoteType list, its index stored in Text7; empty: none
     QString noteTypeCaption;
@@ -145,6 +147,7 @@ struct TradeDocumentConfig {
     bool taxNumbersShown = true;  // the party's tax numbers (kept either way)
     bool contactBox = false;    // PartyContact, stored in Text6
     bool conditionsBox = false; // Conditions with "Set as Default Terms && Conditions", stored in Text8
+    QString defaultTermsColumn = QStringLiteral("termsquote");  // the company's default of Conditions
     bool voucherButton = true;  // "Voucher"
     bool wordsOfValueExclTax = false;  // the amount in words is of TExc, not of the net total
     // The converted-to notes shown under "Converted To:": label and column.
@@ -154,6 +157,7 @@ struct TradeDocumentConfig {
     QVector<TradeTextBox> texts;  // free-text boxes under the party frame
     bool termsShown = true;       // "Terms of Payment" (kept hidden either way)
     bool totalsShown = true;      // the totals row and the amount in words
+    bool taxTotalsShown = true;   // GST and TInc beside TExc (kept hidden either way)
 
     // Lines.
     QString quantityField = QStringLiteral("StockOut");
@@ -169,6 +173,13 @@ struct TradeDocumentConfig {
     bool taxColumns = true;
     bool stockPanel = true;  // the item's stock panel beside the item list
     QVector<int> shownLineColumns;  // the grid's visible columns; empty: the priced trade grid
+    QHash<int, QString> lineCaptions;  // grid captions where the window's differ, by column
+    bool lineSerials = true;  // the Description cell's product-serials button
+    // A typed item code may end in "*" or "%" (or begin and end with one),
+    // which stands for any run of characters; the first item in code order matches.
+    bool itemCodePattern = false;
+    // Clearing the item code of a stored line empties the line, and the save removes it.
+    bool storedLineClearable = false;
 
     // The stock panel's history and the balance box.
     QVector<int> historyTypes;
@@ -276,6 +287,10 @@ struct TradeSaveContext {
 qint64 saveTradeDocument(const QSqlDatabase& db, const TradeDocumentConfig& config, TradeValue& value,
                          const TradeSaveContext& context);
 
+// The company's default terms and conditions of a kind of document, kept in
+// its Companies column ("termsquote", "termspo"), and their change, in one write.
+QString defaultTerms(const QSqlDatabase& db, int companyId, const QString& column);
+void setDefaultTerms(const QSqlDatabase& db, int companyId, const QString& column, const QString& text);
 // The company's default terms and conditions of a new quotation.
 QString defaultQuotationTerms(const QSqlDatabase& db, int companyId);
 // Stores them for the company alone, in one write.

@@ -1,6 +1,7 @@
 #include "documents/purchases/PurchaseBill.h"
 
 #include "db/Connection.h"
+#include "documents/common/AccountSource.h"
 #include "session/LoginState.h"
 
 namespace purchases {
@@ -28,6 +29,17 @@ QVector<LedgerLine> purchaseLedgerLines(const documents::TradeFigures& f) {
                     std::nullopt, t.received});
     if (t.balance > zero) out.append({f.party.code, f.party.name, f.narration, std::nullopt, t.netTotal});
     return out;
+}
+
+std::optional<QString> purchaseOrderDate(const QSqlDatabase& db, const QString& serialText, int fyid, int companyId) {
+    const std::optional<qint64> order = documents::typedCode(serialText);
+    if (!order) return std::nullopt;
+    const QVariant d = db::scalar(db,
+                                  QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = ? AND DocNo = ? "
+                                                 "AND FYID = ? AND CompanyID = ? AND Posted <> 0 AND Cancel = 0"),
+                                  {kOrderType, *order, fyid, companyId});
+    if (!d.isValid() || d.isNull()) return std::nullopt;
+    return QDate::fromString(d.toString().left(10), Qt::ISODate).toString(QStringLiteral("dd-MM-yyyy"));
 }
 
 quint8 purchaseStockFlag(const QSqlDatabase& db, int companyId, quint8 fallback) {

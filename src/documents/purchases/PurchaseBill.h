@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 // The purchase bill with sales tax: its numbers, its refusals and how it posts.
 namespace purchases {
 
@@ -40,6 +42,11 @@ inline const QString kNotPurchaseAccount = QStringLiteral(
 // debited with what was paid (while a balance is left), cash credited with it,
 // and the vendor credited with the net total (while a balance is left).
 QVector<documents::LedgerLine> purchaseLedgerLines(const documents::TradeFigures& f);
+
+// The date of our posted, uncancelled purchase order of that serial in the
+// year and company, as the date boxes show it (dd-MM-yyyy); nothing when the
+// text is no serial or names no such order.
+std::optional<QString> purchaseOrderDate(const QSqlDatabase& db, const QString& serialText, int fyid, int companyId);
 
 // The purchase bills' stock flag from the company's stock-movement setting as
 // it stands (0: bills move stock); the fallback when the setting is not valid.

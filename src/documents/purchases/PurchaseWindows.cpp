@@ -2,8 +2,10 @@
 
 #include "documents/common/FindForm.h"
 #include "documents/purchases/FindPurchases.h"
+#include "documents/purchases/GatePassesIn.h"
 #include "documents/purchases/PurchaseBills.h"
 #include "documents/purchases/PurchaseBillsSimple.h"
+#include "documents/purchases/PurchaseOrders.h"
 #include "platform/WindowRegistry.h"
 
 namespace purchases {
@@ -17,6 +19,10 @@ void registerPurchaseWindows() {
                      [](QWidget* parent) { return new PurchaseBillsSimple(parent); });
     r.registerWindow(QStringLiteral("FindPurchasesSimple"),
                      [](QWidget* parent) { return new documents::FindForm(FindPurchasesSimple(), parent); });
+    r.registerWindow(QStringLiteral("PurchaseOrders"), [](QWidget* parent) { return new PurchaseOrders(parent); });
+    r.registerWindow(QStringLiteral("FindPO"), [](QWidget* parent) { return new documents::FindForm(FindPO(), parent); });
+    r.registerWindow(QStringLiteral("GatePassesIn"), [](QWidget* parent) { return new GatePassesIn(parent); });
+    r.registerWindow(QStringLiteral("FindIGP"), [](QWidget* parent) { return new documents::FindForm(FindIGP(), parent); });
 }
 
 }  // namespace purchases

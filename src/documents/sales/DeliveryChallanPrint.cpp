@@ -1,6 +1,5 @@
 #include "documents/sales/DeliveryChallanPrint.h"
 
-#include "admin/LogoRules.h"
 #include "db/Recordset.h"
 #include "documents/common/PrintSupport.h"
 #include "documents/sales/DeliveryChallans.h"
@@ -9,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QImage>
 #include <QLineEdit>
 
 namespace documents {
@@ -64,29 +62,9 @@ platform::ReportLayout deliveryChallanLayout(const ChallanHeader& hd, const sess
 
     platform::ReportBand& ph = L.pageHeader;
     ph.height = 4896;
-    if (!letterhead) {
-        // A logo that cannot be read as a picture prints as no logo.
-        const QImage logo = admin::loadLogo(admin::logoPath(s.CompanyID));
-        const bool hasLogo = !logo.isNull();
-        if (hasLogo) ph.add(ReportControl::picture(logo, 0, 0, 2580, 1575).named(QStringLiteral("Logo")));
-        const int left = hasLogo ? 2592 : 0, w = hasLogo ? 7485 : kWidth;
-        const Qt::Alignment a = (hasLogo ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop;
-        QFont co(QStringLiteral("Century"));
-        co.setPointSizeF(18);
-        co.setBold(true);
-        co.setItalic(true);
-        const QStringList lines = companyHeader ? QStringList{s.BizName, s.BizAdd, s.BizTel, s.BizEMail}
-                                                : QStringList{QString(), QString(), QString(), QString()};
-        ph.add(ReportControl::label(lines[0], left, 0, w, 435).named(QStringLiteral("CoName")).withFont(co).aligned(a));
-        const char* names[] = {"CoAdd", "CoTel", "CoEMail"};
-        for (int i = 0; i < 3; ++i)
-            ph.add(ReportControl::label(lines[i + 1], left, 432 + 240 * i, w, 285)
-                       .named(QString::fromLatin1(names[i]))
-                       .withFont(arial(9.75))
-                       .aligned(a));
-        if (companyHeader)
-            ph.add(ReportControl::box(0, 1584, kWidth, 45).filled(kGray).coloured(kGray).named(QStringLiteral("HeadLine")));
-    }
+    if (!letterhead)
+        print::addLetterhead(ph, s, kWidth,
+                             companyHeader ? print::LetterheadLines::Contact : print::LetterheadLines::LogoOnly);
     ph.add(ReportControl::label(QStringLiteral("DELIVERY CHALLAN"), 5904, 1800, 4170, 435)
                .named(QStringLiteral("VLabel"))
                .withFont(arial(18, true, true))

@@ -1,6 +1,5 @@
 #include "documents/sales/InvoicePrints.h"
 
-#include "admin/LogoRules.h"
 #include "db/Recordset.h"
 #include "documents/common/PrintSupport.h"
 #include "documents/common/TradeDocument.h"
@@ -10,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -79,27 +77,7 @@ platform::ReportLayout invoiceLayout(int setting, const InvoiceHeader& hd, const
     // Page header: company lines (or the letterhead's space), title row, the two boxes, column headings.
     platform::ReportBand& ph = L.pageHeader;
     ph.height = commercial ? 5150 : 5300;
-    // A logo that cannot be read as a picture prints as no logo.
-    const QImage logo = admin::loadLogo(admin::logoPath(s.CompanyID));
-    const bool hasLogo = !logo.isNull();
-    if (!letterhead) {
-        if (hasLogo) ph.add(ReportControl::picture(logo, 0, 0, 2580, 1575).named(QStringLiteral("Logo")));
-        const int left = hasLogo ? 2592 : 0, w = hasLogo ? 8070 : width;
-        const Qt::Alignment a = (hasLogo ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop;
-        QFont co(QStringLiteral("Century"));
-        co.setPointSizeF(18);
-        co.setBold(true);
-        co.setItalic(true);
-        ph.add(ReportControl::label(s.BizName, left, 0, w, 435).named(QStringLiteral("CoName")).withFont(co).aligned(a));
-        const QStringList lines{s.BizAdd, s.BizTel, s.BizEMail, s.BizGST, s.BizNTN};
-        const char* names[] = {"CoAdd", "CoTel", "CoEMail", "CoGST", "CoNTN"};
-        for (int i = 0; i < lines.size(); ++i)
-            ph.add(ReportControl::label(lines[i], left, 432 + 240 * i, w, 285)
-                       .named(QString::fromLatin1(names[i]))
-                       .withFont(arial(9.75))
-                       .aligned(a));
-        ph.add(ReportControl::box(0, 1728, width, 45).filled(kGray).coloured(kGray).named(QStringLiteral("HeadLine")));
-    }
+    if (!letterhead) print::addLetterhead(ph, s, width, print::LetterheadLines::ContactAndTax);
     ph.add(caption(QStringLiteral("Invoice No."), 0, 2016, 1290, 300));
     ph.add(value(hd.docNo, 1296, 2016, 1425, 300).named(QStringLiteral("DocNo")));
     ph.add(caption(QStringLiteral("Invoice Date"), 2880, 2016, 1440, 300));

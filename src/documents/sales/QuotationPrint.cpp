@@ -1,6 +1,5 @@
 #include "documents/sales/QuotationPrint.h"
 
-#include "admin/LogoRules.h"
 #include "db/Recordset.h"
 #include "documents/common/PrintSupport.h"
 #include "documents/common/TradeDocument.h"
@@ -9,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -74,27 +72,7 @@ platform::ReportLayout quotationLayout(int setting, const QuotationHeader& hd, c
 
     platform::ReportBand& ph = L.pageHeader;
     ph.height = taxColumns ? 5340 : 5175;
-    if (!letterhead) {
-        // A logo that cannot be read as a picture prints as no logo.
-        const QImage logo = admin::loadLogo(admin::logoPath(s.CompanyID));
-        const bool hasLogo = !logo.isNull();
-        if (hasLogo) ph.add(ReportControl::picture(logo, 0, 0, 2580, 1575).named(QStringLiteral("Logo")));
-        const int left = hasLogo ? 2592 : 0, w = hasLogo ? width - 2592 : width;
-        const Qt::Alignment a = (hasLogo ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop;
-        QFont co(QStringLiteral("Century"));
-        co.setPointSizeF(18);
-        co.setBold(true);
-        co.setItalic(true);
-        ph.add(ReportControl::label(s.BizName, left, 0, w, 435).named(QStringLiteral("CoName")).withFont(co).aligned(a));
-        const QStringList lines{s.BizAdd, s.BizTel, s.BizEMail};
-        const char* names[] = {"CoAdd", "CoTel", "CoEMail"};
-        for (int i = 0; i < lines.size(); ++i)
-            ph.add(ReportControl::label(lines[i], left, 432 + 240 * i, w, 285)
-                       .named(QString::fromLatin1(names[i]))
-                       .withFont(arial(9.75))
-                       .aligned(a));
-        ph.add(ReportControl::box(0, 1584, width, 45).filled(kGray).coloured(kGray).named(QStringLiteral("HeadLine")));
-    }
+    if (!letterhead) print::addLetterhead(ph, s, width);
     ph.add(ReportControl::box(0, 1872, box, 1875).coloured(kGray));
     const int pw = box - 1296;
     ph.add(caption(QStringLiteral("To: M/s"), 144, 2016, 1008, 300));

@@ -1,6 +1,5 @@
 #include "documents/stock/StockPrint.h"
 
-#include "admin/LogoRules.h"
 #include "documents/common/LineBatch.h"
 #include "documents/common/PrintSupport.h"
 #include "documents/stock/StockDocument.h"
@@ -49,20 +48,7 @@ platform::ReportLayout stockPrintLayout(const StockWindowParams& params, const S
     ReportBand& head = l.pageHeader;
     head.height = 3600;
     head.keepTogether = true;
-    // A logo that cannot be read as a picture prints as no logo.
-    const QImage logo = admin::loadLogo(admin::currentLogoPath());
-    const int coX = logo.isNull() ? 0 : 2592;
-    const int coW = logo.isNull() ? kWidth : 7485;
-    const Qt::Alignment coAlign = logo.isNull() ? Qt::AlignHCenter : Qt::AlignRight;
-    if (!logo.isNull()) head.add(ReportControl::picture(logo, 0, 0, 2580, 1575).named(QStringLiteral("Logo")));
-    head.add(ReportControl::label(login.BizName, coX, 0, coW, 435).named(QStringLiteral("CoName"))
-                 .withFont(arial(18, true)).aligned(coAlign | Qt::AlignTop));
-    const QString lines[] = {login.BizAdd, login.BizTel, login.BizEMail};
-    const char* names[] = {"CoAdd", "CoTel", "CoEMail"};
-    for (int i = 0; i < 3; ++i)
-        head.add(ReportControl::label(lines[i], coX, 432 + 240 * i, coW, 285)
-                     .named(QString::fromLatin1(names[i])).withFont(arial(9.75)).aligned(coAlign | Qt::AlignTop));
-    head.add(ReportControl::line(0, 1606, kWidth, 0, kGrey, 45));
+    print::addLetterhead(head, login, kWidth);
     const bool note = params.note;
     const int titleX = note ? 5760 : transfer ? 5616 : 4320;
     ReportControl title = ReportControl::label(params.printTitle, titleX, 1800, kWidth - titleX, 435)

@@ -6,6 +6,8 @@
 #include "documents/common/FindList.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
+#include "documents/purchases/GatePassesIn.h"
+#include "documents/purchases/PurchaseOrders.h"
 #include "documents/sales/DeliveryChallans.h"
 #include "documents/sales/Quotations.h"
 #include "documents/sales/SaleInvoices.h"
@@ -411,16 +413,22 @@ TEST_F(QuotationsTest, FindListByCustomerNameAndItsRefusals) {
 // target is of its type, its voucher balances, the note is on the source.
 TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
     laterNonTaxSerials();
+    if (!value("SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 21001002").toInt())
+        db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (21001002, 'Zeta Supplies', "
+                       "210, 21001)");
     for (const ConversionRow& row : conversionTable()) {
         SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(row.sourceType).arg(row.targetType).toStdString());
         ASSERT_TRUE(session::documentType(row.sourceType));
         ASSERT_TRUE(session::documentType(row.targetType));
         EXPECT_TRUE(headerColumns().contains(row.noteColumn, Qt::CaseInsensitive));
         // The source, saved by its own rules without a window.
+        const bool purchase = row.sourceType == 20 || row.sourceType == 92;
         TradeDocumentConfig source = row.sourceType == 91   ? Quotations::config()
                                      : row.sourceType == 94 ? DeliveryChallans::config()
                                      : row.sourceType == 32 ? SaleInvoicesSimple::config()
                                      : row.sourceType == 93 ? SaleOrders::config()
+                                     : row.sourceType == 20 ? purchases::GatePassesIn::config()
+                                     : row.sourceType == 92 ? purchases::PurchaseOrders::config()
                                                             : SaleInvoices::config();
         LineBatch lines = LineBatch::open(conn, itemLineTable(), 0, 2);
         lines.setValue(0, "ItemCode", "P001");
@@ -435,8 +443,8 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
         v.header.serialText = QString::number(nextSerial(conn, source.window.scope, session::loginState().FYID, 1));
         v.header.date = inYear(2);
         v.header.posted = true;
-        v.header.partyCode = 12001002;
-        v.header.partyName = "Rafiq Traders";
+        v.header.partyCode = purchase ? 21001002 : 12001002;
+        v.header.partyName = purchase ? "Zeta Supplies" : "Rafiq Traders";
         v.header.d1 = "PO-1";  // an order needs the customer's reference
         v.header.secondCode = 40001001;
         v.header.secondName = "Sales";
@@ -455,7 +463,7 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
         EXPECT_EQ(rows("StockFlow", "TranNo = ?", {to}), 1);
         EXPECT_EQ(ledger(to, "Debit"), ledger(to, "Credit"));
         EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {to}) > 0, row.posting != ConversionPosting::None);
-        EXPECT_EQ(rows("AgingDr", "TranNo = ?", {to}), row.posting != ConversionPosting::None ? 1 : 0);
+        EXPECT_EQ(rows(purchase ? "AgingCr" : "AgingDr", "TranNo = ?", {to}), row.posting != ConversionPosting::None ? 1 : 0);
         const QString note = text(row.noteColumn.toLatin1().constData(), from);
         const QString serial = text("DocNo", to);
         EXPECT_TRUE(note.endsWith(serial)) << note.toStdString();

@@ -1,0 +1,47 @@
+#include "documents/common/PrintSupport.h"
+
+#include "admin/LogoRules.h"
+#include "platform/ReportLayout.h"
+#include "session/LoginState.h"
+
+#include <QColor>
+#include <QImage>
+
+namespace documents::print {
+
+void addLetterhead(platform::ReportBand& band, const session::LoginState& s, int width, LetterheadLines lines) {
+    using platform::ReportControl;
+    const QColor gray(128, 128, 128);
+    // A logo that cannot be read as a picture prints as no logo.
+    const QImage logo = admin::loadLogo(admin::logoPath(s.CompanyID));
+    const bool hasLogo = !logo.isNull();
+    if (hasLogo) band.add(ReportControl::picture(logo, 0, 0, 2580, 1575).named(QStringLiteral("Logo")));
+    const int left = hasLogo ? 2592 : 0, w = width - left;
+    const Qt::Alignment a = (hasLogo ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop;
+
+    const bool blank = lines == LetterheadLines::LogoOnly || lines == LetterheadLines::LogoAndRule;
+    QStringList texts{s.BizName, s.BizAdd, s.BizTel, s.BizEMail};
+    QStringList names{QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel"), QStringLiteral("CoEMail")};
+    if (lines == LetterheadLines::ContactAndTax) {
+        texts << s.BizGST << s.BizNTN;
+        names << QStringLiteral("CoGST") << QStringLiteral("CoNTN");
+    }
+    if (lines == LetterheadLines::ContactAndGST || lines == LetterheadLines::LogoAndRule) {
+        texts << s.BizGST;
+        names << QStringLiteral("CoGST");
+    }
+    band.add(ReportControl::label(blank ? QString() : texts[0], left, 0, w, 435)
+                 .named(names[0])
+                 .withFont(arial(18, true, true))
+                 .aligned(a));
+    for (int i = 1; i < texts.size(); ++i)
+        band.add(ReportControl::label(blank ? QString() : texts[i], left, 432 + 240 * (i - 1), w, 285)
+                     .named(names[i])
+                     .withFont(arial(9.75))
+                     .aligned(a));
+    if (lines == LetterheadLines::LogoOnly) return;
+    const int ruleTop = lines == LetterheadLines::ContactAndTax ? 1728 : 1584;
+    band.add(ReportControl::box(0, ruleTop, width, 45).filled(gray).coloured(gray).named(QStringLiteral("HeadLine")));
+}
+
+}  // namespace documents::print

@@ -12,6 +12,12 @@ namespace platform {
 
 QString printFamily() { return QStringLiteral("Liberation Sans"); }
 
+QFont printFont(const QFont& font) {
+    QFont f(font);
+    f.setFamily(printFamily());
+    return f;
+}
+
 bool registerShippedFonts() {
     static int state = 0;  // 0 not tried, 1 loaded, -1 failed
     if (state != 0) return state > 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QString>
 
 namespace platform {
@@ -7,6 +8,10 @@ namespace platform {
 // metric-compatible with Arial), so prints look the same and keep extractable
 // text whatever fonts the machine has.
 QString printFamily();
+
+// The font in the print family, its size, weight and slant kept: every text of a
+// print is set in the one family, whatever family its layout named.
+QFont printFont(const QFont& font);
 
 // Loads the shipped typefaces into the application's font database and points
 // the family the layouts were drawn in at them. Call once, after the application

@@ -1,5 +1,6 @@
 #include "platform/ReportEngine.h"
 
+#include "platform/Fonts.h"
 #include "platform/WindowLayout.h"
 
 #include <QCoreApplication>
@@ -21,8 +22,9 @@ namespace {
 constexpr qreal kEps = 0.01;
 
 // Fonts are sized in twips so that one device pixel at 1440 dpi is one twip.
+// Every text is set in the print family.
 QFont twipFont(const QFont& f) {
-    QFont t(f);
+    QFont t = printFont(f);
     if (f.pointSizeF() > 0)
         t.setPixelSize(std::max(1, qRound(f.pointSizeF() * kTwipsPerPoint)));
     else if (f.pixelSize() > 0)
@@ -728,6 +730,11 @@ ReportDocument ReportRun::run() {
 ReportDocument layoutReport(const ReportLayout& layout, const ReportData& data) {
     ReportRun run(layout, data);
     return run.run();
+}
+
+QSizeF textSize(const QFont& font, const QString& text) {
+    const QFontMetricsF m(twipFont(font));
+    return {m.horizontalAdvance(text), m.lineSpacing()};
 }
 
 void renderPage(const ReportDocument& doc, int page, QPainter& painter, const QRectF& target) {

@@ -43,6 +43,10 @@ struct ReportDocument {
     int pageCount() const { return int(pages.size()); }
 };
 
+// The size a text takes on one line in a layout's font, in twips: its width, and
+// the height of one line (what a wrapped text advances by).
+QSizeF textSize(const QFont& font, const QString& text);
+
 // Paginates the bands over the rows. There is always at least one page.
 ReportDocument layoutReport(const ReportLayout& layout, const ReportData& data);
 

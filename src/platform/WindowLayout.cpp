@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -57,6 +59,56 @@ void orderTabsByPosition(QWidget* window) {
     for (int i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1].widget, controls[i].widget);
 }
 
+namespace {
+
+// What widens to show a grid's columns: the MDI child window holding the grid, within the MDI
+// area, or else the grid's own window, within the screen.
+struct Widening {
+    QWidget* frame = nullptr;
+    QRect room;  // where the frame may reach; empty: anywhere
+};
+
+Widening wideningFor(QTableView* grid) {
+    for (QWidget* p = grid->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
+            const QMdiArea* area = sub->mdiArea();
+            return {sub, area ? area->viewport()->rect() : QRect()};
+        }
+    QWidget* window = grid->window();
+    const QScreen* screen = window->screen();
+    return {window, screen ? screen->availableGeometry() : QRect()};
+}
+
+// Widens the frame by up to `by` pixels within its room, moving it left if its right edge would
+// leave the room; the pixels it grew by.
+int widen(const Widening& w, int by) {
+    QWidget* frame = w.frame;
+    const bool window = frame->isWindow();
+    const QRect outer = window ? frame->frameGeometry() : frame->geometry();
+    int grow = by;
+    if (!w.room.isEmpty()) grow = std::clamp(w.room.width() - outer.width(), 0, by);
+    if (grow <= 0) return 0;
+    frame->resize(frame->width() + grow, frame->height());
+    if (!w.room.isEmpty() && outer.right() + grow > w.room.right()) {
+        const int left = std::max(w.room.left(), w.room.right() + 1 - (outer.width() + grow));
+        frame->move(left, window ? frame->y() : outer.top());
+    }
+    // Lay the frame out at once, so that the next grid of the window sees its new width.
+    if (QLayout* l = frame->layout()) l->activate();
+    return grow;
+}
+
+}  // namespace
+
+int columnsWidth(const QTableView* grid) {
+    const QHeaderView* header = grid->horizontalHeader();
+    int total = 0;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c)) total += header->sectionSize(c);
+    return total + grid->frameWidth() * 2 + grid->verticalHeader()->width() +
+           grid->verticalScrollBar()->sizeHint().width() + 4;
+}
+
 void fitGridColumns(QTableView* grid) {
     QHeaderView* header = grid->horizontalHeader();
     const int count = header->count();
@@ -68,18 +120,9 @@ void fitGridColumns(QTableView* grid) {
         if (widest < 0 || header->sectionSize(c) > header->sectionSize(widest)) widest = c;
     }
     if (widest < 0) return;
-    const int frame = grid->frameWidth() * 2 + grid->verticalHeader()->width() +
-                      grid->verticalScrollBar()->sizeHint().width() + 4;
-    const int shortBy = total + frame - grid->width();
+    const int shortBy = columnsWidth(grid) - grid->width();
     if (shortBy > 0) {
-        QWidget* window = grid->window();
-        int room = shortBy;
-        if (const QScreen* screen = window->screen()) {
-            const int spare = screen->availableGeometry().width() - window->frameGeometry().width();
-            room = std::clamp(spare, 0, shortBy);
-        }
-        if (room > 0) window->resize(window->width() + room, window->height());
-        const int stillShort = shortBy - room;
+        const int stillShort = shortBy - widen(wideningFor(grid), shortBy);
         if (stillShort > 0 && total > 0) {
             // Narrower in proportion, so that every column still shows.
             const double keep = double(total - stillShort) / double(total);

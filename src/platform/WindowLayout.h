@@ -18,9 +18,12 @@ void orderTabsInEveryWindow();
 
 // Every column of the grid fits in its width: the widest shown column takes
 // what the window gives it as the window grows, and when the columns are wider
-// than the grid the window widens to show them (within the screen), or they
-// narrow in proportion.
+// than the grid the window widens to show them (an MDI child within the MDI
+// area, a window of its own within the screen), or they narrow in proportion.
 void fitGridColumns(QTableView* grid);
+// The width the grid needs to show its shown columns at their widths, with its
+// frame, row headings and scroll bar.
+int columnsWidth(const QTableView* grid);
 // The same for every grid of a window; in a read-only grid Tab also moves
 // cell to cell and leaves the grid after its last cell (Shift+Tab before its first).
 void fitAllGrids(QWidget* window);

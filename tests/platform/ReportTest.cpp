@@ -225,6 +225,27 @@ TEST_F(ReportTest, MissingImageFileDrawsNothingAndTheRestPrints) {
     EXPECT_EQ(images.size(), 3);  // two heading lines and the one picture
 }
 
+// Whatever family a layout names, the print sets every text in the one print family.
+TEST_F(ReportTest, EveryTextPrintsInThePrintFamily) {
+    ReportLayout l;
+    l.reportHeader = ReportBand(1500);
+    QFont century(QStringLiteral("Century"), 18);
+    century.setBold(true);
+    century.setItalic(true);
+    l.reportHeader.add(C::label("Korvane Traders", 0, 0, 6000, 435).withFont(century))
+        .add(C::label("Typewriter", 0, 500, 3000, 260).withFont(QFont(QStringLiteral("Courier New"), 9)))
+        .add(C::label("Plain", 0, 800, 3000, 260));
+    const ReportDocument doc = layoutReport(l, ReportData());
+    ASSERT_EQ(doc.fonts.size(), 2);  // the two of 9 points are one font
+    for (const QFont& f : doc.fonts) EXPECT_EQ(f.family(), printFamily());
+    EXPECT_TRUE(doc.fonts[0].bold() && doc.fonts[0].italic());  // size, weight and slant stay
+    const QString path = dir.filePath("family.pdf");
+    ASSERT_TRUE(renderToPdf(doc, path));
+    const QStringList fonts = tool("pdffonts", {path}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& f : fonts) EXPECT_TRUE(f.contains("LiberationSans")) << f.toStdString();
+}
+
 TEST_F(ReportTest, EmptyDataPrintsReportHeaderAndFooterOnly) {
     ReportLayout l;
     l.reportHeader = ReportBand(300);

@@ -1,13 +1,28 @@
 #include "documents/common/PrintSupport.h"
 
 #include "admin/LogoRules.h"
-#include "platform/ReportLayout.h"
+#include "platform/ReportEngine.h"
 #include "session/LoginState.h"
 
 #include <QColor>
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
+
 namespace documents::print {
+
+platform::ReportControl heading(const QString& text, int x, int y, int width, int height, Qt::Alignment alignment) {
+    const QFont font = arial(8.25, true, true);
+    platform::ReportControl c = platform::ReportControl::label(text, x, y, width, height).withFont(font);
+    const QSizeF one = platform::textSize(font, text);
+    if (one.width() <= width) return c.aligned(alignment | Qt::AlignVCenter);
+    // The first line where a heading of one line stands, the rest beneath it.
+    const int top = y + std::max(0, int((height - one.height()) / 2));
+    c.y = top;
+    c.height = int(std::ceil(2 * one.height()));
+    return c.aligned(alignment | Qt::AlignTop).wrapping();
+}
 
 void addLetterhead(platform::ReportBand& band, const session::LoginState& s, int width, LetterheadLines lines) {
     using platform::ReportControl;

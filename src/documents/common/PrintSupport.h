@@ -7,9 +7,8 @@
 #include <QString>
 #include <QVariant>
 
-namespace platform {
-struct ReportBand;
-}
+#include "platform/ReportLayout.h"
+
 namespace session {
 struct LoginState;
 }
@@ -38,6 +37,11 @@ inline QString moneyUnlessBlank(const QVariant& v) {
     if (v.isNull() || v.toString().isEmpty()) return QString();
     return db::formatNumber(db::Decimal::fromVariant(v), kMoneyFormat);
 }
+
+// A column heading of a printed document, bold italic, centred on its line. A heading wider than
+// its cell goes on over a second line beneath rather than being cut.
+platform::ReportControl heading(const QString& text, int x, int y, int width, int height,
+                                Qt::Alignment alignment = Qt::AlignLeft);
 
 // What the letterhead prints under the company's name.
 enum class LetterheadLines {

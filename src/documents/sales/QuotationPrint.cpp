@@ -39,7 +39,7 @@ ReportControl value(const QString& text, int x, int y, int w, int h = 285) {
     return ReportControl::label(text, x, y, w, h).withFont(arial(9, true)).growing();
 }
 ReportControl heading(const QString& text, int x, int y, int w, Qt::Alignment a = Qt::AlignLeft) {
-    return ReportControl::label(text, x, y, w, 240).withFont(arial(8.25, true, true)).aligned(a | Qt::AlignVCenter);
+    return print::heading(text, x, y, w, 240, a);
 }
 
 platform::ReportData quotationLines(const db::Recordset& lines) {

@@ -37,7 +37,7 @@ ReportControl value(const QString& text, int x, int y, int w, int h = 285) {
     return ReportControl::label(text, x, y, w, h).withFont(arial(9, true)).growing();
 }
 ReportControl heading(const QString& text, int x, int w, Qt::Alignment a = Qt::AlignLeft) {
-    return ReportControl::label(text, x, 4464, w, 285).withFont(arial(8.25, true, true)).aligned(a | Qt::AlignVCenter);
+    return print::heading(text, x, 4464, w, 285, a);
 }
 
 platform::ReportData orderLines(const db::Recordset& lines) {

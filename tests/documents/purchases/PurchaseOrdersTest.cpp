@@ -482,6 +482,18 @@ TEST_F(PurchaseOrdersTest, OrderBilledStraightAgreeingToTheCentAndCountedOnce) {
     ASSERT_TRUE(bills);
     EXPECT_EQ(bills->RecordMode, 0);
     EXPECT_EQ(bills->PartyNameTxt->text(), "Beta Supplies");
+    EXPECT_EQ(bills->D2->text(), "1");
+    EXPECT_EQ(bills->TInc->text(), "709.00");
+    // Completed there with the vendor's invoice number, it saves as any bill does, to the same cent.
+    windowtest::showActive(bills);
+    windowtest::typeAndEnter(bills->D1, "V-501");
+    platform::ScriptedMessages billBoxes;
+    press(bills->SaveBttn);
+    EXPECT_EQ(billBoxes.count(), 0) << (billBoxes.count() ? billBoxes.last().text.toStdString() : "");
+    EXPECT_EQ(text("D1", bill), "V-501");
+    EXPECT_EQ(header("TrAmount", bill), "709.00");
+    EXPECT_EQ(ledger(bill).last(), "21001005 Cr 709.00");
+    EXPECT_EQ(boltsInStock(), "10.00");
     delete bills;
 
     // Converted again for a second delivery, without tax: a new bill, the note names it.

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -186,6 +187,36 @@ TEST_F(SaleInvoicePrintTest, VoucherPrintsTheSavedLedgerLinesOneSecondLater) {
     EXPECT_TRUE(win->VoucherBttn->isEnabled());
     win->AccountingVoucherPrint();  // once per save
     EXPECT_EQ(previews.size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every heading of the printed invoice shows whole: none is wider than its cell, so none is cut;
+// one too wide for its cell goes on over a second line. Every text of the print is in the one family.
+TEST_F(SaleInvoicePrintTest, HeadingsPrintWholeInOneTypeface) {
+    platform::ScriptedMessages boxes;
+    for (const int setting : {3, 4}) {
+        session::loginState().InvoiceTypeTax = quint8(setting);
+        delete win.data();
+        typeInvoice();
+        press(win->PrintBill);
+    }
+    ASSERT_EQ(previews.size(), 2);
+    for (const platform::ReportDocument& d : previews) {
+        for (const platform::ReportItem& i : d.pages.value(0).items) {
+            if (i.kind != platform::ReportItem::Kind::Text || (i.flags & Qt::TextDontClip)) continue;
+            const QFont& f = d.fonts[i.font];
+            EXPECT_LE(QFontMetricsF(f).horizontalAdvance(i.text), i.rect.width() + 1) << i.text.toStdString();
+        }
+        for (const QFont& f : d.fonts) EXPECT_EQ(f.family(), platform::printFamily());
+    }
+    const QStringList tax = pdfPages(previews[0]).value(0);
+    const QString text = tax.join(u'\n');
+    EXPECT_TRUE(text.contains("S. No. Description Quantity Rate Value Excl. G.S.T. Value Incl.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Tax Rate Amount Tax")) << text.toStdString();
+    EXPECT_TRUE(pdfText(previews[1]).contains("S. No. Description Quantity Rate Amount"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,7 +61,9 @@ QVector<ListEntry> filterEntries(FilterKind kind, const QSqlDatabase& db, int pa
         case FilterKind::Location: return locationEntries(db);
         case FilterKind::SubCategory:
         case FilterKind::SubRegion:
-        case FilterKind::Party: return {};
+        case FilterKind::Party:
+        case FilterKind::Order:
+        case FilterKind::Item: return {};
     }
     return {};
 }
@@ -71,6 +74,25 @@ QLineEdit* namedBox(const QString& name, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     return e;
+}
+
+// The grid's columns of a column table: those with a caption.
+QVector<GridColumn> gridColumns(const QVector<ReportColumn>& columns) {
+    QVector<GridColumn> shown;
+    for (const ReportColumn& c : columns)
+        if (!c.caption.isEmpty()) shown.append({c.caption, c.field, c.format, c.alignment});
+    return shown;
+}
+
+// Widths in twips; a hidden column stays in the grid, out of sight.
+void sizeColumns(QTableView* grid, const QVector<ReportColumn>& columns, const QStringList& hidden = {}) {
+    int at = 0;
+    for (const ReportColumn& c : columns) {
+        if (c.caption.isEmpty()) continue;
+        if (c.width > 0) grid->setColumnWidth(at, c.width / 15);
+        grid->setColumnHidden(at, hidden.contains(c.field));
+        ++at;
+    }
 }
 
 }  // namespace
@@ -190,19 +212,9 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     // The grid.
     grid_ = new QTableView(this);
     grid_->setObjectName(config_.gridName);
-    QVector<GridColumn> shown;
-    for (const ReportColumn& c : config_.columns)
-        if (!c.caption.isEmpty()) shown.append({c.caption, c.field, c.format, c.alignment});
-    model_ = new ReportGridModel(shown, this);
+    model_ = new ReportGridModel(gridColumns(config_.columns), this);
     bindGrid(grid_, model_, config_.drill);
-    {
-        int at = 0;
-        for (const ReportColumn& c : config_.columns) {
-            if (c.caption.isEmpty()) continue;
-            if (c.width > 0) grid_->setColumnWidth(at, c.width / 15);
-            ++at;
-        }
-    }
+    sizeColumns(grid_, config_.columns);
     if (config_.openLine) {
         // A double-click of the window's own in place of the document's.
         disconnect(grid_, &QAbstractItemView::doubleClicked, this, nullptr);
@@ -255,6 +267,7 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     main->addWidget(wait_, 0, Qt::AlignHCenter);
     main->addLayout(noteRow);
     main->addWidget(grid_, 1);
+    if (config_.detail) buildDetail(main);
     if (totalsFrame_) main->addWidget(totalsFrame_);
     resize(config_.size);
 
@@ -268,6 +281,70 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
 ReportWindow::~ReportWindow() {
     model_->detach();
     rows_.reset();
+    if (detailModel_) detailModel_->detach();
+    detailRows_.reset();
+}
+
+void ReportWindow::buildDetail(QVBoxLayout* main) {
+    const ReportDetail& d = *config_.detail;
+    for (const ReportLineBox& k : d.keys) {
+        QLineEdit* box = namedBox(k.name, this);
+        box->setReadOnly(true);
+        box->hide();
+        keyBoxes_ << box;
+    }
+    if (!d.caption.isEmpty()) {
+        auto* label = new QLabel(d.caption, this);
+        label->setObjectName(d.captionName);
+        main->addWidget(label);
+    }
+    detailGrid_ = new QTableView(this);
+    detailGrid_->setObjectName(d.gridName);
+    detailModel_ = new ReportGridModel(gridColumns(d.columns), this);
+    styleReportGrid(detailGrid_, detailModel_);
+    sizeColumns(detailGrid_, d.columns, d.hiddenFields);
+    connect(detailGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& now) { setDetailLine(now.isValid() ? now.row() : -1); });
+    connect(detailGrid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& at) {
+        if (at.isValid()) openDetailLine(at.row());
+    });
+    main->addWidget(detailGrid_, 1);
+}
+
+void ReportWindow::loadDetail() {
+    const ReportDetail& d = *config_.detail;
+    QStringList keys;
+    for (QLineEdit* box : std::as_const(keyBoxes_)) {
+        if (box->text().isEmpty()) return;  // no line to show: the detail stays as it is
+        keys << box->text();
+    }
+    if (keys == detailKeys_) return;  // read already since the last run
+    platform::ReportRows rows;
+    try {
+        rows = d.load(session::loginState().Veskconn, query(), keys);
+    } catch (const db::DbError& e) {
+        platform::inform(this, config_.failurePrefix + e.message(),
+                         config_.failureTitle.isEmpty() ? windowTitle() : config_.failureTitle);
+        return;
+    }
+    detailRows_ = std::make_shared<const platform::ReportRows>(std::move(rows));
+    detailKeys_ = keys;
+    detailModel_->attach(detailRows_);
+    setDetailLine(detailRows_->isEmpty() ? -1 : 0);
+}
+
+void ReportWindow::setDetailLine(int row) {
+    if (!detailRows_ || row < 0 || row >= detailRows_->rowCount()) row = -1;
+    detailLine_ = row;
+    LTranNo->setText(row < 0 ? QString() : detailRows_->value(row, QStringLiteral("TranNo")).toString());
+    LTranType->setText(row < 0 ? QString() : detailRows_->value(row, QStringLiteral("TranType")).toString());
+    if (row >= 0 && detailGrid_->currentIndex().row() != row) detailGrid_->setCurrentIndex(detailModel_->index(row, 0));
+}
+
+documents::DrillDownOutcome ReportWindow::openDetailLine(int row) {
+    setDetailLine(row);
+    if (detailLine_ < 0) return documents::DrillDownOutcome::NoLine;
+    return documents::DrillDownToVoucher(LTranNo->text(), LTranType->text(), this, config_.detail->drill);
 }
 
 void ReportWindow::buildFilters(QWidget* host) {
@@ -285,9 +362,21 @@ void ReportWindow::buildFilters(QWidget* host) {
         QWidget* pickerWidget = nullptr;
         QLayout* pickerLayout = nullptr;
         ListFilter* f = nullptr;
-        if (spec.kind == FilterKind::Party) {
+        if (spec.kind == FilterKind::Item) {
             QLineEdit* code = namedBox(spec.pickerName, host);
-            code->setMaxLength(8);
+            code->setMaxLength(spec.codeLength > 0 ? spec.codeLength : 25);
+            code->setFixedWidth(120);
+            QLineEdit* name = namedBox(spec.nameName, host);
+            name->setReadOnly(true);
+            f = filters_->addCoded(FilterKind::Item, box, code, name, view, print);
+            itemFilters_ << new ItemCodeBox(code, name, db, this);
+            auto* row = new QHBoxLayout;
+            row->addWidget(code);
+            row->addWidget(name, 1);
+            pickerLayout = row;
+        } else if (spec.kind == FilterKind::Party) {
+            QLineEdit* code = namedBox(spec.pickerName, host);
+            code->setMaxLength(spec.codeLength > 0 ? spec.codeLength : 8);
             code->setFixedWidth(100);
             QLineEdit* name = namedBox(spec.nameName, host);
             name->setReadOnly(true);
@@ -310,7 +399,7 @@ void ReportWindow::buildFilters(QWidget* host) {
             picker->setMinimumWidth(150);
             f = filters_->add(spec.kind, box, picker, view, print);
             try {
-                f->setEntries(filterEntries(spec.kind, db, spec.partyType));
+                f->setEntries(spec.entries ? spec.entries(db) : filterEntries(spec.kind, db, spec.partyType));
             } catch (const db::DbError& e) {
                 platform::inform(this, e.message(), windowTitle());
             }
@@ -387,6 +476,7 @@ bool ReportWindow::validate(FilterPath path) {
 }
 
 void ReportWindow::clearReport() {
+    detailKeys_.clear();
     detachResult();
     rows_.reset();
     for (const ReportTotal& t : config_.totals) {
@@ -472,6 +562,11 @@ void ReportWindow::currentLineChanged(int row) {
         if (n.lineField.isEmpty()) continue;
         notes_.value(n.name)->setText(rows_ && row >= 0 ? rows_->value(row, n.lineField).toString() : QString());
     }
+    if (!config_.detail) return;
+    const QVector<ReportLineBox>& keys = config_.detail->keys;
+    for (int i = 0; i < keys.size(); ++i)
+        keyBoxes_[i]->setText(rows_ && row >= 0 ? rows_->value(row, keys[i].field).toString() : QString());
+    loadDetail();
 }
 
 }  // namespace reports

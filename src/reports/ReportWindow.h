@@ -19,7 +19,8 @@
 //    `printSaysPrint` words the print path with "print"); the period; the one
 //    column table (grid caption, width and format, and the sheet's heading,
 //    width and the total or note under the column); the total boxes; the
-//    notes above the grid; the drill-down; the print hook (layout and data
+//    notes above the grid; the drill-down; a detail grid of the lines behind
+//    the current line if the report has one; the print hook (layout and data
 //    from the window's state) and the sheet hook (file name, title, period
 //    line); and the load.
 // 3. Derive a class from ReportWindow only to give the controls the names a
@@ -54,6 +55,7 @@ class QPushButton;
 class QRadioButton;
 class QSqlDatabase;
 class QTableView;
+class QVBoxLayout;
 
 namespace documents {
 class AccountPickList;
@@ -108,12 +110,21 @@ struct ReportFilterSpec {
     FilterMessage print;  // empty: as view, or worded with "print" when printSaysPrint
     bool printSaysPrint = false;
     bool inSubjectRow = false;  // beside the subject boxes rather than in the filter grid
+    // A list of the window's own (read once when the window opens), in place
+    // of the kind's common list.
+    std::function<QVector<ListEntry>(const QSqlDatabase&)> entries;
+    int codeLength = 0;   // party and item: the code box's length (0: the kind's)
 };
 
 // A filter of the array SelectionOpt, at its index.
 inline ReportFilterSpec selectionFilter(int index, FilterKind kind, const QString& caption, const QString& picker,
                                         const QString& column) {
-    ReportFilterSpec f{kind, caption, picker, column, index, {}, QStringLiteral("Acc"), 120, {}, {}, false, false};
+    ReportFilterSpec f{};
+    f.kind = kind;
+    f.caption = caption;
+    f.pickerName = picker;
+    f.column = column;
+    f.index = index;
     return f;
 }
 
@@ -129,6 +140,13 @@ struct ReportColumn {
     QString sheetTotal;    // a total box or note whose text stands under the column
     QString sheetLead;     // a note whose text fills the column's lead row
 };
+
+// A hidden box that shows a column of the grid's current line.
+struct ReportLineBox {
+    QString name;
+    QString field;
+};
+
 
 // A read-only box of the totals strip.
 struct ReportTotal {
@@ -195,6 +213,22 @@ struct ReportPrint {
     std::shared_ptr<platform::ReportData> data;  // null: the rows on screen
 };
 
+// A second grid under the report's, showing the lines behind its current
+// line: read whenever the current line changes and every key box holds a
+// text (otherwise it keeps what it shows). Its current line fills LTranNo
+// and LTranType, and a single click opens that line's document.
+struct ReportDetail {
+    QString gridName = QStringLiteral("DetailGrid");
+    QString caption;                 // the label above it
+    QString captionName = QStringLiteral("DetailLbl");
+    QVector<ReportColumn> columns;   // those with a caption stand on the grid
+    QStringList hiddenFields;        // on the grid, out of sight
+    QVector<ReportLineBox> keys;     // bound to the report grid's current line
+    documents::DrillDownCaller drill;
+    // The lines behind the key boxes' texts (in the order of keys).
+    std::function<platform::ReportRows(const QSqlDatabase&, const ReportQuery&, const QStringList& keys)> load;
+};
+
 struct ReportConfig {
     QString name;
     QString title;
@@ -218,6 +252,7 @@ struct ReportConfig {
 
     // The drill-down: into the line's document, or a window's own.
     documents::DrillDownCaller drill;
+    std::optional<ReportDetail> detail;
     std::function<void(ReportWindow&)> openLine;  // set: replaces the document drill-down
 
     QVector<ReportButton> printButtons{{QStringLiteral("Print"), QStringLiteral("PrintBttn"), {}}};
@@ -271,6 +306,14 @@ public:
     QCheckBox* selectionOpt(int index) const;
     documents::AccountPickList* accountPicker() const { return accountPicker_; }
     ItemCodeBox* itemBox() const { return itemBox_; }
+    QTableView* detailGrid() const { return detailGrid_; }
+    // The detail's lines as last read; null before.
+    std::shared_ptr<const platform::ReportRows> detailRows() const { return detailRows_; }
+    int detailLine() const { return detailLine_; }
+    // Makes a detail line current, as a click on it does (without opening it).
+    void setDetailLine(int row);
+    // A click on a detail line: opens its document.
+    documents::DrillDownOutcome openDetailLine(int row);
 
     // The text of a total box or note by name; empty when there is none.
     QString text(const QString& name) const;
@@ -300,6 +343,8 @@ protected:
 
 private:
     void buildFilters(QWidget* host);
+    void buildDetail(QVBoxLayout* main);
+    void loadDetail();
     ReportConfig config_;
     QLineEdit* code_ = nullptr;
     QLineEdit* name_ = nullptr;
@@ -320,7 +365,14 @@ private:
     QHash<int, QCheckBox*> selection_;
     documents::AccountPickList* accountPicker_ = nullptr;
     ItemCodeBox* itemBox_ = nullptr;
+    QVector<ItemCodeBox*> itemFilters_;
     QVector<documents::AccountPickList*> partyPickers_;
+    QTableView* detailGrid_ = nullptr;
+    ReportGridModel* detailModel_ = nullptr;
+    std::shared_ptr<const platform::ReportRows> detailRows_;
+    int detailLine_ = -1;
+    QVector<QLineEdit*> keyBoxes_;
+    QStringList detailKeys_;  // the keys the detail was last read for
     std::shared_ptr<platform::ReportRows> rows_;
     // Laid out by the constructor.
     QHBoxLayout* subjectRow_ = nullptr;

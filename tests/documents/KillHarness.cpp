@@ -31,6 +31,7 @@ const Child kChildren[] = {{"journal", runJournalChild},
                            {"payment", runPaymentChild},
                            {"bill", runBillChild},
                            {"invoice", runInvoiceChild},
+                           {"nontax", runNonTaxChild},
                            {"conversion", runConversionChild},
                            {"production", runProductionChild}};
 }  // namespace

@@ -16,6 +16,7 @@ int runReceiptChild(const QString& path);
 int runPaymentChild(const QString& path);
 int runBillChild(const QString& path);
 int runInvoiceChild(const QString& path);
+int runNonTaxChild(const QString& path);
 int runConversionChild(const QString& path);
 int runProductionChild(const QString& path);
 

@@ -7,6 +7,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace documents {
 
 namespace {
@@ -46,32 +48,55 @@ QVector<ItemListEntry> activeItemEntries(const QSqlDatabase& db, const QString& 
     return out;
 }
 
-std::optional<ItemChoice> resolveTypedItemCode(const QString& code, const QString& rateColumn) {
+namespace {
+bool isWildcard(QChar c) { return c == u'*' || c == u'%'; }
+
+// The typed text split into its wildcards at either end and the literal text between.
+struct TypedPattern {
+    bool any = false;      // a trailing wildcard: the code may go on
+    bool anyFirst = false; // a leading one as well: the code may start with anything
+    QString text;
+    bool valid = true;     // no wildcard left inside the text
+};
+
+TypedPattern typedPattern(const QString& typed, TypedCodeMatch match) {
+    TypedPattern p;
+    p.text = typed;
+    if (match == TypedCodeMatch::Whole) return p;
+    qsizetype end = p.text.size();
+    while (end > 0 && isWildcard(p.text[end - 1])) --end;
+    p.any = end < p.text.size();
+    p.text.truncate(end);
+    if (p.any && match == TypedCodeMatch::WildcardEnds) {
+        qsizetype start = 0;
+        while (start < p.text.size() && isWildcard(p.text[start])) ++start;
+        p.anyFirst = start > 0;
+        p.text.remove(0, start);
+    }
+    if (p.any) p.valid = std::none_of(p.text.cbegin(), p.text.cend(), isWildcard);
+    return p;
+}
+}  // namespace
+
+bool typedCodeNames(const QString& typed, const QString& code, TypedCodeMatch match) {
+    const TypedPattern p = typedPattern(typed, match);
+    if (!p.valid) return false;
+    if (!p.any) return code.compare(p.text, Qt::CaseInsensitive) == 0;
+    if (p.anyFirst) return code.contains(p.text, Qt::CaseInsensitive);
+    return code.startsWith(p.text, Qt::CaseInsensitive);
+}
+
+QString typedCodeFilter(const QString& typed, TypedCodeMatch match) {
+    const TypedPattern p = typedPattern(typed, match);
+    return p.any ? p.text : typed;
+}
+
+std::optional<ItemChoice> resolveTypedItemCode(const QString& code, const QString& rateColumn, TypedCodeMatch match) {
     const session::RecordsetPtr& list = session::loginState().InvListRst;
     if (!list || code.isEmpty()) return std::nullopt;
     db::Recordset rs = list->clone();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (rs.text(QStringLiteral("ItemCode")).compare(code, Qt::CaseInsensitive) == 0)
-            return itemChoiceFromRecord(rs, rateColumn);
-    return std::nullopt;
-}
-
-bool itemCodeMatches(const QString& code, const QString& typed) {
-    const auto wild = [](QChar c) { return c == QLatin1Char('*') || c == QLatin1Char('%'); };
-    if (typed.size() > 1 && wild(typed.back())) {
-        QString stem = typed.chopped(1);
-        if (stem.size() > 1 && wild(stem.front())) return code.contains(stem.mid(1), Qt::CaseInsensitive);
-        return code.startsWith(stem, Qt::CaseInsensitive);
-    }
-    return code.compare(typed, Qt::CaseInsensitive) == 0;
-}
-
-std::optional<ItemChoice> resolveTypedItemPattern(const QString& typed, const QString& rateColumn) {
-    const session::RecordsetPtr& list = session::loginState().InvListRst;
-    if (!list || typed.isEmpty()) return std::nullopt;
-    db::Recordset rs = list->clone();
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (itemCodeMatches(rs.text(QStringLiteral("ItemCode")), typed)) return itemChoiceFromRecord(rs, rateColumn);
+        if (typedCodeNames(code, rs.text(QStringLiteral("ItemCode")), match)) return itemChoiceFromRecord(rs, rateColumn);
     return std::nullopt;
 }
 
@@ -118,7 +143,7 @@ void ItemPickList::acceptIntoGrid(int row) {
 }
 
 bool ItemPickList::knownCode(const QString& text) const {
-    return resolveTypedItemCode(text.trimmed(), rateColumn_).has_value();
+    return resolveTypedItemCode(text.trimmed(), rateColumn_, match_).has_value();
 }
 
 }  // namespace documents

@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/PickList.h"
+#include "documents/common/TradeLines.h"
 
 #include <QVector>
 
@@ -18,15 +19,16 @@ struct ItemListEntry {
 // The active items, by code, whose "code  (name)" holds the text anywhere
 // (literally, without regard to case); all of them for an empty text.
 QVector<ItemListEntry> activeItemEntries(const QSqlDatabase& db, const QString& rateColumn, const QString& filter);
-// A code typed in full, looked up in the shared item list, which also holds
-// inactive items and services. Nothing when no item has that code.
-std::optional<ItemChoice> resolveTypedItemCode(const QString& code, const QString& rateColumn);
-// A typed code as a pattern: "*" or "%" at its end stands for any run of
-// characters, and at both ends too ("*pipe*" anywhere in the code); every
-// other character stands for itself, letter case aside.
-bool itemCodeMatches(const QString& code, const QString& typed);
-// The first item of the shared list, in code order, whose code the typed pattern matches.
-std::optional<ItemChoice> resolveTypedItemPattern(const QString& typed, const QString& rateColumn);
+// A typed code looked up in the shared item list, which also holds inactive
+// items and services: the first item, in code order, that it names. Nothing
+// when no item matches.
+std::optional<ItemChoice> resolveTypedItemCode(const QString& code, const QString& rateColumn,
+                                               TypedCodeMatch match = TypedCodeMatch::Whole);
+// Whether the stored code `code` is named by the typed text.
+bool typedCodeNames(const QString& typed, const QString& code, TypedCodeMatch match);
+// What of a typed code narrows the pick list: the text without the wildcards
+// at its ends, where the match takes them.
+QString typedCodeFilter(const QString& typed, TypedCodeMatch match);
 // The same, with the rate read from the item as it stands now (a cost the
 // cost pass has just refreshed, not the one the shared list was read with).
 std::optional<ItemChoice> resolveTypedItemCodeNow(const QSqlDatabase& db, const QString& code,
@@ -50,14 +52,18 @@ public:
     // Where the list opens: under the cell for the first rowsBelow visible
     // rows, else aboveRowTwips above the row's top.
     void setPlacement(int rowsBelow, int aboveRowTwips);
+    // How a code typed in the cell or a box names its item (whole by default).
+    void setTypedCodeMatch(TypedCodeMatch match) { match_ = match; }
 
 protected:
     QVector<PickRow> readRows(const QString& filter) override;
     void acceptIntoGrid(int row) override;
     bool knownCode(const QString& text) const override;
+    QString filterOf(const QString& typed) const override { return typedCodeFilter(typed, match_); }
 
 private:
     QString rateColumn_;
+    TypedCodeMatch match_ = TypedCodeMatch::Whole;
     QVector<ItemListEntry> rows_;
 };
 

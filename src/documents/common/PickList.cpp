@@ -165,7 +165,7 @@ void PickList::showForCell(const QModelIndex& index) {
     list_->raise();
 }
 
-void PickList::cellKeyReleased(const QString& text) { setFilter(text); }
+void PickList::cellKeyReleased(const QString& text) { setFilter(filterOf(text)); }
 
 bool PickList::enterList() {
     if (!isShown()) return false;

@@ -99,6 +99,8 @@ protected:
     virtual void fillBox(const PickBox&) {}
     // Whether a code left in a box names a row; an unknown one is cleared.
     virtual bool knownCode(const QString&) const { return true; }
+    // What of the text typed in the grid's cell narrows the list.
+    virtual QString filterOf(const QString& typed) const { return typed; }
 
     // A list may serve several grids of one window: the one the focus was in
     // last, or whose cell opened it, is the grid it fills.

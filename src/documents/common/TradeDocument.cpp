@@ -352,15 +352,14 @@ void TradeDocument::buildTradeControls() {
     gp.computeLine = [rules](LineBatch& b, int r, const QString&) { RecalcLine(b, r, rules); };
     gp.computeLineKeepTax = [rules](LineBatch& b, int r, const QString&) { RecalcLineKeepTax(b, r, rules); };
     const QString price = config_.priceField;
-    if (config_.itemCodePattern)
-        gp.resolveCode = [price](const QString& code) { return resolveTypedItemPattern(code, price); };
-    else
-        gp.resolveCode = [price](const QString& code) { return resolveTypedItemCode(code, price); };
+    const TypedCodeMatch match = config_.itemCodeMatch;
+    gp.resolveCode = [price, match](const QString& code) { return resolveTypedItemCode(code, price, match); };
     gp.quantityTyped = [this](int r, const db::Decimal& q) { quantityTyped(r, q); };
     Grid = new ItemLineGrid(gp, this);
     bodyArea()->addWidget(Grid, 1);
     ItemCodes = new ItemPickList(this, config_.priceField);
     ItemCodes->setObjectName(QStringLiteral("ItemCodes"));
+    ItemCodes->setTypedCodeMatch(match);
     ItemCodes->attachGrid(Grid);
     Grid->setPickList(ItemCodes);
     ItemCodes->list()->installEventFilter(this);

@@ -7,6 +7,13 @@
 
 namespace documents {
 
+// How a typed item code names its item: in full (case ignored), or as a
+// pattern where an asterisk or a percent sign at its end stands for the rest
+// of the code ("B01*": the first code that begins with "B01"), and with
+// WildcardEnds one at its start too for what comes before ("*BOLT*": the
+// first code that holds "BOLT"). A wildcard anywhere else matches nothing.
+enum class TypedCodeMatch { Whole, TrailingWildcard, WildcardEnds };
+
 class LineBatch;
 
 // The line rules of the trade documents (invoices, bills, returns, orders):

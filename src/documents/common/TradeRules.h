@@ -163,6 +163,7 @@ struct TradeDocumentConfig {
     QString quantityField = QStringLiteral("StockOut");
     QString priceField = QStringLiteral("SellingPrice");
     QString priceCaption = QStringLiteral("Selling Price");
+    TypedCodeMatch itemCodeMatch = TypedCodeMatch::Whole;  // how a typed item code names its item
     bool wholeUnitDiscount = true;
     bool shortStockWarning = true;
     bool withTax = true;  // the narration names the taxes
@@ -175,9 +176,6 @@ struct TradeDocumentConfig {
     QVector<int> shownLineColumns;  // the grid's visible columns; empty: the priced trade grid
     QHash<int, QString> lineCaptions;  // grid captions where the window's differ, by column
     bool lineSerials = true;  // the Description cell's product-serials button
-    // A typed item code may end in "*" or "%" (or begin and end with one),
-    // which stands for any run of characters; the first item in code order matches.
-    bool itemCodePattern = false;
     // Clearing the item code of a stored line empties the line, and the save removes it.
     bool storedLineClearable = false;
 

@@ -57,6 +57,7 @@ documents::TradeDocumentConfig PurchaseBillsSimple::config() {
     c.withTax = false;
     c.taxNumbersShown = false;
     c.historyTypes = {kSimpleType};
+    c.itemCodeMatch = documents::TypedCodeMatch::TrailingWildcard;
     c.ledgerLines = simplePurchaseLedgerLines;
     c.conversions.clear();
     return c;

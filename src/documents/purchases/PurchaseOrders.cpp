@@ -74,7 +74,7 @@ TradeDocumentConfig PurchaseOrders::config() {
     c.shortStockWarning = false;
     c.stockPanel = false;
     c.lineSerials = false;
-    c.itemCodePattern = true;
+    c.itemCodeMatch = TypedCodeMatch::WildcardEnds;
     c.storedLineClearable = true;
     c.shownLineColumns = {ItemColumn::ItemCode, ItemColumn::Description, ItemColumn::Quantity,
                           ItemColumn::Unit,     ItemColumn::Rate,        ItemColumn::Amount};

@@ -32,6 +32,7 @@ TradeDocumentConfig SaleOrders::config() {
     c.noteLabels = {{QStringLiteral("ConvLbl1"), QStringLiteral("Text9")},
                     {QStringLiteral("ConvLbl2"), QStringLiteral("Text10")}};
     c.wholeUnitDiscount = false;
+    c.itemCodeMatch = TypedCodeMatch::WildcardEnds;
     c.shortStockWarning = false;
     c.stockPanel = false;
     c.historyTypes = {31, 32};

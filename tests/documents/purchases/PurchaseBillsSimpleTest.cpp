@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "documents/common/FindForm.h"
 #include "documents/common/ItemLineGrid.h"
+#include "documents/common/ItemPickList.h"
 #include "documents/purchases/PurchaseBillsSimple.h"
 #include "documents/purchases/PurchaseWindows.h"
 #include "platform/MessageBox.h"
@@ -16,7 +17,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QListWidget>
 #include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
 
 using namespace documents;
 namespace C = documents::ItemColumn;
@@ -129,6 +133,53 @@ TEST_F(PurchaseBillsSimpleTest, BillWritesHeaderLinesLedgerAndPayable) {
     EXPECT_EQ(win->PartyBal->text(), "510.00 Cr");
 }
 
+// A typed code may end in an asterisk or a percent sign: the first item, in
+// code order and inactive ones included, whose code begins with the text
+// before it; the pick list narrows by that text as it is typed.
+TEST_F(PurchaseBillsSimpleTest, TypedCodeWithTrailingWildcardTakesTheFirstItemOfThatPrefix) {
+    db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Description, CatID, SubCatID, Unit, PurchasePrice, "
+                   "Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status) VALUES "
+                   "('A020001', 'Washer', '', 'A', 'A01', 'Pcs', 3, 1, 16, 1, 0, 1)");
+    session::reloadItemList();
+    open();
+    const struct {
+        const char* typed;
+        const char* code;  // empty: refused, the cell stays in editing
+    } cases[] = {
+        {"a0100*", "A010001"},   {"A010002%", "A010002"}, {"A0100%*", "A010001"}, {"a010002", "A010002"},
+        {"A02*", "A020001"},     {"*", "A010001"},        {"A0100*2", ""},        {"*0002", ""},
+        {"%A010002", ""},        {"B*", ""},              {"A0100", ""},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(typeCell(row, C::ItemCode, c.typed));
+        auto* editor = qobject_cast<QLineEdit*>(win->Grid->indexWidget(win->Grid->currentIndex()));
+        EXPECT_EQ(cell(row, C::ItemCode), c.code);
+        EXPECT_EQ(editor != nullptr, QString(c.code).isEmpty());
+        if (editor) QTest::keyClick(editor, Qt::Key_Escape);
+        else ++row;
+    }
+    EXPECT_EQ(cell(0, C::Description), "Bolt");
+    EXPECT_EQ(cell(1, C::Rate), "200.00");
+    EXPECT_EQ(cell(4, C::Description), "Washer");
+
+    // The list narrows as the code is typed, by the text before the wildcard.
+    win->Grid->setFocus();
+    win->Grid->setCurrentIndex(win->Grid->model()->index(row, C::ItemCode));
+    QTest::keyClick(win->Grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(win->Grid->indexWidget(win->Grid->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "a01*");
+    EXPECT_EQ(win->ItemCodes->list()->count(), 2);  // the inactive washer is not offered
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, "0002%");
+    ASSERT_EQ(win->ItemCodes->list()->count(), 1);
+    EXPECT_EQ(win->ItemCodes->list()->item(0)->text(), "A010002  (Nut)");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(cell(row, C::ItemCode), "A010002");
+}
+
 // The checks in their order with their texts; nothing is written.
 TEST_F(PurchaseBillsSimpleTest, ChecksRefuseInOrder) {
     platform::ScriptedMessages boxes;
@@ -222,4 +273,39 @@ TEST_F(PurchaseBillsSimpleTest, PrintShowsTheBill) {
     EXPECT_EQ(rows("AgingCr", "TranType = 22"), 0);
 }
 
+// "Voucher" saves the bill, then prints its ledger lines one second later.
+TEST_F(PurchaseBillsSimpleTest, VoucherPrintsTheSavedLedgerLines) {
+    platform::ScriptedMessages boxes;
+    QVector<platform::ReportDocument> previews;
+    platform::setPreviewHandler([&previews](const platform::ReportDocument& d) { previews.append(d); });
+    struct Restore {
+        ~Restore() { platform::setPreviewHandler({}); }
+    } restore;
+    open();
+    enterBill("INV-10", "21001005");
+    type(win->Carriage, "20");
+    type(win->Received, "100");
+    press(win->VoucherBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_TRUE(win->PrintTimer->isActive());
+    EXPECT_TRUE(previews.isEmpty());
+    win->AccountingVoucherPrint();
+    ASSERT_EQ(previews.size(), 1);
+    const QString text = pdfText(previews[0]);
+    EXPECT_TRUE(text.contains("PURCHASE VOUCHER")) << text.toStdString();
+    // Debits first, largest first, then credits, largest first.
+    const QStringList block{"50001002 Purchases 599.75",
+                            "21001005 Beta Supplies 100.00",
+                            "50001004 Carriage & Freight Inwards 20.00",
+                            "21001005 Beta Supplies 619.75",
+                            "10001001 Cash in Hand 100.00",
+                            "Totals 719.75 719.75",
+                            "Amount in Words : Rupees six hundred nineteen and 75/100 only."};
+    EXPECT_TRUE(text.contains(block.join('\n'))) << text.toStdString();
+    EXPECT_FALSE(text.contains("CANCELLED"));
+    EXPECT_EQ(win->RecordMode, -1);
+    EXPECT_EQ(win->DocNo->text(), "2");
+}
+
 }  // namespace
+

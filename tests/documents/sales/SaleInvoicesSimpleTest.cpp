@@ -369,4 +369,40 @@ TEST_F(SaleInvoicesSimpleTest, PrintShowsTheChosenLayout) {
     EXPECT_EQ(s.DocType, 32);
 }
 
+// "Voucher" saves, then one second later prints the saved ledger lines:
+// debits first, largest first, then credits, largest first, with the stored
+// amount in words.
+TEST_F(SaleInvoicesSimpleTest, VoucherPrintsTheSavedLedgerLines) {
+    platform::ScriptedMessages boxes;
+    QVector<platform::ReportDocument> previews;
+    platform::setPreviewHandler([&previews](const platform::ReportDocument& d) { previews.append(d); });
+    struct Restore {
+        ~Restore() { platform::setPreviewHandler({}); }
+    } restore;
+    open();
+    typeInto(win->PartyCodeTxt, "12001002");
+    enterLine(0, "P001", "10");
+    typeInto(win->Received, "200");
+    press(win->VoucherBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_TRUE(win->PrintTimer->isActive());
+    EXPECT_EQ(win->DocNo->text(), "1");  // the saved invoice stays on screen until the voucher
+    EXPECT_TRUE(previews.isEmpty());
+    win->AccountingVoucherPrint();
+    ASSERT_EQ(previews.size(), 1);
+    const QString text = pdfText(previews[0]);
+    EXPECT_TRUE(text.contains("SALE VOUCHER")) << text.toStdString();
+    const QStringList block{"12001002 Rafiq Traders 1,255.00",
+                            "10001001 Cash in Hand 200.00",
+                            "40001001 Sales 1,255.00",
+                            "12001002 Rafiq Traders 200.00",
+                            "Totals 1,455.00 1,455.00",
+                            "Amount in Words : Rupees one thousand, two hundred fifty-five and 00/100 only."};
+    EXPECT_TRUE(text.contains(block.join('\n'))) << text.toStdString();
+    EXPECT_EQ(win->RecordMode, -1);
+    EXPECT_EQ(win->DocNo->text(), "2");
+    win->AccountingVoucherPrint();  // once per save
+    EXPECT_EQ(previews.size(), 1);
+}
+
 }  // namespace

@@ -148,6 +148,30 @@ TEST_F(SaleOrdersTest, SavedOrderIsPostedMovesNoStockAndPostsNothing) {
     EXPECT_EQ(rows("StockFlow", "TranNo = ?", {o}), 0);
 }
 
+// A typed code is a pattern: a wildcard at its end, or at both its ends,
+// stands for any run of characters; one anywhere else matches nothing.
+TEST_F(SaleOrdersTest, TypedCodeTakesWildcardsAtItsEnds) {
+    openWindow("SaleOrders");
+    const struct {
+        const char* typed;
+        const char* code;  // empty: refused, the cell stays in editing
+    } cases[] = {
+        {"p00*", "P001"}, {"*002*", "P002"}, {"%0%", "P001"}, {"p002", "P002"},
+        {"P0*2", ""},     {"*002", ""},      {"Q*", ""},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(windowtest::typeGridCell(win->Grid, row, C::ItemCode, c.typed, windowtest::Clearing::DeleteFirst));
+        auto* editor = qobject_cast<QLineEdit*>(win->Grid->indexWidget(win->Grid->currentIndex()));
+        EXPECT_EQ(win->Grid->lineModel()->cellText(row, C::ItemCode), c.code);
+        EXPECT_EQ(editor != nullptr, QString(c.code).isEmpty());
+        if (editor) QTest::keyClick(editor, Qt::Key_Escape);
+        else ++row;
+    }
+    EXPECT_EQ(win->Grid->lineModel()->cellText(1, C::Description), "Elbow");
+}
+
 TEST_F(SaleOrdersTest, RefusalsOfTheSave) {
     struct Case {
         const char* party;

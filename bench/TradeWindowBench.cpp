@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 
@@ -252,7 +253,7 @@ void newDocument(benchmark::State& state, const Kind& k) { bench::timeNew(state,
 void lastDocument(benchmark::State& state, const Kind& k) {
     TradeBook& b = book();
     documents::DocumentForm& w = k.window();
-    b.openSerial(w, k.tranType, 30000);
+    w.LastTranNo = b.tranNoOfSerial(k.tranType, 30000);  // as a save of it leaves the window
     for (auto _ : state) {
         state.PauseTiming();
         b.openSerial(w, k.tranType, 20000);
@@ -295,18 +296,25 @@ void findListOpens(benchmark::State& state, const Kind& k) {
 // A serial typed into the open find list and "Find" pressed.
 void findBySerial(benchmark::State& state, const Kind& k) {
     documents::DocumentForm& w = k.window();
-    documents::FindForm f(k.findList(), &w);
-    f.show();
+    QPointer<documents::FindForm> f = new documents::FindForm(k.findList(), &w);
+    f->show();
     settle();
-    f.ColList->setCurrentIndex(0);  // "Serial No."
+    f->ColList->setCurrentIndex(0);  // "Serial No."
     int serial = 1;
+    int rows = 0;
     for (auto _ : state) {
         serial = (serial + 7919) % kDocuments + 1;
-        f.ValueBox->setText(QString::number(serial));
-        f.FindBttn->click();
+        f->ValueBox->setText(QString::number(serial));
+        f->FindBttn->click();
         settle();
+        if (!f) {
+            state.SkipWithError("the find list closed");
+            break;
+        }
+        rows = f->rowsModel()->rowCount();
     }
-    state.counters["rows"] = f.rowsModel()->rowCount();
+    state.counters["rows"] = rows;
+    delete f.data();
 }
 
 // "Save" on a new document of 20 lines.

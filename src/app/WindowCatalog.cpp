@@ -18,6 +18,7 @@
 #include "masters/MasterWindows.h"
 #include "reports/ItemAnalysisWindows.h"
 #include "reports/LedgerWindows.h"
+#include "reports/OrderTrackingWindows.h"
 #include "reports/SettlementWindows.h"
 #include "reports/ItemSummaries.h"
 #include "reports/StatementReports.h"
@@ -56,6 +57,7 @@ void registerAllWindows() {
     reports::registerItemAnalysisWindows();
     reports::registerSettlementWindows();
     reports::registerItemSummaryWindows();
+    reports::registerOrderTrackingWindows();
 }
 
 }  // namespace app

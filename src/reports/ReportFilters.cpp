@@ -72,6 +72,8 @@ FilterMessage commonFilterMessage(FilterKind kind, int partyType) {
         case FilterKind::Department: return m("Invalid Department", "Select a valid department to view report");
         case FilterKind::Employee: return m("Invalid Employee", "Select a valid employee to view report");
         case FilterKind::Location: return m("Select Location", "Select a correct location of inventory.");
+        case FilterKind::Order: return m("Select Order", "Select a correct order no.");
+        case FilterKind::Item: return m("Invalid Item", "Select a valid item to view report");
     }
     return {};
 }
@@ -149,9 +151,9 @@ ListFilter* ReportFilters::add(FilterKind kind, QCheckBox* box, QComboBox* picke
     return f;
 }
 
-ListFilter* ReportFilters::addParty(QCheckBox* box, QLineEdit* code, QLineEdit* name, const FilterMessage& view,
-                                    const FilterMessage& print) {
-    auto* f = new ListFilter(FilterKind::Party, box, code, name, view, print, this);
+ListFilter* ReportFilters::addCoded(FilterKind kind, QCheckBox* box, QLineEdit* code, QLineEdit* name,
+                                    const FilterMessage& view, const FilterMessage& print) {
+    auto* f = new ListFilter(kind, box, code, name, view, print, this);
     filters_.append(f);
     std::stable_sort(filters_.begin(), filters_.end(),
                      [](const ListFilter* a, const ListFilter* b) { return a->kind() < b->kind(); });

@@ -30,6 +30,8 @@ enum class FilterKind {
     Department,
     Employee,
     Location,
+    Order,  // an order of the year, from a list the window gives
+    Item,   // an item code with its name beside it
 };
 
 enum class FilterPath { View, Print };
@@ -67,8 +69,8 @@ class ListFilter : public QObject {
 public:
     ListFilter(FilterKind kind, QCheckBox* box, QComboBox* picker, FilterMessage view,
                FilterMessage print, QObject* parent);
-    // The party filter: a code box with the party's name beside it; it holds a
-    // choice while the name box is filled, and its value is the code.
+    // The party and item filters: a code box with the name beside it; it holds
+    // a choice while the name box is filled, and its value is the code.
     ListFilter(FilterKind kind, QCheckBox* box, QLineEdit* code, QLineEdit* name, FilterMessage view,
                FilterMessage print, QObject* parent);
 
@@ -115,6 +117,11 @@ public:
     }
     // The party filter over a code box and its name box.
     ListFilter* addParty(QCheckBox* box, QLineEdit* code, QLineEdit* name, const FilterMessage& view,
+                         const FilterMessage& print) {
+        return addCoded(FilterKind::Party, box, code, name, view, print);
+    }
+    // A filter over a code box and its name box (the party, the item).
+    ListFilter* addCoded(FilterKind kind, QCheckBox* box, QLineEdit* code, QLineEdit* name, const FilterMessage& view,
                          const FilterMessage& print);
     // The main region enables the sub region's box; clearing it clears and
     // disables that box; a change of the main region's text reloads the sub

@@ -132,17 +132,21 @@ ReportForm::ReportForm(QWidget* parent) : QWidget(parent) {
     move(0, 0);
 }
 
-void ReportForm::bindGrid(QTableView* grid, ReportGridModel* model,
-                          const documents::DrillDownCaller& caller) {
-    grid_ = grid;
-    model_ = model;
-    caller_ = caller;
+void styleReportGrid(QTableView* grid, ReportGridModel* model) {
     grid->setModel(model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void ReportForm::bindGrid(QTableView* grid, ReportGridModel* model,
+                          const documents::DrillDownCaller& caller) {
+    grid_ = grid;
+    model_ = model;
+    caller_ = caller;
+    styleReportGrid(grid, model);
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& now) { setCurrentLine(now.isValid() ? now.row() : -1); });
     connect(grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {

@@ -87,6 +87,9 @@ private:
     std::shared_ptr<const GridRows> rows_;
 };
 
+// A read-only report grid over its model: whole rows selected, one at a time.
+void styleReportGrid(QTableView* grid, ReportGridModel* model);
+
 // The base of report windows: opens at the top left of the main window,
 // keeps the current line's TranNo and TranType in the hidden boxes LTranNo
 // and LTranType, and opens the line's document on a double-click.

@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,7 +61,9 @@ QVector<ListEntry> filterEntries(FilterKind kind, const QSqlDatabase& db, int pa
         case FilterKind::Location: return locationEntries(db);
         case FilterKind::SubCategory:
         case FilterKind::SubRegion:
-        case FilterKind::Party: return {};
+        case FilterKind::Party:
+        case FilterKind::Order:
+        case FilterKind::Item: return {};
     }
     return {};
 }
@@ -71,6 +74,25 @@ QLineEdit* namedBox(const QString& name, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     return e;
+}
+
+// The grid's columns of a column table: those with a caption.
+QVector<GridColumn> gridColumns(const QVector<ReportColumn>& columns) {
+    QVector<GridColumn> shown;
+    for (const ReportColumn& c : columns)
+        if (!c.caption.isEmpty()) shown.append({c.caption, c.field, c.format, c.alignment});
+    return shown;
+}
+
+// Widths in twips; a hidden column stays in the grid, out of sight.
+void sizeColumns(QTableView* grid, const QVector<ReportColumn>& columns, const QStringList& hidden = {}) {
+    int at = 0;
+    for (const ReportColumn& c : columns) {
+        if (c.caption.isEmpty()) continue;
+        if (c.width > 0) grid->setColumnWidth(at, c.width / 15);
+        grid->setColumnHidden(at, hidden.contains(c.field));
+        ++at;
+    }
 }
 
 }  // namespace
@@ -125,6 +147,9 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
         optionRow->addStretch();
     }
 
+    // The item scope.
+    QLayout* scopeGrid = config_.items.shown ? buildItemScope() : nullptr;
+
     // The period and the buttons.
     periodRow_ = new QHBoxLayout;
     filterGrid_ = new QGridLayout;
@@ -165,10 +190,17 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
         periodRow_->addWidget(p);
         return p;
     };
-    view_ = button(config_.viewButton);
+    if (config_.hasViewButton) view_ = button(config_.viewButton);
     for (const ReportButton& b : config_.printButtons) prints_ << button(b);
     if (config_.excelButton) excel_ = button(*config_.excelButton);
-    for (const ReportButton& b : config_.extraButtons) button(b);
+    for (const ReportButton& b : config_.extraButtons) {
+        QPushButton* p = button(b);
+        if (b.option >= 0)
+            connect(p, &QPushButton::clicked, this, [this, option = b.option] {
+                buttonOption_ = option;
+                display();
+            });
+    }
 
     auto* wait = new QLabel(config_.waitText, this);
     wait->setObjectName(QStringLiteral("WaitPic"));
@@ -190,19 +222,9 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     // The grid.
     grid_ = new QTableView(this);
     grid_->setObjectName(config_.gridName);
-    QVector<GridColumn> shown;
-    for (const ReportColumn& c : config_.columns)
-        if (!c.caption.isEmpty()) shown.append({c.caption, c.field, c.format, c.alignment});
-    model_ = new ReportGridModel(shown, this);
+    model_ = new ReportGridModel(gridColumns(config_.columns), this);
     bindGrid(grid_, model_, config_.drill);
-    {
-        int at = 0;
-        for (const ReportColumn& c : config_.columns) {
-            if (c.caption.isEmpty()) continue;
-            if (c.width > 0) grid_->setColumnWidth(at, c.width / 15);
-            ++at;
-        }
-    }
+    sizeColumns(grid_, config_.columns);
     if (config_.openLine) {
         // A double-click of the window's own in place of the document's.
         disconnect(grid_, &QAbstractItemView::doubleClicked, this, nullptr);
@@ -228,9 +250,9 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
         }
         if (!lead) totalsRow->addStretch();
         if (!config_.totalsCaption.isEmpty()) {
-            auto* caption = new QLabel(config_.totalsCaption, totalsFrame_);
-            caption->setObjectName(config_.totalsCaptionName);
-            totalsRow->addWidget(caption);
+            totalsCaption_ = new QLabel(config_.totalsCaption, totalsFrame_);
+            totalsCaption_->setObjectName(config_.totalsCaptionName);
+            totalsRow->addWidget(totalsCaption_);
         }
         for (const ReportTotal& t : config_.totals) {
             if (!t.caption.isEmpty()) totalsRow->addWidget(new QLabel(t.caption, totalsFrame_));
@@ -250,15 +272,17 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     main->addWidget(heading, 0, Qt::AlignHCenter);
     if (!subjectRow_->isEmpty()) main->addLayout(subjectRow_);
     if (optionRow) main->addLayout(optionRow);
+    if (scopeGrid) main->addLayout(scopeGrid);
     if (!filterGrid_->isEmpty()) main->addLayout(filterGrid_);
     main->addLayout(periodRow_);
     main->addWidget(wait_, 0, Qt::AlignHCenter);
     main->addLayout(noteRow);
     main->addWidget(grid_, 1);
+    if (config_.detail) buildDetail(main);
     if (totalsFrame_) main->addWidget(totalsFrame_);
     resize(config_.size);
 
-    connect(view_, &QPushButton::clicked, this, [this] { display(); });
+    if (view_) connect(view_, &QPushButton::clicked, this, [this] { display(); });
     for (int i = 0; i < prints_.size(); ++i) connect(prints_[i], &QPushButton::clicked, this, [this, i] { print(i); });
     if (excel_) connect(excel_, &QPushButton::clicked, this, [this] { exportToExcel(); });
 
@@ -268,6 +292,70 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
 ReportWindow::~ReportWindow() {
     model_->detach();
     rows_.reset();
+    if (detailModel_) detailModel_->detach();
+    detailRows_.reset();
+}
+
+void ReportWindow::buildDetail(QVBoxLayout* main) {
+    const ReportDetail& d = *config_.detail;
+    for (const ReportLineBox& k : d.keys) {
+        QLineEdit* box = namedBox(k.name, this);
+        box->setReadOnly(true);
+        box->hide();
+        keyBoxes_ << box;
+    }
+    if (!d.caption.isEmpty()) {
+        auto* label = new QLabel(d.caption, this);
+        label->setObjectName(d.captionName);
+        main->addWidget(label);
+    }
+    detailGrid_ = new QTableView(this);
+    detailGrid_->setObjectName(d.gridName);
+    detailModel_ = new ReportGridModel(gridColumns(d.columns), this);
+    styleReportGrid(detailGrid_, detailModel_);
+    sizeColumns(detailGrid_, d.columns, d.hiddenFields);
+    connect(detailGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& now) { setDetailLine(now.isValid() ? now.row() : -1); });
+    connect(detailGrid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& at) {
+        if (at.isValid()) openDetailLine(at.row());
+    });
+    main->addWidget(detailGrid_, 1);
+}
+
+void ReportWindow::loadDetail() {
+    const ReportDetail& d = *config_.detail;
+    QStringList keys;
+    for (QLineEdit* box : std::as_const(keyBoxes_)) {
+        if (box->text().isEmpty()) return;  // no line to show: the detail stays as it is
+        keys << box->text();
+    }
+    if (keys == detailKeys_) return;  // read already since the last run
+    platform::ReportRows rows;
+    try {
+        rows = d.load(session::loginState().Veskconn, query(), keys);
+    } catch (const db::DbError& e) {
+        platform::inform(this, config_.failurePrefix + e.message(),
+                         config_.failureTitle.isEmpty() ? windowTitle() : config_.failureTitle);
+        return;
+    }
+    detailRows_ = std::make_shared<const platform::ReportRows>(std::move(rows));
+    detailKeys_ = keys;
+    detailModel_->attach(detailRows_);
+    setDetailLine(detailRows_->isEmpty() ? -1 : 0);
+}
+
+void ReportWindow::setDetailLine(int row) {
+    if (!detailRows_ || row < 0 || row >= detailRows_->rowCount()) row = -1;
+    detailLine_ = row;
+    LTranNo->setText(row < 0 ? QString() : detailRows_->value(row, QStringLiteral("TranNo")).toString());
+    LTranType->setText(row < 0 ? QString() : detailRows_->value(row, QStringLiteral("TranType")).toString());
+    if (row >= 0 && detailGrid_->currentIndex().row() != row) detailGrid_->setCurrentIndex(detailModel_->index(row, 0));
+}
+
+documents::DrillDownOutcome ReportWindow::openDetailLine(int row) {
+    setDetailLine(row);
+    if (detailLine_ < 0) return documents::DrillDownOutcome::NoLine;
+    return documents::DrillDownToVoucher(LTranNo->text(), LTranType->text(), this, config_.detail->drill);
 }
 
 void ReportWindow::buildFilters(QWidget* host) {
@@ -285,9 +373,21 @@ void ReportWindow::buildFilters(QWidget* host) {
         QWidget* pickerWidget = nullptr;
         QLayout* pickerLayout = nullptr;
         ListFilter* f = nullptr;
-        if (spec.kind == FilterKind::Party) {
+        if (spec.kind == FilterKind::Item) {
             QLineEdit* code = namedBox(spec.pickerName, host);
-            code->setMaxLength(8);
+            code->setMaxLength(spec.codeLength > 0 ? spec.codeLength : 25);
+            code->setFixedWidth(120);
+            QLineEdit* name = namedBox(spec.nameName, host);
+            name->setReadOnly(true);
+            f = filters_->addCoded(FilterKind::Item, box, code, name, view, print);
+            itemFilters_ << new ItemCodeBox(code, name, db, this);
+            auto* row = new QHBoxLayout;
+            row->addWidget(code);
+            row->addWidget(name, 1);
+            pickerLayout = row;
+        } else if (spec.kind == FilterKind::Party) {
+            QLineEdit* code = namedBox(spec.pickerName, host);
+            code->setMaxLength(spec.codeLength > 0 ? spec.codeLength : 8);
             code->setFixedWidth(100);
             QLineEdit* name = namedBox(spec.nameName, host);
             name->setReadOnly(true);
@@ -310,7 +410,7 @@ void ReportWindow::buildFilters(QWidget* host) {
             picker->setMinimumWidth(150);
             f = filters_->add(spec.kind, box, picker, view, print);
             try {
-                f->setEntries(filterEntries(spec.kind, db, spec.partyType));
+                f->setEntries(spec.entries ? spec.entries(db) : filterEntries(spec.kind, db, spec.partyType));
             } catch (const db::DbError& e) {
                 platform::inform(this, e.message(), windowTitle());
             }
@@ -335,6 +435,98 @@ void ReportWindow::buildFilters(QWidget* host) {
         if (ListFilter* sub = filters_->find(FilterKind::SubCategory)) linkSubCategories(cat->picker(), sub->picker(), db);
 }
 
+QLayout* ReportWindow::buildItemScope() {
+    const ReportItemScope& scope = config_.items;
+    QSqlDatabase db = session::loginState().Veskconn;
+    const auto option = [this](const QString& caption, const char* name) {
+        auto* b = new QRadioButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QRadioButton::clicked, this, &ReportWindow::followItemScope);
+        return b;
+    };
+    scopeOptions_[0] = option(scope.allCaption, "AllOpt");
+    scopeOptions_[0]->setChecked(true);
+    scopeOptions_[1] = option(scope.selectCaption, "SelectOpt");
+    category_ = optionPicker(QStringLiteral("Cat"), this);
+    subCategoryBox_ = new QCheckBox(QStringLiteral("Sub Category"), this);
+    subCategoryBox_->setObjectName(QStringLiteral("SubTypeOpt"));
+    subCategoryBox_->setEnabled(false);
+    subCategory_ = optionPicker(QStringLiteral("SubList"), this);
+    fillPickerBlank(category_, [&] { return categoryEntries(db); });
+    linkSubCategories(category_, subCategory_, db);
+    connect(subCategoryBox_, &QCheckBox::toggled, subCategory_, &QWidget::setEnabled);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(scopeOptions_[0], 0, 0);
+    grid->addWidget(scopeOptions_[1], 1, 0);
+    grid->addWidget(category_, 1, 1);
+    grid->addWidget(subCategoryBox_, 1, 2);
+    grid->addWidget(subCategory_, 1, 3);
+    if (scope.range) {
+        scopeOptions_[2] = option(QStringLiteral("Range"), "RangeOpt");
+        for (int end = 0; end < 2; ++end) {
+            rangeCodes_[end] = namedBox(end == 0 ? QStringLiteral("CodeFrom") : QStringLiteral("CodeTo"), this);
+            rangeNames_[end] = namedBox(end == 0 ? QStringLiteral("AccFrom") : QStringLiteral("AccTo"), this);
+            new ItemCodeBox(rangeCodes_[end], rangeNames_[end], db, this);
+            rangeCodes_[end]->setEnabled(false);
+            rangeNames_[end]->setEnabled(false);
+            grid->addWidget(new QLabel(end == 0 ? QStringLiteral("From") : QStringLiteral("To"), this), 2 + end, 1);
+            grid->addWidget(rangeCodes_[end], 2 + end, 2);
+            grid->addWidget(rangeNames_[end], 2 + end, 3);
+        }
+        grid->addWidget(scopeOptions_[2], 2, 0);
+    }
+    return grid;
+}
+
+void ReportWindow::followItemScope() {
+    const bool select = scopeOptions_[1]->isChecked();
+    const bool range = scopeOptions_[2] && scopeOptions_[2]->isChecked();
+    category_->setEnabled(select);
+    if (select) {
+        subCategoryBox_->setEnabled(true);
+        subCategory_->setEnabled(subCategoryBox_->isChecked());
+    } else if (!range) {
+        subCategoryBox_->setChecked(false);
+    }
+    for (int end = 0; end < 2; ++end)
+        if (rangeCodes_[end]) {
+            rangeCodes_[end]->setEnabled(range);
+            rangeNames_[end]->setEnabled(range);
+        }
+}
+
+bool ReportWindow::validateItemScope(FilterPath path) {
+    if (!config_.items.shown) return true;
+    const ReportItemScope& scope = config_.items;
+    const int at = path == FilterPath::View ? 0 : 1;
+    const auto refuse = [this](const FilterMessage& m, QWidget* focus) {
+        platform::inform(this, m.text, m.title);
+        focus->setFocus();
+        return false;
+    };
+    if (scopeOptions_[1]->isChecked()) {
+        if (subCategoryBox_->isChecked() && !pickerChosen(subCategory_))
+            return refuse(scope.noSubCategory[at], subCategory_);
+        if (!subCategoryBox_->isChecked() && !pickerChosen(category_)) return refuse(scope.noCategory[at], category_);
+    }
+    if (scopeOptions_[2] && scopeOptions_[2]->isChecked()) {
+        if (rangeNames_[0]->text().isEmpty()) return refuse(scope.noRangeStart, rangeCodes_[0]);
+        if (rangeNames_[1]->text().isEmpty()) return refuse(scope.noRangeEnd, rangeCodes_[1]);
+    }
+    return true;
+}
+
+QRadioButton* ReportWindow::scopeOption(ItemScope scope) const {
+    switch (scope) {
+        case ItemScope::All: return scopeOptions_[0];
+        case ItemScope::Category:
+        case ItemScope::SubCategory: return scopeOptions_[1];
+        case ItemScope::Range: return scopeOptions_[2];
+    }
+    return nullptr;
+}
+
 QLineEdit* ReportWindow::totalBox(const QString& name) const { return totalBoxes_.value(name); }
 QLabel* ReportWindow::note(const QString& name) const { return notes_.value(name); }
 QCheckBox* ReportWindow::selectionOpt(int index) const { return selection_.value(index); }
@@ -342,6 +534,7 @@ QCheckBox* ReportWindow::selectionOpt(int index) const { return selection_.value
 QString ReportWindow::text(const QString& name) const {
     if (QLineEdit* e = totalBoxes_.value(name)) return e->text();
     if (QLabel* l = notes_.value(name)) return l->text();
+    if (totalsCaption_ && name == config_.totalsCaptionName) return totalsCaption_->text();
     return {};
 }
 
@@ -356,7 +549,22 @@ ReportQuery ReportWindow::query() const {
     q.fyId = s.FYID;
     q.companyId = s.CompanyID;
     if (code_) q.subjectCode = code_->text().trimmed();
-    if (optionGroup_) q.option = std::max(0, optionGroup_->checkedId());
+    q.option = optionGroup_ ? std::max(0, optionGroup_->checkedId()) : buttonOption_;
+    if (config_.items.shown) {
+        if (scopeOptions_[1]->isChecked()) {
+            if (subCategoryBox_->isChecked()) {
+                q.items.scope = ItemScope::SubCategory;
+                q.items.subCatId = pickerValue(subCategory_);
+            } else {
+                q.items.scope = ItemScope::Category;
+                q.items.catId = pickerValue(category_);
+            }
+        } else if (scopeOptions_[2] && scopeOptions_[2]->isChecked()) {
+            q.items.scope = ItemScope::Range;
+            q.items.codeFrom = rangeCodes_[0]->text().trimmed();
+            q.items.codeTo = rangeCodes_[1]->text().trimmed();
+        }
+    }
     q.periodTicked = periodTicked();
     if (dates_[0]) {
         q.from = dates_[0]->date();
@@ -379,6 +587,7 @@ bool ReportWindow::validate(FilterPath path) {
         code_->setFocus();
         return false;
     }
+    if (!validateItemScope(path)) return false;
     if (!filters_->ValidateFilters(path, this)) return false;
     if (config_.validate && !config_.validate(*this, path)) return false;
     for (documents::AccountPickList* p : partyPickers_) p->hide();
@@ -387,6 +596,7 @@ bool ReportWindow::validate(FilterPath path) {
 }
 
 void ReportWindow::clearReport() {
+    detailKeys_.clear();
     detachResult();
     rows_.reset();
     for (const ReportTotal& t : config_.totals) {
@@ -472,6 +682,11 @@ void ReportWindow::currentLineChanged(int row) {
         if (n.lineField.isEmpty()) continue;
         notes_.value(n.name)->setText(rows_ && row >= 0 ? rows_->value(row, n.lineField).toString() : QString());
     }
+    if (!config_.detail) return;
+    const QVector<ReportLineBox>& keys = config_.detail->keys;
+    for (int i = 0; i < keys.size(); ++i)
+        keyBoxes_[i]->setText(rows_ && row >= 0 ? rows_->value(row, keys[i].field).toString() : QString());
+    loadDetail();
 }
 
 }  // namespace reports

@@ -19,21 +19,23 @@
 //    `printSaysPrint` words the print path with "print"); the period; the one
 //    column table (grid caption, width and format, and the sheet's heading,
 //    width and the total or note under the column); the total boxes; the
-//    notes above the grid; the drill-down; the print hook (layout and data
+//    notes above the grid; the drill-down; a detail grid of the lines behind
+//    the current line if the report has one; the print hook (layout and data
 //    from the window's state) and the sheet hook (file name, title, period
 //    line); and the load.
 // 3. Derive a class from ReportWindow only to give the controls the names a
 //    caller or a test uses (`control<QLineEdit>("TotalDr")`), or for
 //    behaviour no configuration offers; register it in the folder's
 //    registerXxxWindows() with its right in the menu.
-// Display, Print and Excel validate the subject and the filters (in the fixed
-// order of FilterKind) and then run the load; a failure of the load shows its
+// Display, Print and Excel validate the subject, the item scope and the
+// filters (in the fixed order of FilterKind) and then run the load; a failure of the load shows its
 // message and leaves the window as the configuration says.
 
 #include "platform/ReportLayout.h"
 #include "reports/ReportFilters.h"
 #include "reports/ReportForm.h"
 #include "reports/SheetExport.h"
+#include "reports/StockReports.h"
 
 #include <QHash>
 #include <QPointer>
@@ -54,6 +56,7 @@ class QPushButton;
 class QRadioButton;
 class QSqlDatabase;
 class QTableView;
+class QVBoxLayout;
 
 namespace documents {
 class AccountPickList;
@@ -108,12 +111,21 @@ struct ReportFilterSpec {
     FilterMessage print;  // empty: as view, or worded with "print" when printSaysPrint
     bool printSaysPrint = false;
     bool inSubjectRow = false;  // beside the subject boxes rather than in the filter grid
+    // A list of the window's own (read once when the window opens), in place
+    // of the kind's common list.
+    std::function<QVector<ListEntry>(const QSqlDatabase&)> entries;
+    int codeLength = 0;   // party and item: the code box's length (0: the kind's)
 };
 
 // A filter of the array SelectionOpt, at its index.
 inline ReportFilterSpec selectionFilter(int index, FilterKind kind, const QString& caption, const QString& picker,
                                         const QString& column) {
-    ReportFilterSpec f{kind, caption, picker, column, index, {}, QStringLiteral("Acc"), 120, {}, {}, false, false};
+    ReportFilterSpec f{};
+    f.kind = kind;
+    f.caption = caption;
+    f.pickerName = picker;
+    f.column = column;
+    f.index = index;
     return f;
 }
 
@@ -129,6 +141,13 @@ struct ReportColumn {
     QString sheetTotal;    // a total box or note whose text stands under the column
     QString sheetLead;     // a note whose text fills the column's lead row
 };
+
+// A hidden box that shows a column of the grid's current line.
+struct ReportLineBox {
+    QString name;
+    QString field;
+};
+
 
 // A read-only box of the totals strip.
 struct ReportTotal {
@@ -150,6 +169,25 @@ struct ReportButton {
     QString caption;
     QString name;
     QString toolTip;
+    // An extra button that, pressed, shows the report in its own way: the
+    // load is asked with this option (windows without option buttons).
+    int option = -1;
+};
+
+// The items a report covers, by option buttons: every item (AllOpt), one
+// category (SelectOpt, Cat) or, when SubTypeOpt is ticked, one of its sub
+// categories (SubList), or a range of item codes (RangeOpt; CodeFrom and
+// AccFrom to CodeTo and AccTo).
+struct ReportItemScope {
+    bool shown = false;
+    QString allCaption = QStringLiteral("All Inventory Items");
+    QString selectCaption = QStringLiteral("Select Category");
+    bool range = false;
+    // The refusals on the view path ("Display", "Excel") and the print path.
+    FilterMessage noCategory[2];
+    FilterMessage noSubCategory[2];
+    FilterMessage noRangeStart{QStringLiteral("Select Item Code"), QStringLiteral("Select item code to start from.")};
+    FilterMessage noRangeEnd{QStringLiteral("Select Item Code"), QStringLiteral("Select item code to end at.")};
 };
 
 // A ticked, valid filter's condition.
@@ -170,6 +208,7 @@ struct ReportQuery {
     QDate to;
     QString periodColumn;
     QVector<FilterCondition> conditions;
+    ItemSelection items;       // the item scope's choice; every item without one
 
     // The period when it counts.
     std::optional<std::pair<QDate, QDate>> period() const {
@@ -195,6 +234,22 @@ struct ReportPrint {
     std::shared_ptr<platform::ReportData> data;  // null: the rows on screen
 };
 
+// A second grid under the report's, showing the lines behind its current
+// line: read whenever the current line changes and every key box holds a
+// text (otherwise it keeps what it shows). Its current line fills LTranNo
+// and LTranType, and a single click opens that line's document.
+struct ReportDetail {
+    QString gridName = QStringLiteral("DetailGrid");
+    QString caption;                 // the label above it
+    QString captionName = QStringLiteral("DetailLbl");
+    QVector<ReportColumn> columns;   // those with a caption stand on the grid
+    QStringList hiddenFields;        // on the grid, out of sight
+    QVector<ReportLineBox> keys;     // bound to the report grid's current line
+    documents::DrillDownCaller drill;
+    // The lines behind the key boxes' texts (in the order of keys).
+    std::function<platform::ReportRows(const QSqlDatabase&, const ReportQuery&, const QStringList& keys)> load;
+};
+
 struct ReportConfig {
     QString name;
     QString title;
@@ -202,6 +257,7 @@ struct ReportConfig {
     QSize size{1000, 600};
 
     ReportSubject subject;
+    ReportItemScope items;
     QVector<ReportFilterSpec> filters;
     int filterColumns = 3;   // filters per row of the filter grid
     QString optionName = QStringLiteral("TypeOption");  // TypeOption_N
@@ -218,10 +274,14 @@ struct ReportConfig {
 
     // The drill-down: into the line's document, or a window's own.
     documents::DrillDownCaller drill;
+    std::optional<ReportDetail> detail;
     std::function<void(ReportWindow&)> openLine;  // set: replaces the document drill-down
 
     QVector<ReportButton> printButtons{{QStringLiteral("Print"), QStringLiteral("PrintBttn"), {}}};
     ReportButton viewButton{QStringLiteral("Display"), QStringLiteral("ViewBttn"), {}};
+    // Without it, the report shows at opening and through extra buttons of
+    // their own option.
+    bool hasViewButton = true;
     std::optional<ReportButton> excelButton = ReportButton{QStringLiteral("Excel"), QStringLiteral("ExcelBttn"), {}};
     QVector<ReportButton> extraButtons;
     QString waitText = QStringLiteral("Please wait, while data is being exported to Excel ......");
@@ -269,10 +329,26 @@ public:
     ReportFilters* filters() const { return filters_; }
     QRadioButton* option(int i) const { return options_.value(i); }
     QCheckBox* selectionOpt(int index) const;
+    // The item scope's controls; null without one.
+    QRadioButton* scopeOption(ItemScope scope) const;
+    QComboBox* categoryPicker() const { return category_; }
+    QCheckBox* subCategoryBox() const { return subCategoryBox_; }
+    QComboBox* subCategoryPicker() const { return subCategory_; }
+    QLineEdit* rangeCode(int end) const { return rangeCodes_[end]; }
+    QLineEdit* rangeName(int end) const { return rangeNames_[end]; }
     documents::AccountPickList* accountPicker() const { return accountPicker_; }
     ItemCodeBox* itemBox() const { return itemBox_; }
+    QTableView* detailGrid() const { return detailGrid_; }
+    // The detail's lines as last read; null before.
+    std::shared_ptr<const platform::ReportRows> detailRows() const { return detailRows_; }
+    int detailLine() const { return detailLine_; }
+    // Makes a detail line current, as a click on it does (without opening it).
+    void setDetailLine(int row);
+    // A click on a detail line: opens its document.
+    documents::DrillDownOutcome openDetailLine(int row);
 
-    // The text of a total box or note by name; empty when there is none.
+    // The text of a total box, a note or the totals' caption by name; empty
+    // when there is none.
     QString text(const QString& name) const;
     // The period is ticked (always, when it is fixed).
     bool periodTicked() const;
@@ -300,6 +376,11 @@ protected:
 
 private:
     void buildFilters(QWidget* host);
+    QLayout* buildItemScope();
+    void followItemScope();
+    bool validateItemScope(FilterPath path);
+    void buildDetail(QVBoxLayout* main);
+    void loadDetail();
     ReportConfig config_;
     QLineEdit* code_ = nullptr;
     QLineEdit* name_ = nullptr;
@@ -318,9 +399,24 @@ private:
     QVector<QRadioButton*> options_;
     QButtonGroup* optionGroup_ = nullptr;
     QHash<int, QCheckBox*> selection_;
+    QRadioButton* scopeOptions_[3] = {nullptr, nullptr, nullptr};  // all, category, range
+    QComboBox* category_ = nullptr;
+    QCheckBox* subCategoryBox_ = nullptr;
+    QComboBox* subCategory_ = nullptr;
+    QLineEdit* rangeCodes_[2] = {nullptr, nullptr};
+    QLineEdit* rangeNames_[2] = {nullptr, nullptr};
+    int buttonOption_ = 0;
+    QLabel* totalsCaption_ = nullptr;
     documents::AccountPickList* accountPicker_ = nullptr;
     ItemCodeBox* itemBox_ = nullptr;
+    QVector<ItemCodeBox*> itemFilters_;
     QVector<documents::AccountPickList*> partyPickers_;
+    QTableView* detailGrid_ = nullptr;
+    ReportGridModel* detailModel_ = nullptr;
+    std::shared_ptr<const platform::ReportRows> detailRows_;
+    int detailLine_ = -1;
+    QVector<QLineEdit*> keyBoxes_;
+    QStringList detailKeys_;  // the keys the detail was last read for
     std::shared_ptr<platform::ReportRows> rows_;
     // Laid out by the constructor.
     QHBoxLayout* subjectRow_ = nullptr;

@@ -184,6 +184,36 @@ QVector<ConversionRow> buildTable() {
     challanPass.timerName = QStringLiteral("ConvertTimerOGP");
     challanPass.action = 5;
     t << challanPass;
+    // The outwards gate pass: into a sales tax or a non-tax invoice, as often
+    // as asked; its references, job and location travel with it, and Text9
+    // names the latest invoice.
+    ConversionRow outwardsInvoice;
+    outwardsInvoice.sourceType = 30;
+    outwardsInvoice.targetType = 31;
+    outwardsInvoice.noteColumn = QStringLiteral("Text9");
+    outwardsInvoice.posting = ConversionPosting::SalesTax;
+    outwardsInvoice.alwaysPosted = false;
+    outwardsInvoice.secondAccount = 40001001;
+    outwardsInvoice.secondName = QStringLiteral("Sales");
+    outwardsInvoice.employeeKept = false;
+    outwardsInvoice.jobKept = true;
+    outwardsInvoice.locationKept = true;
+    outwardsInvoice.referencesKept = true;
+    outwardsInvoice.reference2Kept = true;
+    outwardsInvoice.buttonName = QStringLiteral("ConvertBttn3");
+    outwardsInvoice.caption = QStringLiteral("Convert Invoice (Tax)");
+    outwardsInvoice.timerName = QStringLiteral("ConvertTimerInvoice");
+    outwardsInvoice.action = 3;
+    outwardsInvoice.sourceWord = QStringLiteral("gate pass");
+    t << outwardsInvoice;
+    ConversionRow outwardsSimple = outwardsInvoice;
+    outwardsSimple.targetType = 32;
+    outwardsSimple.posting = ConversionPosting::NonTax;
+    outwardsSimple.buttonName = QStringLiteral("ConvertBttn4");
+    outwardsSimple.caption = QStringLiteral("Convert Invoice");
+    outwardsSimple.timerName = QStringLiteral("ConvertTimerInvoice2");
+    outwardsSimple.action = 4;
+    t << outwardsSimple;
     // The non-tax sale invoice: the same two targets, each conversion a new
     // document whose serial the note names (the latest one).
     ConversionRow simpleChallan = invoiceChallan;
@@ -218,6 +248,24 @@ QVector<ConversionRow> buildTable() {
     orderBill.action = 3;
     orderBill.sourceWord = QStringLiteral("purchase order");
     t << orderBill;
+    // Into an inwards gate pass, as often as goods arrive: the ordered lines as
+    // received at the company's own location, the order's serial and date as
+    // the pass's purchase order reference; Text9 names the latest pass. The
+    // vendor's challan, the vehicle and the driver are typed in the pass later.
+    ConversionRow orderPass;
+    orderPass.sourceType = 92;
+    orderPass.targetType = 20;
+    orderPass.noteColumn = QStringLiteral("Text9");
+    orderPass.amount = ConversionAmount::ExclTax;
+    orderPass.jobKept = true;
+    orderPass.sourceAsReference2 = true;
+    orderPass.timeOfSupply = true;
+    orderPass.buttonName = QStringLiteral("ConvertBttn2");
+    orderPass.caption = QStringLiteral("Convert I.G.P.");
+    orderPass.timerName = QStringLiteral("ConvertTimerIGP");
+    orderPass.action = 4;
+    orderPass.sourceWord = QStringLiteral("purchase order");
+    t << orderPass;
     ConversionRow orderSimpleBill = orderBill;
     orderSimpleBill.targetType = 22;
     orderSimpleBill.notePrefix = QStringLiteral("Purchase (Non Tax) No. ");
@@ -272,6 +320,8 @@ const QStringList kCopiedLineColumns = {
     QStringLiteral("StockOut"),     QStringLiteral("StockIn"),   QStringLiteral("Serial")};
 
 bool purchase(ConversionPosting p) { return p == ConversionPosting::PurchaseTax || p == ConversionPosting::PurchaseNonTax; }
+// A target of the purchase chain: a bill, or the inwards gate pass that posts nothing.
+bool purchaseSide(const ConversionRow& row) { return purchase(row.posting) || row.targetType == 20; }
 bool taxFree(ConversionPosting p) { return p == ConversionPosting::NonTax || p == ConversionPosting::PurchaseNonTax; }
 
 db::Recordset sourceHeader(const QSqlDatabase& db, const ConversionRow& row, qint64 tranNo) {
@@ -327,7 +377,7 @@ TradeDocumentConfig targetRules(const ConversionRow& row, const ConversionContex
     config.secondAccount = config.posts;
     config.walkInPaysAtOnce = false;  // what a conversion leaves on credit stays there
     config.creditLimitQuestion = false;
-    if (purchase(row.posting)) {
+    if (purchaseSide(row)) {
         config.partyClass = 210;
         config.walkInParty = 21001001;
         config.secondClass = 500;
@@ -342,7 +392,8 @@ TradeDocumentConfig targetRules(const ConversionRow& row, const ConversionContex
         config.walkInBalanceText = QStringLiteral(
             "Select a correct vendor to give credit for balance amount. Credit cannot be given to a Retail / Cash "
             "Purchase Account.");
-        config.documentWord = QStringLiteral("bill");
+        config.documentWord = row.targetType == 20 ? QStringLiteral("inwards gate pass") : QStringLiteral("bill");
+        config.quantityField = QStringLiteral("StockIn");
     }
     if (row.targetType == 31 || row.targetType == 32)
         config.window.duplicateSerialText = QStringLiteral(
@@ -421,7 +472,7 @@ qint64 convertDocument(const QSqlDatabase& db, const ConversionRow& row, qint64 
             lines.setValue(r, QStringLiteral("TotalInclTax"), source.value(r, QStringLiteral("ItemValue")));
         }
     }
-    const QString quantityField = purchase(row.posting) ? QStringLiteral("StockIn") : QStringLiteral("StockOut");
+    const QString quantityField = purchaseSide(row) ? QStringLiteral("StockIn") : QStringLiteral("StockOut");
     // The narration is the source's, as its save built it (with its taxes).
     const QString narration = ItemsNarration(source, quantityField, true);
     const Decimal valueExclTax = Decimal::fromSqlSum(db::scalar(

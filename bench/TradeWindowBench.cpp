@@ -320,7 +320,7 @@ void findBySerial(benchmark::State& state, const Kind& k) {
 // "Save" on a new document of 20 lines.
 void saveDocument(benchmark::State& state, const Kind& k) {
     documents::TradeDocument& w = k.trade();
-    int reference = 0;
+    static int reference = 0;  // a fresh vendor invoice number in every run
     qint64 before = 0;
     bench::timeSave(
         state, w,
@@ -463,6 +463,19 @@ void bareStockInHand(benchmark::State& state, const Kind&) {
             {kBusyItem, b.fyid}));
 }
 
+// The same from the kept stock totals, month by month.
+void bareKeptStockInHand(benchmark::State& state, const Kind&) {
+    TradeBook& b = book();
+    for (auto _ : state) {
+        QSqlQuery q = db::exec(b.conn,
+                               QStringLiteral("SELECT SUM(Lines), SUM(StockIn), SUM(StockOut) FROM StockTotals "
+                                              "WHERE CompanyID = 1 AND FYID = ? AND Posted = 1 AND Cancel = 0 "
+                                              "AND InvLedger = 0 AND ItemCode = ?"),
+                               {b.fyid, kBusyItem});
+        while (q.next()) benchmark::DoNotOptimize(q.value(1));
+    }
+}
+
 using Case = void (*)(benchmark::State&, const Kind&);
 
 void add(const QString& name, Case run, const Kind& k) {
@@ -494,6 +507,7 @@ void add(const QString& name, Case run, const Kind& k) {
         for (const auto& [name, run] : cases) add(QStringLiteral("BM_%1%2").arg(QLatin1String(k.name), QLatin1String(name)), run, k);
     add(QStringLiteral("BM_DeliveryChallanStockPanelOfABusyItem"), stockPanelOfABusyItem, kKinds[1]);
     add(QStringLiteral("BM_DeliveryChallanSqlStockInHand"), bareStockInHand, kKinds[1]);
+    add(QStringLiteral("BM_DeliveryChallanSqlKeptStockInHand"), bareKeptStockInHand, kKinds[1]);
     return 0;
 }();
 

@@ -218,6 +218,24 @@ QVector<ConversionRow> buildTable() {
     orderBill.action = 3;
     orderBill.sourceWord = QStringLiteral("purchase order");
     t << orderBill;
+    // Into an inwards gate pass, as often as goods arrive: the ordered lines as
+    // received at the company's own location, the order's serial and date as
+    // the pass's purchase order reference; Text9 names the latest pass. The
+    // vendor's challan, the vehicle and the driver are typed in the pass later.
+    ConversionRow orderPass;
+    orderPass.sourceType = 92;
+    orderPass.targetType = 20;
+    orderPass.noteColumn = QStringLiteral("Text9");
+    orderPass.amount = ConversionAmount::ExclTax;
+    orderPass.jobKept = true;
+    orderPass.sourceAsReference2 = true;
+    orderPass.timeOfSupply = true;
+    orderPass.buttonName = QStringLiteral("ConvertBttn2");
+    orderPass.caption = QStringLiteral("Convert I.G.P.");
+    orderPass.timerName = QStringLiteral("ConvertTimerIGP");
+    orderPass.action = 4;
+    orderPass.sourceWord = QStringLiteral("purchase order");
+    t << orderPass;
     ConversionRow orderSimpleBill = orderBill;
     orderSimpleBill.targetType = 22;
     orderSimpleBill.notePrefix = QStringLiteral("Purchase (Non Tax) No. ");
@@ -272,6 +290,8 @@ const QStringList kCopiedLineColumns = {
     QStringLiteral("StockOut"),     QStringLiteral("StockIn"),   QStringLiteral("Serial")};
 
 bool purchase(ConversionPosting p) { return p == ConversionPosting::PurchaseTax || p == ConversionPosting::PurchaseNonTax; }
+// A target of the purchase chain: a bill, or the inwards gate pass that posts nothing.
+bool purchaseSide(const ConversionRow& row) { return purchase(row.posting) || row.targetType == 20; }
 bool taxFree(ConversionPosting p) { return p == ConversionPosting::NonTax || p == ConversionPosting::PurchaseNonTax; }
 
 db::Recordset sourceHeader(const QSqlDatabase& db, const ConversionRow& row, qint64 tranNo) {
@@ -327,7 +347,7 @@ TradeDocumentConfig targetRules(const ConversionRow& row, const ConversionContex
     config.secondAccount = config.posts;
     config.walkInPaysAtOnce = false;  // what a conversion leaves on credit stays there
     config.creditLimitQuestion = false;
-    if (purchase(row.posting)) {
+    if (purchaseSide(row)) {
         config.partyClass = 210;
         config.walkInParty = 21001001;
         config.secondClass = 500;
@@ -342,7 +362,8 @@ TradeDocumentConfig targetRules(const ConversionRow& row, const ConversionContex
         config.walkInBalanceText = QStringLiteral(
             "Select a correct vendor to give credit for balance amount. Credit cannot be given to a Retail / Cash "
             "Purchase Account.");
-        config.documentWord = QStringLiteral("bill");
+        config.documentWord = row.targetType == 20 ? QStringLiteral("inwards gate pass") : QStringLiteral("bill");
+        config.quantityField = QStringLiteral("StockIn");
     }
     if (row.targetType == 31 || row.targetType == 32)
         config.window.duplicateSerialText = QStringLiteral(
@@ -421,7 +442,7 @@ qint64 convertDocument(const QSqlDatabase& db, const ConversionRow& row, qint64 
             lines.setValue(r, QStringLiteral("TotalInclTax"), source.value(r, QStringLiteral("ItemValue")));
         }
     }
-    const QString quantityField = purchase(row.posting) ? QStringLiteral("StockIn") : QStringLiteral("StockOut");
+    const QString quantityField = purchaseSide(row) ? QStringLiteral("StockIn") : QStringLiteral("StockOut");
     // The narration is the source's, as its save built it (with its taxes).
     const QString narration = ItemsNarration(source, quantityField, true);
     const Decimal valueExclTax = Decimal::fromSqlSum(db::scalar(

@@ -1,6 +1,5 @@
 #include "documents/purchases/GatePassInPrint.h"
 
-#include "admin/LogoRules.h"
 #include "db/Recordset.h"
 #include "documents/common/PrintSupport.h"
 #include "documents/purchases/GatePassesIn.h"
@@ -9,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QImage>
 #include <QLineEdit>
 
 namespace purchases {
@@ -62,25 +60,7 @@ platform::ReportLayout gatePassInLayout(const GatePassInHeader& hd, const sessio
 
     platform::ReportBand& ph = L.pageHeader;
     ph.height = 4900;
-    // A logo that cannot be read as a picture prints as no logo.
-    const QImage logo = admin::loadLogo(admin::logoPath(s.CompanyID));
-    const bool hasLogo = !logo.isNull();
-    if (hasLogo) ph.add(ReportControl::picture(logo, 0, 0, 2580, 1575).named(QStringLiteral("Logo")));
-    const int left = hasLogo ? 2592 : 0, w = hasLogo ? 7485 : kWidth;
-    const Qt::Alignment a = (hasLogo ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop;
-    QFont co(QStringLiteral("Century"));
-    co.setPointSizeF(18);
-    co.setBold(true);
-    co.setItalic(true);
-    ph.add(ReportControl::label(s.BizName, left, 0, w, 435).named(QStringLiteral("CoName")).withFont(co).aligned(a));
-    const QStringList lines{s.BizAdd, s.BizTel, s.BizEMail};
-    const char* names[] = {"CoAdd", "CoTel", "CoEMail"};
-    for (int i = 0; i < 3; ++i)
-        ph.add(ReportControl::label(lines[i], left, 432 + 240 * i, w, 285)
-                   .named(QString::fromLatin1(names[i]))
-                   .withFont(arial(9.75))
-                   .aligned(a));
-    ph.add(ReportControl::box(0, 1584, kWidth, 45).filled(kGray).coloured(kGray).named(QStringLiteral("HeadLine")));
+    documents::print::addLetterhead(ph, s, kWidth);
     ph.add(caption(QStringLiteral("Serial No."), 0, 1872, 1005, 300));
     ph.add(value(hd.docNo, "DocNo", 1008, 1872, 1560, 300));
     ph.add(caption(QStringLiteral("Date"), 2880, 1872, 570, 300));

@@ -12,6 +12,7 @@
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/TradePosting.h"
 #include "documents/purchases/GatePassesIn.h"
+#include "documents/purchases/PurchaseOrders.h"
 #include "documents/purchases/PurchaseBills.h"
 #include "documents/purchases/PurchaseBillsSimple.h"
 #include "documents/purchases/PurchaseWindows.h"
@@ -68,7 +69,7 @@ protected:
         platform::setPreviewHandler([this](const platform::ReportDocument& d) { previews.append(d); });
     }
     void TearDown() override {
-        for (const char* w : {"PurchaseBills", "PurchaseBillsSimple"})
+        for (const char* w : {"PurchaseBills", "PurchaseBillsSimple", "PurchaseOrders"})
             delete platform::WindowRegistry::instance().find(QString::fromLatin1(w));
         WindowFixture::TearDown();
     }
@@ -476,6 +477,105 @@ TEST_P(GatePassConversion, BillsAgreeWithThePassAndStockCountsTheGoodsOnce) {
     EXPECT_EQ(text("Text8", pass), "Aslam");
     // With bills moving stock, each bill is a receipt of its own; with passes, only the pass.
     EXPECT_EQ(inHand("A010001"), passesMove ? 10 : 20);
+}
+
+// The chain typed through the windows: an order converted into a gate pass,
+// the pass completed in its window and converted into a bill. Each step
+// agrees with the one before to the cent, and the goods count once in stock
+// whichever of the pass and the bill the company's setting makes count.
+TEST_P(GatePassConversion, OrderIntoGatePassIntoBill) {
+    const bool passesMove = GetParam();
+    gatePassesMoveStock(passesMove);
+    platform::ScriptedMessages boxes;
+    platform::WindowRegistry& r = platform::WindowRegistry::instance();
+    auto* po = qobject_cast<purchases::PurchaseOrders*>(r.open("PurchaseOrders", platform::WindowMode::Child));
+    ASSERT_TRUE(po);
+    windowtest::showActive(po);
+    windowtest::typeAndEnter(po->PartyCodeTxt, QString::number(kBeta));
+    auto orderCell = [&](int row, int column, const QString& t) {
+        return windowtest::typeGridCell(po->Grid, row, column, t, windowtest::Clearing::DeleteFirst);
+    };
+    EXPECT_TRUE(orderCell(0, C::ItemCode, "A010001"));
+    EXPECT_TRUE(orderCell(0, C::Quantity, "10"));
+    EXPECT_TRUE(orderCell(2, C::ItemCode, "A010002"));
+    EXPECT_TRUE(orderCell(2, C::Quantity, "2.5"));
+    auto* toPass = po->findChild<QPushButton*>("ConvertBttn2");
+    ASSERT_TRUE(toPass);
+    EXPECT_EQ(toPass->text(), "Convert I.G.P.");
+    int index = -1;
+    for (int i = 0; i < po->config().conversions.size(); ++i)
+        if (po->config().conversions[i].buttonName == "ConvertBttn2") index = i;
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(po->convertTimers[index]->objectName(), "ConvertTimerIGP");
+    press(toPass);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 order = po->LastTranNo;
+    ASSERT_GT(order, 0);
+    po->convertTick(index);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(po->RecordMode, -1);
+    const qint64 pass = lastOfType(20);
+    ASSERT_GT(pass, 0);
+    EXPECT_EQ(number("TrAmount", order), 605);
+    EXPECT_EQ(text("Text9", order), "I.G.P. No. 1");
+
+    // The pass: the order's lines as received at the company's own location.
+    EXPECT_EQ(text("TranDate", pass).left(10), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(text("D1", pass), "");
+    EXPECT_EQ(text("D2", pass), text("DocNo", order));
+    EXPECT_EQ(text("D2Date", pass),
+              QDate::fromString(text("TranDate", order).left(10), Qt::ISODate).toString("dd-MM-yyyy"));
+    EXPECT_EQ(text("PartyCode2", pass), "21001005");
+    EXPECT_FALSE(text("Text6", pass).isEmpty());
+    EXPECT_EQ(text("Text7", pass), "");
+    EXPECT_EQ(number("TrAmount", pass), 605);
+    EXPECT_EQ(number("Balance", pass), 605);
+    EXPECT_EQ(text("Posted", pass), "1");
+    EXPECT_EQ(text("InvLedger", pass), passesMove ? "0" : "1");
+    EXPECT_EQ(text("LocationTo", pass), QString::number(session::loginState().SLocation));
+    EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {pass}), 0);
+    const char* lineSql = "SELECT GROUP_CONCAT(ItemCode || ':' || StockIn || ':' || GrossAmt || ':' || Tax1Amt || ':' || "
+                          "Tax2Amt || ':' || TotalInclTax, ' ') FROM (SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY Serial)";
+    EXPECT_EQ(value(lineSql, {pass}).toString(), value(lineSql, {order}).toString());
+    EXPECT_EQ(inHand("A010001"), passesMove ? 10 : 0);
+
+    // Opened in the gate pass window, completed and converted into a bill.
+    win = qobject_cast<GatePassesIn*>(r.find("GatePassesIn"));
+    ASSERT_TRUE(win);
+    windowtest::showActive(win);
+    EXPECT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(win->tranNoOnScreen(), pass);
+    EXPECT_EQ(win->D2->text(), text("DocNo", order));
+    typeInto(win->D1, "DC-9");
+    typeInto(box("Vehicle"), "LEB-77");
+    press(win->findChild<QPushButton*>("ConvertBttn3"));
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    win->convertTick(0);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 bill = lastOfType(21);
+    ASSERT_GT(bill, 0);
+    EXPECT_EQ(text("D1", pass), "DC-9");
+    EXPECT_EQ(text("Text7", pass), "LEB-77");
+    EXPECT_EQ(text("Text9", pass), "Purchase (Tax) No. 1");
+    EXPECT_EQ(text("D2", bill), text("DocNo", order));
+    EXPECT_EQ(text("D2Date", bill), text("D2Date", pass));
+    EXPECT_EQ(number("TrAmount", bill), 709);
+    EXPECT_EQ(ledger(bill), QStringList({"50001002 Dr 605.00", "22001002 Dr 102.00", "22001003 Dr 2.00",
+                                         "21001005 Cr 709.00"}));
+    EXPECT_EQ(value("SELECT TrAmount FROM AgingCr WHERE TranNo = ?", {bill}).toDouble(), 709);
+    EXPECT_EQ(value(lineSql, {bill}).toString(), value(lineSql, {order}).toString());
+    EXPECT_EQ(text("InvLedger", bill), passesMove ? "1" : "0");
+    EXPECT_EQ(inHand("A010001"), 10);
+    EXPECT_EQ(inHand("A010002"), 2.5);
+
+    // A part delivery later: the order converts again into a second pass, named by its note.
+    session::loginState().LedgerRef = order;
+    po->EditingRecord();
+    press(toPass);
+    po->convertTick(index);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(text("Text9", order), "I.G.P. No. 2");
+    EXPECT_EQ(rows("Transactions", "TranType = 20"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStockSettings, GatePassConversion, ::testing::Bool(),

@@ -2,6 +2,7 @@
 
 #include "app/Login.h"
 #include "db/Connection.h"
+#include "db/Schema.h"
 #include "documents/common/DocumentForm.h"
 #include "documents/common/FindForm.h"
 #include "platform/MessageBox.h"
@@ -25,6 +26,8 @@ LoggedInBook::LoggedInBook(const QString& cachedPath, const QString& connection,
     QFile::copy(cachedPath, path);
     QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     conn = db::openConnection(path, connection);
+    // The indexes the start-up's upkeep adds to a book made before them.
+    for (const QString& statement : db::schema::missingIndexStatements()) db::exec(conn, statement);
     fyid = db::scalar(conn, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
     session::resetLoginState();
     app::fillLoginState(conn, session::loginState(), 1, QStringLiteral("Administrator"), fyid, 1);

@@ -334,7 +334,7 @@ void BM_SqlAgingStatement(benchmark::State& state) {
     for (auto _ : state) {
         QSqlQuery q = db::exec(b.conn, reports::agingSql(documents::AgingTable::AgingDr), {b.fyid, 1});
         while (q.next())
-            for (int c = 0; c < 12; ++c) benchmark::DoNotOptimize(q.value(c));
+            for (int c = 0; c < 7; ++c) benchmark::DoNotOptimize(q.value(c));
     }
 }
 BENCHMARK(BM_SqlAgingStatement)->Unit(benchmark::kMillisecond);

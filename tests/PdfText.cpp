@@ -1,5 +1,6 @@
 #include "PdfText.h"
 
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -28,4 +29,15 @@ QString pdfText(const platform::ReportDocument& doc) {
     QStringList all;
     for (const QStringList& page : pdfPages(doc)) all << page;
     return all.join(u'\n');
+}
+
+QStringList cutTexts(const platform::ReportDocument& doc) {
+    QStringList cut;
+    for (const platform::ReportPage& page : doc.pages)
+        for (const platform::ReportItem& i : page.items)
+            if (i.kind == platform::ReportItem::Kind::Text && !(i.flags & Qt::TextDontClip)) {
+                const QFontMetricsF m(doc.fonts.value(i.font));
+                if (m.horizontalAdvance(i.text) > i.rect.width() + 1 || m.height() > i.rect.height() + 1) cut << i.text;
+            }
+    return cut;
 }

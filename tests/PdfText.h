@@ -10,3 +10,7 @@
 QVector<QStringList> pdfPages(const platform::ReportDocument& doc);
 // All pages, one line of text per printed line.
 QString pdfText(const platform::ReportDocument& doc);
+
+// The texts of the report wider or taller than the cell they print in, so cut at its edges (the
+// lines of a wrapped text are never cut).
+QStringList cutTexts(const platform::ReportDocument& doc);

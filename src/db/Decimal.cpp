@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -188,15 +189,29 @@ QString Decimal::toString(int places) const {
     const qint64 rounded = places < kPlaces ? roundRaw(raw_, places, Rounding::HalfAway) : raw_;
     // Magnitude in unsigned form, so the most negative value prints too.
     const quint64 mag = rounded < 0 ? quint64(0) - quint64(rounded) : quint64(rounded);
-    QString text;
-    if (rounded < 0) text += '-';
-    text += QString::number(mag / quint64(kScale));
+    // Written backwards into one buffer: reports print many thousands of these.
+    if (places > 64) return toString(kPlaces) + QString(places - kPlaces, u'0');
+    QChar buffer[1 + 20 + 1 + 64];
+    QChar* const end = buffer + std::size(buffer);
+    QChar* p = end;
+    for (int i = kPlaces; i < places; ++i) *--p = u'0';
+    quint64 whole = mag / quint64(kScale);
     if (places > 0) {
-        QString frac = QString::number(mag % quint64(kScale)).rightJustified(kPlaces, '0');
-        text += '.';
-        text += places <= kPlaces ? frac.left(places) : frac + QString(places - kPlaces, '0');
+        quint64 frac = mag % quint64(kScale);
+        QChar digits[kPlaces];
+        for (int i = kPlaces - 1; i >= 0; --i) {
+            digits[i] = QChar(char16_t(u'0' + frac % 10));
+            frac /= 10;
+        }
+        for (int i = std::min(places, kPlaces) - 1; i >= 0; --i) *--p = digits[i];
+        *--p = u'.';
     }
-    return text;
+    do {
+        *--p = QChar(char16_t(u'0' + whole % 10));
+        whole /= 10;
+    } while (whole != 0);
+    if (rounded < 0) *--p = u'-';
+    return QString(p, end - p);
 }
 
 QString Decimal::exactSumSql(const QString& columnExpr) {

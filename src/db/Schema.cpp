@@ -108,6 +108,9 @@ Table keptTotals(bool stock) {
     for (int i = 0; i < t.columns.size() - 3; ++i) keyColumns << t.columns[i].name;
     Index key{QStringLiteral("ix_%1_Key").arg(t.name), keyColumns, true};
     t.indexes = {key};
+    // An item's quantity in hand (the stock panel of the documents) is read
+    // by item: its few months rather than every item's.
+    if (stock) t.indexes.append(index(t.name, {"ItemCode", "CompanyID", "FYID", "Posted", "Cancel", "InvLedger"}));
     return t;
 }
 

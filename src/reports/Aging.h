@@ -32,8 +32,10 @@ struct AgingResult {
 // above; dates after `today` count as the first.
 int agingBucket(qint64 days, int width);
 
-// The one statement the aging reads: every open-item row of the year with
-// its header's marks and its party, in the listed order; binds: year, company.
+// The statement the aging reads its rows with: the year's counted open-item
+// rows (posted, uncancelled, with serial, date and party) with their
+// headers' marks, by serial, date and party; binds: year, company. The
+// parties' names come from the chart, read once beside it.
 QString agingSql(documents::AgingTable table);
 
 // Listed rows: the invoice's own row or its opening row, of a posted,

@@ -147,6 +147,9 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
         optionRow->addStretch();
     }
 
+    // The item scope.
+    QLayout* scopeGrid = config_.items.shown ? buildItemScope() : nullptr;
+
     // The period and the buttons.
     periodRow_ = new QHBoxLayout;
     filterGrid_ = new QGridLayout;
@@ -187,10 +190,17 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
         periodRow_->addWidget(p);
         return p;
     };
-    view_ = button(config_.viewButton);
+    if (config_.hasViewButton) view_ = button(config_.viewButton);
     for (const ReportButton& b : config_.printButtons) prints_ << button(b);
     if (config_.excelButton) excel_ = button(*config_.excelButton);
-    for (const ReportButton& b : config_.extraButtons) button(b);
+    for (const ReportButton& b : config_.extraButtons) {
+        QPushButton* p = button(b);
+        if (b.option >= 0)
+            connect(p, &QPushButton::clicked, this, [this, option = b.option] {
+                buttonOption_ = option;
+                display();
+            });
+    }
 
     auto* wait = new QLabel(config_.waitText, this);
     wait->setObjectName(QStringLiteral("WaitPic"));
@@ -240,9 +250,9 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
         }
         if (!lead) totalsRow->addStretch();
         if (!config_.totalsCaption.isEmpty()) {
-            auto* caption = new QLabel(config_.totalsCaption, totalsFrame_);
-            caption->setObjectName(config_.totalsCaptionName);
-            totalsRow->addWidget(caption);
+            totalsCaption_ = new QLabel(config_.totalsCaption, totalsFrame_);
+            totalsCaption_->setObjectName(config_.totalsCaptionName);
+            totalsRow->addWidget(totalsCaption_);
         }
         for (const ReportTotal& t : config_.totals) {
             if (!t.caption.isEmpty()) totalsRow->addWidget(new QLabel(t.caption, totalsFrame_));
@@ -262,6 +272,7 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     main->addWidget(heading, 0, Qt::AlignHCenter);
     if (!subjectRow_->isEmpty()) main->addLayout(subjectRow_);
     if (optionRow) main->addLayout(optionRow);
+    if (scopeGrid) main->addLayout(scopeGrid);
     if (!filterGrid_->isEmpty()) main->addLayout(filterGrid_);
     main->addLayout(periodRow_);
     main->addWidget(wait_, 0, Qt::AlignHCenter);
@@ -271,7 +282,7 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     if (totalsFrame_) main->addWidget(totalsFrame_);
     resize(config_.size);
 
-    connect(view_, &QPushButton::clicked, this, [this] { display(); });
+    if (view_) connect(view_, &QPushButton::clicked, this, [this] { display(); });
     for (int i = 0; i < prints_.size(); ++i) connect(prints_[i], &QPushButton::clicked, this, [this, i] { print(i); });
     if (excel_) connect(excel_, &QPushButton::clicked, this, [this] { exportToExcel(); });
 
@@ -424,6 +435,98 @@ void ReportWindow::buildFilters(QWidget* host) {
         if (ListFilter* sub = filters_->find(FilterKind::SubCategory)) linkSubCategories(cat->picker(), sub->picker(), db);
 }
 
+QLayout* ReportWindow::buildItemScope() {
+    const ReportItemScope& scope = config_.items;
+    QSqlDatabase db = session::loginState().Veskconn;
+    const auto option = [this](const QString& caption, const char* name) {
+        auto* b = new QRadioButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QRadioButton::clicked, this, &ReportWindow::followItemScope);
+        return b;
+    };
+    scopeOptions_[0] = option(scope.allCaption, "AllOpt");
+    scopeOptions_[0]->setChecked(true);
+    scopeOptions_[1] = option(scope.selectCaption, "SelectOpt");
+    category_ = optionPicker(QStringLiteral("Cat"), this);
+    subCategoryBox_ = new QCheckBox(QStringLiteral("Sub Category"), this);
+    subCategoryBox_->setObjectName(QStringLiteral("SubTypeOpt"));
+    subCategoryBox_->setEnabled(false);
+    subCategory_ = optionPicker(QStringLiteral("SubList"), this);
+    fillPickerBlank(category_, [&] { return categoryEntries(db); });
+    linkSubCategories(category_, subCategory_, db);
+    connect(subCategoryBox_, &QCheckBox::toggled, subCategory_, &QWidget::setEnabled);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(scopeOptions_[0], 0, 0);
+    grid->addWidget(scopeOptions_[1], 1, 0);
+    grid->addWidget(category_, 1, 1);
+    grid->addWidget(subCategoryBox_, 1, 2);
+    grid->addWidget(subCategory_, 1, 3);
+    if (scope.range) {
+        scopeOptions_[2] = option(QStringLiteral("Range"), "RangeOpt");
+        for (int end = 0; end < 2; ++end) {
+            rangeCodes_[end] = namedBox(end == 0 ? QStringLiteral("CodeFrom") : QStringLiteral("CodeTo"), this);
+            rangeNames_[end] = namedBox(end == 0 ? QStringLiteral("AccFrom") : QStringLiteral("AccTo"), this);
+            new ItemCodeBox(rangeCodes_[end], rangeNames_[end], db, this);
+            rangeCodes_[end]->setEnabled(false);
+            rangeNames_[end]->setEnabled(false);
+            grid->addWidget(new QLabel(end == 0 ? QStringLiteral("From") : QStringLiteral("To"), this), 2 + end, 1);
+            grid->addWidget(rangeCodes_[end], 2 + end, 2);
+            grid->addWidget(rangeNames_[end], 2 + end, 3);
+        }
+        grid->addWidget(scopeOptions_[2], 2, 0);
+    }
+    return grid;
+}
+
+void ReportWindow::followItemScope() {
+    const bool select = scopeOptions_[1]->isChecked();
+    const bool range = scopeOptions_[2] && scopeOptions_[2]->isChecked();
+    category_->setEnabled(select);
+    if (select) {
+        subCategoryBox_->setEnabled(true);
+        subCategory_->setEnabled(subCategoryBox_->isChecked());
+    } else if (!range) {
+        subCategoryBox_->setChecked(false);
+    }
+    for (int end = 0; end < 2; ++end)
+        if (rangeCodes_[end]) {
+            rangeCodes_[end]->setEnabled(range);
+            rangeNames_[end]->setEnabled(range);
+        }
+}
+
+bool ReportWindow::validateItemScope(FilterPath path) {
+    if (!config_.items.shown) return true;
+    const ReportItemScope& scope = config_.items;
+    const int at = path == FilterPath::View ? 0 : 1;
+    const auto refuse = [this](const FilterMessage& m, QWidget* focus) {
+        platform::inform(this, m.text, m.title);
+        focus->setFocus();
+        return false;
+    };
+    if (scopeOptions_[1]->isChecked()) {
+        if (subCategoryBox_->isChecked() && !pickerChosen(subCategory_))
+            return refuse(scope.noSubCategory[at], subCategory_);
+        if (!subCategoryBox_->isChecked() && !pickerChosen(category_)) return refuse(scope.noCategory[at], category_);
+    }
+    if (scopeOptions_[2] && scopeOptions_[2]->isChecked()) {
+        if (rangeNames_[0]->text().isEmpty()) return refuse(scope.noRangeStart, rangeCodes_[0]);
+        if (rangeNames_[1]->text().isEmpty()) return refuse(scope.noRangeEnd, rangeCodes_[1]);
+    }
+    return true;
+}
+
+QRadioButton* ReportWindow::scopeOption(ItemScope scope) const {
+    switch (scope) {
+        case ItemScope::All: return scopeOptions_[0];
+        case ItemScope::Category:
+        case ItemScope::SubCategory: return scopeOptions_[1];
+        case ItemScope::Range: return scopeOptions_[2];
+    }
+    return nullptr;
+}
+
 QLineEdit* ReportWindow::totalBox(const QString& name) const { return totalBoxes_.value(name); }
 QLabel* ReportWindow::note(const QString& name) const { return notes_.value(name); }
 QCheckBox* ReportWindow::selectionOpt(int index) const { return selection_.value(index); }
@@ -431,6 +534,7 @@ QCheckBox* ReportWindow::selectionOpt(int index) const { return selection_.value
 QString ReportWindow::text(const QString& name) const {
     if (QLineEdit* e = totalBoxes_.value(name)) return e->text();
     if (QLabel* l = notes_.value(name)) return l->text();
+    if (totalsCaption_ && name == config_.totalsCaptionName) return totalsCaption_->text();
     return {};
 }
 
@@ -445,7 +549,22 @@ ReportQuery ReportWindow::query() const {
     q.fyId = s.FYID;
     q.companyId = s.CompanyID;
     if (code_) q.subjectCode = code_->text().trimmed();
-    if (optionGroup_) q.option = std::max(0, optionGroup_->checkedId());
+    q.option = optionGroup_ ? std::max(0, optionGroup_->checkedId()) : buttonOption_;
+    if (config_.items.shown) {
+        if (scopeOptions_[1]->isChecked()) {
+            if (subCategoryBox_->isChecked()) {
+                q.items.scope = ItemScope::SubCategory;
+                q.items.subCatId = pickerValue(subCategory_);
+            } else {
+                q.items.scope = ItemScope::Category;
+                q.items.catId = pickerValue(category_);
+            }
+        } else if (scopeOptions_[2] && scopeOptions_[2]->isChecked()) {
+            q.items.scope = ItemScope::Range;
+            q.items.codeFrom = rangeCodes_[0]->text().trimmed();
+            q.items.codeTo = rangeCodes_[1]->text().trimmed();
+        }
+    }
     q.periodTicked = periodTicked();
     if (dates_[0]) {
         q.from = dates_[0]->date();
@@ -468,6 +587,7 @@ bool ReportWindow::validate(FilterPath path) {
         code_->setFocus();
         return false;
     }
+    if (!validateItemScope(path)) return false;
     if (!filters_->ValidateFilters(path, this)) return false;
     if (config_.validate && !config_.validate(*this, path)) return false;
     for (documents::AccountPickList* p : partyPickers_) p->hide();

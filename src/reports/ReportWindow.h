@@ -27,14 +27,15 @@
 //    caller or a test uses (`control<QLineEdit>("TotalDr")`), or for
 //    behaviour no configuration offers; register it in the folder's
 //    registerXxxWindows() with its right in the menu.
-// Display, Print and Excel validate the subject and the filters (in the fixed
-// order of FilterKind) and then run the load; a failure of the load shows its
+// Display, Print and Excel validate the subject, the item scope and the
+// filters (in the fixed order of FilterKind) and then run the load; a failure of the load shows its
 // message and leaves the window as the configuration says.
 
 #include "platform/ReportLayout.h"
 #include "reports/ReportFilters.h"
 #include "reports/ReportForm.h"
 #include "reports/SheetExport.h"
+#include "reports/StockReports.h"
 
 #include <QHash>
 #include <QPointer>
@@ -168,6 +169,25 @@ struct ReportButton {
     QString caption;
     QString name;
     QString toolTip;
+    // An extra button that, pressed, shows the report in its own way: the
+    // load is asked with this option (windows without option buttons).
+    int option = -1;
+};
+
+// The items a report covers, by option buttons: every item (AllOpt), one
+// category (SelectOpt, Cat) or, when SubTypeOpt is ticked, one of its sub
+// categories (SubList), or a range of item codes (RangeOpt; CodeFrom and
+// AccFrom to CodeTo and AccTo).
+struct ReportItemScope {
+    bool shown = false;
+    QString allCaption = QStringLiteral("All Inventory Items");
+    QString selectCaption = QStringLiteral("Select Category");
+    bool range = false;
+    // The refusals on the view path ("Display", "Excel") and the print path.
+    FilterMessage noCategory[2];
+    FilterMessage noSubCategory[2];
+    FilterMessage noRangeStart{QStringLiteral("Select Item Code"), QStringLiteral("Select item code to start from.")};
+    FilterMessage noRangeEnd{QStringLiteral("Select Item Code"), QStringLiteral("Select item code to end at.")};
 };
 
 // A ticked, valid filter's condition.
@@ -188,6 +208,7 @@ struct ReportQuery {
     QDate to;
     QString periodColumn;
     QVector<FilterCondition> conditions;
+    ItemSelection items;       // the item scope's choice; every item without one
 
     // The period when it counts.
     std::optional<std::pair<QDate, QDate>> period() const {
@@ -236,6 +257,7 @@ struct ReportConfig {
     QSize size{1000, 600};
 
     ReportSubject subject;
+    ReportItemScope items;
     QVector<ReportFilterSpec> filters;
     int filterColumns = 3;   // filters per row of the filter grid
     QString optionName = QStringLiteral("TypeOption");  // TypeOption_N
@@ -257,6 +279,9 @@ struct ReportConfig {
 
     QVector<ReportButton> printButtons{{QStringLiteral("Print"), QStringLiteral("PrintBttn"), {}}};
     ReportButton viewButton{QStringLiteral("Display"), QStringLiteral("ViewBttn"), {}};
+    // Without it, the report shows at opening and through extra buttons of
+    // their own option.
+    bool hasViewButton = true;
     std::optional<ReportButton> excelButton = ReportButton{QStringLiteral("Excel"), QStringLiteral("ExcelBttn"), {}};
     QVector<ReportButton> extraButtons;
     QString waitText = QStringLiteral("Please wait, while data is being exported to Excel ......");
@@ -304,6 +329,13 @@ public:
     ReportFilters* filters() const { return filters_; }
     QRadioButton* option(int i) const { return options_.value(i); }
     QCheckBox* selectionOpt(int index) const;
+    // The item scope's controls; null without one.
+    QRadioButton* scopeOption(ItemScope scope) const;
+    QComboBox* categoryPicker() const { return category_; }
+    QCheckBox* subCategoryBox() const { return subCategoryBox_; }
+    QComboBox* subCategoryPicker() const { return subCategory_; }
+    QLineEdit* rangeCode(int end) const { return rangeCodes_[end]; }
+    QLineEdit* rangeName(int end) const { return rangeNames_[end]; }
     documents::AccountPickList* accountPicker() const { return accountPicker_; }
     ItemCodeBox* itemBox() const { return itemBox_; }
     QTableView* detailGrid() const { return detailGrid_; }
@@ -315,7 +347,8 @@ public:
     // A click on a detail line: opens its document.
     documents::DrillDownOutcome openDetailLine(int row);
 
-    // The text of a total box or note by name; empty when there is none.
+    // The text of a total box, a note or the totals' caption by name; empty
+    // when there is none.
     QString text(const QString& name) const;
     // The period is ticked (always, when it is fixed).
     bool periodTicked() const;
@@ -343,6 +376,9 @@ protected:
 
 private:
     void buildFilters(QWidget* host);
+    QLayout* buildItemScope();
+    void followItemScope();
+    bool validateItemScope(FilterPath path);
     void buildDetail(QVBoxLayout* main);
     void loadDetail();
     ReportConfig config_;
@@ -363,6 +399,14 @@ private:
     QVector<QRadioButton*> options_;
     QButtonGroup* optionGroup_ = nullptr;
     QHash<int, QCheckBox*> selection_;
+    QRadioButton* scopeOptions_[3] = {nullptr, nullptr, nullptr};  // all, category, range
+    QComboBox* category_ = nullptr;
+    QCheckBox* subCategoryBox_ = nullptr;
+    QComboBox* subCategory_ = nullptr;
+    QLineEdit* rangeCodes_[2] = {nullptr, nullptr};
+    QLineEdit* rangeNames_[2] = {nullptr, nullptr};
+    int buttonOption_ = 0;
+    QLabel* totalsCaption_ = nullptr;
     documents::AccountPickList* accountPicker_ = nullptr;
     ItemCodeBox* itemBox_ = nullptr;
     QVector<ItemCodeBox*> itemFilters_;

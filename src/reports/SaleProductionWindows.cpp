@@ -243,218 +243,96 @@ void ItemSaleProfit::print() {
     platform::showPreview(ItemProfits(c), data, this);
 }
 
-ProductionReport::ProductionReport(ProductionKind kind, QWidget* parent) : ReportForm(parent), kind_(kind) {
+ReportConfig productionReportConfig(ProductionKind kind) {
     const bool produced = kind == ProductionKind::Produced;
-    setObjectName(produced ? QStringLiteral("ProductionReport") : QStringLiteral("ConsumptionReport"));
-    setWindowTitle(produced ? QStringLiteral("Production Report") : QStringLiteral("Material Consumption Report"));
-    const session::LoginState& s = session::loginState();
-    auto* heading = reportHeading(windowTitle().toUpper(), this);
-
-    AllOpt = new QRadioButton(QStringLiteral("All Inventory Items"), this);
-    AllOpt->setObjectName(QStringLiteral("AllOpt"));
-    AllOpt->setChecked(true);
-    SelectOpt = new QRadioButton(QStringLiteral("Select Category"), this);
-    SelectOpt->setObjectName(QStringLiteral("SelectOpt"));
-    Cat = optionPicker(QStringLiteral("Cat"), this);
-    SubTypeOpt = new QCheckBox(QStringLiteral("Sub Category"), this);
-    SubTypeOpt->setObjectName(QStringLiteral("SubTypeOpt"));
-    SubTypeOpt->setEnabled(false);
-    SubList = optionPicker(QStringLiteral("SubList"), this);
-    LocationOpt = new QCheckBox(QStringLiteral("Location"), this);
-    LocationOpt->setObjectName(QStringLiteral("LocationOpt"));
-    LocationList = optionPicker(QStringLiteral("LocationList"), this);
-    fillPickerBlank(Cat, [&] { return categoryEntries(s.Veskconn); });
-    fillPickerBlank(LocationList, [&] { return locationEntries(s.Veskconn); });
-    linkSubCategories(Cat, SubList, s.Veskconn);
-    DateOpt = new QCheckBox(QStringLiteral("Period From"), this);
-    DateOpt->setObjectName(QStringLiteral("DateOpt"));
-    const Period p = DefaultPeriod(PeriodForm::YearToDate, s.FYStart, s.FYEnd);
-    for (int i = 0; i < 2; ++i) {
-        BalDt[i] = reportDatePicker(QStringLiteral("BalDt_%1").arg(i), this);
-        BalDt[i]->setEnabled(false);
+    ReportConfig c;
+    c.name = produced ? QStringLiteral("ProductionReport") : QStringLiteral("ConsumptionReport");
+    c.title = produced ? QStringLiteral("Production Report") : QStringLiteral("Material Consumption Report");
+    c.heading = c.title.toUpper();
+    c.size = {1100, 620};
+    c.items.shown = true;
+    for (int path = 0; path < 2; ++path) {
+        c.items.noCategory[path] = {QStringLiteral("Select Category"), QStringLiteral("Select an inventory category to view report.")};
+        c.items.noSubCategory[path] = {QStringLiteral("Select Sub Inventory Category"),
+                                       QStringLiteral("Select sub inventory category to view report.")};
     }
-    BalDt[0]->setDate(p.from);
-    BalDt[1]->setDate(p.to);
-    ViewBttn = reportButton(QStringLiteral("Display"), QStringLiteral("ViewBttn"), this);
-    PrintBttn = reportButton(QStringLiteral("Print"), QStringLiteral("PrintBttn"), this);
-    ExcelBttn = reportButton(QStringLiteral("Excel"), QStringLiteral("ExcelBttn"), this);
-    WaitPic = new QLabel(QStringLiteral("Please wait, while data is being exported to Excel ......"), this);
-    WaitPic->setObjectName(QStringLiteral("WaitPic"));
-    WaitPic->hide();
-
-    DetailGrid = new QTableView(this);
-    DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
-    model_ = new ReportGridModel(
-        {
-            {QStringLiteral("        Item Code"), QStringLiteral("ItemCode"), {}, kCentre},
-            {QStringLiteral("Item Name"), QStringLiteral("ItemName"), {}, kLeft},
-            {QStringLiteral("       Quantity"), QStringLiteral("Quantity"), thousands, kRight},
-            {QStringLiteral("    Unit"), QStringLiteral("Unit"), {}, kCentre},
-            {QStringLiteral("    Average Rate"), QStringLiteral("AvgRate"), thousands, kRight},
-            {QStringLiteral("         Amount"), QStringLiteral("TotAmt"), thousands, kRight},
-        },
-        this);
-    bindGrid(DetailGrid, model_);
-    const int widths[] = {1620, 7305, 1500, 795, 1500, 1605};
-    for (int c = 0; c < 6; ++c) DetailGrid->setColumnWidth(c, widths[c] / 15);
-
-    auto* totals = new QGroupBox(this);
-    totals->setObjectName(QStringLiteral("DetailTotals"));
-    TotLbl = new QLabel(QStringLiteral("Totals"), totals);
-    TotLbl->setObjectName(QStringLiteral("TotLbl"));
-    Tot = totalBox(QStringLiteral("Tot"), totals);
-
-    auto* choices = new QGridLayout;
-    choices->addWidget(AllOpt, 0, 0);
-    choices->addWidget(SelectOpt, 1, 0);
-    choices->addWidget(Cat, 1, 1);
-    choices->addWidget(SubTypeOpt, 2, 0);
-    choices->addWidget(SubList, 2, 1);
-    choices->addWidget(LocationOpt, 0, 2);
-    choices->addWidget(LocationList, 0, 3);
-    auto* period = new QHBoxLayout;
-    period->addWidget(DateOpt);
-    period->addWidget(BalDt[0]);
-    period->addWidget(new QLabel(QStringLiteral("To"), this));
-    period->addWidget(BalDt[1]);
-    period->addStretch();
-    for (QPushButton* b : {ViewBttn, PrintBttn, ExcelBttn}) period->addWidget(b);
-    auto* totalRow = new QHBoxLayout(totals);
-    totalRow->addStretch();
-    totalRow->addWidget(TotLbl);
-    totalRow->addWidget(Tot);
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(heading, 0, Qt::AlignHCenter);
-    main->addLayout(choices);
-    main->addLayout(period);
-    main->addWidget(WaitPic, 0, Qt::AlignHCenter);
-    main->addWidget(DetailGrid, 1);
-    main->addWidget(totals);
-    resize(1100, 620);
-
-    connect(AllOpt, &QRadioButton::clicked, this, [this] {
-        Cat->setEnabled(false);
-        SubTypeOpt->setChecked(false);
-        SubList->setEnabled(false);
-    });
-    connect(SelectOpt, &QRadioButton::clicked, this, [this] {
-        Cat->setEnabled(true);
-        SubTypeOpt->setEnabled(true);
-        SubList->setEnabled(false);
-    });
-    connect(SubTypeOpt, &QCheckBox::toggled, SubList, &QWidget::setEnabled);
-    connect(LocationOpt, &QCheckBox::toggled, LocationList, &QWidget::setEnabled);
-    connect(DateOpt, &QCheckBox::toggled, this, [this](bool on) {
-        BalDt[0]->setEnabled(on);
-        BalDt[1]->setEnabled(on);
-    });
-    connect(ViewBttn, &QPushButton::clicked, this, &ProductionReport::display);
-    connect(PrintBttn, &QPushButton::clicked, this, &ProductionReport::print);
-    connect(ExcelBttn, &QPushButton::clicked, this, [this] { exportToExcel(); });
-    load();
-}
-
-ProductionReport::~ProductionReport() { model_->detach(); }
-
-bool ProductionReport::validate() {
-    if (SelectOpt->isChecked() && SubTypeOpt->isChecked() && !pickerChosen(SubList)) {
-        platform::inform(this, QStringLiteral("Select sub inventory category to view report."),
-                         QStringLiteral("Select Sub Inventory Category"));
-        SubList->setFocus();
-        return false;
-    }
-    if (SelectOpt->isChecked() && !SubTypeOpt->isChecked() && !pickerChosen(Cat)) {
-        platform::inform(this, QStringLiteral("Select an inventory category to view report."),
-                         QStringLiteral("Select Category"));
-        Cat->setFocus();
-        return false;
-    }
-    if (LocationOpt->isChecked() && !pickerChosen(LocationList)) {
-        platform::inform(this, QStringLiteral("Select a correct location of inventory."), QStringLiteral("Select Location"));
-        return false;
-    }
-    return true;
-}
-
-ProductionChoice ProductionReport::choice() const {
-    ProductionChoice c;
-    if (SelectOpt->isChecked()) {
-        if (SubTypeOpt->isChecked()) {
-            c.scope = ItemScope::SubCategory;
-            c.subCatId = pickerValue(SubList);
-        } else {
-            c.scope = ItemScope::Category;
-            c.catId = pickerValue(Cat);
-        }
-    }
-    if (LocationOpt->isChecked()) c.locationId = pickerValue(LocationList);
-    if (DateOpt->isChecked()) c.period = StockPeriod{BalDt[0]->date(), BalDt[1]->date()};
+    c.filters = {ReportFilterSpec{FilterKind::Location, QStringLiteral("Location"), QStringLiteral("LocationList"), {}, 0,
+                                  QStringLiteral("LocationOpt")}};
+    c.filterColumns = 2;
+    c.period.caption = QStringLiteral("Period From");
+    c.period.fromName = QStringLiteral("BalDt_0");
+    c.period.toName = QStringLiteral("BalDt_1");
+    c.period.form = PeriodForm::YearToDate;
+    c.columns = {
+        {QStringLiteral("ItemCode"), QStringLiteral("        Item Code"), 1620, {}, kCentre, QStringLiteral("Item Code"), 15, {}, {}},
+        {QStringLiteral("ItemName"), QStringLiteral("Item Name"), 7305, {}, kLeft, QStringLiteral("Item Name"), 30, {}, {}},
+        {QStringLiteral("Quantity"), QStringLiteral("       Quantity"), 1500, thousands, kRight, QStringLiteral("Quantity"), 15, {}, {}},
+        {QStringLiteral("Unit"), QStringLiteral("    Unit"), 795, {}, kCentre, QStringLiteral("Unit"), 8, {}, {}},
+        {QStringLiteral("AvgRate"), QStringLiteral("    Average Rate"), 1500, thousands, kRight, QStringLiteral("Average Rate"), 15,
+         {}, {}},
+        {QStringLiteral("TotAmt"), QStringLiteral("         Amount"), 1605, thousands, kRight, QStringLiteral("Amount"), 15,
+         QStringLiteral("Tot"), {}},
+    };
+    c.totalsName = QStringLiteral("DetailTotals");
+    c.totalsCaption = QStringLiteral("Totals");
+    c.totalsCaptionName = QStringLiteral("TotLbl");
+    c.totals = {{QStringLiteral("Tot"), QStringLiteral("TotAmt"), QStringLiteral("#,##0.00; (#,##0.00)"), {}}};
+    c.loadAtOpen = true;
+    c.clearOnFailure = false;
+    const auto choice = [](const ReportQuery& q) {
+        ProductionChoice p;
+        p.scope = q.items.scope;
+        p.catId = q.items.catId;
+        p.subCatId = q.items.subCatId;
+        p.locationId = q.chosen(FilterKind::Location);
+        if (const auto period = q.period()) p.period = StockPeriod{period->first, period->second};
+        return p;
+    };
+    c.load = [kind, choice](const QSqlDatabase& db, const ReportQuery& q) {
+        ReportResult r;
+        r.rows = std::make_shared<platform::ReportRows>(productionRows(db, q.fyId, q.companyId, kind, choice(q)));
+        return r;
+    };
+    c.print = [kind, choice](ReportWindow& w, int) -> std::optional<ReportPrint> {
+        const session::LoginState& s = session::loginState();
+        const ReportQuery q = w.query();
+        PlainCaptions k;
+        k.bizName = s.BizName;
+        k.userName = s.UName;
+        k.currencySymbol = s.CurrencySymbol;
+        k.periodLine = stockPeriodLine(q.periodTicked, q.from, q.to);
+        return ReportPrint{ProductionLayout(k, w.windowTitle()),
+                           std::make_shared<platform::ReportData>(productionPrint(s.Veskconn, q.fyId, q.companyId, kind, choice(q)))};
+    };
+    c.sheet = [](ReportWindow& w) {
+        SheetLayout sheet;
+        sheet.fileName = w.windowTitle();
+        sheet.title = w.windowTitle().toUpper();
+        sheet.periodLine = stockPeriodLine(w.periodTicked(), w.periodDate(0)->date(), w.periodDate(1)->date());
+        return sheet;
+    };
     return c;
 }
 
-QString ProductionReport::periodLine() const {
-    return stockPeriodLine(DateOpt->isChecked(), BalDt[0]->date(), BalDt[1]->date());
-}
-
-void ProductionReport::load() {
-    const session::LoginState& s = session::loginState();
-    std::shared_ptr<platform::ReportRows> next;
-    try {
-        next = std::make_shared<platform::ReportRows>(productionRows(s.Veskconn, s.FYID, s.CompanyID, kind_, choice()));
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), windowTitle());
-        return;
-    }
-    detachResult();
-    rows = std::move(next);
-    attachResult(rows);
-    Tot->setText(db::formatNumber(sumColumn(*rows, QStringLiteral("TotAmt")), QStringLiteral("#,##0.00; (#,##0.00)")));
-}
-
-void ProductionReport::display() {
-    if (validate()) load();
-}
-
-void ProductionReport::print() {
-    if (!validate()) return;
-    const session::LoginState& s = session::loginState();
-    platform::ReportData data;
-    try {
-        data = productionPrint(s.Veskconn, s.FYID, s.CompanyID, kind_, choice());
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), windowTitle());
-        return;
-    }
-    load();
-    PlainCaptions c;
-    c.bizName = s.BizName;
-    c.userName = s.UName;
-    c.currencySymbol = s.CurrencySymbol;
-    c.periodLine = periodLine();
-    platform::showPreview(ProductionLayout(c, windowTitle()), data, this);
-}
-
-QString ProductionReport::exportToExcel() {
-    if (!validate()) return {};
-    load();
-    if (!rows) return {};
-    SheetLayout sheet;
-    sheet.fileName = windowTitle();
-    sheet.title = windowTitle().toUpper();
-    sheet.periodLine = periodLine();
-    sheet.columns = {
-        {15, QStringLiteral("Item Code"), QStringLiteral("ItemCode"), {}, {}},
-        {30, QStringLiteral("Item Name"), QStringLiteral("ItemName"), {}, {}},
-        {15, QStringLiteral("Quantity"), QStringLiteral("Quantity"), {}, {}},
-        {8, QStringLiteral("Unit"), QStringLiteral("Unit"), {}, {}},
-        {15, QStringLiteral("Average Rate"), QStringLiteral("AvgRate"), {}, {}},
-        {15, QStringLiteral("Amount"), QStringLiteral("TotAmt"), Tot->text(), {}},
-    };
-    const QString path = ExcelExport(sheet, *rows, WaitPic);
-    if (path.isEmpty())
-        platform::inform(this, QStringLiteral("The report could not be written to a spreadsheet file."),
-                         QStringLiteral("Excel"));
-    return path;
+ProductionReport::ProductionReport(ProductionKind kind, QWidget* parent)
+    : ReportWindow(productionReportConfig(kind), parent), rows(rowsSlot()) {
+    AllOpt = scopeOption(ItemScope::All);
+    SelectOpt = scopeOption(ItemScope::Category);
+    Cat = categoryPicker();
+    SubTypeOpt = subCategoryBox();
+    SubList = subCategoryPicker();
+    LocationOpt = control<QCheckBox>(QStringLiteral("LocationOpt"));
+    LocationList = control<QComboBox>(QStringLiteral("LocationList"));
+    DateOpt = periodBox();
+    BalDt[0] = periodDate(0);
+    BalDt[1] = periodDate(1);
+    ViewBttn = viewButton();
+    PrintBttn = printButton();
+    ExcelBttn = excelButton();
+    DetailGrid = grid();
+    TotLbl = control<QLabel>(QStringLiteral("TotLbl"));
+    Tot = totalBox(QStringLiteral("Tot"));
+    WaitPic = waitPicture();
 }
 
 }  // namespace reports

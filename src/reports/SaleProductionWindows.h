@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ReportData.h"
 #include "reports/ReportForm.h"
+#include "reports/ReportWindow.h"
 #include "reports/StockReports.h"
 
 #include <memory>
@@ -60,11 +61,10 @@ private:
 
 // What production notes and assembly documents brought in, or what material
 // issue notes issued, item by item.
-class ProductionReport : public ReportForm {
+class ProductionReport : public ReportWindow {
     Q_OBJECT
 public:
     explicit ProductionReport(ProductionKind kind, QWidget* parent = nullptr);
-    ~ProductionReport() override;
 
     QRadioButton* AllOpt;
     QRadioButton* SelectOpt;
@@ -82,19 +82,13 @@ public:
     QLabel* TotLbl;
     QLineEdit* Tot;
     QWidget* WaitPic;
-    std::shared_ptr<platform::ReportRows> rows;
+    std::shared_ptr<platform::ReportRows>& rows;
 
-    void load();
-    void display();
-    void print();
-    QString exportToExcel();
-
-private:
-    bool validate();
-    ProductionChoice choice() const;
-    QString periodLine() const;
-    ProductionKind kind_;
-    ReportGridModel* model_;
+    void load() { run(); }
+    void print() { ReportWindow::print(0); }
 };
+
+// The production or consumption window's configuration, and its load as plain data.
+ReportConfig productionReportConfig(ProductionKind kind);
 
 }  // namespace reports

@@ -38,360 +38,189 @@ QString longDate(const QDate& d) { return db::formatDate(d, QStringLiteral("mmmm
 
 }  // namespace
 
-InventoryBalances::InventoryBalances(QWidget* parent) : ReportForm(parent) {
-    setObjectName(QStringLiteral("InventoryBalances"));
-    setWindowTitle(QStringLiteral("Inventory Balances"));
+ReportConfig inventoryBalancesConfig() {
     const session::LoginState& s = session::loginState();
-    auto* heading = reportHeading(QStringLiteral("INVENTORY BALANCES"), this);
-
-    AllOpt = new QRadioButton(QStringLiteral("All Inventory Items"), this);
-    AllOpt->setObjectName(QStringLiteral("AllOpt"));
-    AllOpt->setChecked(true);
-    SelectOpt = new QRadioButton(QStringLiteral("Select Category"), this);
-    SelectOpt->setObjectName(QStringLiteral("SelectOpt"));
-    RangeOpt = new QRadioButton(QStringLiteral("Range"), this);
-    RangeOpt->setObjectName(QStringLiteral("RangeOpt"));
-    Cat = optionPicker(QStringLiteral("Cat"), this);
-    SubTypeOpt = new QCheckBox(QStringLiteral("Sub Category"), this);
-    SubTypeOpt->setObjectName(QStringLiteral("SubTypeOpt"));
-    SubTypeOpt->setEnabled(false);
-    SubList = optionPicker(QStringLiteral("SubList"), this);
-    CodeFrom = new QLineEdit(this);
-    CodeFrom->setObjectName(QStringLiteral("CodeFrom"));
-    CodeTo = new QLineEdit(this);
-    CodeTo->setObjectName(QStringLiteral("CodeTo"));
-    AccFrom = new QLineEdit(this);
-    AccFrom->setObjectName(QStringLiteral("AccFrom"));
-    AccTo = new QLineEdit(this);
-    AccTo->setObjectName(QStringLiteral("AccTo"));
-    new ItemCodeBox(CodeFrom, AccFrom, s.Veskconn, this);
-    new ItemCodeBox(CodeTo, AccTo, s.Veskconn, this);
-    for (QLineEdit* e : {CodeFrom, CodeTo, AccFrom, AccTo}) e->setEnabled(false);
-    SelectSub = new QCheckBox(QStringLiteral("Brand Name"), this);
-    SelectSub->setObjectName(QStringLiteral("SelectSub"));
-    SubCat = optionPicker(QStringLiteral("SubCat"), this);
-    LocationOpt = new QCheckBox(QStringLiteral("Location"), this);
-    LocationOpt->setObjectName(QStringLiteral("LocationOpt"));
-    LocationList = optionPicker(QStringLiteral("LocationList"), this);
-    fillPickerBlank(Cat, [&] { return categoryEntries(s.Veskconn); });
-    fillPickerBlank(SubCat, [&] { return brandEntries(s.Veskconn); });
-    fillPickerBlank(LocationList, [&] { return locationEntries(s.Veskconn); });
-    linkSubCategories(Cat, SubList, s.Veskconn);
-
-    const Period p = DefaultPeriod(PeriodForm::YearToDate, s.FYStart, s.FYEnd);
-    for (int i = 0; i < 2; ++i) BalDt[i] = reportDatePicker(QStringLiteral("BalDt_%1").arg(i), this);
-    BalDt[0]->setDate(p.from);
-    BalDt[1]->setDate(p.to);
-
-    ViewBttn = reportButton(QStringLiteral("Display"), QStringLiteral("ViewBttn"), this);
-    ViewBttn->setToolTip(QStringLiteral("View Balances"));
-    PrintBttn[0] = reportButton(QStringLiteral("Quantities"), QStringLiteral("PrintBttn_0"), this);
-    PrintBttn[1] = reportButton(QStringLiteral("Values"), QStringLiteral("PrintBttn_1"), this);
-    for (QPushButton* b : PrintBttn) b->setToolTip(QStringLiteral("Print Balances"));
-    ExcelBttn = reportButton(QStringLiteral("Excel"), QStringLiteral("ExcelBttn"), this);
-    ExcelBttn->setToolTip(QStringLiteral("Export to Excel"));
-    WaitPic = new QLabel(QStringLiteral("Please wait, while data is being exported to Excel ......"), this);
-    WaitPic->setObjectName(QStringLiteral("WaitPic"));
-    WaitPic->hide();
-
-    DetailGrid = new QTableView(this);
-    DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
-    model_ = new ReportGridModel(
-        {
-            {QStringLiteral("       Item Code"), QStringLiteral("ItemCode"), {}, kCentre},
-            {QStringLiteral(" Item Name"), QStringLiteral("ItemName"), {}, kLeft},
-            {QStringLiteral(" Opening Balance"), QStringLiteral("OpBal"), moneyCell, kRight},
-            {QStringLiteral("   Quantity In"), QStringLiteral("QtyIn"), moneyCell, kRight},
-            {QStringLiteral(" Quantity Out"), QStringLiteral("QtyOut"), moneyCell, kRight},
-            {QStringLiteral(" Closing Balance"), QStringLiteral("ClBal"), moneyCell, kRight},
-            {QStringLiteral("  Unit"), QStringLiteral("Unit"), {}, kCentre},
-            {QStringLiteral("        Cost"), QStringLiteral("ValuationCost2"), moneyCell, kRight},
-            {QStringLiteral("          Value"), QStringLiteral("ItemValues"), moneyCell, kRight},
-        },
-        this);
-    bindGrid(DetailGrid, model_);
-    const int widths[] = {1425, 4095, 1500, 1200, 1200, 1500, 600, 1305, 1500};
-    for (int c = 0; c < 9; ++c) DetailGrid->setColumnWidth(c, widths[c] / 15);
-    connect(DetailGrid, &QTableView::doubleClicked, this, &InventoryBalances::openLedger);
-    BalCode = new QLineEdit(this);
-    BalCode->setObjectName(QStringLiteral("BalCode"));
-    BalCode->hide();
-
-    auto* totals = new QGroupBox(this);
-    totals->setObjectName(QStringLiteral("LedgerTotals"));
-    TtlLbl = new QLabel(QStringLiteral("Total Value of Inventory in Hand  ") + s.CurrencySymbol, totals);
-    TtlLbl->setObjectName(QStringLiteral("TtlLbl"));
-    InvValLbl = new QLineEdit(totals);
-    InvValLbl->setObjectName(QStringLiteral("InvValLbl"));
-    InvValLbl->setReadOnly(true);
-    InvValLbl->setAlignment(Qt::AlignRight);
-
-    auto* choices = new QGridLayout;
-    choices->addWidget(AllOpt, 0, 0);
-    choices->addWidget(SelectOpt, 1, 0);
-    choices->addWidget(Cat, 1, 1);
-    choices->addWidget(SubTypeOpt, 1, 2);
-    choices->addWidget(SubList, 1, 3);
-    choices->addWidget(RangeOpt, 2, 0);
-    choices->addWidget(new QLabel(QStringLiteral("From"), this), 2, 1);
-    choices->addWidget(CodeFrom, 2, 2);
-    choices->addWidget(AccFrom, 2, 3);
-    choices->addWidget(new QLabel(QStringLiteral("To"), this), 3, 1);
-    choices->addWidget(CodeTo, 3, 2);
-    choices->addWidget(AccTo, 3, 3);
-    choices->addWidget(SelectSub, 4, 0);
-    choices->addWidget(SubCat, 4, 1);
-    choices->addWidget(LocationOpt, 4, 2);
-    choices->addWidget(LocationList, 4, 3);
-    auto* period = new QHBoxLayout;
-    period->addWidget(new QLabel(QStringLiteral("For Period          From"), this));
-    period->addWidget(BalDt[0]);
-    period->addWidget(new QLabel(QStringLiteral("To"), this));
-    period->addWidget(BalDt[1]);
-    period->addStretch();
-    for (QPushButton* b : {ViewBttn, PrintBttn[0], PrintBttn[1], ExcelBttn}) period->addWidget(b);
-    auto* totalRow = new QHBoxLayout(totals);
-    totalRow->addStretch();
-    totalRow->addWidget(TtlLbl);
-    totalRow->addWidget(InvValLbl);
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(heading, 0, Qt::AlignHCenter);
-    main->addLayout(choices);
-    main->addLayout(period);
-    main->addWidget(WaitPic, 0, Qt::AlignHCenter);
-    main->addWidget(DetailGrid, 1);
-    main->addWidget(totals);
-    resize(1100, 620);
-
-    for (QRadioButton* b : {AllOpt, SelectOpt, RangeOpt}) connect(b, &QRadioButton::clicked, this, &InventoryBalances::applyScope);
-    connect(SubTypeOpt, &QCheckBox::toggled, SubList, &QWidget::setEnabled);
-    connect(SelectSub, &QCheckBox::toggled, SubCat, &QWidget::setEnabled);
-    connect(LocationOpt, &QCheckBox::toggled, LocationList, &QWidget::setEnabled);
-    connect(ViewBttn, &QPushButton::clicked, this, &InventoryBalances::display);
-    connect(PrintBttn[0], &QPushButton::clicked, this, [this] { print(0); });
-    connect(PrintBttn[1], &QPushButton::clicked, this, [this] { print(1); });
-    connect(ExcelBttn, &QPushButton::clicked, this, [this] { exportToExcel(); });
-
-    session::startCostTimer();
-}
-
-InventoryBalances::~InventoryBalances() { model_->detach(); }
-
-void InventoryBalances::applyScope() {
-    if (AllOpt->isChecked()) {
-        Cat->setEnabled(false);
-        SubTypeOpt->setChecked(false);
-        for (QLineEdit* e : {CodeFrom, CodeTo, AccFrom, AccTo}) e->setEnabled(false);
-    } else if (SelectOpt->isChecked()) {
-        Cat->setEnabled(true);
-        SubTypeOpt->setEnabled(true);
-        SubList->setEnabled(SubTypeOpt->isChecked());
-        for (QLineEdit* e : {CodeFrom, CodeTo, AccFrom, AccTo}) e->setEnabled(false);
-    } else {
-        Cat->setEnabled(false);
-        for (QLineEdit* e : {CodeFrom, CodeTo, AccFrom, AccTo}) e->setEnabled(true);
+    ReportConfig c;
+    c.name = QStringLiteral("InventoryBalances");
+    c.title = QStringLiteral("Inventory Balances");
+    c.heading = QStringLiteral("INVENTORY BALANCES");
+    c.size = {1100, 620};
+    c.items.shown = true;
+    c.items.range = true;
+    for (int path = 0; path < 2; ++path) {
+        const QString ending = path == 0 ? QStringLiteral("view balances.") : QStringLiteral("print balances.");
+        c.items.noCategory[path] = {QStringLiteral("Select Category"), QStringLiteral("Select an inventory category to ") + ending};
+        c.items.noSubCategory[path] = {QStringLiteral("Select Sub Inventory Category"),
+                                       QStringLiteral("Select sub inventory category to ") + ending};
     }
-}
-
-bool InventoryBalances::validate(bool forPrint) {
-    const QString ending = forPrint ? QStringLiteral("print balances.") : QStringLiteral("view balances.");
-    const auto refuse = [this](const QString& text, const QString& title, QWidget* focus) {
-        platform::inform(this, text, title);
-        if (focus) focus->setFocus();
-        return false;
+    ReportFilterSpec brand{FilterKind::Brand, QStringLiteral("Brand Name"), QStringLiteral("SubCat"), {}, 0,
+                           QStringLiteral("SelectSub")};
+    brand.view = {QStringLiteral("Select Brand Name"), QStringLiteral("Select brand name to view balances.")};
+    brand.print = {QStringLiteral("Select Brand Name"), QStringLiteral("Select brand name to print balances.")};
+    ReportFilterSpec location{FilterKind::Location, QStringLiteral("Location"), QStringLiteral("LocationList"), {}, 1,
+                              QStringLiteral("LocationOpt")};
+    c.filters = {brand, location};
+    c.filterColumns = 2;
+    c.period.optional = false;
+    c.period.caption = QStringLiteral("For Period          From");
+    c.period.fromName = QStringLiteral("BalDt_0");
+    c.period.toName = QStringLiteral("BalDt_1");
+    c.period.form = PeriodForm::YearToDate;
+    c.viewButton.toolTip = QStringLiteral("View Balances");
+    c.printButtons = {{QStringLiteral("Quantities"), QStringLiteral("PrintBttn_0"), QStringLiteral("Print Balances")},
+                      {QStringLiteral("Values"), QStringLiteral("PrintBttn_1"), QStringLiteral("Print Balances")}};
+    c.excelButton = ReportButton{QStringLiteral("Excel"), QStringLiteral("ExcelBttn"), QStringLiteral("Export to Excel")};
+    c.columns = {
+        {QStringLiteral("ItemCode"), QStringLiteral("       Item Code"), 1425, {}, kCentre, QStringLiteral("Item Code"), 10, {}, {}},
+        {QStringLiteral("ItemName"), QStringLiteral(" Item Name"), 4095, {}, kLeft, QStringLiteral("Item Name"), 40, {}, {}},
+        {QStringLiteral("OpBal"), QStringLiteral(" Opening Balance"), 1500, moneyCell, kRight, QStringLiteral("Opening Balance"),
+         12, QStringLiteral("TtlLbl"), {}},
+        {QStringLiteral("QtyIn"), QStringLiteral("   Quantity In"), 1200, moneyCell, kRight, QStringLiteral("Quantity In"), 12, {}, {}},
+        {QStringLiteral("QtyOut"), QStringLiteral(" Quantity Out"), 1200, moneyCell, kRight, QStringLiteral("Quantity Out"), 12, {}, {}},
+        {QStringLiteral("ClBal"), QStringLiteral(" Closing Balance"), 1500, moneyCell, kRight, QStringLiteral("Closing Balance"), 12,
+         {}, {}},
+        {QStringLiteral("Unit"), QStringLiteral("  Unit"), 600, {}, kCentre, QStringLiteral("Unit"), 12, {}, {}},
+        {QStringLiteral("ValuationCost2"), QStringLiteral("        Cost"), 1305, moneyCell, kRight, QStringLiteral("Cost"), 12, {}, {}},
+        {QStringLiteral("ItemValues"), QStringLiteral("          Value"), 1500, moneyCell, kRight, QStringLiteral("Value"), 12,
+         QStringLiteral("InvValLbl"), {}},
     };
-    if (SelectOpt->isChecked()) {
-        if (SubTypeOpt->isChecked() && !pickerChosen(SubList))
-            return refuse(QStringLiteral("Select sub inventory category to ") + ending,
-                          QStringLiteral("Select Sub Inventory Category"), SubList);
-        if (!SubTypeOpt->isChecked() && !pickerChosen(Cat))
-            return refuse(QStringLiteral("Select an inventory category to ") + ending, QStringLiteral("Select Category"), Cat);
-    }
-    if (RangeOpt->isChecked()) {
-        if (AccFrom->text().isEmpty())
-            return refuse(QStringLiteral("Select item code to start from."), QStringLiteral("Select Item Code"), CodeFrom);
-        if (AccTo->text().isEmpty())
-            return refuse(QStringLiteral("Select item code to end at."), QStringLiteral("Select Item Code"), CodeTo);
-    }
-    if (SelectSub->isChecked() && !pickerChosen(SubCat))
-        return refuse(QStringLiteral("Select brand name to ") + ending, QStringLiteral("Select Brand Name"), SubCat);
-    if (LocationOpt->isChecked() && !pickerChosen(LocationList))
-        return refuse(QStringLiteral("Select a correct location of inventory."), QStringLiteral("Select Location"), nullptr);
-    return true;
-}
-
-BalanceChoice InventoryBalances::choice() const {
-    BalanceChoice c;
-    if (SelectOpt->isChecked()) {
-        if (SubTypeOpt->isChecked()) {
-            c.items.scope = ItemScope::SubCategory;
-            c.items.subCatId = pickerValue(SubList);
-        } else {
-            c.items.scope = ItemScope::Category;
-            c.items.catId = pickerValue(Cat);
-        }
-    } else if (RangeOpt->isChecked()) {
-        c.items.scope = ItemScope::Range;
-        c.items.codeFrom = CodeFrom->text().trimmed();
-        c.items.codeTo = CodeTo->text().trimmed();
-    }
-    if (SelectSub->isChecked()) c.brandId = pickerValue(SubCat);
-    if (LocationOpt->isChecked()) c.locationId = pickerValue(LocationList);
-    c.from = BalDt[0]->date();
-    c.to = BalDt[1]->date();
+    c.totalsCaption = QStringLiteral("Total Value of Inventory in Hand  ") + s.CurrencySymbol;
+    c.totals = {{QStringLiteral("InvValLbl"), QStringLiteral("ItemValues"), QStringLiteral("0.00; (0.00)"), {}}};
+    c.clearOnFailure = false;
+    c.sheetFailure = QStringLiteral("The balances could not be written to a spreadsheet file.");
+    c.openLine = [](ReportWindow& w) { static_cast<InventoryBalances&>(w).openLedger(); };
+    const auto choice = [](const ReportQuery& q) {
+        BalanceChoice b;
+        b.items = q.items;
+        b.brandId = q.chosen(FilterKind::Brand);
+        b.locationId = q.chosen(FilterKind::Location);
+        b.from = q.from;
+        b.to = q.to;
+        return b;
+    };
+    c.load = [choice](const QSqlDatabase& db, const ReportQuery& q) {
+        ReportResult r;
+        r.rows = std::make_shared<platform::ReportRows>(inventoryBalances(db, q.fyId, q.companyId, choice(q)));
+        return r;
+    };
+    c.print = [choice](ReportWindow& w, int index) -> std::optional<ReportPrint> {
+        const session::LoginState& s = session::loginState();
+        const ReportQuery q = w.query();
+        const BalanceChoice b = choice(q);
+        const bool range = q.items.scope == ItemScope::Range;
+        ReportPrint p;
+        p.data = std::make_shared<platform::ReportData>(
+            range ? platform::ReportData(inventoryBalances(s.Veskconn, q.fyId, q.companyId, b))
+                  : groupedBalances(s.Veskconn, q.fyId, q.companyId, b));
+        StockBalanceCaptions k;
+        k.bizName = s.BizName;
+        k.userName = s.UName;
+        k.currencySymbol = s.CurrencySymbol;
+        k.periodLine = QStringLiteral("From  ") + longDate(b.from) + QStringLiteral("  To  ") + longDate(b.to);
+        k.brand = b.brandId.isValid() ? QStringLiteral("Brand: ") + w.control<QComboBox>(QStringLiteral("SubCat"))->currentText()
+                                      : QStringLiteral("All Brands");
+        k.location = b.locationId.isValid()
+                         ? QStringLiteral("Inventory Location: ") + w.control<QComboBox>(QStringLiteral("LocationList"))->currentText()
+                         : QStringLiteral("All Inventory Locations");
+        k.values = index == 1;
+        p.layout = range ? StockBalRptRange(k) : StockBalRpt(k);
+        return p;
+    };
+    c.sheet = [](ReportWindow& w) {
+        SheetLayout sheet;
+        sheet.fileName = QStringLiteral("Inventory Balances");
+        sheet.title = QStringLiteral("Inventory Balances");
+        sheet.periodLine = QStringLiteral("From ") + longDate(w.periodDate(0)->date()) + QStringLiteral(" To ") +
+                           longDate(w.periodDate(1)->date());
+        return sheet;
+    };
     return c;
 }
 
-void InventoryBalances::LoadInventoryBalances() {
-    const session::LoginState& s = session::loginState();
-    std::shared_ptr<platform::ReportRows> next;
-    try {
-        next = std::make_shared<platform::ReportRows>(inventoryBalances(s.Veskconn, s.FYID, s.CompanyID, choice()));
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), QStringLiteral("Inventory Balances"));
-        return;
-    }
-    detachResult();
-    rows = std::move(next);
-    attachResult(rows);
-    InvValLbl->setText(db::formatNumber(sumColumn(*rows, QStringLiteral("ItemValues")), QStringLiteral("0.00; (0.00)")));
-}
-
-void InventoryBalances::display() {
-    if (validate(false)) LoadInventoryBalances();
-}
-
-void InventoryBalances::print(int index) {
-    if (!validate(true)) return;
-    const session::LoginState& s = session::loginState();
-    const BalanceChoice c = choice();
-    const bool range = RangeOpt->isChecked();
-    StockBalances2.reset();
-    try {
-        StockBalances2 = std::make_shared<platform::ReportData>(
-            range ? platform::ReportData(inventoryBalances(s.Veskconn, s.FYID, s.CompanyID, c))
-                  : groupedBalances(s.Veskconn, s.FYID, s.CompanyID, c));
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), QStringLiteral("Inventory Balances"));
-        return;
-    }
-    StockBalanceCaptions k;
-    k.bizName = s.BizName;
-    k.userName = s.UName;
-    k.currencySymbol = s.CurrencySymbol;
-    k.periodLine = QStringLiteral("From  ") + longDate(c.from) + QStringLiteral("  To  ") + longDate(c.to);
-    k.brand = SelectSub->isChecked() ? QStringLiteral("Brand: ") + SubCat->currentText() : QStringLiteral("All Brands");
-    k.location = LocationOpt->isChecked() ? QStringLiteral("Inventory Location: ") + LocationList->currentText()
-                                          : QStringLiteral("All Inventory Locations");
-    k.values = index == 1;
-    platform::showPreview(range ? StockBalRptRange(k) : StockBalRpt(k), *StockBalances2, this);
-    StockBalances2.reset();
-    LoadInventoryBalances();
-}
-
-QString InventoryBalances::exportToExcel() {
-    if (!validate(false)) return {};
-    LoadInventoryBalances();
-    if (!rows) return {};
-    SheetLayout sheet;
-    sheet.fileName = QStringLiteral("Inventory Balances");
-    sheet.title = QStringLiteral("Inventory Balances");
-    sheet.periodLine = QStringLiteral("From ") + longDate(BalDt[0]->date()) + QStringLiteral(" To ") + longDate(BalDt[1]->date());
-    sheet.columns = {
-        {10, QStringLiteral("Item Code"), QStringLiteral("ItemCode"), {}, {}},
-        {40, QStringLiteral("Item Name"), QStringLiteral("ItemName"), {}, {}},
-        {12, QStringLiteral("Opening Balance"), QStringLiteral("OpBal"), TtlLbl->text(), {}},
-        {12, QStringLiteral("Quantity In"), QStringLiteral("QtyIn"), {}, {}},
-        {12, QStringLiteral("Quantity Out"), QStringLiteral("QtyOut"), {}, {}},
-        {12, QStringLiteral("Closing Balance"), QStringLiteral("ClBal"), {}, {}},
-        {12, QStringLiteral("Unit"), QStringLiteral("Unit"), {}, {}},
-        {12, QStringLiteral("Cost"), QStringLiteral("ValuationCost2"), {}, {}},
-        {12, QStringLiteral("Value"), QStringLiteral("ItemValues"), InvValLbl->text(), {}},
-    };
-    const QString path = ExcelExport(sheet, *rows, WaitPic);
-    if (path.isEmpty())
-        platform::inform(this, QStringLiteral("The balances could not be written to a spreadsheet file."),
-                         QStringLiteral("Excel"));
-    return path;
+InventoryBalances::InventoryBalances(QWidget* parent) : ReportWindow(inventoryBalancesConfig(), parent), rows(rowsSlot()) {
+    AllOpt = scopeOption(ItemScope::All);
+    SelectOpt = scopeOption(ItemScope::Category);
+    RangeOpt = scopeOption(ItemScope::Range);
+    Cat = categoryPicker();
+    SubTypeOpt = subCategoryBox();
+    SubList = subCategoryPicker();
+    CodeFrom = rangeCode(0);
+    CodeTo = rangeCode(1);
+    AccFrom = rangeName(0);
+    AccTo = rangeName(1);
+    SelectSub = control<QCheckBox>(QStringLiteral("SelectSub"));
+    SubCat = control<QComboBox>(QStringLiteral("SubCat"));
+    LocationOpt = control<QCheckBox>(QStringLiteral("LocationOpt"));
+    LocationList = control<QComboBox>(QStringLiteral("LocationList"));
+    BalDt[0] = periodDate(0);
+    BalDt[1] = periodDate(1);
+    ViewBttn = viewButton();
+    PrintBttn[0] = printButton(0);
+    PrintBttn[1] = printButton(1);
+    ExcelBttn = excelButton();
+    DetailGrid = grid();
+    TtlLbl = control<QLabel>(QStringLiteral("TtlLbl"));
+    InvValLbl = totalBox(QStringLiteral("InvValLbl"));
+    WaitPic = waitPicture();
+    BalCode = new QLineEdit(this);
+    BalCode->setObjectName(QStringLiteral("BalCode"));
+    BalCode->hide();
+    session::startCostTimer();
 }
 
 void InventoryBalances::currentLineChanged(int row) {
+    ReportWindow::currentLineChanged(row);
+    if (!BalCode) return;
     BalCode->setText(rows && row >= 0 ? rows->value(row, QStringLiteral("ItemCode")).toString() : QString());
 }
 
 void InventoryBalances::openLedger() { DrillDownToItemLedger(BalCode->text(), this, false); }
 
-InvBelowReorder::InvBelowReorder(QWidget* parent) : ReportForm(parent) {
-    setObjectName(QStringLiteral("InvBelowReorder"));
-    setWindowTitle(QStringLiteral("Inventory Below Re-Order Level"));
-    auto* heading = reportHeading(QStringLiteral("INVENTORY BELOW RE-ORDER QUANTITY"), this);
-    AllBttn = reportButton(QStringLiteral("Show All Items"), QStringLiteral("AllBttn"), this);
-    NonZeroBttn = reportButton(QStringLiteral("Hide Items having Zero Re-Order Level"), QStringLiteral("NonZeroBttn"), this);
-    PrintBttn = reportButton(QStringLiteral("Print"), QStringLiteral("PrintBttn"), this);
-    DetailGrid = new QTableView(this);
-    DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
-    model_ = new ReportGridModel(
-        {
-            {QStringLiteral("   Item Code"), QStringLiteral("ItemCode"), {}, kCentre},
-            {QStringLiteral("   Item Name"), QStringLiteral("ItemName"), {}, kLeft},
-            {QStringLiteral("   Unit"), QStringLiteral("Unit"), {}, kCentre},
-            {QStringLiteral("   Re-Order Level Quantity"), QStringLiteral("ReorderLevel"), moneyCell, kRight},
-            {QStringLiteral("   Balance in Hand"), QStringLiteral("TBal"), moneyCell, kRight},
-        },
-        this);
-    bindGrid(DetailGrid, model_);
-    const int widths[] = {1995, 5925, 1005, 2400, 2400};
-    for (int c = 0; c < 5; ++c) DetailGrid->setColumnWidth(c, widths[c] / 15);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(AllBttn);
-    buttons->addWidget(NonZeroBttn);
-    buttons->addStretch();
-    buttons->addWidget(PrintBttn);
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(heading, 0, Qt::AlignHCenter);
-    main->addLayout(buttons);
-    main->addWidget(DetailGrid, 1);
-    resize(1000, 600);
-    connect(AllBttn, &QPushButton::clicked, this, [this] {
-        ShowAllItems = true;
-        load();
-    });
-    connect(NonZeroBttn, &QPushButton::clicked, this, [this] {
-        ShowAllItems = false;
-        load();
-    });
-    connect(PrintBttn, &QPushButton::clicked, this, &InvBelowReorder::print);
-    load();
+ReportConfig belowReorderConfig() {
+    ReportConfig c;
+    c.name = QStringLiteral("InvBelowReorder");
+    c.title = QStringLiteral("Inventory Below Re-Order Level");
+    c.heading = QStringLiteral("INVENTORY BELOW RE-ORDER QUANTITY");
+    c.period.shown = false;
+    c.hasViewButton = false;
+    c.extraButtons = {{QStringLiteral("Show All Items"), QStringLiteral("AllBttn"), {}, 0},
+                      {QStringLiteral("Hide Items having Zero Re-Order Level"), QStringLiteral("NonZeroBttn"), {}, 1}};
+    c.excelButton.reset();
+    c.columns = {
+        {QStringLiteral("ItemCode"), QStringLiteral("   Item Code"), 1995, {}, kCentre, {}, 0, {}, {}},
+        {QStringLiteral("ItemName"), QStringLiteral("   Item Name"), 5925, {}, kLeft, {}, 0, {}, {}},
+        {QStringLiteral("Unit"), QStringLiteral("   Unit"), 1005, {}, kCentre, {}, 0, {}, {}},
+        {QStringLiteral("ReorderLevel"), QStringLiteral("   Re-Order Level Quantity"), 2400, moneyCell, kRight, {}, 0, {}, {}},
+        {QStringLiteral("TBal"), QStringLiteral("   Balance in Hand"), 2400, moneyCell, kRight, {}, 0, {}, {}},
+    };
+    c.loadAtOpen = true;
+    c.clearOnFailure = false;
+    // Option 0 every item, 1 those whose level is above zero.
+    c.load = [](const QSqlDatabase& db, const ReportQuery& q) {
+        ReportResult r;
+        r.rows = std::make_shared<platform::ReportRows>(belowReorder(db, q.fyId, q.companyId, q.option == 0));
+        return r;
+    };
+    c.print = [](ReportWindow& w, int) -> std::optional<ReportPrint> {
+        const session::LoginState& s = session::loginState();
+        const ReportQuery q = w.query();
+        PlainCaptions k;
+        k.bizName = s.BizName;
+        k.userName = s.UName;
+        k.currencySymbol = s.CurrencySymbol;
+        return ReportPrint{InvBelowReorderRep(k),
+                           std::make_shared<platform::ReportData>(belowReorderPrint(s.Veskconn, q.fyId, q.companyId, q.option == 0))};
+    };
+    return c;
 }
 
-InvBelowReorder::~InvBelowReorder() { model_->detach(); }
-
-void InvBelowReorder::load() {
-    const session::LoginState& s = session::loginState();
-    try {
-        auto next = std::make_shared<platform::ReportRows>(belowReorder(s.Veskconn, s.FYID, s.CompanyID, ShowAllItems));
-        detachResult();
-        rows = std::move(next);
-        attachResult(rows);
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), windowTitle());
-    }
-}
-
-void InvBelowReorder::print() {
-    const session::LoginState& s = session::loginState();
-    platform::ReportData data;
-    try {
-        data = belowReorderPrint(s.Veskconn, s.FYID, s.CompanyID, ShowAllItems);
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), windowTitle());
-        return;
-    }
-    PlainCaptions c;
-    c.bizName = s.BizName;
-    c.userName = s.UName;
-    c.currencySymbol = s.CurrencySymbol;
-    platform::showPreview(InvBelowReorderRep(c), data, this);
+InvBelowReorder::InvBelowReorder(QWidget* parent) : ReportWindow(belowReorderConfig(), parent), rows(rowsSlot()) {
+    AllBttn = control<QPushButton>(QStringLiteral("AllBttn"));
+    NonZeroBttn = control<QPushButton>(QStringLiteral("NonZeroBttn"));
+    PrintBttn = printButton();
+    DetailGrid = grid();
+    connect(AllBttn, &QPushButton::clicked, this, [this] { ShowAllItems = true; });
+    connect(NonZeroBttn, &QPushButton::clicked, this, [this] { ShowAllItems = false; });
 }
 
 }  // namespace reports

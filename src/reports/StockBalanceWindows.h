@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/ReportData.h"
-#include "reports/ReportForm.h"
+#include "reports/ReportWindow.h"
 
 #include <memory>
 
@@ -15,15 +15,12 @@ class QTableView;
 
 namespace reports {
 
-struct BalanceChoice;
-
 // The quantities in hand of every item of a scope over a period, with their
 // value at the item's cost; prints, exports and opens an item's ledger.
-class InventoryBalances : public ReportForm {
+class InventoryBalances : public ReportWindow {
     Q_OBJECT
 public:
     explicit InventoryBalances(QWidget* parent = nullptr);
-    ~InventoryBalances() override;
 
     QRadioButton* AllOpt;
     QRadioButton* SelectOpt;
@@ -44,53 +41,42 @@ public:
     QPushButton* PrintBttn[2];
     QPushButton* ExcelBttn;
     QTableView* DetailGrid;
-    QLineEdit* BalCode;
+    QLineEdit* BalCode = nullptr;
     QLabel* TtlLbl;
     QLineEdit* InvValLbl;
     QWidget* WaitPic;
 
     // The rows on screen.
-    std::shared_ptr<platform::ReportRows> rows;
-    // The rows of a print while its preview shows.
-    std::shared_ptr<platform::ReportData> StockBalances2;
+    std::shared_ptr<platform::ReportRows>& rows;
 
-    void LoadInventoryBalances();
-    void display();
-    // index 0 quantities, 1 values.
-    void print(int index);
-    QString exportToExcel();
+    void LoadInventoryBalances() { run(); }
     // The double-click: the current row's item in the inventory ledger.
     void openLedger();
 
 protected:
     void currentLineChanged(int row) override;
-
-private:
-    bool validate(bool forPrint);
-    BalanceChoice choice() const;
-    void applyScope();
-    ReportGridModel* model_;
 };
 
-// Active items at or below their re-order level.
-class InvBelowReorder : public ReportForm {
+// Active items at or below their re-order level, all of them or those with a
+// level above zero.
+class InvBelowReorder : public ReportWindow {
     Q_OBJECT
 public:
     explicit InvBelowReorder(QWidget* parent = nullptr);
-    ~InvBelowReorder() override;
 
     QPushButton* AllBttn;
     QPushButton* NonZeroBttn;
     QPushButton* PrintBttn;
     QTableView* DetailGrid;
     bool ShowAllItems = true;
-    std::shared_ptr<platform::ReportRows> rows;
+    std::shared_ptr<platform::ReportRows>& rows;
 
-    void load();
-    void print();
-
-private:
-    ReportGridModel* model_;
+    void load() { run(); }
+    void print() { ReportWindow::print(0); }
 };
+
+// The windows' configurations, and their loads as plain data.
+ReportConfig inventoryBalancesConfig();
+ReportConfig belowReorderConfig();
 
 }  // namespace reports

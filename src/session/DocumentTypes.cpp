@@ -114,6 +114,7 @@ QVector<DocumentType> build() {
         t.notePrefix = QStringLiteral("O.G.P. No. ");
         t.noteColumns = {QStringLiteral("Text9")};
         t.stockFlag = &LoginState::InvOGP;
+        t.findWindow = QStringLiteral("FindOGP");
     });
     add(row(35, "SaleReturns", "Sale Returns / Credit Notes", 98, 100, 168), [](DocumentType& t) {
         t.openItems = OpenItems::AgingDr;

@@ -104,6 +104,30 @@ TEST_F(AgingTest, OpenItemsAreListedOnceInOneBucketOfEachSet) {
               "1|V-9|30|25.0000|||25.0000||25.0000|||\n2|V-9|30|60.0000|||60.0000||60.0000|||");
 }
 
+// Rows group by serial, date and party (and the vendor's number without
+// regard to case), list in date and serial order, and only for parties of
+// the chart, whose name and employee they carry.
+TEST_F(AgingTest, InvoicesGroupByTheirKeyAndListByDateThenSerialForPartiesOfTheChart) {
+    invoice(31, 8, {2030, 12, 21}, 12001003, 5);
+    invoice(31, 9, {2030, 12, 21}, 12009999, 7);  // a party the chart does not hold
+    auto r = reports::loadAging(conn, fy, 1, AgingTable::AgingDr, kToday);
+    QStringList listed;
+    for (int i = 0; i < r.rows.rowCount(); ++i)
+        listed << r.rows.value(i, "DocNo").toString() + ":" + r.rows.value(i, "AccName").toString() + ":" +
+                      r.rows.value(i, "EmpID").toString() + ":" + r.rows.value(i, "Posted").toString() +
+                      r.rows.value(i, "Cancel").toString();
+    EXPECT_EQ(listed.join(' ').toStdString(),
+              "5:Bano Mart::10 2:Ali Stores:1:10 1:Ali Stores:1:10 8:Bano Mart::10 6:Ali Stores:1:10");
+
+    const qint64 bill = addDocument(21, 3, {2030, 12, 1}, fy);
+    row(AgingTable::AgingCr, bill, 21, 3, {2030, 12, 1}, 21001002, 30, 0, "v-10");
+    row(AgingTable::AgingCr, addDocument(71, 2, {2030, 12, 6}, fy), 71, 3, {2030, 12, 1}, 21001002, 0, 10, "V-10");
+    r = reports::loadAging(conn, fy, 1, AgingTable::AgingCr, kToday);
+    EXPECT_EQ(lines(r.rows, true).join('\n').toStdString(),
+              "3|v-10|30|20.0000|||20.0000||20.0000|||\n1|V-9|30|25.0000|||25.0000||25.0000|||\n"
+              "2|V-9|30|60.0000|||60.0000||60.0000|||");
+}
+
 struct BucketCase {
     qint64 days;
     int ten;

@@ -62,8 +62,13 @@ protected:
         session::reloadItemList();
         platform::setPreviewHandler([this](const platform::ReportDocument& d) { previews.append(d); });
     }
+    // The tracking and every document window a test or a drill-down opened.
     void TearDown() override {
         delete tracking.data();
+        auto& r = platform::WindowRegistry::instance();
+        for (const char* name : {"SaleOrders", "DeliveryChallans", "SaleInvoices", "SaleInvoicesSimple", "GatePassesOut",
+                                 "PurchaseOrders", "PurchaseBills", "PurchaseBillsSimple", "GatePassesIn"})
+            delete r.find(QString::fromLatin1(name));
         OrderTrackingFixture::TearDown();
     }
 
@@ -182,11 +187,6 @@ protected:
         return figures();
     }
 
-    void TearDown() override {
-        auto& r = platform::WindowRegistry::instance();
-        for (const char* name : {"SaleOrders", "DeliveryChallans", "SaleInvoices"}) delete r.find(name);
-        TrackingWindowFixture::TearDown();
-    }
 };
 
 TEST_F(SaleOrdersTrackingTest, OrderDeliveredInTwoChallansReadAfterEachStep) {
@@ -392,11 +392,6 @@ protected:
         s.InvIGP = 1;
         s.POType = 1;
     }
-    void TearDown() override {
-        auto& r = platform::WindowRegistry::instance();
-        for (const char* name : {"PurchaseOrders", "PurchaseBills", "PurchaseBillsSimple"}) delete r.find(name);
-        TrackingWindowFixture::TearDown();
-    }
     documents::TradeDocument* window(const char* name) {
         auto* w = qobject_cast<documents::TradeDocument*>(
             platform::WindowRegistry::instance().open(name, platform::WindowMode::Child));
@@ -452,7 +447,94 @@ protected:
         display();
         return figures();
     }
+    // A gate pass typed against the order's serial: the pipes and the elbows received.
+    qint64 typePass(const QString& orderSerial, const QString& pipes, const QString& elbows) {
+        documents::TradeDocument* g = window("GatePassesIn");
+        windowtest::press(g->findChild<QPushButton*>("CancelBttn"));
+        platform::ScriptedMessages boxes;
+        windowtest::typeAndEnter(g->PartyCodeTxt, "21001002");
+        g->D2->setFocus();
+        QTest::keyClicks(g->D2, orderSerial);
+        QTest::keyClick(g->D2, Qt::Key_Tab);
+        windowtest::typeAndEnter(g->D1, "DC-" + orderSerial);
+        windowtest::typeGridCell(g->Grid, 0, C::ItemCode, "P001", windowtest::Clearing::DeleteFirst);
+        windowtest::typeGridCell(g->Grid, 0, C::Quantity, pipes, windowtest::Clearing::DeleteFirst);
+        if (!elbows.isEmpty()) {
+            windowtest::typeGridCell(g->Grid, 1, C::ItemCode, "P002", windowtest::Clearing::DeleteFirst);
+            windowtest::typeGridCell(g->Grid, 1, C::Quantity, elbows, windowtest::Clearing::DeleteFirst);
+        }
+        QTest::keyClick(g->Grid, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+        return g->LastTranNo;
+    }
 };
+
+// Gate passes move the stock: an order received in two passes, one of them
+// billed (the bill counts no further), a pass edited and one deleted.
+TEST_F(PurchaseChainTrackingTest, OrderReceivedThroughGatePassesAndBilledCountsOnce) {
+    session::LoginState& s = session::loginState();
+    s.InvIGP = 0;
+    s.InvPB = 1;
+    const qint64 order = saveOrder();
+    ASSERT_GT(order, 0);
+    const QString serial = value("SELECT DocNo FROM Transactions WHERE TranNo = ?", {order}).toString();
+    openTracking("PurchaseOrdersTracking");
+    const qint64 pass1 = typePass(serial, "6", "5");
+    ASSERT_GT(pass1, 0);
+    EXPECT_EQ(value("SELECT D2 FROM Transactions WHERE TranNo = ?", {pass1}).toString(), serial);
+    EXPECT_EQ(shown(), (QStringList{"P001 10.00 6.00 4.00", "P002 5.00 5.00 0.00"}));
+
+    // The pass billed through its conversion: the bill names the order too, and moves no stock.
+    {
+        documents::TradeDocument* g = window("GatePassesIn");
+        session::loginState().LedgerRef = pass1;
+        session::loginState().LOpen = -1;
+        g->EditingRecord();
+        platform::ScriptedMessages boxes;
+        windowtest::press(g->findChild<QPushButton*>("ConvertBttn3"));
+        g->convertTick(0);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+    }
+    const qint64 bill = value("SELECT MAX(TranNo) FROM Transactions WHERE TranType = 21").toLongLong();
+    ASSERT_GT(bill, 0);
+    EXPECT_EQ(value("SELECT D2 FROM Transactions WHERE TranNo = ?", {bill}).toString(), serial);
+    EXPECT_EQ(value("SELECT InvLedger FROM Transactions WHERE TranNo = ?", {bill}).toInt(), 1);
+    EXPECT_EQ(shown(), (QStringList{"P001 10.00 6.00 4.00", "P002 5.00 5.00 0.00"}));
+
+    const qint64 pass2 = typePass(serial, "4", "");
+    EXPECT_EQ(shown(), (QStringList{"P001 10.00 10.00 0.00", "P002 5.00 5.00 0.00"}));
+    EXPECT_EQ(lines(grid("DetailGrid")).size(), 2);
+
+    // The first pass edited down to 5 pipes.
+    {
+        documents::TradeDocument* g = window("GatePassesIn");
+        session::loginState().LedgerRef = pass1;
+        session::loginState().LOpen = -1;
+        g->EditingRecord();
+        platform::ScriptedMessages boxes;
+        windowtest::typeGridCell(g->Grid, 0, C::Quantity, "5", windowtest::Clearing::DeleteFirst);
+        QTest::keyClick(g->Grid, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+    }
+    EXPECT_EQ(shown(), (QStringList{"P001 10.00 9.00 1.00", "P002 5.00 5.00 0.00"}));
+
+    // The second deleted.
+    {
+        documents::TradeDocument* g = window("GatePassesIn");
+        session::loginState().LedgerRef = pass2;
+        session::loginState().LOpen = -1;
+        g->EditingRecord();
+        platform::ScriptedMessages boxes;
+        windowtest::press(g->DelBttn);
+        ASSERT_GE(boxes.count(), 1);
+    }
+    EXPECT_EQ(rows("Transactions", "TranNo = ?", {pass2}), 0);
+    EXPECT_EQ(shown(), (QStringList{"P001 10.00 5.00 5.00", "P002 5.00 5.00 0.00"}));
+    // The pass opens from its detail line in its window.
+    click(grid("DetailGrid"), 0);
+    EXPECT_EQ(session::loginState().LedgerRef, pass1);
+    EXPECT_TRUE(platform::WindowRegistry::instance().find("GatePassesIn"));
+}
 
 TEST_F(PurchaseChainTrackingTest, OrderBilledInTwoPartsReadAfterEachStep) {
     const qint64 order = saveOrder();

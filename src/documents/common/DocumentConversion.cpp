@@ -184,6 +184,36 @@ QVector<ConversionRow> buildTable() {
     challanPass.timerName = QStringLiteral("ConvertTimerOGP");
     challanPass.action = 5;
     t << challanPass;
+    // The outwards gate pass: into a sales tax or a non-tax invoice, as often
+    // as asked; its references, job and location travel with it, and Text9
+    // names the latest invoice.
+    ConversionRow outwardsInvoice;
+    outwardsInvoice.sourceType = 30;
+    outwardsInvoice.targetType = 31;
+    outwardsInvoice.noteColumn = QStringLiteral("Text9");
+    outwardsInvoice.posting = ConversionPosting::SalesTax;
+    outwardsInvoice.alwaysPosted = false;
+    outwardsInvoice.secondAccount = 40001001;
+    outwardsInvoice.secondName = QStringLiteral("Sales");
+    outwardsInvoice.employeeKept = false;
+    outwardsInvoice.jobKept = true;
+    outwardsInvoice.locationKept = true;
+    outwardsInvoice.referencesKept = true;
+    outwardsInvoice.reference2Kept = true;
+    outwardsInvoice.buttonName = QStringLiteral("ConvertBttn3");
+    outwardsInvoice.caption = QStringLiteral("Convert Invoice (Tax)");
+    outwardsInvoice.timerName = QStringLiteral("ConvertTimerInvoice");
+    outwardsInvoice.action = 3;
+    outwardsInvoice.sourceWord = QStringLiteral("gate pass");
+    t << outwardsInvoice;
+    ConversionRow outwardsSimple = outwardsInvoice;
+    outwardsSimple.targetType = 32;
+    outwardsSimple.posting = ConversionPosting::NonTax;
+    outwardsSimple.buttonName = QStringLiteral("ConvertBttn4");
+    outwardsSimple.caption = QStringLiteral("Convert Invoice");
+    outwardsSimple.timerName = QStringLiteral("ConvertTimerInvoice2");
+    outwardsSimple.action = 4;
+    t << outwardsSimple;
     // The non-tax sale invoice: the same two targets, each conversion a new
     // document whose serial the note names (the latest one).
     ConversionRow simpleChallan = invoiceChallan;

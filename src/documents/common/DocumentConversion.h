@@ -12,7 +12,7 @@
 
 // The conversion: a saved document of the sales or purchase chain turned
 // into the next one (quotation -> sale order -> challan -> invoice -> gate
-// pass; purchase order -> inwards gate pass -> bill), with a note on the
+// pass -> invoice; purchase order -> inwards gate pass -> bill), with a note on the
 // source naming what it became.
 //
 // How a conversion is added

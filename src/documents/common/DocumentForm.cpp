@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTextEdit>
@@ -328,7 +330,56 @@ void DocumentForm::NewDocument() {
     setToolbarEnabled(true);
     postAllowed_ = mayPost(params_.postRight);
     PostBttn->setEnabled(postAllowed_);
+    markClean();
 }
+
+void DocumentForm::markClean() {
+    // The controls a user sees now; those that show later (pick lists,
+    // panels) are no part of the document.
+    stateWidgets_.clear();
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(this)) continue;
+        // A list's or a date box's own editor is read through its owner.
+        if (qobject_cast<const QComboBox*>(w->parentWidget()) || qobject_cast<const QAbstractSpinBox*>(w->parentWidget()))
+            continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w) ||
+            qobject_cast<QCheckBox*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+            stateWidgets_ << w;
+    }
+    cleanState_ = screenState();
+}
+
+QString DocumentForm::screenState() const {
+    QStringList parts;
+    for (const QPointer<QWidget>& w : stateWidgets_) {
+        if (!w) continue;
+        if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+            if (!e->isReadOnly()) parts << e->objectName() + u'=' + e->text();
+        } else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+            parts << c->objectName() + u'=' + c->currentText();
+        } else if (const auto* d = qobject_cast<const QDateEdit*>(w)) {
+            parts << d->objectName() + u'=' + d->date().toString(Qt::ISODate);
+        } else if (const auto* b = qobject_cast<const QCheckBox*>(w)) {
+            parts << b->objectName() + (b->isChecked() ? QStringLiteral("=1") : QStringLiteral("=0"));
+        } else if (const auto* t = qobject_cast<const QTextEdit*>(w)) {
+            parts << t->objectName() + u'=' + t->toPlainText();
+        } else if (const auto* p = qobject_cast<const QPlainTextEdit*>(w)) {
+            parts << p->objectName() + u'=' + p->toPlainText();
+        }
+    }
+    if (lines_.isOpen()) {
+        const QStringList columns = lines_.clone().columnNames();
+        for (int r = 0; r < lines_.rowCount(); ++r) {
+            if (!lines_.inUse(r)) continue;
+            QString row = QString::number(r);
+            for (const QString& c : columns) row += u'|' + lines_.text(r, c);
+            parts << row;
+        }
+    }
+    return parts.join(u'\n');
+}
+
+bool DocumentForm::hasUnsavedChanges() const { return screenState() != cleanState_; }
 
 QString DocumentForm::entryText(const QString& sql, qint64 id) const {
     QSqlQuery q = db::exec(database(), sql, {id});
@@ -406,6 +457,7 @@ void DocumentForm::EditingRecord() {
     recomputeTotals();
     bindLines(&lines_);
     s.LOpen = 0;
+    markClean();
 }
 
 void DocumentForm::openRef(qint64 tranNo) {

@@ -5,6 +5,8 @@
 #include "documents/common/HeaderList.h"
 #include "documents/common/LineBatch.h"
 
+#include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 #include <optional>
@@ -120,6 +122,10 @@ public:
     // a new document. Does nothing unless a print is pending.
     void AccountingVoucherPrint();
 
+    // What a user typed or chose since the window was cleared or the document
+    // on screen was loaded (a conversion asks before it replaces it).
+    bool hasUnsavedChanges() const;
+
     // The document on screen (0 while a new one is being entered).
     qint64 tranNoOnScreen() const { return shownTranNo_; }
     qint64 savedTranNo() const { return savedTranNo_; }
@@ -216,10 +222,16 @@ private:
     QString entryText(const QString& sql, qint64 id) const;
     void dropExtraEntries(QComboBox* list);
     bool runSaveDocument();
+    // What the window's boxes, lists, flags and lines hold, as one text;
+    // markClean() takes it as the state that holds nothing unsaved.
+    QString screenState() const;
+    void markClean();
 
     DocumentWindowParams params_;
     HeaderList headers_;
     LineBatch lines_;
+    QString cleanState_;  // screenState() when cleared or loaded
+    QVector<QPointer<QWidget>> stateWidgets_;  // the controls it reads
     qint64 shownTranNo_ = 0;
     qint64 shownDocNo_ = 0;
     qint64 savedTranNo_ = 0;

@@ -12,15 +12,14 @@
 
 namespace documents::print {
 
-platform::ReportControl heading(const QString& text, int x, int y, int width, int height, Qt::Alignment alignment) {
-    const QFont font = arial(8.25, true, true);
+platform::ReportControl heading(const QString& text, int x, int y, int width, int height, Qt::Alignment alignment,
+                                const QFont& font) {
     platform::ReportControl c = platform::ReportControl::label(text, x, y, width, height).withFont(font);
     const QSizeF one = platform::textSize(font, text);
     if (one.width() <= width) return c.aligned(alignment | Qt::AlignVCenter);
-    // The first line where a heading of one line stands, the rest beneath it.
-    const int top = y + std::max(0, int((height - one.height()) / 2));
-    c.y = top;
-    c.height = int(std::ceil(2 * one.height()));
+    const qreal two = 2 * one.height();
+    c.y = two <= height ? y + int((height - two) / 2) : y + std::max(0, int((height - one.height()) / 2));
+    c.height = int(std::ceil(two));
     return c.aligned(alignment | Qt::AlignTop).wrapping();
 }
 

@@ -38,10 +38,11 @@ inline QString moneyUnlessBlank(const QVariant& v) {
     return db::formatNumber(db::Decimal::fromVariant(v), kMoneyFormat);
 }
 
-// A column heading of a printed document, bold italic, centred on its line. A heading wider than
-// its cell goes on over a second line beneath rather than being cut.
+// A column heading of a printed document, bold italic unless another font is given, centred on its
+// line. A heading wider than its cell goes on over a second line rather than being cut: both lines
+// centred in the cell when it is tall enough for two, else the second beneath the cell's line.
 platform::ReportControl heading(const QString& text, int x, int y, int width, int height,
-                                Qt::Alignment alignment = Qt::AlignLeft);
+                                Qt::Alignment alignment = Qt::AlignLeft, const QFont& font = arial(8.25, true, true));
 
 // What the letterhead prints under the company's name.
 enum class LetterheadLines {

@@ -1183,6 +1183,22 @@ void TradeDocument::convertTick(int index) {
     pendingConversion_[index] = 0;
     convertTimers[index]->stop();
     const TradeConversion& c = config_.conversions[index];
+    // The target's window, when open with work not saved, would drop it for
+    // the new document: the user says first.
+    if (auto* open = qobject_cast<DocumentForm*>(platform::WindowRegistry::instance().find(c.targetWindow));
+        open && open->hasUnsavedChanges()) {
+        const bool yes = platform::askYesNo(
+            this,
+            QStringLiteral("The %1 window holds changes that have not been saved. The converted document would take "
+                           "their place there. Do you want to convert now?")
+                .arg(open->windowTitle()),
+            QStringLiteral("Convert Confirmation"), platform::Icon::None);
+        if (!yes) {
+            // Nothing converted; "Last" reopens the saved document for a later conversion.
+            NewDocument();
+            return;
+        }
+    }
     qint64 target = 0;
     try {
         target = c.convert(database(), source);

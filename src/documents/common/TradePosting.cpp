@@ -89,16 +89,16 @@ QString typeList(const QVector<int>& types) {
 }  // namespace
 
 db::Decimal quantityInHand(const QSqlDatabase& db, const QString& itemCode, int fyid, int companyId, bool* anyLine) {
+    // From the kept stock totals, which the database keeps with every write
+    // of stock lines, by the item's index: a busy item's thousands of lines
+    // are not read again.
     QSqlQuery q = db::exec(
         db,
-        QStringLiteral("SELECT COUNT(*), %1, %2 FROM StockFlow s JOIN Transactions t ON t.TranNo = s.TranNo "
-                       "WHERE s.ItemCode = ? AND t.Posted = 1 AND t.Cancel = 0 AND t.InvLedger = 0 "
-                       "AND t.FYID = ? AND t.CompanyID = ?")
-            .arg(db::Decimal::exactSumSql(QStringLiteral("s.StockIn")),
-                 db::Decimal::exactSumSql(QStringLiteral("s.StockOut"))),
-        {itemCode, fyid, companyId});
+        QStringLiteral("SELECT SUM(Lines), SUM(StockIn), SUM(StockOut) FROM StockTotals WHERE ItemCode = ? "
+                       "AND CompanyID = ? AND FYID = ? AND Posted = 1 AND Cancel = 0 AND InvLedger = 0"),
+        {itemCode, companyId, fyid});
     q.next();
-    if (anyLine) *anyLine = q.value(0).toInt() > 0;
+    if (anyLine) *anyLine = q.value(0).toLongLong() > 0;
     return db::Decimal::fromSqlSum(q.value(1)) - db::Decimal::fromSqlSum(q.value(2));
 }
 
@@ -131,14 +131,21 @@ QVector<HistoryLine> itemHistory(const QSqlDatabase& db, const QString& itemCode
         return h;
     };
     QVector<HistoryLine> out;
-    QSqlQuery q = db::exec(db, select + QStringLiteral("ORDER BY t.TranDate DESC, t.DocNo ASC LIMIT 5"), binds);
+    // A sixth line shows whether any are tied with the fifth: only then are
+    // the lines read again for them.
+    QSqlQuery q = db::exec(db, select + QStringLiteral("ORDER BY t.TranDate DESC, t.DocNo ASC LIMIT 6"), binds);
     QVariant fifthDate, fifthDoc;
+    bool tied = false;
     while (q.next()) {
+        if (out.size() == 5) {
+            tied = !fifthDate.isNull() && !fifthDoc.isNull() && q.value(1) == fifthDate && q.value(0) == fifthDoc;
+            break;
+        }
         out << read(q);
         fifthDoc = q.value(0);
         fifthDate = q.value(1);
     }
-    if (out.size() == 5) {
+    if (tied) {
         // Lines tied with the fifth on date and serial are listed too.
         int shown = 0;
         for (const HistoryLine& h : out)

@@ -63,7 +63,8 @@ QVariantMap openItemRow(const OpenItem& item, AgingTable table);
 bool accountOfClass(const QSqlDatabase& db, qint64 code, int level1Id);
 
 // The quantity in hand of an item: posted, uncancelled, stock-moving lines of
-// the year and company, received less issued, all locations together.
+// the year and company, received less issued, all locations together (from
+// the kept stock totals).
 db::Decimal quantityInHand(const QSqlDatabase& db, const QString& itemCode, int fyid, int companyId,
                            bool* anyLine = nullptr);
 

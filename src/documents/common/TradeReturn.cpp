@@ -372,7 +372,7 @@ platform::ReportLayout returnNoteLayout(const ReturnNotePrint& p, const db::Reco
     const QStringList names = {QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel"),
                                QStringLiteral("CoEMail"), QStringLiteral("CoGST")};
     for (int i = 0; i < company.size(); ++i)
-        ph.add(ReportControl::label(company[i], cx, i * 240, cw, 240).withFont(i == 0 ? big : normal).aligned(ca).named(names[i]));
+        ph.add(ReportControl::label(company[i], cx, i == 0 ? 0 : 80 + i * 240, cw, i == 0 ? 320 : 240).withFont(i == 0 ? big : normal).aligned(ca).named(names[i]));
     ph.add(ReportControl::line(0, 1300, kBody, 0, Qt::black, 30));
     ph.add(ReportControl::label(QStringLiteral("Serial No."), 0, 1400, 1000, 260).withFont(bold));
     ph.add(ReportControl::label(h.text(QStringLiteral("DocNo")), 1020, 1400, 1300, 260).named(QStringLiteral("DocNo")));
@@ -403,7 +403,7 @@ platform::ReportLayout returnNoteLayout(const ReturnNotePrint& p, const db::Reco
     }
     ph.add(ReportControl::label(QStringLiteral("Description"), 0, blockEnd + 440, 1200, 260).withFont(bold));
     ph.add(ReportControl::label(h.text(QStringLiteral("Desc")), 1220, blockEnd + 440, kBody - 1220, 260).named(QStringLiteral("DescLbl")));
-    ReportControl cancelled = ReportControl::label(QStringLiteral("CANCELLED"), 0, blockEnd, kBody, 420)
+    ReportControl cancelled = ReportControl::label(QStringLiteral("CANCELLED"), 0, blockEnd, kBody, 460)
                                   .withFont(print::arial(20, true))
                                   .aligned(Qt::AlignCenter)
                                   .coloured(Qt::red)
@@ -414,7 +414,8 @@ platform::ReportLayout returnNoteLayout(const ReturnNotePrint& p, const db::Reco
     const QColor shade(0xD9, 0xD9, 0xD9);
     const int hy = blockEnd + 800;
     auto heading = [&](const QString& text, Col c, int top, int height = 520) {
-        ph.add(ReportControl::label(text, c.x, top, c.w, height).withFont(bold).aligned(Qt::AlignCenter).filled(shade));
+        ph.add(ReportControl::box(c.x, top, c.w, height).filled(shade));
+        ph.add(print::heading(text, c.x, top, c.w, height, Qt::AlignHCenter, bold));
     };
     heading(QStringLiteral("S. No."), kSerial, hy);
     heading(QStringLiteral("Description"), kName, hy);

@@ -66,7 +66,7 @@ platform::ReportLayout purchaseBillLayout(const db::Recordset& h, const session:
     if (logo) ph.add(ReportControl::picture(picture, 0, 0, 1800, 1200).named(QStringLiteral("Logo")));
     const QStringList company = {s.BizName, s.BizAdd, s.BizTel, s.BizEMail, s.BizGST};
     for (int i = 0; i < company.size(); ++i)
-        ph.add(ReportControl::label(company[i], cx, i * 240, cw, 240)
+        ph.add(ReportControl::label(company[i], cx, i == 0 ? 0 : 80 + i * 240, cw, i == 0 ? 320 : 240)
                    .withFont(i == 0 ? big : normal)
                    .aligned(ca)
                    .named(QStringLiteral("Company%1").arg(i + 1)));
@@ -94,7 +94,7 @@ platform::ReportLayout purchaseBillLayout(const db::Recordset& h, const session:
     pair(QStringLiteral("Vendor Invoice Date"), h.text(QStringLiteral("D1Date")), 5000, 2360, 2000, 2746);
     pair(QStringLiteral("Purchase Order No."), h.text(QStringLiteral("D2")), 5000, 2640, 2000, 2746);
     pair(QStringLiteral("Purchase Order Date"), h.text(QStringLiteral("D2Date")), 5000, 2920, 2000, 2746);
-    ReportControl cancelled = ReportControl::label(QStringLiteral("CANCELLED"), 0, 3000, kBody, 420)
+    ReportControl cancelled = ReportControl::label(QStringLiteral("CANCELLED"), 0, 3000, kBody, 460)
                                   .withFont(print::arial(20, true))
                                   .aligned(Qt::AlignCenter)
                                   .coloured(Qt::red)
@@ -105,7 +105,8 @@ platform::ReportLayout purchaseBillLayout(const db::Recordset& h, const session:
     const QColor shade(0xD9, 0xD9, 0xD9);
     constexpr int hy = 3440;
     auto heading = [&](const QString& text, Col c, int y = 3440, int height = 520) {
-        ph.add(ReportControl::label(text, c.x, y, c.w, height).withFont(bold).aligned(Qt::AlignCenter).filled(shade));
+        ph.add(ReportControl::box(c.x, y, c.w, height).filled(shade));
+        ph.add(print::heading(text, c.x, y, c.w, height, Qt::AlignHCenter, bold));
     };
     heading(QStringLiteral("S. No."), kSerial);
     heading(QStringLiteral("Description"), kName);

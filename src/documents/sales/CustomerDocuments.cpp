@@ -1,7 +1,17 @@
 #include "documents/sales/CustomerDocuments.h"
 
 #include "documents/common/ItemLineGrid.h"
+#include "documents/common/TradeDocument.h"
 #include "session/DocumentTypes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 
 namespace documents {
 
@@ -24,6 +34,61 @@ TradeDocumentConfig customerDocumentConfig(int tranType, const QString& heading,
     p.descriptionCaption = QStringLiteral("Remarks");
     p.serialMaxDigits = type->serialWidth;
     return c;
+}
+
+void showAsDispatchDocument(TradeDocument& w) {
+    w.PostBttn->hide();
+    w.PostOpt->hide();
+    w.PostPic->hide();
+    w.EmpList->hide();
+    w.PrintBill->setObjectName(QStringLiteral("PrintBill"));
+    for (QWidget* b : std::initializer_list<QWidget*>{w.PriceLbl, w.PriceValue, w.HisParty, w.DetailGrid, w.PartyBal})
+        b->hide();
+    auto hideLabel = [](QWidget* in, const QString& text) {
+        if (!in) return;
+        for (QLabel* l : in->findChildren<QLabel*>())
+            if (l->text() == text) l->hide();
+    };
+    hideLabel(w.StockBox, QStringLiteral("History:"));
+    hideLabel(w.findChild<QGroupBox*>(QStringLiteral("PartyFrame")), QStringLiteral("Balance"));
+}
+
+FindListParams dispatchFindList(int tranType, const QString& windowName, const QString& caption,
+                                const QString& heading) {
+    const session::DocumentType* type = session::documentType(tranType);
+    FindListParams s;
+    s.windowName = windowName;
+    s.scope = {tranType, false};
+    s.caption = caption;
+    s.heading = heading;
+    s.browseRight = type->browseRight;
+    s.documentWindow = type->window;
+    s.headerColumns = {QStringLiteral("D1"), QStringLiteral("D1Date"), QStringLiteral("Text1"),
+                       QStringLiteral("Text7"), QStringLiteral("Text8"), QStringLiteral("Cancel")};
+    s.columns = {
+        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
+        {QString(8, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true},
+        {QString(8, u' ') + QStringLiteral("P.O. No."), QStringLiteral("D1"), {}, false},
+        {QString(3, u' ') + QStringLiteral("P.O. Date"), QStringLiteral("D1Date"), {}, false},
+        {QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false},
+        {QStringLiteral("Vehicle"), QStringLiteral("Text7"), {}, false},
+        {QStringLiteral("Driver"), QStringLiteral("Text8"), {}, false},
+        {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")),
+         false},
+    };
+    s.fields = {
+        {QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"), QStringLiteral("Give serial no. to find.")},
+        {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},
+        {QStringLiteral("Purchase Order No."), FindKind::TextContained, QStringLiteral("D1"),
+         QStringLiteral("Give purchase order no. to find.")},
+        {QStringLiteral("Customer Name"), FindKind::TextContained, QStringLiteral("Text1"),
+         QStringLiteral("Give customer name to find.")},
+        {QStringLiteral("Vehicle"), FindKind::TextContained, QStringLiteral("Text7"),
+         QStringLiteral("Give vehicle description to find.")},
+        {QStringLiteral("Driver"), FindKind::TextContained, QStringLiteral("Text8"),
+         QStringLiteral("Give driver name to find.")},
+    };
+    return s;
 }
 
 }  // namespace documents

@@ -76,59 +76,14 @@ TradeDocumentConfig DeliveryChallans::config() {
 }
 
 DeliveryChallans::DeliveryChallans(QWidget* parent) : TradeDocument(config(), parent) {
-    // Always posted: the window shows no posting; the panel shows no price and no history.
-    PostBttn->hide();
-    PostOpt->hide();
-    PostPic->hide();
-    EmpList->hide();
+    showAsDispatchDocument(*this);
     CI->setText(QStringLiteral("Item"));
-    PrintBill->setObjectName(QStringLiteral("PrintBill"));
-    for (QWidget* w : std::initializer_list<QWidget*>{PriceLbl, PriceValue, HisParty, DetailGrid, PartyBal}) w->hide();
-    auto hideLabel = [](QWidget* in, const QString& text) {
-        if (!in) return;
-        for (QLabel* l : in->findChildren<QLabel*>())
-            if (l->text() == text) l->hide();
-    };
-    hideLabel(StockBox, QStringLiteral("History:"));
-    hideLabel(findChild<QGroupBox*>(QStringLiteral("PartyFrame")), QStringLiteral("Balance"));
 }
 
 void DeliveryChallans::DocumentPrint() { printDeliveryChallan(*this, session::loginState()); }
 
 FindListParams FindDC() {
-    FindListParams s;
-    s.windowName = QStringLiteral("FindDC");
-    s.scope = {94, false};
-    s.caption = QStringLiteral("Find Delivery Challans");
-    s.heading = QStringLiteral("DELIVERY CHALLANS");
-    s.browseRight = session::documentType(94)->browseRight;
-    s.documentWindow = QStringLiteral("DeliveryChallans");
-    s.headerColumns = {QStringLiteral("D1"), QStringLiteral("D1Date"), QStringLiteral("Text1"),
-                       QStringLiteral("Text7"), QStringLiteral("Text8"), QStringLiteral("Cancel")};
-    s.columns = {
-        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
-        {QString(8, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true},
-        {QString(8, u' ') + QStringLiteral("P.O. No."), QStringLiteral("D1"), {}, false},
-        {QString(3, u' ') + QStringLiteral("P.O. Date"), QStringLiteral("D1Date"), {}, false},
-        {QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false},
-        {QStringLiteral("Vehicle"), QStringLiteral("Text7"), {}, false},
-        {QStringLiteral("Driver"), QStringLiteral("Text8"), {}, false},
-        {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")),
-         false},
-    };
-    s.fields = {
-        {QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"), QStringLiteral("Give serial no. to find.")},
-        {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},
-        {QStringLiteral("Purchase Order No."), FindKind::TextContained, QStringLiteral("D1"),
-         QStringLiteral("Give purchase order no. to find.")},
-        {QStringLiteral("Customer Name"), FindKind::TextContained, QStringLiteral("Text1"),
-         QStringLiteral("Give customer name to find.")},
-        {QStringLiteral("Vehicle"), FindKind::TextContained, QStringLiteral("Text7"),
-         QStringLiteral("Give vehicle description to find.")},
-        {QStringLiteral("Driver"), FindKind::TextContained, QStringLiteral("Text8"),
-         QStringLiteral("Give driver name to find.")},
-    };
-    return s;
+    return dispatchFindList(94, QStringLiteral("FindDC"), QStringLiteral("Find Delivery Challans"), QStringLiteral("DELIVERY CHALLANS"));
 }
 
 }  // namespace documents

@@ -3,6 +3,7 @@
 #include "documents/common/FindForm.h"
 #include "documents/sales/DeliveryChallans.h"
 #include "documents/sales/FindSales.h"
+#include "documents/sales/GatePassesOut.h"
 #include "documents/sales/Quotations.h"
 #include "documents/sales/SaleInvoices.h"
 #include "documents/sales/SaleInvoicesSimple.h"
@@ -26,6 +27,8 @@ void registerSalesWindows() {
     r.registerWindow(QStringLiteral("FindDC"), [](QWidget* parent) { return new FindForm(FindDC(), parent); });
     r.registerWindow(QStringLiteral("SaleOrders"), [](QWidget* parent) { return new SaleOrders(parent); });
     r.registerWindow(QStringLiteral("FindSO"), [](QWidget* parent) { return new FindForm(FindSO(), parent); });
+    r.registerWindow(QStringLiteral("GatePassesOut"), [](QWidget* parent) { return new GatePassesOut(parent); });
+    r.registerWindow(QStringLiteral("FindOGP"), [](QWidget* parent) { return new FindForm(FindOGP(), parent); });
 }
 
 }  // namespace documents

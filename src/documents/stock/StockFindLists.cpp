@@ -43,8 +43,6 @@ FindListParams adjustments(bool add) {
         {QString(5, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")),
          false},
     };
-    s.browseRight = 144;
-    s.documentWindow = add ? QStringLiteral("AddInventory") : QStringLiteral("ReduceInventory");
     return s;
 }
 
@@ -70,8 +68,6 @@ FindListParams FindTransfers() {
         {QString(9, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")),
          false},
     };
-    s.browseRight = 128;
-    s.documentWindow = QStringLiteral("InventoryTransfers");
     return s;
 }
 
@@ -100,8 +96,6 @@ FindListParams note(bool issue) {
         {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")),
          false},
     };
-    s.browseRight = issue ? 131 : 134;
-    s.documentWindow = issue ? QStringLiteral("MaterialIssues") : QStringLiteral("ProductionNotes");
     return s;
 }
 

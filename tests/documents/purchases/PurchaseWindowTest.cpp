@@ -35,7 +35,10 @@ class PurchaseWindow : public PurchaseFixture {
 protected:
     QString printed(const std::function<void()>& action) {
         QString text;
-        platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+        platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+            text = pdfText(d);
+            EXPECT_EQ(cutTexts(d), QStringList());  // headings too wide for their cells go on over two lines
+        });
         action();
         platform::clearPreviewHandler();
         return text;

@@ -9,6 +9,7 @@
 #include "documents/purchases/GatePassesIn.h"
 #include "documents/purchases/PurchaseOrders.h"
 #include "documents/sales/DeliveryChallans.h"
+#include "documents/sales/GatePassesOut.h"
 #include "documents/sales/Quotations.h"
 #include "documents/sales/SaleInvoices.h"
 #include "documents/sales/SaleInvoicesSimple.h"
@@ -412,7 +413,10 @@ TEST_F(QuotationsTest, FindListByCustomerNameAndItsRefusals) {
 // Every row of the conversion table, on a stored source of its type: the
 // target is of its type, its voucher balances, the note is on the source.
 TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
-    laterNonTaxSerials();
+    // Non-tax serials from 21 on, so that no non-tax invoice converted today
+    // shares serial, date and customer with a sales tax one.
+    db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
+               {32, 20, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
     if (!value("SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 21001002").toInt())
         db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (21001002, 'Zeta Supplies', "
                        "210, 21001)");
@@ -427,6 +431,7 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
                                      : row.sourceType == 94 ? DeliveryChallans::config()
                                      : row.sourceType == 32 ? SaleInvoicesSimple::config()
                                      : row.sourceType == 93 ? SaleOrders::config()
+                                     : row.sourceType == 30 ? GatePassesOut::config()
                                      : row.sourceType == 20 ? purchases::GatePassesIn::config()
                                      : row.sourceType == 92 ? purchases::PurchaseOrders::config()
                                                             : SaleInvoices::config();

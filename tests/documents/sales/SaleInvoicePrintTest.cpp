@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -205,11 +204,7 @@ TEST_F(SaleInvoicePrintTest, HeadingsPrintWholeInOneTypeface) {
     }
     ASSERT_EQ(previews.size(), 2);
     for (const platform::ReportDocument& d : previews) {
-        for (const platform::ReportItem& i : d.pages.value(0).items) {
-            if (i.kind != platform::ReportItem::Kind::Text || (i.flags & Qt::TextDontClip)) continue;
-            const QFont& f = d.fonts[i.font];
-            EXPECT_LE(QFontMetricsF(f).horizontalAdvance(i.text), i.rect.width() + 1) << i.text.toStdString();
-        }
+        EXPECT_EQ(cutTexts(d), QStringList());
         for (const QFont& f : d.fonts) EXPECT_EQ(f.family(), platform::printFamily());
     }
     const QStringList tax = pdfPages(previews[0]).value(0);

@@ -344,7 +344,11 @@ TEST_F(SaleReturnWindow, ThePrintedCreditNoteReadsTheSavedNote) {
     enter(n);
     win->CancelOption->setChecked(true);
     QString text;
-    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+    QStringList cut;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+        text = pdfText(d);
+        cut = cutTexts(d);
+    });
     platform::ScriptedMessages boxes;
     press(win->PrintBill);
     platform::clearPreviewHandler();
@@ -359,6 +363,7 @@ TEST_F(SaleReturnWindow, ThePrintedCreditNoteReadsTheSavedNote) {
           QString("Prepared By: ") + s.UName, QString("Authorized Signatures")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("NTN"));
+    EXPECT_EQ(cut, QStringList());  // every heading whole, on two lines where its cell is narrow
     EXPECT_EQ(win->DocNo->text(), "2");  // a new note follows the preview
     EXPECT_FALSE(s.VoucherRst);
 

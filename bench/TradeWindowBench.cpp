@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 
@@ -252,7 +253,7 @@ void newDocument(benchmark::State& state, const Kind& k) { bench::timeNew(state,
 void lastDocument(benchmark::State& state, const Kind& k) {
     TradeBook& b = book();
     documents::DocumentForm& w = k.window();
-    b.openSerial(w, k.tranType, 30000);
+    w.LastTranNo = b.tranNoOfSerial(k.tranType, 30000);  // as a save of it leaves the window
     for (auto _ : state) {
         state.PauseTiming();
         b.openSerial(w, k.tranType, 20000);
@@ -295,24 +296,31 @@ void findListOpens(benchmark::State& state, const Kind& k) {
 // A serial typed into the open find list and "Find" pressed.
 void findBySerial(benchmark::State& state, const Kind& k) {
     documents::DocumentForm& w = k.window();
-    documents::FindForm f(k.findList(), &w);
-    f.show();
+    QPointer<documents::FindForm> f = new documents::FindForm(k.findList(), &w);
+    f->show();
     settle();
-    f.ColList->setCurrentIndex(0);  // "Serial No."
+    f->ColList->setCurrentIndex(0);  // "Serial No."
     int serial = 1;
+    int rows = 0;
     for (auto _ : state) {
         serial = (serial + 7919) % kDocuments + 1;
-        f.ValueBox->setText(QString::number(serial));
-        f.FindBttn->click();
+        f->ValueBox->setText(QString::number(serial));
+        f->FindBttn->click();
         settle();
+        if (!f) {
+            state.SkipWithError("the find list closed");
+            break;
+        }
+        rows = f->rowsModel()->rowCount();
     }
-    state.counters["rows"] = f.rowsModel()->rowCount();
+    state.counters["rows"] = rows;
+    delete f.data();
 }
 
 // "Save" on a new document of 20 lines.
 void saveDocument(benchmark::State& state, const Kind& k) {
     documents::TradeDocument& w = k.trade();
-    int reference = 0;
+    static int reference = 0;  // a fresh vendor invoice number in every run
     qint64 before = 0;
     bench::timeSave(
         state, w,
@@ -455,6 +463,19 @@ void bareStockInHand(benchmark::State& state, const Kind&) {
             {kBusyItem, b.fyid}));
 }
 
+// The same from the kept stock totals, month by month.
+void bareKeptStockInHand(benchmark::State& state, const Kind&) {
+    TradeBook& b = book();
+    for (auto _ : state) {
+        QSqlQuery q = db::exec(b.conn,
+                               QStringLiteral("SELECT SUM(Lines), SUM(StockIn), SUM(StockOut) FROM StockTotals "
+                                              "WHERE CompanyID = 1 AND FYID = ? AND Posted = 1 AND Cancel = 0 "
+                                              "AND InvLedger = 0 AND ItemCode = ?"),
+                               {b.fyid, kBusyItem});
+        while (q.next()) benchmark::DoNotOptimize(q.value(1));
+    }
+}
+
 using Case = void (*)(benchmark::State&, const Kind&);
 
 void add(const QString& name, Case run, const Kind& k) {
@@ -486,6 +507,7 @@ void add(const QString& name, Case run, const Kind& k) {
         for (const auto& [name, run] : cases) add(QStringLiteral("BM_%1%2").arg(QLatin1String(k.name), QLatin1String(name)), run, k);
     add(QStringLiteral("BM_DeliveryChallanStockPanelOfABusyItem"), stockPanelOfABusyItem, kKinds[1]);
     add(QStringLiteral("BM_DeliveryChallanSqlStockInHand"), bareStockInHand, kKinds[1]);
+    add(QStringLiteral("BM_DeliveryChallanSqlKeptStockInHand"), bareKeptStockInHand, kKinds[1]);
     return 0;
 }();
 

@@ -53,7 +53,8 @@ QVector<DocumentType> build() {
     });
 
     // Purchases.
-    add(row(90, "PurchaseRequisitions", "Purchase Requisitions", 48, 50, 0), plain);
+    add(row(90, "PurchaseRequisitions", "Purchase Requisitions", 48, 50, 0),
+        [](DocumentType& t) { t.findWindow = QStringLiteral("FindPurchaseRequisitions"); });
     add(row(92, "PurchaseOrders", "Purchase Orders", 52, 54, 0), [](DocumentType& t) {
         t.notePrefix = QStringLiteral("P.O. No. ");
         t.noteColumns = {QStringLiteral("Text9"), QStringLiteral("Text10")};

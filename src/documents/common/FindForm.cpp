@@ -75,6 +75,14 @@ QVariant FindModel::headerData(int section, Qt::Orientation o, int role) const {
 
 // ---- window
 
+// The model reads its columns from params_, which goes before the dialog's
+// children do: the grid goes first, while a list closed as it stands (its
+// window closing under it) can still read them.
+FindForm::~FindForm() {
+    delete TranGrid;
+    delete model_;
+}
+
 FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), params_(std::move(params)) {
     // A list that names no right or window takes its type's from the table of document types.
     if (const session::DocumentType* t = session::documentType(params_.scope.tranType)) {

@@ -43,6 +43,7 @@ class FindForm : public QDialog {
     Q_OBJECT
 public:
     FindForm(FindListParams params, QWidget* parent = nullptr);
+    ~FindForm() override;
 
     QTableView* TranGrid;
     QLineEdit* TranNo;  // hidden: the current row's TranNo

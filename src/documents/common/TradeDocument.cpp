@@ -256,8 +256,12 @@ void TradeDocument::buildTradeControls() {
         pg->addWidget(label(QStringLiteral("Contact Person")), 5, 0);
         pg->addWidget(PartyContact, 5, 1, 1, 3);
     }
-    h->addWidget(party, row, 0, 1, 4);
-    ++row;
+    if (config_.partyBox) {
+        h->addWidget(party, row, 0, 1, 4);
+        ++row;
+    } else {
+        party->hide();
+    }
     Terms = textBox(this, "Terms", 250);
     if (config_.termsShown) {
         h->addWidget(label(QStringLiteral("Terms of Payment")), row, 0);
@@ -345,12 +349,17 @@ void TradeDocument::buildTradeControls() {
     for (auto it = config_.lineCaptions.cbegin(); it != config_.lineCaptions.cend(); ++it)
         gp.captions[it.key()] = it.value();
     gp.rateColumn = config_.priceField;
-    gp.copyTaxRates = config_.taxColumns;
+    gp.copyTaxRates = config_.taxColumns && !config_.linesWithoutTax;
     gp.plainTaxRates = config_.plainTaxRates;
-    gp.taxAmountsTyped = config_.taxColumns;
+    gp.taxAmountsTyped = config_.taxColumns && !config_.linesWithoutTax;
     const LineRules rules = lineRules();
-    gp.computeLine = [rules](LineBatch& b, int r, const QString&) { RecalcLine(b, r, rules); };
-    gp.computeLineKeepTax = [rules](LineBatch& b, int r, const QString&) { RecalcLineKeepTax(b, r, rules); };
+    if (config_.linesWithoutTax) {
+        gp.computeLine = openingBalanceLine;
+        gp.computeLineKeepTax = openingBalanceLine;
+    } else {
+        gp.computeLine = [rules](LineBatch& b, int r, const QString&) { RecalcLine(b, r, rules); };
+        gp.computeLineKeepTax = [rules](LineBatch& b, int r, const QString&) { RecalcLineKeepTax(b, r, rules); };
+    }
     const QString price = config_.priceField;
     const TypedCodeMatch match = config_.itemCodeMatch;
     gp.resolveCode = [price, match](const QString& code) { return resolveTypedItemCode(code, price, match); };
@@ -506,6 +515,7 @@ void TradeDocument::buildTradeControls() {
 
     // Buttons.
     CA->setText(config_.partyEditorCaption);
+    if (!config_.partyBox) CA->hide();
     PrintBill->setObjectName(QStringLiteral("PrintBill_0"));
     PrintBill->setText(QStringLiteral("Print"));
     // "Print" prints the document, "Voucher" its accounting voucher.

@@ -89,14 +89,13 @@ QString typeList(const QVector<int>& types) {
 }  // namespace
 
 db::Decimal quantityInHand(const QSqlDatabase& db, const QString& itemCode, int fyid, int companyId, bool* anyLine) {
-    // From the kept stock totals, which the database keeps with every write
-    // of stock lines, by the item's index: a busy item's thousands of lines
-    // are not read again.
-    QSqlQuery q = db::exec(
-        db,
-        QStringLiteral("SELECT SUM(Lines), SUM(StockIn), SUM(StockOut) FROM StockTotals WHERE ItemCode = ? "
-                       "AND CompanyID = ? AND FYID = ? AND Posted = 1 AND Cancel = 0 AND InvLedger = 0"),
-        {itemCode, companyId, fyid});
+    // The kept stock totals hold the year's lines of the item month by month
+    // (posted, uncancelled, counting in stock): a dozen rows, not every line.
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT COALESCE(SUM(Lines), 0), SUM(StockIn), SUM(StockOut) FROM StockTotals "
+                                          "WHERE CompanyID = ? AND FYID = ? AND Posted = 1 AND Cancel = 0 "
+                                          "AND InvLedger = 0 AND ItemCode = ?"),
+                           {companyId, fyid, itemCode});
     q.next();
     if (anyLine) *anyLine = q.value(0).toLongLong() > 0;
     return db::Decimal::fromSqlSum(q.value(1)) - db::Decimal::fromSqlSum(q.value(2));

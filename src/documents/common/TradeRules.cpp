@@ -70,7 +70,7 @@ std::optional<Refusal> tradeChecks(const QSqlDatabase& db, const TradeDocumentCo
             if (const std::optional<QString> why = c.firstCheck(v)) return Refusal{*why};
         if (!c.requiredD1Text.isEmpty() && h.d1.isEmpty()) return Refusal{c.requiredD1Text};
         if (c.secondAccount && h.secondName.isEmpty()) return Refusal{c.noSecondText};
-        if (h.partyName.isEmpty()) return Refusal{c.noPartyText};
+        if (c.partyBox && h.partyName.isEmpty()) return Refusal{c.noPartyText};
         // Only what reaches the books can leave the walk-in party owing.
         if (c.posts && h.partyCode && *h.partyCode == c.walkInParty && shownAmount(t.balance) != db::Decimal())
             return Refusal{c.walkInBalanceText};
@@ -81,15 +81,20 @@ std::optional<Refusal> tradeChecks(const QSqlDatabase& db, const TradeDocumentCo
         if (!h.empId)
             return Refusal{QStringLiteral(
                 "Select a correct employee or leave it blank if you do not want to save an employee reference.")};
-        // Nothing below zero on a line, said as such (the grid takes what is typed).
-        if (v.lines)
-            if (const std::optional<QString> why = negativeLineText(*v.lines, c.quantityField)) return Refusal{*why};
-        // A net total below zero first: against it every amount received reads as too much.
-        if (t.netTotal < db::Decimal())
-            return Refusal{QStringLiteral("The net total of this %1 is below zero. Correct the carriage or the lines "
-                                          "before saving.")
-                               .arg(c.documentWord)};
-        if (shownAmount(t.netTotal) < t.received) return Refusal{c.receivedAboveText};
+        if (c.negativeLinesRefused) {
+            // Nothing below zero on a line, said as such (the grid takes what is typed).
+            if (v.lines)
+                if (const std::optional<QString> why = negativeLineText(*v.lines, c.quantityField))
+                    return Refusal{*why};
+            // A net total below zero first: against it every amount received reads as too much.
+            if (t.netTotal < db::Decimal())
+                return Refusal{QStringLiteral("The net total of this %1 is below zero. Correct the carriage or the "
+                                              "lines before saving.")
+                                   .arg(c.documentWord)};
+        }
+        // Nothing received stays nothing received, whatever the total.
+        if ((c.negativeLinesRefused || t.received != db::Decimal()) && shownAmount(t.netTotal) < t.received)
+            return Refusal{c.receivedAboveText};
 
         // Beyond the listed checks: what would store a wrong or unbalanced document.
         if (c.partyClassChecked && (!h.partyCode || !accountOfClass(db, *h.partyCode, c.partyClass)))

@@ -108,6 +108,9 @@ struct TradeDocumentConfig {
     DocumentWindowParams window;  // type, captions, browse and post rights, find list, capacity
 
     // The party box and the second account box (income or purchase account).
+    // A document of the business alone (a requisition) has neither: no party
+    // frame, no party check, no party editor.
+    bool partyBox = true;
     QString partyFrame = QStringLiteral("Customer");
     int partyClass = 120;
     bool partyClassChecked = true;  // the party must be of that class (a quotation takes any account)
@@ -178,6 +181,12 @@ struct TradeDocumentConfig {
     bool lineSerials = true;  // the Description cell's product-serials button
     // Clearing the item code of a stored line empties the line, and the save removes it.
     bool storedLineClearable = false;
+    // Lines at cost without tax: amount = quantity x rate to two places, the
+    // value from it, no taxes and no tax rates taken from the item.
+    bool linesWithoutTax = false;
+    // A line below zero, and a net total below zero, are refused. A document
+    // that reaches neither the books nor the stock (a requisition) takes them.
+    bool negativeLinesRefused = true;
 
     // The stock panel's history and the balance box.
     QVector<int> historyTypes;

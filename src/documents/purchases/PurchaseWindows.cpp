@@ -6,6 +6,7 @@
 #include "documents/purchases/PurchaseBills.h"
 #include "documents/purchases/PurchaseBillsSimple.h"
 #include "documents/purchases/PurchaseOrders.h"
+#include "documents/purchases/PurchaseRequisitions.h"
 #include "platform/WindowRegistry.h"
 
 namespace purchases {
@@ -23,6 +24,10 @@ void registerPurchaseWindows() {
     r.registerWindow(QStringLiteral("FindPO"), [](QWidget* parent) { return new documents::FindForm(FindPO(), parent); });
     r.registerWindow(QStringLiteral("GatePassesIn"), [](QWidget* parent) { return new GatePassesIn(parent); });
     r.registerWindow(QStringLiteral("FindIGP"), [](QWidget* parent) { return new documents::FindForm(FindIGP(), parent); });
+    r.registerWindow(QStringLiteral("PurchaseRequisitions"),
+                     [](QWidget* parent) { return new PurchaseRequisitions(parent); });
+    r.registerWindow(QStringLiteral("FindPurchaseRequisitions"),
+                     [](QWidget* parent) { return new documents::FindForm(FindPurchaseRequisitions(), parent); });
 }
 
 }  // namespace purchases

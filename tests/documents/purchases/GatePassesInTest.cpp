@@ -8,6 +8,7 @@
 
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "documents/common/FindForm.h"
 #include "documents/common/FindList.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/TradePosting.h"
@@ -203,10 +204,23 @@ TEST_F(GatePassesInTest, PassSavedFoundEditedPrintedAndDeleted) {
     // Edited: a converted pass keeps its note; a stored line whose code is
     // cleared goes; the flag of the moment is stored.
     db::exec(conn, "UPDATE Transactions SET Text9 = 'Purchase (Tax) No. 4' WHERE TranNo = ?", {t});
-    session::loginState().LedgerRef = t;
-    session::loginState().LOpen = -1;
-    win->EditingRecord();
+    // "Find" opens the list; the vehicle found there opens in the window on Enter.
+    platform::WindowRegistry& registry = platform::WindowRegistry::instance();
+    registry.setModalRunner([&](QWidget* w) {
+        auto* f = qobject_cast<documents::FindForm*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), "Find Inwards Gate Passes");
+        f->ColList->setCurrentIndex(f->ColList->findText("Vehicle"));
+        f->ValueBox->setText("lea");
+        QTest::mouseClick(f->FindBttn, Qt::LeftButton);
+        ASSERT_EQ(f->rowsModel()->rowCount(), 1);
+        f->TranGrid->setCurrentIndex(f->rowsModel()->index(0, 0));
+        QTest::keyClick(f->TranGrid, Qt::Key_Return);
+    });
+    press(win->EditBttn);
+    registry.resetModalRunner();
     ASSERT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(win->tranNoOnScreen(), t);
     EXPECT_EQ(win->findChild<QLabel*>("ConvLbl1")->text(), "Purchase (Tax) No. 4");
     EXPECT_TRUE(win->ConvLbl->isVisibleTo(win));
     EXPECT_EQ(box("Vehicle")->text(), "LEA-1234");

@@ -257,14 +257,8 @@ namespace {
 
 void printNonTax(TradeDocument& w, session::LoginState& s, int docType, int setting, bool bill) {
     s.DocType = docType;
-    struct EmptySlot {
-        session::LoginState& s;
-        ~EmptySlot() { s.VoucherRst.reset(); }
-    } emptied{s};
-    s.VoucherRst = std::make_shared<db::Recordset>(db::Recordset::open(
-        s.Veskconn,
-        QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? AND ItemCode IS NOT NULL ORDER BY Serial"),
-        {w.savedTranNo()}));
+    print::VoucherLines voucherLines(s);
+    voucherLines.open(w.savedTranNo());
     const QStringList columns = kLineColumns + QStringList{QStringLiteral("StockIn")};
     platform::ReportRows rows(columns);
     db::Recordset r = s.VoucherRst->clone();

@@ -3,12 +3,18 @@
 #include "db/Format.h"
 #include "platform/Fonts.h"
 
+#include <QColor>
+#include <QDate>
 #include <QFont>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
 #include "platform/ReportLayout.h"
 
+namespace db {
+class Recordset;
+}
 namespace session {
 struct LoginState;
 }
@@ -44,6 +50,39 @@ inline QString moneyUnlessBlank(const QVariant& v) {
 platform::ReportControl heading(const QString& text, int x, int y, int width, int height,
                                 Qt::Alignment alignment = Qt::AlignLeft, const QFont& font = arial(8.25, true, true));
 
+// A stored value as it was kept: a number without trailing zeros, anything else as its text.
+QString asStored(const QVariant& v);
+
+// The rows of `lines`, from its first, as report data of the named columns.
+platform::ReportData recordsetData(const db::Recordset& lines, const QStringList& columns);
+
+// A caption (italic) and the value beside it (bold, growing with its text), both 9 points.
+platform::ReportControl caption(const QString& text, int x, int y, int width, int height = 285);
+platform::ReportControl value(const QString& text, int x, int y, int width, int height = 285);
+
+// The document's serial number and date on the line at `y`, as the stock documents print them.
+void addSerialAndDate(platform::ReportBand& band, const QString& docNo, const QDate& date, int y = 1872);
+
+// The large "CANCELLED" mark (CLbl) across `width` at `y`.
+platform::ReportControl cancelledMark(int y, int width);
+
+// The headings of a stock document's lines (Serial, Particulars, Quantity, Packing Detail) between a grey
+// rule at 4320 and a line at 4752, `width` wide; a `shade` colour fills the heading line first.
+void addStockLineHeadings(platform::ReportBand& band, int width, int serialWidth, const QColor& shade = QColor());
+
+// A gate pass's vehicle and driver (VehLbl, DriverLbl) on the line at `y`.
+void addVehicleAndDriver(platform::ReportBand& band, const QString& vehicle, const QString& driver, int y,
+                         int vehicleWidth);
+
+// "Remarks :" and the remarks (RemLbl) wrapping across the page at `y`.
+void addRemarks(platform::ReportBand& band, const QString& remarks, int y);
+
+// A signature's caption at (x, y), `width` wide, and the grey line to sign on from `lineX`, a line lower.
+void addSignature(platform::ReportBand& band, const QString& text, int x, int y, int width, int lineX);
+
+// "Prepared By: " and the user's name (PrintByLbl) at the left of the line at `y`.
+platform::ReportControl preparedBy(const QString& user, int y);
+
 // What the letterhead prints under the company's name.
 enum class LetterheadLines {
     Contact,        // address, telephone and e-mail
@@ -51,6 +90,21 @@ enum class LetterheadLines {
     LogoOnly,       // the logo alone: the name and its lines stay blank and no rule is drawn
     ContactAndGST,  // address, telephone, e-mail and the sales tax registration line
     LogoAndRule,    // the logo and the rule, the name and its lines blank
+};
+
+// A printing document's saved lines (its StockFlow rows that carry an item, by serial) sit in the session's
+// voucher slot while this lives; the slot is emptied when it goes, whether or not the print got that far.
+class VoucherLines {
+public:
+    explicit VoucherLines(session::LoginState& s) : s_(s) {}
+    ~VoucherLines();
+    VoucherLines(const VoucherLines&) = delete;
+    VoucherLines& operator=(const VoucherLines&) = delete;
+    // Reads the lines of the saved document `tranNo` into the slot.
+    const db::Recordset& open(qint64 tranNo);
+
+private:
+    session::LoginState& s_;
 };
 
 // The company's letterhead across the top of `band`, `width` twips wide: the logo at the left when one can

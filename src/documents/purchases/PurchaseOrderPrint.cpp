@@ -19,6 +19,9 @@ namespace {
 
 using platform::ReportControl;
 using documents::print::arial;
+using documents::print::asStored;
+using documents::print::caption;
+using documents::print::value;
 
 const QColor kGray(128, 128, 128);
 const QStringList kLineColumns = {QStringLiteral("Serial"), QStringLiteral("ItemName"), QStringLiteral("StockIn"),
@@ -26,30 +29,8 @@ const QStringList kLineColumns = {QStringLiteral("Serial"), QStringLiteral("Item
 
 QString money(const QVariant& v) { return documents::print::money(v); }
 QString sumMoney(qint64 units) { return db::formatNumber(db::Decimal::fromRaw(units), documents::print::kMoneyFormat); }
-QString asStored(const QVariant& v) {
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) return db::Decimal::fromVariant(v).toString();
-    return v.toString();
-}
-ReportControl caption(const QString& text, int x, int y, int w, int h = 285) {
-    return ReportControl::label(text, x, y, w, h).withFont(arial(9, false, true));
-}
-ReportControl value(const QString& text, int x, int y, int w, int h = 285) {
-    return ReportControl::label(text, x, y, w, h).withFont(arial(9, true)).growing();
-}
 ReportControl heading(const QString& text, int x, int w, Qt::Alignment a = Qt::AlignLeft) {
     return ReportControl::label(text, x, 4464, w, 285).withFont(arial(8.25, true, true)).aligned(a | Qt::AlignVCenter);
-}
-
-platform::ReportData orderLines(const db::Recordset& lines) {
-    platform::ReportRows rows(kLineColumns);
-    db::Recordset r = lines.clone();
-    for (r.moveFirst(); !r.eof(); r.moveNext()) {
-        QVector<QVariant> v;
-        for (const QString& c : kLineColumns) v << r.value(c);
-        rows.addRow(v);
-    }
-    return platform::ReportData(rows);
 }
 
 }  // namespace
@@ -93,11 +74,7 @@ platform::ReportLayout purchaseOrderLayout(const PurchaseOrderHeader& hd, const 
     ph.add(value(hd.terms, 7776, 2736, 2160).named(QStringLiteral("Nature")));
     ph.add(caption(QStringLiteral("To Be Delivered on"), 6048, 3312, 1725));
     ph.add(value(hd.deliveryDate, 7776, 3312, 2160).named(QStringLiteral("D1DtTxt")));
-    if (hd.cancelled)
-        ph.add(ReportControl::label(QStringLiteral("CANCELLED"), 0, 3888, width, 720)
-                   .named(QStringLiteral("CLbl"))
-                   .withFont(arial(27.75, true, true))
-                   .aligned(Qt::AlignCenter));
+    if (hd.cancelled) ph.add(documents::print::cancelledMark(3888, width));
     ph.add(ReportControl::box(0, 4320, width, 45).filled(kGray).coloured(kGray));
     ph.add(heading(QStringLiteral("Serial"), 0, 720, Qt::AlignHCenter));
     ph.add(heading(QStringLiteral("Particulars"), 864, 2880));
@@ -135,24 +112,15 @@ platform::ReportLayout purchaseOrderLayout(const PurchaseOrderHeader& hd, const 
               .withFont(arial(9))
               .wrapping()
               .growing());
-    f.add(ReportControl::label(QStringLiteral("Authorized Signatures"), 0, 2448, 2160, 285).withFont(arial(9, true, true)));
-    f.add(ReportControl::line(2160, 2736, 2880, 0, kGray));
-    f.add(ReportControl::label(QStringLiteral("Prepared By: ") + s.UName, 0, 2880, 5040, 285)
-              .named(QStringLiteral("PrintByLbl"))
-              .withFont(arial(9, false, true)));
+    documents::print::addSignature(f, QStringLiteral("Authorized Signatures"), 0, 2448, 2160, 2160);
+    f.add(documents::print::preparedBy(s.UName, 2880));
     return L;
 }
 
 void printPurchaseOrder(documents::TradeDocument& w, session::LoginState& s) {
     s.DocType = 92;
-    struct EmptySlot {
-        session::LoginState& s;
-        ~EmptySlot() { s.VoucherRst.reset(); }
-    } emptied{s};
-    s.VoucherRst = std::make_shared<db::Recordset>(db::Recordset::open(
-        s.Veskconn,
-        QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? AND ItemCode IS NOT NULL ORDER BY Serial"),
-        {w.savedTranNo()}));
+    documents::print::VoucherLines voucherLines(s);
+    voucherLines.open(w.savedTranNo());
     PurchaseOrderHeader h;
     h.docNo = w.DocNo->text();
     h.date = w.TrDate->date();
@@ -164,7 +132,7 @@ void printPurchaseOrder(documents::TradeDocument& w, session::LoginState& s) {
     h.words = w.AmtWords->text();
     h.conditions = w.Conditions ? w.Conditions->toPlainText() : QString();
     h.cancelled = w.CancelOption->isChecked();
-    platform::showPreview(purchaseOrderLayout(h, s), orderLines(*s.VoucherRst), &w);
+    platform::showPreview(purchaseOrderLayout(h, s), documents::print::recordsetData(*s.VoucherRst, kLineColumns), &w);
 }
 
 }  // namespace purchases

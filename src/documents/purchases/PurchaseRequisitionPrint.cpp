@@ -18,6 +18,8 @@ namespace purchases {
 namespace {
 
 using documents::print::arial;
+using documents::print::asStored;
+using documents::print::value;
 using platform::ReportControl;
 
 const QColor kGray(128, 128, 128);
@@ -26,16 +28,8 @@ constexpr int kWidth = 10080;
 const QStringList kLineColumns = {QStringLiteral("Serial"), QStringLiteral("ItemName"), QStringLiteral("StockIn"),
                                   QStringLiteral("Unit"), QStringLiteral("Packing")};
 
-QString asStored(const QVariant& v) {
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) return db::Decimal::fromVariant(v).toString();
-    return v.toString();
-}
 ReportControl caption(const QString& text, int x, int y, int w, bool bold = false) {
     return ReportControl::label(text, x, y, w, 285).withFont(arial(9, bold, true));
-}
-ReportControl value(const QString& text, int x, int y, int w) {
-    return ReportControl::label(text, x, y, w, 285).withFont(arial(9, true)).growing();
 }
 ReportControl heading(const QString& text, int x, int w, Qt::Alignment a) {
     return ReportControl::label(text, x, 3168, w, 285)
@@ -44,17 +38,6 @@ ReportControl heading(const QString& text, int x, int w, Qt::Alignment a) {
         .aligned(a | Qt::AlignVCenter);
 }
 ReportControl bar(int y) { return ReportControl::box(0, y, kWidth, 45).filled(kGray).coloured(kGray); }
-
-platform::ReportData requisitionLines(const db::Recordset& lines) {
-    platform::ReportRows rows(kLineColumns);
-    db::Recordset r = lines.clone();
-    for (r.moveFirst(); !r.eof(); r.moveNext()) {
-        QVector<QVariant> v;
-        for (const QString& c : kLineColumns) v << r.value(c);
-        rows.addRow(v);
-    }
-    return platform::ReportData(rows);
-}
 
 }  // namespace
 
@@ -102,11 +85,7 @@ platform::ReportLayout requisitionLayout(const RequisitionHeader& hd, const sess
     ph.add(value(hd.requiredBy, 1584, 2448, 2745).named(QStringLiteral("D1")));
     ph.add(caption(QStringLiteral("Location"), 5760, 2448, 870));
     ph.add(value(hd.location, 6624, 2448, 3465).named(QStringLiteral("LocTxt")));
-    if (hd.cancelled)
-        ph.add(ReportControl::label(QStringLiteral("CANCELLED"), 0, 2592, kWidth, 720)
-                   .named(QStringLiteral("CLbl"))
-                   .withFont(arial(27.75, true, true))
-                   .aligned(Qt::AlignCenter));
+    if (hd.cancelled) ph.add(documents::print::cancelledMark(2592, kWidth));
     ph.add(bar(3024));
     ph.add(heading(QStringLiteral("Serial"), 0, 720, Qt::AlignHCenter));
     ph.add(heading(QStringLiteral("Particulars"), 864, 2895, Qt::AlignLeft));
@@ -148,14 +127,8 @@ platform::ReportLayout requisitionLayout(const RequisitionHeader& hd, const sess
 
 void printPurchaseRequisition(documents::TradeDocument& w, session::LoginState& s) {
     s.DocType = 90;
-    struct EmptySlot {
-        session::LoginState& s;
-        ~EmptySlot() { s.VoucherRst.reset(); }
-    } emptied{s};
-    s.VoucherRst = std::make_shared<db::Recordset>(db::Recordset::open(
-        s.Veskconn,
-        QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? AND ItemCode IS NOT NULL ORDER BY Serial"),
-        {w.savedTranNo()}));
+    documents::print::VoucherLines voucherLines(s);
+    voucherLines.open(w.savedTranNo());
     RequisitionHeader h;
     h.docNo = w.DocNo->text();
     h.date = w.TrDate->date();
@@ -163,7 +136,7 @@ void printPurchaseRequisition(documents::TradeDocument& w, session::LoginState& 
     h.location = w.LocationList->currentText();
     h.remarks = w.Desc->text();
     h.cancelled = w.CancelOption->isChecked();
-    platform::showPreview(requisitionLayout(h, s), requisitionLines(*s.VoucherRst), &w);
+    platform::showPreview(requisitionLayout(h, s), documents::print::recordsetData(*s.VoucherRst, kLineColumns), &w);
 }
 
 }  // namespace purchases

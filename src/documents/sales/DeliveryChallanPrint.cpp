@@ -16,37 +16,14 @@ namespace {
 
 using platform::ReportControl;
 using print::arial;
+using print::asStored;
+using print::caption;
+using print::value;
 
 const QColor kGray(128, 128, 128);
 const QStringList kLineColumns = {QStringLiteral("Serial"), QStringLiteral("ItemName"), QStringLiteral("StockOut"),
                                   QStringLiteral("Unit"), QStringLiteral("Packing")};
 const int kWidth = 10080;
-
-QString asStored(const QVariant& v) {
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) return db::Decimal::fromVariant(v).toString();
-    return v.toString();
-}
-ReportControl caption(const QString& text, int x, int y, int w, int h = 288) {
-    return ReportControl::label(text, x, y, w, h).withFont(arial(9, false, true));
-}
-ReportControl value(const QString& text, const char* name, int x, int y, int w, int h = 288) {
-    return ReportControl::label(text, x, y, w, h).named(QString::fromLatin1(name)).withFont(arial(9, true)).growing();
-}
-ReportControl heading(const QString& text, int x, int w, Qt::Alignment a = Qt::AlignLeft) {
-    return print::heading(text, x, 4464, w, 285, a);
-}
-
-platform::ReportData challanLines(const db::Recordset& lines) {
-    platform::ReportRows rows(kLineColumns);
-    db::Recordset r = lines.clone();
-    for (r.moveFirst(); !r.eof(); r.moveNext()) {
-        QVector<QVariant> v;
-        for (const QString& c : kLineColumns) v << r.value(c);
-        rows.addRow(v);
-    }
-    return platform::ReportData(rows);
-}
 
 }  // namespace
 
@@ -71,39 +48,27 @@ platform::ReportLayout deliveryChallanLayout(const ChallanHeader& hd, const sess
                .aligned(Qt::AlignCenter)
                .growing());
     ph.add(ReportControl::box(5904, 1800, 4170, 435).coloured(kGray));
-    ph.add(caption(QStringLiteral("Serial No."), 0, 1872, 1005, 300));
-    ph.add(value(hd.docNo, "DocNo", 1008, 1872, 1560, 300));
-    ph.add(caption(QStringLiteral("Date"), 2880, 1872, 570, 300));
-    ph.add(value(hd.date.toString(QStringLiteral("dd-MM-yyyy")), "TranDate", 3456, 1872, 2160, 300));
+    print::addSerialAndDate(ph, hd.docNo, hd.date);
     ph.add(ReportControl::box(0, 2448, 5610, 1575).coloured(kGray));
     ph.add(ReportControl::box(5904, 2448, 4170, 1575).coloured(kGray));
-    ph.add(caption(QStringLiteral("To: M/s"), 50, 2592, 1245, 285));
-    ph.add(value(hd.partyName, "PartyName", 1296, 2592, 4170, 285));
+    ph.add(caption(QStringLiteral("To: M/s"), 50, 2592, 1245));
+    ph.add(value(hd.partyName, 1296, 2592, 4170).named(QStringLiteral("PartyName")));
     ph.add(caption(QStringLiteral("Address"), 50, 2880, 1245, 300));
-    ph.add(value(hd.partyAddress, "PartyAdd", 1296, 2880, 4170, 720));
-    ph.add(caption(QStringLiteral("Telephone"), 50, 3600, 1245, 285));
-    ph.add(value(hd.partyTel, "PartyTel", 1296, 3600, 4170, 285));
-    ph.add(caption(QStringLiteral("Purchase Order No."), 6048, 2592, 1875));
-    ph.add(value(hd.orderNo, "D1Txt", 7920, 2592, 2160));
-    ph.add(caption(QStringLiteral("Purchase Order Date"), 6048, 2880, 1875));
-    ph.add(value(hd.orderDate, "D1DtTxt", 7920, 2880, 2160));
-    ph.add(caption(QStringLiteral("Time of Supply"), 6048, 3168, 1875));
-    ph.add(value(hd.supplyTime, "SupLbl", 7920, 3168, 2160));
-    ph.add(caption(QStringLiteral("Vehicle Description"), 6048, 3456, 1869));
-    ph.add(value(hd.vehicle, "VehLbl", 7920, 3456, 2160));
-    ph.add(caption(QStringLiteral("Driver Name"), 6048, 3744, 1872));
-    ph.add(value(hd.driver, "DriverLbl", 7920, 3744, 2160));
-    if (hd.cancelled)
-        ph.add(ReportControl::label(QStringLiteral("CANCELLED"), 0, 3888, kWidth, 720)
-                   .named(QStringLiteral("CLbl"))
-                   .withFont(arial(27.75, true, true))
-                   .aligned(Qt::AlignCenter));
-    ph.add(ReportControl::box(0, 4320, kWidth, 45).filled(kGray).coloured(kGray));
-    ph.add(heading(QStringLiteral("Serial"), 0, 1008, Qt::AlignHCenter));
-    ph.add(heading(QStringLiteral("Particulars"), 1152, 2880));
-    ph.add(heading(QStringLiteral("Quantity"), 6480, 1020, Qt::AlignRight));
-    ph.add(heading(QStringLiteral("Packing Detail"), 7776, 2310, Qt::AlignHCenter));
-    ph.add(ReportControl::line(0, 4752, kWidth, 0, kGray));
+    ph.add(value(hd.partyAddress, 1296, 2880, 4170, 720).named(QStringLiteral("PartyAdd")));
+    ph.add(caption(QStringLiteral("Telephone"), 50, 3600, 1245));
+    ph.add(value(hd.partyTel, 1296, 3600, 4170).named(QStringLiteral("PartyTel")));
+    const QStringList refCaptions{QStringLiteral("Purchase Order No."), QStringLiteral("Purchase Order Date"),
+                                  QStringLiteral("Time of Supply"), QStringLiteral("Vehicle Description"),
+                                  QStringLiteral("Driver Name")};
+    const int refWidths[] = {1875, 1875, 1875, 1869, 1872};
+    const QStringList refValues{hd.orderNo, hd.orderDate, hd.supplyTime, hd.vehicle, hd.driver};
+    const char* refNames[] = {"D1Txt", "D1DtTxt", "SupLbl", "VehLbl", "DriverLbl"};
+    for (int i = 0; i < refCaptions.size(); ++i) {
+        ph.add(caption(refCaptions[i], 6048, 2592 + 288 * i, refWidths[i], 288));
+        ph.add(value(refValues[i], 7920, 2592 + 288 * i, 2160, 288).named(QString::fromLatin1(refNames[i])));
+    }
+    if (hd.cancelled) ph.add(print::cancelledMark(3888, kWidth));
+    print::addStockLineHeadings(ph, kWidth, 1008);
 
     platform::ReportBand& d = L.detail;
     d.canGrow = true;
@@ -117,33 +82,17 @@ platform::ReportLayout deliveryChallanLayout(const ChallanHeader& hd, const sess
     platform::ReportBand& f = L.reportFooter;
     f.height = 2739;
     f.add(ReportControl::box(0, 288, kWidth, 45).filled(kGray).coloured(kGray));
-    f.add(caption(QStringLiteral("Remarks :"), 0, 576, 1005, 285));
-    f.add(ReportControl::label(hd.remarks, 1008, 576, 9075, 285)
-              .named(QStringLiteral("RemLbl"))
-              .withFont(arial(9))
-              .wrapping()
-              .growing());
-    f.add(ReportControl::label(QStringLiteral("Authorized Signatures"), 0, 2016, 2010, 285).withFont(arial(9, true, true)));
-    f.add(ReportControl::line(2016, 2304, 2880, 0, kGray));
-    f.add(ReportControl::label(QStringLiteral("Receiver's Signatures"), 5184, 2016, 2010, 285)
-              .withFont(arial(9, true, true)));
-    f.add(ReportControl::line(7200, 2304, 2880, 0, kGray));
-    f.add(ReportControl::label(QStringLiteral("Prepared By: ") + s.UName, 0, 2448, 5040, 285)
-              .named(QStringLiteral("PrintByLbl"))
-              .withFont(arial(9, false, true)));
+    print::addRemarks(f, hd.remarks, 576);
+    print::addSignature(f, QStringLiteral("Authorized Signatures"), 0, 2016, 2010, 2016);
+    print::addSignature(f, QStringLiteral("Receiver's Signatures"), 5184, 2016, 2010, 7200);
+    f.add(print::preparedBy(s.UName, 2448));
     return L;
 }
 
 void printDeliveryChallan(DeliveryChallans& w, session::LoginState& s) {
     s.DocType = 94;
-    struct EmptySlot {
-        session::LoginState& s;
-        ~EmptySlot() { s.VoucherRst.reset(); }
-    } emptied{s};
-    s.VoucherRst = std::make_shared<db::Recordset>(db::Recordset::open(
-        s.Veskconn,
-        QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? AND ItemCode IS NOT NULL ORDER BY Serial"),
-        {w.savedTranNo()}));
+    print::VoucherLines voucherLines(s);
+    voucherLines.open(w.savedTranNo());
     auto text = [&w](const char* name) {
         const QLineEdit* b = w.findChild<QLineEdit*>(QString::fromLatin1(name));
         return b ? b->text() : QString();
@@ -161,7 +110,7 @@ void printDeliveryChallan(DeliveryChallans& w, session::LoginState& s) {
     h.driver = text("Driver");
     h.remarks = w.Desc ? w.Desc->text() : QString();
     h.cancelled = w.CancelOption->isChecked();
-    platform::showPreview(deliveryChallanLayout(h, s), challanLines(*s.VoucherRst), &w);
+    platform::showPreview(deliveryChallanLayout(h, s), print::recordsetData(*s.VoucherRst, kLineColumns), &w);
 }
 
 }  // namespace documents

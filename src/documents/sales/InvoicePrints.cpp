@@ -234,14 +234,8 @@ platform::ReportData invoiceLines(const db::Recordset& lines) {
 
 void printSaleInvoice(TradeDocument& w, session::LoginState& s) {
     s.DocType = 31;
-    struct EmptySlot {
-        session::LoginState& s;
-        ~EmptySlot() { s.VoucherRst.reset(); }
-    } emptied{s};
-    s.VoucherRst = std::make_shared<db::Recordset>(db::Recordset::open(
-        s.Veskconn,
-        QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? AND ItemCode IS NOT NULL ORDER BY Serial"),
-        {w.savedTranNo()}));
+    print::VoucherLines voucherLines(s);
+    voucherLines.open(w.savedTranNo());
     // A setting without a layout of its own prints the sales tax invoice, never nothing.
     const int setting = invoiceLayoutExists(s.InvoiceTypeTax) ? s.InvoiceTypeTax : 3;
     InvoiceHeader h;

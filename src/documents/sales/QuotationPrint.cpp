@@ -18,6 +18,9 @@ namespace {
 
 using platform::ReportControl;
 using print::arial;
+using print::asStored;
+using print::caption;
+using print::value;
 
 const QColor kGray(128, 128, 128);
 const QStringList kLineColumns = {QStringLiteral("Serial"),   QStringLiteral("ItemName"), QStringLiteral("StockOut"),
@@ -27,30 +30,8 @@ const QStringList kLineColumns = {QStringLiteral("Serial"),   QStringLiteral("It
 
 QString money(const QVariant& v) { return print::money(v); }
 QString sumMoney(qint64 units) { return db::formatNumber(db::Decimal::fromRaw(units), print::kMoneyFormat); }
-QString asStored(const QVariant& v) {
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) return db::Decimal::fromVariant(v).toString();
-    return v.toString();
-}
-ReportControl caption(const QString& text, int x, int y, int w, int h = 285) {
-    return ReportControl::label(text, x, y, w, h).withFont(arial(9, false, true));
-}
-ReportControl value(const QString& text, int x, int y, int w, int h = 285) {
-    return ReportControl::label(text, x, y, w, h).withFont(arial(9, true)).growing();
-}
 ReportControl heading(const QString& text, int x, int y, int w, Qt::Alignment a = Qt::AlignLeft) {
     return print::heading(text, x, y, w, 240, a);
-}
-
-platform::ReportData quotationLines(const db::Recordset& lines) {
-    platform::ReportRows rows(kLineColumns);
-    db::Recordset r = lines.clone();
-    for (r.moveFirst(); !r.eof(); r.moveNext()) {
-        QVector<QVariant> v;
-        for (const QString& c : kLineColumns) v << r.value(c);
-        rows.addRow(v);
-    }
-    return platform::ReportData(rows);
 }
 
 }  // namespace
@@ -99,11 +80,7 @@ platform::ReportLayout quotationLayout(int setting, const QuotationHeader& hd, c
                .withFont(subject)
                .aligned(Qt::AlignHCenter | Qt::AlignTop)
                .growing());
-    if (hd.cancelled)
-        ph.add(ReportControl::label(QStringLiteral("CANCELLED"), 0, 4176, width, 720)
-                   .named(QStringLiteral("CLbl"))
-                   .withFont(arial(27.75, true, true))
-                   .aligned(Qt::AlignCenter));
+    if (hd.cancelled) ph.add(print::cancelledMark(4176, width));
     ph.add(ReportControl::box(0, 4608, width, 45).filled(kGray).coloured(kGray));
     const int head = 4752;
 
@@ -177,25 +154,16 @@ platform::ReportLayout quotationLayout(int setting, const QuotationHeader& hd, c
               .withFont(arial(9))
               .wrapping()
               .growing());
-    f.add(ReportControl::label(QStringLiteral("Authorized Signatures"), 0, 2448, 2160, 285).withFont(arial(9, true, true)));
-    f.add(ReportControl::line(2160, 2736, 2880, 0, kGray));
-    f.add(ReportControl::label(QStringLiteral("Prepared By: ") + s.UName, 0, 2880, 5040, 285)
-              .named(QStringLiteral("PrintByLbl"))
-              .withFont(arial(9, false, true)));
+    print::addSignature(f, QStringLiteral("Authorized Signatures"), 0, 2448, 2160, 2160);
+    f.add(print::preparedBy(s.UName, 2880));
     return L;
 }
 
 void printQuotation(TradeDocument& w, session::LoginState& s) {
     s.DocType = 91;
-    struct EmptySlot {
-        session::LoginState& s;
-        ~EmptySlot() { s.VoucherRst.reset(); }
-    } emptied{s};
+    print::VoucherLines voucherLines(s);
     if (!quotationLayoutExists(s.QuoteType)) return;  // any other setting prints nothing
-    s.VoucherRst = std::make_shared<db::Recordset>(db::Recordset::open(
-        s.Veskconn,
-        QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? AND ItemCode IS NOT NULL ORDER BY Serial"),
-        {w.savedTranNo()}));
+    voucherLines.open(w.savedTranNo());
     QuotationHeader h;
     h.docNo = w.DocNo->text();
     h.date = w.TrDate->date();
@@ -209,7 +177,7 @@ void printQuotation(TradeDocument& w, session::LoginState& s) {
     h.words = w.AmtWords->text();
     h.conditions = w.Conditions ? w.Conditions->toPlainText() : QString();
     h.cancelled = w.CancelOption->isChecked();
-    platform::showPreview(quotationLayout(s.QuoteType, h, s), quotationLines(*s.VoucherRst), &w);
+    platform::showPreview(quotationLayout(s.QuoteType, h, s), print::recordsetData(*s.VoucherRst, kLineColumns), &w);
 }
 
 }  // namespace documents

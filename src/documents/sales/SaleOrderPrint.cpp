@@ -18,6 +18,9 @@ namespace {
 
 using platform::ReportControl;
 using print::arial;
+using print::asStored;
+using print::caption;
+using print::value;
 
 const QColor kGray(128, 128, 128);
 const QStringList kLineColumns = {QStringLiteral("Serial"), QStringLiteral("ItemName"), QStringLiteral("StockOut"),
@@ -25,30 +28,8 @@ const QStringList kLineColumns = {QStringLiteral("Serial"), QStringLiteral("Item
 
 QString money(const QVariant& v) { return print::money(v); }
 QString sumMoney(qint64 units) { return db::formatNumber(db::Decimal::fromRaw(units), print::kMoneyFormat); }
-QString asStored(const QVariant& v) {
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) return db::Decimal::fromVariant(v).toString();
-    return v.toString();
-}
-ReportControl caption(const QString& text, int x, int y, int w, int h = 285) {
-    return ReportControl::label(text, x, y, w, h).withFont(arial(9, false, true));
-}
-ReportControl value(const QString& text, int x, int y, int w, int h = 285) {
-    return ReportControl::label(text, x, y, w, h).withFont(arial(9, true)).growing();
-}
 ReportControl heading(const QString& text, int x, int w, Qt::Alignment a = Qt::AlignLeft) {
     return print::heading(text, x, 4464, w, 285, a);
-}
-
-platform::ReportData orderLines(const db::Recordset& lines) {
-    platform::ReportRows rows(kLineColumns);
-    db::Recordset r = lines.clone();
-    for (r.moveFirst(); !r.eof(); r.moveNext()) {
-        QVector<QVariant> v;
-        for (const QString& c : kLineColumns) v << r.value(c);
-        rows.addRow(v);
-    }
-    return platform::ReportData(rows);
 }
 
 }  // namespace
@@ -91,11 +72,7 @@ platform::ReportLayout saleOrderLayout(const SaleOrderHeader& hd, const session:
         ph.add(caption(refCaptions[i], 6048, 2592 + 432 * i, 1725));
         ph.add(value(refValues[i], 7776, 2592 + 432 * i, 2160).named(QString::fromLatin1(refNames[i])));
     }
-    if (hd.cancelled)
-        ph.add(ReportControl::label(QStringLiteral("CANCELLED"), 0, 3888, width, 720)
-                   .named(QStringLiteral("CLbl"))
-                   .withFont(arial(27.75, true, true))
-                   .aligned(Qt::AlignCenter));
+    if (hd.cancelled) ph.add(print::cancelledMark(3888, width));
     ph.add(ReportControl::box(0, 4320, width, 45).filled(kGray).coloured(kGray));
     ph.add(heading(QStringLiteral("Serial"), 0, 720, Qt::AlignHCenter));
     ph.add(heading(QStringLiteral("Particulars"), 864, 2886));
@@ -127,24 +104,15 @@ platform::ReportLayout saleOrderLayout(const SaleOrderHeader& hd, const session:
     f.add(ReportControl::box(0, 576, width, 45).filled(kGray).coloured(kGray));
     f.add(ReportControl::label(QStringLiteral("Amount in Words :"), 0, 864, 1860, 285).withFont(arial(9, true, true)));
     f.add(ReportControl::label(hd.words, 1872, 864, 8220, 585).named(QStringLiteral("WrdsLbl")).withFont(arial(9)).wrapping());
-    f.add(ReportControl::label(QStringLiteral("Authorized Signatures"), 0, 2160, 2160, 285).withFont(arial(9, true, true)));
-    f.add(ReportControl::line(2160, 2448, 2880, 0, kGray));
-    f.add(ReportControl::label(QStringLiteral("Prepared By: ") + s.UName, 0, 2592, 5040, 285)
-              .named(QStringLiteral("PrintByLbl"))
-              .withFont(arial(9, false, true)));
+    print::addSignature(f, QStringLiteral("Authorized Signatures"), 0, 2160, 2160, 2160);
+    f.add(print::preparedBy(s.UName, 2592));
     return L;
 }
 
 void printSaleOrder(TradeDocument& w, session::LoginState& s) {
     s.DocType = 93;
-    struct EmptySlot {
-        session::LoginState& s;
-        ~EmptySlot() { s.VoucherRst.reset(); }
-    } emptied{s};
-    s.VoucherRst = std::make_shared<db::Recordset>(db::Recordset::open(
-        s.Veskconn,
-        QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? AND ItemCode IS NOT NULL ORDER BY Serial"),
-        {w.savedTranNo()}));
+    print::VoucherLines voucherLines(s);
+    voucherLines.open(w.savedTranNo());
     SaleOrderHeader h;
     h.docNo = w.DocNo->text();
     h.date = w.TrDate->date();
@@ -156,7 +124,7 @@ void printSaleOrder(TradeDocument& w, session::LoginState& s) {
     h.deliveryDate = w.D1Dt->text();
     h.words = w.AmtWords->text();
     h.cancelled = w.CancelOption->isChecked();
-    platform::showPreview(saleOrderLayout(h, s), orderLines(*s.VoucherRst), &w);
+    platform::showPreview(saleOrderLayout(h, s), print::recordsetData(*s.VoucherRst, kLineColumns), &w);
 }
 
 }  // namespace documents

@@ -181,31 +181,28 @@ void BM_SqlPurchaseOrderHeaderAndLines(benchmark::State& state) {
 }
 BENCHMARK(BM_SqlPurchaseOrderHeaderAndLines)->Unit(benchmark::kMillisecond);
 
+// The find list's statement over the year's orders, `filter` added to its conditions.
+QString findRowsSql(const QString& filter = {}) {
+    return QStringLiteral("SELECT t.TranNo, t.DocNo, t.TranDate, t.D1Date, t.Text1, t.Nature, t.TrAmount, "
+                          "t.Cancel, e.EmpName, l.LocationName, ua.UserName, t.TimeAdded, ue.UserName, "
+                          "t.TimeEdited FROM Transactions t LEFT JOIN Employees e ON e.EmpID = t.EmpID "
+                          "JOIN StockLocation l ON l.LocationID = t.LocationFrom JOIN Users ua ON "
+                          "ua.UserID = t.UserAdded JOIN Users ue ON ue.UserID = t.UserEdited WHERE "
+                          "t.TranType = 92 AND t.FYID = ? AND t.CompanyID = 1%1 ORDER BY t.DocNo")
+        .arg(filter);
+}
+
 // The year's orders as the find list reads them, every row.
 void BM_SqlPurchaseOrderFindRows(benchmark::State& state) {
     OrderBook& b = book();
-    bench::timeBareQuery(state, b.conn,
-                         QStringLiteral("SELECT t.TranNo, t.DocNo, t.TranDate, t.D1Date, t.Text1, t.Nature, t.TrAmount, "
-                                        "t.Cancel, e.EmpName, l.LocationName, ua.UserName, t.TimeAdded, ue.UserName, "
-                                        "t.TimeEdited FROM Transactions t LEFT JOIN Employees e ON e.EmpID = t.EmpID "
-                                        "JOIN StockLocation l ON l.LocationID = t.LocationFrom JOIN Users ua ON "
-                                        "ua.UserID = t.UserAdded JOIN Users ue ON ue.UserID = t.UserEdited WHERE "
-                                        "t.TranType = 92 AND t.FYID = ? AND t.CompanyID = 1 ORDER BY t.DocNo"),
-                         {b.fyid});
+    bench::timeBareQuery(state, b.conn, findRowsSql(), {b.fyid});
 }
 BENCHMARK(BM_SqlPurchaseOrderFindRows)->Unit(benchmark::kMillisecond);
 
 // The orders of one vendor, as the find by vendor name reads them.
 void BM_SqlPurchaseOrderFindRowsOfAVendor(benchmark::State& state) {
     OrderBook& b = book();
-    bench::timeBareQuery(state, b.conn,
-                         QStringLiteral("SELECT t.TranNo, t.DocNo, t.TranDate, t.D1Date, t.Text1, t.Nature, t.TrAmount, "
-                                        "t.Cancel, e.EmpName, l.LocationName, ua.UserName, t.TimeAdded, ue.UserName, "
-                                        "t.TimeEdited FROM Transactions t LEFT JOIN Employees e ON e.EmpID = t.EmpID "
-                                        "JOIN StockLocation l ON l.LocationID = t.LocationFrom JOIN Users ua ON "
-                                        "ua.UserID = t.UserAdded JOIN Users ue ON ue.UserID = t.UserEdited WHERE "
-                                        "t.TranType = 92 AND t.FYID = ? AND t.CompanyID = 1 AND t.Text1 LIKE ? "
-                                        "ORDER BY t.DocNo"),
+    bench::timeBareQuery(state, b.conn, findRowsSql(QStringLiteral(" AND t.Text1 LIKE ?")),
                          {b.fyid, QStringLiteral("%Vendor 17 S%")});
 }
 BENCHMARK(BM_SqlPurchaseOrderFindRowsOfAVendor)->Unit(benchmark::kMillisecond);

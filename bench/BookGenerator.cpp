@@ -17,6 +17,8 @@
 #include <QVector>
 
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 
 namespace bench {
 
@@ -253,6 +255,54 @@ void addHardwareItems(const QSqlDatabase& db, int count, const std::function<QSt
         item.addBindValue(10.0 + i % 97);
         item.addBindValue(8.0 + i % 97);
         item.exec();
+    }
+}
+
+FirstYear firstYear(const QSqlDatabase& db) {
+    FirstYear y;
+    y.fyid = db::scalar(db, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
+    y.start = db::scalar(db, QStringLiteral("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?"), {y.fyid})
+                  .toDate();
+    return y;
+}
+
+void addPartyAccounts(const QSqlDatabase& db, int firstCode, int count, int level1, int level2,
+                      const QString& nameFormat, const QString& column, const QVariant& value) {
+    QSqlQuery acc(db);
+    acc.prepare(QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, %1) "
+                               "VALUES (?, ?, ?, ?, 'Street', ?)")
+                    .arg(column));
+    for (int i = 0; i < count; ++i) {
+        acc.addBindValue(firstCode + i);
+        acc.addBindValue(nameFormat.arg(i));
+        acc.addBindValue(level1);
+        acc.addBindValue(level2);
+        acc.addBindValue(value);
+        if (!acc.exec()) throw std::runtime_error("party account");
+    }
+}
+
+QString spreadItemCode(int n, int serial, int items) { return hardwareItemCode((n * 3 + serial) % items); }
+
+void addStockDocuments(const QSqlDatabase& db, const StockDocumentRows& rows) {
+    QSqlQuery head(db), line(db);
+    head.prepare(rows.headSql);
+    line.prepare(rows.lineSql);
+    const int last = rows.bigLines > 0 ? rows.count + 1 : rows.count;
+    for (int n = 1; n <= last; ++n) {
+        const int lines = n > rows.count ? rows.bigLines : rows.linesEach;
+        for (const QVariant& v : rows.headValues(n, lines)) head.addBindValue(v);
+        if (!head.exec()) throw std::runtime_error(std::string(rows.what) + " header");
+        const qint64 tranNo = head.lastInsertId().toLongLong();
+        for (int l = 1; l <= lines; ++l) {
+            line.addBindValue(tranNo);
+            line.addBindValue(l);
+            line.addBindValue(rows.itemOf(n, l));
+            if (rows.lineValues)
+                for (const QVariant& v : rows.lineValues(n, l)) line.addBindValue(v);
+            if (!line.exec()) throw std::runtime_error(std::string(rows.what) + " line");
+        }
+        if (rows.after) rows.after(tranNo, n);
     }
 }
 

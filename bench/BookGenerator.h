@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
 
 #include <functional>
 
@@ -66,5 +68,46 @@ QString hardwareItemCode(int i);
 // 0 .. count-1 and coded by `code` (hardwareItemCode when not given), with
 // prices that vary by number.
 void addHardwareItems(const QSqlDatabase& db, int count, const std::function<QString(int)>& code = {});
+
+// The first (current) year of a book and its first day.
+struct FirstYear {
+    int fyid = 0;
+    QDate start;
+};
+FirstYear firstYear(const QSqlDatabase& db);
+
+// Adds `count` party accounts coded firstCode, firstCode + 1 ... under
+// `level1`/`level2`, named by `nameFormat` with their number 0 .. count-1 for
+// %1, each with the address "Street" and `column` (CreditLimit, CreditTerms
+// ...) set to `value`.
+void addPartyAccounts(const QSqlDatabase& db, int firstCode, int count, int level1, int level2,
+                      const QString& nameFormat, const QString& column = QStringLiteral("CreditLimit"),
+                      const QVariant& value = 0);
+
+// Stock documents written straight into Transactions and StockFlow: documents
+// numbered 1 .. count of `linesEach` lines, and when `bigLines` is not 0 one
+// more (numbered count + 1) of that many lines.
+struct StockDocumentRows {
+    int count = 0;
+    int linesEach = 3;
+    int bigLines = 0;
+    const char* what = "document";  // named in the error when a header is refused
+    // The header's statement and the values of its placeholders for document
+    // n of `lines` lines.
+    QString headSql;
+    std::function<QVariantList(int n, int lines)> headValues;
+    // The line's statement: TranNo, Serial and ItemCode come first, then the
+    // placeholders given by `lineValues` (none when it is not set).
+    QString lineSql;
+    std::function<QString(int n, int serial)> itemOf;
+    std::function<QVariantList(int n, int serial)> lineValues;
+    // Rows the document needs besides (ledger lines, open items), once its header is in.
+    std::function<void(qint64 tranNo, int n)> after;
+};
+void addStockDocuments(const QSqlDatabase& db, const StockDocumentRows& rows);
+
+// The item of line `serial` of document n in a book of `items` hardware items,
+// as the generated books spread them.
+QString spreadItemCode(int n, int serial, int items);
 
 }  // namespace bench

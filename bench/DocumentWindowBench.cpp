@@ -1,10 +1,13 @@
 #include "DocumentWindowBench.h"
+#include "BookGenerator.h"
 
 #include "app/Login.h"
 #include "db/Connection.h"
 #include "db/Schema.h"
+#include "documents/common/DocumentConversion.h"
 #include "documents/common/DocumentForm.h"
 #include "documents/common/FindForm.h"
+#include "documents/common/TradeLines.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
 #include "session/RightsCheck.h"
@@ -65,6 +68,25 @@ void LoggedInBook::logOut() {
 }
 
 void settle() { QApplication::processEvents(); }
+
+void fillTaxedLines(documents::LineBatch& b, int count, int items, const QString& quantityField,
+                    const QString& packing) {
+    documents::LineRules rules;
+    rules.quantityField = quantityField;
+    for (int r = 0; r < count; ++r) {
+        b.setValue(r, QStringLiteral("ItemCode"), hardwareItemCode(r * 11 % items));
+        b.setValue(r, QStringLiteral("ItemName"), QStringLiteral("Item"));
+        b.setValue(r, QStringLiteral("Unit"), QStringLiteral("Pcs"));
+        b.setValue(r, quantityField, 1 + r % 5);
+        b.setValue(r, QStringLiteral("Rate"), 12.5 + r);
+        b.setValue(r, QStringLiteral("Tax1RateType"), 1);
+        b.setValue(r, QStringLiteral("Tax1Rate"), 17);
+        b.setValue(r, QStringLiteral("Tax2RateType"), 1);
+        b.setValue(r, QStringLiteral("Tax2Rate"), 0);
+        if (!packing.isEmpty()) b.setValue(r, QStringLiteral("Packing"), packing);
+        documents::RecalcLine(b, r, rules);
+    }
+}
 
 void timeNew(benchmark::State& state, LoggedInBook& book, documents::DocumentForm& window, int tranType) {
     for (auto _ : state) {
@@ -154,6 +176,21 @@ void timeBareQuery(benchmark::State& state, const QSqlDatabase& conn, const QStr
             ++n;
         }
         benchmark::DoNotOptimize(n);
+    }
+}
+
+void timeConversion(benchmark::State& state, const QSqlDatabase& conn, int fromType, int toType, qint64 tranNo) {
+    const documents::ConversionRow& row = *documents::conversionRow(fromType, toType);
+    const documents::ConversionContext c = documents::conversionContext(session::loginState());
+    for (auto _ : state) benchmark::DoNotOptimize(documents::convertDocument(conn, row, tranNo, c));
+}
+
+void timeBareHeaderAndLines(benchmark::State& state, const QSqlDatabase& conn, qint64 tranNo) {
+    for (auto _ : state) {
+        QSqlQuery h = db::exec(conn, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {tranNo});
+        while (h.next()) benchmark::DoNotOptimize(h.value(0));
+        QSqlQuery l = db::exec(conn, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY Serial"), {tranNo});
+        while (l.next()) benchmark::DoNotOptimize(l.value(0));
     }
 }
 

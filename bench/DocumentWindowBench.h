@@ -13,6 +13,7 @@
 namespace documents {
 class DocumentForm;
 class FindForm;
+class LineBatch;
 }  // namespace documents
 
 namespace bench {
@@ -64,6 +65,39 @@ B& sharedBook() {
 
 void settle();
 
+// Fills rows 0 .. count-1 of `lines` with taxed lines (17% sales tax) of the
+// hardware items, row r taking item r * 11 wrapped at `items`, its quantity in
+// `quantityField` and, when given, its packing, each line computed as the
+// window computes it.
+void fillTaxedLines(documents::LineBatch& lines, int count, int items, const QString& quantityField,
+                    const QString& packing = {});
+
+// A logged-in book with one trade document window W shown over it.
+template <class W>
+struct WindowBook : LoggedInBook {
+    std::unique_ptr<W> window;
+
+    WindowBook(const QString& cachedPath, const QString& connection, const Options& options)
+        : LoggedInBook(cachedPath, connection, options) {
+        window = std::make_unique<W>();
+        window->show();
+        settle();
+    }
+    void closeWindows() { window.reset(); }
+
+    // A new document, unless one is already being entered.
+    void startNew() {
+        if (window->RecordMode != -1) window->AddBttn->click();
+    }
+    // The party `party` and `count` taxed lines (see fillTaxedLines), totalled.
+    void fillLines(const QString& party, int count, int items, const QString& quantityField,
+                   const QString& packing = {}) {
+        window->PartyCodeTxt->setText(party);
+        fillTaxedLines(window->lines(), count, items, quantityField, packing);
+        window->RecalcTotals();
+    }
+};
+
 // The timings every document window shares, on a book whose documents of
 // `tranType` run from serial 1 past serial 40,000.
 
@@ -82,9 +116,16 @@ void timeOpenFromFindList(benchmark::State& state, const std::function<documents
 void timeFindListOpens(benchmark::State& state, const std::function<documents::FindForm*()>& makeList, bool show);
 
 
+// The stored document `tranNo` of `fromType` converted into `toType` over and
+// over, under the login's own settings.
+void timeConversion(benchmark::State& state, const QSqlDatabase& conn, int fromType, int toType, qint64 tranNo);
+
+
 // The bare SQL beside the windows' timings.
 // `sql` run over and over on `conn`, reading every row it gives.
 void timeBareQuery(benchmark::State& state, const QSqlDatabase& conn, const QString& sql, const QVariantList& binds);
+// The header and lines of the document `tranNo`, by its number alone.
+void timeBareHeaderAndLines(benchmark::State& state, const QSqlDatabase& conn, qint64 tranNo);
 // One stored stock document of `tranType` read whole: its header and its lines.
 void timeBareStockDocument(benchmark::State& state, const LoggedInBook& book, int tranType, qint64 tranNo);
 

@@ -32,54 +32,33 @@ constexpr int kLinesPerPass = 3;
 constexpr int kBigLines = 50;
 constexpr int kGatePass = 20;
 
-QString itemCode(int i) { return bench::hardwareItemCode(i); }
-
 void fillGatePassBook(const QSqlDatabase& db) {
     db::WriteGuard guard(db);
-    const int fyid = db::scalar(db, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
-    const QDate start =
-        db::scalar(db, QStringLiteral("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?"), {fyid}).toDate();
+    const bench::FirstYear year = bench::firstYear(db);
     bench::addHardwareItems(db, kItems);
-    QSqlQuery acc(db);
-    acc.prepare(QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, CreditLimit) "
-                               "VALUES (?, ?, 210, 21001, 'Street', 0)"));
-    for (int v = 0; v < kVendors; ++v) {
-        acc.addBindValue(21002000 + v);
-        acc.addBindValue(QStringLiteral("Vendor %1 Mills").arg(v));
-        acc.exec();
-    }
-    QSqlQuery head(db), line(db);
-    head.prepare(QStringLiteral(
+    bench::addPartyAccounts(db, 21002000, kVendors, 210, 21001, QStringLiteral("Vendor %1 Mills"));
+    bench::StockDocumentRows rows;
+    rows.count = kPasses;
+    rows.linesEach = kLinesPerPass;
+    rows.bigLines = kBigLines;
+    rows.what = "gate pass";
+    rows.headSql = QStringLiteral(
         "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode, PartyCode2, Text1, D1, D2, Text7, "
         "Text8, TrAmount, LocationFrom, LocationTo, FYID, CompanyID, UserAdded, UserEdited, Posted, Cancel, InvLedger) "
-        "VALUES (?, ?, ?, 20, ?, ?, ?, ?, ?, 'LEA-1234', 'Aslam', ?, 0, 0, ?, 1, 1, 1, 1, 0, 0)"));
-    line.prepare(QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockIn, Unit, Rate, GrossAmt, "
-                                "ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, TotalInclTax, "
-                                "LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 2, 'Pcs', 50, 100, 100, 1, 17, 17, "
-                                "1, 0, 0, 117, 0, 0, 1, 1)"));
-    for (int n = 1; n <= kPasses + 1; ++n) {
-        const bool big = n == kPasses + 1;
-        const int lines = big ? kBigLines : kLinesPerPass;
+        "VALUES (?, ?, ?, 20, ?, ?, ?, ?, ?, 'LEA-1234', 'Aslam', ?, 0, 0, ?, 1, 1, 1, 1, 0, 0)");
+    rows.headValues = [&](int n, int lines) -> QVariantList {
         const int vendor = 21002000 + n % kVendors;
-        head.addBindValue(n);
-        head.addBindValue(n);
-        head.addBindValue(start.addDays((n * 7) % 360).toString(Qt::ISODate));
-        head.addBindValue(vendor);
-        head.addBindValue(vendor);
-        head.addBindValue(QStringLiteral("Vendor %1 Mills").arg(n % kVendors));
-        head.addBindValue(QStringLiteral("DC-%1").arg(n));
-        head.addBindValue(QString::number(n % 900 + 1));
-        head.addBindValue(100.0 * lines);
-        head.addBindValue(fyid);
-        if (!head.exec()) throw std::runtime_error("gate pass header");
-        const qint64 tranNo = head.lastInsertId().toLongLong();
-        for (int l = 1; l <= lines; ++l) {
-            line.addBindValue(tranNo);
-            line.addBindValue(l);
-            line.addBindValue(itemCode((n * 3 + l) % kItems));
-            line.exec();
-        }
-    }
+        return {n, n, year.start.addDays((n * 7) % 360).toString(Qt::ISODate), vendor, vendor,
+                QStringLiteral("Vendor %1 Mills").arg(n % kVendors), QStringLiteral("DC-%1").arg(n),
+                QString::number(n % 900 + 1), 100.0 * lines, year.fyid};
+    };
+    rows.lineSql = QStringLiteral(
+        "INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockIn, Unit, Rate, GrossAmt, "
+        "ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, TotalInclTax, "
+        "LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 2, 'Pcs', 50, 100, 100, 1, 17, 17, "
+        "1, 0, 0, 117, 0, 0, 1, 1)");
+    rows.itemOf = [](int n, int l) { return bench::spreadItemCode(n, l, kItems); };
+    bench::addStockDocuments(db, rows);
     guard.commit();
 }
 
@@ -90,37 +69,10 @@ QString cachedGatePassBook() {
         fillGatePassBook);
 }
 
-struct GatePassBook : bench::LoggedInBook {
-    std::unique_ptr<purchases::GatePassesIn> window;
-
-    GatePassBook() : LoggedInBook(cachedGatePassBook(), QStringLiteral("bench-gatepassesin"), {.answerMessages = true}) {
-        window = std::make_unique<purchases::GatePassesIn>();
-        window->show();
-        QApplication::processEvents();
-    }
-    void closeWindows() { window.reset(); }
-
-    void startNew() {
-        if (window->RecordMode != -1) window->AddBttn->click();
-    }
+struct GatePassBook : bench::WindowBook<purchases::GatePassesIn> {
+    GatePassBook() : WindowBook(cachedGatePassBook(), QStringLiteral("bench-gatepassesin"), {.answerMessages = true}) {}
     void fillLines(int count) {
-        window->PartyCodeTxt->setText(QStringLiteral("21002017"));
-        documents::LineBatch& b = window->lines();
-        documents::LineRules rules;
-        rules.quantityField = QStringLiteral("StockIn");
-        for (int r = 0; r < count; ++r) {
-            b.setValue(r, QStringLiteral("ItemCode"), itemCode(r * 11 % kItems));
-            b.setValue(r, QStringLiteral("ItemName"), QStringLiteral("Item"));
-            b.setValue(r, QStringLiteral("Unit"), QStringLiteral("Pcs"));
-            b.setValue(r, QStringLiteral("StockIn"), 1 + r % 5);
-            b.setValue(r, QStringLiteral("Rate"), 12.5 + r);
-            b.setValue(r, QStringLiteral("Tax1RateType"), 1);
-            b.setValue(r, QStringLiteral("Tax1Rate"), 17);
-            b.setValue(r, QStringLiteral("Tax2RateType"), 1);
-            b.setValue(r, QStringLiteral("Tax2Rate"), 0);
-            documents::RecalcLine(b, r, rules);
-        }
-        window->RecalcTotals();
+        WindowBook::fillLines(QStringLiteral("21002017"), count, kItems, QStringLiteral("StockIn"));
     }
 };
 
@@ -161,24 +113,14 @@ BENCHMARK(BM_GatePassInOpenFromFindList)->Unit(benchmark::kMillisecond);
 // transaction.
 void BM_GatePassInConvert50LinesIntoBill(benchmark::State& state) {
     GatePassBook& b = book();
-    const qint64 big = b.tranNoOfSerial(kGatePass, kPasses + 1);
-    const documents::ConversionRow& row = *documents::conversionRow(20, 21);
-    const documents::ConversionContext c = documents::conversionContext(session::loginState());
-    for (auto _ : state) benchmark::DoNotOptimize(documents::convertDocument(b.conn, row, big, c));
+    bench::timeConversion(state, b.conn, kGatePass, 21, b.tranNoOfSerial(kGatePass, kPasses + 1));
 }
 BENCHMARK(BM_GatePassInConvert50LinesIntoBill)->Unit(benchmark::kMillisecond);
 
 // ---- The bare SQL they stand on.
 
 void BM_SqlGatePassInHeaderAndLines(benchmark::State& state) {
-    GatePassBook& b = book();
-    const qint64 t = b.tranNoOfSerial(kGatePass, 25000);
-    for (auto _ : state) {
-        QSqlQuery h = db::exec(b.conn, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {t});
-        while (h.next()) benchmark::DoNotOptimize(h.value(0));
-        QSqlQuery l = db::exec(b.conn, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY Serial"), {t});
-        while (l.next()) benchmark::DoNotOptimize(l.value(0));
-    }
+    bench::timeBareHeaderAndLines(state, book().conn, book().tranNoOfSerial(kGatePass, 25000));
 }
 BENCHMARK(BM_SqlGatePassInHeaderAndLines)->Unit(benchmark::kMillisecond);
 

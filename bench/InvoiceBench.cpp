@@ -23,6 +23,7 @@
 #include <QSqlQuery>
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 // A book of sales tax invoices: 5,000 items, 2,000 customers, 50,000 posted
@@ -42,50 +43,38 @@ QString itemCode(int i) { return bench::hardwareItemCode(i); }
 
 void fillInvoiceBook(const QSqlDatabase& db) {
     db::WriteGuard guard(db);
-    const int fyid = db::scalar(db, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
-    const QDate start = db::scalar(db, QStringLiteral("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?"), {fyid}).toDate();
+    const bench::FirstYear year = bench::firstYear(db);
     bench::addHardwareItems(db, kItems + 1, [](int i) { return i == kItems ? kBusyItem : itemCode(i); });
-    QSqlQuery acc(db);
-    acc.prepare(QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, CreditLimit) "
-                               "VALUES (?, ?, 120, 12001, 'Street', 0)"));
-    for (int c = 0; c < kCustomers; ++c) {
-        acc.addBindValue(12002000 + c);
-        acc.addBindValue(QStringLiteral("Customer %1 Traders").arg(c));
-        acc.exec();
-    }
-    QSqlQuery head(db), line(db), ledger(db), aging(db);
-    head.prepare(QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode, PartyCode2, Text1, "
-                                "Text12, TrAmount, Received, Balance, Tax1, LocationFrom, LocationTo, FYID, CompanyID, "
-                                "UserAdded, UserEdited, Posted, Cancel, InvLedger) "
-                                "VALUES (?, ?, ?, 31, 40001001, ?, ?, 'Sale Invoice', ?, 0, ?, ?, 1, 1, ?, 1, 1, 1, 1, 0, 0)"));
-    line.prepare(QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockOut, Unit, Rate, GrossAmt, "
-                                "ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, TotalInclTax, "
-                                "LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 2, 'Pcs', 50, 100, 100, 1, 17, 17, "
-                                "1, 0, 0, 117, 1, 0, 1, 1)"));
+    bench::addPartyAccounts(db, 12002000, kCustomers, 120, 12001, QStringLiteral("Customer %1 Traders"));
+    QSqlQuery ledger(db), aging(db);
     ledger.prepare(QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, Debit, Credit) VALUES (?, ?, ?, ?, ?)"));
     aging.prepare(QStringLiteral("INSERT INTO AgingDr (TranNo, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TranType, "
                                  "TrAmount, TrAmountExTax, Payment, TotPayment, FYID, CompanyID) "
                                  "VALUES (?, ?, ?, ?, ?, ?, 31, 351, 51, 0, 0, ?, 1)"));
-    for (int n = 1; n <= kInvoices; ++n) {
-        const QString date = start.addDays((n * 7) % 360).toString(Qt::ISODate);
+    const auto dateOf = [&](int n) { return year.start.addDays((n * 7) % 360).toString(Qt::ISODate); };
+    bench::StockDocumentRows rows;
+    rows.count = kInvoices;
+    rows.linesEach = kLinesPerInvoice;
+    rows.what = "invoice";
+    rows.headSql = QStringLiteral(
+        "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode, PartyCode2, Text1, "
+        "Text12, TrAmount, Received, Balance, Tax1, LocationFrom, LocationTo, FYID, CompanyID, "
+        "UserAdded, UserEdited, Posted, Cancel, InvLedger) "
+        "VALUES (?, ?, ?, 31, 40001001, ?, ?, 'Sale Invoice', ?, 0, ?, ?, 1, 1, ?, 1, 1, 1, 1, 0, 0)");
+    rows.headValues = [&](int n, int) -> QVariantList {
+        return {n, n, dateOf(n), 12002000 + n % kCustomers, QStringLiteral("Customer %1 Traders").arg(n % kCustomers),
+                351.0, 351.0, 51.0, year.fyid};
+    };
+    rows.lineSql = QStringLiteral(
+        "INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockOut, Unit, Rate, GrossAmt, "
+        "ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, TotalInclTax, "
+        "LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 2, 'Pcs', 50, 100, 100, 1, 17, 17, "
+        "1, 0, 0, 117, 1, 0, 1, 1)");
+    rows.itemOf = [](int n, int l) {
+        return n <= kBusyItemLines && l == 1 ? kBusyItem : bench::spreadItemCode(n, l, kItems);
+    };
+    rows.after = [&](qint64 tranNo, int n) {
         const int customer = 12002000 + n % kCustomers;
-        head.addBindValue(n);
-        head.addBindValue(n);
-        head.addBindValue(date);
-        head.addBindValue(customer);
-        head.addBindValue(QStringLiteral("Customer %1 Traders").arg(n % kCustomers));
-        head.addBindValue(351.0);
-        head.addBindValue(351.0);
-        head.addBindValue(51.0);
-        head.addBindValue(fyid);
-        if (!head.exec()) throw std::runtime_error("invoice header");
-        const qint64 tranNo = head.lastInsertId().toLongLong();
-        for (int l = 1; l <= kLinesPerInvoice; ++l) {
-            line.addBindValue(tranNo);
-            line.addBindValue(l);
-            line.addBindValue(n <= kBusyItemLines && l == 1 ? kBusyItem : itemCode((n * 3 + l) % kItems));
-            line.exec();
-        }
         for (const auto& [code, name, debit, credit] :
              {std::tuple{customer, QStringLiteral("Customer"), QVariant(351.0), QVariant()},
               std::tuple{40001001, QStringLiteral("Sales"), QVariant(), QVariant(300.0)},
@@ -97,15 +86,17 @@ void fillInvoiceBook(const QSqlDatabase& db) {
             ledger.addBindValue(credit);
             ledger.exec();
         }
+        const QString date = dateOf(n);
         aging.addBindValue(tranNo);
         aging.addBindValue(n);
         aging.addBindValue(n);
         aging.addBindValue(date);
         aging.addBindValue(date);
         aging.addBindValue(customer);
-        aging.addBindValue(fyid);
+        aging.addBindValue(year.fyid);
         aging.exec();
-    }
+    };
+    bench::addStockDocuments(db, rows);
     guard.commit();
 }
 
@@ -118,37 +109,14 @@ QString cachedInvoiceBook() {
 
 constexpr int kInvoice = 31;
 
-struct InvoiceBook : bench::LoggedInBook {
-    std::unique_ptr<documents::SaleInvoices> window;
-
-    InvoiceBook() : LoggedInBook(cachedInvoiceBook(), QStringLiteral("bench-invoices"), {.answerMessages = true}) {
-        window = std::make_unique<documents::SaleInvoices>();
-        window->show();
-        QApplication::processEvents();
-    }
-    void closeWindows() { window.reset(); }
+struct InvoiceBook : bench::WindowBook<documents::SaleInvoices> {
+    InvoiceBook() : WindowBook(cachedInvoiceBook(), QStringLiteral("bench-invoices"), {.answerMessages = true}) {}
 
     qint64 tranNoOfSerial(qint64 serial) const { return LoggedInBook::tranNoOfSerial(kInvoice, serial); }
-    void startNew() {
-        if (window->RecordMode != -1) window->AddBttn->click();
-    }
+    // Row r takes item r * 11 unwrapped: past the 455th row the codes name no item.
     void fillLines(int count) {
-        window->PartyCodeTxt->setText(QStringLiteral("12002017"));
-        documents::LineBatch& b = window->lines();
-        const documents::LineRules rules;
-        for (int r = 0; r < count; ++r) {
-            b.setValue(r, QStringLiteral("ItemCode"), itemCode(r * 11));
-            b.setValue(r, QStringLiteral("ItemName"), QStringLiteral("Item"));
-            b.setValue(r, QStringLiteral("Unit"), QStringLiteral("Pcs"));
-            b.setValue(r, QStringLiteral("StockOut"), 1 + r % 5);
-            b.setValue(r, QStringLiteral("Rate"), 12.5 + r);
-            b.setValue(r, QStringLiteral("Tax1RateType"), 1);
-            b.setValue(r, QStringLiteral("Tax1Rate"), 17);
-            b.setValue(r, QStringLiteral("Tax2RateType"), 1);
-            b.setValue(r, QStringLiteral("Tax2Rate"), 0);
-            documents::RecalcLine(b, r, rules);
-        }
-        window->RecalcTotals();
+        WindowBook::fillLines(QStringLiteral("12002017"), count, std::numeric_limits<int>::max(),
+                              QStringLiteral("StockOut"));
     }
 };
 
@@ -240,14 +208,7 @@ BENCHMARK(BM_RecalcTotals500Rows)->Unit(benchmark::kMillisecond);
 // ---- The bare SQL each stands on.
 
 void BM_SqlInvoiceHeaderAndLines(benchmark::State& state) {
-    InvoiceBook& b = book();
-    const qint64 t = b.tranNoOfSerial(25000);
-    for (auto _ : state) {
-        QSqlQuery h = db::exec(b.conn, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {t});
-        while (h.next()) benchmark::DoNotOptimize(h.value(0));
-        QSqlQuery l = db::exec(b.conn, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY Serial"), {t});
-        while (l.next()) benchmark::DoNotOptimize(l.value(0));
-    }
+    bench::timeBareHeaderAndLines(state, book().conn, book().tranNoOfSerial(25000));
 }
 BENCHMARK(BM_SqlInvoiceHeaderAndLines)->Unit(benchmark::kMillisecond);
 

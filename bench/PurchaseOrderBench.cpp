@@ -33,50 +33,33 @@ constexpr int kLinesPerOrder = 3;
 constexpr int kOrder = 92;
 constexpr int kStore = 1;  // the shipped "Main Store", which the find list joins the orders to
 
-QString itemCode(int i) { return bench::hardwareItemCode(i); }
-
 void fillOrderBook(const QSqlDatabase& db) {
     db::WriteGuard guard(db);
-    const int fyid = db::scalar(db, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
-    const QDate start =
-        db::scalar(db, QStringLiteral("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?"), {fyid}).toDate();
+    const bench::FirstYear year = bench::firstYear(db);
     bench::addHardwareItems(db, kItems);
-    QSqlQuery acc(db);
-    acc.prepare(QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, CreditTerms) "
-                               "VALUES (?, ?, 210, 21001, 'Street', '30 days')"));
-    for (int v = 0; v < kVendors; ++v) {
-        acc.addBindValue(21002000 + v);
-        acc.addBindValue(QStringLiteral("Vendor %1 Supplies").arg(v));
-        acc.exec();
-    }
-    QSqlQuery head(db), line(db);
-    head.prepare(QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, Nature, PartyCode, "
-                                "PartyCode2, Text1, D1Date, Text8, TrAmount, LocationFrom, LocationTo, FYID, CompanyID, "
-                                "UserAdded, UserEdited, Posted, Cancel, InvLedger) VALUES (?, ?, ?, 92, '30 days', ?, ?, "
-                                "?, 'next week', 'Delivery at our store.', ?, 1, 1, ?, 1, 1, 1, 1, 0, 1)"));
-    line.prepare(QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockIn, Unit, Rate, GrossAmt, "
-                                "ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, TotalInclTax, "
-                                "LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 2, 'Pcs', 50, 100, 100, 1, 17, 17, "
-                                "1, 0, 0, 117, 1, 0, 1, 1)"));
-    for (int n = 1; n <= kOrders; ++n) {
+    bench::addPartyAccounts(db, 21002000, kVendors, 210, 21001, QStringLiteral("Vendor %1 Supplies"),
+                            QStringLiteral("CreditTerms"), QStringLiteral("30 days"));
+    bench::StockDocumentRows rows;
+    rows.count = kOrders;
+    rows.linesEach = kLinesPerOrder;
+    rows.what = "purchase order";
+    rows.headSql = QStringLiteral(
+        "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, Nature, PartyCode, "
+        "PartyCode2, Text1, D1Date, Text8, TrAmount, LocationFrom, LocationTo, FYID, CompanyID, "
+        "UserAdded, UserEdited, Posted, Cancel, InvLedger) VALUES (?, ?, ?, 92, '30 days', ?, ?, "
+        "?, 'next week', 'Delivery at our store.', ?, 1, 1, ?, 1, 1, 1, 1, 0, 1)");
+    rows.headValues = [&](int n, int lines) -> QVariantList {
         const int vendor = 21002000 + n % kVendors;
-        head.addBindValue(n);
-        head.addBindValue(n);
-        head.addBindValue(start.addDays((n * 7) % 360).toString(Qt::ISODate));
-        head.addBindValue(vendor);
-        head.addBindValue(vendor);
-        head.addBindValue(QStringLiteral("Vendor %1 Supplies").arg(n % kVendors));
-        head.addBindValue(100.0 * kLinesPerOrder);
-        head.addBindValue(fyid);
-        if (!head.exec()) throw std::runtime_error("purchase order header");
-        const qint64 tranNo = head.lastInsertId().toLongLong();
-        for (int l = 1; l <= kLinesPerOrder; ++l) {
-            line.addBindValue(tranNo);
-            line.addBindValue(l);
-            line.addBindValue(itemCode((n * 3 + l) % kItems));
-            line.exec();
-        }
-    }
+        return {n, n, year.start.addDays((n * 7) % 360).toString(Qt::ISODate), vendor, vendor,
+                QStringLiteral("Vendor %1 Supplies").arg(n % kVendors), 100.0 * lines, year.fyid};
+    };
+    rows.lineSql = QStringLiteral(
+        "INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockIn, Unit, Rate, GrossAmt, "
+        "ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, TotalInclTax, "
+        "LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 2, 'Pcs', 50, 100, 100, 1, 17, 17, "
+        "1, 0, 0, 117, 1, 0, 1, 1)");
+    rows.itemOf = [](int n, int l) { return bench::spreadItemCode(n, l, kItems); };
+    bench::addStockDocuments(db, rows);
     guard.commit();
 }
 
@@ -87,39 +70,12 @@ QString cachedOrderBook() {
         fillOrderBook);
 }
 
-struct OrderBook : bench::LoggedInBook {
-    std::unique_ptr<purchases::PurchaseOrders> window;
-
+struct OrderBook : bench::WindowBook<purchases::PurchaseOrders> {
     OrderBook()
-        : LoggedInBook(cachedOrderBook(), QStringLiteral("bench-purchase-orders"),
-                       {.answerMessages = true, .location = kStore}) {
-        window = std::make_unique<purchases::PurchaseOrders>();
-        window->show();
-        QApplication::processEvents();
-    }
-    void closeWindows() { window.reset(); }
-
-    void startNew() {
-        if (window->RecordMode != -1) window->AddBttn->click();
-    }
+        : WindowBook(cachedOrderBook(), QStringLiteral("bench-purchase-orders"),
+                     {.answerMessages = true, .location = kStore}) {}
     void fillLines(int count) {
-        window->PartyCodeTxt->setText(QStringLiteral("21002017"));
-        documents::LineBatch& b = window->lines();
-        documents::LineRules rules;
-        rules.quantityField = QStringLiteral("StockIn");
-        for (int r = 0; r < count; ++r) {
-            b.setValue(r, QStringLiteral("ItemCode"), itemCode(r * 11 % kItems));
-            b.setValue(r, QStringLiteral("ItemName"), QStringLiteral("Item"));
-            b.setValue(r, QStringLiteral("Unit"), QStringLiteral("Pcs"));
-            b.setValue(r, QStringLiteral("StockIn"), 1 + r % 5);
-            b.setValue(r, QStringLiteral("Rate"), 12.5 + r);
-            b.setValue(r, QStringLiteral("Tax1RateType"), 1);
-            b.setValue(r, QStringLiteral("Tax1Rate"), 17);
-            b.setValue(r, QStringLiteral("Tax2RateType"), 1);
-            b.setValue(r, QStringLiteral("Tax2Rate"), 0);
-            documents::RecalcLine(b, r, rules);
-        }
-        window->RecalcTotals();
+        WindowBook::fillLines(QStringLiteral("21002017"), count, kItems, QStringLiteral("StockIn"));
     }
 };
 
@@ -221,14 +177,7 @@ BENCHMARK(BM_PurchaseOrderFindByVendor)->Unit(benchmark::kMillisecond);
 // ---- The bare SQL they stand on.
 
 void BM_SqlPurchaseOrderHeaderAndLines(benchmark::State& state) {
-    OrderBook& b = book();
-    const qint64 t = b.tranNoOfSerial(kOrder, 25000);
-    for (auto _ : state) {
-        QSqlQuery h = db::exec(b.conn, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {t});
-        while (h.next()) benchmark::DoNotOptimize(h.value(0));
-        QSqlQuery l = db::exec(b.conn, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY Serial"), {t});
-        while (l.next()) benchmark::DoNotOptimize(l.value(0));
-    }
+    bench::timeBareHeaderAndLines(state, book().conn, book().tranNoOfSerial(kOrder, 25000));
 }
 BENCHMARK(BM_SqlPurchaseOrderHeaderAndLines)->Unit(benchmark::kMillisecond);
 

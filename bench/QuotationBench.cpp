@@ -32,51 +32,32 @@ constexpr int kLinesPerQuotation = 3;
 constexpr int kBigLines = 50;
 constexpr int kQuotation = 91;
 
-QString itemCode(int i) { return bench::hardwareItemCode(i); }
-
 void fillQuotationBook(const QSqlDatabase& db) {
     db::WriteGuard guard(db);
-    const int fyid = db::scalar(db, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
-    const QDate start =
-        db::scalar(db, QStringLiteral("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?"), {fyid}).toDate();
+    const bench::FirstYear year = bench::firstYear(db);
     bench::addHardwareItems(db, kItems);
-    QSqlQuery acc(db);
-    acc.prepare(QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, CreditLimit) "
-                               "VALUES (?, ?, 120, 12001, 'Street', 0)"));
-    for (int c = 0; c < kCustomers; ++c) {
-        acc.addBindValue(12002000 + c);
-        acc.addBindValue(QStringLiteral("Customer %1 Traders").arg(c));
-        acc.exec();
-    }
-    QSqlQuery head(db), line(db);
-    head.prepare(QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode, PartyCode2, Text1, "
-                                "D1, TrAmount, LocationFrom, LocationTo, FYID, CompanyID, UserAdded, UserEdited, Posted, "
-                                "Cancel, InvLedger) VALUES (?, ?, ?, 91, ?, ?, ?, 'QUOTATION', ?, 0, 0, ?, 1, 1, 1, 1, 0, 1)"));
-    line.prepare(QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockOut, Unit, Rate, GrossAmt, "
-                                "ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, TotalInclTax, "
-                                "LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 2, 'Pcs', 50, 100, 100, 1, 17, 17, "
-                                "1, 0, 0, 117, 0, 0, 1, 1)"));
-    for (int n = 1; n <= kQuotations + 1; ++n) {
-        const bool big = n == kQuotations + 1;
-        const int lines = big ? kBigLines : kLinesPerQuotation;
+    bench::addPartyAccounts(db, 12002000, kCustomers, 120, 12001, QStringLiteral("Customer %1 Traders"));
+    bench::StockDocumentRows rows;
+    rows.count = kQuotations;
+    rows.linesEach = kLinesPerQuotation;
+    rows.bigLines = kBigLines;
+    rows.what = "quotation";
+    rows.headSql = QStringLiteral(
+        "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode, PartyCode2, Text1, "
+        "D1, TrAmount, LocationFrom, LocationTo, FYID, CompanyID, UserAdded, UserEdited, Posted, "
+        "Cancel, InvLedger) VALUES (?, ?, ?, 91, ?, ?, ?, 'QUOTATION', ?, 0, 0, ?, 1, 1, 1, 1, 0, 1)");
+    rows.headValues = [&](int n, int lines) -> QVariantList {
         const int customer = 12002000 + n % kCustomers;
-        head.addBindValue(n);
-        head.addBindValue(n);
-        head.addBindValue(start.addDays((n * 7) % 360).toString(Qt::ISODate));
-        head.addBindValue(customer);
-        head.addBindValue(customer);
-        head.addBindValue(QStringLiteral("Customer %1 Traders").arg(n % kCustomers));
-        head.addBindValue(100.0 * lines);
-        head.addBindValue(fyid);
-        if (!head.exec()) throw std::runtime_error("quotation header");
-        const qint64 tranNo = head.lastInsertId().toLongLong();
-        for (int l = 1; l <= lines; ++l) {
-            line.addBindValue(tranNo);
-            line.addBindValue(l);
-            line.addBindValue(itemCode((n * 3 + l) % kItems));
-            line.exec();
-        }
-    }
+        return {n, n, year.start.addDays((n * 7) % 360).toString(Qt::ISODate), customer, customer,
+                QStringLiteral("Customer %1 Traders").arg(n % kCustomers), 100.0 * lines, year.fyid};
+    };
+    rows.lineSql = QStringLiteral(
+        "INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockOut, Unit, Rate, GrossAmt, "
+        "ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, TotalInclTax, "
+        "LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 2, 'Pcs', 50, 100, 100, 1, 17, 17, "
+        "1, 0, 0, 117, 0, 0, 1, 1)");
+    rows.itemOf = [](int n, int l) { return bench::spreadItemCode(n, l, kItems); };
+    bench::addStockDocuments(db, rows);
     guard.commit();
 }
 
@@ -87,37 +68,10 @@ QString cachedQuotationBook() {
         fillQuotationBook);
 }
 
-struct QuotationBook : bench::LoggedInBook {
-    std::unique_ptr<documents::Quotations> window;
-
-    QuotationBook()
-        : LoggedInBook(cachedQuotationBook(), QStringLiteral("bench-quotations"), {.answerMessages = true}) {
-        window = std::make_unique<documents::Quotations>();
-        window->show();
-        QApplication::processEvents();
-    }
-    void closeWindows() { window.reset(); }
-
-    void startNew() {
-        if (window->RecordMode != -1) window->AddBttn->click();
-    }
+struct QuotationBook : bench::WindowBook<documents::Quotations> {
+    QuotationBook() : WindowBook(cachedQuotationBook(), QStringLiteral("bench-quotations"), {.answerMessages = true}) {}
     void fillLines(int count) {
-        window->PartyCodeTxt->setText(QStringLiteral("12002017"));
-        documents::LineBatch& b = window->lines();
-        const documents::LineRules rules;
-        for (int r = 0; r < count; ++r) {
-            b.setValue(r, QStringLiteral("ItemCode"), itemCode(r * 11 % kItems));
-            b.setValue(r, QStringLiteral("ItemName"), QStringLiteral("Item"));
-            b.setValue(r, QStringLiteral("Unit"), QStringLiteral("Pcs"));
-            b.setValue(r, QStringLiteral("StockOut"), 1 + r % 5);
-            b.setValue(r, QStringLiteral("Rate"), 12.5 + r);
-            b.setValue(r, QStringLiteral("Tax1RateType"), 1);
-            b.setValue(r, QStringLiteral("Tax1Rate"), 17);
-            b.setValue(r, QStringLiteral("Tax2RateType"), 1);
-            b.setValue(r, QStringLiteral("Tax2Rate"), 0);
-            documents::RecalcLine(b, r, rules);
-        }
-        window->RecalcTotals();
+        WindowBook::fillLines(QStringLiteral("12002017"), count, kItems, QStringLiteral("StockOut"));
     }
 };
 
@@ -152,10 +106,7 @@ BENCHMARK(BM_QuotationOpenFromFindList)->Unit(benchmark::kMillisecond);
 // one transaction.
 void BM_QuotationConvert50LinesIntoInvoice(benchmark::State& state) {
     QuotationBook& b = book();
-    const qint64 big = b.tranNoOfSerial(kQuotation, kQuotations + 1);
-    const documents::ConversionRow& row = *documents::conversionRow(91, 31);
-    const documents::ConversionContext c = documents::conversionContext(session::loginState());
-    for (auto _ : state) benchmark::DoNotOptimize(documents::convertDocument(b.conn, row, big, c));
+    bench::timeConversion(state, b.conn, kQuotation, 31, b.tranNoOfSerial(kQuotation, kQuotations + 1));
 }
 BENCHMARK(BM_QuotationConvert50LinesIntoInvoice)->Unit(benchmark::kMillisecond);
 
@@ -193,14 +144,7 @@ void BM_SqlConvert50Lines(benchmark::State& state) {
 BENCHMARK(BM_SqlConvert50Lines)->Unit(benchmark::kMillisecond);
 
 void BM_SqlQuotationHeaderAndLines(benchmark::State& state) {
-    QuotationBook& b = book();
-    const qint64 t = b.tranNoOfSerial(kQuotation, 25000);
-    for (auto _ : state) {
-        QSqlQuery h = db::exec(b.conn, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {t});
-        while (h.next()) benchmark::DoNotOptimize(h.value(0));
-        QSqlQuery l = db::exec(b.conn, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY Serial"), {t});
-        while (l.next()) benchmark::DoNotOptimize(l.value(0));
-    }
+    bench::timeBareHeaderAndLines(state, book().conn, book().tranNoOfSerial(kQuotation, 25000));
 }
 BENCHMARK(BM_SqlQuotationHeaderAndLines)->Unit(benchmark::kMillisecond);
 

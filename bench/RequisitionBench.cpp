@@ -32,37 +32,29 @@ QString itemCode(int i) { return bench::hardwareItemCode(i); }
 
 void fillRequisitionBook(const QSqlDatabase& db) {
     db::WriteGuard guard(db);
-    const int fyid = db::scalar(db, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
-    const QDate start =
-        db::scalar(db, QStringLiteral("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?"), {fyid}).toDate();
+    const bench::FirstYear year = bench::firstYear(db);
     bench::addHardwareItems(db, kItems);
-    QSqlQuery head(db), line(db);
-    head.prepare(QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, \"Desc\", D1Date, PartyCode, "
-                                "PartyCode2, TrAmount, LocationFrom, LocationTo, FYID, CompanyID, UserAdded, UserEdited, "
-                                "Posted, Cancel, InvLedger) VALUES (?, ?, ?, 90, ?, 'next week', 0, 0, 150, ?, ?, ?, 1, 1, "
-                                "1, 1, 0, 1)"));
-    line.prepare(QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockIn, Unit, Rate, GrossAmt, "
-                                "DiscAmt, ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, "
-                                "TotalInclTax, Packing, LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 5, "
-                                "'Pcs', 10, 50, 0, 50, 1, 0, 0, 1, 0, 0, 50, 'Local market', ?, 0, 1, 1)"));
-    for (int n = 1; n <= kRequisitions; ++n) {
-        head.addBindValue(n);
-        head.addBindValue(n);
-        head.addBindValue(start.addDays((n * 7) % 360).toString(Qt::ISODate));
-        head.addBindValue(QStringLiteral("Spares for line %1").arg(n % 40));
-        head.addBindValue(kLocation);
-        head.addBindValue(kLocation);
-        head.addBindValue(fyid);
-        if (!head.exec()) throw std::runtime_error("requisition header");
-        const qint64 tranNo = head.lastInsertId().toLongLong();
-        for (int l = 1; l <= kLinesPerRequisition; ++l) {
-            line.addBindValue(tranNo);
-            line.addBindValue(l);
-            line.addBindValue(itemCode((n * 3 + l) % kItems));
-            line.addBindValue(kLocation);
-            line.exec();
-        }
-    }
+    bench::StockDocumentRows rows;
+    rows.count = kRequisitions;
+    rows.linesEach = kLinesPerRequisition;
+    rows.what = "requisition";
+    rows.headSql = QStringLiteral(
+        "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, \"Desc\", D1Date, PartyCode, "
+        "PartyCode2, TrAmount, LocationFrom, LocationTo, FYID, CompanyID, UserAdded, UserEdited, "
+        "Posted, Cancel, InvLedger) VALUES (?, ?, ?, 90, ?, 'next week', 0, 0, 150, ?, ?, ?, 1, 1, "
+        "1, 1, 0, 1)");
+    rows.headValues = [&](int n, int) -> QVariantList {
+        return {n, n, year.start.addDays((n * 7) % 360).toString(Qt::ISODate),
+                QStringLiteral("Spares for line %1").arg(n % 40), kLocation, kLocation, year.fyid};
+    };
+    rows.lineSql = QStringLiteral(
+        "INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockIn, Unit, Rate, GrossAmt, "
+        "DiscAmt, ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, "
+        "TotalInclTax, Packing, LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 5, "
+        "'Pcs', 10, 50, 0, 50, 1, 0, 0, 1, 0, 0, 50, 'Local market', ?, 0, 1, 1)");
+    rows.itemOf = [](int n, int l) { return bench::spreadItemCode(n, l, kItems); };
+    rows.lineValues = [](int, int) -> QVariantList { return {kLocation}; };
+    bench::addStockDocuments(db, rows);
     guard.commit();
 }
 
@@ -73,21 +65,10 @@ QString cachedRequisitionBook() {
         fillRequisitionBook);
 }
 
-struct RequisitionBook : bench::LoggedInBook {
-    std::unique_ptr<purchases::PurchaseRequisitions> window;
-
+struct RequisitionBook : bench::WindowBook<purchases::PurchaseRequisitions> {
     RequisitionBook()
-        : LoggedInBook(cachedRequisitionBook(), QStringLiteral("bench-requisitions"),
-                       {.answerMessages = true, .location = kLocation}) {
-        window = std::make_unique<purchases::PurchaseRequisitions>();
-        window->show();
-        QApplication::processEvents();
-    }
-    void closeWindows() { window.reset(); }
-
-    void startNew() {
-        if (window->RecordMode != -1) window->AddBttn->click();
-    }
+        : WindowBook(cachedRequisitionBook(), QStringLiteral("bench-requisitions"),
+                     {.answerMessages = true, .location = kLocation}) {}
     void fillLines(int count) {
         documents::LineBatch& b = window->lines();
         for (int r = 0; r < count; ++r) {

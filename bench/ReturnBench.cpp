@@ -195,14 +195,7 @@ BENCHMARK(BM_ReturnOpenFromFindList)->Arg(35)->Arg(25)->Unit(benchmark::kMillise
 // ---- The bare SQL each stands on.
 
 void BM_SqlReturnHeaderAndLines(benchmark::State& state) {
-    ReturnBook& b = book();
-    const qint64 t = b.tranNoOfSerial(typeOf(state), 25000);
-    for (auto _ : state) {
-        QSqlQuery h = db::exec(b.conn, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {t});
-        while (h.next()) benchmark::DoNotOptimize(h.value(0));
-        QSqlQuery l = db::exec(b.conn, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY Serial"), {t});
-        while (l.next()) benchmark::DoNotOptimize(l.value(0));
-    }
+    bench::timeBareHeaderAndLines(state, book().conn, book().tranNoOfSerial(typeOf(state), 25000));
 }
 BENCHMARK(BM_SqlReturnHeaderAndLines)->Arg(35)->Arg(25)->Unit(benchmark::kMillisecond);
 

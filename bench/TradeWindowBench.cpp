@@ -62,34 +62,29 @@ constexpr std::array<GeneratedType, 4> kTypes{{
 
 void fillTradeBook(const QSqlDatabase& db) {
     db::WriteGuard guard(db);
-    const int fyid = db::scalar(db, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
-    const QDate start =
-        db::scalar(db, QStringLiteral("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?"), {fyid}).toDate();
+    const bench::FirstYear year = bench::firstYear(db);
+    const int fyid = year.fyid;
+    const QDate start = year.start;
     bench::addHardwareItems(db, kItems + 1, [](int i) { return i == kItems ? kBusyItem : itemCode(i); });
-    QSqlQuery acc(db);
-    acc.prepare(QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address, CreditLimit) "
-                               "VALUES (?, ?, ?, ?, 'Street', 0)"));
-    for (int c = 0; c < kParties; ++c) {
-        for (const auto& [code, name, l1, l2] :
-             {std::tuple{kFirstCustomer + c, QStringLiteral("Customer %1 Traders").arg(c), 120, 12001},
-              std::tuple{kFirstVendor + c, QStringLiteral("Vendor %1 Mills").arg(c), 210, 21001}}) {
-            acc.addBindValue(code);
-            acc.addBindValue(name);
-            acc.addBindValue(l1);
-            acc.addBindValue(l2);
-            if (!acc.exec()) throw std::runtime_error("party");
-        }
-    }
-    QSqlQuery head(db), line(db), ledger(db), agingDr(db), agingCr(db);
-    head.prepare(QStringLiteral(
+    bench::addPartyAccounts(db, kFirstCustomer, kParties, 120, 12001, QStringLiteral("Customer %1 Traders"));
+    bench::addPartyAccounts(db, kFirstVendor, kParties, 210, 21001, QStringLiteral("Vendor %1 Mills"));
+    QSqlQuery ledger(db), agingDr(db), agingCr(db);
+    bench::StockDocumentRows rows;
+    rows.count = kDocuments;
+    rows.linesEach = kLines;
+    rows.what = "document";
+    rows.headSql = QStringLiteral(
         "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode, PartyCode2, Text1, Text12, D1, D1Date, "
         "TrAmount, Received, Balance, Discount, Tax1, Tax2, Carriage, LocationFrom, LocationTo, FYID, CompanyID, "
         "UserAdded, UserEdited, Posted, Cancel, InvLedger) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 300, 0, ?, 0, 0, 0, 0, 1, 1, ?, 1, 1, 1, 1, 0, ?)"));
-    line.prepare(QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockIn, StockOut, Unit, Rate, "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 300, 0, ?, 0, 0, 0, 0, 1, 1, ?, 1, 1, 1, 1, 0, ?)");
+    rows.lineSql = QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockIn, StockOut, Unit, Rate, "
                                 "GrossAmt, DiscAmt, ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, "
                                 "Tax2Amt, TotalInclTax, LocationID, JobID, Packs, PackPcs) "
-                                "VALUES (?, ?, ?, 'Item', ?, ?, 'Pcs', 50, 100, 0, 100, 1, 0, 0, 1, 0, 0, 100, 1, 0, 1, 1)"));
+                                "VALUES (?, ?, ?, 'Item', ?, ?, 'Pcs', 50, 100, 0, 100, 1, 0, 0, 1, 0, 0, 100, 1, 0, 1, 1)");
+    rows.itemOf = [](int n, int l) {
+        return n <= kBusyLines && l == 1 ? kBusyItem : bench::spreadItemCode(n, l, kItems);
+    };
     ledger.prepare(QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, Debit, Credit) VALUES (?, ?, ?, ?, ?)"));
     agingDr.prepare(QStringLiteral("INSERT INTO AgingDr (TranNo, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TranType, "
                                    "TrAmount, TrAmountExTax, Payment, TotPayment, FYID, CompanyID) "
@@ -98,38 +93,27 @@ void fillTradeBook(const QSqlDatabase& db) {
                                    "TranType, TrAmount, TrAmountExTax, Payment, TotPayment, FYID, CompanyID) "
                                    "VALUES (?, ?, ?, ?, ?, ?, ?, 22, 300, 300, 0, 0, ?, 1)"));
     for (const GeneratedType& type : kTypes) {
-        for (int n = 1; n <= kDocuments; ++n) {
-            const QString date = start.addDays((n * 7) % 360).toString(Qt::ISODate);
+        const auto dateOf = [&](int n) { return start.addDays((n * 7) % 360).toString(Qt::ISODate); };
+        const auto partyOf = [&](int n) { return (type.purchase ? kFirstVendor : kFirstCustomer) + n % kParties; };
+        const auto nameOf = [&](int n) {
             const int p = n % kParties;
-            const qint64 party = (type.purchase ? kFirstVendor : kFirstCustomer) + p;
-            const QString name = type.purchase ? QStringLiteral("Vendor %1 Mills").arg(p)
-                                               : QStringLiteral("Customer %1 Traders").arg(p);
+            return type.purchase ? QStringLiteral("Vendor %1 Mills").arg(p) : QStringLiteral("Customer %1 Traders").arg(p);
+        };
+        const auto referenceOf = [](int n) { return QStringLiteral("REF-%1").arg(n); };
+        rows.headValues = [&](int n, int) -> QVariantList {
+            const qint64 party = partyOf(n);
             const qint64 first = type.tranType == 22 ? 50001002 : type.tranType == 32 ? 40001001 : party;
-            const QString reference = QStringLiteral("REF-%1").arg(n);
-            head.addBindValue(n);
-            head.addBindValue(n);
-            head.addBindValue(date);
-            head.addBindValue(type.tranType);
-            head.addBindValue(first);
-            head.addBindValue(party);
-            head.addBindValue(name);
-            head.addBindValue(QString::fromLatin1(type.text12));
-            head.addBindValue(reference);
-            head.addBindValue(date);
-            head.addBindValue(type.posts ? 300.0 : 0.0);
-            head.addBindValue(fyid);
-            head.addBindValue(type.stockFlag);
-            if (!head.exec()) throw std::runtime_error("document header");
-            const qint64 tranNo = head.lastInsertId().toLongLong();
-            for (int l = 1; l <= kLines; ++l) {
-                line.addBindValue(tranNo);
-                line.addBindValue(l);
-                line.addBindValue(n <= kBusyLines && l == 1 ? kBusyItem : itemCode((n * 3 + l) % kItems));
-                line.addBindValue(type.purchase ? QVariant(2) : QVariant());
-                line.addBindValue(type.purchase ? QVariant() : QVariant(2));
-                if (!line.exec()) throw std::runtime_error("document line");
-            }
-            if (!type.posts) continue;
+            return {n, n, dateOf(n), type.tranType, first, party, nameOf(n), QString::fromLatin1(type.text12),
+                    referenceOf(n), dateOf(n), type.posts ? 300.0 : 0.0, fyid, type.stockFlag};
+        };
+        rows.lineValues = [&](int, int) -> QVariantList {
+            return {type.purchase ? QVariant(2) : QVariant(), type.purchase ? QVariant() : QVariant(2)};
+        };
+        rows.after = [&](qint64 tranNo, int n) {
+            if (!type.posts) return;
+            const qint64 party = partyOf(n);
+            const QString name = nameOf(n);
+            const QString date = dateOf(n);
             const auto entries = type.purchase
                 ? std::array{std::tuple{qint64(50001002), QStringLiteral("Purchases"), QVariant(300.0), QVariant()},
                              std::tuple{party, name, QVariant(), QVariant(300.0)}}
@@ -147,13 +131,14 @@ void fillTradeBook(const QSqlDatabase& db) {
             aging.addBindValue(tranNo);
             aging.addBindValue(n);
             aging.addBindValue(n);
-            if (type.purchase) aging.addBindValue(reference);
+            if (type.purchase) aging.addBindValue(referenceOf(n));
             aging.addBindValue(date);
             aging.addBindValue(date);
             aging.addBindValue(party);
             aging.addBindValue(fyid);
             if (!aging.exec()) throw std::runtime_error("open item");
-        }
+        };
+        bench::addStockDocuments(db, rows);
     }
     guard.commit();
 }

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +102,11 @@ platform::ReportControl preparedBy(const QString& user, int y) {
     return platform::ReportControl::label(QStringLiteral("Prepared By: ") + user, 0, y, 5040, 285)
         .named(QStringLiteral("PrintByLbl"))
         .withFont(arial(9, false, true));
+}
+
+QString boxText(const QObject& window, const char* name) {
+    const QLineEdit* b = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+    return b ? b->text() : QString();
 }
 
 VoucherLines::~VoucherLines() { s_.VoucherRst.reset(); }

@@ -12,6 +12,8 @@
 
 #include "platform/ReportLayout.h"
 
+class QObject;
+
 namespace db {
 class Recordset;
 }
@@ -91,6 +93,9 @@ enum class LetterheadLines {
     ContactAndGST,  // address, telephone, e-mail and the sales tax registration line
     LogoAndRule,    // the logo and the rule, the name and its lines blank
 };
+
+// The text of the window's box so named; a window without one gives an empty text.
+QString boxText(const QObject& window, const char* name);
 
 // A printing document's saved lines (its StockFlow rows that carry an item, by serial) sit in the session's
 // voucher slot while this lives; the slot is emptied when it goes, whether or not the print got that far.

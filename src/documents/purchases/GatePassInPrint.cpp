@@ -88,10 +88,6 @@ void printGatePassIn(GatePassesIn& w, session::LoginState& s) {
     s.DocType = 20;
     documents::print::VoucherLines voucherLines(s);
     voucherLines.open(w.savedTranNo());
-    auto text = [&w](const char* name) {
-        const QLineEdit* b = w.findChild<QLineEdit*>(QString::fromLatin1(name));
-        return b ? b->text() : QString();
-    };
     GatePassInHeader h;
     h.docNo = w.DocNo->text();
     h.date = w.TrDate->date();
@@ -102,9 +98,9 @@ void printGatePassIn(GatePassesIn& w, session::LoginState& s) {
     h.orderDate = w.D2Dt->text();
     h.challanNo = w.D1->text();
     h.challanDate = w.D1Dt->text();
-    h.supplyTime = text("SupplyTime");
-    h.vehicle = text("Vehicle");
-    h.driver = text("Driver");
+    h.supplyTime = documents::print::boxText(w, "SupplyTime");
+    h.vehicle = documents::print::boxText(w, "Vehicle");
+    h.driver = documents::print::boxText(w, "Driver");
     h.remarks = w.Desc ? w.Desc->text() : QString();
     h.cancelled = w.CancelOption->isChecked();
     platform::showPreview(gatePassInLayout(h, s), documents::print::recordsetData(*s.VoucherRst, kLineColumns), &w);

@@ -93,10 +93,6 @@ void printDeliveryChallan(DeliveryChallans& w, session::LoginState& s) {
     s.DocType = 94;
     print::VoucherLines voucherLines(s);
     voucherLines.open(w.savedTranNo());
-    auto text = [&w](const char* name) {
-        const QLineEdit* b = w.findChild<QLineEdit*>(QString::fromLatin1(name));
-        return b ? b->text() : QString();
-    };
     ChallanHeader h;
     h.docNo = w.DocNo->text();
     h.date = w.TrDate->date();
@@ -105,9 +101,9 @@ void printDeliveryChallan(DeliveryChallans& w, session::LoginState& s) {
     h.partyTel = w.PartyTel->text();
     h.orderNo = w.D1->text();
     h.orderDate = w.D1Dt->text();
-    h.supplyTime = text("SupplyTime");
-    h.vehicle = text("Vehicle");
-    h.driver = text("Driver");
+    h.supplyTime = print::boxText(w, "SupplyTime");
+    h.vehicle = print::boxText(w, "Vehicle");
+    h.driver = print::boxText(w, "Driver");
     h.remarks = w.Desc ? w.Desc->text() : QString();
     h.cancelled = w.CancelOption->isChecked();
     platform::showPreview(deliveryChallanLayout(h, s), print::recordsetData(*s.VoucherRst, kLineColumns), &w);

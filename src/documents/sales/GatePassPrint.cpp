@@ -90,10 +90,6 @@ void printGatePassOut(GatePassesOut& w, session::LoginState& s) {
     s.DocType = 30;
     print::VoucherLines voucherLines(s);
     voucherLines.open(w.savedTranNo());
-    auto text = [&w](const char* name) {
-        const QLineEdit* b = w.findChild<QLineEdit*>(QString::fromLatin1(name));
-        return b ? b->text() : QString();
-    };
     GatePassHeader h;
     h.docNo = w.DocNo->text();
     h.date = w.TrDate->date();
@@ -104,9 +100,9 @@ void printGatePassOut(GatePassesOut& w, session::LoginState& s) {
     h.orderDate = w.D1Dt->text();
     h.challanNo = w.D2->text();
     h.challanDate = w.D2Dt->text();
-    h.supplyTime = text("SupplyTime");
-    h.vehicle = text("Vehicle");
-    h.driver = text("Driver");
+    h.supplyTime = print::boxText(w, "SupplyTime");
+    h.vehicle = print::boxText(w, "Vehicle");
+    h.driver = print::boxText(w, "Driver");
     h.remarks = w.Desc ? w.Desc->text() : QString();
     h.cancelled = w.CancelOption->isChecked();
     platform::showPreview(gatePassOutLayout(h, s), print::recordsetData(*s.VoucherRst, kLineColumns), &w);

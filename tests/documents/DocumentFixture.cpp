@@ -46,6 +46,17 @@ int DocumentFixture::addJob(int jobNo, const QString& desc, bool completed) {
                    .toLongLong());
 }
 
+void DocumentFixture::addHardwareCategory() {
+    db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')");
+    db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Pipes', 'A')");
+}
+
+void DocumentFixture::addRafiqTraders() {
+    if (!db::scalar(conn, "SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 12001002").toInt())
+        db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (12001002, "
+                       "'Rafiq Traders', 120, 12001)");
+}
+
 qint64 DocumentFixture::storeVoucher(const Voucher& v) {
     const session::LoginState& s = session::loginState();
     if (s.FYID == 0) ADD_FAILURE() << "log in before storing vouchers";

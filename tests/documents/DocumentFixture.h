@@ -24,6 +24,10 @@ public:
     void addOperator(int userId, const QString& name = QStringLiteral("Clerk"));
     int addEmployee(const QString& name, bool left = false);
     int addJob(int jobNo, const QString& desc, bool completed = false);
+    // Item category 'A' "Hardware" with its sub category 'A01' "Pipes".
+    void addHardwareCategory();
+    // Customer 12001002 "Rafiq Traders" (class 120), unless the database has it.
+    void addRafiqTraders();
 
     struct Line {
         qint64 account = 0;

@@ -51,8 +51,7 @@ protected:
                        "CreditLimit, EmpID) VALUES (?, 'Rafiq Traders', 120, 12001, 'Mall Road', '30 days', 0, 0), "
                        "(?, 'Beta Supplies', 210, 21001, '4 Mill Road', '30 days', 0, 0)",
                  {kCustomer, kVendor});
-        db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')");
-        db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Pipes', 'A')");
+        addHardwareCategory();
         db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Description, CatID, SubCatID, Unit, PurchasePrice, "
                        "SellingPrice, Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status) VALUES "
                        "('P001', 'Steel Pipe', '', 'A', 'A01', 'Pcs', 100, 125.5, 1, 17, 1, 0, 0)");

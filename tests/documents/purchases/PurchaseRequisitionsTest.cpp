@@ -38,8 +38,7 @@ protected:
     void SetUp() override {
         DocumentFixture::SetUp();
         purchases::registerPurchaseWindows();
-        db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')");
-        db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Pipes', 'A')");
+        addHardwareCategory();
         db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, SellingPrice, ValuationCost2, Tax1RateType, "
                        "Tax1Rate, Tax2RateType, Tax2Rate, Status, CatID, SubCatID) VALUES "
                        "('P001', 'Steel Pipe', 'Pcs', 125.5, 12.25, 1, 17, 1, 0, 0, 'A', 'A01'), "

@@ -51,9 +51,7 @@ protected:
                        "('P001', 'Steel Pipe', 'Pcs', 125.5, 100, 1, 17, 1, 0, 0, 'A', 'A01', 'Half inch'), "
                        "('P002', 'Elbow', 'Pcs', 12.5, 10, 1, 17, 1, 0, 0, 'A', 'A01', ''), "
                        "('SERVICE', 'Fitting work', 'Job', 0, 0, 1, 0, 1, 0, 0, 'S', 'S01', '')");
-        if (!db::scalar(conn, "SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 12001002").toInt())
-            db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (12001002, "
-                           "'Rafiq Traders', 120, 12001)");
+        addRafiqTraders();
         db::exec(conn, "UPDATE AccLevel3 SET Address = 'Mall Road', Phone = '042-1', SalesTaxRegnNo = 'ST-9', "
                        "NTN = 'N-1', CreditTerms = '30 days', Contact = 'Mr. Rafiq' WHERE AccCode = 12001002");
         db::exec(conn, "UPDATE Companies SET termsquote = 'Prices hold for 30 days.' WHERE CompanyID = 1");

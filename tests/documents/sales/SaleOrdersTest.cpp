@@ -31,15 +31,12 @@ protected:
     void SetUp() override {
         DocumentFixture::SetUp();
         registerSalesWindows();
-        db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')");
-        db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Pipes', 'A')");
+        addHardwareCategory();
         db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, SellingPrice, PurchasePrice, Tax1RateType, "
                        "Tax1Rate, Tax2RateType, Tax2Rate, Status, CatID, SubCatID, Description) VALUES "
                        "('P001', 'Steel Pipe', 'Pcs', 125.5, 100, 1, 17, 1, 0, 0, 'A', 'A01', 'Half inch'), "
                        "('P002', 'Elbow', 'Pcs', 12.5, 10, 1, 17, 1, 0, 0, 'A', 'A01', '')");
-        if (!db::scalar(conn, "SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 12001002").toInt())
-            db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (12001002, "
-                           "'Rafiq Traders', 120, 12001)");
+        addRafiqTraders();
         db::exec(conn, "UPDATE AccLevel3 SET Address = 'Mall Road', Phone = '042-1', CreditTerms = '30 days' "
                        "WHERE AccCode = 12001002");
         login();

@@ -284,6 +284,16 @@ void addPartyAccounts(const QSqlDatabase& db, int firstCode, int count, int leve
 
 QString spreadItemCode(int n, int serial, int items) { return hardwareItemCode((n * 3 + serial) % items); }
 
+QString taxedLineSql(const QString& quantityColumn, int locationId) {
+    return QStringLiteral(
+               "INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, %1, Unit, Rate, GrossAmt, "
+               "ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, TotalInclTax, "
+               "LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 2, 'Pcs', 50, 100, 100, 1, 17, 17, "
+               "1, 0, 0, 117, %2, 0, 1, 1)")
+        .arg(quantityColumn)
+        .arg(locationId);
+}
+
 void addStockDocuments(const QSqlDatabase& db, const StockDocumentRows& rows) {
     QSqlQuery head(db), line(db);
     head.prepare(rows.headSql);

@@ -110,4 +110,9 @@ void addStockDocuments(const QSqlDatabase& db, const StockDocumentRows& rows);
 // as the generated books spread them.
 QString spreadItemCode(int n, int serial, int items);
 
+// The line insert of the generated trade books: two pieces at 50, 17% first
+// tax, counted in `quantityColumn` (StockIn or StockOut) at `locationId`.
+// Binds TranNo, Serial and ItemCode.
+QString taxedLineSql(const QString& quantityColumn, int locationId);
+
 }  // namespace bench

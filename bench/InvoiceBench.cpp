@@ -65,11 +65,7 @@ void fillInvoiceBook(const QSqlDatabase& db) {
         return {n, n, dateOf(n), 12002000 + n % kCustomers, QStringLiteral("Customer %1 Traders").arg(n % kCustomers),
                 351.0, 351.0, 51.0, year.fyid};
     };
-    rows.lineSql = QStringLiteral(
-        "INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockOut, Unit, Rate, GrossAmt, "
-        "ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, TotalInclTax, "
-        "LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 2, 'Pcs', 50, 100, 100, 1, 17, 17, "
-        "1, 0, 0, 117, 1, 0, 1, 1)");
+    rows.lineSql = bench::taxedLineSql(QStringLiteral("StockOut"), 1);
     rows.itemOf = [](int n, int l) {
         return n <= kBusyItemLines && l == 1 ? kBusyItem : bench::spreadItemCode(n, l, kItems);
     };

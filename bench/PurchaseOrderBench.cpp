@@ -53,11 +53,7 @@ void fillOrderBook(const QSqlDatabase& db) {
         return {n, n, year.start.addDays((n * 7) % 360).toString(Qt::ISODate), vendor, vendor,
                 QStringLiteral("Vendor %1 Supplies").arg(n % kVendors), 100.0 * lines, year.fyid};
     };
-    rows.lineSql = QStringLiteral(
-        "INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockIn, Unit, Rate, GrossAmt, "
-        "ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, TotalInclTax, "
-        "LocationID, JobID, Packs, PackPcs) VALUES (?, ?, ?, 'Item', 2, 'Pcs', 50, 100, 100, 1, 17, 17, "
-        "1, 0, 0, 117, 1, 0, 1, 1)");
+    rows.lineSql = bench::taxedLineSql(QStringLiteral("StockIn"), 1);
     rows.itemOf = [](int n, int l) { return bench::spreadItemCode(n, l, kItems); };
     bench::addStockDocuments(db, rows);
     guard.commit();

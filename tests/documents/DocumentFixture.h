@@ -55,4 +55,16 @@ public:
     QDate inYear(int day = 10) const;  // a day of the current year
     int rows(const QString& table, const QString& where = {}, const QVariantList& binds = {});
     QVariant value(const QString& sql, const QVariantList& binds = {});
+    // A column of the stored document's header, and the sum of one side of its ledger lines.
+    QString text(const char* column, qint64 tranNo) {
+        return value(QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = ?").arg(column), {tranNo}).toString();
+    }
+    double amount(const char* column, qint64 tranNo) {
+        return value(QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = ?").arg(column), {tranNo}).toDouble();
+    }
+    double ledger(qint64 tranNo, const char* side) {
+        return value(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM SubTransactions WHERE TranNo = ?").arg(side),
+                     {tranNo})
+            .toDouble();
+    }
 };

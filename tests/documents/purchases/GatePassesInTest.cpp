@@ -93,9 +93,6 @@ protected:
         return windowtest::typeGridCell(win->Grid, row, column, text, windowtest::Clearing::DeleteFirst);
     }
     QString cell(int row, int column) { return win->Grid->lineModel()->cellText(row, column); }
-    QString text(const char* column, qint64 tranNo) {
-        return value(QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = ?").arg(column), {tranNo}).toString();
-    }
     double number(const char* column, qint64 tranNo) { return text(column, tranNo).toDouble(); }
     double inHand(const char* item) { return documents::quantityInHand(conn, item, session::loginState().FYID, 1).toDouble(); }
     // Our posted purchase order of that serial, dated on that day of the year.

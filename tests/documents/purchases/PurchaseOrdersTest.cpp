@@ -106,9 +106,6 @@ protected:
         EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
         return value("SELECT MAX(TranNo) FROM Transactions").toLongLong();
     }
-    QString text(const char* column, qint64 tranNo) {
-        return value(QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = ?").arg(column), {tranNo}).toString();
-    }
     QString money(const QString& sql, const QVariantList& binds) {
         return db::Decimal::fromVariant(value(sql, binds)).toString(2);
     }

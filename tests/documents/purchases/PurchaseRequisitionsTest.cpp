@@ -126,10 +126,6 @@ protected:
         f.ValueBox->setText(value);
         QTest::mouseClick(f.FindBttn, Qt::LeftButton);
     }
-    QString text(const char* column, qint64 tranNo) {
-        return value(QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = ?").arg(column), {tranNo}).toString();
-    }
-    double amount(const char* column, qint64 tranNo) { return text(column, tranNo).toDouble(); }
 
     int job = 0, employee = 0;
     QVector<platform::ReportDocument> previews;

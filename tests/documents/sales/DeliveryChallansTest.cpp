@@ -78,9 +78,6 @@ protected:
         db::addRow(conn, "StockFlow", {"TranNo", "ItemCode", "StockIn", "Serial"}, {t, "P001", quantity, 1});
     }
     double inHand() { return quantityInHand(conn, "P001", session::loginState().FYID, 1).toDouble(); }
-    QString text(const char* column, qint64 tranNo) {
-        return value(QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = ?").arg(column), {tranNo}).toString();
-    }
     // The challan by hand: Rafiq Traders, PO-7, 10 pipes, vehicle and driver.
     void typeChallan(const QString& quantity = "10") {
         openWindow("DeliveryChallans");

@@ -83,9 +83,6 @@ protected:
                     reference, party});
     }
     double inHand() { return quantityInHand(conn, "P001", session::loginState().FYID, 1).toDouble(); }
-    QString text(const char* column, qint64 tranNo) {
-        return value(QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = ?").arg(column), {tranNo}).toString();
-    }
     double sum(const char* sql, qint64 tranNo) { return value(sql, {tranNo}).toDouble(); }
     // The gate pass by hand: Rafiq Traders, PO-7 and DC-3, 10 pipes and 4 valves.
     void typePass(const QString& quantity = "10") {

@@ -88,16 +88,6 @@ protected:
         EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
         return value("SELECT MAX(TranNo) FROM Transactions").toLongLong();
     }
-    QString text(const char* column, qint64 tranNo) {
-        return value(QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = ?").arg(column), {tranNo}).toString();
-    }
-    double amount(const char* column, qint64 tranNo) {
-        return value(QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = ?").arg(column), {tranNo}).toDouble();
-    }
-    double ledger(qint64 tranNo, const char* side) {
-        return value(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM SubTransactions WHERE TranNo = ?").arg(side), {tranNo})
-            .toDouble();
-    }
 
     QVector<platform::ReportDocument> previews;
 };

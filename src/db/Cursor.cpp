@@ -4,6 +4,7 @@
 #include "db/DbError.h"
 
 #include <QSqlDriver>
+#include <QSqlRecord>
 
 #include <sqlite3.h>
 
@@ -85,6 +86,18 @@ Cursor::Cursor(const QSqlDatabase& db, const QString& sql, const QVariantList& b
 
 Cursor::~Cursor() {
     if (statement_) sqlite3_finalize(statement_);
+}
+
+int Cursor::columnCount() const {
+    if (query_) return query_->record().count();
+    return sqlite3_column_count(statement_);
+}
+
+QString Cursor::columnName(int column) const {
+    if (query_) return query_->record().fieldName(column);
+    // As the SQLite driver names it: without quotes, after the last dot.
+    QString name = QString::fromUtf8(sqlite3_column_name(statement_, column)).remove(u'"');
+    return name.mid(name.lastIndexOf(u'.') + 1);
 }
 
 bool Cursor::next() {

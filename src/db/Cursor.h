@@ -24,6 +24,8 @@ public:
     Cursor(const Cursor&) = delete;
     Cursor& operator=(const Cursor&) = delete;
 
+    int columnCount() const;
+    QString columnName(int column) const;
     bool next();
     bool isNull(int column) const;
     qint64 int64(int column) const;  // 0 for null

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <QDate>
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,10 @@ TEST_F(CursorTest, GivesTheValuesTheQueryLayerGives) {
         }
     }
     EXPECT_FALSE(c.next());
+    db::Cursor named(conn, "SELECT i AS \"Code\", t.s, r * 2 FROM t");
+    QSqlQuery same = db::exec(conn, "SELECT i AS \"Code\", t.s, r * 2 FROM t");
+    ASSERT_EQ(named.columnCount(), 3);
+    for (int col = 0; col < 3; ++col) EXPECT_EQ(named.columnName(col), same.record().fieldName(col));
     db::Cursor first(conn, "SELECT i, r, s FROM t WHERE i IS NOT NULL");
     ASSERT_TRUE(first.next());
     EXPECT_EQ(first.int64(0), 9007199254740993LL);

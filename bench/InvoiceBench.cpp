@@ -14,6 +14,7 @@
 #include "documents/sales/FindSales.h"
 #include "documents/sales/SaleInvoices.h"
 #include "platform/MessageBox.h"
+#include "db/Cursor.h"
 #include "reports/Aging.h"
 
 #include <QApplication>
@@ -284,6 +285,20 @@ void BM_SqlAgingRows(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SqlAgingRows)->Unit(benchmark::kMillisecond);
+
+// The same rows read straight from the engine, as the aging reads them.
+void BM_SqlAgingRowsFromEngine(benchmark::State& state) {
+    InvoiceBook& b = book();
+    for (auto _ : state) {
+        db::Cursor q(b.conn, QStringLiteral("SELECT d.TranNo, d.DocNo, d.TranDate, d.PartyCode, d.TrAmount, d.TotPayment, "
+                                            "t.Posted, t.Cancel FROM AgingDr d JOIN Transactions t ON t.TranNo = d.TranNo "
+                                            "WHERE d.FYID = ? AND d.CompanyID = ?"),
+                     {b.fyid, 1});
+        while (q.next())
+            for (int c = 0; c < 8; ++c) benchmark::DoNotOptimize(q.value(c));
+    }
+}
+BENCHMARK(BM_SqlAgingRowsFromEngine)->Unit(benchmark::kMillisecond);
 
 // The aging's own statement, every row and column read once.
 void BM_SqlAgingStatement(benchmark::State& state) {

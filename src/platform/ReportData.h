@@ -28,6 +28,7 @@ public:
     bool isEmpty() const { return rows_.isEmpty(); }
     // Short rows are padded with nulls, long ones cut to the columns.
     void addRow(QVector<QVariant> values);
+    void reserveRows(int count) { rows_.reserve(count); }
     const QVector<QVariant>& row(int r) const { return rows_[r]; }
     QVariant value(int row, int column) const;  // null outside the set
     QVariant value(int row, const QString& column) const;

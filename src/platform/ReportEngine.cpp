@@ -116,6 +116,8 @@ private:
     bool shows(const ReportBand& band, const ReportContext& ctx) const;
     QString textOf(const ReportControl& c, const ReportContext& ctx, int bandLevel) const;
     FontInfo fontFor(const ReportControl& c);
+    // The index of the font, registered once.
+    int fontIndexOf(const QFont& twips);
     int imageFor(const ReportControl& c);
     LaidBand build(const ReportBand& band, const ReportContext& ctx, int bandLevel);
     LaidBand buildControls(const ReportBand& band, const ReportContext& ctx, int bandLevel);
@@ -291,18 +293,22 @@ QString ReportRun::textOf(const ReportControl& c, const ReportContext& ctx, int 
     }
 }
 
+int ReportRun::fontIndexOf(const QFont& twips) {
+    const QString key = twips.key();
+    auto f = fontIndex_.constFind(key);
+    if (f == fontIndex_.cend()) {
+        f = fontIndex_.insert(key, int(doc_.fonts.size()));
+        doc_.fonts.append(twips);
+    }
+    return *f;
+}
+
 ReportRun::FontInfo ReportRun::fontFor(const ReportControl& c) {
     auto it = controlFonts_.find(&c);
     if (it != controlFonts_.end()) return *it;
     FontInfo info;
     info.font = twipFont(c.font);
-    const QString key = info.font.key();
-    auto f = fontIndex_.constFind(key);
-    if (f == fontIndex_.cend()) {
-        f = fontIndex_.insert(key, int(doc_.fonts.size()));
-        doc_.fonts.append(info.font);
-    }
-    info.index = *f;
+    info.index = fontIndexOf(info.font);
     info.lineHeight = QFontMetricsF(info.font).lineSpacing();
     return *controlFonts_.insert(&c, info);
 }
@@ -358,6 +364,15 @@ void ReportRun::addControl(LaidBand& laid, const ReportControl& c, qreal top, qr
             t.rect = box;
             t.flags = int(c.alignment);
             t.text = text;
+            if (c.shrinkToFit) {
+                // Smaller by whole pixels (twips) until the text fits.
+                QFont smaller = f.font;
+                const qreal room = std::max<qreal>(1, box.width() - (c.border ? 2 * c.lineWidth : 0));
+                for (qreal wide = QFontMetricsF(smaller).horizontalAdvance(text); wide > room && smaller.pixelSize() > 40;
+                     wide = QFontMetricsF(smaller).horizontalAdvance(text))
+                    smaller.setPixelSize(std::max(40, int(smaller.pixelSize() * room / wide)));
+                if (smaller.pixelSize() != f.font.pixelSize()) t.font = fontIndexOf(smaller);
+            }
             laid.items.append(t);
             return;
         }

@@ -50,6 +50,7 @@ struct ReportControl {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool canGrow = false;   // wraps at word boundaries and lets the control and its band grow
     bool wordWrap = false;  // wraps within the fixed height
+    bool shrinkToFit = false;  // one line: a text wider than the control takes a smaller size
     QColor color = Qt::black;  // text, line and box outline
     bool border = false;       // a box around a text control
     QColor borderColor = Qt::black;
@@ -81,6 +82,7 @@ struct ReportControl {
     ReportControl& aligned(Qt::Alignment a) { alignment = a; return *this; }
     ReportControl& growing(bool on = true) { canGrow = on; return *this; }
     ReportControl& wrapping(bool on = true) { wordWrap = on; return *this; }
+    ReportControl& fitting(bool on = true) { shrinkToFit = on; return *this; }
     ReportControl& bordered(const QColor& c = Qt::black, int width = 15) {
         border = true; borderColor = c; lineWidth = width; return *this;
     }

@@ -1,11 +1,13 @@
 #include "reports/Aging.h"
 
 #include "db/Connection.h"
+#include "db/Cursor.h"
 
 #include <QHash>
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <cmath>
 
 namespace reports {
 
@@ -46,22 +48,32 @@ struct Texts {
     }
 };
 
+// The key of one invoice: serial, party, date and vendor's number (ids of
+// their texts; -1 none).
+struct InvoiceKey {
+    qint64 docNo, party;
+    int date, vendorInv;
+    bool operator==(const InvoiceKey&) const = default;
+};
+
+size_t qHash(const InvoiceKey& k, size_t seed = 0) noexcept {
+    return qHashMulti(seed, k.docNo, k.party, k.date, k.vendorInv);
+}
+
 }  // namespace
 
 QString agingSql(documents::AgingTable table) {
     const bool payables = table == documents::AgingTable::AgingCr;
     // One pass over the year's counted open-item rows (of posted,
-    // uncancelled documents, with the whole key of their invoice), by serial,
-    // date and party as their index holds them, so that the rows of one
-    // invoice come together.
+    // uncancelled documents, with the whole key of their invoice) in the
+    // order they are stored: reading them in their index's order would seek
+    // each row apart.
     return QStringLiteral(
             "SELECT d.TranNo, d.DocNo, %1 d.TranDate, d.PartyCode, "
-            "CAST(ROUND(COALESCE(d.TrAmount, 0) * 10000) AS INTEGER), "
-            "CAST(ROUND(COALESCE(d.TotPayment, 0) * 10000) AS INTEGER), d.TranType "
+            "d.TrAmount, d.TotPayment, d.TranType "
             "FROM %2 d JOIN Transactions t ON t.TranNo = d.TranNo "
             "WHERE d.FYID = ? AND d.CompanyID = ? AND t.Posted = 1 AND t.Cancel = 0 "
-            "AND d.DocNo IS NOT NULL AND d.TranDate IS NOT NULL AND d.PartyCode IS NOT NULL "
-            "ORDER BY d.DocNo, d.TranDate, d.PartyCode")
+            "AND d.DocNo IS NOT NULL AND d.TranDate IS NOT NULL AND d.PartyCode IS NOT NULL")
             .arg(payables ? QStringLiteral("d.VendorInvNo,") : QString(), documents::agingTableName(table));
 }
 
@@ -93,98 +105,49 @@ AgingResult loadAging(const QSqlDatabase& db, int fyid, int companyId, documents
     AgingResult out;
     out.rows = platform::ReportRows(columns);
 
-    // The rows of one serial, date and party: the invoices among them (one
-    // per vendor's number, compared without regard to ASCII case) and the
-    // rows to list, written out once the next serial, date or party comes.
+    // The invoices: one per serial, date, party and vendor's number (compared
+    // without regard to ASCII case), with their amounts and payments in
+    // ten-thousandths.
     struct Invoice {
-        int vendorInv;  // -1: none
-        qint64 amount = 0, paid = 0;  // ten-thousandths
+        qint64 amount = 0, paid = 0;
     };
-    struct Listed {
-        QVariant tranNo, vendorInv;
-        const Party* party;
-        int invoice;
-    };
+    QHash<InvoiceKey, int> invoiceIds;
     QVector<Invoice> invoices;
-    QVector<Listed> listed;
-    qint64 runDocNo = 0, runParty = 0;
-    QString runDate;
-    QVariant runDocNoValue, runDateValue, runPartyValue;
-    int runDateId = -1;
-    bool inRun = false;
-
-    // Where each written row goes in the listed order: by date, then serial
-    // (the vendor's number for bills, without regard to ASCII case, none
-    // first), then serial, party and document.
-    struct Place {
+    // The rows that may be listed, each with its invoice. Their listed order:
+    // by date, then serial (the vendor's number for bills, none first), then
+    // serial, party and document.
+    struct Listed {
         int date, vendorInv;
         qint64 docNo, party, tranNo;
-        int row;
-        auto operator<=>(const Place&) const = default;
+        const Party* account;
+        QVariant vendorInvNo;
+        int invoice;
     };
-    QVector<Place> places;
-    QVector<QVector<QVariant>> written;
+    QVector<Listed> listed;
     Texts dates, vendors;
     QVector<qint64> ages;  // by date
+    QVector<QVariant> dateValues;  // by date
+    QHash<QByteArray, int> dateIds;  // the column's text -> its id
     QHash<QString, int> vendorIds;  // the column's text -> the id of its folded text
-    const QVariant empty = QString();
-    // The marks of every counted document (the columns hold 0 or 1).
-    const QVariant posted = qlonglong(1), uncancelled = qlonglong(0);
-    // Amounts repeat: each text is made once and shared.
-    QHash<qint64, QVariant> amountTexts;
-    const auto amountText = [&amountTexts](qint64 units) {
-        auto it = amountTexts.constFind(units);
-        if (it == amountTexts.cend()) it = amountTexts.insert(units, db::Decimal::fromRaw(units).toString(4));
-        return *it;
-    };
+    QByteArray lastDate;
+    int lastDateId = -1;
 
-    const auto endRun = [&] {
-        for (const Listed& l : std::as_const(listed)) {
-            const Invoice& g = invoices[l.invoice];
-            if (g.amount - g.paid <= 0) continue;
-            const db::Decimal amount = db::Decimal::fromRaw(g.amount), paid = db::Decimal::fromRaw(g.paid);
-            const db::Decimal balance = amount - paid;
-            const QVariant balanceText = amountText(balance.raw());
-            const qint64 days = ages[runDateId];
-            QVector<QVariant> row;
-            row.reserve(columns.size());
-            row << l.tranNo << runDocNoValue;
-            if (payables) row << l.vendorInv;
-            row << runDateValue << runPartyValue << l.party->name;
-            if (!payables) row << l.party->employee;
-            row << posted << uncancelled << amountText(g.amount) << amountText(g.paid) << balanceText << days;
-            const int b10 = agingBucket(days, 10), b30 = agingBucket(days, 30);
-            for (int i = 0; i < 4; ++i) row << (i == b10 ? balanceText : empty);
-            for (int i = 0; i < 4; ++i) row << (i == b30 ? balanceText : empty);
-            out.totals[b10] += balance;
-            out.totals[4 + b30] += balance;
-            out.totals[8] += balance;
-            places.append({runDateId, g.vendorInv, runDocNo, runParty, l.tranNo.toLongLong(), int(written.size())});
-            written.append(std::move(row));
-        }
-        invoices.clear();
-        listed.clear();
-    };
-
-    QSqlQuery q = db::exec(db, agingSql(table), {fyid, companyId});
+    // One pass over the rows in the order they are stored.
+    db::Cursor q(db, agingSql(table), {fyid, companyId});
     while (q.next()) {
-        const qint64 docNo = q.value(1).toLongLong(), party = q.value(partyAt).toLongLong();
-        const QVariant date = q.value(dateAt);
-        const QString dateText = date.toString();
-        if (!inRun || docNo != runDocNo || party != runParty || dateText != runDate) {
-            if (inRun) endRun();
-            inRun = true;
-            runDocNo = docNo;
-            runParty = party;
-            runDate = dateText;
-            runDocNoValue = q.value(1);
-            runPartyValue = q.value(partyAt);
-            runDateValue = date;
-            runDateId = dates.id(dateText);
-            if (runDateId == ages.size()) {
+        const qint64 docNo = q.int64(1), party = q.int64(partyAt);
+        const QByteArrayView date = q.utf8(dateAt);
+        if (lastDateId < 0 || date != lastDate) {
+            lastDate = date.toByteArray();
+            auto known = dateIds.constFind(lastDate);
+            if (known == dateIds.cend()) {
+                const QString dateText = QString::fromUtf8(lastDate);
+                known = dateIds.insert(lastDate, dates.id(dateText));
                 const QDate day = QDate::fromString(dateText.left(10), Qt::ISODate);
                 ages << (day.isValid() ? day.daysTo(today) : 0);
+                dateValues << q.value(dateAt);
             }
+            lastDateId = *known;
         }
         int vendorId = -1;
         QVariant vendorInv;
@@ -197,28 +160,73 @@ AgingResult loadAging(const QSqlDatabase& db, int fyid, int companyId, documents
                 vendorId = *it;
             }
         }
-        int invoice = 0;
-        while (invoice < invoices.size() && invoices[invoice].vendorInv != vendorId) ++invoice;
-        if (invoice == invoices.size()) invoices.append(Invoice{vendorId});
-        invoices[invoice].amount += q.value(amountAt).toLongLong();
-        invoices[invoice].paid += q.value(amountAt + 1).toLongLong();
+        auto at = invoiceIds.constFind(InvoiceKey{docNo, party, lastDateId, vendorId});
+        if (at == invoiceIds.cend()) {
+            at = invoiceIds.insert(InvoiceKey{docNo, party, lastDateId, vendorId}, int(invoices.size()));
+            invoices.append(Invoice{});
+        }
+        Invoice& invoice = invoices[*at];
+        invoice.amount += std::llround(q.real(amountAt) * 10000);
+        invoice.paid += std::llround(q.real(amountAt + 1) * 10000);
         // Listed: the invoice's own row or its opening row, of a party in the chart.
-        if (!listedTypes.contains(q.value(amountAt + 2).toInt())) continue;
+        if (!listedTypes.contains(int(q.int64(amountAt + 2)))) continue;
         if (byParty && party != wantedParty) continue;
         const auto inChart = chart.constFind(party);
         if (inChart == chart.cend()) continue;
         if (byEmployee && (inChart->employee.isNull() || inChart->employee.toLongLong() != wantedEmployee)) continue;
-        listed.append({q.value(0), vendorInv, &*inChart, invoice});
+        listed.append({lastDateId, vendorId, docNo, party, q.int64(0), &*inChart, vendorInv, *at});
     }
-    if (inRun) endRun();
 
+    // Only the rows of invoices with an open balance, in their order.
     const QVector<int> dateRank = dates.ranks(), vendorRank = vendors.ranks();
-    for (Place& p : places) {
-        p.date = dateRank[p.date];
-        if (p.vendorInv >= 0) p.vendorInv = vendorRank[p.vendorInv];
+    struct Place {
+        int date, vendorInv;
+        qint64 docNo, party, tranNo;
+        int listed;
+        auto operator<=>(const Place&) const = default;
+    };
+    QVector<Place> places;
+    places.reserve(listed.size());
+    for (int i = 0; i < listed.size(); ++i) {
+        const Listed& l = listed[i];
+        const Invoice& g = invoices[l.invoice];
+        if (g.amount - g.paid <= 0) continue;
+        places.append({dateRank[l.date], l.vendorInv < 0 ? -1 : vendorRank[l.vendorInv], l.docNo, l.party, l.tranNo, i});
     }
     std::sort(places.begin(), places.end());
-    for (const Place& p : std::as_const(places)) out.rows.addRow(std::move(written[p.row]));
+
+    const QVariant empty = QString();
+    // The marks of every counted document (the columns hold 0 or 1).
+    const QVariant posted = qlonglong(1), uncancelled = qlonglong(0);
+    // Amounts repeat: each text is made once and shared.
+    QHash<qint64, QVariant> amountTexts;
+    const auto amountText = [&amountTexts](qint64 units) {
+        auto it = amountTexts.constFind(units);
+        if (it == amountTexts.cend()) it = amountTexts.insert(units, db::Decimal::fromRaw(units).toString(4));
+        return *it;
+    };
+    out.rows.reserveRows(int(places.size()));
+    for (const Place& p : std::as_const(places)) {
+        const Listed& l = listed[p.listed];
+        const Invoice& g = invoices[l.invoice];
+        const db::Decimal balance = db::Decimal::fromRaw(g.amount - g.paid);
+        const QVariant balanceText = amountText(balance.raw());
+        const qint64 days = ages[l.date];
+        QVector<QVariant> row;
+        row.reserve(columns.size());
+        row << qlonglong(l.tranNo) << qlonglong(l.docNo);
+        if (payables) row << l.vendorInvNo;
+        row << dateValues[l.date] << qlonglong(l.party) << l.account->name;
+        if (!payables) row << l.account->employee;
+        row << posted << uncancelled << amountText(g.amount) << amountText(g.paid) << balanceText << days;
+        const int b10 = agingBucket(days, 10), b30 = agingBucket(days, 30);
+        for (int i = 0; i < 4; ++i) row << (i == b10 ? balanceText : empty);
+        for (int i = 0; i < 4; ++i) row << (i == b30 ? balanceText : empty);
+        out.totals[b10] += balance;
+        out.totals[4 + b30] += balance;
+        out.totals[8] += balance;
+        out.rows.addRow(std::move(row));
+    }
     return out;
 }
 

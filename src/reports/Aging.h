@@ -34,7 +34,7 @@ int agingBucket(qint64 days, int width);
 
 // The statement the aging reads its rows with: the year's counted open-item
 // rows (posted, uncancelled, with serial, date and party) with their
-// headers' marks, by serial, date and party; binds: year, company. The
+// headers' marks, in no given order; binds: year, company. The
 // parties' names come from the chart, read once beside it.
 QString agingSql(documents::AgingTable table);
 

@@ -5,6 +5,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -244,6 +245,28 @@ TEST_F(ReportTest, EveryTextPrintsInThePrintFamily) {
     const QStringList fonts = tool("pdffonts", {path}).split(u'\n', Qt::SkipEmptyParts).mid(2);
     ASSERT_FALSE(fonts.isEmpty());
     for (const QString& f : fonts) EXPECT_TRUE(f.contains("LiberationSans")) << f.toStdString();
+}
+
+// A fitting text wider than its box takes a smaller size, whole in the box;
+// one that fits keeps its size.
+TEST_F(ReportTest, AFittingTextShrinksOnlyWhenItIsTooWide) {
+    ReportLayout l;
+    l.reportHeader = ReportBand(1000);
+    QFont big(printFamily(), 15.75);
+    big.setBold(true);
+    l.reportHeader.add(C::label("REDUCE INVENTORY ADJUSTMENT VOUCHER", 0, 0, 5040, 460).withFont(big).bordered().fitting())
+        .add(C::label("CASH VOUCHER", 0, 500, 5040, 460).withFont(big).bordered().fitting())
+        .add(C::label("PLAIN", 0, 0, 5040, 460).withFont(big));
+    const ReportDocument doc = layoutReport(l, ReportData());
+    QVector<const ReportItem*> texts;
+    for (const ReportItem& i : doc.pages[0].items)
+        if (i.kind == ReportItem::Kind::Text) texts << &i;
+    ASSERT_EQ(texts.size(), 3);
+    const QFont shrunk = doc.fonts[texts[0]->font], kept = doc.fonts[texts[1]->font];
+    EXPECT_LT(shrunk.pixelSize(), kept.pixelSize());
+    EXPECT_TRUE(shrunk.bold());
+    EXPECT_LE(QFontMetricsF(shrunk).horizontalAdvance(texts[0]->text), 5040 - 30);
+    EXPECT_EQ(texts[1]->font, texts[2]->font);
 }
 
 TEST_F(ReportTest, EmptyDataPrintsReportHeaderAndFooterOnly) {

@@ -133,7 +133,7 @@ platform::ReportLayout voucherReportLayout(VoucherLayout kind, const session::Lo
                  .withFont(arial(9.75)));
     head.add(ReportControl::line(0, 960, kPageWidth, 0, kGrey, 10));
     head.add(ReportControl::label(QString(), 5040, 1040, 5040, 460).named(QStringLiteral("Title"))
-                 .withFont(arial(15.75, true, true)).aligned(Qt::AlignCenter).bordered(kGrey));
+                 .withFont(arial(15.75, true, true)).aligned(Qt::AlignCenter).bordered(kGrey).fitting());
     head.add(ReportControl::label(QStringLiteral("Serial No :"), 0, 1060, 1100, 240)
                  .withFont(arial(9, false, true)));
     head.add(ReportControl::field(QStringLiteral("docno"), 1250, 1060, 2000, 240, serialText)

@@ -8,6 +8,8 @@
 #include "db/Format.h"
 #include "db/Schema.h"
 
+#include "db/Cursor.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -226,11 +228,10 @@ FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int 
     }
     sql += params.dateOrder ? QStringLiteral(" ORDER BY T.TranDate, T.DocNo, T.TranNo")
                             : QStringLiteral(" ORDER BY T.DocNo, T.TranNo");
-    QSqlQuery q = db::exec(db, sql, binds);
+    db::Cursor q(db, sql, binds);
     FindRows out;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i) out.columns << rec.fieldName(i);
-    const int n = rec.count();
+    const int n = q.columnCount();
+    for (int i = 0; i < n; ++i) out.columns << q.columnName(i);
     while (q.next()) {
         QVector<QVariant> row(n);
         for (int i = 0; i < n; ++i) row[i] = q.value(i);

@@ -80,12 +80,14 @@ platform::ReportLayout JobCardRpt(const JobCardCaptions& c) {
     };
     int y = 120;
     for (const Pair& p : left) {
-        l.detail.add(ReportControl::label(QString::fromUtf8(p.caption), 0, y, kLabelW, 255).withFont(label));
+        // A caption too long for its cell goes on over two lines.
+        l.detail.add(ReportControl::label(QString::fromUtf8(p.caption), 0, y, kLabelW, 510).withFont(label).wrapping());
         ReportControl v = p.value;
         v.y = y;
         l.detail.add(v.withFont(value).wrapping());
         if (QString::fromUtf8(p.caption) == QStringLiteral("Job Status")) {
-            l.detail.add(ReportControl::label(QStringLiteral("Completion Date"), 3180, y, 1200, 255).withFont(label));
+            l.detail.add(
+                ReportControl::label(QStringLiteral("Completion Date"), 3180, y, 1200, 510).withFont(label).wrapping());
             l.detail.add(ReportControl::field(QStringLiteral("CompletionDate"), 4400, y, 1000, 255).withFont(value));
         }
         y += kLineH * 2;
@@ -111,7 +113,8 @@ platform::ReportLayout JobCardRpt(const JobCardCaptions& c) {
                            {"Telephone", "Telephone", 255}};
     int py = 2700;
     for (const Party& p : party) {
-        l.detail.add(ReportControl::label(QString::fromUtf8(p.caption), kRightX + 90, py, 1300, 255).withFont(label));
+        l.detail.add(
+            ReportControl::label(QString::fromUtf8(p.caption), kRightX + 90, py, 1300, 510).withFont(label).wrapping());
         l.detail.add(ReportControl::field(QString::fromUtf8(p.column), kRightX + 1420, py, kRightW - 1510, p.height)
                          .withFont(value)
                          .wrapping());

@@ -183,7 +183,11 @@ TEST_F(JobsTest, CancelDropsANewJobAndTheCardPrintsTheStoredRow) {
     storeJob(4, "Stored description", amir);
     ASSERT_TRUE(open());
     std::vector<QString> printed;
-    platform::setPreviewHandler([&](const platform::ReportDocument& d) { printed.push_back(pdfText(d)); });
+    QStringList cut;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+        printed.push_back(pdfText(d));
+        cut << cutTexts(d);
+    });
 
     QTest::mouseClick(win->AddBttn, Qt::LeftButton);
     type(win->DocNo, "9");
@@ -207,6 +211,7 @@ TEST_F(JobsTest, CancelDropsANewJobAndTheCardPrintsTheStoredRow) {
     EXPECT_FALSE(card.contains("Amir"));
     EXPECT_TRUE(card.contains(inYear(5).toString("dd/MM/yyyy")));
     EXPECT_TRUE(card.contains("Prepared By: Administrator"));
+    EXPECT_EQ(cut, QStringList());
 }
 
 }  // namespace

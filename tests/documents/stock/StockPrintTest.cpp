@@ -85,6 +85,7 @@ TEST_F(StockPrintTest, VoucherFollowsTheSaveAfterItsTimer) {
                                 QString("50001005 Cost of Inventory Adjusted 40.00"),
                                 QString("Totals 40.00 40.00"), QString("Rupees forty and 00/100 only.")})
         EXPECT_TRUE(t.contains(part)) << part.toStdString();
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());  // the long title takes a smaller size in its box
     EXPECT_EQ(win->DocNo->text(), "2");
 }
 

@@ -206,8 +206,9 @@ void BM_YearTrialBalanceWindow(benchmark::State& state) {
         w.DetailGrid2->viewport()->repaint();
     }
     state.counters["accounts"] = double(w.DetailGrid->model()->rowCount());
+    state.counters["shownLines"] = double(w.DetailGrid2->rowAt(w.DetailGrid2->viewport()->height() - 1) + 1);
 }
-BENCHMARK(BM_YearTrialBalanceWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_YearTrialBalanceWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Its two parts apart: the closing-stock refresh (a write) and the balances.
 void BM_YearClosingStockRefresh(benchmark::State& state) {

@@ -1,30 +1,16 @@
 #include "reports/AgingWindow.h"
 
-#include "platform/WindowLayout.h"
-#include "platform/Fonts.h"
-
-#include "session/LoginState.h"
-#include "db/DbError.h"
 #include "db/Format.h"
-#include "documents/common/AccountPickList.h"
-#include "platform/MessageBox.h"
-#include "platform/ReportEngine.h"
-#include "reports/ReportFilters.h"
+#include "platform/Fonts.h"
+#include "session/LoginState.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableView>
-#include <QVBoxLayout>
 
 namespace reports {
+
+using documents::AgingTable;
 
 using platform::ReportBand;
 using platform::ReportControl;
@@ -55,20 +41,23 @@ QString dayText(const QVariant& v) {
     return d.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
-QVector<GridColumn> columns(bool payables) {
+// The grid's and the print's columns; the buckets of a set show under its option.
+QVector<ReportColumn> columns(bool payables) {
     const Qt::Alignment r = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment c = Qt::AlignHCenter | Qt::AlignVCenter;
-    QVector<GridColumn> out{{QStringLiteral("Account Code"), QStringLiteral("PartyCode"), {}, c},
-                            {payables ? QStringLiteral(" Vendor") : QStringLiteral("Customer"),
-                             QStringLiteral("AccName"), {}},
-                            {QStringLiteral("  Invoice No."),
-                             payables ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo"), {}, c},
-                            {QStringLiteral(" Invoice Date"), QStringLiteral("TranDate"), dayText, c},
-                            {QStringLiteral(" Days"), QStringLiteral("DaysPast"), {}, c},
-                            {QStringLiteral("Invoice Amount"), QStringLiteral("TrAmounts"), gridMoney, r}};
-    for (int i = 0; i < 8; ++i)
-        out.append({QString::fromLatin1(kGridCaptions[i]), QString::fromLatin1(kBuckets[i]), gridMoney, r});
-    out.append({QStringLiteral("Balance Amount"), QStringLiteral("BalAmt"), gridMoney, r});
+    QVector<ReportColumn> out{
+        gridColumn(QStringLiteral("PartyCode"), QStringLiteral("Account Code"), 0, {}, c),
+        gridColumn(QStringLiteral("AccName"), payables ? QStringLiteral(" Vendor") : QStringLiteral("Customer"), 0),
+        gridColumn(payables ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo"), QStringLiteral("  Invoice No."), 0, {}, c),
+        gridColumn(QStringLiteral("TranDate"), QStringLiteral(" Invoice Date"), 0, dayText, c),
+        gridColumn(QStringLiteral("DaysPast"), QStringLiteral(" Days"), 0, {}, c),
+        gridColumn(QStringLiteral("TrAmounts"), QStringLiteral("Invoice Amount"), 0, gridMoney, r)};
+    for (int i = 0; i < 8; ++i) {
+        ReportColumn bucket = gridColumn(QString::fromLatin1(kBuckets[i]), QString::fromLatin1(kGridCaptions[i]), 0, gridMoney, r);
+        bucket.layouts = {i / 4};
+        out.append(bucket);
+    }
+    out.append(gridColumn(QStringLiteral("BalAmt"), QStringLiteral("Balance Amount"), 0, gridMoney, r));
     return out;
 }
 
@@ -80,180 +69,10 @@ QFont arial(double points, bool bold = false, bool italic = false) {
     return f;
 }
 
-}  // namespace
-
-AgingWindow::AgingWindow(documents::AgingTable table, QWidget* parent) : QWidget(parent), table_(table) {
+// The layout of the chosen set for the window's rows and totals.
+platform::ReportLayout printLayout(const ReportWindow& w, bool payables) {
     const session::LoginState& s = session::loginState();
-    const bool pay = payables();
-    setObjectName(pay ? QStringLiteral("AgingCreditors") : QStringLiteral("AgingDebtors"));
-    setWindowTitle(pay ? QStringLiteral("Accounts Payables Aging") : QStringLiteral("Accounts Receivables Aging"));
-    auto* heading = new QLabel(pay ? QStringLiteral("ACCOUNTS PAYABLE AGING") : QStringLiteral("ACCOUNTS RECEIVABLE AGING"), this);
-    QFont hf = heading->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 4);
-    heading->setFont(hf);
-
-    auto* partyBox = new QGroupBox(this);
-    AllOpt = new QRadioButton(pay ? QStringLiteral("All Vendors") : QStringLiteral("All Customers"), partyBox);
-    AllOpt->setObjectName(QStringLiteral("AllOpt"));
-    SelectOpt = new QRadioButton(pay ? QStringLiteral("Select Vendor") : QStringLiteral("Select Customer"), partyBox);
-    SelectOpt->setObjectName(QStringLiteral("SelectOpt"));
-    AllOpt->setChecked(true);
-    ACodeTxt = new QLineEdit(this);
-    ACodeTxt->setObjectName(QStringLiteral("ACodeTxt"));
-    ACodeTxt->setMaxLength(8);
-    Acc = new QLineEdit(this);
-    Acc->setObjectName(QStringLiteral("Acc"));
-    Acc->setReadOnly(true);
-    ACodeTxt->setEnabled(false);
-    Acc->setEnabled(false);
-    connect(SelectOpt, &QRadioButton::toggled, this, [this](bool on) {
-        ACodeTxt->setEnabled(on);
-        Acc->setEnabled(on);
-    });
-    picker = new documents::AccountPickList(this, documents::PickListParams{pay ? 210 : 120, 200},
-                                            documents::PickListNames{QStringLiteral("AccCodeList"),
-                                                                     QStringLiteral("AccCodes"),
-                                                                     QStringLiteral("AListTimer")});
-    documents::PickBox box;
-    box.box = ACodeTxt;
-    box.fills = {{QStringLiteral("AccName"), [this](const QString& name) { Acc->setText(name); }}};
-    box.next = Acc;
-    picker->attachBox(box);
-
-    auto* gapBox = new QGroupBox(this);
-    GapOpt[0] = new QRadioButton(QStringLiteral("Days Gap (0-10, 11-20, 21-30 and Above 30 Days)"), gapBox);
-    GapOpt[1] = new QRadioButton(QStringLiteral("Days Gap (0-30, 31-60, 61-90 and Above 90 Days)"), gapBox);
-    for (int i = 0; i < 2; ++i) GapOpt[i]->setObjectName(QStringLiteral("GapOpt_%1").arg(i));
-    GapOpt[0]->setChecked(true);
-
-    ViewBttn = new QPushButton(QStringLiteral("Display"), this);
-    ViewBttn->setObjectName(QStringLiteral("ViewBttn"));
-    PrintBttn = new QPushButton(QStringLiteral("Print"), this);
-    PrintBttn->setObjectName(QStringLiteral("PrintBttn"));
-
-    Aging = new QTableView(this);
-    Aging->setObjectName(QStringLiteral("Aging"));
-    model_ = new ReportGridModel(columns(pay), this);
-    Aging->setModel(model_);
-    Aging->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Aging->setSelectionBehavior(QAbstractItemView::SelectRows);
-
-    auto* totals = new QGroupBox(this);
-    TtlLbl = new QLabel(QStringLiteral("Totals ") + s.CurrencySymbol, totals);
-    TtlLbl->setObjectName(QStringLiteral("TtlLbl"));
-    auto* tl = new QHBoxLayout(totals);
-    tl->addStretch();
-    tl->addWidget(TtlLbl);
-    for (int i = 0; i < 9; ++i) {
-        T[i] = new QLineEdit(totals);
-        T[i]->setObjectName(QStringLiteral("T%1").arg(i + 1));
-        T[i]->setReadOnly(true);
-        T[i]->setAlignment(Qt::AlignRight);
-        tl->addWidget(T[i]);
-    }
-
-    auto* choice = new QGridLayout;
-    auto* pl = new QHBoxLayout(partyBox);
-    pl->addWidget(AllOpt);
-    pl->addWidget(SelectOpt);
-    choice->addWidget(partyBox, 0, 0);
-    choice->addWidget(ACodeTxt, 0, 1);
-    choice->addWidget(Acc, 0, 2);
-    if (!pay) {
-        filters = new ReportFilters(this);
-        EmployeeOpt = new QCheckBox(QStringLiteral("Employee"), this);
-        EmployeeOpt->setObjectName(QStringLiteral("SelectionOpt_1"));
-        EmployeeList = new QComboBox(this);
-        EmployeeList->setObjectName(QStringLiteral("EmployeeList"));
-        const FilterMessage view{QStringLiteral("Select Employee"), QStringLiteral("Select a valid employee to view report")};
-        const FilterMessage print{QStringLiteral("Select Employee"), QStringLiteral("Select a valid employee to print report")};
-        ListFilter* f = filters->add(FilterKind::Employee, EmployeeOpt, EmployeeList, view, print);
-        try {
-            f->setEntries(employeeEntries(s.Veskconn));
-        } catch (const db::DbError& e) {
-            platform::inform(this, e.message(), windowTitle());
-        }
-        choice->addWidget(EmployeeOpt, 1, 0);
-        choice->addWidget(EmployeeList, 1, 1);
-    }
-    auto* gl = new QHBoxLayout(gapBox);
-    gl->addWidget(GapOpt[0]);
-    gl->addWidget(GapOpt[1]);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(gapBox);
-    buttons->addStretch();
-    buttons->addWidget(ViewBttn);
-    buttons->addWidget(PrintBttn);
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(heading, 0, Qt::AlignHCenter);
-    main->addLayout(choice);
-    main->addLayout(buttons);
-    main->addWidget(Aging, 1);
-    main->addWidget(totals);
-    resize(1100, 600);
-    move(0, 0);
-
-    platform::layOutWhenShown(this);
-    connect(GapOpt[1], &QRadioButton::toggled, this, &AgingWindow::showSet);
-    connect(ViewBttn, &QPushButton::clicked, this, &AgingWindow::display);
-    connect(PrintBttn, &QPushButton::clicked, this, &AgingWindow::print);
-    showSet(false);
-    LoadAging();
-}
-
-void AgingWindow::showSet(bool thirty) {
-    for (int i = 0; i < 4; ++i) {
-        Aging->setColumnHidden(6 + i, thirty);
-        Aging->setColumnHidden(10 + i, !thirty);
-        T[i]->setVisible(!thirty);
-        T[4 + i]->setVisible(thirty);
-    }
-}
-
-bool AgingWindow::LoadAging() {
-    const session::LoginState& s = session::loginState();
-    AgingChoice c;
-    if (SelectOpt->isChecked()) c.partyCode = ACodeTxt->text().trimmed();
-    if (filters) c.employee = filters->chosen(FilterKind::Employee);
-    model_->detach();
-    result.reset();
-    today = clock();
-    try {
-        AgingResult r = loadAging(s.Veskconn, s.FYID, s.CompanyID, table_, today, c);
-        result = std::make_shared<platform::ReportRows>(std::move(r.rows));
-        model_->attach(result);
-        for (int i = 0; i < 9; ++i) T[i]->setText(db::formatNumber(r.totals[i], QStringLiteral("0.00")));
-        return true;
-    } catch (const db::DbError& e) {
-        // No totals stand under an emptied grid.
-        for (QLineEdit* t : T) t->clear();
-        platform::inform(this, QStringLiteral("The aging could not be refreshed, so no rows or totals are shown: ") + e.message(),
-                         windowTitle());
-        return false;
-    }
-}
-
-bool AgingWindow::validate(bool printPath) {
-    if (SelectOpt->isChecked() && Acc->text().isEmpty()) {
-        const QString who = payables() ? QStringLiteral("vendor") : QStringLiteral("customer");
-        platform::inform(this,
-                         QStringLiteral("Select a valid %1 to %2 aging.").arg(who, printPath ? QStringLiteral("print") : QStringLiteral("view")),
-                         payables() ? QStringLiteral("Select Vendor") : QStringLiteral("Select Customer"));
-        ACodeTxt->setFocus();
-        return false;
-    }
-    return !filters || filters->ValidateFilters(printPath ? FilterPath::Print : FilterPath::View, this);
-}
-
-bool AgingWindow::display() {
-    if (!validate(false)) return false;
-    return LoadAging();
-}
-
-platform::ReportLayout AgingWindow::printLayout() const {
-    const session::LoginState& s = session::loginState();
-    const bool thirty = GapOpt[1]->isChecked();
+    const bool thirty = w.layoutChosen() == 1;
     const bool ten = !thirty;
     const int W = 13245;
     platform::ReportLayout l;
@@ -262,7 +81,7 @@ platform::ReportLayout AgingWindow::printLayout() const {
     l.page.leftMargin = l.page.rightMargin = 600;
     l.reportHeader = ReportBand(850);
     l.reportHeader.add(ReportControl::label(s.BizName, 0, 0, W, 435).named("CoName").withFont(arial(14.25, true)))
-        .add(ReportControl::label(payables() ? QStringLiteral("Accounts Payables Aging") : QStringLiteral("Accounts Receivables Aging"),
+        .add(ReportControl::label(payables ? QStringLiteral("Accounts Payables Aging") : QStringLiteral("Accounts Receivables Aging"),
                                   0, 432, W, 300).named("ReportLabel").withFont(arial(12, true, true)));
     const QColor grey(224, 224, 224);
     const QFont h = arial(9, true, true);
@@ -284,7 +103,7 @@ platform::ReportLayout AgingWindow::printLayout() const {
     l.detail = ReportBand(ten ? 290 : 285);
     l.detail.add(ReportControl::field(QStringLiteral("AccName"), 0, 0, 2448, 285).withFont(b).aligned(left))
         .add(ReportControl::field(QStringLiteral("DaysPast"), 2448, 0, 720, 285).withFont(b).aligned(c))
-        .add(ReportControl::field(payables() ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo"), 3168, 0, 1152, 285).withFont(b).aligned(c))
+        .add(ReportControl::field(payables ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo"), 3168, 0, 1152, 285).withFont(b).aligned(c))
         .add(ReportControl::field(QStringLiteral("TranDate"), 4320, 0, 1011, 285, dayText).withFont(b).aligned(c))
         .add(ReportControl::field(QStringLiteral("TrAmounts"), 5328, 0, 1440, 285, printMoney).withFont(b).aligned(r))
         .add(ReportControl::field(QStringLiteral("BalAmt"), 11952, 0, 1290, 285, printMoney).withFont(b).aligned(r));
@@ -306,19 +125,97 @@ platform::ReportLayout AgingWindow::printLayout() const {
         .add(ReportControl::sum(QStringLiteral("TrAmounts"), SumScope::Report, 5472, 144, 1305, 285, sumText).withFont(t).aligned(r))
         .add(ReportControl::sum(QStringLiteral("BalAmt"), SumScope::Report, 11952, 144, 1305, 285, sumText).withFont(t).aligned(r));
     for (int i = 0; i < 4; ++i) {
-        const db::Decimal total = db::Decimal::fromString(T[first + i]->text());
+        const db::Decimal total = db::Decimal::fromString(w.text(QStringLiteral("T%1").arg(first + i + 1)));
         l.reportFooter.add(ReportControl::label(db::formatNumber(total, QStringLiteral("#,##0.00; (#,##0.00)")), at[i], 144, 1290, 285)
                                .named(QStringLiteral("T%1").arg(i + 1)).withFont(t).aligned(r));
     }
     return l;
 }
 
-bool AgingWindow::print() {
-    if (!validate(true)) return false;
-    if (!LoadAging()) return false;
-    session::loginState().SaleOrPurchase = payables() ? 2 : 4;
-    platform::showPreview(printLayout(), platform::ReportData(result ? *result : platform::ReportRows()), this);
-    return true;
+}  // namespace
+
+ReportConfig agingConfig(AgingTable table) {
+    const session::LoginState& s = session::loginState();
+    const bool pay = table == AgingTable::AgingCr;
+    ReportConfig c;
+    c.name = pay ? QStringLiteral("AgingCreditors") : QStringLiteral("AgingDebtors");
+    c.title = pay ? QStringLiteral("Accounts Payables Aging") : QStringLiteral("Accounts Receivables Aging");
+    c.heading = pay ? QStringLiteral("ACCOUNTS PAYABLE AGING") : QStringLiteral("ACCOUNTS RECEIVABLE AGING");
+    c.size = {1100, 600};
+
+    ReportSubject& party = c.subject;
+    party.kind = SubjectKind::Account;
+    party.codeName = QStringLiteral("ACodeTxt");
+    party.nameName = QStringLiteral("Acc");
+    party.codeLength = 8;
+    party.level1Id = pay ? 210 : 120;
+    party.pickerNames = {QStringLiteral("AccCodeList"), QStringLiteral("AccCodes"), QStringLiteral("AListTimer")};
+    party.allCaption = pay ? QStringLiteral("All Vendors") : QStringLiteral("All Customers");
+    party.selectCaption = pay ? QStringLiteral("Select Vendor") : QStringLiteral("Select Customer");
+    const QString who = pay ? QStringLiteral("vendor") : QStringLiteral("customer");
+    party.missing[0] = {party.selectCaption, QStringLiteral("Select a valid %1 to view aging.").arg(who)};
+    party.missing[1] = {party.selectCaption, QStringLiteral("Select a valid %1 to print aging.").arg(who)};
+
+    if (!pay) {
+        ReportFilterSpec employee = selectionFilter(1, FilterKind::Employee, QStringLiteral("Employee"),
+                                                    QStringLiteral("EmployeeList"), {});
+        employee.view = {QStringLiteral("Select Employee"), QStringLiteral("Select a valid employee to view report")};
+        employee.printSaysPrint = true;
+        c.filters = {employee};
+    }
+    c.period.shown = false;
+
+    c.layoutChoice.optionName = QStringLiteral("GapOpt");
+    c.layoutChoice.captions = {QStringLiteral("Days Gap (0-10, 11-20, 21-30 and Above 30 Days)"),
+                               QStringLiteral("Days Gap (0-30, 31-60, 61-90 and Above 90 Days)")};
+
+    c.gridName = QStringLiteral("Aging");
+    c.columns = columns(pay);
+    c.totalsName.clear();
+    c.totalsCaption = QStringLiteral("Totals ") + s.CurrencySymbol;
+    for (int i = 0; i < 9; ++i) {
+        ReportTotal t{QStringLiteral("T%1").arg(i + 1), {}, {}, {}};
+        if (i < 8) t.layouts = {i / 4};
+        c.totals << t;
+    }
+    // A double-click opens nothing.
+    c.openLine = [](ReportWindow&) {};
+    c.excelButton.reset();
+
+    c.loadAtOpen = true;
+    c.failurePrefix = QStringLiteral("The aging could not be refreshed, so no rows or totals are shown: ");
+    c.load = [table](const QSqlDatabase& db, const ReportQuery& q) {
+        AgingChoice choice;
+        if (!q.subjectCode.isEmpty()) choice.partyCode = q.subjectCode;
+        choice.employee = q.chosen(FilterKind::Employee);
+        AgingResult r = loadAging(db, q.fyId, q.companyId, table, q.today, choice);
+        ReportResult out;
+        out.rows = std::make_shared<platform::ReportRows>(std::move(r.rows));
+        for (int i = 0; i < 9; ++i)
+            out.texts.insert(QStringLiteral("T%1").arg(i + 1), db::formatNumber(r.totals[i], QStringLiteral("0.00")));
+        return out;
+    };
+    c.print = [pay](ReportWindow& w, int) -> std::optional<ReportPrint> {
+        session::loginState().SaleOrPurchase = pay ? 2 : 4;
+        return ReportPrint{printLayout(w, pay), nullptr};
+    };
+    return c;
+}
+
+AgingWindow::AgingWindow(AgingTable table, QWidget* parent) : ReportWindow(agingConfig(table), parent) {
+    AllOpt = subjectOption(0);
+    SelectOpt = subjectOption(1);
+    ACodeTxt = subjectCode();
+    Acc = subjectName();
+    EmployeeOpt = selectionOpt(1);
+    EmployeeList = control<QComboBox>(QStringLiteral("EmployeeList"));
+    for (int i = 0; i < 2; ++i) GapOpt[i] = layoutOption(i);
+    ViewBttn = viewButton();
+    PrintBttn = printButton();
+    Aging = grid();
+    TtlLbl = control<QLabel>(QStringLiteral("TtlLbl"));
+    for (int i = 0; i < 9; ++i) T[i] = totalBox(QStringLiteral("T%1").arg(i + 1));
+    picker = accountPicker();
 }
 
 }  // namespace reports

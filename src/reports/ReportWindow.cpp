@@ -115,14 +115,35 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
         if (config_.subject.codeLength > 0) code_->setMaxLength(config_.subject.codeLength);
         code_->setFixedWidth(config_.subject.codeWidth);
         name_ = namedBox(config_.subject.nameName, this);
-        subjectRow_->addWidget(new QLabel(config_.subject.caption, this));
+        if (!config_.subject.selectCaption.isEmpty()) {
+            // Every account, or the one in the boxes.
+            auto* box = new QGroupBox(this);
+            auto* row = new QHBoxLayout(box);
+            const QString captions[2] = {config_.subject.allCaption, config_.subject.selectCaption};
+            const char* names[2] = {"AllOpt", "SelectOpt"};
+            for (int i = 0; i < 2; ++i) {
+                subjectOptions_[i] = new QRadioButton(captions[i], box);
+                subjectOptions_[i]->setObjectName(QString::fromLatin1(names[i]));
+                row->addWidget(subjectOptions_[i]);
+            }
+            subjectOptions_[0]->setChecked(true);
+            code_->setEnabled(false);
+            name_->setEnabled(false);
+            connect(subjectOptions_[1], &QRadioButton::toggled, this, [this](bool on) {
+                code_->setEnabled(on);
+                name_->setEnabled(on);
+            });
+            subjectRow_->addWidget(box);
+        }
+        if (!config_.subject.caption.isEmpty()) subjectRow_->addWidget(new QLabel(config_.subject.caption, this));
         subjectRow_->addWidget(code_);
         subjectRow_->addWidget(name_, 1);
         if (config_.subject.kind == SubjectKind::Item) {
             itemBox_ = new ItemCodeBox(code_, name_, s.Veskconn, this, config_.subject.services);
         } else {
             name_->setReadOnly(true);
-            accountPicker_ = new documents::AccountPickList(this, documents::PickListParams{config_.subject.level1Id, 200});
+            accountPicker_ = new documents::AccountPickList(this, documents::PickListParams{config_.subject.level1Id, 200},
+                                                            config_.subject.pickerNames);
             documents::PickBox box;
             box.box = code_;
             box.fills = {{QStringLiteral("AccName"), [this](const QString& n) { name_->setText(n); }}};
@@ -350,7 +371,7 @@ QGroupBox* ReportWindow::buildTotals(const QString& name, const QString& caption
 }
 
 void ReportWindow::buildLayouts(QVBoxLayout* main) {
-    if (config_.layouts.isEmpty()) return;
+    if (config_.layouts.isEmpty() && layoutOptions_.isEmpty()) return;
     layoutRows_.resize(std::size_t(config_.layouts.size()));
     QVector<QGroupBox*> strips;
     for (int i = 0; i < config_.layouts.size(); ++i) {
@@ -397,12 +418,27 @@ void ReportWindow::buildLayouts(QVBoxLayout* main) {
 }
 
 void ReportWindow::showLayout(int chosen) {
-    grid_->setVisible(chosen == 0);
-    if (totalsFrame_) totalsFrame_->setVisible(chosen == 0);
+    const int shown = chosen <= int(config_.layouts.size()) ? chosen : 0;
+    grid_->setVisible(shown == 0);
+    if (totalsFrame_) totalsFrame_->setVisible(shown == 0);
     for (int i = 0; i < layoutGrids_.size(); ++i) {
-        layoutGrids_[i]->setVisible(chosen == i + 1);
-        if (layoutTotals_[i]) layoutTotals_[i]->setVisible(chosen == i + 1);
+        layoutGrids_[i]->setVisible(shown == i + 1);
+        if (layoutTotals_[i]) layoutTotals_[i]->setVisible(shown == i + 1);
     }
+    // The report's own columns and boxes of some options only.
+    int at = 0;
+    for (const ReportColumn& c : config_.columns) {
+        if (c.caption.isEmpty()) continue;
+        if (!c.layouts.isEmpty()) grid_->setColumnHidden(at, !c.layouts.contains(chosen));
+        ++at;
+    }
+    for (const ReportTotal& t : config_.totals)
+        if (!t.layouts.isEmpty()) totalBoxes_.value(t.name)->setVisible(t.layouts.contains(chosen));
+}
+
+int ReportWindow::shownLayout() const {
+    const int chosen = layoutChosen();
+    return chosen <= int(config_.layouts.size()) ? chosen : 0;
 }
 
 int ReportWindow::layoutChosen() const {
@@ -628,20 +664,21 @@ QLayout* ReportWindow::buildItemScope() {
     scopeOptions_[0]->setChecked(true);
     scopeOptions_[1] = option(scope.selectCaption, "SelectOpt");
     category_ = optionPicker(QStringLiteral("Cat"), this);
-    subCategoryBox_ = new QCheckBox(QStringLiteral("Sub Category"), this);
-    subCategoryBox_->setObjectName(QStringLiteral("SubTypeOpt"));
-    subCategoryBox_->setEnabled(false);
-    subCategory_ = optionPicker(QStringLiteral("SubList"), this);
     fillPickerBlank(category_, [&] { return categoryEntries(db); });
-    linkSubCategories(category_, subCategory_, db);
-    connect(subCategoryBox_, &QCheckBox::toggled, subCategory_, &QWidget::setEnabled);
-
     auto* grid = new QGridLayout;
     grid->addWidget(scopeOptions_[0], 0, 0);
     grid->addWidget(scopeOptions_[1], 1, 0);
     grid->addWidget(category_, 1, 1);
-    grid->addWidget(subCategoryBox_, 1, 2);
-    grid->addWidget(subCategory_, 1, 3);
+    if (scope.subCategory) {
+        subCategoryBox_ = new QCheckBox(QStringLiteral("Sub Category"), this);
+        subCategoryBox_->setObjectName(QStringLiteral("SubTypeOpt"));
+        subCategoryBox_->setEnabled(false);
+        subCategory_ = optionPicker(QStringLiteral("SubList"), this);
+        linkSubCategories(category_, subCategory_, db);
+        connect(subCategoryBox_, &QCheckBox::toggled, subCategory_, &QWidget::setEnabled);
+        grid->addWidget(subCategoryBox_, 1, 2);
+        grid->addWidget(subCategory_, 1, 3);
+    }
     if (scope.range) {
         scopeOptions_[2] = option(QStringLiteral("Range"), "RangeOpt");
         for (int end = 0; end < 2; ++end) {
@@ -663,10 +700,10 @@ void ReportWindow::followItemScope() {
     const bool select = scopeOptions_[1]->isChecked();
     const bool range = scopeOptions_[2] && scopeOptions_[2]->isChecked();
     category_->setEnabled(select);
-    if (select) {
+    if (subCategoryBox_ && select) {
         subCategoryBox_->setEnabled(true);
         subCategory_->setEnabled(subCategoryBox_->isChecked());
-    } else if (!range) {
+    } else if (subCategoryBox_ && !range) {
         subCategoryBox_->setChecked(false);
     }
     for (int end = 0; end < 2; ++end)
@@ -686,9 +723,9 @@ bool ReportWindow::validateItemScope(FilterPath path) {
         return false;
     };
     if (scopeOptions_[1]->isChecked()) {
-        if (subCategoryBox_->isChecked() && !pickerChosen(subCategory_))
-            return refuse(scope.noSubCategory[at], subCategory_);
-        if (!subCategoryBox_->isChecked() && !pickerChosen(category_)) return refuse(scope.noCategory[at], category_);
+        const bool sub = subCategoryBox_ && subCategoryBox_->isChecked();
+        if (sub && !pickerChosen(subCategory_)) return refuse(scope.noSubCategory[at], subCategory_);
+        if (!sub && !pickerChosen(category_)) return refuse(scope.noCategory[at], category_);
     }
     if (scopeOptions_[2] && scopeOptions_[2]->isChecked()) {
         if (rangeNames_[0]->text().isEmpty()) return refuse(scope.noRangeStart, rangeCodes_[0]);
@@ -728,11 +765,12 @@ ReportQuery ReportWindow::query() const {
     ReportQuery q;
     q.fyId = s.FYID;
     q.companyId = s.CompanyID;
-    if (code_) q.subjectCode = code_->text().trimmed();
+    q.today = clock ? clock() : QDate::currentDate();
+    if (code_ && (!subjectOptions_[1] || subjectOptions_[1]->isChecked())) q.subjectCode = code_->text().trimmed();
     q.option = optionGroup_ ? std::max(0, optionGroup_->checkedId()) : buttonOption_;
     if (config_.items.shown) {
         if (scopeOptions_[1]->isChecked()) {
-            if (subCategoryBox_->isChecked()) {
+            if (subCategoryBox_ && subCategoryBox_->isChecked()) {
                 q.items.scope = ItemScope::SubCategory;
                 q.items.subCatId = pickerValue(subCategory_);
             } else {
@@ -762,7 +800,7 @@ ReportQuery ReportWindow::query() const {
 }
 
 bool ReportWindow::validate(FilterPath path) {
-    if (name_ && name_->text().isEmpty()) {
+    if (name_ && name_->text().isEmpty() && (!subjectOptions_[1] || subjectOptions_[1]->isChecked())) {
         const FilterMessage& m = config_.subject.missing[path == FilterPath::View ? 0 : 1];
         platform::inform(this, m.text, m.title);
         code_->setFocus();
@@ -814,8 +852,10 @@ void ReportWindow::clearReport() {
 
 bool ReportWindow::run() {
     ReportResult r;
+    const ReportQuery q = query();
+    today = q.today;
     try {
-        r = config_.load(session::loginState().Veskconn, query());
+        r = config_.load(session::loginState().Veskconn, q);
     } catch (const db::DbError& e) {
         if (config_.clearOnFailure) clearReport();
         platform::inform(this, config_.failurePrefix + e.message(),
@@ -941,7 +981,7 @@ QString ReportWindow::writeSheet() {
     if (runTimer_) runTimer_->stop();
     exportPending_ = false;
     if (!config_.sheet) return {};
-    const int chosen = config_.layouts.isEmpty() ? 0 : layoutChosen();
+    const int chosen = shownLayout();
     const std::shared_ptr<platform::ReportRows> rows = chosen == 0 ? rows_ : layoutRows_[std::size_t(chosen - 1)];
     if (!rows) return {};
     SheetLayout sheet = config_.sheet(*this);

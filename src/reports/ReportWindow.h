@@ -31,6 +31,13 @@
 //    of `layoutChoice` (option 0 shows the report's own grid); the load
 //    returns their rows in ReportResult::layoutRows, and the sheet and the
 //    print follow the chosen layout (layoutChosen()).
+//    One run seen through two sets of columns of the report's own grid (the
+//    aging's 10-day and 30-day buckets) needs no further layout: options
+//    past the layouts name the columns and total boxes they show (`layouts`
+//    of a column or a total).
+//    A report over every account or one (the aging's parties) gives the
+//    subject the captions of its AllOpt and SelectOpt.
+//    A report aged at today reads q.today, the window's `clock`.
 //    A report whose run is deferred so that the click returns first
 //    (`deferral`) names its timers: Display, Print and Excel validate,
 //    disable the buttons, run the deferral's prepare step and start the run
@@ -45,6 +52,7 @@
 // filters (in the fixed order of FilterKind) and then run the load; a failure of the load shows its
 // message and leaves the window as the configuration says.
 
+#include "documents/common/PickList.h"
 #include "platform/ReportLayout.h"
 #include "reports/ReportFilters.h"
 #include "reports/ReportForm.h"
@@ -99,6 +107,13 @@ struct ReportSubject {
     FilterMessage missing[2];        // view, print: when the name box is empty
     // The rows and totals on screen go when the account's name goes.
     bool clearWhenGone = false;
+    // The account list's names in the window.
+    documents::PickListNames pickerNames = {};
+    // Set: the option buttons AllOpt and SelectOpt, in a frame before the
+    // boxes, choose between every account and the one in the boxes; the boxes
+    // are enabled, checked and read only while SelectOpt is chosen.
+    QString allCaption;
+    QString selectCaption;
 };
 
 // The report period: two date pickers, enabled by a tick box unless fixed.
@@ -157,7 +172,23 @@ struct ReportColumn {
     double sheetWidth = 10;
     QString sheetTotal;    // a total box or note whose text stands under the column
     QString sheetLead;     // a note whose text fills the column's lead row
+    // The layout options under which the column shows on the report's own
+    // grid; empty: under every option.
+    QVector<int> layouts = {};
 };
+
+// A column on the grid only.
+inline ReportColumn gridColumn(const QString& field, const QString& caption, int width,
+                               std::function<QString(const QVariant&)> format = {},
+                               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    ReportColumn c;
+    c.field = field;
+    c.caption = caption;
+    c.width = width;
+    c.format = std::move(format);
+    c.alignment = alignment;
+    return c;
+}
 
 // A hidden box that shows a column of the grid's current line.
 struct ReportLineBox {
@@ -172,6 +203,8 @@ struct ReportTotal {
     QString field;     // the column summed; empty: the load's text of that name
     QString format;    // the number form of a sum and of the empty strip
     QString caption;   // a label before the box, if any
+    // The layout options under which the box shows; empty: under every option.
+    QVector<int> layouts = {};
 };
 
 // A label above the grid (the brought-forward line) or in the totals strip.
@@ -200,6 +233,8 @@ struct ReportItemScope {
     QString allCaption = QStringLiteral("All Inventory Items");
     QString selectCaption = QStringLiteral("Select Category");
     bool range = false;
+    // Without it, no SubTypeOpt and SubList: the category alone.
+    bool subCategory = true;
     // The refusals on the view path ("Display", "Excel") and the print path.
     FilterMessage noCategory[2];
     FilterMessage noSubCategory[2];
@@ -236,7 +271,10 @@ struct ReportLayoutGrid {
 };
 
 // The option buttons that choose the layout: option 0 the report's own grid,
-// option i the layout i - 1 of `layouts`. Nothing is read again on a change.
+// option i the layout i - 1 of `layouts`; an option past the further layouts
+// shows the report's own grid too, with the columns and total boxes whose
+// `layouts` name it (one run's rows seen through two sets of columns). Nothing
+// is read again on a change.
 struct ReportLayoutChoice {
     QString optionName;    // <optionName>_N
     QStringList captions;
@@ -263,6 +301,7 @@ struct ReportQuery {
     QVector<FilterCondition> conditions;
     ItemSelection items;       // the item scope's choice; every item without one
     AccountSelection accounts; // the account choice; every account without one
+    QDate today;               // the window's clock when the choices were read
 
     // The period when it counts.
     std::optional<std::pair<QDate, QDate>> period() const {
@@ -391,6 +430,8 @@ public:
     T* control(const QString& name) const { return findChild<T*>(name); }
 
     QLineEdit* subjectCode() const { return code_; }
+    // The subject's AllOpt (0) and SelectOpt (1); null without them.
+    QRadioButton* subjectOption(int i) const { return subjectOptions_[i]; }
     QLineEdit* subjectName() const { return name_; }
     QCheckBox* periodBox() const { return periodBox_; }
     QDateEdit* periodDate(int i) const { return dates_[i]; }
@@ -442,6 +483,12 @@ public:
     // The rows of the last run; null before one or after a failure.
     std::shared_ptr<platform::ReportRows> rows() const { return rows_; }
 
+    // The computer's date, read at every run (ReportQuery::today); tests put
+    // a fixed day in.
+    std::function<QDate()> clock = [] { return QDate::currentDate(); };
+    // The day the last run was read at.
+    QDate today;
+
     // The subject, the filters and the window's own checks; false after a message.
     bool validate(FilterPath path);
     // Runs the load and shows its rows and totals; false when it failed.
@@ -486,6 +533,8 @@ private:
                            const QVector<ReportTotal>& totals, QLabel** captionLabel, bool holdsNotes);
     void buildLayouts(QVBoxLayout* main);
     void showLayout(int chosen);
+    // The further layout on screen (0: the report's own grid).
+    int shownLayout() const;
     void fillTotals(const QVector<ReportTotal>& totals, const platform::ReportRows& rows, const ReportResult& r);
     void clearTotals(const QVector<ReportTotal>& totals);
     void followLine(const QVector<ReportLineBox>& specs, const QVector<QLineEdit*>& boxes,
@@ -496,6 +545,7 @@ private:
     ReportConfig config_;
     QLineEdit* code_ = nullptr;
     QLineEdit* name_ = nullptr;
+    QRadioButton* subjectOptions_[2] = {nullptr, nullptr};
     QCheckBox* periodBox_ = nullptr;
     QDateEdit* dates_[2] = {nullptr, nullptr};
     QTableView* grid_ = nullptr;

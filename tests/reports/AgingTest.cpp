@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QHeaderView>
@@ -194,6 +195,29 @@ TEST_F(AgingWindowTest, ChoicesAreCheckedAndTheSetSwapsWithoutARun) {
     EXPECT_FALSE(w.Aging->isColumnHidden(10));
     EXPECT_TRUE(w.Aging->isColumnHidden(6));
     EXPECT_EQ(w.Aging->model()->rowCount(), 3);
+}
+
+// The totals strip follows the bucket set, and the payables offer no employee.
+TEST_F(AgingWindowTest, TheTotalsFollowTheSetAndThePayablesHaveNoEmployee) {
+    reports::AgingWindow w(AgingTable::AgingDr);
+    w.clock = [] { return kToday; };
+    w.show();
+    ASSERT_TRUE(w.display());
+    const auto shown = [&] {
+        QStringList out;
+        for (QLineEdit* t : w.T)
+            if (t->isVisible()) out << t->objectName() + "=" + t->text();
+        return out.join(' ').toStdString();
+    };
+    EXPECT_EQ(shown(), "T1=80.00 T2=50.00 T3=0.00 T4=80.00 T9=210.00");
+    QTest::mouseClick(w.GapOpt[1], Qt::LeftButton);
+    EXPECT_EQ(shown(), "T5=130.00 T6=0.00 T7=0.00 T8=80.00 T9=210.00");
+    EXPECT_EQ(w.TtlLbl->text(), "Totals Rs.");
+
+    reports::AgingWindow v(AgingTable::AgingCr);
+    EXPECT_EQ(v.EmployeeOpt, nullptr);
+    EXPECT_EQ(v.findChild<QCheckBox*>("SelectionOpt_1"), nullptr);
+    EXPECT_EQ(v.SelectOpt->text(), "Select Vendor");
 }
 
 TEST_F(AgingWindowTest, AgesAtTheComputersDateOfEachRefreshAndNamesTheBucketSets) {

@@ -22,11 +22,10 @@ class AccountPickList;
 namespace reports {
 
 // The quantity sold, sale value, cost and profit of each item.
-class ItemSaleProfit : public ReportForm {
+class ItemSaleProfit : public ReportWindow {
     Q_OBJECT
 public:
     explicit ItemSaleProfit(QWidget* parent = nullptr);
-    ~ItemSaleProfit() override;
 
     QRadioButton* AllOpt;
     QRadioButton* SelectOpt;
@@ -47,17 +46,15 @@ public:
     QLineEdit* STtl;
     QLineEdit* pTtl;
     documents::AccountPickList* picker;
-    std::shared_ptr<platform::ReportRows> ProfitRst;
+    std::shared_ptr<platform::ReportRows>& ProfitRst;
 
-    void LoadItemProfits();
-    void display();
-    void print();
-
-private:
-    bool validate(bool forPrint);
-    ProfitChoice choice() const;
-    ReportGridModel* model_;
+    void LoadItemProfits() { run(); }
+    void display() { ReportWindow::display(); }
+    void print() { ReportWindow::print(0); }
 };
+
+// The item-wise profits window's configuration, and its load as plain data.
+ReportConfig itemSaleProfitConfig();
 
 // What production notes and assembly documents brought in, or what material
 // issue notes issued, item by item.

@@ -6,6 +6,7 @@
 #include "db/KeptTotals.h"
 #include "db/Connection.h"
 #include "db/Upkeep.h"
+#include "reports/AccBalances.h"
 #include "reports/ClosingStock.h"
 #include "reports/DailyJournal.h"
 #include "reports/JournalReport.h"
@@ -189,6 +190,25 @@ void BM_YearTrialBalance(benchmark::State& state) {
     state.counters["accounts"] = accounts;
 }
 BENCHMARK(BM_YearTrialBalance)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The trial balance window: "Display" (the closing-stock refresh), then its
+// timer's step until both layouts, their totals and the first screen show.
+void BM_YearTrialBalanceWindow(benchmark::State& state) {
+    YearBook& b = YearBook::instance();
+    reports::AccBalances w;
+    w.BalDt[0]->setDate(b.first.addMonths(3));
+    w.BalDt[1]->setDate(b.last);
+    w.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        w.ViewBttn->click();
+        w.computeNow();
+        w.DetailGrid2->viewport()->repaint();
+    }
+    state.counters["accounts"] = double(w.DetailGrid->model()->rowCount());
+    state.counters["shownLines"] = double(w.DetailGrid2->rowAt(w.DetailGrid2->viewport()->height() - 1) + 1);
+}
+BENCHMARK(BM_YearTrialBalanceWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Its two parts apart: the closing-stock refresh (a write) and the balances.
 void BM_YearClosingStockRefresh(benchmark::State& state) {

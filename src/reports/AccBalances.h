@@ -1,8 +1,6 @@
 #pragma once
-#include "reports/ReportForm.h"
+#include "reports/ReportWindow.h"
 #include "reports/TrialBalance.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -23,11 +21,10 @@ class AccountSelector;
 // type or a range of codes over a period, in six or two columns, after the
 // closing stock is brought up to the To day; printed, exported, and each
 // line opens its account's ledger.
-class AccBalances : public QWidget {
+class AccBalances : public ReportWindow {
     Q_OBJECT
 public:
     explicit AccBalances(QWidget* parent = nullptr);
-    ~AccBalances() override;
 
     AccountSelector* selector;
     QRadioButton* TrialOpt[2];
@@ -54,36 +51,26 @@ public:
     QTimer* Timer3;
 
     // The results of the last run.
-    std::shared_ptr<platform::ReportRows> sixResult;
-    std::shared_ptr<platform::ReportRows> twoResult;
+    std::shared_ptr<platform::ReportRows>& sixResult;
+    std::shared_ptr<platform::ReportRows>& twoResult;
     // The print's data while its layout is shown.
-    std::shared_ptr<platform::ReportData> PrintBalances;
+    std::shared_ptr<platform::ReportData>& PrintBalances;
 
-    void display();
-    void print();
-    void excel();
+    void display() { ReportWindow::display(); }
+    void print() { ReportWindow::print(0); }
+    void excel() { exportToExcel(); }
     // What Timer1 runs: both results, the grids and the totals, then a
     // pending export.
-    void computeNow();
+    void computeNow() { runNow(); }
     // What Timer2 and Timer3 run.
-    void printStep();
+    void printStep() { printNow(); }
     // The sheet of the chosen layout; the path, empty when not written.
-    QString ExportTrialBalance();
+    QString ExportTrialBalance() { return writeSheet(); }
     // The double-click on a grid's current line.
     bool drillDown(bool sixColumns);
-    QString lastExport() const { return lastExport_; }
-
-private:
-    bool validate(const QString& verb);
-    void start(bool printRun);
-    void setLayout(bool six);
-    void followRow(QTableView* grid, QLineEdit* code, int row);
-
-    ReportGridModel* sixModel_;
-    ReportGridModel* twoModel_;
-    bool exportPending_ = false;
-    bool printRun_ = false;
-    QString lastExport_;
 };
+
+// The window's configuration, and its load as plain data.
+ReportConfig trialBalanceConfig();
 
 }  // namespace reports

@@ -5,6 +5,7 @@
 #include "documents/common/AccountPickList.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
+#include "reports/AccountSelector.h"
 #include "reports/ItemCodeBox.h"
 #include "session/LoginState.h"
 
@@ -21,7 +22,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace reports {
 
@@ -149,10 +153,22 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
 
     // The item scope.
     QLayout* scopeGrid = config_.items.shown ? buildItemScope() : nullptr;
+    QLayout* accountGrid = config_.accounts.shown ? buildAccountScope() : nullptr;
 
     // The period and the buttons.
     periodRow_ = new QHBoxLayout;
     filterGrid_ = new QGridLayout;
+    if (!config_.layoutChoice.captions.isEmpty()) {
+        auto* box = new QGroupBox(this);
+        auto* row = new QHBoxLayout(box);
+        for (int i = 0; i < config_.layoutChoice.captions.size(); ++i) {
+            auto* b = new QRadioButton(config_.layoutChoice.captions[i], box);
+            b->setObjectName(QStringLiteral("%1_%2").arg(config_.layoutChoice.optionName).arg(i));
+            row->addWidget(b);
+            layoutOptions_ << b;
+        }
+        periodRow_->addWidget(box);
+    }
     if (config_.period.shown) {
         for (int i = 0; i < 2; ++i)
             dates_[i] = reportDatePicker(i == 0 ? config_.period.fromName : config_.period.toName, this);
@@ -234,35 +250,17 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
         });
     }
 
-    // The totals strip.
-    QHBoxLayout* totalsRow = nullptr;
-    if (!config_.totals.isEmpty() || !config_.totalsCaption.isEmpty()) {
-        totalsFrame_ = new QGroupBox(this);
-        totalsFrame_->setObjectName(config_.totalsName);
-        totalsRow = new QHBoxLayout(totalsFrame_);
-        bool lead = false;
-        for (const ReportNote& n : config_.notes) {
-            if (!n.inTotals) continue;
-            QLabel* l = notes_.value(n.name);
-            l->setParent(totalsFrame_);
-            totalsRow->addWidget(l, 1);
-            lead = true;
-        }
-        if (!lead) totalsRow->addStretch();
-        if (!config_.totalsCaption.isEmpty()) {
-            totalsCaption_ = new QLabel(config_.totalsCaption, totalsFrame_);
-            totalsCaption_->setObjectName(config_.totalsCaptionName);
-            totalsRow->addWidget(totalsCaption_);
-        }
-        for (const ReportTotal& t : config_.totals) {
-            if (!t.caption.isEmpty()) totalsRow->addWidget(new QLabel(t.caption, totalsFrame_));
-            auto* e = namedBox(t.name, totalsFrame_);
-            e->setReadOnly(true);
-            e->setAlignment(Qt::AlignRight);
-            totalBoxes_.insert(t.name, e);
-            totalsRow->addWidget(e);
-        }
+    for (const ReportLineBox& b : config_.lineBoxes) {
+        QLineEdit* box = namedBox(b.name, this);
+        box->setReadOnly(true);
+        box->hide();
+        lineBoxes_ << box;
     }
+
+    // The totals strip.
+    if (!config_.totals.isEmpty() || !config_.totalsCaption.isEmpty())
+        totalsFrame_ = buildTotals(config_.totalsName, config_.totalsCaption, config_.totalsCaptionName,
+                                   config_.totals, &totalsCaption_, true);
 
     // The filters.
     filters_ = new ReportFilters(this);
@@ -273,6 +271,7 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     if (!subjectRow_->isEmpty()) main->addLayout(subjectRow_);
     if (optionRow) main->addLayout(optionRow);
     if (scopeGrid) main->addLayout(scopeGrid);
+    if (accountGrid) main->addLayout(accountGrid);
     if (!filterGrid_->isEmpty()) main->addLayout(filterGrid_);
     main->addLayout(periodRow_);
     main->addWidget(wait_, 0, Qt::AlignHCenter);
@@ -280,7 +279,25 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     main->addWidget(grid_, 1);
     if (config_.detail) buildDetail(main);
     if (totalsFrame_) main->addWidget(totalsFrame_);
+    buildLayouts(main);
     resize(config_.size);
+
+    if (config_.deferral) {
+        const auto oneShot = [this](const QString& name) {
+            auto* t = new QTimer(this);
+            t->setObjectName(name);
+            t->setInterval(config_.deferral->interval);
+            t->setSingleShot(true);
+            return t;
+        };
+        runTimer_ = oneShot(config_.deferral->runTimer);
+        connect(runTimer_, &QTimer::timeout, this, [this] { runNow(); });
+        for (const QString& name : config_.deferral->printTimers) {
+            QTimer* t = oneShot(name);
+            connect(t, &QTimer::timeout, this, [this] { printNow(); });
+            printTimers_ << t;
+        }
+    }
 
     if (view_) connect(view_, &QPushButton::clicked, this, [this] { display(); });
     for (int i = 0; i < prints_.size(); ++i) connect(prints_[i], &QPushButton::clicked, this, [this, i] { print(i); });
@@ -292,8 +309,171 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
 ReportWindow::~ReportWindow() {
     model_->detach();
     rows_.reset();
+    for (ReportGridModel* m : std::as_const(layoutModels_)) m->detach();
+    layoutRows_.clear();
     if (detailModel_) detailModel_->detach();
     detailRows_.reset();
+}
+
+QGroupBox* ReportWindow::buildTotals(const QString& name, const QString& caption, const QString& captionName,
+                                     const QVector<ReportTotal>& totals, QLabel** captionLabel, bool holdsNotes) {
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(name);
+    auto* row = new QHBoxLayout(frame);
+    bool lead = false;
+    if (holdsNotes) {
+        // The report's own strip holds the notes placed in it, at its left.
+        for (const ReportNote& n : config_.notes) {
+            if (!n.inTotals) continue;
+            QLabel* l = notes_.value(n.name);
+            l->setParent(frame);
+            row->addWidget(l, 1);
+            lead = true;
+        }
+    }
+    if (!lead) row->addStretch();
+    if (!caption.isEmpty()) {
+        auto* label = new QLabel(caption, frame);
+        if (!captionName.isEmpty()) label->setObjectName(captionName);
+        row->addWidget(label);
+        if (captionLabel) *captionLabel = label;
+    }
+    for (const ReportTotal& t : totals) {
+        if (!t.caption.isEmpty()) row->addWidget(new QLabel(t.caption, frame));
+        auto* e = namedBox(t.name, frame);
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignRight);
+        totalBoxes_.insert(t.name, e);
+        row->addWidget(e);
+    }
+    return frame;
+}
+
+void ReportWindow::buildLayouts(QVBoxLayout* main) {
+    if (config_.layouts.isEmpty()) return;
+    layoutRows_.resize(std::size_t(config_.layouts.size()));
+    QVector<QGroupBox*> strips;
+    for (int i = 0; i < config_.layouts.size(); ++i) {
+        const ReportLayoutGrid& l = config_.layouts[i];
+        auto* grid = new QTableView(this);
+        grid->setObjectName(l.gridName);
+        auto* model = new ReportGridModel(gridColumns(l.columns), this);
+        styleReportGrid(grid, model);
+        sizeColumns(grid, l.columns);
+        QVector<QLineEdit*> boxes;
+        for (const ReportLineBox& b : l.lineBoxes) {
+            QLineEdit* box = namedBox(b.name, this);
+            box->setReadOnly(true);
+            box->hide();
+            boxes << box;
+        }
+        layoutGrids_ << grid;
+        layoutModels_ << model;
+        layoutLineBoxes_ << boxes;
+        connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, i](const QModelIndex& now) {
+            followLine(config_.layouts[i].lineBoxes, layoutLineBoxes_[i], layoutRows_[std::size_t(i)].get(),
+                       now.isValid() ? now.row() : -1);
+        });
+        connect(grid, &QAbstractItemView::doubleClicked, this, [this, i](const QModelIndex& at) {
+            if (at.isValid())
+                followLine(config_.layouts[i].lineBoxes, layoutLineBoxes_[i], layoutRows_[std::size_t(i)].get(), at.row());
+            if (config_.layouts[i].openLine) config_.layouts[i].openLine(*this);
+        });
+        main->addWidget(grid, 1);
+        strips << (l.totals.isEmpty() && l.totalsCaption.isEmpty()
+                       ? nullptr
+                       : buildTotals(l.totalsName, l.totalsCaption, l.totalsCaptionName, l.totals, nullptr, false));
+    }
+    for (QGroupBox* strip : std::as_const(strips))
+        if (strip) main->addWidget(strip);
+    layoutTotals_ = strips;
+    for (int i = 0; i < layoutOptions_.size(); ++i)
+        connect(layoutOptions_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) showLayout(i);
+        });
+    const int chosen = std::clamp(config_.layoutChoice.chosen, 0, int(config_.layouts.size()));
+    if (QRadioButton* b = layoutOptions_.value(chosen)) b->setChecked(true);
+    showLayout(chosen);
+}
+
+void ReportWindow::showLayout(int chosen) {
+    grid_->setVisible(chosen == 0);
+    if (totalsFrame_) totalsFrame_->setVisible(chosen == 0);
+    for (int i = 0; i < layoutGrids_.size(); ++i) {
+        layoutGrids_[i]->setVisible(chosen == i + 1);
+        if (layoutTotals_[i]) layoutTotals_[i]->setVisible(chosen == i + 1);
+    }
+}
+
+int ReportWindow::layoutChosen() const {
+    for (int i = 0; i < layoutOptions_.size(); ++i)
+        if (layoutOptions_[i]->isChecked()) return i;
+    return 0;
+}
+
+std::shared_ptr<platform::ReportRows> ReportWindow::layoutRows(int i) const {
+    return i >= 0 && std::size_t(i) < layoutRows_.size() ? layoutRows_[std::size_t(i)] : nullptr;
+}
+
+QTimer* ReportWindow::timer(const QString& name) const {
+    if (runTimer_ && runTimer_->objectName() == name) return runTimer_;
+    for (QTimer* t : printTimers_)
+        if (t->objectName() == name) return t;
+    return nullptr;
+}
+
+void ReportWindow::followLine(const QVector<ReportLineBox>& specs, const QVector<QLineEdit*>& boxes,
+                              const platform::ReportRows* rows, int row) {
+    const bool on = rows && row >= 0 && row < rows->rowCount();
+    for (int i = 0; i < specs.size(); ++i) boxes[i]->setText(on ? rows->value(row, specs[i].field).toString() : QString());
+}
+
+QLayout* ReportWindow::buildAccountScope() {
+    accountScope_ = new AccountSelector(this, config_.accounts.optionNames, config_.accounts.mainListName);
+    AccountSelector* b = accountScope_;
+    auto* grid = new QGridLayout;
+    grid->addWidget(b->AllOpt, 0, 0);
+    grid->addWidget(b->SelectOpt, 1, 0);
+    grid->addWidget(b->MainList, 1, 1);
+    grid->addWidget(b->SubTypeOpt, 1, 2);
+    grid->addWidget(b->SubList, 1, 3);
+    grid->addWidget(b->RangeOpt, 2, 0);
+    auto* range = new QHBoxLayout;
+    range->addWidget(new QLabel(QStringLiteral("From"), this));
+    range->addWidget(b->CodeFrom);
+    range->addWidget(b->AccFrom, 1);
+    range->addWidget(new QLabel(QStringLiteral("To"), this));
+    range->addWidget(b->CodeTo);
+    range->addWidget(b->AccTo, 1);
+    grid->addLayout(range, 2, 1, 1, 3);
+    return grid;
+}
+
+bool ReportWindow::validateAccountScope(FilterPath path) {
+    if (!accountScope_) return true;
+    const ReportAccountScope& scope = config_.accounts;
+    const AccountSelector* b = accountScope_;
+    const int at = path == FilterPath::View ? 0 : 1;
+    const auto refuse = [this](const FilterMessage& m, QWidget* focus) {
+        platform::inform(this, m.text, m.title);
+        focus->setFocus();
+        return false;
+    };
+    switch (b->scope()) {
+        case AccountScope::SubType:
+            if (!b->subTypeChosen()) return refuse(scope.noSubType[at], b->SubList);
+            break;
+        case AccountScope::MainType:
+            if (!b->mainTypeChosen()) return refuse(scope.noMainType[at], b->MainList);
+            break;
+        case AccountScope::Range:
+            if (b->AccFrom->text().isEmpty()) return refuse(scope.noRangeStart, b->CodeFrom);
+            if (b->AccTo->text().isEmpty()) return refuse(scope.noRangeEnd, b->CodeTo);
+            break;
+        case AccountScope::All:
+            break;
+    }
+    return true;
 }
 
 void ReportWindow::buildDetail(QVBoxLayout* main) {
@@ -565,6 +745,7 @@ ReportQuery ReportWindow::query() const {
             q.items.codeTo = rangeCodes_[1]->text().trimmed();
         }
     }
+    if (accountScope_) q.accounts = accountScope_->selection();
     q.periodTicked = periodTicked();
     if (dates_[0]) {
         q.from = dates_[0]->date();
@@ -588,6 +769,7 @@ bool ReportWindow::validate(FilterPath path) {
         return false;
     }
     if (!validateItemScope(path)) return false;
+    if (!validateAccountScope(path)) return false;
     if (!filters_->ValidateFilters(path, this)) return false;
     if (config_.validate && !config_.validate(*this, path)) return false;
     for (documents::AccountPickList* p : partyPickers_) p->hide();
@@ -595,18 +777,39 @@ bool ReportWindow::validate(FilterPath path) {
     return true;
 }
 
-void ReportWindow::clearReport() {
-    detailKeys_.clear();
-    detachResult();
-    rows_.reset();
-    for (const ReportTotal& t : config_.totals) {
+void ReportWindow::clearTotals(const QVector<ReportTotal>& totals) {
+    for (const ReportTotal& t : totals) {
         QLineEdit* e = totalBoxes_.value(t.name);
         if (t.format.isEmpty())
             e->clear();
         else
             e->setText(db::formatNumber({}, t.format));
     }
+}
+
+void ReportWindow::fillTotals(const QVector<ReportTotal>& totals, const platform::ReportRows& rows,
+                              const ReportResult& r) {
+    for (const ReportTotal& t : totals) {
+        QLineEdit* e = totalBoxes_.value(t.name);
+        if (!t.field.isEmpty())
+            e->setText(db::formatNumber(sumColumn(rows, t.field), t.format));
+        else if (r.texts.contains(t.name))
+            e->setText(r.texts.value(t.name));
+    }
+}
+
+void ReportWindow::clearReport() {
+    detailKeys_.clear();
+    detachResult();
+    rows_.reset();
+    clearTotals(config_.totals);
     for (QLabel* l : std::as_const(notes_)) l->clear();
+    for (int i = 0; i < layoutModels_.size(); ++i) {
+        layoutModels_[i]->detach();
+        layoutRows_[std::size_t(i)].reset();
+        followLine(config_.layouts[i].lineBoxes, layoutLineBoxes_[i], nullptr, -1);
+        clearTotals(config_.layouts[i].totals);
+    }
 }
 
 bool ReportWindow::run() {
@@ -621,27 +824,88 @@ bool ReportWindow::run() {
     }
     clearReport();
     rows_ = r.rows ? r.rows : std::make_shared<platform::ReportRows>();
-    for (const ReportTotal& t : config_.totals) {
-        QLineEdit* e = totalBoxes_.value(t.name);
-        if (!t.field.isEmpty())
-            e->setText(db::formatNumber(sumColumn(*rows_, t.field), t.format));
-        else if (r.texts.contains(t.name))
-            e->setText(r.texts.value(t.name));
-    }
+    fillTotals(config_.totals, *rows_, r);
     for (auto it = notes_.cbegin(); it != notes_.cend(); ++it)
         if (r.texts.contains(it.key())) it.value()->setText(r.texts.value(it.key()));
     attachResult(rows_);
+    for (int i = 0; i < layoutModels_.size(); ++i) {
+        std::shared_ptr<platform::ReportRows>& rows = layoutRows_[std::size_t(i)];
+        rows = r.layoutRows.value(i);
+        if (!rows) rows = std::make_shared<platform::ReportRows>();
+        fillTotals(config_.layouts[i].totals, *rows, r);
+        layoutModels_[i]->attach(std::shared_ptr<const platform::ReportRows>(rows));
+        if (!rows->isEmpty()) layoutGrids_[i]->setCurrentIndex(layoutModels_[i]->index(0, 0));
+        followLine(config_.layouts[i].lineBoxes, layoutLineBoxes_[i], rows.get(), rows->isEmpty() ? -1 : 0);
+    }
     return true;
+}
+
+void ReportWindow::setButtonsEnabled(bool on) {
+    if (view_) view_->setEnabled(on);
+    for (QPushButton* p : std::as_const(prints_)) p->setEnabled(on);
+    if (excel_) excel_->setEnabled(on);
+}
+
+void ReportWindow::defer(bool printRun, int printIndex) {
+    const ReportDeferral& d = *config_.deferral;
+    setButtonsEnabled(false);
+    const ReportQuery q = query();
+    if (d.prepare) {
+        try {
+            d.prepare(session::loginState().Veskconn, q);
+        } catch (const db::DbError& e) {
+            platform::inform(this, config_.failurePrefix + e.message(),
+                             config_.failureTitle.isEmpty() ? windowTitle() : config_.failureTitle);
+            setButtonsEnabled(true);
+            exportPending_ = false;
+            return;
+        }
+    }
+    if (printRun && !printTimers_.isEmpty()) {
+        pendingPrint_ = printIndex;
+        const int at = d.printTimer ? d.printTimer(q) : 0;
+        printTimers_.value(at, printTimers_.first())->start();
+    }
+    runTimer_->start();
+}
+
+bool ReportWindow::runNow() {
+    if (runTimer_) runTimer_->stop();
+    const bool ok = run();
+    if (!ok) exportPending_ = false;
+    setButtonsEnabled(true);
+    if (exportPending_) writeSheet();
+    return ok;
+}
+
+bool ReportWindow::printNow() {
+    for (QTimer* t : std::as_const(printTimers_)) t->stop();
+    // The totals a print copies belong to this run.
+    if (runTimer_ && runTimer_->isActive() && !runNow()) return false;
+    return printPrepared(pendingPrint_);
 }
 
 bool ReportWindow::display() {
     if (!validate(FilterPath::View)) return false;
+    if (config_.deferral) {
+        defer(false, 0);
+        return true;
+    }
     return run();
 }
 
 bool ReportWindow::print(int index) {
     if (!validate(FilterPath::Print)) return false;
-    if (!run() || !config_.print) return false;
+    if (config_.deferral) {
+        defer(true, index);
+        return true;
+    }
+    if (!run()) return false;
+    return printPrepared(index);
+}
+
+bool ReportWindow::printPrepared(int index) {
+    if (!config_.print) return false;
     std::optional<ReportPrint> p;
     try {
         p = config_.print(*this, index);
@@ -650,19 +914,39 @@ bool ReportWindow::print(int index) {
         return false;
     }
     if (!p) return false;
-    if (p->data)
-        platform::showPreview(p->layout, *p->data, this);
-    else
+    if (p->data) {
+        // Held by the window while its layout is shown.
+        printData_ = p->data;
+        platform::showPreview(p->layout, *printData_, this);
+        printData_.reset();
+    } else {
+        if (!rows_) return false;
         platform::showPreview(p->layout, platform::ReportData(*rows_), this);
+    }
     return true;
 }
 
 QString ReportWindow::exportToExcel() {
     if (!validate(FilterPath::View)) return {};
-    if (!run() || !config_.sheet) return {};
+    if (config_.deferral) {
+        exportPending_ = true;
+        defer(false, 0);
+        return {};
+    }
+    if (!run()) return {};
+    return writeSheet();
+}
+
+QString ReportWindow::writeSheet() {
+    if (runTimer_) runTimer_->stop();
+    exportPending_ = false;
+    if (!config_.sheet) return {};
+    const int chosen = config_.layouts.isEmpty() ? 0 : layoutChosen();
+    const std::shared_ptr<platform::ReportRows> rows = chosen == 0 ? rows_ : layoutRows_[std::size_t(chosen - 1)];
+    if (!rows) return {};
     SheetLayout sheet = config_.sheet(*this);
     sheet.columns.clear();
-    for (const ReportColumn& c : config_.columns) {
+    for (const ReportColumn& c : chosen == 0 ? config_.columns : config_.layouts[chosen - 1].columns) {
         if (c.sheetHeading.isEmpty()) continue;
         SheetColumn col;
         col.width = c.sheetWidth;
@@ -672,12 +956,13 @@ QString ReportWindow::exportToExcel() {
         col.lead = c.sheetLead.isEmpty() ? QString() : text(c.sheetLead);
         sheet.columns << col;
     }
-    const QString path = ExcelExport(sheet, *rows_, wait_);
+    const QString path = ExcelExport(sheet, *rows, wait_);
     if (path.isEmpty()) platform::inform(this, config_.sheetFailure, QStringLiteral("Excel"));
     return path;
 }
 
 void ReportWindow::currentLineChanged(int row) {
+    followLine(config_.lineBoxes, lineBoxes_, rows_.get(), row);
     for (const ReportNote& n : config_.notes) {
         if (n.lineField.isEmpty()) continue;
         notes_.value(n.name)->setText(rows_ && row >= 0 ? rows_->value(row, n.lineField).toString() : QString());

@@ -23,6 +23,20 @@
 //    the current line if the report has one; the print hook (layout and data
 //    from the window's state) and the sheet hook (file name, title, period
 //    line); and the load.
+//    A balance report over accounts shows the account choice block
+//    (`accounts`); its choice reaches the load as q.accounts.
+//    A report shown in more than one layout of the same run (the trial
+//    balance's six and two columns) gives each further layout its own grid,
+//    column table and totals strip (`layouts`), chosen by the option buttons
+//    of `layoutChoice` (option 0 shows the report's own grid); the load
+//    returns their rows in ReportResult::layoutRows, and the sheet and the
+//    print follow the chosen layout (layoutChosen()).
+//    A report whose run is deferred so that the click returns first
+//    (`deferral`) names its timers: Display, Print and Excel validate,
+//    disable the buttons, run the deferral's prepare step and start the run
+//    timer (a print its print timer too); the run timer runs the load and a
+//    pending sheet (runNow()), a print timer prints (printNow()). Tests fire
+//    them by calling those two.
 // 3. Derive a class from ReportWindow only to give the controls the names a
 //    caller or a test uses (`control<QLineEdit>("TotalDr")`), or for
 //    behaviour no configuration offers; register it in the folder's
@@ -36,6 +50,7 @@
 #include "reports/ReportForm.h"
 #include "reports/SheetExport.h"
 #include "reports/StockReports.h"
+#include "reports/TrialBalance.h"
 
 #include <QHash>
 #include <QPointer>
@@ -56,6 +71,7 @@ class QPushButton;
 class QRadioButton;
 class QSqlDatabase;
 class QTableView;
+class QTimer;
 class QVBoxLayout;
 
 namespace documents {
@@ -64,6 +80,7 @@ class AccountPickList;
 
 namespace reports {
 
+class AccountSelector;
 class ItemCodeBox;
 class ReportWindow;
 
@@ -190,6 +207,42 @@ struct ReportItemScope {
     FilterMessage noRangeEnd{QStringLiteral("Select Item Code"), QStringLiteral("Select item code to end at.")};
 };
 
+// The accounts a balance report covers, by the shared account choice block:
+// every account (AllOpt), one main type (the list mainListName) or, when
+// SubTypeOpt is ticked, one of its sub types (SubList), or a range of codes
+// (CodeFrom and AccFrom to CodeTo and AccTo).
+struct ReportAccountScope {
+    bool shown = false;
+    QString optionNames[3] = {QStringLiteral("AllOpt"), QStringLiteral("SelectOpt"), QStringLiteral("RangeOpt")};
+    QString mainListName = QStringLiteral("Acc");
+    // The refusals on the view path ("Display", "Excel") and the print path.
+    FilterMessage noMainType[2];
+    FilterMessage noSubType[2];
+    FilterMessage noRangeStart{QStringLiteral("Select Account Code"), QStringLiteral("Select account code to start from.")};
+    FilterMessage noRangeEnd{QStringLiteral("Select Account Code"), QStringLiteral("Select account code to end at.")};
+};
+
+// A further layout of the same run: its own grid, column table and totals
+// strip, shown in place of the others while its layout option is chosen.
+struct ReportLayoutGrid {
+    QString gridName;
+    QVector<ReportColumn> columns;   // grid and sheet, as the report's own
+    QString totalsName;
+    QString totalsCaption;           // the strip's label; empty: none
+    QString totalsCaptionName;       // its name; empty: unnamed
+    QVector<ReportTotal> totals;     // summed over this layout's rows, or the load's texts
+    QVector<ReportLineBox> lineBoxes;  // hidden boxes following this grid's current line
+    std::function<void(ReportWindow&)> openLine;  // the double-click; unset: nothing
+};
+
+// The option buttons that choose the layout: option 0 the report's own grid,
+// option i the layout i - 1 of `layouts`. Nothing is read again on a change.
+struct ReportLayoutChoice {
+    QString optionName;    // <optionName>_N
+    QStringList captions;
+    int chosen = 0;        // at opening
+};
+
 // A ticked, valid filter's condition.
 struct FilterCondition {
     FilterKind kind;
@@ -209,6 +262,7 @@ struct ReportQuery {
     QString periodColumn;
     QVector<FilterCondition> conditions;
     ItemSelection items;       // the item scope's choice; every item without one
+    AccountSelection accounts; // the account choice; every account without one
 
     // The period when it counts.
     std::optional<std::pair<QDate, QDate>> period() const {
@@ -223,10 +277,24 @@ struct ReportQuery {
     void appendConditions(QString& sql, QVector<QVariant>& binds) const;
 };
 
+// The run deferred through named timers (single shot, interval ms).
+struct ReportDeferral {
+    QString runTimer = QStringLiteral("Timer1");
+    QStringList printTimers;   // the print steps' timers
+    // Which of printTimers a print starts (an index); unset: the first.
+    std::function<int(const ReportQuery&)> printTimer;
+    int interval = 1000;
+    // Runs at the click, before the run timer starts; a database failure
+    // shows its message and ends the click.
+    std::function<void(const QSqlDatabase&, const ReportQuery&)> prepare;
+};
+
 // What a load returns: the rows, and texts of total boxes and notes by name.
 struct ReportResult {
     std::shared_ptr<platform::ReportRows> rows;
     QHash<QString, QString> texts;
+    // The rows of the further layouts, in the order of ReportConfig::layouts.
+    QVector<std::shared_ptr<platform::ReportRows>> layoutRows = {};
 };
 
 struct ReportPrint {
@@ -271,6 +339,13 @@ struct ReportConfig {
     QString totalsCaptionName = QStringLiteral("TtlLbl");
     QVector<ReportTotal> totals;
     QVector<ReportNote> notes;
+    QVector<ReportLineBox> lineBoxes;  // hidden boxes following the grid's current line
+
+    ReportAccountScope accounts;
+    // Further layouts of the same run and the options that choose among them.
+    QVector<ReportLayoutGrid> layouts;
+    ReportLayoutChoice layoutChoice;
+    std::optional<ReportDeferral> deferral;
 
     // The drill-down: into the line's document, or a window's own.
     documents::DrillDownCaller drill;
@@ -339,6 +414,16 @@ public:
     documents::AccountPickList* accountPicker() const { return accountPicker_; }
     ItemCodeBox* itemBox() const { return itemBox_; }
     QTableView* detailGrid() const { return detailGrid_; }
+    // The account choice block; null without one.
+    AccountSelector* accountScope() const { return accountScope_; }
+    // The layout options, and the chosen one (0: the report's own grid).
+    QRadioButton* layoutOption(int i) const { return layoutOptions_.value(i); }
+    int layoutChosen() const;
+    // A further layout's grid and rows (i in the order of config().layouts).
+    QTableView* layoutGrid(int i) const { return layoutGrids_.value(i); }
+    std::shared_ptr<platform::ReportRows> layoutRows(int i) const;
+    // A named timer of the deferral; null without one.
+    QTimer* timer(const QString& name) const;
     // The detail's lines as last read; null before.
     std::shared_ptr<const platform::ReportRows> detailRows() const { return detailRows_; }
     int detailLine() const { return detailLine_; }
@@ -366,13 +451,27 @@ public:
 
     bool display();
     bool print(int index = 0);
-    // The path of the written sheet, empty when nothing was exported.
+    // The path of the written sheet, empty when nothing was exported (yet:
+    // a deferred run writes it when the run timer fires).
     QString exportToExcel();
+    // The sheet of the chosen layout from the last run's rows; the path,
+    // empty when nothing was written.
+    QString writeSheet();
+
+    // A deferred run's steps, as its timers run them: the load, the grids,
+    // the totals and a pending sheet; the print (after the load when that is
+    // still waiting). False when nothing was shown or printed.
+    bool runNow();
+    bool printNow();
 
 protected:
     void currentLineChanged(int row) override;
     // The slot of the last run's rows, for a window that names it.
     std::shared_ptr<platform::ReportRows>& rowsSlot() { return rows_; }
+    // A further layout's slot of rows.
+    std::shared_ptr<platform::ReportRows>& layoutRowsSlot(int i) { return layoutRows_[std::size_t(i)]; }
+    // The print's data while its layout is shown.
+    std::shared_ptr<platform::ReportData>& printDataSlot() { return printData_; }
 
 private:
     void buildFilters(QWidget* host);
@@ -381,6 +480,19 @@ private:
     bool validateItemScope(FilterPath path);
     void buildDetail(QVBoxLayout* main);
     void loadDetail();
+    QLayout* buildAccountScope();
+    bool validateAccountScope(FilterPath path);
+    QGroupBox* buildTotals(const QString& name, const QString& caption, const QString& captionName,
+                           const QVector<ReportTotal>& totals, QLabel** captionLabel, bool holdsNotes);
+    void buildLayouts(QVBoxLayout* main);
+    void showLayout(int chosen);
+    void fillTotals(const QVector<ReportTotal>& totals, const platform::ReportRows& rows, const ReportResult& r);
+    void clearTotals(const QVector<ReportTotal>& totals);
+    void followLine(const QVector<ReportLineBox>& specs, const QVector<QLineEdit*>& boxes,
+                    const platform::ReportRows* rows, int row);
+    void setButtonsEnabled(bool on);
+    void defer(bool printRun, int printIndex);
+    bool printPrepared(int index);
     ReportConfig config_;
     QLineEdit* code_ = nullptr;
     QLineEdit* name_ = nullptr;
@@ -418,6 +530,20 @@ private:
     QVector<QLineEdit*> keyBoxes_;
     QStringList detailKeys_;  // the keys the detail was last read for
     std::shared_ptr<platform::ReportRows> rows_;
+    QVector<QLineEdit*> lineBoxes_;
+    AccountSelector* accountScope_ = nullptr;
+    QVector<QRadioButton*> layoutOptions_;
+    // The further layouts' grids, models, strips, line boxes and rows.
+    QVector<QTableView*> layoutGrids_;
+    QVector<ReportGridModel*> layoutModels_;
+    QVector<QGroupBox*> layoutTotals_;
+    QVector<QVector<QLineEdit*>> layoutLineBoxes_;
+    std::vector<std::shared_ptr<platform::ReportRows>> layoutRows_;  // sized once: slots stay put
+    std::shared_ptr<platform::ReportData> printData_;
+    QTimer* runTimer_ = nullptr;
+    QVector<QTimer*> printTimers_;
+    bool exportPending_ = false;
+    int pendingPrint_ = 0;
     // Laid out by the constructor.
     QHBoxLayout* subjectRow_ = nullptr;
     QGridLayout* filterGrid_ = nullptr;

@@ -88,6 +88,7 @@ ReportConfig inventoryBalancesConfig() {
     c.totals = {{QStringLiteral("InvValLbl"), QStringLiteral("ItemValues"), QStringLiteral("0.00; (0.00)"), {}}};
     c.clearOnFailure = false;
     c.sheetFailure = QStringLiteral("The balances could not be written to a spreadsheet file.");
+    c.lineBoxes = {{QStringLiteral("BalCode"), QStringLiteral("ItemCode")}};
     c.openLine = [](ReportWindow& w) { static_cast<InventoryBalances&>(w).openLedger(); };
     const auto choice = [](const ReportQuery& q) {
         BalanceChoice b;
@@ -162,16 +163,8 @@ InventoryBalances::InventoryBalances(QWidget* parent) : ReportWindow(inventoryBa
     TtlLbl = control<QLabel>(QStringLiteral("TtlLbl"));
     InvValLbl = totalBox(QStringLiteral("InvValLbl"));
     WaitPic = waitPicture();
-    BalCode = new QLineEdit(this);
-    BalCode->setObjectName(QStringLiteral("BalCode"));
-    BalCode->hide();
+    BalCode = control<QLineEdit>(QStringLiteral("BalCode"));
     session::startCostTimer();
-}
-
-void InventoryBalances::currentLineChanged(int row) {
-    ReportWindow::currentLineChanged(row);
-    if (!BalCode) return;
-    BalCode->setText(rows && row >= 0 ? rows->value(row, QStringLiteral("ItemCode")).toString() : QString());
 }
 
 void InventoryBalances::openLedger() { DrillDownToItemLedger(BalCode->text(), this, false); }

@@ -52,9 +52,6 @@ public:
     void LoadInventoryBalances() { run(); }
     // The double-click: the current row's item in the inventory ledger.
     void openLedger();
-
-protected:
-    void currentLineChanged(int row) override;
 };
 
 // Active items at or below their re-order level, all of them or those with a

@@ -1,5 +1,6 @@
 #include "reports/ReportWindow.h"
 
+#include "db/DbError.h"
 #include "platform/MessageBox.h"
 #include "reports/LedgerFixture.h"
 
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest/QTest>
 
 using reports::FilterKind;
@@ -110,6 +112,81 @@ TEST_F(ReportWindowTest, TheFiltersAreConfiguredNotCoded) {
     w.periodBox()->click();
     ASSERT_TRUE(w.display());
     EXPECT_TRUE(where.endsWith(" AND t.TranDate >= ? AND t.TranDate < ?")) << where.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A run deferred through named timers whose preparation or load fails: the
+// message shows, the buttons come back, and nothing waits to be printed or
+// written afterwards.
+TEST_F(ReportWindowTest, AFailedDeferredRunLeavesNothingPending) {
+    reports::ReportConfig c = config();
+    c.filters.clear();
+    bool refuse = true, failLoad = false;
+    int loads = 0, sheets = 0, prints = 0;
+    reports::ReportDeferral d;
+    d.printTimers = {"PrintStep"};
+    d.prepare = [&](const QSqlDatabase&, const reports::ReportQuery&) {
+        if (refuse) throw db::DbError("The closing stock could not be written.");
+    };
+    c.deferral = d;
+    const auto load = c.load;
+    c.load = [&, load](const QSqlDatabase& db, const reports::ReportQuery& q) {
+        ++loads;
+        if (failLoad) throw db::DbError("The lines could not be read.");
+        return load(db, q);
+    };
+    c.sheet = [&](ReportWindow&) {
+        ++sheets;
+        return reports::SheetLayout{};
+    };
+    c.print = [&](ReportWindow&, int) -> std::optional<reports::ReportPrint> {
+        ++prints;
+        return std::nullopt;
+    };
+    ReportWindow w(c);
+    QTimer* run = w.timer("Timer1");
+    ASSERT_TRUE(run && w.timer("PrintStep"));
+    platform::ScriptedMessages boxes;
+
+    QTest::mouseClick(w.excelButton(), Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "The closing stock could not be written.");
+    EXPECT_EQ(boxes.last().title, "Probe");
+    EXPECT_TRUE(w.excelButton()->isEnabled());
+    EXPECT_FALSE(run->isActive());
+    refuse = false;
+    QTest::mouseClick(w.viewButton(), Qt::LeftButton);
+    EXPECT_FALSE(w.viewButton()->isEnabled());
+    EXPECT_TRUE(run->isActive());
+    EXPECT_TRUE(w.runNow());
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(sheets, 0);  // the refused export is not written by a later run
+
+    // The print step runs the waiting load first; when that fails nothing prints.
+    failLoad = true;
+    QTest::mouseClick(w.printButton(), Qt::LeftButton);
+    EXPECT_TRUE(w.timer("PrintStep")->isActive());
+    EXPECT_FALSE(w.printNow());
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, "The lines could not be read.");
+    EXPECT_EQ(prints, 0);
+    EXPECT_FALSE(run->isActive());
+    EXPECT_TRUE(w.printButton()->isEnabled());
+    EXPECT_FALSE(w.rows());
+
+    QTest::mouseClick(w.excelButton(), Qt::LeftButton);
+    EXPECT_FALSE(w.runNow());
+    failLoad = false;
+    QTest::mouseClick(w.viewButton(), Qt::LeftButton);
+    EXPECT_TRUE(w.runNow());
+    EXPECT_EQ(sheets, 0);
+    QTest::mouseClick(w.printButton(), Qt::LeftButton);
+    w.printNow();
+    EXPECT_EQ(prints, 1);
+    EXPECT_EQ(loads, 5);
 }
 
 }  // namespace

@@ -415,8 +415,7 @@ void DocumentForm::EditingRecord() {
         doc = loadDocument(database(), params_.scope, s.FYID, s.CompanyID, ref, params_.lineTable,
                            lineCapacity());
         if (!doc) {
-            if (!headers_.isEmpty())
-                platform::inform(this, text::kRecordNotFound, QStringLiteral("Record Not Found"));
+            platform::inform(this, text::kRecordNotFound, QStringLiteral("Record Not Found"));
             return;
         }
         const db::Recordset& h = doc->header;

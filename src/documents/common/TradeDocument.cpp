@@ -869,7 +869,7 @@ void TradeDocument::RecalcTotals() {
     }
     GrTot->setText(boxText(totals_.gross));
     Disc->setText(boxText(totals_.lineDiscount));
-    TExc->setText(boxText(totals_.valueExclTax));
+    TExc->setText(boxText(config_.exclusiveTotalIsGross ? totals_.gross : totals_.valueExclTax));
     GST->setText(boxText(totals_.salesTax));
     SED->setText(boxText(totals_.exciseDuty));
     TInc->setText(boxText(totals_.valueInclTax));

@@ -153,6 +153,7 @@ struct TradeDocumentConfig {
     QString defaultTermsColumn = QStringLiteral("termsquote");  // the company's default of Conditions
     bool voucherButton = true;  // "Voucher"
     bool wordsOfValueExclTax = false;  // the amount in words is of TExc, not of the net total
+    bool exclusiveTotalIsGross = false;  // TExc shows the lines' gross, before their discounts
     // The converted-to notes shown under "Converted To:": label and column.
     // The document's own save leaves these columns as stored.
     QVector<std::pair<QString, QString>> noteLabels{{QStringLiteral("ConvLbl2"), QStringLiteral("Text10")}};

@@ -29,6 +29,9 @@ TradeDocumentConfig GatePassesOut::config() {
     c.taxNumbersShown = false;
     c.termsShown = false;
     c.totalsShown = false;
+    // Its hidden total before tax is the gross, as it stores: lines a
+    // conversion copied from a discounted invoice keep their discount.
+    c.exclusiveTotalIsGross = true;
     c.voucherButton = false;
     c.texts = {{QStringLiteral("SupplyTime"), QStringLiteral("Time of Supply "), QStringLiteral("Text6"), 250, true},
                {QStringLiteral("Vehicle"), QStringLiteral("Vehicle Description "), QStringLiteral("Text7"), 250, false},

@@ -536,6 +536,24 @@ TEST_F(PurchaseRequisitionsTest, NewBrowsingAndLast) {
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// Brought up to show a requisition deleted since, in a year that has none
+// left: the window says so and shows a new requisition.
+TEST_F(PurchaseRequisitionsTest, OpenedOnARequisitionNoLongerStoredSaysSoEvenWhenTheYearHasNone) {
+    const qint64 gone = saveTyped();
+    delete win.data();
+    db::exec(conn, "DELETE FROM Transactions WHERE TranType = 90");
+    platform::ScriptedMessages boxes;
+    session::loginState().LedgerRef = gone;
+    session::loginState().LOpen = -1;
+    open();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, kNotFound);
+    EXPECT_EQ(boxes.last().title, "Record Not Found");
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+    EXPECT_EQ(win->RecordMode, -1);
+    EXPECT_EQ(session::loginState().LOpen, -1);
+}
+
 // A requisition deleted elsewhere while it is on screen: the reload says so
 // and leaves the window; a save then writes nothing, for it or for another.
 TEST_F(PurchaseRequisitionsTest, SaveAfterAFailedReloadUpdatesNoOtherDocument) {

@@ -279,6 +279,8 @@ TEST_F(GatePassesOutTest, PassFromAChallanConvertsIntoANonTaxInvoiceAndAgain) {
     EXPECT_EQ(win->D2Dt->text(), inYear(2).toString("dd-MM-yyyy"));
     EXPECT_EQ(box("Vehicle")->text(), "LEC-99");
     EXPECT_EQ(win->Grid->lineModel()->batch()->text(0, "ItemCode"), "P001");
+    // The hidden total before tax is the gross, before the line's discount.
+    EXPECT_EQ(win->TExc->text(), "1255.00");
 
     // 10 x 125.5 = 1255 less 10 % = 1129.50, whose sales tax the non-tax invoice drops.
     const qint64 simple = convert(pass, "ConvertBttn4", 1);

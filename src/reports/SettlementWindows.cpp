@@ -109,10 +109,12 @@ platform::ReportLayout listPrint(const PrintSpec& p) {
     const auto sumText = [](qint64 units) { return db::formatNumber(db::Decimal::fromRaw(units), kPrintMoney); };
     for (const PrintColumn& c : p.columns) {
         const Qt::Alignment a = c.kind == PrintColumn::Money ? kRight : c.kind == PrintColumn::Date ? kCentre : kLeft;
+        // The heading band has room for one line: a heading too wide for its cell takes a smaller size.
         l.pageHeader.add(ReportControl::label(c.heading, c.x, 15, c.width, 255)
                              .withFont(font(9, true, true))
                              .aligned(a)
-                             .filled(grey));
+                             .filled(grey)
+                             .fitting());
         ReportControl field = c.kind == PrintColumn::Money ? ReportControl::field(c.field, c.x, 0, c.width, 240, printMoney)
                               : c.kind == PrintColumn::Date ? ReportControl::field(c.field, c.x, 0, c.width, 240, printDate)
                                                             : ReportControl::field(c.field, c.x, 0, c.width, 240).growing();

@@ -6,6 +6,7 @@
 #include "masters/ModifyAccounts.h"
 #include "masters/PartyEditor.h"
 #include "masters/ReportHandOver.h"
+#include "PdfText.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ TEST_F(AccListTest, TheWholeChartPrintsItsThreeLevelsInOrder) {
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_FALSE(session::loginState().CARst);  // the layout emptied the slot
     EXPECT_EQ(previews[0].title, "Chart of Accounts");
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     const QStringList lines = pdfLines(previews[0]);
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines[0], "Korvane Test Traders");

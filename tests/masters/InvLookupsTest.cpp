@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "masters/ModifyInventory.h"
 #include "platform/WindowRegistry.h"
+#include "PdfText.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,7 @@ TEST_F(InvLookupsTest, BrandsHideTheDefaultAndPrintTheirActiveItems) {
     click(w->PrintBttn[1]);
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_FALSE(w->IBRst);
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     const QString text = pdfLines(previews[0]).join('\n');
     EXPECT_TRUE(text.contains("Acme")) << text.toStdString();
     EXPECT_TRUE(text.contains("Price $"));

@@ -3,6 +3,7 @@
 #include "MastersFixture.h"
 #include "db/Connection.h"
 #include "masters/Inventory.h"
+#include "PdfText.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,7 @@ TEST_F(ModifyInventoryTest, PrintsTheChartAndPriceListOfEachFrame) {
     click(w->PrintBttn[5]);
     ASSERT_EQ(previews.size(), 2u);
     EXPECT_FALSE(w->CIRst);  // the preview empties the slot
+    for (const platform::ReportDocument& d : previews) EXPECT_EQ(cutTexts(d), QStringList());
     const QStringList chart = pdfLines(previews[0]);
     const QString c = chart.join('\n');
     EXPECT_TRUE(c.contains("Chart of Inventory Items")) << c.toStdString();

@@ -3,6 +3,7 @@
 #include "MastersFixture.h"
 #include "db/Connection.h"
 #include "masters/Inventory.h"
+#include "PdfText.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,7 @@ TEST_F(ModifyServicesTest, RateListsPrintActiveServicesWithTheCurrency) {
     click(w->PrintBttn[3]);
     ASSERT_EQ(previews.size(), 2u);
     EXPECT_FALSE(w->CSRst);
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     const QString one = pdfLines(previews[0]).join('\n');
     EXPECT_TRUE(one.contains("Services Rate List"));
     EXPECT_TRUE(one.contains("FIT Fitting $ 1,234.50")) << one.toStdString();

@@ -236,7 +236,10 @@ TEST_F(AccLedgersWindowTest, PrintShowsWhatTheWindowShows) {
     w.LedgerDt[0]->setDate(QDate(2030, 8, 2));
     w.LedgerDt[1]->setDate(QDate(2030, 12, 31));
     QString text;
-    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+        text = pdfText(d);
+        EXPECT_EQ(cutTexts(d), QStringList());
+    });
     QTest::mouseClick(w.PrintBttn, Qt::LeftButton);
     EXPECT_TRUE(text.contains("Dellory Traders")) << text.toStdString();
     EXPECT_TRUE(text.contains("10001001 Cash in Hand")) << text.toStdString();

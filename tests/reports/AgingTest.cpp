@@ -264,7 +264,10 @@ TEST_F(AgingWindowTest, PrintsTheChosenSetWithTheWindowsTotals) {
     w.clock = [] { return kToday; };
     w.GapOpt[1]->setChecked(true);
     QString text;
-    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+        text = pdfText(d);
+        EXPECT_EQ(cutTexts(d), QStringList());
+    });
     EXPECT_TRUE(w.print());
     EXPECT_EQ(session::loginState().SaleOrPurchase, 4);
     EXPECT_TRUE(text.contains("Dellory Traders\nAccounts Receivables Aging")) << text.toStdString();

@@ -142,6 +142,7 @@ TEST_F(DailyJournalTest, PrintsThePeriodAndTotalsOfTheRowsShown) {
     platform::clearPreviewHandler();
     ASSERT_EQ(w.GJGrid->model()->rowCount(), 9);  // Print displays first
     EXPECT_EQ(shown.page.orientation, QPageLayout::Landscape);
+    EXPECT_EQ(cutTexts(shown), QStringList());
 
     EXPECT_EQ(reports::periodLine(QDate(2013, 3, 1), QDate(2013, 3, 31)),
               "For The Period From  March 01, 2013  To  March 31, 2013");

@@ -238,6 +238,7 @@ TEST_F(ItemAnalysesTest, ThePrintShowsTheInvoiceOrReferenceTheLinesAndTheNetTota
     const platform::ReportDocument purchase = platform::layoutReport(
         reports::PurchSaleAnalysis(AnalysisKind::Purchase, c), platform::ReportData(run(AnalysisKind::Purchase, "A010001")));
     EXPECT_EQ(purchase.title, "Purchase Analysis -- Bolt");
+    EXPECT_EQ(cutTexts(purchase), QStringList());
     const QString p = pdfText(purchase);
     const QString day5 = inYear(5).toString("dd-MM-yy");
     for (const QString& part :
@@ -252,6 +253,7 @@ TEST_F(ItemAnalysesTest, ThePrintShowsTheInvoiceOrReferenceTheLinesAndTheNetTota
     const platform::ReportDocument service = platform::layoutReport(
         reports::PurchSaleAnalysis(AnalysisKind::Service, c), platform::ReportData(run(AnalysisKind::Service, "S010001")));
     EXPECT_EQ(service.title, "Service Analysis");
+    EXPECT_EQ(cutTexts(service), QStringList());
     const QString s = pdfText(service);
     for (const QString& part : {QString("Service Analysis of Fitting"), QString("Invoice No. Date Customer"),
                                 QString("CN 2 ") + inYear(4).toString("dd-MM-yy") + " Gamma Traders (1.00)",

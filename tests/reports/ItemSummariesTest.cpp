@@ -138,7 +138,10 @@ TEST_F(ItemSummariesTest, TheSaleSummaryNetsReturnsAndRatesTheLines) {
 TEST_F(ItemSummariesTest, ThePrintGroupsByCategoryAndLeavesTheServicesOut) {
     ASSERT_TRUE(open("SaleReportItem"));
     QString text;
-    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+        text = pdfText(d);
+        EXPECT_EQ(cutTexts(d), QStringList());
+    });
     QTest::mouseClick(win->printButton(), Qt::LeftButton);
     EXPECT_EQ(session::loginState().SaleOrPurchase, 3);
     EXPECT_TRUE(text.contains("Sale Report - Item Details")) << text.toStdString();

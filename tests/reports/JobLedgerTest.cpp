@@ -105,7 +105,10 @@ TEST_F(JobLedgerTest, PrintsTheLinesAndRefusesWithoutAJob) {
     ASSERT_TRUE(openWindow("JobLedgers"));
     platform::ScriptedMessages boxes;
     QString printed;
-    platform::setPreviewHandler([&](const platform::ReportDocument& d) { printed = pdfText(d); });
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+        printed = pdfText(d);
+        EXPECT_EQ(cutTexts(d), QStringList());
+    });
     for (QPushButton* b : {win->ViewBttn, win->PrintBttn}) {
         boxes.clear();
         choose("99 (none)");

@@ -90,6 +90,7 @@ protected:
         QString text;
         platform::setPreviewHandler([&](const platform::ReportDocument& d) {
             text = pdfText(d);
+            EXPECT_EQ(cutTexts(d), QStringList());
             if (pages) *pages = d.pageCount();
         });
         QTest::mouseClick(w.PrintBttn, Qt::LeftButton);

@@ -324,6 +324,7 @@ TEST_F(SaleOrdersTrackingTest, FiltersRefuseInTheirOrderAndNarrowTheRows) {
     ASSERT_EQ(previews.size(), 1);
     EXPECT_EQ(figures(), (QStringList{"P001 10.00 0.00 10.00", "P002 4.00 5.50 (1.50)", "P001 7.00 2.00 5.00"}));
     EXPECT_EQ(previews[0].title, "Sale Order Tracking");
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     const QString t = pdfText(previews[0]).simplified();
     for (const char* part : {"Korvane Traders", "Detail of Sale Order", "Order No.", "Qty Ordered", "Qty Supplied",
                              "Balance", "Rafiq Traders", "Item P002", "5.5", "(2)", "Page 1 of 1", "Printed By: Order Clerk"})

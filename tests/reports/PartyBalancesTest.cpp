@@ -250,7 +250,10 @@ TEST_F(PartyBalancesWindowTest, ThePrintShowsLinesWithSeparatorsAndPlainFooterSu
     db::exec(conn, "UPDATE SubTransactions SET Credit = 2250.5 WHERE AccCode = 40001001 AND Credit = 250.5");
     reports::PartyBalancesWindow w(PartyClass::Customers);
     QString text;
-    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+        text = pdfText(d);
+        EXPECT_EQ(cutTexts(d), QStringList());
+    });
     EXPECT_TRUE(w.print());
     EXPECT_TRUE(text.contains("Dellory Traders\nCustomers' Balances\nFrom July 01, 2030 To June 30, 2031"))
         << text.toStdString();

@@ -328,7 +328,10 @@ protected:
     QString box(const char* name) { return win->control<QLineEdit>(QString::fromLatin1(name))->text(); }
     QString printed() {
         QString text;
-        platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+        platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+            text = pdfText(d);
+            EXPECT_EQ(cutTexts(d), QStringList());  // a heading too wide for its cell takes a smaller size
+        });
         QTest::mouseClick(win->printButton(), Qt::LeftButton);
         return text;
     }

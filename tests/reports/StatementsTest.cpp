@@ -238,7 +238,10 @@ TEST_F(StatementWindowsTest, BalanceSheetPrintsBothSidesWithTheProfitRow) {
     EXPECT_TRUE(w.DateOn->isEnabled());
     w.DateOn->setDate(QDate(2030, 12, 31));
     QString text;
-    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d).replace(QChar(0xFB01), "fi"); });
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+        text = pdfText(d).replace(QChar(0xFB01), "fi");
+        EXPECT_EQ(cutTexts(d), QStringList());
+    });
     ASSERT_TRUE(w.view());
     EXPECT_TRUE(w.PreviewBttn->isEnabled());
     for (const char* expected :
@@ -271,7 +274,10 @@ TEST_F(StatementWindowsTest, IncomeStatementRefusesAReversedPeriodAndPrintsTheNe
     w.DateFrom->setDate(QDate(2030, 8, 1));
     w.DateTo->setDate(QDate(2030, 12, 31));
     QString text;
-    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d).replace(QChar(0xFB01), "fi"); });
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+        text = pdfText(d).replace(QChar(0xFB01), "fi");
+        EXPECT_EQ(cutTexts(d), QStringList());
+    });
     ASSERT_TRUE(w.view());
     for (const char* expected :
          {"Income Statement", "For The Period From August 01, 2030 To December 31, 2030", "Revenue", "Sales 500",

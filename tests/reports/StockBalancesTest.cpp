@@ -53,7 +53,10 @@ protected:
     }
     QString print(const std::function<void()>& press) {
         QString text;
-        platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+        platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+            text = pdfText(d);
+            EXPECT_EQ(cutTexts(d), QStringList());
+        });
         press();
         return text;
     }

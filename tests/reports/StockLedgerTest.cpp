@@ -181,7 +181,10 @@ TEST_F(StockLedgerTest, PrintAndSheetShowWhatTheWindowShows) {
     w.ICode->setText("010100001");
     period(w, {2030, 8, 1}, {2030, 8, 31});
     QString text;
-    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+        text = pdfText(d);
+        EXPECT_EQ(cutTexts(d), QStringList());
+    });
     w.print();
     EXPECT_TRUE(text.contains("010100001 Steel Rod")) << text.toStdString();
     EXPECT_TRUE(text.contains("Ledger For The Period From August 01, 2030 To August 31, 2030")) << text.toStdString();
@@ -281,7 +284,10 @@ TEST_F(PrintBinsTest, ARangeWithAPeriodPrintsOpeningLinesAndClosingOfEachItem) {
     w.LedgerDt[0]->setDate(QDate(2030, 8, 1));
     w.LedgerDt[1]->setDate(QDate(2030, 8, 31));
     QString text;
-    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+        text = pdfText(d);
+        EXPECT_EQ(cutTexts(d), QStringList());
+    });
     QTest::mouseClick(w.PrintBttn, Qt::LeftButton);
     EXPECT_FALSE(w.MultiBinQry);
     EXPECT_TRUE(text.contains("010100001 Steel Rod")) << text.toStdString();

@@ -145,7 +145,10 @@ protected:
     }
     QString printed(ReportWindow& w) {
         QString text;
-        platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+        platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+            text = pdfText(d);
+            EXPECT_EQ(cutTexts(d), QStringList());
+        });
         QTest::mouseClick(w.printButton(), Qt::LeftButton);
         return text;
     }

@@ -29,7 +29,9 @@ TEST_F(OpeningBalancesPrintTest, PrintsLinesUnderTheirMainAndSubTypesWithTotals)
     const platform::ReportData data = openingBalancesPrintData(conn, ob, fy, 1);
     ASSERT_EQ(data.rowCount(), 5);
     const platform::ReportLayout layout = AccOB({"Korvane Traders", "Rs.", "Administrator", QDate(2030, 7, 1)});
-    const QString text = pdfText(platform::layoutReport(layout, data));
+    const platform::ReportDocument doc = platform::layoutReport(layout, data);
+    EXPECT_EQ(cutTexts(doc), QStringList());
+    const QString text = pdfText(doc);
     for (const char* part : {"Korvane Traders", "Accounts Opening Balances", "As On Jul 01, 2030",
                              "100 Cash 1,000.50 Debit", "10001 Cash in Hand 1,000.50 Debit",
                              "Acc Code Account Name Debit Rs. Credit Rs.", "10001001 Cash in Hand 1,000.50",

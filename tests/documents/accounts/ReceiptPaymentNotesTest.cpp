@@ -106,6 +106,7 @@ TEST_F(ReceiptPaymentNotesTest, DeductionRowsCloseUpAndTheTotalShowsOnlyWhenItDi
 
 TEST_F(ReceiptPaymentNotesTest, CancelledAndChequeDetailsPrint) {
     const auto doc = party(note(38, {400.0, 0.0, 0.0, 0.0, 0.0, 0.0, 400.0}, true, "Cheque"), 38);
+    EXPECT_EQ(cutTexts(doc), QStringList());
     const QString text = pdfText(doc);
     for (const char* part : {"CANCELLED", "Receipt Type: Cheque Cheque No. 778812 Dated 01-03-2031", "Drawn On"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
@@ -119,7 +120,9 @@ TEST_F(ReceiptPaymentNotesTest, PettyNotesListTheOtherSidesAccountsAndTheStoredT
     addLine(rec, 40001003, "Discount Earned", QVariant(), 300.0, "Rebate for March");
     addLine(rec, 60001001, "Carriage & Freight Outwards", QVariant(), 200.0, "Freight refund");
     addLine(rec, 14001001, "Advance Income Tax Deducted", 0.0, 100.0, "Tax refund");
-    const QStringList lines = pdfPages(petty(rec, 39)).value(0);
+    const platform::ReportDocument received = petty(rec, 39);
+    EXPECT_EQ(cutTexts(received), QStringList());
+    const QStringList lines = pdfPages(received).value(0);
     const QString text = lines.join('\n');
     for (const char* part : {"RECEIPT NOTE", "Received From: Amount Rs.", "Discount Earned 300.00",
                              "Rebate for March", "Total Rs. 999.00", "Rupees One Thousand only."})

@@ -5,6 +5,7 @@
 #include "documents/common/AccountingVoucherPrint.h"
 #include "documents/common/DocumentStore.h"
 #include "platform/ReportEngine.h"
+#include "PdfText.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -84,6 +85,7 @@ TEST_F(VoucherPrintTest, TheVoucherButtonSavesThenPrintsAndStartsANewVoucher) {
     win->AccountingVoucherPrint();  // what the timer does a second later
     ASSERT_EQ(previews.size(), 1);
     EXPECT_EQ(previews[0].title, "Voucher");
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     EXPECT_EQ(session::loginState().DocType, 41);
     EXPECT_FALSE(session::loginState().VoucherRst);  // the layout emptied its slot
     EXPECT_EQ(win->RecordMode, -1);

@@ -142,7 +142,11 @@ TEST_F(FindEventsTest, PrintsTheRowsShownAndOpensTheChosenOne) {
     ASSERT_TRUE(openWindow("Events"));
     platform::ScriptedMessages boxes;
     QString printed;
-    platform::setPreviewHandler([&](const platform::ReportDocument& doc) { printed = pdfText(doc); });
+    QStringList cut;
+    platform::setPreviewHandler([&](const platform::ReportDocument& doc) {
+        printed = pdfText(doc);
+        cut = cutTexts(doc);
+    });
     withFindList([&](FindEvents& f) {
         choose(f.CustomerList, "Southern Stores");
         f.BalDt[0]->setDate(QDate::currentDate().addYears(-4));
@@ -150,6 +154,7 @@ TEST_F(FindEventsTest, PrintsTheRowsShownAndOpensTheChosenOne) {
         EXPECT_EQ(serials(f), (QStringList{"5", "3"}));
         QTest::mouseClick(f.PrintBill, Qt::LeftButton);
         EXPECT_TRUE(printed.contains("Customer Follow Ups List")) << printed.toStdString();
+        EXPECT_EQ(cut, QStringList());
         EXPECT_TRUE(printed.contains("Printed By: Administrator"));
         EXPECT_TRUE(printed.contains("dated long ago"));
         EXPECT_TRUE(printed.contains("rang"));

@@ -56,6 +56,7 @@ TEST_F(ProductionPrintTest, PrintSavesThenPrintsTheNoteAfterItsTimer) {
     EXPECT_EQ(previews[0].title, "Production and Assembly Note");
     EXPECT_TRUE(previews[0].images.isEmpty());
     const QString t = pdfText(previews[0]);
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     for (const QString& part :
          {QString("Korvane Traders"), QString("PRODUCTION & ASSEMBLY NOTE"), QString("Serial No. 1"),
           QString("Location Main Store"), QString("CANCELLED"), QString("PARTICULARS"), QString("INPUTS PRODUCTION OUTPUT"),

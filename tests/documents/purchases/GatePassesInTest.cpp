@@ -260,6 +260,7 @@ TEST_F(GatePassesInTest, PassSavedFoundEditedPrintedAndDeleted) {
     EXPECT_FALSE(session::loginState().VoucherRst);
     EXPECT_EQ(session::loginState().DocType, 20);
     const QString pdf = pdfText(previews[0]);
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     for (const char* shown :
          {"Korvane Traders", "INWARDS GATE PASS", "From: M/s Beta Supplies", "Purchase Order No. 7",
           "Delivery Challan No. DC-55", "Delivery Challan Date 03-08", "CANCELLED", "Nut 2.50 Kg",

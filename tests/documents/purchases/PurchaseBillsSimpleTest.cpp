@@ -263,6 +263,7 @@ TEST_F(PurchaseBillsSimpleTest, PrintShowsTheBill) {
     EXPECT_EQ(win->RecordMode, -1);
     EXPECT_EQ(session::loginState().DocType, 22);
     const QString text = pdfText(previews[0]);
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     EXPECT_TRUE(text.contains("PURCHASE INVOICE")) << text.toStdString();
     EXPECT_TRUE(text.contains("From: M/s Beta Supplies")) << text.toStdString();
     EXPECT_TRUE(text.contains("INV-10"));

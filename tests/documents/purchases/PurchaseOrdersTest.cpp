@@ -247,6 +247,7 @@ TEST_F(PurchaseOrdersTest, OrderSavedEditedFoundPrintedAndDeleted) {
     EXPECT_FALSE(ls.VoucherRst);
     EXPECT_EQ(text("Cancel", o), "1");
     const QString t = pdfText(previews[0]);
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     for (const char* part : {"Korvane Traders", "G.S.T. Regn. No: 12-34", "PURCHASE ORDER", "P. O. No. 1", "To: M/s Beta Supplies",
                              "Terms of Payment 30 days", "To Be Delivered on within two weeks", "CANCELLED", "Bolt",
                              "10.00 Pcs 10.50 105.00", "Total Rs 105.00",

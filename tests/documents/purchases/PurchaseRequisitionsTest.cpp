@@ -259,6 +259,7 @@ TEST_F(PurchaseRequisitionsTest, RequisitionSavedEditedFoundPrintedAndDeleted) {
     EXPECT_FALSE(session::loginState().VoucherRst);
     EXPECT_EQ(win->RecordMode, -1);
     const QString p = pdfText(previews[0]);
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     for (const char* part : {"Korvane Traders", "PURCHASE REQUISITION", "Serial No. 1", "Required by Date end of July",
                              "Location Main Store", "CANCELLED", "Particulars", "Suggested Supplier",
                              "1 Steel Pipe 1,500.00 Pcs Rafiq Traders", "2 Elbow 2.50 Pcs", "Remarks : Pump spares",

@@ -343,6 +343,7 @@ TEST_F(DeliveryChallansTest, PrintSavesThenPreviewsTheChallan) {
         EXPECT_EQ(win->RecordMode, -1);
         EXPECT_FALSE(session::loginState().VoucherRst);
         const QString t = pdfText(previews[0]);
+        EXPECT_EQ(cutTexts(previews[0]), QStringList());
         EXPECT_EQ(t.contains("Korvane Traders"), type == 1) << t.toStdString();
         EXPECT_TRUE(t.contains("DELIVERY CHALLAN"));
         EXPECT_TRUE(t.contains("To: M/s Rafiq Traders")) << t.toStdString();

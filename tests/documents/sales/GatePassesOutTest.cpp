@@ -593,6 +593,7 @@ TEST_F(GatePassesOutTest, PrintSavesThenPreviewsThePass) {
     EXPECT_FALSE(session::loginState().VoucherRst);
     EXPECT_EQ(session::loginState().DocType, 30);
     const QString t = pdfText(previews[0]);
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     EXPECT_TRUE(t.contains("Korvane Traders"));
     EXPECT_TRUE(t.contains("OUTWARDS GATE PASS"));
     EXPECT_TRUE(t.contains("To: M/s Rafiq Traders")) << t.toStdString();

@@ -206,6 +206,7 @@ TEST_P(QuotationPrints, PrintSavesThenPreviewsTheChosenLayout) {
     EXPECT_EQ(win->RecordMode, -1);
     EXPECT_FALSE(session::loginState().VoucherRst);
     const QString t = pdfText(previews[0]);
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     EXPECT_EQ(t.contains("Korvane Traders"), c.companyHeader) << t.toStdString();
     EXPECT_TRUE(t.contains("To: M/s Rafiq Traders")) << t.toStdString();
     EXPECT_TRUE(t.contains("Attention Mr. Rafiq"));

@@ -353,6 +353,7 @@ TEST_F(SaleInvoicesSimpleTest, PrintShowsTheChosenLayout) {
         EXPECT_FALSE(s.VoucherRst);
     }
     ASSERT_EQ(previews.size(), 2);  // none for setting 0
+    for (const platform::ReportDocument& d : previews) EXPECT_EQ(cutTexts(d), QStringList());
     const QString plain = pdfText(previews[0]);
     EXPECT_TRUE(plain.contains("SALE INVOICE")) << plain.toStdString();
     EXPECT_TRUE(plain.contains("Korvane Traders"));

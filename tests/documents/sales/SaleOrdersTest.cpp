@@ -306,6 +306,7 @@ TEST_F(SaleOrdersTest, PrintSavesThenPreviewsTheOrder) {
     EXPECT_FALSE(s.VoucherRst);
     EXPECT_EQ(s.DocType, 93);
     const QString t = pdfText(previews[0]);
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     for (const char* part : {"Korvane Traders", "SALE ORDER", "From: M/s Rafiq Traders", "Customer Ref. No. PO-77",
                              "To Be Delivered on next week", "Terms of Payment 30 days", "CANCELLED", "Steel Pipe",
                              "Total Rs 1,305.00", "Prepared By: Order Clerk"})

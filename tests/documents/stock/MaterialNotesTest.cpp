@@ -441,6 +441,7 @@ TEST_F(MaterialNotesTest, PrintSavesThenPrintsTheIssueNote) {
     ASSERT_EQ(previews.size(), 1);
     EXPECT_EQ(previews[0].title, "Material Issue Note");
     const QString t = pdfText(previews[0]);
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     for (const QString& part :
          {QString("Korvane Traders"), QString("MATERIAL ISSUE NOTE"), QString("Serial No. 1"),
           QString("Requisition No. REQ-77"), QString("Location Main Store"), QString("CANCELLED"),

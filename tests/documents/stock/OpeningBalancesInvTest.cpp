@@ -4,6 +4,7 @@
 #include "session/SharedLists.h"
 #include "db/Connection.h"
 #include "documents/common/ItemPickList.h"
+#include "PdfText.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -118,6 +119,7 @@ TEST_F(OpeningBalancesInvTest, ImportsEveryItemAfterTheLinesAndPrintsTheSavedOne
     EXPECT_EQ(lines(1), "1:B010001:-1.0:-1234.5,2:A010001:0.0:0.0,3:B010001:0.0:0.0");
     EXPECT_FALSE(w->ImportBttn->isEnabled());
     EXPECT_TRUE(w->SaveBttn->isEnabled());
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     const QString text = pdfLines(previews[0]).join('\n');
     EXPECT_TRUE(text.contains("Inventory Location: Main Store")) << text.toStdString();
     EXPECT_TRUE(text.contains("Hardware"));

@@ -49,6 +49,7 @@ TEST_F(StockPrintTest, PrintSavesThenPrintsTheAdjustmentAndStartsANewOne) {
     EXPECT_EQ(previews[0].title, "Reduce Inventory Adjustment");
     EXPECT_TRUE(previews[0].images.isEmpty());  // no logo file
     const QString t = pdfText(previews[0]);
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     for (const QString& part :
          {QString("Korvane Traders"), QString("12 Mall Road, Lahore"), QString("sales@korvane.test"),
           QString("REDUCE INVENTORY ADJUSTMENT"), QString("Serial No. 1"), QString("Location Main Store"),
@@ -97,6 +98,7 @@ TEST_F(StockPrintTest, TransferPrintsBothLocationsAndItsOutLines) {
     press(win->PrintDoc);
     ASSERT_EQ(previews.size(), 1);
     const QString t = pdfText(previews[0]);
+    EXPECT_EQ(cutTexts(previews[0]), QStringList());
     for (const QString& part : {QString("INVENTORY TRANSFER"), QString("Transfer From Main Store"),
                                 QString("Transfer To Shop"), QString("1 Nut 4.00 Kg 2.00 8.00"),
                                 QString("Total Rs 8.00")})

@@ -1,148 +1,94 @@
 #include "reports/DailyJournal.h"
 
-#include "session/LoginState.h"
-#include "db/DbError.h"
 #include "db/Format.h"
-#include "platform/MessageBox.h"
-#include "platform/ReportEngine.h"
+#include "session/LoginState.h"
 
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace reports {
 
 namespace {
 
-QVector<GridColumn> journalColumns() {
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    return {
-        {QStringLiteral("   Tran. No."), QStringLiteral("TranRefShort"), {}, left},
-        {QStringLiteral("      Date"), QStringLiteral("TranDate"),
-         dateCell, left},
-        {QStringLiteral("Account Code"), QStringLiteral("AccCode"), {}, left},
-        {QStringLiteral("Account Name"), QStringLiteral("AccName"), {}, left},
-        {QStringLiteral("Description"), QStringLiteral("Desc"), {}, left},
-        {QStringLiteral("          Debit"), QStringLiteral("Debit"), moneyCell, right},
-        {QStringLiteral("          Credit"), QStringLiteral("Credit"), moneyCell, right},
-        {QStringLiteral("    Posted"), QStringLiteral("Posted"),
-         [](const QVariant& v) { return v.toInt() != 0 ? QStringLiteral("Posted") : QString(); }, left},
-        {QStringLiteral("   Cancel"), QStringLiteral("Cancel"),
-         [](const QVariant& v) { return v.toInt() != 0 ? QStringLiteral("Cancelled") : QString(); },
-         left},
-    };
-}
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+
+QString postedCell(const QVariant& v) { return v.toInt() != 0 ? QStringLiteral("Posted") : QString(); }
+QString cancelCell(const QVariant& v) { return v.toInt() != 0 ? QStringLiteral("Cancelled") : QString(); }
 
 }  // namespace
 
-DailyJournal::DailyJournal(QWidget* parent) : ReportForm(parent) {
-    setObjectName(QStringLiteral("DailyJournal"));
-    setWindowTitle(QStringLiteral("Journal Report"));
+ReportResult loadJournalReport(const QSqlDatabase& db, const ReportQuery& q) {
+    JournalResult r = loadJournal(db, q.fyId, q.companyId, q.from, q.to);
+    ReportResult out;
+    out.texts.insert(QStringLiteral("TotalDr"), db::formatNumber(r.totalDebit, kMoneyCellForm));
+    out.texts.insert(QStringLiteral("TotalCr"), db::formatNumber(r.totalCredit, kMoneyCellForm));
+    out.compact = std::move(r.lines);
+    return out;
+}
+
+ReportConfig dailyJournalConfig() {
     const session::LoginState& s = session::loginState();
+    ReportConfig c;
+    c.name = QStringLiteral("DailyJournal");
+    c.title = QStringLiteral("Journal Report");
+    c.heading = QStringLiteral("JOURNAL REPORT");
+    c.size = {980, 560};
+    c.period.optional = false;
+    c.period.caption = QStringLiteral("For Period From");
+    c.viewButton.toolTip = QStringLiteral("View Balances");
+    c.printButtons = {{QStringLiteral("Print"), QStringLiteral("PrintBttn"), QStringLiteral("Print Balances")}};
+    c.excelButton.reset();
 
-    auto* heading = reportHeading(QStringLiteral("JOURNAL REPORT"), this);
-
-    for (int i = 0; i < 2; ++i) LedgerDt[i] = reportDatePicker(QStringLiteral("LedgerDt_%1").arg(i), this);
-    const Period p = DefaultPeriod(PeriodForm::Period, s.FYStart, s.FYEnd);
-    LedgerDt[0]->setDate(p.from);
-    LedgerDt[1]->setDate(p.to);
-
-    ViewBttn = reportButton(QStringLiteral("Display"), QStringLiteral("ViewBttn"), this);
-    ViewBttn->setToolTip(QStringLiteral("View Balances"));
-    PrintBttn = reportButton(QStringLiteral("Print"), QStringLiteral("PrintBttn"), this);
-    PrintBttn->setToolTip(QStringLiteral("Print Balances"));
-
-    GJGrid = new QTableView(this);
-    GJGrid->setObjectName(QStringLiteral("GJGrid"));
-    model_ = new ReportGridModel(journalColumns(), this);
-    bindGrid(GJGrid, model_);
-    GJGrid->horizontalHeader()->setStretchLastSection(true);
-
-    LedgerTotals = new QGroupBox(this);
-    LedgerTotals->setObjectName(QStringLiteral("LedgerTotals"));
-    TtlLbl = new QLabel(QStringLiteral("Totals ") + s.CurrencySymbol, LedgerTotals);
-    TtlLbl->setObjectName(QStringLiteral("TtlLbl"));
-    TotalDr = new QLineEdit(LedgerTotals);
-    TotalDr->setObjectName(QStringLiteral("TotalDr"));
-    TotalCr = new QLineEdit(LedgerTotals);
-    TotalCr->setObjectName(QStringLiteral("TotalCr"));
-    for (QLineEdit* e : {TotalDr, TotalCr}) {
-        e->setReadOnly(true);
-        e->setAlignment(Qt::AlignRight);
-    }
-    TranType = new QLabel(LedgerTotals);
-    TranType->setObjectName(QStringLiteral("TranType"));
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("For Period From"), this));
-    top->addWidget(LedgerDt[0]);
-    top->addWidget(new QLabel(QStringLiteral("To"), this));
-    top->addWidget(LedgerDt[1]);
-    top->addStretch();
-    top->addWidget(ViewBttn);
-    top->addWidget(PrintBttn);
-    auto* totals = new QHBoxLayout(LedgerTotals);
-    totals->addWidget(TranType, 1);
-    totals->addWidget(TtlLbl);
-    totals->addWidget(TotalDr);
-    totals->addWidget(TotalCr);
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(heading, 0, Qt::AlignHCenter);
-    main->addLayout(top);
-    main->addWidget(GJGrid, 1);
-    main->addWidget(LedgerTotals);
-    resize(980, 560);
-
-    session::loginState().LOpen = 0;
-    connect(ViewBttn, &QPushButton::clicked, this, &DailyJournal::LoadJournal);
-    connect(PrintBttn, &QPushButton::clicked, this, &DailyJournal::print);
+    c.gridName = QStringLiteral("GJGrid");
+    c.columns = {
+        {QStringLiteral("TranRefShort"), QStringLiteral("   Tran. No."), 0, {}, kLeft, {}, 10, {}, {}},
+        {QStringLiteral("TranDate"), QStringLiteral("      Date"), 0, dateCell, kLeft, {}, 10, {}, {}},
+        {QStringLiteral("AccCode"), QStringLiteral("Account Code"), 0, {}, kLeft, {}, 10, {}, {}},
+        {QStringLiteral("AccName"), QStringLiteral("Account Name"), 0, {}, kLeft, {}, 10, {}, {}},
+        {QStringLiteral("Desc"), QStringLiteral("Description"), 0, {}, kLeft, {}, 10, {}, {}},
+        {QStringLiteral("Debit"), QStringLiteral("          Debit"), 0, moneyCell, kRight, {}, 10, {}, {}},
+        {QStringLiteral("Credit"), QStringLiteral("          Credit"), 0, moneyCell, kRight, {}, 10, {}, {}},
+        {QStringLiteral("Posted"), QStringLiteral("    Posted"), 0, postedCell, kLeft, {}, 10, {}, {}},
+        {QStringLiteral("Cancel"), QStringLiteral("   Cancel"), 0, cancelCell, kLeft, {}, 10, {}, {}},
+    };
+    c.stretchLastColumn = true;
+    c.totalsCaption = QStringLiteral("Totals ") + s.CurrencySymbol;
+    c.totals = {
+        {QStringLiteral("TotalDr"), {}, kMoneyCellForm, {}},
+        {QStringLiteral("TotalCr"), {}, kMoneyCellForm, {}},
+    };
+    c.notes = {{QStringLiteral("TranType"), kLeft, true, QStringLiteral("TranRefLong")}};
+    c.load = loadJournalReport;
+    c.print = [](ReportWindow& w, int) -> std::optional<ReportPrint> {
+        const auto* lines = dynamic_cast<const JournalLines*>(w.compactRows().get());
+        if (!lines) return std::nullopt;
+        const session::LoginState& s = session::loginState();
+        ReportPrint p;
+        p.layout = GJ({s.BizName, s.CurrencySymbol, s.UName, w.periodDate(0)->date(), w.periodDate(1)->date()});
+        p.data = std::make_shared<platform::ReportData>(lines->toRows());
+        return p;
+    };
+    // Any document open still pending from elsewhere is over.
+    c.opened = [](ReportWindow&) { session::loginState().LOpen = 0; };
+    return c;
 }
 
-DailyJournal::~DailyJournal() {
-    model_->detach();
-    GJQry.reset();
-}
-
-void DailyJournal::LoadJournal() {
-    detachResult();
-    GJQry.reset();
-    TotalDr->setText(db::formatNumber({}, kMoneyCellForm));
-    TotalCr->setText(db::formatNumber({}, kMoneyCellForm));
-    const session::LoginState& s = session::loginState();
-    try {
-        JournalResult r = loadJournal(s.Veskconn, s.FYID, s.CompanyID, LedgerDt[0]->date(),
-                                      LedgerDt[1]->date());
-        GJQry = std::move(r.lines);
-        TotalDr->setText(db::formatNumber(r.totalDebit, kMoneyCellForm));
-        TotalCr->setText(db::formatNumber(r.totalCredit, kMoneyCellForm));
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), QStringLiteral("Journal Report"));
-        return;
-    }
-    attachResult(std::shared_ptr<const GridRows>(GJQry));
-}
-
-void DailyJournal::print() {
-    LoadJournal();
-    if (!GJQry) return;
-    const session::LoginState& s = session::loginState();
-    const platform::ReportLayout layout = GJ(
-        {s.BizName, s.CurrencySymbol, s.UName, LedgerDt[0]->date(), LedgerDt[1]->date()});
-    platform::showPreview(layout, platform::ReportData(GJQry->toRows()), this);
-}
-
-void DailyJournal::currentLineChanged(int row) {
-    const GridRows* rows = model_->source();
-    TranType->setText(rows && row >= 0 ? rows->value(row, QStringLiteral("TranRefLong")).toString()
-                                       : QString());
+DailyJournal::DailyJournal(QWidget* parent) : ReportWindow(dailyJournalConfig(), parent), GJQry(compactRowsSlot()) {
+    LedgerDt[0] = periodDate(0);
+    LedgerDt[1] = periodDate(1);
+    ViewBttn = viewButton();
+    PrintBttn = printButton();
+    GJGrid = grid();
+    LedgerTotals = control<QGroupBox>(QStringLiteral("LedgerTotals"));
+    TtlLbl = control<QLabel>(QStringLiteral("TtlLbl"));
+    TotalDr = totalBox(QStringLiteral("TotalDr"));
+    TotalCr = totalBox(QStringLiteral("TotalCr"));
+    TranType = note(QStringLiteral("TranType"));
 }
 
 }  // namespace reports

@@ -1,6 +1,6 @@
 #pragma once
 #include "reports/JournalReport.h"
-#include "reports/ReportForm.h"
+#include "reports/ReportWindow.h"
 
 #include <memory>
 
@@ -16,14 +16,13 @@ namespace reports {
 // The journal report window: every ledger line of a period with its
 // document's reference and marks, debit and credit totals, a print and the
 // drill-down into each line's document.
-class DailyJournal : public ReportForm {
+class DailyJournal : public ReportWindow {
     Q_OBJECT
 public:
     explicit DailyJournal(QWidget* parent = nullptr);
-    ~DailyJournal() override;
 
-    // The lines of the last run; printed by GJ, replaced at the next run.
-    std::shared_ptr<JournalLines> GJQry;
+    // The lines of the last run, kept compact; printed by GJ, replaced at the next run.
+    std::shared_ptr<const GridRows>& GJQry;
 
     QDateEdit* LedgerDt[2];
     QPushButton* ViewBttn;
@@ -35,14 +34,12 @@ public:
     QLineEdit* TotalCr;
     QLabel* TranType;
 
-    void LoadJournal();
-    void print();
-
-protected:
-    void currentLineChanged(int row) override;
-
-private:
-    ReportGridModel* model_;
+    void LoadJournal() { run(); }
+    void print() { ReportWindow::print(0); }
 };
+
+// The journal report window's configuration, and its load as plain data.
+ReportConfig dailyJournalConfig();
+ReportResult loadJournalReport(const QSqlDatabase& db, const ReportQuery& q);
 
 }  // namespace reports

@@ -1,6 +1,6 @@
 #pragma once
 #include "reports/JobLedger.h"
-#include "reports/ReportForm.h"
+#include "reports/ReportWindow.h"
 
 #include <memory>
 
@@ -16,14 +16,13 @@ namespace reports {
 // The ledger of one job on screen: what its documents charged to the income
 // and expense accounts in the year, with a running profit or loss, the
 // totals, a print and the drill-down into each line's document.
-class JobLedgers : public ReportForm {
+class JobLedgers : public ReportWindow {
     Q_OBJECT
 public:
     explicit JobLedgers(QWidget* parent = nullptr);
-    ~JobLedgers() override;
 
     // The lines of the last load; printed by JobLedger, replaced at the next load.
-    std::shared_ptr<platform::ReportRows> JobLedgerQry;
+    std::shared_ptr<platform::ReportRows>& JobLedgerQry;
 
     QComboBox* JobList;
     QLineEdit* JobTxt[4];  // customer, in-charge, estimated cost, value of job
@@ -35,22 +34,11 @@ public:
     QLineEdit* TotalCr;
     QLineEdit* Balance;
     QLabel* TranType;
-
-    // The job chosen in the list (0 when its text names none).
-    qint64 chosenJob() const;
-    void LoadJobLedger();
-    void display();
-    void print();
-
-protected:
-    void currentLineChanged(int row) override;
-
-private:
-    bool validJob();
-    void showJobDetails();
-
-    platform::ReportRows jobs_;
-    ReportGridModel* model_;
 };
+
+// The job ledger window's configuration, and its load as plain data
+// (q.subjectCode is the job's id).
+ReportConfig jobLedgerConfig();
+ReportResult loadJobLedgerReport(const QSqlDatabase& db, const ReportQuery& q);
 
 }  // namespace reports

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,7 +111,8 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
 
     // The subject.
     subjectRow_ = new QHBoxLayout;
-    if (config_.subject.kind != SubjectKind::None) {
+    QLayout* subjectDetails = config_.subject.kind == SubjectKind::List ? buildSubjectList() : nullptr;
+    if (config_.subject.kind == SubjectKind::Account || config_.subject.kind == SubjectKind::Item) {
         code_ = namedBox(config_.subject.codeName, this);
         if (config_.subject.codeLength > 0) code_->setMaxLength(config_.subject.codeLength);
         code_->setFixedWidth(config_.subject.codeWidth);
@@ -221,10 +223,12 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
         }
     }
     periodRow_->addStretch();
-    const auto button = [this](const ReportButton& b) {
+    QHBoxLayout* buttonRow = config_.buttonsBesideSubject ? subjectRow_ : periodRow_;
+    if (config_.buttonsBesideSubject) subjectRow_->addStretch();
+    const auto button = [this, buttonRow](const ReportButton& b) {
         QPushButton* p = reportButton(b.caption, b.name, this);
         if (!b.toolTip.isEmpty()) p->setToolTip(b.toolTip);
-        periodRow_->addWidget(p);
+        buttonRow->addWidget(p);
         return p;
     };
     if (config_.hasViewButton) view_ = button(config_.viewButton);
@@ -262,6 +266,7 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     model_ = new ReportGridModel(gridColumns(config_.columns), this);
     bindGrid(grid_, model_, config_.drill);
     sizeColumns(grid_, config_.columns);
+    if (config_.stretchLastColumn) grid_->horizontalHeader()->setStretchLastSection(true);
     if (config_.openLine) {
         // A double-click of the window's own in place of the document's.
         disconnect(grid_, &QAbstractItemView::doubleClicked, this, nullptr);
@@ -290,6 +295,7 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     auto* main = new QVBoxLayout(this);
     main->addWidget(heading, 0, Qt::AlignHCenter);
     if (!subjectRow_->isEmpty()) main->addLayout(subjectRow_);
+    if (subjectDetails) main->addLayout(subjectDetails);
     if (optionRow) main->addLayout(optionRow);
     if (scopeGrid) main->addLayout(scopeGrid);
     if (accountGrid) main->addLayout(accountGrid);
@@ -325,6 +331,54 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     if (excel_) connect(excel_, &QPushButton::clicked, this, [this] { exportToExcel(); });
 
     if (config_.loadAtOpen) run();
+    if (config_.opened) config_.opened(*this);
+}
+
+QLayout* ReportWindow::buildSubjectList() {
+    const ReportSubject& subject = config_.subject;
+    list_ = new QComboBox(this);
+    list_->setObjectName(subject.codeName);
+    list_->setEditable(true);
+    list_->setInsertPolicy(QComboBox::NoInsert);
+    list_->setMinimumWidth(subject.listWidth);
+    subjectRow_->addWidget(new QLabel(subject.caption, this));
+    subjectRow_->addWidget(list_);
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < subject.details.size(); ++i) {
+        QLineEdit* box = namedBox(subject.details[i].name, this);
+        box->setReadOnly(true);
+        detailBoxes_ << box;
+        grid->addWidget(new QLabel(subject.details[i].caption, this), i / 2, (i % 2) * 2);
+        grid->addWidget(box, i / 2, (i % 2) * 2 + 1);
+    }
+    try {
+        if (subject.entries) entries_ = subject.entries(session::loginState().Veskconn);
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), windowTitle());
+    }
+    {
+        const QSignalBlocker quiet(list_);
+        const int text = entries_.columnIndex(subject.textField);
+        const int value = entries_.columnIndex(subject.valueField);
+        for (int r = 0; r < entries_.rowCount(); ++r) list_->addItem(entries_.value(r, text).toString(), entries_.value(r, value));
+        list_->setCurrentIndex(-1);
+        list_->setEditText(QString());
+    }
+    // An entry picked in the list or typed whole into the box is the choice.
+    connect(list_, &QComboBox::currentTextChanged, this, &ReportWindow::showSubjectDetails);
+    return grid;
+}
+
+int ReportWindow::subjectEntry() const {
+    if (!list_) return -1;
+    const QString t = list_->currentText();
+    return t.isEmpty() ? -1 : list_->findText(t, Qt::MatchFixedString);
+}
+
+void ReportWindow::showSubjectDetails() {
+    const int at = subjectEntry();
+    for (int i = 0; i < detailBoxes_.size(); ++i)
+        detailBoxes_[i]->setText(at < 0 ? QString() : entries_.value(at, config_.subject.details[i].field).toString());
 }
 
 ReportWindow::~ReportWindow() {
@@ -767,6 +821,10 @@ ReportQuery ReportWindow::query() const {
     q.companyId = s.CompanyID;
     q.today = clock ? clock() : QDate::currentDate();
     if (code_ && (!subjectOptions_[1] || subjectOptions_[1]->isChecked())) q.subjectCode = code_->text().trimmed();
+    if (list_) {
+        const int at = subjectEntry();
+        if (at >= 0) q.subjectCode = list_->itemData(at).toString();
+    }
     q.option = optionGroup_ ? std::max(0, optionGroup_->checkedId()) : buttonOption_;
     if (config_.items.shown) {
         if (scopeOptions_[1]->isChecked()) {
@@ -800,10 +858,14 @@ ReportQuery ReportWindow::query() const {
 }
 
 bool ReportWindow::validate(FilterPath path) {
-    if (name_ && name_->text().isEmpty() && (!subjectOptions_[1] || subjectOptions_[1]->isChecked())) {
+    const bool chosen = !subjectOptions_[1] || subjectOptions_[1]->isChecked();
+    if ((name_ && name_->text().isEmpty() && chosen) || (list_ && subjectEntry() < 0)) {
         const FilterMessage& m = config_.subject.missing[path == FilterPath::View ? 0 : 1];
         platform::inform(this, m.text, m.title);
-        code_->setFocus();
+        if (code_)
+            code_->setFocus();
+        else
+            list_->setFocus();
         return false;
     }
     if (!validateItemScope(path)) return false;
@@ -840,6 +902,7 @@ void ReportWindow::clearReport() {
     detailKeys_.clear();
     detachResult();
     rows_.reset();
+    compact_.reset();
     clearTotals(config_.totals);
     for (QLabel* l : std::as_const(notes_)) l->clear();
     for (int i = 0; i < layoutModels_.size(); ++i) {
@@ -864,10 +927,14 @@ bool ReportWindow::run() {
     }
     clearReport();
     rows_ = r.rows ? r.rows : std::make_shared<platform::ReportRows>();
+    compact_ = r.compact;
     fillTotals(config_.totals, *rows_, r);
     for (auto it = notes_.cbegin(); it != notes_.cend(); ++it)
         if (r.texts.contains(it.key())) it.value()->setText(r.texts.value(it.key()));
-    attachResult(rows_);
+    if (compact_)
+        attachResult(compact_);
+    else
+        attachResult(rows_);
     for (int i = 0; i < layoutModels_.size(); ++i) {
         std::shared_ptr<platform::ReportRows>& rows = layoutRows_[std::size_t(i)];
         rows = r.layoutRows.value(i);
@@ -1002,15 +1069,17 @@ QString ReportWindow::writeSheet() {
 }
 
 void ReportWindow::currentLineChanged(int row) {
-    followLine(config_.lineBoxes, lineBoxes_, rows_.get(), row);
-    for (const ReportNote& n : config_.notes) {
-        if (n.lineField.isEmpty()) continue;
-        notes_.value(n.name)->setText(rows_ && row >= 0 ? rows_->value(row, n.lineField).toString() : QString());
-    }
+    // The grid's rows, however the load kept them.
+    const GridRows* rows = model_->source();
+    const auto cell = [&](const QString& field) {
+        return rows && row >= 0 ? rows->value(row, field).toString() : QString();
+    };
+    for (int i = 0; i < config_.lineBoxes.size(); ++i) lineBoxes_[i]->setText(cell(config_.lineBoxes[i].field));
+    for (const ReportNote& n : config_.notes)
+        if (!n.lineField.isEmpty()) notes_.value(n.name)->setText(cell(n.lineField));
     if (!config_.detail) return;
     const QVector<ReportLineBox>& keys = config_.detail->keys;
-    for (int i = 0; i < keys.size(); ++i)
-        keyBoxes_[i]->setText(rows_ && row >= 0 ? rows_->value(row, keys[i].field).toString() : QString());
+    for (int i = 0; i < keys.size(); ++i) keyBoxes_[i]->setText(cell(keys[i].field));
     loadDetail();
 }
 

@@ -38,6 +38,13 @@
 //    A report over every account or one (the aging's parties) gives the
 //    subject the captions of its AllOpt and SelectOpt.
 //    A report aged at today reads q.today, the window's `clock`.
+//    A report about one of a list's entries (a job) makes its subject a
+//    SubjectKind::List: an editable list of the rows `entries` reads at
+//    opening, with read-only boxes showing the chosen entry's columns
+//    (`details`); the chosen entry's valueField reaches the load as
+//    q.subjectCode. A load whose rows are kept in a form of their own (the
+//    journal's compact lines) returns them in ReportResult::compact; the grid
+//    and the current line read them, and the print gives its own data.
 //    A report whose run is deferred so that the click returns first
 //    (`deferral`) names its timers: Display, Print and Excel validate,
 //    disable the buttons, run the deferral's prepare step and start the run
@@ -92,9 +99,17 @@ class AccountSelector;
 class ItemCodeBox;
 class ReportWindow;
 
-enum class SubjectKind { None, Account, Item };
+enum class SubjectKind { None, Account, Item, List };
 
-// The account or item the report is about: a code box and its name box.
+// A read-only box under a list subject that shows a column of the chosen entry.
+struct ReportSubjectDetail {
+    QString name;
+    QString caption;  // the label before it
+    QString field;
+};
+
+// The account or item the report is about: a code box and its name box; or
+// the entry of a list it is about (the list is named codeName).
 struct ReportSubject {
     SubjectKind kind = SubjectKind::None;
     QString caption;                 // the label before the boxes
@@ -114,6 +129,14 @@ struct ReportSubject {
     // are enabled, checked and read only while SelectOpt is chosen.
     QString allCaption;
     QString selectCaption;
+    // A list subject: its entries, read when the window opens; the list shows
+    // textField, a text typed whole (letter case ignored) chooses its entry,
+    // and valueField is the entry the load gets.
+    std::function<platform::ReportRows(const QSqlDatabase&)> entries;
+    QString textField;
+    QString valueField;
+    int listWidth = 320;                   // at least, pixels
+    QVector<ReportSubjectDetail> details;  // two to a row under the list
 };
 
 // The report period: two date pickers, enabled by a tick box unless fixed.
@@ -332,6 +355,9 @@ struct ReportDeferral {
 struct ReportResult {
     std::shared_ptr<platform::ReportRows> rows;
     QHash<QString, QString> texts;
+    // Rows kept in a form of their own, shown in place of rows (which then
+    // stay empty); the print gives its own data.
+    std::shared_ptr<const GridRows> compact = {};
     // The rows of the further layouts, in the order of ReportConfig::layouts.
     QVector<std::shared_ptr<platform::ReportRows>> layoutRows = {};
 };
@@ -373,6 +399,7 @@ struct ReportConfig {
 
     QString gridName = QStringLiteral("DetailGrid");
     QVector<ReportColumn> columns;
+    bool stretchLastColumn = false;   // the grid's last column fills its width
     QString totalsName = QStringLiteral("LedgerTotals");
     QString totalsCaption;      // the strip's label (TtlLbl); empty: none
     QString totalsCaptionName = QStringLiteral("TtlLbl");
@@ -398,6 +425,8 @@ struct ReportConfig {
     bool hasViewButton = true;
     std::optional<ReportButton> excelButton = ReportButton{QStringLiteral("Excel"), QStringLiteral("ExcelBttn"), {}};
     QVector<ReportButton> extraButtons;
+    // The buttons stand at the end of the subject row, not of the period row.
+    bool buttonsBesideSubject = false;
     QString waitText = QStringLiteral("Please wait, while data is being exported to Excel ......");
 
     bool loadAtOpen = false;
@@ -414,6 +443,8 @@ struct ReportConfig {
     std::function<SheetLayout(ReportWindow&)> sheet;
     // Checks of the window's own, after the subject and the filters.
     std::function<bool(ReportWindow&, FilterPath)> validate;
+    // Runs once the window is built (after a load at opening).
+    std::function<void(ReportWindow&)> opened;
 };
 
 // The window a ReportConfig describes.
@@ -433,6 +464,9 @@ public:
     // The subject's AllOpt (0) and SelectOpt (1); null without them.
     QRadioButton* subjectOption(int i) const { return subjectOptions_[i]; }
     QLineEdit* subjectName() const { return name_; }
+    // A list subject's list, and its chosen entry's row (-1: none).
+    QComboBox* subjectList() const { return list_; }
+    int subjectEntry() const;
     QCheckBox* periodBox() const { return periodBox_; }
     QDateEdit* periodDate(int i) const { return dates_[i]; }
     QTableView* grid() const { return grid_; }
@@ -482,6 +516,8 @@ public:
     ReportQuery query() const;
     // The rows of the last run; null before one or after a failure.
     std::shared_ptr<platform::ReportRows> rows() const { return rows_; }
+    // The last run's compact rows; null when it returned none.
+    std::shared_ptr<const GridRows> compactRows() const { return compact_; }
 
     // The computer's date, read at every run (ReportQuery::today); tests put
     // a fixed day in.
@@ -515,6 +551,7 @@ protected:
     void currentLineChanged(int row) override;
     // The slot of the last run's rows, for a window that names it.
     std::shared_ptr<platform::ReportRows>& rowsSlot() { return rows_; }
+    std::shared_ptr<const GridRows>& compactRowsSlot() { return compact_; }
     // A further layout's slot of rows.
     std::shared_ptr<platform::ReportRows>& layoutRowsSlot(int i) { return layoutRows_[std::size_t(i)]; }
     // The print's data while its layout is shown.
@@ -522,6 +559,8 @@ protected:
 
 private:
     void buildFilters(QWidget* host);
+    QLayout* buildSubjectList();
+    void showSubjectDetails();
     QLayout* buildItemScope();
     void followItemScope();
     bool validateItemScope(FilterPath path);
@@ -546,6 +585,9 @@ private:
     QLineEdit* code_ = nullptr;
     QLineEdit* name_ = nullptr;
     QRadioButton* subjectOptions_[2] = {nullptr, nullptr};
+    QComboBox* list_ = nullptr;
+    platform::ReportRows entries_;      // a list subject's
+    QVector<QLineEdit*> detailBoxes_;   // its details
     QCheckBox* periodBox_ = nullptr;
     QDateEdit* dates_[2] = {nullptr, nullptr};
     QTableView* grid_ = nullptr;
@@ -580,6 +622,7 @@ private:
     QVector<QLineEdit*> keyBoxes_;
     QStringList detailKeys_;  // the keys the detail was last read for
     std::shared_ptr<platform::ReportRows> rows_;
+    std::shared_ptr<const GridRows> compact_;
     QVector<QLineEdit*> lineBoxes_;
     AccountSelector* accountScope_ = nullptr;
     QVector<QRadioButton*> layoutOptions_;

@@ -8,7 +8,7 @@
 #include "reports/AccountSelector.h"
 #include "reports/LedgerPrints.h"
 #include "reports/MultiLedger.h"
-#include "reports/ReportForm.h"
+#include "reports/ReportWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,36 +127,17 @@ void PrintLedgers::storeBalances() {
 }
 
 bool PrintLedgers::validate() {
-    AccountSelector* b = selector;
-    switch (b->scope()) {
-        case AccountScope::SubType:
-            if (b->subTypeChosen()) return true;
-            platform::inform(this, QStringLiteral("Select correct sub account type to print ledgers."),
-                             QStringLiteral("Select Account Type"));
-            return false;
-        case AccountScope::MainType:
-            if (b->mainTypeChosen()) return true;
-            platform::inform(this, QStringLiteral("Select correct main account type to print ledgers."),
-                             QStringLiteral("Select Account Type"));
-            return false;
-        case AccountScope::Range:
-            if (b->AccFrom->text().isEmpty()) {
-                platform::inform(this, QStringLiteral("Select account code to start from."),
-                                 QStringLiteral("Select Account Code"));
-                b->CodeFrom->setFocus();
-                return false;
-            }
-            if (b->AccTo->text().isEmpty()) {
-                platform::inform(this, QStringLiteral("Select account code to end at."),
-                                 QStringLiteral("Select Account Code"));
-                b->CodeTo->setFocus();
-                return false;
-            }
-            return true;
-        case AccountScope::All:
-            return true;
-    }
-    return true;
+    // The account choice's checks, worded for these ledgers; a refused type
+    // list keeps the focus where it was.
+    ReportAccountScope scope;
+    const FilterMessage noSub{QStringLiteral("Select Account Type"),
+                              QStringLiteral("Select correct sub account type to print ledgers.")};
+    const FilterMessage noMain{QStringLiteral("Select Account Type"),
+                               QStringLiteral("Select correct main account type to print ledgers.")};
+    scope.noSubType[1] = noSub;
+    scope.noMainType[1] = noMain;
+    scope.focusRefusedType = false;
+    return validateAccountChoice(*selector, scope, FilterPath::Print, this);
 }
 
 void PrintLedgers::print() {

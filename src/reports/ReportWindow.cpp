@@ -540,25 +540,26 @@ QLayout* ReportWindow::buildAccountScope() {
 }
 
 bool ReportWindow::validateAccountScope(FilterPath path) {
-    if (!accountScope_) return true;
-    const ReportAccountScope& scope = config_.accounts;
-    const AccountSelector* b = accountScope_;
+    return !accountScope_ || validateAccountChoice(*accountScope_, config_.accounts, path, this);
+}
+
+bool validateAccountChoice(const AccountSelector& b, const ReportAccountScope& scope, FilterPath path, QWidget* owner) {
     const int at = path == FilterPath::View ? 0 : 1;
-    const auto refuse = [this](const FilterMessage& m, QWidget* focus) {
-        platform::inform(this, m.text, m.title);
-        focus->setFocus();
+    const auto refuse = [owner](const FilterMessage& m, QWidget* focus) {
+        platform::inform(owner, m.text, m.title);
+        if (focus) focus->setFocus();
         return false;
     };
-    switch (b->scope()) {
+    switch (b.scope()) {
         case AccountScope::SubType:
-            if (!b->subTypeChosen()) return refuse(scope.noSubType[at], b->SubList);
+            if (!b.subTypeChosen()) return refuse(scope.noSubType[at], scope.focusRefusedType ? b.SubList : nullptr);
             break;
         case AccountScope::MainType:
-            if (!b->mainTypeChosen()) return refuse(scope.noMainType[at], b->MainList);
+            if (!b.mainTypeChosen()) return refuse(scope.noMainType[at], scope.focusRefusedType ? b.MainList : nullptr);
             break;
         case AccountScope::Range:
-            if (b->AccFrom->text().isEmpty()) return refuse(scope.noRangeStart, b->CodeFrom);
-            if (b->AccTo->text().isEmpty()) return refuse(scope.noRangeEnd, b->CodeTo);
+            if (b.AccFrom->text().isEmpty()) return refuse(scope.noRangeStart, b.CodeFrom);
+            if (b.AccTo->text().isEmpty()) return refuse(scope.noRangeEnd, b.CodeTo);
             break;
         case AccountScope::All:
             break;

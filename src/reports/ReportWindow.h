@@ -278,7 +278,13 @@ struct ReportAccountScope {
     FilterMessage noSubType[2];
     FilterMessage noRangeStart{QStringLiteral("Select Account Code"), QStringLiteral("Select account code to start from.")};
     FilterMessage noRangeEnd{QStringLiteral("Select Account Code"), QStringLiteral("Select account code to end at.")};
+    bool focusRefusedType = true;  // a refused main or sub type list takes the focus
 };
+
+// The account choice's checks on a path; false after the scope's message
+// (owner parents it), the refused box taking the focus.
+bool validateAccountChoice(const AccountSelector& choice, const ReportAccountScope& scope, FilterPath path,
+                           QWidget* owner);
 
 // A further layout of the same run: its own grid, column table and totals
 // strip, shown in place of the others while its layout option is chosen.

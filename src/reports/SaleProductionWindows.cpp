@@ -95,11 +95,7 @@ ReportConfig itemSaleProfitConfig() {
     c.print = [choice](ReportWindow& w, int) -> std::optional<ReportPrint> {
         const session::LoginState& s = session::loginState();
         const ReportQuery q = w.query();
-        PlainCaptions k;
-        k.bizName = s.BizName;
-        k.userName = s.UName;
-        k.currencySymbol = s.CurrencySymbol;
-        k.periodLine = stockPeriodLine(q.periodTicked, q.from, q.to);
+        const PlainCaptions k = plainCaptions(s, stockPeriodLine(q.periodTicked, q.from, q.to));
         return ReportPrint{ItemProfits(k),
                            std::make_shared<platform::ReportData>(itemProfitsPrint(s.Veskconn, q.fyId, q.companyId, choice(q)))};
     };
@@ -188,11 +184,7 @@ ReportConfig productionReportConfig(ProductionKind kind) {
     c.print = [kind, choice](ReportWindow& w, int) -> std::optional<ReportPrint> {
         const session::LoginState& s = session::loginState();
         const ReportQuery q = w.query();
-        PlainCaptions k;
-        k.bizName = s.BizName;
-        k.userName = s.UName;
-        k.currencySymbol = s.CurrencySymbol;
-        k.periodLine = stockPeriodLine(q.periodTicked, q.from, q.to);
+        const PlainCaptions k = plainCaptions(s, stockPeriodLine(q.periodTicked, q.from, q.to));
         return ReportPrint{ProductionLayout(k, w.windowTitle()),
                            std::make_shared<platform::ReportData>(productionPrint(s.Veskconn, q.fyId, q.companyId, kind, choice(q)))};
     };

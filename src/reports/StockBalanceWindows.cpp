@@ -197,10 +197,7 @@ ReportConfig belowReorderConfig() {
     c.print = [](ReportWindow& w, int) -> std::optional<ReportPrint> {
         const session::LoginState& s = session::loginState();
         const ReportQuery q = w.query();
-        PlainCaptions k;
-        k.bizName = s.BizName;
-        k.userName = s.UName;
-        k.currencySymbol = s.CurrencySymbol;
+        const PlainCaptions k = plainCaptions(s);
         return ReportPrint{InvBelowReorderRep(k),
                            std::make_shared<platform::ReportData>(belowReorderPrint(s.Veskconn, q.fyId, q.companyId, q.option == 0))};
     };

@@ -1,9 +1,16 @@
 #include "reports/StockPrints.h"
 
+#include "session/LoginState.h"
+
 #include "db/Decimal.h"
 #include "db/Format.h"
 
 namespace reports {
+
+PlainCaptions plainCaptions(const session::LoginState& login, const QString& periodLine) {
+    return {login.BizName, login.UName, login.CurrencySymbol, periodLine};
+}
+
 
 using platform::ReportBand;
 using platform::ReportControl;

@@ -4,6 +4,10 @@
 #include <QDate>
 #include <QString>
 
+namespace session {
+struct LoginState;
+}
+
 // The printed stock reports.
 namespace reports {
 
@@ -52,6 +56,8 @@ struct PlainCaptions {
     QString currencySymbol;
     QString periodLine;
 };
+// The login's company, user and currency symbol, with a period line.
+PlainCaptions plainCaptions(const session::LoginState& login, const QString& periodLine = {});
 // Items at or below their re-order level, by category.
 platform::ReportLayout InvBelowReorderRep(const PlainCaptions& captions);
 // Item-wise profit, by category, landscape.

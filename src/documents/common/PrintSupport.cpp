@@ -1,11 +1,14 @@
 #include "documents/common/PrintSupport.h"
 
 #include "admin/LogoRules.h"
+#include "documents/common/TradeDocument.h"
 #include "db/Recordset.h"
 #include "platform/ReportEngine.h"
 #include "session/LoginState.h"
 
+#include <QCheckBox>
 #include <QColor>
+#include <QDateEdit>
 #include <QImage>
 #include <QLineEdit>
 
@@ -107,6 +110,29 @@ platform::ReportControl preparedBy(const QString& user, int y) {
 QString boxText(const QObject& window, const char* name) {
     const QLineEdit* b = window.findChild<QLineEdit*>(QString::fromLatin1(name));
     return b ? b->text() : QString();
+}
+
+DispatchHeader dispatchHeader(const TradeDocument& w, bool orderInSecondReference) {
+    QLineEdit* const order = orderInSecondReference ? w.D2 : w.D1;
+    QLineEdit* const orderDate = orderInSecondReference ? w.D2Dt : w.D1Dt;
+    QLineEdit* const other = orderInSecondReference ? w.D1 : w.D2;
+    QLineEdit* const otherDate = orderInSecondReference ? w.D1Dt : w.D2Dt;
+    DispatchHeader h;
+    h.docNo = w.DocNo->text();
+    h.date = w.TrDate->date();
+    h.partyName = w.PartyNameTxt->text();
+    h.partyAddress = w.PartyAddress->text();
+    h.partyTel = w.PartyTel->text();
+    h.orderNo = order->text();
+    h.orderDate = orderDate->text();
+    h.challanNo = other->text();
+    h.challanDate = otherDate->text();
+    h.supplyTime = boxText(w, "SupplyTime");
+    h.vehicle = boxText(w, "Vehicle");
+    h.driver = boxText(w, "Driver");
+    h.remarks = w.Desc ? w.Desc->text() : QString();
+    h.cancelled = w.CancelOption->isChecked();
+    return h;
 }
 
 VoucherLines::~VoucherLines() { s_.VoucherRst.reset(); }

@@ -22,6 +22,10 @@ struct LoginState;
 }
 
 // Pieces the printed documents share: their one typeface, their amounts and the company's letterhead.
+namespace documents {
+class TradeDocument;
+}
+
 namespace documents::print {
 
 // Negative amounts print in brackets.
@@ -96,6 +100,21 @@ enum class LetterheadLines {
 
 // The text of the window's box so named; a window without one gives an empty text.
 QString boxText(const QObject& window, const char* name);
+
+// The header of a printed challan or gate pass, as its window shows it.
+struct DispatchHeader {
+    QString docNo;
+    QDate date;
+    QString partyName, partyAddress, partyTel;
+    QString orderNo, orderDate;      // the order reference
+    QString challanNo, challanDate;  // the other reference: a delivery challan's
+    QString supplyTime, vehicle, driver;
+    QString remarks;
+    bool cancelled = false;
+};
+// Read from the window: the order reference from D1 and D1Dt, the other
+// from D2 and D2Dt, or the two swapped.
+DispatchHeader dispatchHeader(const TradeDocument& window, bool orderInSecondReference = false);
 
 // A printing document's saved lines (its StockFlow rows that carry an item, by serial) sit in the session's
 // voucher slot while this lives; the slot is emptied when it goes, whether or not the print got that far.

@@ -27,7 +27,7 @@ const int kWidth = 10080;
 
 }  // namespace
 
-platform::ReportLayout gatePassInLayout(const GatePassInHeader& hd, const session::LoginState& s) {
+platform::ReportLayout gatePassInLayout(const documents::print::DispatchHeader& hd, const session::LoginState& s) {
     platform::ReportLayout L;
     L.title = QStringLiteral("Inwards Gate Pass");
     L.page.leftMargin = 1000;
@@ -46,11 +46,11 @@ platform::ReportLayout gatePassInLayout(const GatePassInHeader& hd, const sessio
     ph.add(ReportControl::box(0, 2448, 5610, 1575).coloured(kGray));
     ph.add(ReportControl::box(5904, 2448, 4170, 1575).coloured(kGray));
     ph.add(caption(QStringLiteral("From: M/s"), 50, 2592, 1245));
-    ph.add(value(hd.vendorName, 1296, 2592, 4170).named(QStringLiteral("PartyName")));
+    ph.add(value(hd.partyName, 1296, 2592, 4170).named(QStringLiteral("PartyName")));
     ph.add(caption(QStringLiteral("Address"), 50, 2880, 1245, 300));
-    ph.add(value(hd.vendorAddress, 1296, 2880, 4170, 720).named(QStringLiteral("PartyAdd")));
+    ph.add(value(hd.partyAddress, 1296, 2880, 4170, 720).named(QStringLiteral("PartyAdd")));
     ph.add(caption(QStringLiteral("Telephone"), 50, 3600, 1245));
-    ph.add(value(hd.vendorTel, 1296, 3600, 4170).named(QStringLiteral("PartyTel")));
+    ph.add(value(hd.partyTel, 1296, 3600, 4170).named(QStringLiteral("PartyTel")));
     const QStringList refCaptions{QStringLiteral("Purchase Order No."), QStringLiteral("Purchase Order Date"),
                                   QStringLiteral("Delivery Challan No."), QStringLiteral("Delivery Challan Date"),
                                   QStringLiteral("Time of Supply")};
@@ -88,21 +88,8 @@ void printGatePassIn(GatePassesIn& w, session::LoginState& s) {
     s.DocType = 20;
     documents::print::VoucherLines voucherLines(s);
     voucherLines.open(w.savedTranNo());
-    GatePassInHeader h;
-    h.docNo = w.DocNo->text();
-    h.date = w.TrDate->date();
-    h.vendorName = w.PartyNameTxt->text();
-    h.vendorAddress = w.PartyAddress->text();
-    h.vendorTel = w.PartyTel->text();
-    h.orderNo = w.D2->text();
-    h.orderDate = w.D2Dt->text();
-    h.challanNo = w.D1->text();
-    h.challanDate = w.D1Dt->text();
-    h.supplyTime = documents::print::boxText(w, "SupplyTime");
-    h.vehicle = documents::print::boxText(w, "Vehicle");
-    h.driver = documents::print::boxText(w, "Driver");
-    h.remarks = w.Desc ? w.Desc->text() : QString();
-    h.cancelled = w.CancelOption->isChecked();
+    // Our purchase order is D2; D1 holds the vendor's delivery challan.
+    const documents::print::DispatchHeader h = documents::print::dispatchHeader(w, true);
     platform::showPreview(gatePassInLayout(h, s), documents::print::recordsetData(*s.VoucherRst, kLineColumns), &w);
 }
 

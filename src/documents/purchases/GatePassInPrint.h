@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/common/PrintSupport.h"
 #include "platform/ReportData.h"
 #include "platform/ReportLayout.h"
 
@@ -13,22 +14,10 @@ namespace purchases {
 
 class GatePassesIn;
 
-// What the printed gate pass takes from the window, as it shows the saved pass.
-struct GatePassInHeader {
-    QString docNo;
-    QDate date;
-    QString vendorName, vendorAddress, vendorTel;
-    QString orderNo, orderDate;      // D2, D2Dt: our purchase order
-    QString challanNo, challanDate;  // D1, D1Dt: the vendor's delivery challan
-    QString supplyTime, vehicle, driver;
-    QString remarks;
-    bool cancelled = false;
-};
-
 // The layout "IGP": the company's header (beside its logo when the company
 // has one), the vendor and the references, one row per line with its
 // quantity, unit and packing detail, and the signature boxes.
-platform::ReportLayout gatePassInLayout(const GatePassInHeader& header, const session::LoginState& login);
+platform::ReportLayout gatePassInLayout(const documents::print::DispatchHeader& header, const session::LoginState& login);
 
 // "Print" of the gate pass window: DocType 20, the saved lines into
 // VoucherRst, the layout as a modal preview; the slot is emptied after.

@@ -27,7 +27,7 @@ const int kWidth = 10080;
 
 }  // namespace
 
-platform::ReportLayout deliveryChallanLayout(const ChallanHeader& hd, const session::LoginState& s) {
+platform::ReportLayout deliveryChallanLayout(const print::DispatchHeader& hd, const session::LoginState& s) {
     const bool letterhead = s.DCType == 2;
     const bool companyHeader = s.DCType == 1;
     platform::ReportLayout L;
@@ -93,19 +93,7 @@ void printDeliveryChallan(DeliveryChallans& w, session::LoginState& s) {
     s.DocType = 94;
     print::VoucherLines voucherLines(s);
     voucherLines.open(w.savedTranNo());
-    ChallanHeader h;
-    h.docNo = w.DocNo->text();
-    h.date = w.TrDate->date();
-    h.partyName = w.PartyNameTxt->text();
-    h.partyAddress = w.PartyAddress->text();
-    h.partyTel = w.PartyTel->text();
-    h.orderNo = w.D1->text();
-    h.orderDate = w.D1Dt->text();
-    h.supplyTime = print::boxText(w, "SupplyTime");
-    h.vehicle = print::boxText(w, "Vehicle");
-    h.driver = print::boxText(w, "Driver");
-    h.remarks = w.Desc ? w.Desc->text() : QString();
-    h.cancelled = w.CancelOption->isChecked();
+    const print::DispatchHeader h = print::dispatchHeader(w);
     platform::showPreview(deliveryChallanLayout(h, s), print::recordsetData(*s.VoucherRst, kLineColumns), &w);
 }
 

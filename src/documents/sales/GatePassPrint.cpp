@@ -28,7 +28,7 @@ const int kWidth = 10080;
 
 }  // namespace
 
-platform::ReportLayout gatePassOutLayout(const GatePassHeader& hd, const session::LoginState& s) {
+platform::ReportLayout gatePassOutLayout(const print::DispatchHeader& hd, const session::LoginState& s) {
     platform::ReportLayout L;
     L.title = QStringLiteral("Outwards Gate Pass");
     L.page.leftMargin = 1000;
@@ -90,21 +90,7 @@ void printGatePassOut(GatePassesOut& w, session::LoginState& s) {
     s.DocType = 30;
     print::VoucherLines voucherLines(s);
     voucherLines.open(w.savedTranNo());
-    GatePassHeader h;
-    h.docNo = w.DocNo->text();
-    h.date = w.TrDate->date();
-    h.partyName = w.PartyNameTxt->text();
-    h.partyAddress = w.PartyAddress->text();
-    h.partyTel = w.PartyTel->text();
-    h.orderNo = w.D1->text();
-    h.orderDate = w.D1Dt->text();
-    h.challanNo = w.D2->text();
-    h.challanDate = w.D2Dt->text();
-    h.supplyTime = print::boxText(w, "SupplyTime");
-    h.vehicle = print::boxText(w, "Vehicle");
-    h.driver = print::boxText(w, "Driver");
-    h.remarks = w.Desc ? w.Desc->text() : QString();
-    h.cancelled = w.CancelOption->isChecked();
+    const print::DispatchHeader h = print::dispatchHeader(w);
     platform::showPreview(gatePassOutLayout(h, s), print::recordsetData(*s.VoucherRst, kLineColumns), &w);
 }
 

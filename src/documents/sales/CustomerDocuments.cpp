@@ -36,6 +36,36 @@ TradeDocumentConfig customerDocumentConfig(int tranType, const QString& heading,
     return c;
 }
 
+TradeDocumentConfig dispatchDocumentConfig(int tranType, const QString& heading, const QString& findWindow) {
+    TradeDocumentConfig c = customerDocumentConfig(tranType, heading, findWindow);
+    c.window.employeeCaption.clear();
+    c.secondAccount = false;
+    c.partyFillsEmployee = false;
+    c.d1Caption = QStringLiteral("Purchase Order No.");
+    c.d1DateCaption = QStringLiteral("Dated ");
+    // Leaving the order reference proposes its date from a posted sale order,
+    // the customer's own first when several carry it.
+    c.orderLookupType = 93;
+    c.orderLookupPartyFirst = true;
+    c.amountBoxes = false;
+    c.taxNumbersShown = false;
+    c.termsShown = false;
+    c.totalsShown = false;
+    c.voucherButton = false;
+    c.texts = {{QStringLiteral("SupplyTime"), QStringLiteral("Time of Supply "), QStringLiteral("Text6"), 250, true},
+               {QStringLiteral("Vehicle"), QStringLiteral("Vehicle Description "), QStringLiteral("Text7"), 250, false},
+               {QStringLiteral("Driver"), QStringLiteral("Driver Name "), QStringLiteral("Text8"), 250, false}};
+    c.shownLineColumns = {ItemColumn::ItemCode, ItemColumn::Description, ItemColumn::Quantity, ItemColumn::Unit,
+                          ItemColumn::Packing};
+    c.wholeUnitDiscount = false;
+    c.shortStockWarning = true;
+    c.historyTypes.clear();
+    c.creditLimitQuestion = false;
+    c.posts = false;
+    c.noPartyText = QStringLiteral("Select a correct customer.");
+    return c;
+}
+
 void showAsDispatchDocument(TradeDocument& w) {
     w.PostBttn->hide();
     w.PostOpt->hide();

@@ -10,6 +10,14 @@ namespace documents {
 // "Remarks", no post button and no dashboard figures. Each window sets the rest.
 TradeDocumentConfig customerDocumentConfig(int tranType, const QString& heading, const QString& findWindow);
 
+// The configuration of the goods leaving for a customer (delivery challan,
+// outwards gate pass): the customer's documents' with no employee and no
+// second account, the customer's order with its date looked up from a
+// posted sale order, the time of supply, vehicle and driver, quantities only,
+// the short-stock warning, no amounts, totals, terms, voucher, history,
+// credit question or posting.
+TradeDocumentConfig dispatchDocumentConfig(int tranType, const QString& heading, const QString& findWindow);
+
 class TradeDocument;
 
 // The goods leaving for a customer (delivery challan, outwards gate pass):

@@ -19,37 +19,13 @@
 namespace documents {
 
 TradeDocumentConfig DeliveryChallans::config() {
-    TradeDocumentConfig c = customerDocumentConfig(94, QStringLiteral("DELIVERY CHALLANS"), QStringLiteral("FindDC"));
-    c.window.employeeCaption.clear();  // a challan names no employee
-
-    c.secondAccount = false;
+    TradeDocumentConfig c = dispatchDocumentConfig(94, QStringLiteral("DELIVERY CHALLANS"), QStringLiteral("FindDC"));
     c.partyEditorCaption = QStringLiteral("Customer");
-    c.partyFillsEmployee = false;
-    c.d1Caption = QStringLiteral("Purchase Order No.");
-    c.d1DateCaption = QStringLiteral("Dated ");
     c.d2Caption.clear();
-    c.orderLookupType = 93;
-    c.orderLookupPartyFirst = true;
-    c.amountBoxes = false;
-    c.taxNumbersShown = false;
-    c.termsShown = false;
-    c.totalsShown = false;
-    c.voucherButton = false;
     c.wordsOfValueExclTax = true;
-    c.texts = {{QStringLiteral("SupplyTime"), QStringLiteral("Time of Supply "), QStringLiteral("Text6"), 250, true},
-               {QStringLiteral("Vehicle"), QStringLiteral("Vehicle Description "), QStringLiteral("Text7"), 250, false},
-               {QStringLiteral("Driver"), QStringLiteral("Driver Name "), QStringLiteral("Text8"), 250, false}};
     c.noteLabels = {{QStringLiteral("ConvLbl1"), QStringLiteral("Text9")},
                     {QStringLiteral("ConvLbl2"), QStringLiteral("Text10")}};
-    c.shownLineColumns = {ItemColumn::ItemCode, ItemColumn::Description, ItemColumn::Quantity, ItemColumn::Unit,
-                          ItemColumn::Packing};
-    c.wholeUnitDiscount = false;
-    c.shortStockWarning = true;
-    c.historyTypes.clear();
-    c.creditLimitQuestion = false;
-    c.posts = false;
     c.settingsWindow = QStringLiteral("DCSettings");
-    c.noPartyText = QStringLiteral("Select a correct customer.");
     // The company's stock-movement setting at this save (a later change of
     // the setting alone re-flags no stored challan).
     c.stockFlag = [] { return session::loginState().InvDC; };

@@ -12,39 +12,13 @@
 namespace documents {
 
 TradeDocumentConfig GatePassesOut::config() {
-    TradeDocumentConfig c = customerDocumentConfig(30, QStringLiteral("OUTWARDS GATE PASSES"), QStringLiteral("FindOGP"));
-    c.window.employeeCaption.clear();  // a gate pass names no employee
-
-    c.secondAccount = false;
+    TradeDocumentConfig c = dispatchDocumentConfig(30, QStringLiteral("OUTWARDS GATE PASSES"), QStringLiteral("FindOGP"));
     c.partyEditorCaption = QStringLiteral("Customers");
-    c.partyFillsEmployee = false;
-    c.d1Caption = QStringLiteral("Purchase Order No.");
-    c.d1DateCaption = QStringLiteral("Dated ");
     c.d2Caption = QStringLiteral("Delivery Challan No.");
-    // Leaving the order reference proposes its date from a posted sale order,
-    // the customer's own first when several carry it.
-    c.orderLookupType = 93;
-    c.orderLookupPartyFirst = true;
-    c.amountBoxes = false;
-    c.taxNumbersShown = false;
-    c.termsShown = false;
-    c.totalsShown = false;
     // Its hidden total before tax is the gross, as it stores: lines a
     // conversion copied from a discounted invoice keep their discount.
     c.exclusiveTotalIsGross = true;
-    c.voucherButton = false;
-    c.texts = {{QStringLiteral("SupplyTime"), QStringLiteral("Time of Supply "), QStringLiteral("Text6"), 250, true},
-               {QStringLiteral("Vehicle"), QStringLiteral("Vehicle Description "), QStringLiteral("Text7"), 250, false},
-               {QStringLiteral("Driver"), QStringLiteral("Driver Name "), QStringLiteral("Text8"), 250, false}};
     c.noteLabels = {{QStringLiteral("ConvLbl1"), QStringLiteral("Text9")}};
-    c.shownLineColumns = {ItemColumn::ItemCode, ItemColumn::Description, ItemColumn::Quantity, ItemColumn::Unit,
-                          ItemColumn::Packing};
-    c.wholeUnitDiscount = false;
-    c.shortStockWarning = true;
-    c.historyTypes.clear();
-    c.creditLimitQuestion = false;
-    c.posts = false;
-    c.noPartyText = QStringLiteral("Select a correct customer.");
     // The company's stock-movement setting at this save (a later change of
     // the setting alone re-flags no stored gate pass).
     c.stockFlag = [] { return session::loginState().InvOGP; };

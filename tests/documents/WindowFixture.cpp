@@ -44,6 +44,13 @@ void typeAndEnter(QLineEdit* box, const QString& text) {
     QTest::keyClick(box, Qt::Key_Return);
 }
 
+void typeOver(QWidget* box, const QString& text) {
+    box->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+    else QTest::keyClicks(box, text);
+}
+
 void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 void typeOntoCell(QAbstractItemView* grid, int row, int column, const QString& text, Qt::Key end) {

@@ -33,6 +33,10 @@ void typeAndEnter(QLineEdit* box, const QString& text);
 
 void press(QAbstractButton* button);
 
+// Types into a box as a user does: the box takes the focus, the text goes over
+// its selected text (Backspace when the new text is empty).
+void typeOver(QWidget* box, const QString& text);
+
 // Types a text onto a grid's selected cell key by key, as a user does, the event loop turning
 // between the keys; then the key that ends the edit, when given.
 void typeOntoCell(QAbstractItemView* grid, int row, int column, const QString& text, Qt::Key end = Qt::Key_unknown);
@@ -76,6 +80,7 @@ public:
         return win;
     }
     void press(QAbstractButton* button) { windowtest::press(button); }
+    void typeInto(QWidget* box, const QString& text) { windowtest::typeOver(box, text); }
 
     QPointer<W> win;
 };

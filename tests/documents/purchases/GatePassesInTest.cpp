@@ -82,12 +82,6 @@ protected:
         s.InvIGP = passes ? 0 : 1;
         s.InvPB = passes ? 1 : 0;
     }
-    void typeInto(QWidget* box, const QString& text) {
-        box->setFocus();
-        if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
-        if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-        else QTest::keyClicks(box, text);
-    }
     QLineEdit* box(const char* name) { return win->findChild<QLineEdit*>(name); }
     bool typeCell(int row, int column, const QString& text) {
         return windowtest::typeGridCell(win->Grid, row, column, text, windowtest::Clearing::DeleteFirst);

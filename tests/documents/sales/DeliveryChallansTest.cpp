@@ -57,12 +57,6 @@ protected:
     }
     QVector<platform::ReportDocument> previews;
 
-    void typeInto(QWidget* box, const QString& text) {
-        box->setFocus();
-        if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
-        if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-        else QTest::keyClicks(box, text);
-    }
     QLineEdit* box(const char* name) { return win->findChild<QLineEdit*>(name); }
     // A stored sale order of a customer with that purchase order reference.
     void order(qint64 party, const char* reference, int day, int serial) {

@@ -42,14 +42,6 @@ bool SaleInvoiceWindowTest::typeCell(int row, int column, const QString& text) {
 
 QString SaleInvoiceWindowTest::cell(int row, int column) const { return win->Grid->lineModel()->cellText(row, column); }
 
-void SaleInvoiceWindowTest::typeInto(QWidget* box, const QString& text) {
-    box->setFocus();
-    // Typed over the whole text, as a box that has just taken the focus selects it.
-    if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-    else QTest::keyClicks(box, text);
-}
-
 void SaleInvoiceWindowTest::enterLine(int row, const QString& item, const QString& quantity, const QString& rate) {
     namespace C = documents::ItemColumn;
     typeCell(row, C::ItemCode, item);

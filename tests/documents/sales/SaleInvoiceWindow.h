@@ -18,8 +18,6 @@ public:
     // Types into a grid cell as a user does; false when the cell refused to open.
     bool typeCell(int row, int column, const QString& text);
     QString cell(int row, int column) const;
-    // Types a box's text as keys (clearing it first).
-    void typeInto(QWidget* box, const QString& text);
     // A line of an item with its quantity (and rate when given).
     void enterLine(int row, const QString& item, const QString& quantity, const QString& rate = {});
     // Stock in hand by a posted purchase (type 21) of the item.

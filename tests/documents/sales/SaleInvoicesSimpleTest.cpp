@@ -58,12 +58,6 @@ protected:
         return windowtest::typeGridCell(win->Grid, row, column, text, windowtest::Clearing::DeleteFirst);
     }
     QString cell(int row, int column) const { return win->Grid->lineModel()->cellText(row, column); }
-    void typeInto(QWidget* box, const QString& text) {
-        box->setFocus();
-        if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
-        if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-        else QTest::keyClicks(box, text);
-    }
     void enterLine(int row, const QString& item, const QString& quantity, const QString& rate = {},
                    const QString& discRate = {}) {
         typeCell(row, C::ItemCode, item);

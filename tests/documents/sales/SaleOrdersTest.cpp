@@ -50,12 +50,6 @@ protected:
         platform::setPreviewHandler([this](const platform::ReportDocument& d) { previews.append(d); });
     }
 
-    void typeInto(QWidget* box, const QString& text) {
-        box->setFocus();
-        if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
-        if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-        else QTest::keyClicks(box, text);
-    }
     void enterLine(int row, const QString& item, const QString& quantity) {
         windowtest::typeGridCell(win->Grid, row, C::ItemCode, item, windowtest::Clearing::DeleteFirst);
         windowtest::typeGridCell(win->Grid, row, C::Quantity, quantity, windowtest::Clearing::DeleteFirst);

@@ -102,8 +102,10 @@ QString Cursor::columnName(int column) const {
 
 bool Cursor::next() {
     if (query_) return query_->next();
+    if (done_) return false;
     const int rc = sqlite3_step(statement_);
     if (rc == SQLITE_ROW) return true;
+    done_ = true;
     if (rc == SQLITE_DONE) return false;
     refused(sqlite3_db_handle(statement_));
 }

@@ -39,6 +39,7 @@ public:
 
 private:
     sqlite3_stmt* statement_ = nullptr;
+    bool done_ = false;  // the engine would start the statement again
     std::optional<QSqlQuery> query_;
     mutable QByteArray scratch_;  // utf8() through the query
 };

@@ -36,6 +36,7 @@ TEST_F(CursorTest, GivesTheValuesTheQueryLayerGives) {
         }
     }
     EXPECT_FALSE(c.next());
+    EXPECT_FALSE(c.next());  // stays at the end, not read again from the start
     db::Cursor named(conn, "SELECT i AS \"Code\", t.s, r * 2 FROM t");
     QSqlQuery same = db::exec(conn, "SELECT i AS \"Code\", t.s, r * 2 FROM t");
     ASSERT_EQ(named.columnCount(), 3);

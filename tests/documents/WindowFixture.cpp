@@ -1,13 +1,19 @@
 #include "documents/WindowFixture.h"
 
+#include "documents/common/TradeDocument.h"
+#include "session/LoginState.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 namespace windowtest {
 
@@ -53,6 +59,16 @@ void typeOver(QWidget* box, const QString& text) {
 
 void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+void typeSignedAmount(QLineEdit* box, const QString& text) {
+    if (!text.startsWith(u'-')) return typeAndEnter(box, text);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text.mid(1));
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Minus);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 void typeOntoCell(QAbstractItemView* grid, int row, int column, const QString& text, Qt::Key end) {
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(row, column));
@@ -66,6 +82,41 @@ void typeOntoCell(QAbstractItemView* grid, int row, int column, const QString& t
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, end);
         QApplication::processEvents();
     }
+}
+
+void expectRefusalsInOrder(platform::ScriptedMessages& boxes, const QVector<SaveFault>& faults,
+                           const std::function<void()>& fresh, QAbstractButton* save,
+                           const std::function<int()>& stored) {
+    const int before = stored();
+    for (int i = 0; i < faults.size(); ++i) {
+        SCOPED_TRACE(faults[i].name);
+        fresh();
+        for (int j = int(faults.size()) - 1; j >= i; --j) faults[j].apply();
+        boxes.clear();
+        press(save);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, faults[i].message);
+        EXPECT_EQ(boxes.last().title, "Cannot Save");
+        EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+        EXPECT_TRUE(save->isEnabled());
+        EXPECT_EQ(stored(), before);
+    }
+}
+
+void convertWithCancelCleared(documents::TradeDocument& w, qint64 tranNo, const QString& button, int index) {
+    auto reopen = [&] {
+        session::loginState().LedgerRef = tranNo;
+        w.EditingRecord();
+        w.CancelOption->setFocus();
+    };
+    reopen();
+    QTest::keyClick(w.CancelOption, Qt::Key_Space);
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    reopen();
+    EXPECT_TRUE(w.CancelOption->isChecked());  // stored cancelled
+    QTest::keyClick(w.CancelOption, Qt::Key_Space);
+    press(w.findChild<QPushButton*>(button));
+    w.convertTick(index);
 }
 
 namespace {

@@ -294,62 +294,40 @@ TEST_F(GatePassesInTest, OrderDateOnlyFromAPostedOrderOfTheYear) {
     }
 }
 
+// The checks in the pass's order, the job before the location; nothing is written.
 TEST_F(GatePassesInTest, RefusalsWriteNothing) {
     const int stored = 5;
     db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
                {20, stored, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
     platform::ScriptedMessages shown;
-    openWindow("GatePassesIn");
-    EXPECT_TRUE(typeCell(0, C::ItemCode, "A010001"));
-    EXPECT_TRUE(typeCell(0, C::Quantity, "3"));
-    const QString serial = win->DocNo->text();
-    struct Case {
-        std::function<void()> arrange;
-        const char* message;
-    };
-    const Case cases[] = {
-        {[&] { typeInto(win->DocNo, QString::number(stored)); },
+    const session::LoginState& s = session::loginState();
+    const QVector<windowtest::SaveFault> faults = {
+        {"DuplicateSerial", [&] { typeInto(win->DocNo, QString::number(stored)); },
          "This Serial No. already exists. Saving this would create duplicate values."},
-        {[&] {
-             typeInto(win->DocNo, serial);
-             win->TrDate->setDate(session::loginState().FYStart.addDays(-1));
-         },
+        {"BeforeTheYear", [&] { win->TrDate->setDate(s.FYStart.addDays(-1)); },
          "Transaction date cannot be before starting date of financial year."},
-        {[&] { win->TrDate->setDate(session::loginState().FYEnd.addDays(1)); },
+        {"AfterTheYear", [&] { win->TrDate->setDate(s.FYEnd.addDays(1)); },
          "Transaction date cannot be after ending date of financial year."},
-        {[&] {
-             win->TrDate->setDate(inYear(3));
-             typeInto(win->PartyCodeTxt, "");
-         },
-         "Select a correct vendor."},
-        {[&] { typeInto(win->PartyCodeTxt, "12001005"); },
-         "The account in the vendor box is not a vendor. Select a vendor from the list."},
-        {[&] {
-             typeInto(win->PartyCodeTxt, QString::number(kBeta));
-             win->LocationList->setEditText("Nowhere");
-         },
-         "Select a correct location of inventory."},
-        {[&] {
-             win->LocationList->setCurrentIndex(0);
-             win->JobList->setEditText("no such job");
-         },
+        {"SerialNotNumeric", [this] { typeInto(win->DocNo, ""); }, "Serial number must be a numeric figure."},
+        {"NoVendor", [this] { typeInto(win->PartyCodeTxt, ""); }, "Select a correct vendor."},
+        {"UnknownJob", [this] { typeInto(win->JobList, "no such job"); },
          "Select a correct job or leave it blank if you do not want to save a job reference."},
-        {[&] {
-             win->JobList->setEditText(QString());
-             EXPECT_TRUE(typeCell(0, C::Quantity, "-5"));  // the grid takes it; the save does not
-         },
-         nullptr},
+        {"UnknownLocation", [this] { typeInto(win->LocationList, "Nowhere"); },
+         "Select a correct location of inventory."},
+        // The grid takes it; the save does not.
+        {"NegativeQuantity", [this] { EXPECT_TRUE(typeCell(0, C::Quantity, "-5")); },
+         "The quantity of line 1 is below zero. Quantities, rates, discounts and taxes cannot be below zero."},
+        {"NotAVendor", [this] { typeInto(win->PartyCodeTxt, "12001005"); },
+         "The account in the vendor box is not a vendor. Select a vendor from the list."},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message ? c.message : "negative quantity");
-        c.arrange();
-        shown.clear();
-        save();
-        ASSERT_EQ(shown.count(), 1);
-        if (c.message) EXPECT_EQ(shown.last().text, c.message);
-        EXPECT_EQ(shown.last().title, "Cannot Save");
-        EXPECT_EQ(rows("Transactions", "TranType = 20"), 1);
-    }
+    openWindow("GatePassesIn");
+    windowtest::expectRefusalsInOrder(
+        shown, faults,
+        [this] {
+            press(win->CancelBttn);
+            typePass();
+        },
+        win->SaveBttn, [this] { return rows("Transactions", "TranType = 20"); });
 
     // A cancelled pass is not converted, and not saved either.
     EXPECT_TRUE(typeCell(0, C::Quantity, "5"));

@@ -322,11 +322,40 @@ TEST_F(PurchaseOrdersTest, TypedItemCodes) {
     }
 }
 
+// The save's checks in their order (every fault at once, then taken away one
+// by one), and the conversions' refusals; nothing is written.
 TEST_F(PurchaseOrdersTest, RefusalsOfTheSaveAndOfTheConversions) {
     const qint64 job = addJob(7, "Roof");
     Q_UNUSED(job);
     const qint64 first = saveOrder();
     ASSERT_GT(first, 0);
+    const session::LoginState& s = session::loginState();
+    const QVector<windowtest::SaveFault> faults = {
+        {"DuplicateSerial", [this] { type(win->DocNo, "1"); },
+         "This Serial No. already exists. Saving this would create duplicate values."},
+        {"DateBeforeTheYear", [&] { win->TrDate->setDate(s.FYStart.addDays(-1)); },
+         "Transaction date cannot be before starting date of financial year."},
+        {"DateAfterTheYear", [&] { win->TrDate->setDate(s.FYEnd.addDays(1)); },
+         "Transaction date cannot be after ending date of financial year."},
+        {"SerialNotNumeric", [this] { type(win->DocNo, ""); }, "Serial number must be a numeric figure."},
+        {"NoVendor", [this] { type(win->PartyCodeTxt, ""); }, "Select a correct vendor."},
+        {"UnknownJob", [this] { typeInto(win->JobList, "99 (None)"); },
+         "Select a correct job or leave it blank if you do not want to save a job reference."},
+        {"UnknownEmployee", [this] { typeInto(win->EmpList, "Nobody"); },
+         "Select a correct employee or leave it blank if you do not want to save an employee reference."},
+        {"NotAVendor", [this] { type(win->PartyCodeTxt, "12001005"); },
+         "The account in the vendor box is not a vendor. Select a vendor from the list."},
+    };
+    {
+        platform::ScriptedMessages boxes;
+        windowtest::expectRefusalsInOrder(
+            boxes, faults,
+            [this] {
+                press(win->CancelBttn);
+                typeOrder();
+            },
+            win->SaveBttn, [this] { return rows("Transactions", "TranType = 92"); });
+    }
     struct Case {
         const char* name;
         std::function<void()> prepare;
@@ -335,20 +364,6 @@ TEST_F(PurchaseOrdersTest, RefusalsOfTheSaveAndOfTheConversions) {
         const char* title;
     };
     const Case cases[] = {
-        {"NoVendor", [this] { type(win->PartyCodeTxt, ""); }, "SaveBttn", "Select a correct vendor.", "Cannot Save"},
-        {"NotAVendor", [this] { type(win->PartyCodeTxt, "12001005"); }, "SaveBttn",
-         "The account in the vendor box is not a vendor. Select a vendor from the list.", "Cannot Save"},
-        {"DuplicateSerial", [this] { type(win->DocNo, "1"); }, "SaveBttn",
-         "This Serial No. already exists. Saving this would create duplicate values.", "Cannot Save"},
-        {"DateBeforeTheYear", [this] { win->TrDate->setDate(session::loginState().FYStart.addDays(-1)); }, "SaveBttn",
-         "Transaction date cannot be before starting date of financial year.", "Cannot Save"},
-        {"DateAfterTheYear", [this] { win->TrDate->setDate(session::loginState().FYEnd.addDays(1)); }, "SaveBttn",
-         "Transaction date cannot be after ending date of financial year.", "Cannot Save"},
-        {"UnknownEmployee", [this] { win->EmpList->setEditText("Nobody"); }, "SaveBttn",
-         "Select a correct employee or leave it blank if you do not want to save an employee reference.",
-         "Cannot Save"},
-        {"UnknownJob", [this] { win->JobList->setEditText("99 (None)"); }, "SaveBttn",
-         "Select a correct job or leave it blank if you do not want to save a job reference.", "Cannot Save"},
         {"CancelledConverted", [this] { win->CancelOption->setChecked(true); }, "ConvertBttn",
          "This purchase order is cancelled. A cancelled purchase order cannot be converted.", "Cannot Save"},
         {"CancelledConvertedSimple", [this] { win->CancelOption->setChecked(true); }, "ConvertBttn3",

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,37 +172,50 @@ TEST_F(DeliveryChallansTest, ShortStockWarningCountsTheStoredLineOnEdit) {
     EXPECT_EQ(boxes.count(), 1);
 }
 
-TEST_F(DeliveryChallansTest, RefusalsWriteNothing) {
-    platform::ScriptedMessages shown;
-    openWindow("DeliveryChallans");
-    windowtest::typeGridCell(win->Grid, 0, C::ItemCode, "P001", windowtest::Clearing::DeleteFirst);
-    struct Case {
-        std::function<void()> arrange;
-        const char* message;
-    };
-    const Case cases[] = {
-        {[this] { typeInto(win->PartyCodeTxt, ""); }, "Select a correct customer."},
-        {[this] {
-             typeInto(win->PartyCodeTxt, "12001002");
-             win->JobList->setEditText("no such job");
-         },
+// The challan's checks in its order: the job before the location.
+TEST_F(DeliveryChallansTest, RefusalsInTheirOrderWriteNothing) {
+    platform::ScriptedMessages boxes;
+    typeChallan("1");
+    ASSERT_GT(save(), 0);  // serial 1
+    const session::LoginState& s = session::loginState();
+    const QVector<windowtest::SaveFault> faults = {
+        {"DuplicateSerial", [this] { typeInto(win->DocNo, "1"); },
+         "This Serial No. already exists. Saving this would create duplicate values."},
+        {"BeforeTheYear", [&] { win->TrDate->setDate(s.FYStart.addDays(-1)); },
+         "Transaction date cannot be before starting date of financial year."},
+        {"AfterTheYear", [&] { win->TrDate->setDate(s.FYEnd.addDays(1)); },
+         "Transaction date cannot be after ending date of financial year."},
+        {"SerialNotNumeric", [this] { typeInto(win->DocNo, ""); }, "Serial number must be a numeric figure."},
+        {"NoCustomer", [this] { typeInto(win->PartyCodeTxt, ""); }, "Select a correct customer."},
+        {"UnknownJob", [this] { typeInto(win->JobList, "no such job"); },
          "Select a correct job or leave it blank if you do not want to save a job reference."},
-        {[this] {
-             win->JobList->setEditText(QString());
-             win->LocationList->setEditText("Nowhere");
-         },
+        {"UnknownLocation", [this] { typeInto(win->LocationList, "Nowhere"); },
          "Select a correct location of inventory."},
+        {"NotACustomer", [this] { typeInto(win->PartyCodeTxt, "21001001"); },
+         "The account in the customer box is not a customer. Select a customer from the list."},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        c.arrange();
-        shown.clear();
-        save();
-        ASSERT_EQ(shown.count(), 1);
-        EXPECT_EQ(shown.last().text, c.message);
-        EXPECT_EQ(shown.last().title, "Cannot Save");
-        EXPECT_EQ(rows("Transactions", "TranType = 94"), 0);
-    }
+    windowtest::expectRefusalsInOrder(
+        boxes, faults,
+        [this] {
+            press(win->CancelBttn);
+            typeChallan("1");
+        },
+        win->SaveBttn, [this] { return rows("Transactions", "TranType = 94"); });
+}
+
+// A stored cancelled challan whose Cancel box the user clears is judged by the
+// box: the conversion saves it uncancelled and converts it.
+TEST_F(DeliveryChallansTest, AClearedCancelBoxIsSavedAndConverted) {
+    platform::ScriptedMessages boxes;
+    typeChallan("1");
+    const qint64 dc = save();
+    ASSERT_GT(dc, 0);
+    boxes.clear();
+    windowtest::convertWithCancelCleared(*win, dc, "ConvertBttn5", 2);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+    EXPECT_EQ(text("Cancel", dc), "0");
+    EXPECT_EQ(rows("Transactions", "TranType = 30 AND Cancel = 0"), 1);
+    EXPECT_EQ(text("Text9", dc), "O.G.P. No. 1");
 }
 
 // A challan the quotation's conversion writes opens in the challan window.

@@ -1,5 +1,6 @@
 #include "documents/WindowFixture.h"
 
+#include "db/Connection.h"
 #include "documents/common/TradeDocument.h"
 #include "session/LoginState.h"
 
@@ -7,6 +8,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +104,55 @@ void expectRefusalsInOrder(platform::ScriptedMessages& boxes, const QVector<Save
         EXPECT_TRUE(save->isEnabled());
         EXPECT_EQ(stored(), before);
     }
+}
+
+void expectRefusalsInOrder(platform::ScriptedMessages& boxes, const QVector<SaveFault>& faults,
+                           documents::DocumentForm& w, const std::function<void()>& typeSound) {
+    const int type = w.params().scope.tranType;
+    expectRefusalsInOrder(
+        boxes, faults,
+        [&] {
+            press(w.CancelBttn);
+            typeSound();
+        },
+        w.SaveBttn,
+        [type] {
+            return db::scalar(session::loginState().Veskconn,
+                              QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = ?"), {type})
+                .toInt();
+        });
+}
+
+QVector<SaveFault> commonFaults(documents::DocumentForm& w, const QString& storedSerial, const QString& duplicateText) {
+    const session::LoginState& s = session::loginState();
+    const QDate before = s.FYStart.addDays(-1), after = s.FYEnd.addDays(1);
+    return {
+        {"DuplicateSerial", [&w, storedSerial] { typeOver(w.DocNo, storedSerial); }, duplicateText},
+        {"BeforeTheYear", [&w, before] { w.TrDate->setDate(before); },
+         QStringLiteral("Transaction date cannot be before starting date of financial year.")},
+        {"AfterTheYear", [&w, after] { w.TrDate->setDate(after); },
+         QStringLiteral("Transaction date cannot be after ending date of financial year.")},
+        {"SerialNotNumeric", [&w] { typeOver(w.DocNo, QString()); }, QStringLiteral("Serial number must be a numeric figure.")},
+    };
+}
+
+SaveFault unknownJob(documents::DocumentForm& w) {
+    return {"UnknownJob", [&w] { typeOver(w.JobList, QStringLiteral("no such job")); },
+            QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.")};
+}
+
+SaveFault unknownEmployee(documents::DocumentForm& w) {
+    return {"UnknownEmployee", [&w] { typeOver(w.EmpList, QStringLiteral("Nobody")); },
+            QStringLiteral("Select a correct employee or leave it blank if you do not want to save an employee reference.")};
+}
+
+SaveFault unknownLocation(QComboBox* locations) {
+    return {"UnknownLocation", [locations] { typeOver(locations, QStringLiteral("Nowhere")); },
+            QStringLiteral("Select a correct location of inventory.")};
+}
+
+SaveFault noParty(QLineEdit* code, const QString& message) {
+    return {"NoParty", [code] { typeOver(code, QString()); }, message};
 }
 
 void convertWithCancelCleared(documents::TradeDocument& w, qint64 tranNo, const QString& button, int index) {

@@ -15,7 +15,10 @@ class QAbstractItemView;
 class QLineEdit;
 class QWidget;
 
+class QComboBox;
+
 namespace documents {
+class DocumentForm;
 class TradeDocument;
 }
 
@@ -68,6 +71,25 @@ struct SaveFault {
 void expectRefusalsInOrder(platform::ScriptedMessages& boxes, const QVector<SaveFault>& faults,
                            const std::function<void()>& fresh, QAbstractButton* save,
                            const std::function<int()>& stored);
+
+// The same over a document window: each round presses its "Cancel" (a fresh
+// document) and types a sound one (typeSound), saves with its "Save", and the
+// documents of its type are counted.
+void expectRefusalsInOrder(platform::ScriptedMessages& boxes, const QVector<SaveFault>& faults,
+                           documents::DocumentForm& window, const std::function<void()>& typeSound);
+
+// The faults of the checks every document's save makes first, in their order:
+// the serial of a stored document (refused with duplicateText), a date before
+// and after the year, and a serial that is no number.
+QVector<SaveFault> commonFaults(documents::DocumentForm& window, const QString& storedSerial,
+                                const QString& duplicateText = QStringLiteral(
+                                    "This Serial No. already exists. Saving this would create duplicate values."));
+// A list of the header given a text that names none of its entries, and its refusal.
+SaveFault unknownJob(documents::DocumentForm& window);
+SaveFault unknownEmployee(documents::DocumentForm& window);
+SaveFault unknownLocation(QComboBox* locations);
+// The party's code box emptied, and the refusal.
+SaveFault noParty(QLineEdit* code, const QString& message);
 
 // The stored trade document is ticked cancelled and saved; opened again, its
 // Cancel box is cleared as a user clears it (Space on the box) and the

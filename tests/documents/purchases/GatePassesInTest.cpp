@@ -300,34 +300,19 @@ TEST_F(GatePassesInTest, RefusalsWriteNothing) {
     db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
                {20, stored, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
     platform::ScriptedMessages shown;
-    const session::LoginState& s = session::loginState();
-    const QVector<windowtest::SaveFault> faults = {
-        {"DuplicateSerial", [&] { typeInto(win->DocNo, QString::number(stored)); },
-         "This Serial No. already exists. Saving this would create duplicate values."},
-        {"BeforeTheYear", [&] { win->TrDate->setDate(s.FYStart.addDays(-1)); },
-         "Transaction date cannot be before starting date of financial year."},
-        {"AfterTheYear", [&] { win->TrDate->setDate(s.FYEnd.addDays(1)); },
-         "Transaction date cannot be after ending date of financial year."},
-        {"SerialNotNumeric", [this] { typeInto(win->DocNo, ""); }, "Serial number must be a numeric figure."},
-        {"NoVendor", [this] { typeInto(win->PartyCodeTxt, ""); }, "Select a correct vendor."},
-        {"UnknownJob", [this] { typeInto(win->JobList, "no such job"); },
-         "Select a correct job or leave it blank if you do not want to save a job reference."},
-        {"UnknownLocation", [this] { typeInto(win->LocationList, "Nowhere"); },
-         "Select a correct location of inventory."},
-        // The grid takes it; the save does not.
-        {"NegativeQuantity", [this] { EXPECT_TRUE(typeCell(0, C::Quantity, "-5")); },
-         "The quantity of line 1 is below zero. Quantities, rates, discounts and taxes cannot be below zero."},
-        {"NotAVendor", [this] { typeInto(win->PartyCodeTxt, "12001005"); },
-         "The account in the vendor box is not a vendor. Select a vendor from the list."},
-    };
     openWindow("GatePassesIn");
-    windowtest::expectRefusalsInOrder(
-        shown, faults,
-        [this] {
-            press(win->CancelBttn);
-            typePass();
-        },
-        win->SaveBttn, [this] { return rows("Transactions", "TranType = 20"); });
+    using namespace windowtest;
+    const QVector<SaveFault> faults =
+        commonFaults(*win, QString::number(stored)) +
+        QVector<SaveFault>{noParty(win->PartyCodeTxt, "Select a correct vendor."), unknownJob(*win),
+                           unknownLocation(win->LocationList),
+                           // The grid takes it; the save does not.
+                           {"NegativeQuantity", [this] { EXPECT_TRUE(typeCell(0, C::Quantity, "-5")); },
+                            "The quantity of line 1 is below zero. Quantities, rates, discounts and taxes cannot be "
+                            "below zero."},
+                           {"NotAVendor", [this] { typeInto(win->PartyCodeTxt, "12001005"); },
+                            "The account in the vendor box is not a vendor. Select a vendor from the list."}};
+    expectRefusalsInOrder(shown, faults, *win, [this] { typePass(); });
 
     // A cancelled pass is not converted, and not saved either.
     EXPECT_TRUE(typeCell(0, C::Quantity, "5"));

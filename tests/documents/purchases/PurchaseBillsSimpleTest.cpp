@@ -187,53 +187,41 @@ TEST_F(PurchaseBillsSimpleTest, TypedCodeWithTrailingWildcardTakesTheFirstItemOf
 TEST_F(PurchaseBillsSimpleTest, ChecksRefuseInOrder) {
     platform::ScriptedMessages boxes;
     open();
-    auto sound = [this] {
-        press(win->CancelBttn);
+    auto typeSound = [this] {
         type(win->D1, "V-2");
         type(win->PartyCodeTxt, "21001005");
         typeCell(0, C::ItemCode, "A010001");
         typeCell(0, C::Quantity, "1");
     };
-    sound();
+    typeSound();
     type(win->D1, "V-1");
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     ASSERT_EQ(bills(), 1);  // serial 1, V-1, today
 
-    const session::LoginState& s = session::loginState();
-    const QVector<windowtest::SaveFault> faults = {
-        {"DuplicateSerial", [this] { type(win->DocNo, "1"); },
-         "This Serial No. already exists. Saving this would create duplicate values."},
-        {"BeforeTheYear", [&] { win->TrDate->setDate(s.FYStart.addDays(-1)); },
-         "Transaction date cannot be before starting date of financial year."},
-        {"AfterTheYear", [&] { win->TrDate->setDate(s.FYEnd.addDays(1)); },
-         "Transaction date cannot be after ending date of financial year."},
-        {"SerialNotNumeric", [this] { type(win->DocNo, ""); }, "Serial number must be a numeric figure."},
-        {"NoVendorInvoice", [this] { type(win->D1, ""); }, "Select correct vendor invoice number."},
-        {"NoExpenseAccount", [this] { type(win->IncomeCode, ""); }, "Select a correct expense account."},
-        {"NoVendor", [this] { type(win->PartyCodeTxt, ""); },
-         "Select a correct vendor. You may select Account Code '21001001' for a Retail / Cash Purchase."},
-        {"CashVendorOnCredit", [this] { type(win->PartyCodeTxt, "21001001"); },
-         "Select a correct vendor to give credit for balance amount. Credit cannot be given to a Retail / Cash "
-         "Purchase Account."},
-        {"UnknownLocation", [this] { typeInto(win->LocationList, "Nowhere"); },
-         "Select a correct location of inventory."},
-        {"UnknownJob", [this] { typeInto(win->JobList, "no such job"); },
-         "Select a correct job or leave it blank if you do not want to save a job reference."},
-        {"UnknownEmployee", [this] { typeInto(win->EmpList, "Nobody"); },
-         "Select a correct employee or leave it blank if you do not want to save an employee reference."},
-        {"PaidAboveTheNetTotal", [this] { type(win->Received, "11"); },
-         "Amount paid cannot be greater then the total payable."},
-        // A carriage credit larger than the gross total: paid above a total below zero.
-        {"NetTotalBelowZero", [this] { windowtest::typeSignedAmount(win->Carriage, "-100"); },
-         "Amount paid cannot be greater then the total payable."},
-        {"NotAVendor", [this] { type(win->PartyCodeTxt, "12001001"); }, purchases::text::kNotVendor},
-        {"NotAPurchaseAccount", [this] { type(win->IncomeCode, "40001001"); }, purchases::text::kNotPurchaseAccount},
-        {"SameVendorInvoice", [this] { type(win->D1, "v-1"); },
-         "Another bill of this party with the same invoice number and date is already stored, so the two could "
-         "not be settled apart. Change the invoice number or the date."},
-    };
-    windowtest::expectRefusalsInOrder(boxes, faults, sound, win->SaveBttn, [this] { return bills(); });
+    using namespace windowtest;
+    const QVector<SaveFault> faults =
+        commonFaults(*win, "1") +
+        QVector<SaveFault>{
+            {"NoVendorInvoice", [this] { type(win->D1, ""); }, "Select correct vendor invoice number."},
+            {"NoExpenseAccount", [this] { type(win->IncomeCode, ""); }, "Select a correct expense account."},
+            noParty(win->PartyCodeTxt,
+                    "Select a correct vendor. You may select Account Code '21001001' for a Retail / Cash Purchase."),
+            {"CashVendorOnCredit", [this] { type(win->PartyCodeTxt, "21001001"); },
+             "Select a correct vendor to give credit for balance amount. Credit cannot be given to a Retail / Cash "
+             "Purchase Account."},
+            unknownLocation(win->LocationList), unknownJob(*win), unknownEmployee(*win),
+            {"PaidAboveTheNetTotal", [this] { type(win->Received, "11"); },
+             "Amount paid cannot be greater then the total payable."},
+            // A carriage credit larger than the gross total: paid above a total below zero.
+            {"NetTotalBelowZero", [this] { typeSignedAmount(win->Carriage, "-100"); },
+             "Amount paid cannot be greater then the total payable."},
+            {"NotAVendor", [this] { type(win->PartyCodeTxt, "12001001"); }, purchases::text::kNotVendor},
+            {"NotAPurchaseAccount", [this] { type(win->IncomeCode, "40001001"); }, purchases::text::kNotPurchaseAccount},
+            {"SameVendorInvoice", [this] { type(win->D1, "v-1"); },
+             "Another bill of this party with the same invoice number and date is already stored, so the two could "
+             "not be settled apart. Change the invoice number or the date."}};
+    expectRefusalsInOrder(boxes, faults, *win, typeSound);
 }
 
 // The find list takes patterns on purpose and opens the chosen bill.

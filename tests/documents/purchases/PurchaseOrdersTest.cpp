@@ -329,32 +329,16 @@ TEST_F(PurchaseOrdersTest, RefusalsOfTheSaveAndOfTheConversions) {
     Q_UNUSED(job);
     const qint64 first = saveOrder();
     ASSERT_GT(first, 0);
-    const session::LoginState& s = session::loginState();
-    const QVector<windowtest::SaveFault> faults = {
-        {"DuplicateSerial", [this] { type(win->DocNo, "1"); },
-         "This Serial No. already exists. Saving this would create duplicate values."},
-        {"DateBeforeTheYear", [&] { win->TrDate->setDate(s.FYStart.addDays(-1)); },
-         "Transaction date cannot be before starting date of financial year."},
-        {"DateAfterTheYear", [&] { win->TrDate->setDate(s.FYEnd.addDays(1)); },
-         "Transaction date cannot be after ending date of financial year."},
-        {"SerialNotNumeric", [this] { type(win->DocNo, ""); }, "Serial number must be a numeric figure."},
-        {"NoVendor", [this] { type(win->PartyCodeTxt, ""); }, "Select a correct vendor."},
-        {"UnknownJob", [this] { typeInto(win->JobList, "99 (None)"); },
-         "Select a correct job or leave it blank if you do not want to save a job reference."},
-        {"UnknownEmployee", [this] { typeInto(win->EmpList, "Nobody"); },
-         "Select a correct employee or leave it blank if you do not want to save an employee reference."},
-        {"NotAVendor", [this] { type(win->PartyCodeTxt, "12001005"); },
-         "The account in the vendor box is not a vendor. Select a vendor from the list."},
-    };
     {
+        using namespace windowtest;
+        const QVector<SaveFault> faults =
+            commonFaults(*win, "1") +
+            QVector<SaveFault>{noParty(win->PartyCodeTxt, "Select a correct vendor."), unknownJob(*win),
+                               unknownEmployee(*win),
+                               {"NotAVendor", [this] { type(win->PartyCodeTxt, "12001005"); },
+                                "The account in the vendor box is not a vendor. Select a vendor from the list."}};
         platform::ScriptedMessages boxes;
-        windowtest::expectRefusalsInOrder(
-            boxes, faults,
-            [this] {
-                press(win->CancelBttn);
-                typeOrder();
-            },
-            win->SaveBttn, [this] { return rows("Transactions", "TranType = 92"); });
+        expectRefusalsInOrder(boxes, faults, *win, [this] { typeOrder(); });
     }
     struct Case {
         const char* name;

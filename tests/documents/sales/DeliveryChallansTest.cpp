@@ -177,30 +177,14 @@ TEST_F(DeliveryChallansTest, RefusalsInTheirOrderWriteNothing) {
     platform::ScriptedMessages boxes;
     typeChallan("1");
     ASSERT_GT(save(), 0);  // serial 1
-    const session::LoginState& s = session::loginState();
-    const QVector<windowtest::SaveFault> faults = {
-        {"DuplicateSerial", [this] { typeInto(win->DocNo, "1"); },
-         "This Serial No. already exists. Saving this would create duplicate values."},
-        {"BeforeTheYear", [&] { win->TrDate->setDate(s.FYStart.addDays(-1)); },
-         "Transaction date cannot be before starting date of financial year."},
-        {"AfterTheYear", [&] { win->TrDate->setDate(s.FYEnd.addDays(1)); },
-         "Transaction date cannot be after ending date of financial year."},
-        {"SerialNotNumeric", [this] { typeInto(win->DocNo, ""); }, "Serial number must be a numeric figure."},
-        {"NoCustomer", [this] { typeInto(win->PartyCodeTxt, ""); }, "Select a correct customer."},
-        {"UnknownJob", [this] { typeInto(win->JobList, "no such job"); },
-         "Select a correct job or leave it blank if you do not want to save a job reference."},
-        {"UnknownLocation", [this] { typeInto(win->LocationList, "Nowhere"); },
-         "Select a correct location of inventory."},
-        {"NotACustomer", [this] { typeInto(win->PartyCodeTxt, "21001001"); },
-         "The account in the customer box is not a customer. Select a customer from the list."},
-    };
-    windowtest::expectRefusalsInOrder(
-        boxes, faults,
-        [this] {
-            press(win->CancelBttn);
-            typeChallan("1");
-        },
-        win->SaveBttn, [this] { return rows("Transactions", "TranType = 94"); });
+    using namespace windowtest;
+    const QVector<SaveFault> faults =
+        commonFaults(*win, "1") +
+        QVector<SaveFault>{noParty(win->PartyCodeTxt, "Select a correct customer."), unknownJob(*win),
+                           unknownLocation(win->LocationList),
+                           {"NotACustomer", [this] { typeInto(win->PartyCodeTxt, "21001001"); },
+                            "The account in the customer box is not a customer. Select a customer from the list."}};
+    expectRefusalsInOrder(boxes, faults, *win, [this] { typeChallan("1"); });
 }
 
 // A stored cancelled challan whose Cancel box the user clears is judged by the

@@ -316,32 +316,16 @@ TEST_F(GatePassesOutTest, RefusalsInTheirOrderWriteNothing) {
     platform::ScriptedMessages shown;
     db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
                {30, 7, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
-    const session::LoginState& s = session::loginState();
-    const QVector<windowtest::SaveFault> faults = {
-        {"DuplicateSerial", [this] { typeInto(win->DocNo, "7"); },
-         "This Serial No. already exists. Saving this would create duplicate values."},
-        {"BeforeTheYear", [&] { win->TrDate->setDate(s.FYStart.addDays(-1)); },
-         "Transaction date cannot be before starting date of financial year."},
-        {"AfterTheYear", [&] { win->TrDate->setDate(s.FYEnd.addDays(1)); },
-         "Transaction date cannot be after ending date of financial year."},
-        {"SerialNotNumeric", [this] { typeInto(win->DocNo, ""); }, "Serial number must be a numeric figure."},
-        {"NoCustomer", [this] { typeInto(win->PartyCodeTxt, ""); }, "Select a correct customer."},
-        {"UnknownJob", [this] { typeInto(win->JobList, "no such job"); },
-         "Select a correct job or leave it blank if you do not want to save a job reference."},
-        {"UnknownLocation", [this] { typeInto(win->LocationList, "Nowhere"); },
-         "Select a correct location of inventory."},
-        // A vendor's code fills its name, but the box takes only customers.
-        {"NotACustomer", [this] { typeInto(win->PartyCodeTxt, "21001001"); },
-         "The account in the customer box is not a customer. Select a customer from the list."},
-    };
     openWindow("GatePassesOut");
-    windowtest::expectRefusalsInOrder(
-        shown, faults,
-        [this] {
-            press(win->CancelBttn);
-            typePass("1");
-        },
-        win->SaveBttn, [this] { return rows("Transactions", "TranType = 30"); });
+    using namespace windowtest;
+    const QVector<SaveFault> faults =
+        commonFaults(*win, "7") +
+        QVector<SaveFault>{noParty(win->PartyCodeTxt, "Select a correct customer."), unknownJob(*win),
+                           unknownLocation(win->LocationList),
+                           // A vendor's code fills its name, but the box takes only customers.
+                           {"NotACustomer", [this] { typeInto(win->PartyCodeTxt, "21001001"); },
+                            "The account in the customer box is not a customer. Select a customer from the list."}};
+    expectRefusalsInOrder(shown, faults, *win, [this] { typePass("1"); });
 }
 
 // A cancelled pass, the walk-in customer and a day outside the year refuse the

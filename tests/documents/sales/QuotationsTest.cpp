@@ -155,27 +155,12 @@ TEST_F(QuotationsTest, SavedQuotationIsPostedMovesNoStockAndPostsNothing) {
 // The quotation's checks in their order: every fault at once, then taken away one by one.
 TEST_F(QuotationsTest, RefusalsOfTheSave) {
     ASSERT_GT(saveQuotation(), 0);  // serial 1
-    const session::LoginState& s = session::loginState();
-    const QVector<windowtest::SaveFault> faults = {
-        {"DuplicateSerial", [this] { typeInto(win->DocNo, "1"); },
-         "This Serial No. already exists. Saving this would create duplicate values."},
-        {"BeforeTheYear", [&] { win->TrDate->setDate(s.FYStart.addDays(-1)); },
-         "Transaction date cannot be before starting date of financial year."},
-        {"AfterTheYear", [&] { win->TrDate->setDate(s.FYEnd.addDays(1)); },
-         "Transaction date cannot be after ending date of financial year."},
-        {"SerialNotNumeric", [this] { typeInto(win->DocNo, ""); }, "Serial number must be a numeric figure."},
-        {"NoCustomer", [this] { typeInto(win->PartyCodeTxt, ""); }, "Select a correct customer."},
-        {"UnknownEmployee", [this] { typeInto(win->EmpList, "Nobody"); },
-         "Select a correct employee or leave it blank if you do not want to save an employee reference."},
-    };
+    using namespace windowtest;
+    const QVector<SaveFault> faults =
+        commonFaults(*win, "1") +
+        QVector<SaveFault>{noParty(win->PartyCodeTxt, "Select a correct customer."), unknownEmployee(*win)};
     platform::ScriptedMessages boxes;
-    windowtest::expectRefusalsInOrder(
-        boxes, faults,
-        [this] {
-            press(win->CancelBttn);
-            typeQuotation();
-        },
-        win->SaveBttn, [this] { return rows("Transactions", "TranType = 91"); });
+    expectRefusalsInOrder(boxes, faults, *win, [this] { typeQuotation(); });
     // Any account of the chart may be quoted, a vendor too.
     press(win->CancelBttn);
     typeQuotation();

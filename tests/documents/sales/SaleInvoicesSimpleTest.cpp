@@ -207,49 +207,40 @@ TEST_F(SaleInvoicesSimpleTest, ChecksRefuseInOrder) {
     // A sales tax invoice's serial is no duplicate of a non-tax one.
     db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
                {31, 1, inYear(2).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
-    auto sound = [this] {
-        press(win->CancelBttn);
+    auto typeSound = [this] {
         typeInto(win->PartyCodeTxt, "12001002");
         enterLine(0, "SERVICE", "1", "100");
     };
-    sound();
+    typeSound();
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     ASSERT_EQ(invoices(), 1);  // serial 1
 
-    const session::LoginState& s = session::loginState();
-    const QVector<windowtest::SaveFault> faults = {
-        {"DuplicateSerial", [this] { typeInto(win->DocNo, "1"); },
-         "This Serial No. already exists in either Sales Tax Invoices or Sale Invoices (Non Tax). Saving this would "
-         "create duplicate values."},
-        {"BeforeTheYear", [&] { win->TrDate->setDate(s.FYStart.addDays(-1)); },
-         "Transaction date cannot be before starting date of financial year."},
-        {"AfterTheYear", [&] { win->TrDate->setDate(s.FYEnd.addDays(1)); },
-         "Transaction date cannot be after ending date of financial year."},
-        {"SerialNotNumeric", [this] { typeInto(win->DocNo, ""); }, "Serial number must be a numeric figure."},
-        {"NoIncomeAccount", [this] { typeInto(win->IncomeCode, ""); }, "Select a correct income account."},
-        {"NoCustomer", [this] { typeInto(win->PartyCodeTxt, ""); },
-         "Select a correct customer. You may select Account Code '12001001' for a Walk-in (Cash) Customer."},
-        {"UnknownLocation", [this] { typeInto(win->LocationList, "Nowhere"); },
-         "Select a correct location of inventory."},
-        {"UnknownJob", [this] { typeInto(win->JobList, "no such job"); },
-         "Select a correct job or leave it blank if you do not want to save a job reference."},
-        {"UnknownEmployee", [this] { typeInto(win->EmpList, "Nobody"); },
-         "Select a correct employee or leave it blank if you do not want to save an employee reference."},
-        {"ReceivedAboveTheNetTotal", [this] { typeInto(win->Received, "150"); },
-         "Amount received cannot be greater then the total receivable."},
-        // A carriage credit larger than the gross total: received above a total below zero.
-        {"NetTotalBelowZero", [this] { typeCarriage("-150"); },
-         "Amount received cannot be greater then the total receivable."},
-        {"NotACustomer", [this] { typeInto(win->PartyCodeTxt, "21001001"); },
-         "The account in the customer box is not a customer. Select a customer from the list."},
-        {"NotAnIncomeAccount", [this] { typeInto(win->IncomeCode, "50001002"); },
-         "The account in the income account box is not an income account. Select an income account from the list."},
-    };
-    windowtest::expectRefusalsInOrder(boxes, faults, sound, win->SaveBttn, [this] { return invoices(); });
+    using namespace windowtest;
+    const QVector<SaveFault> faults =
+        commonFaults(*win, "1",
+                     "This Serial No. already exists in either Sales Tax Invoices or Sale Invoices (Non Tax). Saving "
+                     "this would create duplicate values.") +
+        QVector<SaveFault>{
+            {"NoIncomeAccount", [this] { typeInto(win->IncomeCode, ""); }, "Select a correct income account."},
+            noParty(win->PartyCodeTxt,
+                    "Select a correct customer. You may select Account Code '12001001' for a Walk-in (Cash) Customer."),
+            unknownLocation(win->LocationList), unknownJob(*win), unknownEmployee(*win),
+            {"ReceivedAboveTheNetTotal", [this] { typeInto(win->Received, "150"); },
+             "Amount received cannot be greater then the total receivable."},
+            // A carriage credit larger than the gross total: received above a total below zero.
+            {"NetTotalBelowZero", [this] { typeCarriage("-150"); },
+             "Amount received cannot be greater then the total receivable."},
+            {"NotACustomer", [this] { typeInto(win->PartyCodeTxt, "21001001"); },
+             "The account in the customer box is not a customer. Select a customer from the list."},
+            {"NotAnIncomeAccount", [this] { typeInto(win->IncomeCode, "50001002"); },
+             "The account in the income account box is not an income account. Select an income account from the "
+             "list."}};
+    expectRefusalsInOrder(boxes, faults, *win, typeSound);
 
     // The walk-in customer pays the net total: one below zero is refused as such.
-    sound();
+    press(win->CancelBttn);
+    typeSound();
     typeInto(win->PartyCodeTxt, "12001001");
     typeInto(win->PartyNameTxt, "Walk in");
     typeCarriage("-150");

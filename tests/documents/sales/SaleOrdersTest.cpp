@@ -158,31 +158,16 @@ TEST_F(SaleOrdersTest, TypedCodeTakesWildcardsAtItsEnds) {
 // The order's checks in their order: every fault at once, then taken away one by one.
 TEST_F(SaleOrdersTest, RefusalsOfTheSave) {
     ASSERT_GT(saveOrder(), 0);  // serial 1
-    const session::LoginState& s = session::loginState();
-    const QVector<windowtest::SaveFault> faults = {
-        {"DuplicateSerial", [this] { typeInto(win->DocNo, "1"); },
-         "This Serial No. already exists. Saving this would create duplicate values."},
-        {"BeforeTheYear", [&] { win->TrDate->setDate(s.FYStart.addDays(-1)); },
-         "Transaction date cannot be before starting date of financial year."},
-        {"AfterTheYear", [&] { win->TrDate->setDate(s.FYEnd.addDays(1)); },
-         "Transaction date cannot be after ending date of financial year."},
-        {"SerialNotNumeric", [this] { typeInto(win->DocNo, ""); }, "Serial number must be a numeric figure."},
-        {"NoReference", [this] { typeInto(win->D1, ""); }, "Select a correct sale order customer reference no."},
-        {"NoCustomer", [this] { typeInto(win->PartyCodeTxt, ""); }, "Select a correct customer."},
-        {"UnknownJob", [this] { typeInto(win->JobList, "no such job"); },
-         "Select a correct job or leave it blank if you do not want to save a job reference."},
-        {"UnknownEmployee", [this] { typeInto(win->EmpList, "Nobody"); },
-         "Select a correct employee or leave it blank if you do not want to save an employee reference."},
-    };
     {
+        using namespace windowtest;
+        const QVector<SaveFault> faults =
+            commonFaults(*win, "1") +
+            QVector<SaveFault>{{"NoReference", [this] { typeInto(win->D1, ""); },
+                                "Select a correct sale order customer reference no."},
+                               noParty(win->PartyCodeTxt, "Select a correct customer."), unknownJob(*win),
+                               unknownEmployee(*win)};
         platform::ScriptedMessages boxes;
-        windowtest::expectRefusalsInOrder(
-            boxes, faults,
-            [this] {
-                press(win->CancelBttn);
-                typeOrder();
-            },
-            win->SaveBttn, [this] { return rows("Transactions", "TranType = 93"); });
+        expectRefusalsInOrder(boxes, faults, *win, [this] { typeOrder(); });
     }
     // A reference of one character is enough.
     platform::ScriptedMessages boxes;

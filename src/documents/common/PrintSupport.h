@@ -22,10 +22,6 @@ struct LoginState;
 }
 
 // Pieces the printed documents share: their one typeface, their amounts and the company's letterhead.
-namespace documents {
-class TradeDocument;
-}
-
 namespace documents::print {
 
 // Negative amounts print in brackets.
@@ -62,33 +58,6 @@ QString asStored(const QVariant& v);
 // The rows of `lines`, from its first, as report data of the named columns.
 platform::ReportData recordsetData(const db::Recordset& lines, const QStringList& columns);
 
-// A caption (italic) and the value beside it (bold, growing with its text), both 9 points.
-platform::ReportControl caption(const QString& text, int x, int y, int width, int height = 285);
-platform::ReportControl value(const QString& text, int x, int y, int width, int height = 285);
-
-// The document's serial number and date on the line at `y`, as the stock documents print them.
-void addSerialAndDate(platform::ReportBand& band, const QString& docNo, const QDate& date, int y = 1872);
-
-// The large "CANCELLED" mark (CLbl) across `width` at `y`.
-platform::ReportControl cancelledMark(int y, int width);
-
-// The headings of a stock document's lines (Serial, Particulars, Quantity, Packing Detail) between a grey
-// rule at 4320 and a line at 4752, `width` wide; a `shade` colour fills the heading line first.
-void addStockLineHeadings(platform::ReportBand& band, int width, int serialWidth, const QColor& shade = QColor());
-
-// A gate pass's vehicle and driver (VehLbl, DriverLbl) on the line at `y`.
-void addVehicleAndDriver(platform::ReportBand& band, const QString& vehicle, const QString& driver, int y,
-                         int vehicleWidth);
-
-// "Remarks :" and the remarks (RemLbl) wrapping across the page at `y`.
-void addRemarks(platform::ReportBand& band, const QString& remarks, int y);
-
-// A signature's caption at (x, y), `width` wide, and the grey line to sign on from `lineX`, a line lower.
-void addSignature(platform::ReportBand& band, const QString& text, int x, int y, int width, int lineX);
-
-// "Prepared By: " and the user's name (PrintByLbl) at the left of the line at `y`.
-platform::ReportControl preparedBy(const QString& user, int y);
-
 // What the letterhead prints under the company's name.
 enum class LetterheadLines {
     Contact,        // address, telephone and e-mail
@@ -97,24 +66,6 @@ enum class LetterheadLines {
     ContactAndGST,  // address, telephone, e-mail and the sales tax registration line
     LogoAndRule,    // the logo and the rule, the name and its lines blank
 };
-
-// The text of the window's box so named; a window without one gives an empty text.
-QString boxText(const QObject& window, const char* name);
-
-// The header of a printed challan or gate pass, as its window shows it.
-struct DispatchHeader {
-    QString docNo;
-    QDate date;
-    QString partyName, partyAddress, partyTel;
-    QString orderNo, orderDate;      // the order reference
-    QString challanNo, challanDate;  // the other reference: a delivery challan's
-    QString supplyTime, vehicle, driver;
-    QString remarks;
-    bool cancelled = false;
-};
-// Read from the window: the order reference from D1 and D1Dt, the other
-// from D2 and D2Dt, or the two swapped.
-DispatchHeader dispatchHeader(const TradeDocument& window, bool orderInSecondReference = false);
 
 // A printing document's saved lines (its StockFlow rows that carry an item, by serial) sit in the session's
 // voucher slot while this lives; the slot is emptied when it goes, whether or not the print got that far.
@@ -134,7 +85,8 @@ private:
 // The company's letterhead across the top of `band`, `width` twips wide: the logo at the left when one can
 // be read, the company's name (CoName) and its lines (CoAdd, CoTel, CoEMail, CoGST, CoNTN) right-aligned
 // beside it, or centred across the width without a logo, and a grey rule (HeadLine) under the block.
+// Beside a logo the company's lines may stop `besideLogoInset` short of the right.
 void addLetterhead(platform::ReportBand& band, const session::LoginState& s, int width,
-                   LetterheadLines lines = LetterheadLines::Contact);
+                   LetterheadLines lines = LetterheadLines::Contact, int besideLogoInset = 0);
 
 }  // namespace documents::print

@@ -1,19 +1,13 @@
 #include "documents/jobs/JobCardPrint.h"
-#include "platform/Fonts.h"
+
+#include "documents/common/DocumentPrint.h"
+#include "session/LoginState.h"
 
 namespace documents {
 
-using platform::ReportBand;
-using platform::ReportControl;
-
 namespace {
 
-QFont font(int points, bool bold = false, bool italic = false) {
-    QFont f(platform::printFamily(), points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
+using namespace print;
 
 QString cardDate(const QVariant& v) {
     const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
@@ -21,6 +15,82 @@ QString cardDate(const QVariant& v) {
 }
 
 QString statusText(const QVariant& v) { return v.toInt() != 0 ? QStringLiteral("Completed") : QString(); }
+
+constexpr int kWidth = 9936;
+const TextStyle kLabel{.bold = true};
+const TextStyle kWrappedLabel{.bold = true, .wraps = true};
+const TextStyle kWrapped{.wraps = true};
+
+// A line of the card's left column: the caption, a line high enough for two, and its value.
+Entry leftLine(int line, const char* caption, Value value, int width = 2600) {
+    const int y = 120 + 660 * line;
+    return {QString::fromUtf8(caption), {0, y, 2000, 510}, std::move(value), {2040, y, width, 255}, {}, kWrappedLabel, kWrapped};
+}
+
+// A line of the party's box: the caption and the value beside it.
+Entry partyLine(int y, const char* caption, const char* column, int height) {
+    return {QString::fromUtf8(caption), {5690, y, 1300, 510}, print::column(QString::fromLatin1(column)),
+            {7020, y, 2826, height}, {}, kWrappedLabel, kWrapped};
+}
+
+DocumentPrint jobCardPrint(const session::LoginState& s) {
+    DocumentPrint p;
+    p.title = QStringLiteral("Job Card");
+    p.page = platform::PageSetup();
+    p.page.leftMargin = p.page.rightMargin = 720;
+    p.width = kWidth;
+
+    p.headerOnce = true;
+    p.headerHeight = 1500;
+    const TextStyle plain{};
+    p.header = {{.entries = {{.value = fixed(s.BizName), .valueCell = {0, 0, 6000, 375}, .name = QStringLiteral("CoName"),
+                              .valueStyle = {.points = 14, .bold = true}},
+                             {.value = fixed(s.BizAdd), .valueCell = {0, 390, 6000, 255}, .name = QStringLiteral("CoAdd"), .valueStyle = plain},
+                             {.value = fixed(s.BizTel), .valueCell = {0, 660, 6000, 255}, .name = QStringLiteral("CoTel"), .valueStyle = plain},
+                             {.value = fixed(s.BizEMail), .valueCell = {0, 930, 6000, 255}, .name = QStringLiteral("CoEMail"),
+                              .valueStyle = plain},
+                             {.value = fixed(QStringLiteral("JOB CARD")), .valueCell = {6480, 0, 3456, 480},
+                              .valueStyle = {.points = 18, .bold = true, .alignment = Qt::AlignRight | Qt::AlignTop}}}}};
+    p.headerRules = {{.y = 1320, .colour = Qt::black, .name = QStringLiteral("HeadLine")}};
+
+    // The left column: a caption and its value a line; the right: the description, then the party; the
+    // remarks across the page.
+    p.lineHeight = 7200;
+    p.linesGrow = false;
+    const int status = 7 * 660 + 120;
+    p.lineBlocks = {
+        {.entries = {leftLine(0, "Job No.", column(QStringLiteral("JobNo"))),
+                     leftLine(1, "Date", column(QStringLiteral("JobDate"), cardDate)),
+                     leftLine(2, "Order No & Date", column(QStringLiteral("OrderRefDate"))),
+                     leftLine(3, "Exp. Delivery Date", column(QStringLiteral("ExpDeliveryDate"))),
+                     leftLine(4, "Job Incharge", shown(Shown::Incharge)),
+                     leftLine(5, "Estimated Cost", column(QStringLiteral("EstimatedCost"))),
+                     leftLine(6, "Value of Job", column(QStringLiteral("ValueofWork"))),
+                     leftLine(7, "Job Status", column(QStringLiteral("Status"), statusText), 1100),
+                     {QStringLiteral("Completion Date"), {3180, status, 1200, 510}, column(QStringLiteral("CompletionDate")),
+                      {4400, status, 1000, 255}, {}, kWrappedLabel, plain},
+                     leftLine(8, "Delivery Ref. No. & Date", column(QStringLiteral("DeliveryRefDate")))}},
+        {.box = Cell{5600, 120, kWidth - 5600, 2400},
+         .entries = {{QStringLiteral("Job Description"), {5690, 180, 4156, 255}, column(QStringLiteral("JobDesc")),
+                      {5690, 480, 4156, 1980}, {}, kLabel, kWrapped}},
+         .ruled = true},
+        {.box = Cell{5600, 2640, kWidth - 5600, 2280},
+         .entries = {partyLine(2700, "Party Name", "CustomerName", 255), partyLine(3225, "Contact Person", "Contact", 255),
+                     partyLine(3750, "Address", "Address", 510), partyLine(4530, "Telephone", "Telephone", 255)},
+         .ruled = true},
+        {.box = Cell{0, 5400, kWidth, 1680},
+         .entries = {{QStringLiteral("Remarks"), {90, 5460, 2000, 255}, column(QStringLiteral("Remarks")), {90, 5760, kWidth - 180, 1260},
+                      {}, kLabel, kWrapped}},
+         .ruled = true},
+    };
+
+    p.footerHeight = 600;
+    p.footer = {{.entries = {{.value = pageText(QStringLiteral("Date %d")), .valueCell = {0, 240, 3000, 255},
+                              .valueStyle = {.points = 8, .italic = true}}}}};
+    p.preparedBy = PreparedBy{.cell = {kWidth - 4320, 240, 4320, 255},
+                              .style = {.points = 8, .italic = true, .alignment = Qt::AlignRight | Qt::AlignTop}};
+    return p;
+}
 
 }  // namespace
 
@@ -41,101 +111,10 @@ platform::ReportData jobCardData(const JobRow& j) {
     return platform::ReportData(std::move(rows));
 }
 
-platform::ReportLayout JobCardRpt(const JobCardCaptions& c) {
-    platform::ReportLayout l;
-    l.title = QStringLiteral("Job Card");
-    l.page.leftMargin = l.page.rightMargin = 720;
-    constexpr int kWidth = 9936;
-    const QFont label = font(9, true);
-    const QFont value = font(9);
-
-    l.reportHeader = ReportBand(1500);
-    l.reportHeader
-        .add(ReportControl::label(c.bizName, 0, 0, 6000, 375).named("CoName").withFont(font(14, true)))
-        .add(ReportControl::label(c.bizAdd, 0, 390, 6000, 255).named("CoAdd").withFont(value))
-        .add(ReportControl::label(c.bizTel, 0, 660, 6000, 255).named("CoTel").withFont(value))
-        .add(ReportControl::label(c.bizEMail, 0, 930, 6000, 255).named("CoEMail").withFont(value))
-        .add(ReportControl::label(QStringLiteral("JOB CARD"), 6480, 0, 3456, 480)
-                 .withFont(font(18, true))
-                 .aligned(Qt::AlignRight | Qt::AlignTop))
-        .add(ReportControl::line(0, 1320, kWidth, 0).named("HeadLine"));
-
-    // The left column: a label and its value per line.
-    l.detail = ReportBand(7200);
-    constexpr int kLabelW = 2000, kValueX = 2040, kValueW = 2600, kLineH = 330;
-    struct Pair {
-        const char* caption;
-        ReportControl value;
-    };
-    const Pair left[] = {
-        {"Job No.", ReportControl::field(QStringLiteral("JobNo"), kValueX, 0, kValueW, 255)},
-        {"Date", ReportControl::field(QStringLiteral("JobDate"), kValueX, 0, kValueW, 255, cardDate)},
-        {"Order No & Date", ReportControl::field(QStringLiteral("OrderRefDate"), kValueX, 0, kValueW, 255)},
-        {"Exp. Delivery Date", ReportControl::field(QStringLiteral("ExpDeliveryDate"), kValueX, 0, kValueW, 255)},
-        {"Job Incharge", ReportControl::label(c.incharge, kValueX, 0, kValueW, 255).named("InchLbl")},
-        {"Estimated Cost", ReportControl::field(QStringLiteral("EstimatedCost"), kValueX, 0, kValueW, 255)},
-        {"Value of Job", ReportControl::field(QStringLiteral("ValueofWork"), kValueX, 0, kValueW, 255)},
-        {"Job Status", ReportControl::field(QStringLiteral("Status"), kValueX, 0, 1100, 255, statusText)},
-        {"Delivery Ref. No. & Date", ReportControl::field(QStringLiteral("DeliveryRefDate"), kValueX, 0, kValueW, 255)},
-    };
-    int y = 120;
-    for (const Pair& p : left) {
-        // A caption too long for its cell goes on over two lines.
-        l.detail.add(ReportControl::label(QString::fromUtf8(p.caption), 0, y, kLabelW, 510).withFont(label).wrapping());
-        ReportControl v = p.value;
-        v.y = y;
-        l.detail.add(v.withFont(value).wrapping());
-        if (QString::fromUtf8(p.caption) == QStringLiteral("Job Status")) {
-            l.detail.add(
-                ReportControl::label(QStringLiteral("Completion Date"), 3180, y, 1200, 510).withFont(label).wrapping());
-            l.detail.add(ReportControl::field(QStringLiteral("CompletionDate"), 4400, y, 1000, 255).withFont(value));
-        }
-        y += kLineH * 2;
-    }
-
-    // The right column: the description, then the party.
-    constexpr int kRightX = 5600, kRightW = kWidth - kRightX;
-    l.detail.add(ReportControl::box(kRightX, 120, kRightW, 2400).bordered());
-    l.detail.add(ReportControl::label(QStringLiteral("Job Description"), kRightX + 90, 180, kRightW - 180, 255)
-                     .withFont(label));
-    l.detail.add(ReportControl::field(QStringLiteral("JobDesc"), kRightX + 90, 480, kRightW - 180, 1980)
-                     .withFont(value)
-                     .wrapping());
-    l.detail.add(ReportControl::box(kRightX, 2640, kRightW, 2280).bordered());
-    struct Party {
-        const char* caption;
-        const char* column;
-        int height;
-    };
-    const Party party[] = {{"Party Name", "CustomerName", 255},
-                           {"Contact Person", "Contact", 255},
-                           {"Address", "Address", 510},
-                           {"Telephone", "Telephone", 255}};
-    int py = 2700;
-    for (const Party& p : party) {
-        l.detail.add(
-            ReportControl::label(QString::fromUtf8(p.caption), kRightX + 90, py, 1300, 510).withFont(label).wrapping());
-        l.detail.add(ReportControl::field(QString::fromUtf8(p.column), kRightX + 1420, py, kRightW - 1510, p.height)
-                         .withFont(value)
-                         .wrapping());
-        py += p.height + 270;
-    }
-
-    // The remarks across the page.
-    l.detail.add(ReportControl::box(0, 5400, kWidth, 1680).bordered());
-    l.detail.add(ReportControl::label(QStringLiteral("Remarks"), 90, 5460, 2000, 255).withFont(label));
-    l.detail.add(ReportControl::field(QStringLiteral("Remarks"), 90, 5760, kWidth - 180, 1260)
-                     .withFont(value)
-                     .wrapping());
-
-    l.reportFooter = ReportBand(600);
-    l.reportFooter
-        .add(ReportControl::pageText(QStringLiteral("Date %d"), 0, 240, 3000, 255).withFont(font(8, false, true)))
-        .add(ReportControl::label(QStringLiteral("Prepared By: ") + c.userName, kWidth - 4320, 240, 4320, 255)
-                 .named("PrintByLbl")
-                 .withFont(font(8, false, true))
-                 .aligned(Qt::AlignRight | Qt::AlignTop));
-    return l;
+platform::ReportLayout JobCardRpt(const QString& incharge, const session::LoginState& s) {
+    ShownTexts shown;
+    shown.texts[Shown::Incharge] = incharge;
+    return documentLayout(jobCardPrint(s), shown, s);
 }
 
 }  // namespace documents

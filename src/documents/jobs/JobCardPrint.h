@@ -3,17 +3,15 @@
 #include "platform/ReportData.h"
 #include "platform/ReportLayout.h"
 
+namespace session {
+struct LoginState;
+}
+
 namespace documents {
 
-// What the printed job card shows beside the stored job.
-struct JobCardCaptions {
-    QString bizName, bizAdd, bizTel, bizEMail;
-    QString incharge;  // as the window's in-charge box shows it
-    QString userName;
-};
-
-// The one-page job card of a stored job (JobCardRpt), and its one row.
-platform::ReportLayout JobCardRpt(const JobCardCaptions& c);
+// The one-page job card of a stored job (JobCardRpt), with the in-charge as the window's box shows it,
+// and its one row.
+platform::ReportLayout JobCardRpt(const QString& incharge, const session::LoginState& login);
 platform::ReportData jobCardData(const JobRow& job);
 
 }  // namespace documents

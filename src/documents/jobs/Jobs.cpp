@@ -337,8 +337,7 @@ void Jobs::printJobCard() {
     std::optional<JobRow> stored;
     if (!masters::reportDbErrors(this, kCaption, [&] { stored = readJob(db_, id); }) || !stored) return;
     const session::LoginState& s = session::loginState();
-    JobCardCaptions c{s.BizName, s.BizAdd, s.BizTel, s.BizEMail, EmpList->currentText(), s.UName};
-    platform::showPreview(JobCardRpt(c), jobCardData(*stored), this);
+    platform::showPreview(JobCardRpt(EmpList->currentText(), s), jobCardData(*stored), this);
 }
 
 void Jobs::closeEvent(QCloseEvent* event) {

@@ -1,10 +1,5 @@
 #pragma once
-#include "documents/common/PrintSupport.h"
-#include "platform/ReportData.h"
-#include "platform/ReportLayout.h"
-
-#include <QDate>
-#include <QString>
+#include "documents/common/DocumentPrint.h"
 
 namespace session {
 struct LoginState;
@@ -14,13 +9,12 @@ namespace purchases {
 
 class GatePassesIn;
 
-// The layout "IGP": the company's header (beside its logo when the company
-// has one), the vendor and the references, one row per line with its
-// quantity, unit and packing detail, and the signature boxes.
-platform::ReportLayout gatePassInLayout(const documents::print::DispatchHeader& header, const session::LoginState& login);
+// The inwards gate pass's print, "IGP": the company's header (beside its logo when the company has one),
+// the vendor and the references, one row per line with its quantity, unit and packing detail, and the
+// signature places.
+documents::print::DocumentPrint gatePassInPrint();
 
-// "Print" of the gate pass window: DocType 20, the saved lines into
-// VoucherRst, the layout as a modal preview; the slot is emptied after.
+// "Print" of the gate pass window: DocType 20, the print over the saved lines as a modal preview.
 void printGatePassIn(GatePassesIn& window, session::LoginState& login);
 
 }  // namespace purchases

@@ -1,10 +1,5 @@
 #pragma once
-#include "documents/common/PrintSupport.h"
-#include "platform/ReportData.h"
-#include "platform/ReportLayout.h"
-
-#include <QDate>
-#include <QString>
+#include "documents/common/DocumentPrint.h"
 
 namespace session {
 struct LoginState;
@@ -14,12 +9,11 @@ namespace documents {
 
 class DeliveryChallans;
 
-// The layout "DeliveryChallan": the company's header for DCType 1, its own
-// letterhead (top margin DCTM, no company lines) for 2, neither otherwise.
-platform::ReportLayout deliveryChallanLayout(const print::DispatchHeader& header, const session::LoginState& login);
+// The challan's print, "DeliveryChallan": the company's header for DCType 1, its own letterhead (top
+// margin DCTM, no company lines) for 2, the logo alone otherwise.
+print::DocumentPrint deliveryChallanPrint(const session::LoginState& login);
 
-// "Print" of the challan window: DocType 94, the saved lines into VoucherRst,
-// the layout as a modal preview; the slot is emptied after.
+// "Print" of the challan window: DocType 94, the print over the saved lines as a modal preview.
 void printDeliveryChallan(DeliveryChallans& window, session::LoginState& login);
 
 }  // namespace documents

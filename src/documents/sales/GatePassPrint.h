@@ -1,10 +1,5 @@
 #pragma once
-#include "documents/common/PrintSupport.h"
-#include "platform/ReportData.h"
-#include "platform/ReportLayout.h"
-
-#include <QDate>
-#include <QString>
+#include "documents/common/DocumentPrint.h"
 
 namespace session {
 struct LoginState;
@@ -14,12 +9,11 @@ namespace documents {
 
 class GatePassesOut;
 
-// The layout "OGP": the company's header (always; gate passes have no
-// letterhead), the references, the quantities and the signature places.
-platform::ReportLayout gatePassOutLayout(const print::DispatchHeader& header, const session::LoginState& login);
+// The outwards gate pass's print, "OGP": the company's header (always; gate passes have no letterhead),
+// the references, the quantities and the signature places.
+print::DocumentPrint gatePassOutPrint();
 
-// "Print" of the gate pass window: DocType 30, the saved lines into
-// VoucherRst, the layout as a modal preview; the slot is emptied after.
+// "Print" of the gate pass window: DocType 30, the print over the saved lines as a modal preview.
 void printGatePassOut(GatePassesOut& window, session::LoginState& login);
 
 }  // namespace documents

@@ -1,183 +1,115 @@
 #include "documents/sales/QuotationPrint.h"
 
-#include "db/Recordset.h"
-#include "documents/common/PrintSupport.h"
-#include "documents/common/TradeDocument.h"
-#include "platform/ReportEngine.h"
+#include "documents/common/DocumentPrint.h"
 #include "session/LoginState.h"
-
-#include <QCheckBox>
-#include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace documents {
 
+using namespace print;
+
 namespace {
-
-using platform::ReportControl;
-using print::arial;
-using print::asStored;
-using print::caption;
-using print::value;
-
-const QColor kGray(128, 128, 128);
-const QStringList kLineColumns = {QStringLiteral("Serial"),   QStringLiteral("ItemName"), QStringLiteral("StockOut"),
-                                  QStringLiteral("Unit"),     QStringLiteral("Rate"),     QStringLiteral("GrossAmt"),
-                                  QStringLiteral("ItemValue"), QStringLiteral("Tax1Rate"), QStringLiteral("Tax1Amt"),
-                                  QStringLiteral("TotalInclTax")};
-
-QString money(const QVariant& v) { return print::money(v); }
-QString sumMoney(qint64 units) { return db::formatNumber(db::Decimal::fromRaw(units), print::kMoneyFormat); }
-ReportControl heading(const QString& text, int x, int y, int w, Qt::Alignment a = Qt::AlignLeft) {
-    return print::heading(text, x, y, w, 240, a);
-}
-
-}  // namespace
 
 bool quotationLayoutExists(int setting) { return setting == 1 || setting == 2 || setting == 11 || setting == 12; }
 
-platform::ReportLayout quotationLayout(int setting, const QuotationHeader& hd, const session::LoginState& s) {
+}  // namespace
+
+print::DocumentPrint quotationPrint(int setting, const session::LoginState& s) {
     const bool taxColumns = setting == 1 || setting == 11;
-    const bool letterhead = setting == 11 || setting == 12;
-    platform::ReportLayout L;
-    L.title = QStringLiteral("Quotation");
-    L.page.leftMargin = taxColumns ? 700 : 1000;
-    L.page.rightMargin = 500;
-    L.page.topMargin = letterhead ? s.QuoteTM : 300;
-    L.page.bottomMargin = 200;
-    const int width = taxColumns ? 10656 : 10080;
-    const int right = taxColumns ? 6480 : 5904;  // the reference box
-    const int box = taxColumns ? 6192 : 5610;    // the customer box's width
-
-    platform::ReportBand& ph = L.pageHeader;
-    ph.height = taxColumns ? 5340 : 5175;
-    if (!letterhead) print::addLetterhead(ph, s, width);
-    ph.add(ReportControl::box(0, 1872, box, 1875).coloured(kGray));
+    DocumentPrint p;
+    p.title = QStringLiteral("Quotation");
+    p.page.leftMargin = taxColumns ? 700 : 1000;
+    p.width = taxColumns ? 10656 : 10080;
+    p.headerHeight = taxColumns ? 5340 : 5175;
+    if (setting == 11 || setting == 12)
+        p.page.topMargin = s.QuoteTM;
+    else
+        p.letterhead = Letterhead{};
+    const int box = taxColumns ? 6192 : 5610;  // the customer box's width
     const int pw = box - 1296;
-    ph.add(caption(QStringLiteral("To: M/s"), 144, 2016, 1008, 300));
-    ph.add(value(hd.partyName, 1152, 2016, pw).named(QStringLiteral("PartyName")));
-    ph.add(caption(QStringLiteral("Attention"), 144, 2304, 1008));
-    ph.add(value(hd.partyContact, 1152, 2304, pw).named(QStringLiteral("PartyContact")));
-    ph.add(caption(QStringLiteral("Address"), 144, 2592, 1008, 300));
-    ph.add(value(hd.partyAddress, 1152, 2592, pw, 720).named(QStringLiteral("PartyAdd")));
-    ph.add(caption(QStringLiteral("Telephone"), 144, 3312, 1008));
-    ph.add(value(hd.partyTel, 1152, 3312, pw).named(QStringLiteral("PartyTel")));
-    ph.add(ReportControl::box(right, 1872, 4170, 1860).coloured(kGray));
-    const QStringList refCaptions{QStringLiteral("Reference. No."), QStringLiteral("Date"),
-                                  QStringLiteral("Terms of Payment"), QStringLiteral("Valid Till")};
-    const QStringList refValues{hd.docNo, hd.date.toString(QStringLiteral("dd-MM-yyyy")), hd.terms, hd.validTill};
-    const char* refNames[] = {"DocNo", "TranDate", "Nature", "D1DtTxt"};
-    for (int i = 0; i < refCaptions.size(); ++i) {
-        ph.add(caption(refCaptions[i], right + 144, 2016 + 432 * i, 1725));
-        ph.add(value(refValues[i], right + 1872, 2016 + 432 * i, 2160).named(QString::fromLatin1(refNames[i])));
-    }
-    QFont subject = arial(12, true, true);
-    subject.setUnderline(true);
-    ph.add(ReportControl::label(hd.subject, 0, 4032, width, 285)
-               .named(QStringLiteral("SubjLbl"))
-               .withFont(subject)
-               .aligned(Qt::AlignHCenter | Qt::AlignTop)
-               .growing());
-    if (hd.cancelled) ph.add(print::cancelledMark(4176, width));
-    ph.add(ReportControl::box(0, 4608, width, 45).filled(kGray).coloured(kGray));
-    const int head = 4752;
-
-    platform::ReportBand& d = L.detail;
-    d.canGrow = true;
-    if (taxColumns) {
-        d.height = 310;
-        ph.add(heading(QStringLiteral("S. No."), 0, head, 576, Qt::AlignHCenter));
-        ph.add(heading(QStringLiteral("Description"), 576, head, 2010));
-        ph.add(heading(QStringLiteral("Quantity"), 4320, head, 1155, Qt::AlignHCenter));
-        ph.add(heading(QStringLiteral("Rate"), 5472, head, 1005, Qt::AlignRight));
-        ph.add(heading(QStringLiteral("Value Excl. Tax"), 6768, head, 1020, Qt::AlignRight));
-        ph.add(heading(QStringLiteral("G.S.T."), 7920, head, 1425, Qt::AlignHCenter));
-        ph.add(heading(QStringLiteral("Rate"), 7776, 4950, 735, Qt::AlignHCenter));
-        ph.add(heading(QStringLiteral("Amount"), 8496, 4950, 855, Qt::AlignRight));
-        ph.add(heading(QStringLiteral("Value Incl. Tax"), 9648, head, 1005, Qt::AlignRight));
-        ph.add(ReportControl::line(0, 5184, width, 0, kGray));
-        d.add(ReportControl::field(QStringLiteral("Serial"), 0, 50, 576, 240, asStored).aligned(Qt::AlignHCenter).growing());
-        d.add(ReportControl::field(QStringLiteral("ItemName"), 576, 50, 3600, 240).growing());
-        d.add(ReportControl::field(QStringLiteral("StockOut"), 4176, 50, 870, 240, money).aligned(Qt::AlignRight));
-        d.add(ReportControl::field(QStringLiteral("Unit"), 5040, 50, 435, 240).aligned(Qt::AlignHCenter));
-        d.add(ReportControl::field(QStringLiteral("Rate"), 5472, 50, 1005, 240, money).aligned(Qt::AlignRight));
-        d.add(ReportControl::field(QStringLiteral("ItemValue"), 6480, 50, 1299, 240, money).aligned(Qt::AlignRight));
-        d.add(ReportControl::field(QStringLiteral("Tax1Rate"), 7776, 50, 435, 240, asStored).aligned(Qt::AlignRight));
-        d.add(ReportControl::label(QStringLiteral("%"), 8208, 50, 300, 240).aligned(Qt::AlignHCenter));
-        d.add(ReportControl::field(QStringLiteral("Tax1Amt"), 8496, 50, 855, 240, money).aligned(Qt::AlignRight));
-        d.add(ReportControl::field(QStringLiteral("TotalInclTax"), 9360, 50, 1299, 240, money).aligned(Qt::AlignRight));
-    } else {
-        d.height = 285;
-        ph.add(heading(QStringLiteral("Serial"), 0, head, 720, Qt::AlignHCenter));
-        ph.add(heading(QStringLiteral("Particulars"), 864, head, 2886));
-        ph.add(heading(QStringLiteral("Quantity"), 5760, head, 1020, Qt::AlignRight));
-        ph.add(heading(QStringLiteral("Rate"), 7056, head, 1440, Qt::AlignRight));
-        ph.add(heading(QStringLiteral("Amount"), 8496, head, 1590, Qt::AlignRight));
-        ph.add(ReportControl::line(0, 5040, width, 0, kGray));
-        d.add(ReportControl::field(QStringLiteral("Serial"), 0, 0, 720, 285, asStored).aligned(Qt::AlignHCenter).growing());
-        d.add(ReportControl::field(QStringLiteral("ItemName"), 864, 0, 4455, 285).growing());
-        d.add(ReportControl::field(QStringLiteral("StockOut"), 5328, 0, 1152, 285, money).aligned(Qt::AlignRight));
-        d.add(ReportControl::field(QStringLiteral("Unit"), 6480, 0, 576, 285).aligned(Qt::AlignHCenter));
-        d.add(ReportControl::field(QStringLiteral("Rate"), 7056, 0, 1440, 285, money).aligned(Qt::AlignRight));
-        d.add(ReportControl::field(QStringLiteral("GrossAmt"), 8496, 0, 1590, 285, money).aligned(Qt::AlignRight));
-    }
-
-    platform::ReportBand& f = L.reportFooter;
-    f.height = 3165;
-    f.add(ReportControl::line(0, 288, width, 0, kGray));
-    auto sum = [](const QString& column, int x, int w) {
-        return ReportControl::sum(column, platform::SumScope::Report, x, 288, w, 285, sumMoney)
-            .aligned(Qt::AlignRight)
-            .withFont(arial(9, true));
+    const int right = taxColumns ? 6480 : 5904;  // the reference box
+    const int rc = right + 144, rv = right + 1872;
+    p.header = {
+        {.box = Cell{0, 1872, box, 1875},
+         .entries = {{QStringLiteral("To: M/s"), {144, 2016, 1008, 300}, shown(Shown::PartyName), {1152, 2016, pw}},
+                     {QStringLiteral("Attention"), {144, 2304, 1008}, shown(Shown::PartyContact), {1152, 2304, pw}},
+                     {QStringLiteral("Address"), {144, 2592, 1008, 300}, shown(Shown::PartyAddress), {1152, 2592, pw, 720}},
+                     {QStringLiteral("Telephone"), {144, 3312, 1008}, shown(Shown::PartyTel), {1152, 3312, pw}}}},
+        {.box = Cell{right, 1872, 4170, 1860},
+         .entries = {{QStringLiteral("Reference. No."), {rc, 2016, 1725}, shown(Shown::DocNo), {rv, 2016, 2160}},
+                     {QStringLiteral("Date"), {rc, 2448, 1725}, shown(Shown::Date), {rv, 2448, 2160}},
+                     {QStringLiteral("Terms of Payment"), {rc, 2880, 1725}, shown(Shown::Terms), {rv, 2880, 2160}},
+                     {QStringLiteral("Valid Till"), {rc, 3312, 1725}, shown(Shown::D1Date), {rv, 3312, 2160}}}},
+        {.entries = {{.value = shown(Shown::D1),  // the subject
+                      .valueCell = {0, 4032, p.width},
+                      .name = QStringLiteral("SubjLbl"),
+                      .valueStyle = {.points = 12,
+                                     .bold = true,
+                                     .italic = true,
+                                     .underline = true,
+                                     .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                                     .grows = true}}}},
     };
-    const QString total = QStringLiteral("Total  ") + s.CurrencySymbol;
+    p.cancelledAt = 4176;
+    p.headings = {.bar = 4608, .y = 4752, .height = 240};
+    p.footerHeight = 3165;
+    p.footerRules = {{.y = 288}, {.y = 576, .bar = true}};
+    p.totals = Totals{.caption = QStringLiteral("Total  ")};
     if (taxColumns) {
-        f.add(ReportControl::label(total, 4608, 288, 1440, 285).named(QStringLiteral("TLbl")).aligned(Qt::AlignRight).withFont(arial(9, true, true)));
-        f.add(sum(QStringLiteral("ItemValue"), 6192, 1575));
-        f.add(sum(QStringLiteral("Tax1Amt"), 8064, 1275));
-        f.add(sum(QStringLiteral("TotalInclTax"), 9360, 1275));
+        p.headings.headings = {{QStringLiteral("S. No."), 0, 576, Qt::AlignHCenter},
+                               {QStringLiteral("Description"), 576, 2010},
+                               {QStringLiteral("Quantity"), 4320, 1155, Qt::AlignHCenter},
+                               {QStringLiteral("Rate"), 5472, 1005, Qt::AlignRight},
+                               {QStringLiteral("Value Excl. Tax"), 6768, 1020, Qt::AlignRight},
+                               {QStringLiteral("G.S.T."), 7920, 1425, Qt::AlignHCenter},
+                               {QStringLiteral("Rate"), 7776, 735, Qt::AlignHCenter, 4950},
+                               {QStringLiteral("Amount"), 8496, 855, Qt::AlignRight, 4950},
+                               {QStringLiteral("Value Incl. Tax"), 9648, 1005, Qt::AlignRight}};
+        p.headings.rule = 5184;
+        p.lineHeight = 310;
+        p.fields = {{QStringLiteral("Serial"), {0, 50, 576, 240}, asStored, Qt::AlignHCenter, true},
+                    {QStringLiteral("ItemName"), {576, 50, 3600, 240}, {}, Qt::AlignLeft | Qt::AlignTop, true},
+                    {QStringLiteral("StockOut"), {4176, 50, 870, 240}, money, Qt::AlignRight},
+                    {QStringLiteral("Unit"), {5040, 50, 435, 240}, {}, Qt::AlignHCenter},
+                    {QStringLiteral("Rate"), {5472, 50, 1005, 240}, money, Qt::AlignRight},
+                    {QStringLiteral("ItemValue"), {6480, 50, 1299, 240}, money, Qt::AlignRight},
+                    {QStringLiteral("Tax1Rate"), {7776, 50, 435, 240}, asStored, Qt::AlignRight},
+                    {{}, {8208, 50, 300, 240}, {}, Qt::AlignHCenter, false, QStringLiteral("%")},
+                    {QStringLiteral("Tax1Amt"), {8496, 50, 855, 240}, money, Qt::AlignRight},
+                    {QStringLiteral("TotalInclTax"), {9360, 50, 1299, 240}, money, Qt::AlignRight}};
+        p.totals->captionCell = {4608, 288, 1440};
+        p.totals->sums = {{QStringLiteral("ItemValue"), 6192, 1575},
+                          {QStringLiteral("Tax1Amt"), 8064, 1275},
+                          {QStringLiteral("TotalInclTax"), 9360, 1275}};
     } else {
-        f.add(ReportControl::label(total, 6768, 288, 1440, 285).named(QStringLiteral("TLbl")).aligned(Qt::AlignRight).withFont(arial(9, true, true)));
-        f.add(sum(QStringLiteral("GrossAmt"), 8352, 1725));
+        p.headings.headings = {{QStringLiteral("Serial"), 0, 720, Qt::AlignHCenter},
+                               {QStringLiteral("Particulars"), 864, 2886},
+                               {QStringLiteral("Quantity"), 5760, 1020, Qt::AlignRight},
+                               {QStringLiteral("Rate"), 7056, 1440, Qt::AlignRight},
+                               {QStringLiteral("Amount"), 8496, 1590, Qt::AlignRight}};
+        p.headings.rule = 5040;
+        p.fields = {{QStringLiteral("Serial"), {0, 0, 720}, asStored, Qt::AlignHCenter, true},
+                    {QStringLiteral("ItemName"), {864, 0, 4455}, {}, Qt::AlignLeft | Qt::AlignTop, true},
+                    {QStringLiteral("StockOut"), {5328, 0, 1152}, money, Qt::AlignRight},
+                    {QStringLiteral("Unit"), {6480, 0, 576}, {}, Qt::AlignHCenter},
+                    {QStringLiteral("Rate"), {7056, 0, 1440}, money, Qt::AlignRight},
+                    {QStringLiteral("GrossAmt"), {8496, 0, 1590}, money, Qt::AlignRight}};
+        p.totals->captionCell = {6768, 288, 1440};
+        p.totals->sums = {{QStringLiteral("GrossAmt"), 8352, 1725}};
     }
-    f.add(ReportControl::box(0, 576, width, 45).filled(kGray).coloured(kGray));
-    f.add(ReportControl::label(QStringLiteral("Amount in Words :"), 0, 864, 1860, 285).withFont(arial(9, true, true)));
-    f.add(ReportControl::label(hd.words, 1872, 864, width - 1872, 570)
-              .named(QStringLiteral("WrdsLbl"))
-              .withFont(arial(9))
-              .wrapping());
-    f.add(ReportControl::label(QStringLiteral("Terms & Condtions :"), 0, 1440, 1875, 285).withFont(arial(9, true, true)));
-    f.add(ReportControl::label(hd.conditions, 1872, 1440, width - 1872, 285)
-              .named(QStringLiteral("TermsLbl"))
-              .withFont(arial(9))
-              .wrapping()
-              .growing());
-    print::addSignature(f, QStringLiteral("Authorized Signatures"), 0, 2448, 2160, 2160);
-    f.add(print::preparedBy(s.UName, 2880));
-    return L;
+    const int text = p.width - 1872;
+    p.footer = {{.entries = {{QStringLiteral("Amount in Words :"), {0, 864, 1860}, shown(Shown::Words), {1872, 864, text, 570}, {},
+                              kBoldCaption, {.wraps = true}},
+                             {QStringLiteral("Terms & Condtions :"), {0, 1440, 1875}, shown(Shown::Conditions), {1872, 1440, text},
+                              {}, kBoldCaption, kRunningText}}}};
+    p.signatures = {{QStringLiteral("Authorized Signatures"), {0, 2448, 2160}, {.y = 2736, .x = 2160, .length = 2880}}};
+    p.preparedBy = PreparedBy{.cell = {0, 2880, 5040}};
+    return p;
 }
 
 void printQuotation(TradeDocument& w, session::LoginState& s) {
-    s.DocType = 91;
-    print::VoucherLines voucherLines(s);
-    if (!quotationLayoutExists(s.QuoteType)) return;  // any other setting prints nothing
-    voucherLines.open(w.savedTranNo());
-    QuotationHeader h;
-    h.docNo = w.DocNo->text();
-    h.date = w.TrDate->date();
-    h.terms = w.Terms->text();
-    h.partyName = w.PartyNameTxt->text();
-    h.partyAddress = w.PartyAddress->text();
-    h.partyTel = w.PartyTel->text();
-    h.partyContact = w.PartyContact ? w.PartyContact->text() : QString();
-    h.validTill = w.D1Dt->text();
-    h.subject = w.D1->text();
-    h.words = w.AmtWords->text();
-    h.conditions = w.Conditions ? w.Conditions->toPlainText() : QString();
-    h.cancelled = w.CancelOption->isChecked();
-    platform::showPreview(quotationLayout(s.QuoteType, h, s), print::recordsetData(*s.VoucherRst, kLineColumns), &w);
+    // Any other setting prints nothing.
+    const int setting = s.QuoteType;
+    print::printDocument(w, s, 91, quotationLayoutExists(setting) ? std::optional(quotationPrint(setting, s)) : std::nullopt);
 }
 
 }  // namespace documents

@@ -1,9 +1,5 @@
 #pragma once
-#include "platform/ReportData.h"
-#include "platform/ReportLayout.h"
-
-#include <QDate>
-#include <QString>
+#include "documents/common/DocumentPrint.h"
 
 namespace session {
 struct LoginState;
@@ -13,27 +9,12 @@ namespace documents {
 
 class TradeDocument;
 
-// What the printed quotations take from the window, as it shows the saved quotation.
-struct QuotationHeader {
-    QString docNo;
-    QDate date;
-    QString terms;
-    QString partyName, partyAddress, partyTel, partyContact;
-    QString validTill;
-    QString subject;
-    QString words;       // the amount in words as the window shows it
-    QString conditions;
-    bool cancelled = false;
-};
+// The quotation's print of a setting: "Quotation0" with sales tax columns for 1 and 11, "Quotation" without
+// for 2 and 12 (11 and 12 on the company's letterhead, top margin QuoteTM).
+print::DocumentPrint quotationPrint(int setting, const session::LoginState& login);
 
-// The layout of a quotation print setting: "Quotation0" with sales tax
-// columns for 1 and 11, "Quotation" without for 2 and 12 (11 and 12 on the
-// company's letterhead); none for any other.
-bool quotationLayoutExists(int setting);
-platform::ReportLayout quotationLayout(int setting, const QuotationHeader& header, const session::LoginState& login);
-
-// "Print" of the quotation window: DocType 91, the saved lines into
-// VoucherRst, the chosen layout as a modal preview; the slot is emptied after.
+// "Print" of the quotation window: DocType 91, the print of the company's quotation setting (QuoteType)
+// over the saved lines as a modal preview; any other setting prints nothing.
 void printQuotation(TradeDocument& window, session::LoginState& login);
 
 }  // namespace documents

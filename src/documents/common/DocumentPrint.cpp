@@ -134,41 +134,13 @@ QString boxText(const QObject& window, const char* name) {
 
 }  // namespace
 
-Value shown(Shown s, platform::ValueFormatter format) {
-    Value v;
-    v.kind = Value::Kind::Shown;
-    v.shown = s;
-    v.format = std::move(format);
-    return v;
-}
-
-Value fixed(const QString& text) {
-    Value v;
-    v.text = text;
-    return v;
-}
-
+Value shown(Shown s, platform::ValueFormatter format) { return {Value::Kind::Shown, s, {}, std::move(format)}; }
+Value fixed(const QString& text) { return {Value::Kind::Text, {}, text, {}}; }
 Value column(const QString& column, platform::ValueFormatter format) {
-    Value v;
-    v.kind = Value::Kind::Column;
-    v.text = column;
-    v.format = std::move(format);
-    return v;
+    return {Value::Kind::Column, {}, column, std::move(format)};
 }
-
-Value sumOf(const QString& column) {
-    Value v;
-    v.kind = Value::Kind::Sum;
-    v.text = column;
-    return v;
-}
-
-Value pageText(const QString& pattern) {
-    Value v;
-    v.kind = Value::Kind::PageText;
-    v.text = pattern;
-    return v;
-}
+Value sumOf(const QString& column) { return {Value::Kind::Sum, {}, column, {}}; }
+Value pageText(const QString& pattern) { return {Value::Kind::PageText, {}, pattern, {}}; }
 
 ShownTexts shownTexts(const TradeDocument& w) {
     ShownTexts t;
@@ -267,10 +239,12 @@ platform::ReportLayout documentLayout(const DocumentPrint& p, const ShownTexts& 
     platform::ReportLayout L;
     L.title = p.title;
     L.page = p.page;
+    const bool letterhead = p.letterhead && !p.letterhead->ownPaper;
+    if (p.letterhead && p.letterhead->ownPaper) L.page.topMargin = p.letterhead->ownPaperTop;
 
     ReportBand& h = p.headerOnce ? L.reportHeader : L.pageHeader;
     h.height = p.headerHeight;
-    if (p.letterhead) addLetterhead(h, s, p.width, p.letterhead->lines, p.letterhead->besideLogoInset);
+    if (letterhead) addLetterhead(h, s, p.width, p.letterhead->lines, p.letterhead->besideLogoInset);
     addBlocks(h, p.header, shown);
     addRules(h, p.headerRules, p.width);
     if (shown.cancelled && p.cancelledAt >= 0)

@@ -176,9 +176,12 @@ struct Totals {
     QVector<Sum> sums{};
 };
 
-// The letterhead across the top of the page header, unless the print is on the company's own paper.
+// The letterhead across the top of the page header. On the company's own letterhead paper none prints
+// and the page starts at that paper's top margin.
 struct Letterhead {
     LetterheadLines lines = LetterheadLines::Contact;
+    bool ownPaper = false;
+    int ownPaperTop = 0;
     int besideLogoInset = 0;  // how far the company's lines beside a logo stop short of the right margin
 };
 
@@ -204,7 +207,7 @@ struct DocumentPrint {
     // The header: on every page, or once in the report's header.
     int headerHeight = 0;
     bool headerOnce = false;
-    std::optional<Letterhead> letterhead;
+    std::optional<Letterhead> letterhead = Letterhead{};
     QVector<Block> header;
     QVector<Rule> headerRules;
     int cancelledAt = -1;  // where "CANCELLED" prints on a cancelled document; -1: nowhere

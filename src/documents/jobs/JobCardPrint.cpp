@@ -41,6 +41,7 @@ DocumentPrint jobCardPrint(const session::LoginState& s) {
     p.width = kWidth;
 
     p.headerOnce = true;
+    p.letterhead.reset();
     p.headerHeight = 1500;
     const TextStyle plain{};
     p.header = {{.entries = {{.value = fixed(s.BizName), .valueCell = {0, 0, 6000, 375}, .name = QStringLiteral("CoName"),

@@ -11,7 +11,6 @@ documents::print::DocumentPrint gatePassInPrint() {
     DocumentPrint p;
     p.title = QStringLiteral("Inwards Gate Pass");
     p.headerHeight = 4900;
-    p.letterhead = Letterhead{};
     // Our purchase order is D2; D1 holds the vendor's delivery challan.
     p.header = {
         serialAndDate(),

@@ -1,10 +1,6 @@
 #pragma once
 #include "documents/common/DocumentPrint.h"
 
-namespace session {
-struct LoginState;
-}
-
 namespace purchases {
 
 class GatePassesIn;

@@ -12,10 +12,9 @@ documents::print::DocumentPrint purchaseOrderPrint(const session::LoginState& s)
     p.title = QStringLiteral("Purchase Order");
     p.headerHeight = 4900;
     // Only the company-header form fills the company lines; the letterhead's own printing shows in their place.
-    if (s.POType == 2)
-        p.page.topMargin = s.POTM;
-    else
-        p.letterhead = Letterhead{s.POType == 1 ? LetterheadLines::ContactAndGST : LetterheadLines::LogoAndRule};
+    p.letterhead = Letterhead{.lines = s.POType == 1 ? LetterheadLines::ContactAndGST : LetterheadLines::LogoAndRule,
+                              .ownPaper = s.POType == 2,
+                              .ownPaperTop = s.POTM};
     p.header = {
         {.box = Cell{5904, 1800, 4170, 435},
          .entries = {{.value = fixed(QStringLiteral("PURCHASE ORDER")),

@@ -1,14 +1,6 @@
 #pragma once
 #include "documents/common/DocumentPrint.h"
 
-namespace session {
-struct LoginState;
-}
-
-namespace documents {
-class TradeDocument;
-}
-
 namespace purchases {
 
 // The purchase order's print, "PurchaseOrder": by the company's print setting (POType) on plain paper with

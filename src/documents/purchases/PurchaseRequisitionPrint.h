@@ -1,14 +1,6 @@
 #pragma once
 #include "documents/common/DocumentPrint.h"
 
-namespace session {
-struct LoginState;
-}
-
-namespace documents {
-class TradeDocument;
-}
-
 namespace purchases {
 
 // The requisition's print: the company lines (beside the logo when the company has one, else centred),

@@ -12,10 +12,9 @@ print::DocumentPrint deliveryChallanPrint(const session::LoginState& s) {
     DocumentPrint p;
     p.title = QStringLiteral("Delivery Challan");
     p.headerHeight = 4896;
-    if (s.DCType == 2)
-        p.page.topMargin = s.DCTM;
-    else
-        p.letterhead = Letterhead{s.DCType == 1 ? LetterheadLines::Contact : LetterheadLines::LogoOnly};
+    p.letterhead = Letterhead{.lines = s.DCType == 1 ? LetterheadLines::Contact : LetterheadLines::LogoOnly,
+                              .ownPaper = s.DCType == 2,
+                              .ownPaperTop = s.DCTM};
     const Cell title{5904, 1800, 4170, 435};
     p.header = {
         {.box = title,

@@ -11,8 +11,6 @@ print::DocumentPrint gatePassOutPrint() {
     DocumentPrint p;
     p.title = QStringLiteral("Outwards Gate Pass");
     p.headerHeight = 4900;
-    // Gate passes have no print settings: the company's header always prints.
-    p.letterhead = Letterhead{};
     const Cell title{5904, 1872, 4170, 432};
     p.header = {
         serialAndDate(),

@@ -52,10 +52,9 @@ print::DocumentPrint invoicePrint(int setting, bool service, const session::Logi
     p.width = 10650;
     // The page header: the company lines (or the letterhead's space), the title line, the two boxes, the headings.
     p.headerHeight = commercial ? 5150 : 5300;
-    if (setting == 13 || setting == 14)
-        p.page.topMargin = s.InvoiceTMTax;
-    else
-        p.letterhead = Letterhead{LetterheadLines::ContactAndTax};
+    p.letterhead = Letterhead{.lines = LetterheadLines::ContactAndTax,
+                              .ownPaper = setting == 13 || setting == 14,
+                              .ownPaperTop = s.InvoiceTMTax};
     const QString title = service      ? QStringLiteral("SERVICE INVOICE")
                           : commercial ? QStringLiteral("COMMERCIAL INVOICE")
                                        : QStringLiteral("SALES TAX INVOICE");

@@ -1,13 +1,7 @@
 #pragma once
 #include "documents/common/DocumentPrint.h"
 
-namespace session {
-struct LoginState;
-}
-
 namespace documents {
-
-class TradeDocument;
 
 // The sales tax invoice's print of a setting: Invoice3 for 3 and 13, Invoice4 for 4 and 14 (13 and 14 on
 // the company's letterhead paper, top margin InvoiceTMTax); a service invoice prints no quantities or rates.

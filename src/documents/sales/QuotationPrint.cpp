@@ -20,10 +20,7 @@ print::DocumentPrint quotationPrint(int setting, const session::LoginState& s) {
     p.page.leftMargin = taxColumns ? 700 : 1000;
     p.width = taxColumns ? 10656 : 10080;
     p.headerHeight = taxColumns ? 5340 : 5175;
-    if (setting == 11 || setting == 12)
-        p.page.topMargin = s.QuoteTM;
-    else
-        p.letterhead = Letterhead{};
+    p.letterhead = Letterhead{.ownPaper = setting == 11 || setting == 12, .ownPaperTop = s.QuoteTM};
     const int box = taxColumns ? 6192 : 5610;  // the customer box's width
     const int pw = box - 1296;
     const int right = taxColumns ? 6480 : 5904;  // the reference box

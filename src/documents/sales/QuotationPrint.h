@@ -1,13 +1,7 @@
 #pragma once
 #include "documents/common/DocumentPrint.h"
 
-namespace session {
-struct LoginState;
-}
-
 namespace documents {
-
-class TradeDocument;
 
 // The quotation's print of a setting: "Quotation0" with sales tax columns for 1 and 11, "Quotation" without
 // for 2 and 12 (11 and 12 on the company's letterhead, top margin QuoteTM).

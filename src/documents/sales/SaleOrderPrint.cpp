@@ -10,7 +10,6 @@ print::DocumentPrint saleOrderPrint() {
     DocumentPrint p;
     p.title = QStringLiteral("Sale Order");
     p.headerHeight = 4900;
-    p.letterhead = Letterhead{};
     p.header = {
         {.entries = {{QStringLiteral("Serial No."), {0, 1872, 1008, 300}, shown(Shown::DocNo), {1008, 1872, 1569, 300}},
                      {QStringLiteral("Date"), {2880, 1872, 570, 300}, shown(Shown::Date), {3456, 1872, 2157, 300}}}},

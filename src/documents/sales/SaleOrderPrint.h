@@ -1,13 +1,7 @@
 #pragma once
 #include "documents/common/DocumentPrint.h"
 
-namespace session {
-struct LoginState;
-}
-
 namespace documents {
-
-class TradeDocument;
 
 // The sale order's print, "SaleOrder": one form, the company header always printed.
 print::DocumentPrint saleOrderPrint();

@@ -198,7 +198,7 @@ Headings stockHeadings(int serialWidth, const QColor& shade) {
 
 QVector<Field> gatePassFields(const QString& quantityColumn) {
     return {{QStringLiteral("Serial"), {0, 0, 1005, 300}, asStored, Qt::AlignHCenter, true},
-            {QStringLiteral("ItemName"), {1152, 0, 4755, 300}, {}, Qt::AlignLeft | Qt::AlignTop, true},
+            {.column = QStringLiteral("ItemName"), .cell = {1152, 0, 4755, 300}, .grows = true},
             {quantityColumn, {5904, 0, 1305, 300}, money, Qt::AlignRight},
             {QStringLiteral("Unit"), {7200, 0, 570, 300}, {}, Qt::AlignHCenter},
             {QStringLiteral("Packing"), {7776, 0, 2310, 300}, {}, Qt::AlignHCenter, true}};

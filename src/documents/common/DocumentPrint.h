@@ -14,15 +14,14 @@
 namespace session {
 struct LoginState;
 }
+namespace documents {
+class TradeDocument;
+}
 
 // The document print: one builder every printed order, requisition, challan, gate pass, quotation, tax
 // invoice and job card is a configuration of. A configuration says, as data, what the print shows and
 // where: its page, the letterhead, the header's captions and values (in their boxes), the headings and
 // columns of the line band, the totals and the footer's texts, rules and signatures.
-namespace documents {
-class TradeDocument;
-}
-
 namespace documents::print {
 
 inline const QColor kGray(128, 128, 128);
@@ -192,8 +191,11 @@ struct PreparedBy {
     bool caption = true;
 };
 
+// A print's configuration. Its header band prints the letterhead, the header's blocks and rules, the
+// cancelled mark and the headings; its line band the fields and blocks of each line; its footer the
+// rules, the totals, the footer's blocks, the signatures and the preparer.
 struct DocumentPrint {
-    QString title;
+    QString title;  // the preview's caption
     platform::PageSetup page = [] {
         platform::PageSetup p;
         p.leftMargin = 1000;

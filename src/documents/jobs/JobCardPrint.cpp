@@ -40,6 +40,8 @@ DocumentPrint jobCardPrint(const session::LoginState& s) {
     p.page.leftMargin = p.page.rightMargin = 720;
     p.width = kWidth;
 
+    // The card's header prints once: the company's lines at the left in place of a letterhead, the title at
+    // the right, a black rule under them.
     p.headerOnce = true;
     p.letterhead.reset();
     p.headerHeight = 1500;

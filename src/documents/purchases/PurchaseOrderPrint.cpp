@@ -40,7 +40,7 @@ documents::print::DocumentPrint purchaseOrderPrint(const session::LoginState& s)
                                {QStringLiteral("Amount"), 8496, 1590, Qt::AlignRight}},
                   .rule = 4752};
     p.fields = {{QStringLiteral("Serial"), {0, 0, 720}, asStored, Qt::AlignHCenter, true},
-                {QStringLiteral("ItemName"), {864, 0, 4320}, {}, Qt::AlignLeft | Qt::AlignTop, true},
+                {.column = QStringLiteral("ItemName"), .cell = {864, 0, 4320}, .grows = true},
                 {QStringLiteral("StockIn"), {5328, 0, 1152}, money, Qt::AlignRight},
                 {QStringLiteral("Unit"), {6480, 0, 576}, {}, Qt::AlignHCenter},
                 {QStringLiteral("Rate"), {7056, 0, 1437}, money, Qt::AlignRight},

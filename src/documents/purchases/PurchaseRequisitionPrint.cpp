@@ -32,7 +32,7 @@ documents::print::DocumentPrint requisitionPrint() {
                                {QStringLiteral("Suggested Supplier"), 7056, 2880, Qt::AlignRight}},
                   .rule = 3456};
     p.fields = {{QStringLiteral("Serial"), {0, 0, 720}, asStored, Qt::AlignHCenter, true},
-                {QStringLiteral("ItemName"), {864, 0, 4455}, {}, Qt::AlignLeft | Qt::AlignTop, true},
+                {.column = QStringLiteral("ItemName"), .cell = {864, 0, 4455}, .grows = true},
                 {QStringLiteral("StockIn"), {5328, 0, 1155}, money, Qt::AlignRight},
                 {QStringLiteral("Unit"), {6480, 0, 570}, {}, Qt::AlignHCenter},
                 {QStringLiteral("Packing"), {7056, 0, 2880}, {}, Qt::AlignRight, true}};

@@ -35,7 +35,7 @@ print::DocumentPrint deliveryChallanPrint(const session::LoginState& s) {
     p.headings = stockHeadings(1008);
     p.lineHeight = 300;
     p.fields = {{QStringLiteral("Serial"), {0, 0, 1008, 288}, asStored, Qt::AlignHCenter, true},
-                {QStringLiteral("ItemName"), {1152, 0, 4752, 300}, {}, Qt::AlignLeft | Qt::AlignTop, true},
+                {.column = QStringLiteral("ItemName"), .cell = {1152, 0, 4752, 300}, .grows = true},
                 {QStringLiteral("StockOut"), {5904, 0, 1299, 288}, money, Qt::AlignRight},
                 {QStringLiteral("Unit"), {7200, 0, 570, 288}, {}, Qt::AlignHCenter},
                 {QStringLiteral("Packing"), {7776, 0, 2310, 288}, {}, Qt::AlignHCenter, true}};

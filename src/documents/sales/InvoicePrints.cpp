@@ -28,7 +28,8 @@ QString boxMoney(const QVariant& v) {
     return db::formatNumber(ok ? d : db::Decimal(), QStringLiteral("#,##0.00; (#,##0.00)"));
 }
 
-// A line of the amounts box: its caption (TLblN) and the sum or the box's amount beside it.
+// A line of the amounts box: its caption (TLblN) and beside it a sum of the lines (plain) or the amount
+// its box shows (bold).
 Entry amountLine(const char* name, const QString& caption, Cell captionCell, Value value, int valueWidth) {
     const bool box = value.kind == Value::Kind::Shown;
     return {caption,
@@ -93,30 +94,30 @@ print::DocumentPrint invoicePrint(int setting, bool service, const session::Logi
           << Heading{QStringLiteral("Amount"), 8496, 855, Qt::AlignRight, 4950}
           << Heading{QStringLiteral("Value Incl. Tax"), 9648, 1005, Qt::AlignRight};
         p.fields = {{QStringLiteral("Serial"), {0, 50, 576, 250}, asStored, Qt::AlignHCenter, true},
-                    {QStringLiteral("ItemName"), {576, 50, 3312, 250}, {}, Qt::AlignLeft | Qt::AlignTop, true}};
+                    {.column = QStringLiteral("ItemName"), .cell = {576, 50, 3312, 250}, .grows = true}};
         if (!service)
             p.fields << Field{QStringLiteral("StockOut"), {3888, 50, 1008, 250}, money, Qt::AlignRight}
                      << Field{QStringLiteral("Unit"), {4896, 50, 432, 250}, {}, Qt::AlignHCenter}
                      << Field{QStringLiteral("Rate"), {5328, 50, 1152, 250}, money, Qt::AlignRight};
         p.fields << Field{QStringLiteral("ItemValue"), {6480, 50, 1296, 250}, money, Qt::AlignRight}
                  << Field{QStringLiteral("Tax1Rate"), {7776, 50, 432, 250}, asStored, Qt::AlignRight}
-                 << Field{{}, {8208, 50, 300, 250}, {}, Qt::AlignHCenter, false, QStringLiteral("%")}
+                 << Field{.cell = {8208, 50, 300, 250}, .alignment = Qt::AlignHCenter, .text = QStringLiteral("%")}
                  << Field{QStringLiteral("Tax1Amt"), {8496, 50, 855, 250}, money, Qt::AlignRight}
                  << Field{QStringLiteral("TotalInclTax"), {9360, 50, 1299, 250}, money, Qt::AlignRight}
-                 << Field{QStringLiteral("ProductSerials"), {864, 310, 3024, 0}, {}, Qt::AlignLeft | Qt::AlignTop, true};
+                 << Field{.column = QStringLiteral("ProductSerials"), .cell = {864, 310, 3024, 0}, .grows = true};
     } else {
         h << Heading{QStringLiteral("Description"), 720, 2010};
         if (!service)
             h << Heading{QStringLiteral("Quantity"), 6480, 1155, Qt::AlignHCenter} << Heading{QStringLiteral("Rate"), 7632, 1590, Qt::AlignRight};
         h << Heading{QStringLiteral("Amount"), 9216, 1455, Qt::AlignRight};
         p.fields = {{QStringLiteral("Serial"), {0, 50, 570, 250}, asStored, Qt::AlignHCenter, true},
-                    {QStringLiteral("ItemName"), {720, 50, 5175, 250}, {}, Qt::AlignLeft | Qt::AlignTop, true}};
+                    {.column = QStringLiteral("ItemName"), .cell = {720, 50, 5175, 250}, .grows = true}};
         if (!service)
             p.fields << Field{QStringLiteral("StockOut"), {5904, 50, 1305, 250}, money, Qt::AlignRight}
                      << Field{QStringLiteral("Unit"), {7200, 50, 435, 250}, {}, Qt::AlignHCenter}
                      << Field{QStringLiteral("Rate"), {7632, 50, 1590, 250}, money, Qt::AlignRight};
         p.fields << Field{QStringLiteral("ItemValue"), {9216, 50, 1440, 250}, money, Qt::AlignRight}
-                 << Field{QStringLiteral("ProductSerials"), {1008, 310, 4752, 0}, {}, Qt::AlignLeft | Qt::AlignTop, true};
+                 << Field{.column = QStringLiteral("ProductSerials"), .cell = {1008, 310, 4752, 0}, .grows = true};
     }
 
     // The report footer: the totals, the words, the amounts box, the signature and the preparer.

@@ -64,13 +64,13 @@ print::DocumentPrint quotationPrint(int setting, const session::LoginState& s) {
         p.headings.rule = 5184;
         p.lineHeight = 310;
         p.fields = {{QStringLiteral("Serial"), {0, 50, 576, 240}, asStored, Qt::AlignHCenter, true},
-                    {QStringLiteral("ItemName"), {576, 50, 3600, 240}, {}, Qt::AlignLeft | Qt::AlignTop, true},
+                    {.column = QStringLiteral("ItemName"), .cell = {576, 50, 3600, 240}, .grows = true},
                     {QStringLiteral("StockOut"), {4176, 50, 870, 240}, money, Qt::AlignRight},
                     {QStringLiteral("Unit"), {5040, 50, 435, 240}, {}, Qt::AlignHCenter},
                     {QStringLiteral("Rate"), {5472, 50, 1005, 240}, money, Qt::AlignRight},
                     {QStringLiteral("ItemValue"), {6480, 50, 1299, 240}, money, Qt::AlignRight},
                     {QStringLiteral("Tax1Rate"), {7776, 50, 435, 240}, asStored, Qt::AlignRight},
-                    {{}, {8208, 50, 300, 240}, {}, Qt::AlignHCenter, false, QStringLiteral("%")},
+                    {.cell = {8208, 50, 300, 240}, .alignment = Qt::AlignHCenter, .text = QStringLiteral("%")},
                     {QStringLiteral("Tax1Amt"), {8496, 50, 855, 240}, money, Qt::AlignRight},
                     {QStringLiteral("TotalInclTax"), {9360, 50, 1299, 240}, money, Qt::AlignRight}};
         p.totals->captionCell = {4608, 288, 1440};
@@ -85,7 +85,7 @@ print::DocumentPrint quotationPrint(int setting, const session::LoginState& s) {
                                {QStringLiteral("Amount"), 8496, 1590, Qt::AlignRight}};
         p.headings.rule = 5040;
         p.fields = {{QStringLiteral("Serial"), {0, 0, 720}, asStored, Qt::AlignHCenter, true},
-                    {QStringLiteral("ItemName"), {864, 0, 4455}, {}, Qt::AlignLeft | Qt::AlignTop, true},
+                    {.column = QStringLiteral("ItemName"), .cell = {864, 0, 4455}, .grows = true},
                     {QStringLiteral("StockOut"), {5328, 0, 1152}, money, Qt::AlignRight},
                     {QStringLiteral("Unit"), {6480, 0, 576}, {}, Qt::AlignHCenter},
                     {QStringLiteral("Rate"), {7056, 0, 1440}, money, Qt::AlignRight},

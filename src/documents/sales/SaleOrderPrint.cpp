@@ -38,7 +38,7 @@ print::DocumentPrint saleOrderPrint() {
                   .rule = 4752};
     p.lineHeight = 290;
     p.fields = {{QStringLiteral("Serial"), {0, 0, 720}, asStored, Qt::AlignHCenter, true},
-                {QStringLiteral("ItemName"), {864, 0, 4455}, {}, Qt::AlignLeft | Qt::AlignTop, true},
+                {.column = QStringLiteral("ItemName"), .cell = {864, 0, 4455}, .grows = true},
                 {QStringLiteral("StockOut"), {5328, 0, 1155}, money, Qt::AlignRight},
                 {QStringLiteral("Unit"), {6480, 0, 570}, {}, Qt::AlignHCenter},
                 {QStringLiteral("Rate"), {7056, 0, 1440}, money, Qt::AlignRight},

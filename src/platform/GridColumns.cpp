@@ -73,7 +73,7 @@ namespace {
 // The widths a grid's columns are kept at; see keepColumnsFitted().
 class ColumnFit : public QObject {
 public:
-    explicit ColumnFit(QTableView* grid) : QObject(grid), grid_(grid) {
+    explicit ColumnFit(QTableView* grid) : QObject(grid), grid_(grid), viewport_(grid->viewport()) {
         setObjectName(QString::fromLatin1(kFitName));
         QHeaderView* header = grid->horizontalHeader();
         for (int c = 0; c < header->count(); ++c)
@@ -93,7 +93,7 @@ public:
                         if (!from.parent().isValid()) grow(from.row(), to.row(), from.column(), to.column());
                     });
             connect(model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int first, int last) {
-                if (o != Qt::Horizontal) return;
+                if (o != Qt::Horizontal || !alive()) return;
                 for (int c = first; c <= last; ++c) heading_.remove(c);
                 apply();
             });
@@ -109,6 +109,7 @@ public:
     }
 
     void refit() {
+        if (!alive()) return;
         heading_.clear();
         values_.clear();
         apply();
@@ -127,6 +128,7 @@ public:
     // Measures what is not yet measured, keeps every shown column at its width and gives the
     // filling column the room left over.
     void apply() {
+        if (!alive()) return;
         QHeaderView* header = grid_->horizontalHeader();
         applying_ = true;
         for (int c = 0; c < header->count(); ++c) {
@@ -167,11 +169,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == grid_->viewport() && event->type() == QEvent::Resize && filling_ && !applying_) apply();
+        if (watched == viewport_ && event->type() == QEvent::Resize && filling_ && !applying_) apply();
         return false;
     }
 
 private:
+    // Whether the grid is still whole: a grid being destroyed loses its viewport before its model,
+    // which may still report a reset.
+    bool alive() const { return !viewport_.isNull(); }
+
     // A column whose width the fit keeps (not one its window stretches or sizes to its contents).
     bool ours(int c) const {
         const QHeaderView* header = grid_->horizontalHeader();
@@ -205,6 +211,7 @@ private:
 
     // New or changed values widen their columns; they never narrow them here.
     void grow(int firstRow, int lastRow, int firstColumn, int lastColumn) {
+        if (!alive()) return;
         const QHeaderView* header = grid_->horizontalHeader();
         const int rows = std::min(lastRow, firstRow + std::max(1, header->resizeContentsPrecision()) - 1);
         bool wider = false;
@@ -224,13 +231,14 @@ private:
 
     // The window or the user set a column's width: it is the column's given width from now on.
     void resized(int column, int oldSize, int newSize) {
-        if (applying_ || oldSize == 0 || newSize == 0 || !ours(column)) return;
+        if (applying_ || !alive() || oldSize == 0 || newSize == 0 || !ours(column)) return;
         if (grid_->isColumnHidden(column)) return;
         given_.insert(column, newSize);
         apply();
     }
 
     QTableView* grid_;
+    QPointer<QWidget> viewport_;
     QHash<int, int> given_, heading_, values_;
     bool applying_ = false;
     bool filling_ = false;
@@ -262,7 +270,8 @@ void fillWithWidestColumn(QTableView* grid) { ensureFit(grid)->fill(); }
 
 // ---- boxes under columns
 
-ColumnBoxes::ColumnBoxes(QTableView* grid, QWidget* strip) : QObject(strip), grid_(grid), strip_(strip) {
+ColumnBoxes::ColumnBoxes(QTableView* grid, QWidget* strip)
+    : QObject(strip), grid_(grid), port_(grid->viewport()), strip_(strip) {
     const auto again = [this] { place(); };
     for (QHeaderView* header : {grid->horizontalHeader(), grid->verticalHeader()})
         connect(header, &QHeaderView::geometriesChanged, this, again);
@@ -270,7 +279,10 @@ ColumnBoxes::ColumnBoxes(QTableView* grid, QWidget* strip) : QObject(strip), gri
     connect(grid->horizontalHeader(), &QHeaderView::sectionMoved, this, again);
     connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, again);
     connect(grid->horizontalScrollBar(), &QScrollBar::rangeChanged, this, again);
-    for (QObject* o : {static_cast<QObject*>(strip), static_cast<QObject*>(grid), static_cast<QObject*>(grid->viewport())})
+    // A column the header stretches over the grid's spare room changes its width without a
+    // signal; the header paints it anew, and the boxes follow then.
+    for (QObject* o : {static_cast<QObject*>(strip), static_cast<QObject*>(grid), static_cast<QObject*>(grid->viewport()),
+                       static_cast<QObject*>(grid->horizontalHeader()->viewport())})
         o->installEventFilter(this);
 }
 
@@ -309,6 +321,7 @@ bool ColumnBoxes::eventFilter(QObject*, QEvent* event) {
     case QEvent::Resize:
     case QEvent::Move:
     case QEvent::Show:
+    case QEvent::Paint:
         place();
         break;
     default:
@@ -318,7 +331,7 @@ bool ColumnBoxes::eventFilter(QObject*, QEvent* event) {
 }
 
 void ColumnBoxes::place() {
-    if (placing_ || strip_->window() != grid_->window()) return;
+    if (placing_ || !grid_ || !port_ || strip_->window() != grid_->window()) return;
     placing_ = true;
     const QRect area = strip_->contentsRect();
     const QWidget* port = grid_->viewport();

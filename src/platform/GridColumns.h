@@ -64,7 +64,8 @@ private:
         QPointer<QWidget> label;
         bool wanted = true;
     };
-    QTableView* grid_;
+    QPointer<QTableView> grid_;
+    QPointer<QWidget> port_;  // gone first when the grid is destroyed
     QWidget* strip_;
     QVector<Entry> entries_;
     QPointer<QWidget> caption_;

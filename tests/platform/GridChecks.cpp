@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -65,6 +66,19 @@ void expectColumnsShowHeadingsAndValues(const QTableView* grid, const QString& w
         }
         EXPECT_GE(width, widestValueNeed(grid, c)) << at << " \"" << caption.toStdString() << "\"";
     }
+}
+
+void expectScrollsToItsLastColumn(QTableView* grid) {
+    QScrollBar* across = grid->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0) << grid->objectName().toStdString();
+    across->setValue(across->maximum());
+    const QHeaderView* header = grid->horizontalHeader();
+    int last = -1;
+    for (int v = 0; v < header->count(); ++v)
+        if (!header->isSectionHidden(header->logicalIndex(v))) last = header->logicalIndex(v);
+    ASSERT_GE(last, 0);
+    EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width())
+        << grid->objectName().toStdString();
 }
 
 void expectBoxesUnderColumns(const QTableView* grid, const QVector<BoxUnder>& boxes) {

@@ -19,6 +19,10 @@ int widestValueNeed(const QTableView* grid, int column);
 // that wraps at its column's width fits the heading's height instead.
 void expectColumnsShowHeadingsAndValues(const QTableView* grid, const QString& where = {});
 
+// The grid's columns are wider than it: it scrolls, and scrolled to its end it shows its last
+// column whole.
+void expectScrollsToItsLastColumn(QTableView* grid);
+
 // A box of a totals row and the column it stands under.
 struct BoxUnder {
     QWidget* box;

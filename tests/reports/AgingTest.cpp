@@ -250,7 +250,7 @@ TEST_F(AgingWindowTest, EveryShownColumnShowsWholeAtTheOpeningSize) {
     gridchecks::expectColumnsShowHeadingsAndValues(w.Aging);
     // One column takes the room the window has over; columns wider than the window scroll.
     if (total <= w.Aging->viewport()->width()) EXPECT_EQ(stretched, 1);
-    else EXPECT_GE(w.Aging->horizontalScrollBar()->maximum(), total - w.Aging->viewport()->width());
+    else gridchecks::expectScrollsToItsLastColumn(w.Aging);
 
     // Tab walks the shown cells and leaves the grid after the last one.
     w.clock = [] { return kToday; };

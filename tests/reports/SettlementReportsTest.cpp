@@ -456,15 +456,20 @@ TEST_P(SettlementStrips, EveryColumnShowsItsHeadingAndValuesWithEachTotalUnderIt
     QVector<gridchecks::BoxUnder> boxes;
     for (const auto& [name, column] : GetParam().boxes)
         boxes.append({win->control<QLineEdit>(QString::fromLatin1(name)), column});
-    gridchecks::expectColumnsShowHeadingsAndValues(grid);
-    gridchecks::expectBoxesUnderColumns(grid, boxes);
+    {
+        SCOPED_TRACE("opened");
+        gridchecks::expectColumnsShowHeadingsAndValues(grid);
+        gridchecks::expectBoxesUnderColumns(grid, boxes);
+    }
     win->resize(600, win->height());
     QCoreApplication::processEvents();
-    gridchecks::expectColumnsShowHeadingsAndValues(grid);
-    gridchecks::expectBoxesUnderColumns(grid, boxes);
-    QScrollBar* across = grid->horizontalScrollBar();
-    ASSERT_GT(across->maximum(), 0);
-    across->setValue(across->maximum());
+    {
+        SCOPED_TRACE("narrowed");
+        gridchecks::expectColumnsShowHeadingsAndValues(grid);
+        gridchecks::expectBoxesUnderColumns(grid, boxes);
+    }
+    SCOPED_TRACE("scrolled to the end");
+    gridchecks::expectScrollsToItsLastColumn(grid);
     gridchecks::expectBoxesUnderColumns(grid, boxes);
 }
 

@@ -255,9 +255,7 @@ TEST_F(AccBalancesWindowTest, BothGridsShowTheirHeadingsAndAmountsWithEachTotalU
     // The boxes follow their columns as a column before them widens and as the grid scrolls.
     w.DetailGrid->horizontalHeader()->resizeSection(0, w.DetailGrid->columnWidth(0) + 400);
     gridchecks::expectBoxesUnderColumns(w.DetailGrid, six);
-    QScrollBar* across = w.DetailGrid->horizontalScrollBar();
-    ASSERT_GT(across->maximum(), 0);
-    across->setValue(across->maximum());
+    gridchecks::expectScrollsToItsLastColumn(w.DetailGrid);
     gridchecks::expectBoxesUnderColumns(w.DetailGrid, six);
 }
 

@@ -132,6 +132,21 @@ QString boxText(const QObject& window, const char* name) {
     return b ? b->text() : QString();
 }
 
+// The gate passes' lines.
+QVector<Field> gatePassFields(const QString& quantityColumn) {
+    return {{QStringLiteral("Serial"), {0, 0, 1005, 300}, asStored, Qt::AlignHCenter, true},
+            {.column = QStringLiteral("ItemName"), .cell = {1152, 0, 4755, 300}, .grows = true},
+            {quantityColumn, {5904, 0, 1305, 300}, money, Qt::AlignRight},
+            {QStringLiteral("Unit"), {7200, 0, 570, 300}, {}, Qt::AlignHCenter},
+            {QStringLiteral("Packing"), {7776, 0, 2310, 300}, {}, Qt::AlignHCenter, true}};
+}
+
+// "Vehicle Description :" and "Driver Name :" with the window's texts on the line at `y`.
+Block vehicleAndDriver(int y, int vehicleWidth) {
+    return {.entries = {{QStringLiteral("Vehicle Description :"), {0, y, 1860}, shown(Shown::Vehicle), {1872, y, vehicleWidth}},
+                        {QStringLiteral("Driver Name :"), {5184, y, 1290}, shown(Shown::Driver), {6480, y, 3600}}}};
+}
+
 }  // namespace
 
 Value shown(Shown s, platform::ValueFormatter format) { return {Value::Kind::Shown, s, {}, std::move(format)}; }
@@ -173,6 +188,18 @@ ShownTexts shownTexts(const TradeDocument& w) {
     return t;
 }
 
+Letterhead settingLetterhead(int setting, int ownPaperTop, LetterheadLines lines, LetterheadLines otherwise) {
+    return {.lines = setting == 1 ? lines : otherwise, .ownPaper = setting == 2, .ownPaperTop = ownPaperTop};
+}
+
+QVector<Heading> orderHeadings(int particularsWidth) {
+    return {{QStringLiteral("Serial"), 0, 720, Qt::AlignHCenter},
+            {QStringLiteral("Particulars"), 864, particularsWidth},
+            {QStringLiteral("Quantity"), 5760, 1020, Qt::AlignRight},
+            {QStringLiteral("Rate"), 7056, 1440, Qt::AlignRight},
+            {QStringLiteral("Amount"), 8496, 1590, Qt::AlignRight}};
+}
+
 Block serialAndDate() {
     return {.entries = {{QStringLiteral("Serial No."), {0, 1872, 1005, 300}, shown(Shown::DocNo), {1008, 1872, 1560, 300}},
                         {QStringLiteral("Date"), {2880, 1872, 570, 300}, shown(Shown::Date), {3456, 1872, 2160, 300}}}};
@@ -196,19 +223,6 @@ Headings stockHeadings(int serialWidth, const QColor& shade) {
             .rule = 4752};
 }
 
-QVector<Field> gatePassFields(const QString& quantityColumn) {
-    return {{QStringLiteral("Serial"), {0, 0, 1005, 300}, asStored, Qt::AlignHCenter, true},
-            {.column = QStringLiteral("ItemName"), .cell = {1152, 0, 4755, 300}, .grows = true},
-            {quantityColumn, {5904, 0, 1305, 300}, money, Qt::AlignRight},
-            {QStringLiteral("Unit"), {7200, 0, 570, 300}, {}, Qt::AlignHCenter},
-            {QStringLiteral("Packing"), {7776, 0, 2310, 300}, {}, Qt::AlignHCenter, true}};
-}
-
-Block vehicleAndDriver(int y, int vehicleWidth) {
-    return {.entries = {{QStringLiteral("Vehicle Description :"), {0, y, 1860}, shown(Shown::Vehicle), {1872, y, vehicleWidth}},
-                        {QStringLiteral("Driver Name :"), {5184, y, 1290}, shown(Shown::Driver), {6480, y, 3600}}}};
-}
-
 Block remarks(int y) {
     return {.entries = {{QStringLiteral("Remarks :"), {0, y, 1005}, shown(Shown::Remarks), {1008, y, 9075}, {}, kCaption,
                          kRunningText}}};
@@ -217,6 +231,23 @@ Block remarks(int y) {
 QVector<Signature> dispatchSignatures(int y) {
     return {{QStringLiteral("Authorized Signatures"), {0, y, 2010}, {.y = y + 288, .x = 2016, .length = 2880}},
             {QStringLiteral("Receiver's Signatures"), {5184, y, 2010}, {.y = y + 288, .x = 7200, .length = 2880}}};
+}
+
+DocumentPrint gatePassPrint(const QString& title, const QString& partyCaption, const QString& quantityColumn,
+                            int vehicleWidth) {
+    DocumentPrint p;
+    p.title = title;
+    p.headerHeight = 4900;
+    p.header = {serialAndDate(), partyBox(partyCaption)};
+    p.cancelledAt = 3888;
+    p.headings = stockHeadings(1005);
+    p.fields = gatePassFields(quantityColumn);
+    p.footerHeight = 3021;
+    p.footerRules = {{.y = 288, .bar = true}};
+    p.footer = {vehicleAndDriver(432, vehicleWidth), remarks(864)};
+    p.signatures = dispatchSignatures(2304);
+    p.preparedBy = PreparedBy{.cell = {0, 2736, 5040}};
+    return p;
 }
 
 QStringList DocumentPrint::lineColumns() const {

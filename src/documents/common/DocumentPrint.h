@@ -184,6 +184,10 @@ struct Letterhead {
     int besideLogoInset = 0;  // how far the company's lines beside a logo stop short of the right margin
 };
 
+// The letterhead by a company's print setting: 1 the company's header with `lines`, 2 the company's own
+// letterhead paper with its top margin, any other the `otherwise` lines.
+Letterhead settingLetterhead(int setting, int ownPaperTop, LetterheadLines lines, LetterheadLines otherwise);
+
 // "Prepared By: " and the user's name (PrintByLbl), or the name alone.
 struct PreparedBy {
     Cell cell{};
@@ -233,6 +237,10 @@ struct DocumentPrint {
     QStringList lineColumns() const;
 };
 
+// The headings of an order's lines (Serial, Particulars, Quantity, Rate, Amount), as the orders and the
+// quotation without tax columns print them.
+QVector<Heading> orderHeadings(int particularsWidth);
+
 // Pieces the challan and the gate passes print alike.
 // "Serial No." and "Date" with the document's number and date on the line at 1872.
 Block serialAndDate();
@@ -242,14 +250,15 @@ Block partyBox(const QString& caption);
 // The headings of a stock document's lines (Serial, Particulars, Quantity, Packing Detail) between a grey
 // bar at 4320 and a rule at 4752, on a `shade` when one is given.
 Headings stockHeadings(int serialWidth, const QColor& shade = QColor());
-// The gate passes' lines: serial, particulars, the quantity column, unit and packing detail.
-QVector<Field> gatePassFields(const QString& quantityColumn);
-// "Vehicle Description :" and "Driver Name :" with the window's texts on the line at `y`.
-Block vehicleAndDriver(int y, int vehicleWidth);
 // "Remarks :" and the remarks wrapping across the page at `y`.
 Block remarks(int y);
 // "Authorized Signatures" at the left and "Receiver's Signatures" at the right, on the line at `y`.
 QVector<Signature> dispatchSignatures(int y);
+// A gate pass's print, its title and references to come: the company's header, the serial line, the
+// party's box, the stock headings, a line with its serial, particulars, the quantity column, unit and
+// packing detail, and under the lines the vehicle and driver, the remarks and the signatures.
+DocumentPrint gatePassPrint(const QString& title, const QString& partyCaption, const QString& quantityColumn,
+                            int vehicleWidth);
 
 // The layout of a configured print, with the window's texts in it.
 platform::ReportLayout documentLayout(const DocumentPrint& print, const ShownTexts& shown,

@@ -12,9 +12,7 @@ documents::print::DocumentPrint purchaseOrderPrint(const session::LoginState& s)
     p.title = QStringLiteral("Purchase Order");
     p.headerHeight = 4900;
     // Only the company-header form fills the company lines; the letterhead's own printing shows in their place.
-    p.letterhead = Letterhead{.lines = s.POType == 1 ? LetterheadLines::ContactAndGST : LetterheadLines::LogoAndRule,
-                              .ownPaper = s.POType == 2,
-                              .ownPaperTop = s.POTM};
+    p.letterhead = settingLetterhead(s.POType, s.POTM, LetterheadLines::ContactAndGST, LetterheadLines::LogoAndRule);
     p.header = {
         {.box = Cell{5904, 1800, 4170, 435},
          .entries = {{.value = fixed(QStringLiteral("PURCHASE ORDER")),
@@ -31,14 +29,7 @@ documents::print::DocumentPrint purchaseOrderPrint(const session::LoginState& s)
                      {QStringLiteral("To Be Delivered on"), {6048, 3312, 1725}, shown(Shown::D1Date), {7776, 3312, 2160}}}},
     };
     p.cancelledAt = 3888;
-    p.headings = {.bar = 4320,
-                  .y = 4464,
-                  .headings = {{QStringLiteral("Serial"), 0, 720, Qt::AlignHCenter},
-                               {QStringLiteral("Particulars"), 864, 2880},
-                               {QStringLiteral("Quantity"), 5760, 1020, Qt::AlignRight},
-                               {QStringLiteral("Rate"), 7056, 1440, Qt::AlignRight},
-                               {QStringLiteral("Amount"), 8496, 1590, Qt::AlignRight}},
-                  .rule = 4752};
+    p.headings = {.bar = 4320, .y = 4464, .headings = orderHeadings(2880), .rule = 4752};
     p.fields = {{QStringLiteral("Serial"), {0, 0, 720}, asStored, Qt::AlignHCenter, true},
                 {.column = QStringLiteral("ItemName"), .cell = {864, 0, 4320}, .grows = true},
                 {QStringLiteral("StockIn"), {5328, 0, 1152}, money, Qt::AlignRight},

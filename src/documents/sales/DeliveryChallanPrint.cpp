@@ -12,9 +12,7 @@ print::DocumentPrint deliveryChallanPrint(const session::LoginState& s) {
     DocumentPrint p;
     p.title = QStringLiteral("Delivery Challan");
     p.headerHeight = 4896;
-    p.letterhead = Letterhead{.lines = s.DCType == 1 ? LetterheadLines::Contact : LetterheadLines::LogoOnly,
-                              .ownPaper = s.DCType == 2,
-                              .ownPaperTop = s.DCTM};
+    p.letterhead = settingLetterhead(s.DCType, s.DCTM, LetterheadLines::Contact, LetterheadLines::LogoOnly);
     const Cell title{5904, 1800, 4170, 435};
     p.header = {
         {.box = title,

@@ -8,33 +8,22 @@ namespace documents {
 using namespace print;
 
 print::DocumentPrint gatePassOutPrint() {
-    DocumentPrint p;
-    p.title = QStringLiteral("Outwards Gate Pass");
-    p.headerHeight = 4900;
+    DocumentPrint p =
+        gatePassPrint(QStringLiteral("Outwards Gate Pass"), QStringLiteral("To: M/s"), QStringLiteral("StockOut"), 3024);
     const Cell title{5904, 1872, 4170, 432};
-    p.header = {
-        serialAndDate(),
-        {.box = title,
-         .entries = {{.value = fixed(QStringLiteral("OUTWARDS GATE PASS")),
-                      .valueCell = title,
-                      .valueStyle = {.points = 15.75, .bold = true, .italic = true, .alignment = Qt::AlignCenter}}}},
-        partyBox(QStringLiteral("To: M/s")),
-        {.box = Cell{5904, 2448, 4170, 1575},
-         .entries = {{QStringLiteral("Purchase Order No."), {6000, 2592, 1875, 300}, shown(Shown::D1), {7920, 2592, 2160, 300}},
-                     {QStringLiteral("Purchase Order Date"), {6000, 2880, 1875}, shown(Shown::D1Date), {7920, 2880, 2160}},
-                     {QStringLiteral("Delivery Challan No."), {6000, 3168, 1875, 300}, shown(Shown::D2), {7920, 3168, 2160, 300}},
-                     {QStringLiteral("Delivery Challan Date"), {6000, 3456, 1875}, shown(Shown::D2Date), {7920, 3456, 2160}},
-                     {QStringLiteral("Time of Supply"), {6000, 3744, 1875}, shown(Shown::SupplyTime), {7920, 3744, 2160}}}},
-    };
-    p.cancelledAt = 3888;
-    p.headings = stockHeadings(1005, QColor(217, 217, 217));
+    p.header << Block{.box = title,
+                      .entries = {{.value = fixed(QStringLiteral("OUTWARDS GATE PASS")),
+                                   .valueCell = title,
+                                   .valueStyle = {.points = 15.75, .bold = true, .italic = true, .alignment = Qt::AlignCenter}}}}
+             << Block{.box = Cell{5904, 2448, 4170, 1575},
+                      .entries = {
+                          {QStringLiteral("Purchase Order No."), {6000, 2592, 1875, 300}, shown(Shown::D1), {7920, 2592, 2160, 300}},
+                          {QStringLiteral("Purchase Order Date"), {6000, 2880, 1875}, shown(Shown::D1Date), {7920, 2880, 2160}},
+                          {QStringLiteral("Delivery Challan No."), {6000, 3168, 1875, 300}, shown(Shown::D2), {7920, 3168, 2160, 300}},
+                          {QStringLiteral("Delivery Challan Date"), {6000, 3456, 1875}, shown(Shown::D2Date), {7920, 3456, 2160}},
+                          {QStringLiteral("Time of Supply"), {6000, 3744, 1875}, shown(Shown::SupplyTime), {7920, 3744, 2160}}}};
+    p.headings.shade = QColor(217, 217, 217);
     p.lineHeight = 303;
-    p.fields = gatePassFields(QStringLiteral("StockOut"));
-    p.footerHeight = 3021;
-    p.footerRules = {{.y = 288, .bar = true}};
-    p.footer = {vehicleAndDriver(432, 3024), remarks(864)};
-    p.signatures = dispatchSignatures(2304);
-    p.preparedBy = PreparedBy{.cell = {0, 2736, 5040}};
     return p;
 }
 

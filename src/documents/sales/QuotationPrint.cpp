@@ -78,11 +78,7 @@ print::DocumentPrint quotationPrint(int setting, const session::LoginState& s) {
                           {QStringLiteral("Tax1Amt"), 8064, 1275},
                           {QStringLiteral("TotalInclTax"), 9360, 1275}};
     } else {
-        p.headings.headings = {{QStringLiteral("Serial"), 0, 720, Qt::AlignHCenter},
-                               {QStringLiteral("Particulars"), 864, 2886},
-                               {QStringLiteral("Quantity"), 5760, 1020, Qt::AlignRight},
-                               {QStringLiteral("Rate"), 7056, 1440, Qt::AlignRight},
-                               {QStringLiteral("Amount"), 8496, 1590, Qt::AlignRight}};
+        p.headings.headings = orderHeadings(2886);
         p.headings.rule = 5040;
         p.fields = {{QStringLiteral("Serial"), {0, 0, 720}, asStored, Qt::AlignHCenter, true},
                     {.column = QStringLiteral("ItemName"), .cell = {864, 0, 4455}, .grows = true},

@@ -28,14 +28,7 @@ print::DocumentPrint saleOrderPrint() {
                      {QStringLiteral("To Be Delivered on"), {6048, 3456, 1725}, shown(Shown::D1Date), {7776, 3456, 2160}}}},
     };
     p.cancelledAt = 3888;
-    p.headings = {.bar = 4320,
-                  .y = 4464,
-                  .headings = {{QStringLiteral("Serial"), 0, 720, Qt::AlignHCenter},
-                               {QStringLiteral("Particulars"), 864, 2886},
-                               {QStringLiteral("Quantity"), 5760, 1020, Qt::AlignRight},
-                               {QStringLiteral("Rate"), 7056, 1440, Qt::AlignRight},
-                               {QStringLiteral("Amount"), 8496, 1590, Qt::AlignRight}},
-                  .rule = 4752};
+    p.headings = {.bar = 4320, .y = 4464, .headings = orderHeadings(2886), .rule = 4752};
     p.lineHeight = 290;
     p.fields = {{QStringLiteral("Serial"), {0, 0, 720}, asStored, Qt::AlignHCenter, true},
                 {.column = QStringLiteral("ItemName"), .cell = {864, 0, 4455}, .grows = true},

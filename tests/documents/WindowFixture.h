@@ -33,6 +33,10 @@ void typeAndEnter(QLineEdit* box, const QString& text);
 
 void press(QAbstractButton* button);
 
+// Pastes a text over a box's text as a user does: the text on the clipboard,
+// the box focused and its text selected, then Ctrl+V.
+void pasteOver(QWidget* box, const QString& text);
+
 // Types into a box as a user does: the box takes the focus, the text goes over
 // its selected text (Backspace when the new text is empty).
 void typeOver(QWidget* box, const QString& text);

@@ -63,6 +63,7 @@ documents::TradeDocumentConfig PurchaseRequisitions::config() {
                       {C::Quantity, blanks(11, "Quantity")},
                       {C::Packing, blanks(21, "Suggested Supplier")}};
     c.linesWithoutTax = true;
+    c.rateReadNow = true;  // the cost the window's own cost pass has just computed
     // A request reaches neither the books nor the stock: a line below zero only lowers its total.
     c.negativeLinesRefused = false;
     c.withTax = false;

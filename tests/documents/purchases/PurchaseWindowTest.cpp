@@ -279,6 +279,28 @@ TEST_F(PurchaseWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
     EXPECT_EQ(rows("Transactions", "TranType = 21"), 1);
 }
 
+// "-100" pasted into "Amount Paid", where no key puts a minus: the save names
+// the box and writes nothing, so the bill never stands open above its cost.
+TEST_F(PurchaseWindow, APastedMinusInAmountPaidIsRefusedAndNothingIsWritten) {
+    ASSERT_TRUE(open());
+    Bill b;
+    b.lines = {{"A010001", "10"}};
+    b.carriage = "0";
+    b.paid = "0";
+    enter(b);
+    windowtest::pasteOver(win->Received, "-100");
+    ASSERT_EQ(win->Received->text(), "-100");
+    platform::ScriptedMessages boxes;
+    QTest::keyClick(win->Received, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "The amount paid cannot be less than 0.00.");
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+    EXPECT_TRUE(win->Received->hasFocus());
+    EXPECT_EQ(rows("Transactions", "TranType = 21"), 0);
+    EXPECT_EQ(rows("AgingCr"), 0);
+}
+
 TEST_F(PurchaseWindow, ASettledBillKeepsItsKeyAndACancelledOneHasNoOpenItem) {
     ASSERT_TRUE(open());
     Bill b;

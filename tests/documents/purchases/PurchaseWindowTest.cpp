@@ -248,6 +248,9 @@ TEST_F(PurchaseWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
          "Select a correct employee or leave it blank if you do not want to save an employee reference."},
         {"NetBelowZero", [](purchases::PurchaseBills& w) { type(w.Carriage, "-1000"); },
          "The net total of this bill is below zero. Correct the carriage or the lines before saving."},
+        // Pasted, where no key puts a minus: "-100" would leave the bill open above its cost.
+        {"PaidBelowZero", [](purchases::PurchaseBills& w) { windowtest::pasteOver(w.Received, "-100"); },
+         "The amount paid cannot be less than 0.00."},
         {"PaidAboveNet", [](purchases::PurchaseBills& w) { type(w.Received, "122.01"); },
          "Amount paid cannot be greater then the total payable."},
         {"CustomerAsVendor", [](purchases::PurchaseBills& w) { type(w.PartyCodeTxt, "12001005"); },
@@ -274,28 +277,6 @@ TEST_F(PurchaseWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
         },
         win->SaveBttn, [this] { return rows("Transactions", "TranType = 21"); });
     EXPECT_EQ(rows("Transactions", "TranType = 21"), 1);
-}
-
-// "-100" pasted into "Amount Paid", where no key puts a minus: the save names
-// the box and writes nothing, so the bill never stands open above its cost.
-TEST_F(PurchaseWindow, APastedMinusInAmountPaidIsRefusedAndNothingIsWritten) {
-    ASSERT_TRUE(open());
-    Bill b;
-    b.lines = {{"A010001", "10"}};
-    b.carriage = "0";
-    b.paid = "0";
-    enter(b);
-    windowtest::pasteOver(win->Received, "-100");
-    ASSERT_EQ(win->Received->text(), "-100");
-    platform::ScriptedMessages boxes;
-    QTest::keyClick(win->Received, Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "The amount paid cannot be less than 0.00.");
-    EXPECT_EQ(boxes.last().title, "Cannot Save");
-    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
-    EXPECT_TRUE(win->Received->hasFocus());
-    EXPECT_EQ(rows("Transactions", "TranType = 21"), 0);
-    EXPECT_EQ(rows("AgingCr"), 0);
 }
 
 TEST_F(PurchaseWindow, ASettledBillKeepsItsKeyAndACancelledOneHasNoOpenItem) {

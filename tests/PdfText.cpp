@@ -41,3 +41,10 @@ QStringList cutTexts(const platform::ReportDocument& doc) {
             }
     return cut;
 }
+
+const platform::ReportItem* textItem(const platform::ReportDocument& doc, const QString& text) {
+    if (doc.pages.isEmpty()) return nullptr;
+    for (const platform::ReportItem& i : doc.pages.front().items)
+        if (i.kind == platform::ReportItem::Kind::Text && i.text == text) return &i;
+    return nullptr;
+}

@@ -14,3 +14,7 @@ QString pdfText(const platform::ReportDocument& doc);
 // The texts of the report wider or taller than the cell they print in, so cut at its edges (the
 // lines of a wrapped text are never cut).
 QStringList cutTexts(const platform::ReportDocument& doc);
+
+// The first text item of the first page that reads so, where and how it prints
+// (its cell in twips from the sheet's top left, its alignment); null when none does.
+const platform::ReportItem* textItem(const platform::ReportDocument& doc, const QString& text);

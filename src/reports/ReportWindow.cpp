@@ -31,14 +31,23 @@
 namespace reports {
 
 QVariant ReportQuery::chosen(FilterKind kind) const {
+    const FilterCondition* c = condition(kind);
+    return c ? c->value : QVariant();
+}
+
+const FilterCondition* ReportQuery::condition(FilterKind kind) const {
     for (const FilterCondition& c : conditions)
-        if (c.kind == kind) return c.value;
-    return {};
+        if (c.kind == kind) return &c;
+    return nullptr;
 }
 
 void ReportQuery::appendConditions(QString& sql, QVector<QVariant>& binds) const {
     for (const FilterCondition& c : conditions) {
         if (c.column.isEmpty()) continue;
+        if (c.matchesNothing) {
+            sql += QStringLiteral(" AND 1 = 0");
+            continue;
+        }
         if (c.column.contains(QLatin1Char('?')))
             sql += QStringLiteral(" AND ") + c.column;
         else if (c.kind == FilterKind::Department)
@@ -544,7 +553,7 @@ bool ReportWindow::validateAccountScope(FilterPath path) {
 }
 
 bool validateAccountChoice(const AccountSelector& b, const ReportAccountScope& scope, FilterPath path, QWidget* owner) {
-    const int at = path == FilterPath::View ? 0 : 1;
+    const int at = path == FilterPath::Print ? 1 : 0;
     const auto refuse = [owner](const FilterMessage& m, QWidget* focus) {
         platform::inform(owner, m.text, m.title);
         if (focus) focus->setFocus();
@@ -688,6 +697,7 @@ void ReportWindow::buildFilters(QWidget* host) {
             pickerWidget = picker;
         }
         f->setProperty("column", spec.column);
+        f->setCheck(spec.check);
         if (spec.inSubjectRow) {
             subjectRow_->addWidget(box);
             if (pickerWidget) subjectRow_->addWidget(pickerWidget);
@@ -771,7 +781,7 @@ void ReportWindow::followItemScope() {
 bool ReportWindow::validateItemScope(FilterPath path) {
     if (!config_.items.shown) return true;
     const ReportItemScope& scope = config_.items;
-    const int at = path == FilterPath::View ? 0 : 1;
+    const int at = path == FilterPath::Print ? 1 : 0;
     const auto refuse = [this](const FilterMessage& m, QWidget* focus) {
         platform::inform(this, m.text, m.title);
         focus->setFocus();
@@ -849,19 +859,24 @@ ReportQuery ReportWindow::query() const {
         q.to = dates_[1]->date();
     }
     q.periodColumn = config_.period.column;
-    for (ListFilter* f : filters_->filters())
-        if (f->ticked() && f->valid()) {
+    for (ListFilter* f : filters_->filters()) {
+        if (!f->ticked()) continue;
+        if (f->valid()) {
             QVariant v = f->value();
             if (f->kind() == FilterKind::Party) v = v.toString().toLongLong();  // codes are whole numbers
             q.conditions.append({f->kind(), f->property("column").toString(), v});
+        } else if (f->check() != FilterCheck::Always) {
+            // Applied as it stands: no entry chosen, no line matches.
+            q.conditions.append({f->kind(), f->property("column").toString(), QVariant(), true});
         }
+    }
     return q;
 }
 
 bool ReportWindow::validate(FilterPath path) {
     const bool chosen = !subjectOptions_[1] || subjectOptions_[1]->isChecked();
     if ((name_ && name_->text().isEmpty() && chosen) || (list_ && subjectEntry() < 0)) {
-        const FilterMessage& m = config_.subject.missing[path == FilterPath::View ? 0 : 1];
+        const FilterMessage& m = config_.subject.missing[path == FilterPath::Print ? 1 : 0];
         platform::inform(this, m.text, m.title);
         if (code_)
             code_->setFocus();
@@ -1035,7 +1050,7 @@ bool ReportWindow::printPrepared(int index) {
 }
 
 QString ReportWindow::exportToExcel() {
-    if (!validate(FilterPath::View)) return {};
+    if (!validate(FilterPath::Sheet)) return {};
     if (config_.deferral) {
         exportPending_ = true;
         defer(false, 0);

@@ -56,8 +56,10 @@
 //    behaviour no configuration offers; register it in the folder's
 //    registerXxxWindows() with its right in the menu.
 // Display, Print and Excel validate the subject, the item scope and the
-// filters (in the fixed order of FilterKind) and then run the load; a failure of the load shows its
-// message and leaves the window as the configuration says.
+// filters (in the fixed order of FilterKind; a filter may be left unchecked on
+// some buttons, and then matches nothing without a choice) and then run the
+// load; a failure of the load shows its message and leaves the window as the
+// configuration says.
 
 #include "documents/common/PickList.h"
 #include "platform/ReportLayout.h"
@@ -165,6 +167,7 @@ struct ReportFilterSpec {
     FilterMessage view;   // empty: the kind's common message
     FilterMessage print;  // empty: as view, or worded with "print" when printSaysPrint
     bool printSaysPrint = false;
+    FilterCheck check = FilterCheck::Always;  // where a ticked filter without a valid choice is refused
     bool inSubjectRow = false;  // beside the subject boxes rather than in the filter grid
     // A list of the window's own (read once when the window opens), in place
     // of the kind's common list.
@@ -310,11 +313,13 @@ struct ReportLayoutChoice {
     int chosen = 0;        // at opening
 };
 
-// A ticked, valid filter's condition.
+// A ticked filter's condition: its valid choice, or nothing at all where a
+// filter without one is not refused.
 struct FilterCondition {
     FilterKind kind;
     QString column;
     QVariant value;
+    bool matchesNothing = false;
 };
 
 // What a load is asked for: the login's company and year and the window's choices.
@@ -338,7 +343,9 @@ struct ReportQuery {
         return std::make_pair(from, to);
     }
     QVariant chosen(FilterKind kind) const;
-    // Appends " AND column = ?" per condition (a column that holds its own "?"
+    // The condition of the ticked filter of that kind; null when none is ticked.
+    const FilterCondition* condition(FilterKind kind) const;
+    // Appends " AND column = ?" per condition (one that matches nothing as such) (a column that holds its own "?"
     // is taken as the whole condition; the department compares without regard
     // to case) and the period's whole days when
     // ticked and a column is given; the values go into binds.

@@ -61,12 +61,13 @@ QFont font(double points, bool bold = false, bool italic = false) {
     return f;
 }
 
-// One column of a printed list: a text, a date or a summed amount.
+// One column of a printed list: a text, a text centred as it stands (a
+// number, a reference), a date or a summed amount.
 struct PrintColumn {
     QString heading;
     QString field;
     int x = 0, width = 0;
-    enum Kind { Text, Date, Money } kind = Text;
+    enum Kind { Text, Centred, Date, Money } kind = Text;
 };
 
 struct PrintSpec {
@@ -108,7 +109,9 @@ platform::ReportLayout listPrint(const PrintSpec& p) {
                            .aligned(kRight));
     const auto sumText = [](qint64 units) { return db::formatNumber(db::Decimal::fromRaw(units), kPrintMoney); };
     for (const PrintColumn& c : p.columns) {
-        const Qt::Alignment a = c.kind == PrintColumn::Money ? kRight : c.kind == PrintColumn::Date ? kCentre : kLeft;
+        const Qt::Alignment a = c.kind == PrintColumn::Money                                    ? kRight
+                                : c.kind == PrintColumn::Date || c.kind == PrintColumn::Centred ? kCentre
+                                                                                                : kLeft;
         // The heading band has room for one line: a heading too wide for its cell takes a smaller size.
         l.pageHeader.add(ReportControl::label(c.heading, c.x, 15, c.width, 255)
                              .withFont(font(9, true, true))
@@ -284,7 +287,7 @@ ReportConfig voucherConfig(bool receipts) {
         p.totalsX = 5040;
         p.totalsWidth = 1875;
         p.columns = {{QStringLiteral("Date"), QStringLiteral("TranDate"), 0, 1155, PrintColumn::Date},
-                     {QStringLiteral("Tran. No."), QStringLiteral("TranRefShort"), 1152, 1005, PrintColumn::Text},
+                     {QStringLiteral("Tran. No."), QStringLiteral("TranRefShort"), 1152, 1005, PrintColumn::Centred},
                      {QStringLiteral("Party Name"), QStringLiteral("Text1"), 2160, receipts ? 2736 : 2730, PrintColumn::Text},
                      {QStringLiteral("Cash / Bank"), QStringLiteral("Text2"), 4896, receipts ? 2304 : 2310, PrintColumn::Text},
                      {receipts ? QStringLiteral("Received") : QStringLiteral("Paid"), QStringLiteral("Received"), 7200,
@@ -349,7 +352,9 @@ ReportConfig invoiceConfig(bool sale) {
         const int date = no, party = no + 864, first = party + 2448;
         p.totalsX = 432;
         p.totalsWidth = first - 432 - 30;
-        p.columns = {{QStringLiteral("Inv. No."), sale ? QStringLiteral("DocNo") : QStringLiteral("VendorInvNo"), 0, no, PrintColumn::Date},
+        // The serial and the vendor's number print centred as they stand.
+        p.columns = {{QStringLiteral("Inv. No."), sale ? QStringLiteral("DocNo") : QStringLiteral("VendorInvNo"), 0, no,
+                      PrintColumn::Centred},
                      {QStringLiteral("Date"), QStringLiteral("TranDate"), date, 864, PrintColumn::Date},
                      {QStringLiteral("Party Name"), QStringLiteral("AccName"), party, 2448, PrintColumn::Text}};
         const char* heads[] = {"Invoice Amt", sale ? "Amt Received" : "Amt Paid", sale ? "Sale Return" : "Pur. Return",
@@ -361,8 +366,6 @@ ReportConfig invoiceConfig(bool sale) {
         for (int i = 0; i < 9; ++i)
             p.columns << PrintColumn{QString::fromUtf8(heads[i]), QString::fromUtf8(fields[i]), first + i * w9, w9,
                                      PrintColumn::Money};
-        // The serial and the vendor's number print centred as they stand.
-        p.columns[0].kind = PrintColumn::Text;
         return ReportPrint{listPrint(p), nullptr};
     };
     return c;

@@ -331,11 +331,21 @@ protected:
         platform::setPreviewHandler([&](const platform::ReportDocument& d) {
             text = pdfText(d);
             EXPECT_EQ(cutTexts(d), QStringList());  // a heading too wide for its cell takes a smaller size
+            printedDoc = d;
         });
         QTest::mouseClick(win->printButton(), Qt::LeftButton);
         return text;
     }
+    // The heading and a value of a column of the last print stand centred in their cells.
+    void expectCentred(const QString& heading, const QString& value) {
+        for (const QString& t : {heading, value}) {
+            const platform::ReportItem* item = textItem(printedDoc, t);
+            ASSERT_TRUE(item) << t.toStdString();
+            EXPECT_TRUE(item->flags & Qt::AlignHCenter) << t.toStdString();
+        }
+    }
     QPointer<reports::ReportWindow> win;
+    platform::ReportDocument printedDoc;
 };
 
 TEST_F(SettlementWindowsTest, TheCustomerWiseWindowShowsFiltersAndPrintsTheSums) {
@@ -376,6 +386,7 @@ TEST_F(SettlementWindowsTest, TheReceiptsWindowTotalsTheVouchersAndGuardsTheirWi
     EXPECT_TRUE(text.contains("Receipts Report")) << text.toStdString();
     EXPECT_TRUE(text.contains("Total Rs."));
     EXPECT_TRUE(text.contains("648.00"));
+    expectCentred("Tran. No.", "BR 1");
 
     addOperator(2, "Clerk");
     login(2);
@@ -418,12 +429,15 @@ TEST_F(SettlementWindowsTest, TheInvoiceWiseWindowShowsTheRowsOfTheInvoiceOnTheC
     EXPECT_TRUE(text.contains("Sale Activity Report - Invoice Wise")) << text.toStdString();
     EXPECT_TRUE(text.contains("Southern Stores"));
     EXPECT_FALSE(text.contains("Northern Traders"));
+    expectCentred("Inv. No.", "3");
 }
 
 TEST_F(SettlementWindowsTest, TheVendorWindowsListBillsAndPayments) {
     auto* w = open<reports::InvoiceSettlementWindow>("PurchaseActivityReportInvoice");
     ASSERT_TRUE(w);
     EXPECT_EQ(gridColumn(w->grid(), 0), (QStringList{"10", "9"}));
+    printed();
+    expectCentred("Inv. No.", "10");  // the vendor's number
     w->grid()->setCurrentIndex(w->grid()->model()->index(1, 0));
     EXPECT_EQ(gridColumn(w->DetailGrid2, 1), (QStringList{"1", "1"}));
     EXPECT_EQ(box("RecTxt2"), "150.00");

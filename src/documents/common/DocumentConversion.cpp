@@ -377,6 +377,9 @@ TradeDocumentConfig targetRules(const ConversionRow& row, const ConversionContex
     config.secondAccount = config.posts;
     config.walkInPaysAtOnce = false;  // what a conversion leaves on credit stays there
     config.creditLimitQuestion = false;
+    // A sale order takes the lines below zero a quotation may hold; every other
+    // target refuses them by its own checks.
+    config.negativeLinesRefused = row.targetType != 93;
     if (purchaseSide(row)) {
         config.partyClass = 210;
         config.walkInParty = 21001001;
@@ -438,15 +441,27 @@ ConversionContext conversionContext(const session::LoginState& s) {
     return c;
 }
 
-std::optional<QString> conversionRefused(const QSqlDatabase& db, const ConversionRow& row, qint64 sourceTranNo) {
+namespace {
+std::optional<QString> refusal(const QSqlDatabase& db, const ConversionRow& row, qint64 sourceTranNo,
+                               bool storedCancelCounts) {
     const db::Recordset h = sourceHeader(db, row, sourceTranNo);
-    if (h.boolean(QStringLiteral("Cancel")))
+    if (storedCancelCounts && h.boolean(QStringLiteral("Cancel")))
         return QStringLiteral("This %1 is cancelled. A cancelled %1 cannot be converted.").arg(row.sourceWord);
     if (row.once) {
         const QString note = h.text(row.noteColumn).trimmed();
         if (!note.isEmpty()) return row.onceText.arg(note);
     }
     return std::nullopt;
+}
+}  // namespace
+
+std::optional<QString> conversionRefused(const QSqlDatabase& db, const ConversionRow& row, qint64 sourceTranNo) {
+    return refusal(db, row, sourceTranNo, true);
+}
+
+std::optional<QString> conversionRefusedBeforeSave(const QSqlDatabase& db, const ConversionRow& row,
+                                                   qint64 sourceTranNo) {
+    return refusal(db, row, sourceTranNo, false);
 }
 
 qint64 convertDocument(const QSqlDatabase& db, const ConversionRow& row, qint64 sourceTranNo,
@@ -571,7 +586,7 @@ QVector<TradeConversion> tradeConversions(int sourceType) {
         t.right = target ? target->openRight : 0;
         t.action = row.action;
         t.targetWindow = target ? target->window : QString();
-        t.refused = [row](const QSqlDatabase& db, qint64 tranNo) { return conversionRefused(db, row, tranNo); };
+        t.refused = [row](const QSqlDatabase& db, qint64 tranNo) { return conversionRefusedBeforeSave(db, row, tranNo); };
         t.convert = [row](const QSqlDatabase& db, qint64 tranNo) {
             return convertDocument(db, row, tranNo, conversionContext(session::loginState()));
         };

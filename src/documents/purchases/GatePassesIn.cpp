@@ -84,6 +84,7 @@ documents::TradeDocumentConfig GatePassesIn::config() {
     c.posts = false;
 
     c.noPartyText = QStringLiteral("Select a correct vendor.");
+    c.listChecks = {documents::ListCheck::Job, documents::ListCheck::Location};  // no employee
     c.partyClassText = text::kNotVendor;
     c.documentWord = QStringLiteral("inwards gate pass");
     c.cancelledConversionText = QStringLiteral(

@@ -59,6 +59,7 @@ documents::TradeDocumentConfig PurchaseBillsSimple::config() {
     c.historyTypes = {kSimpleType};
     c.itemCodeMatch = documents::TypedCodeMatch::TrailingWildcard;
     c.ledgerLines = simplePurchaseLedgerLines;
+    c.negativeNetTotalAsReceivedAbove = true;  // a bill below zero is paid above its total
     c.conversions.clear();
     return c;
 }

@@ -63,6 +63,7 @@ TradeDocumentConfig dispatchDocumentConfig(int tranType, const QString& heading,
     c.creditLimitQuestion = false;
     c.posts = false;
     c.noPartyText = QStringLiteral("Select a correct customer.");
+    c.listChecks = {ListCheck::Job, ListCheck::Location};  // no employee
     return c;
 }
 

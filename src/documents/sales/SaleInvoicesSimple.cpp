@@ -61,6 +61,10 @@ TradeDocumentConfig SaleInvoicesSimple::config() {
     c.historyTypes = {kType};
     c.stockFlag = [] { return session::loginState().InvSI; };
     c.ledgerLines = simpleSaleLedgerLines;
+    // An invoice below zero is received above its total, but for the walk-in
+    // customer, who pays the total; a lone minus in the carriage is no amount.
+    c.negativeNetTotalAsReceivedAbove = true;
+    c.keepsLoneMinus = false;
     c.conversions = tradeConversions(kType);
     return c;
 }

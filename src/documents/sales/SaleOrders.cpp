@@ -38,6 +38,7 @@ TradeDocumentConfig SaleOrders::config() {
     c.historyTypes = {31, 32};
     c.creditLimitQuestion = false;
     c.posts = false;
+    c.negativeLinesRefused = false;  // it posts and moves nothing: a line below zero is taken as typed
     c.requiredD1Text = QStringLiteral("Select a correct sale order customer reference no.");
     c.noPartyText = QStringLiteral("Select a correct customer.");
     c.stockFlag = [] { return quint8(1); };  // its lines never count in stock

@@ -5,6 +5,7 @@
 #include "documents/common/FindForm.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
+#include "documents/purchases/PurchaseBill.h"
 #include "documents/purchases/PurchaseBillsSimple.h"
 #include "documents/purchases/PurchaseWindows.h"
 #include "platform/MessageBox.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QListWidget>
@@ -180,41 +182,46 @@ TEST_F(PurchaseBillsSimpleTest, TypedCodeWithTrailingWildcardTakesTheFirstItemOf
     EXPECT_EQ(cell(row, C::ItemCode), "A010002");
 }
 
-// The checks in their order with their texts; nothing is written.
+// The checks in their order with their texts: every fault at once, then taken
+// away one by one; nothing is written.
 TEST_F(PurchaseBillsSimpleTest, ChecksRefuseInOrder) {
     platform::ScriptedMessages boxes;
     open();
-    auto refusedWith = [&](const QString& text) {
-        boxes.clear();
-        const int before = bills();
-        press(win->SaveBttn);
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().text, text);
-        EXPECT_EQ(boxes.last().title, "Cannot Save");
-        EXPECT_EQ(bills(), before);
+    auto typeSound = [this] {
+        type(win->D1, "V-2");
+        type(win->PartyCodeTxt, "21001005");
+        typeCell(0, C::ItemCode, "A010001");
+        typeCell(0, C::Quantity, "1");
     };
-    refusedWith("Select correct vendor invoice number.");
+    typeSound();
     type(win->D1, "V-1");
-    refusedWith("Select a correct vendor. You may select Account Code '21001001' for a Retail / Cash Purchase.");
-    type(win->PartyCodeTxt, "21001001");
-    typeCell(0, C::ItemCode, "A010001");
-    typeCell(0, C::Quantity, "1");
-    refusedWith("Select a correct vendor to give credit for balance amount. Credit cannot be given to a Retail / "
-                "Cash Purchase Account.");
-    type(win->PartyCodeTxt, "21001005");
-    type(win->Received, "11");
-    refusedWith("Amount paid cannot be greater then the total payable.");
-    type(win->Received, "0");
-    boxes.clear();
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(bills(), 1);
-    type(win->D1, "V-2");
-    type(win->PartyCodeTxt, "21001005");
-    typeCell(0, C::ItemCode, "A010001");
-    typeCell(0, C::Quantity, "1");
-    win->DocNo->setText("1");
-    refusedWith("This Serial No. already exists. Saving this would create duplicate values.");
+    ASSERT_EQ(bills(), 1);  // serial 1, V-1, today
+
+    using namespace windowtest;
+    const QVector<SaveFault> faults =
+        commonFaults(*win, "1") +
+        QVector<SaveFault>{
+            {"NoVendorInvoice", [this] { type(win->D1, ""); }, "Select correct vendor invoice number."},
+            {"NoExpenseAccount", [this] { type(win->IncomeCode, ""); }, "Select a correct expense account."},
+            noParty(win->PartyCodeTxt,
+                    "Select a correct vendor. You may select Account Code '21001001' for a Retail / Cash Purchase."),
+            {"CashVendorOnCredit", [this] { type(win->PartyCodeTxt, "21001001"); },
+             "Select a correct vendor to give credit for balance amount. Credit cannot be given to a Retail / Cash "
+             "Purchase Account."},
+            unknownLocation(win->LocationList), unknownJob(*win), unknownEmployee(*win),
+            {"PaidAboveTheNetTotal", [this] { type(win->Received, "11"); },
+             "Amount paid cannot be greater then the total payable."},
+            // A carriage credit larger than the gross total: paid above a total below zero.
+            {"NetTotalBelowZero", [this] { typeSignedAmount(win->Carriage, "-100"); },
+             "Amount paid cannot be greater then the total payable."},
+            {"NotAVendor", [this] { type(win->PartyCodeTxt, "12001001"); }, purchases::text::kNotVendor},
+            {"NotAPurchaseAccount", [this] { type(win->IncomeCode, "40001001"); }, purchases::text::kNotPurchaseAccount},
+            {"SameVendorInvoice", [this] { type(win->D1, "v-1"); },
+             "Another bill of this party with the same invoice number and date is already stored, so the two could "
+             "not be settled apart. Change the invoice number or the date."}};
+    expectRefusalsInOrder(boxes, faults, *win, typeSound);
 }
 
 // The find list takes patterns on purpose and opens the chosen bill.
@@ -270,6 +277,12 @@ TEST_F(PurchaseBillsSimpleTest, PrintShowsTheBill) {
     EXPECT_TRUE(text.contains("Bolt"));
     EXPECT_TRUE(text.contains("Net Total Rs 599.75")) << text.toStdString();
     EXPECT_TRUE(text.contains("CANCELLED"));
+    EXPECT_EQ(previews[0].title, "Purchase Bill");
+    // The line amounts under their headings, and the sums of all three.
+    EXPECT_TRUE(text.contains("Quantity Rate Gross Amount Discount Net Amount")) << text.toStdString();
+    EXPECT_TRUE(text.contains("1 Bolt 10.00 Pcs 10.50 105.00 5.25 99.75")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Totals Rs 605.00 5.25 599.75"));
+    EXPECT_TRUE(text.contains("Additional Discount Rs 0.00"));
     // A cancelled bill leaves no payable.
     EXPECT_EQ(rows("AgingCr", "TranType = 22"), 0);
 }

@@ -117,6 +117,7 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     const session::LoginState& s = session::loginState();
 
     auto* heading = reportHeading(config_.heading, this);
+    if (!config_.headingName.isEmpty()) heading->setObjectName(config_.headingName);
 
     // The subject.
     subjectRow_ = new QHBoxLayout;
@@ -224,7 +225,9 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
             dates->addWidget(new QLabel(config_.period.caption, this));
         }
         dates->addWidget(dates_[0]);
-        dates->addWidget(new QLabel(QStringLiteral("To"), this));
+        auto* to = new QLabel(QStringLiteral("To"), this);
+        if (!config_.period.toLabelName.isEmpty()) to->setObjectName(config_.period.toLabelName);
+        dates->addWidget(to);
         dates->addWidget(dates_[1]);
         if (dates != periodRow_) {
             const int at = config_.period.filterIndex;
@@ -672,7 +675,11 @@ void ReportWindow::buildFilters(QWidget* host) {
             QLineEdit* name = namedBox(spec.nameName, host);
             name->setReadOnly(true);
             f = filters_->addParty(box, code, name, view, print);
-            auto* picker = new documents::AccountPickList(this, documents::PickListParams{spec.partyType, 200});
+            // Every report names the party list's hide timer AListTimer.
+            auto* picker = new documents::AccountPickList(
+                this, documents::PickListParams{spec.partyType, 200},
+                documents::PickListNames{QStringLiteral("AccCodeList"), QStringLiteral("AccCodeTxt"),
+                                         QStringLiteral("AListTimer")});
             documents::PickBox pb;
             pb.box = code;
             pb.fills = {{QStringLiteral("AccName"), [name](const QString& n) { name->setText(n); }}};
@@ -749,7 +756,7 @@ QLayout* ReportWindow::buildItemScope() {
         for (int end = 0; end < 2; ++end) {
             rangeCodes_[end] = namedBox(end == 0 ? QStringLiteral("CodeFrom") : QStringLiteral("CodeTo"), this);
             rangeNames_[end] = namedBox(end == 0 ? QStringLiteral("AccFrom") : QStringLiteral("AccTo"), this);
-            new ItemCodeBox(rangeCodes_[end], rangeNames_[end], db, this);
+            new ItemCodeBox(rangeCodes_[end], rangeNames_[end], db, this, false, QStringLiteral("InvCodeList"));
             rangeCodes_[end]->setEnabled(false);
             rangeNames_[end]->setEnabled(false);
             grid->addWidget(new QLabel(end == 0 ? QStringLiteral("From") : QStringLiteral("To"), this), 2 + end, 1);

@@ -152,6 +152,7 @@ struct ReportPeriod {
     PeriodForm form = PeriodForm::Period;
     QString column;         // the rows' date column of the condition
     int filterIndex = -1;   // its place among the filters (SelectionOpt_N), -1 on its own row
+    QString toLabelName;    // the "To" label between the dates; empty: unnamed
 };
 
 // One optional filter of the window.
@@ -400,6 +401,7 @@ struct ReportConfig {
     QString name;
     QString title;
     QString heading;
+    QString headingName;  // the heading label's; empty: unnamed
     QSize size{1000, 600};
 
     ReportSubject subject;

@@ -186,6 +186,7 @@ ReportConfig partyConfig(bool sale) {
     c.name = sale ? QStringLiteral("SaleActivityReportParty") : QStringLiteral("PurchaseActivityReportParty");
     c.title = sale ? QStringLiteral("Sale Activity Report - Customer Wise") : QStringLiteral("Purchase Activity Report - Party Wise");
     c.heading = c.title;
+    c.headingName = QStringLiteral("Label1");
     c.size = {1150, 620};
     settlementFilterSet(c, sale, QStringLiteral("PartyCode"));
     c.totalsCaption = QStringLiteral("Totals ") + session::loginState().CurrencySymbol;
@@ -249,6 +250,7 @@ ReportConfig voucherConfig(bool receipts) {
     c.name = receipts ? QStringLiteral("ReceiptReport") : QStringLiteral("PaymentReport");
     c.title = receipts ? QStringLiteral("Receovery / Receipt Report") : QStringLiteral("Payment Report");
     c.heading = receipts ? QStringLiteral("Recovery / Receipt Report") : QStringLiteral("PAYMENT REPORT");
+    c.headingName = QStringLiteral("Label2");
     c.size = {1150, 620};
     settlementFilterSet(c, receipts, QStringLiteral("PartyCode"));
     c.totalsCaption = QStringLiteral("Totals");
@@ -311,6 +313,8 @@ ReportConfig invoiceConfig(bool sale) {
     c.heading = c.title;
     c.size = {1150, 700};
     settlementFilterSet(c, sale, QStringLiteral("PartyCode"));
+    c.headingName = QStringLiteral("Label1");
+    c.period.toLabelName = QStringLiteral("EndLbl");
     c.totalsCaption = QStringLiteral("Totals ") + session::loginState().CurrencySymbol;
     c.totalsCaptionName = QStringLiteral("MLbl");
     c.columns = {

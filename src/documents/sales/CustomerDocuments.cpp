@@ -57,6 +57,7 @@ TradeDocumentConfig dispatchDocumentConfig(int tranType, const QString& heading,
                {QStringLiteral("Driver"), QStringLiteral("Driver Name "), QStringLiteral("Text8"), 250, false}};
     c.shownLineColumns = {ItemColumn::ItemCode, ItemColumn::Description, ItemColumn::Quantity, ItemColumn::Unit,
                           ItemColumn::Packing};
+    c.lineCaptions = {{ItemColumn::Amount, QStringLiteral("Amount")}};  // hidden: goods, not money, go out
     c.wholeUnitDiscount = false;
     c.shortStockWarning = true;
     c.historyTypes.clear();

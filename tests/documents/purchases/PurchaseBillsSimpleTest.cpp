@@ -135,6 +135,18 @@ TEST_F(PurchaseBillsSimpleTest, BillWritesHeaderLinesLedgerAndPayable) {
     EXPECT_EQ(win->PartyBal->text(), "510.00 Cr");
 }
 
+// Our posted purchase order of the typed serial proposes its date, written
+// as every date box of the program writes it.
+TEST_F(PurchaseBillsSimpleTest, ThePurchaseOrderSerialProposesItsDate) {
+    const session::LoginState& s = session::loginState();
+    db::exec(conn, "INSERT INTO Transactions (DocNo, TranType, TranDate, FYID, CompanyID, UserAdded, UserEdited, "
+                   "Posted, Cancel) VALUES (7, 92, ?, ?, 1, 1, 1, 1, 0)",
+             {s.FYStart.addDays(7).toString(Qt::ISODate), s.FYID});
+    open();
+    type(win->D2, "7");
+    EXPECT_EQ(win->D2Dt->text(), s.FYStart.addDays(7).toString("dd-MM-yyyy"));
+}
+
 // A typed code may end in an asterisk or a percent sign: the first item, in
 // code order and inactive ones included, whose code begins with the text
 // before it; the pick list narrows by that text as it is typed.

@@ -11,6 +11,7 @@
 #include "reports/LedgerFixture.h"
 #include "session/SharedLists.h"
 #include "PdfText.h"
+#include "platform/GridChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -410,6 +411,11 @@ TEST_F(TradeReportsTest, TheSaleRegisterListsEveryLineAndAgreesWithTheDocuments)
     EXPECT_EQ(total(w, "TEx"), "2,644.56");
     EXPECT_EQ(total(w, "TGST"), "362.88");
     EXPECT_EQ(total(w, "TIn"), "3,005.44");
+    // Whole headings and values, each total under its column.
+    w.show();
+    QCoreApplication::processEvents();
+    gridchecks::expectColumnsShowHeadingsAndValues(w.grid());
+    gridchecks::expectBoxesUnderColumns(w.grid(), {{w.totalBox("TEx"), 8}, {w.totalBox("TGST"), 9}, {w.totalBox("TIn"), 10}});
     // The documents it lists: the same value and tax to the cent.
     const auto sum = [&](const char* sql) {
         return db::Decimal::fromSqlSum(db::scalar(conn, sql, {fy})).toString(2);

@@ -349,6 +349,9 @@ void TradeDocument::buildTradeControls() {
                            ItemColumn::ValueExclTax};
         gp.captions[ItemColumn::Amount] = blanks(6, "Gross Amount");
         gp.captions[ItemColumn::ValueExclTax] = blanks(9, "Net Amount");
+        gp.widths = {{ItemColumn::ItemCode, 1395}, {ItemColumn::Description, 4215}, {ItemColumn::Quantity, 1200},
+                     {ItemColumn::Unit, 600},      {ItemColumn::Rate, 1395},        {ItemColumn::Amount, 1800},
+                     {ItemColumn::DiscRate, 705},  {ItemColumn::Discount, 1005},    {ItemColumn::ValueExclTax, 1995}};
     }
     for (auto it = config_.lineCaptions.cbegin(); it != config_.lineCaptions.cend(); ++it)
         gp.captions[it.key()] = it.value();

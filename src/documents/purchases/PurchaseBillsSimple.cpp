@@ -89,7 +89,7 @@ documents::FindListParams FindPurchasesSimple() {
     s.heading = QStringLiteral("PURCHASES (NON TAX)");
     s.browseRight = session::documentType(kSimpleType)->browseRight;
     s.documentWindow = QStringLiteral("PurchaseBillsSimple");
-    return documents::tradeFindListWithPatterns(s, QStringLiteral("Vendor"),
+    return documents::withColumnWidths(documents::tradeFindListWithPatterns(s, QStringLiteral("Vendor"),
         {
             {QStringLiteral("Vendor Invoice No."), QStringLiteral("D1"), {}, false},
             {QStringLiteral("Invoice Date"), QStringLiteral("D1Date"), {}, false},
@@ -105,7 +105,8 @@ documents::FindListParams FindPurchasesSimple() {
              QStringLiteral("Give purchase order no. to find.")},
             {QStringLiteral("Purchase Order Date"), FindKind::TextWhole, QStringLiteral("D2Date"),
              QStringLiteral("Give purchase order date to find.")},
-        });
+        }),
+        documents::kNonTaxFindWidths);
 }
 
 }  // namespace purchases

@@ -108,6 +108,7 @@ FindListParams dispatchFindList(int tranType, const QString& windowName, const Q
         {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")),
          false},
     };
+    s = withColumnWidths(std::move(s), {885, 1200, 1515, 1200, 3495, 2505, 2505, 1005});
     s.fields = {
         {QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"), QStringLiteral("Give serial no. to find.")},
         {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},

@@ -83,7 +83,7 @@ FindListParams FindSalesSimple() {
     s.heading = QStringLiteral("SALES INVOICES (NON TAX)");
     s.browseRight = session::documentType(kType)->browseRight;
     s.documentWindow = QStringLiteral("SaleInvoicesSimple");
-    return tradeFindListWithPatterns(s, QStringLiteral("Customer"),
+    return withColumnWidths(tradeFindListWithPatterns(s, QStringLiteral("Customer"),
         {
             {QString(8, u' ') + QStringLiteral("P. O. No."), QStringLiteral("D1"), {}, false},
             {QStringLiteral("  P. O. Date"), QStringLiteral("D1Date"), {}, false},
@@ -99,7 +99,8 @@ FindListParams FindSalesSimple() {
              QStringLiteral("Give delivery challan no. to find.")},
             {QStringLiteral("Delivery Challan Date"), FindKind::TextWhole, QStringLiteral("D2Date"),
              QStringLiteral("Give delivery challan date to find.")},
-        });
+        }),
+        kNonTaxFindWidths);
 }
 
 }  // namespace documents

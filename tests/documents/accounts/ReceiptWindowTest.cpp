@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "documents/accounts/PendingItemsList.h"
+#include "platform/GridChecks.h"
 #include "documents/accounts/SettlementGrid.h"
 #include "platform/WindowRegistry.h"
 #include "reports/Aging.h"
@@ -660,6 +661,14 @@ TEST_F(ReceiptWindow, ThePendingListShowsEachOpenInvoiceOnceWithWhatIsLeft) {
         EXPECT_EQ(list->InvTxt->text(), "1300.00");
         EXPECT_EQ(list->TotTxt->text(), "100.00");
         EXPECT_EQ(list->BalTxt->text(), "1200.00");
+        // Whole headings and amounts, each total under its amount column.
+        list->show();
+        QCoreApplication::processEvents();
+        gridchecks::expectColumnsShowHeadingsAndValues(list->InvoicesGrid);
+        gridchecks::expectBoxesUnderColumns(
+            list->InvoicesGrid, {{list->InvTxt, 2}, {list->RetTxt, 3}, {list->RecTxt, 4}, {list->WHTxt, 5},
+                                 {list->FTTxt, 6}, {list->STTxt, 7}, {list->AdvTxt, 8}, {list->DisTxt, 9},
+                                 {list->TotTxt, 10}, {list->BalTxt, 11}});
         list->InvoicesGrid->setCurrentIndex(m->index(0, 0));
         list->chooseCurrent();
     });

@@ -1,6 +1,8 @@
 #include "documents/WindowFixture.h"
 
 #include "PdfText.h"
+#include "platform/GridChecks.h"
+#include "platform/GridColumns.h"
 #include "db/Connection.h"
 #include "documents/common/FindForm.h"
 #include "documents/common/ItemLineGrid.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QListWidget>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -263,6 +266,39 @@ TEST_F(PurchaseBillsSimpleTest, FindListTakesPatterns) {
     find.openCurrent();
     EXPECT_EQ(win->RecordMode, 0);
     EXPECT_EQ(win->D1->text(), "INV-105");
+}
+
+// The lines and the find list take the widths the bill's layout gives, widened where a heading
+// or a value needs more; a long description widens its column as it is typed.
+TEST_F(PurchaseBillsSimpleTest, TheLinesAndTheListTakeTheirWidthsWidenedForHeadingsAndValues) {
+    platform::ScriptedMessages boxes;
+    open();
+    const auto expectWidths = [](const QTableView* grid, const QVector<std::pair<int, int>>& twips) {
+        for (const auto& [column, width] : twips)
+            EXPECT_EQ(platform::fittedWidth(grid, column),
+                      std::max({width / 15, gridchecks::headingNeed(grid, column), gridchecks::widestValueNeed(grid, column)}))
+                << grid->objectName().toStdString() << " column " << column;
+        gridchecks::expectColumnsShowHeadingsAndValues(grid);
+    };
+    expectWidths(win->Grid, {{C::ItemCode, 1395}, {C::Description, 4215}, {C::Quantity, 1200}, {C::Unit, 600},
+                             {C::Rate, 1395}, {C::Amount, 1800}, {C::DiscRate, 705}, {C::Discount, 1005},
+                             {C::ValueExclTax, 1995}});
+    enterBill("INV-1", "21001006");
+    const QString longName = QStringLiteral("Hexagon bolts, zinc plated, grade 8.8, with washers and lock nuts, boxed by the hundred");
+    ASSERT_TRUE(typeCell(0, C::Description, longName));
+    ASSERT_TRUE(typeCell(0, C::Rate, "9876543.50"));
+    EXPECT_EQ(cell(0, C::Description), longName);
+    gridchecks::expectColumnsShowHeadingsAndValues(win->Grid);
+    EXPECT_GT(win->Grid->columnWidth(C::Description), 4215 / 15);
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    FindForm find(purchases::FindPurchasesSimple());
+    find.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(find.rowsModel()->rowCount(), 1);
+    expectWidths(find.TranGrid, {{0, 885}, {1, 1050}, {2, 1500}, {3, 1050}, {4, 1500}, {5, 1050}, {6, 2220},
+                                 {7, 1545}, {8, 1500}, {9, 1005}, {10, 1005}});
 }
 
 // "Print" saves the bill and shows the bill's layout; a new bill follows.

@@ -1,5 +1,7 @@
 #include "documents/sales/CustomerDocuments.h"
 
+#include "documents/common/AmountToWords.h"
+#include "documents/common/DocumentConversion.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/TradeDocument.h"
 #include "session/DocumentTypes.h"
@@ -65,6 +67,48 @@ TradeDocumentConfig dispatchDocumentConfig(int tranType, const QString& heading,
     c.noPartyText = QStringLiteral("Select a correct customer.");
     c.listChecks = {ListCheck::Job, ListCheck::Location};  // no employee
     return c;
+}
+
+TradeDocumentConfig pricedDocumentConfig(int tranType, const QString& heading, const QString& findWindow,
+                                         const QString& documentWord) {
+    TradeDocumentConfig c = customerDocumentConfig(tranType, heading, findWindow);
+    c.secondAccount = false;
+    c.partyClassChecked = false;  // any account of the chart may stand as the customer
+    c.d2Caption.clear();
+    c.orderLookupType = 0;
+    c.locationBox = false;
+    c.amountBoxes = false;
+    c.voucherButton = false;
+    c.wordsOfValueExclTax = true;
+    c.wholeUnitDiscount = false;
+    c.shortStockWarning = false;
+    c.historyTypes = {31, 32};
+    c.creditLimitQuestion = false;
+    c.posts = false;
+    c.negativeLinesRefused = false;  // it posts and moves nothing: a line below zero is taken as typed
+    c.noPartyText = QStringLiteral("Select a correct customer.");
+    c.stockFlag = [] { return quint8(1); };  // its lines never count in stock
+    c.columns = [](const TradeValue& v, DocumentWrite& w) {
+        HeaderValues& h = w.header;
+        for (const char* col : {"Discount", "Tax1", "Tax2", "AdditionalTax", "Carriage", "Received", "Balance"})
+            h.set(QString::fromLatin1(col), 0);
+        h.set(QStringLiteral("TrAmount"), v.totals.valueExclTax.toVariant());
+        h.set(QStringLiteral("WordsAmt"), storedWords(v.totals.valueExclTax));
+        h.set(QStringLiteral("PartyCode"), v.header.partyCode ? QVariant(*v.header.partyCode) : QVariant());
+        h.set(QStringLiteral("Posted"), 1);
+    };
+    c.conversions = tradeConversions(tranType);
+    c.cancelledConversionText =
+        QStringLiteral("This %1 is cancelled. A cancelled %1 cannot be converted.").arg(documentWord);
+    c.documentWord = documentWord;
+    return c;
+}
+
+void showAsPricedDocument(TradeDocument& w) {
+    w.PostBttn->hide();
+    w.PostOpt->hide();
+    w.PostPic->hide();
+    w.PrintBill->setObjectName(QStringLiteral("PrintBill"));
 }
 
 void showAsDispatchDocument(TradeDocument& w) {

@@ -3,8 +3,10 @@
 #include "db/DbError.h"
 #include "db/Format.h"
 #include "documents/common/AccountPickList.h"
+#include "platform/GridColumns.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
+#include "platform/WindowLayout.h"
 #include "reports/AccountSelector.h"
 #include "reports/ItemCodeBox.h"
 #include "session/LoginState.h"
@@ -98,6 +100,22 @@ QVector<GridColumn> gridColumns(const QVector<ReportColumn>& columns) {
     return shown;
 }
 
+// The grid column a total stands under (-1: none).
+int totalColumn(const QVector<ReportColumn>& columns, const ReportTotal& total) {
+    const auto find = [&columns](const std::function<bool(const ReportColumn&)>& match) {
+        int at = 0;
+        for (const ReportColumn& c : columns) {
+            if (c.caption.isEmpty()) continue;
+            if (match(c)) return at;
+            ++at;
+        }
+        return -1;
+    };
+    if (!total.under.isEmpty()) return find([&](const ReportColumn& c) { return c.field == total.under; });
+    if (!total.field.isEmpty()) return find([&](const ReportColumn& c) { return c.field == total.field; });
+    return find([&](const ReportColumn& c) { return c.sheetTotal == total.name; });
+}
+
 // Widths in twips; a hidden column stays in the grid, out of sight.
 void sizeColumns(QTableView* grid, const QVector<ReportColumn>& columns, const QStringList& hidden = {}) {
     int at = 0;
@@ -117,6 +135,7 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     const session::LoginState& s = session::loginState();
 
     auto* heading = reportHeading(config_.heading, this);
+    if (!config_.headingName.isEmpty()) heading->setObjectName(config_.headingName);
 
     // The subject.
     subjectRow_ = new QHBoxLayout;
@@ -224,7 +243,9 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
             dates->addWidget(new QLabel(config_.period.caption, this));
         }
         dates->addWidget(dates_[0]);
-        dates->addWidget(new QLabel(QStringLiteral("To"), this));
+        auto* to = new QLabel(QStringLiteral("To"), this);
+        if (!config_.period.toLabelName.isEmpty()) to->setObjectName(config_.period.toLabelName);
+        dates->addWidget(to);
         dates->addWidget(dates_[1]);
         if (dates != periodRow_) {
             const int at = config_.period.filterIndex;
@@ -294,8 +315,8 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
 
     // The totals strip.
     if (!config_.totals.isEmpty() || !config_.totalsCaption.isEmpty())
-        totalsFrame_ = buildTotals(config_.totalsName, config_.totalsCaption, config_.totalsCaptionName,
-                                   config_.totals, &totalsCaption_, true);
+        totalsFrame_ = buildTotals(grid_, config_.columns, config_.totalsName, config_.totalsCaption,
+                                   config_.totalsCaptionName, config_.totals, &totalsCaption_, true);
 
     // The filters.
     filters_ = new ReportFilters(this);
@@ -340,6 +361,7 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     if (excel_) connect(excel_, &QPushButton::clicked, this, [this] { exportToExcel(); });
 
     if (config_.loadAtOpen) run();
+    if (config_.tall) platform::tallenWhenShown(this);
     if (config_.opened) config_.opened(*this);
 }
 
@@ -399,36 +421,30 @@ ReportWindow::~ReportWindow() {
     detailRows_.reset();
 }
 
-QGroupBox* ReportWindow::buildTotals(const QString& name, const QString& caption, const QString& captionName,
+QGroupBox* ReportWindow::buildTotals(QTableView* grid, const QVector<ReportColumn>& columns, const QString& name,
+                                     const QString& caption, const QString& captionName,
                                      const QVector<ReportTotal>& totals, QLabel** captionLabel, bool holdsNotes) {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(name);
-    auto* row = new QHBoxLayout(frame);
-    bool lead = false;
+    auto* place = new platform::ColumnBoxes(grid, frame);
     if (holdsNotes) {
+        totalsPlace_ = place;
         // The report's own strip holds the notes placed in it, at its left.
-        for (const ReportNote& n : config_.notes) {
-            if (!n.inTotals) continue;
-            QLabel* l = notes_.value(n.name);
-            l->setParent(frame);
-            row->addWidget(l, 1);
-            lead = true;
-        }
+        for (const ReportNote& n : config_.notes)
+            if (n.inTotals) place->addNote(notes_.value(n.name));
     }
-    if (!lead) row->addStretch();
     if (!caption.isEmpty()) {
         auto* label = new QLabel(caption, frame);
         if (!captionName.isEmpty()) label->setObjectName(captionName);
-        row->addWidget(label);
+        place->setCaption(label);
         if (captionLabel) *captionLabel = label;
     }
     for (const ReportTotal& t : totals) {
-        if (!t.caption.isEmpty()) row->addWidget(new QLabel(t.caption, frame));
         auto* e = namedBox(t.name, frame);
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
         totalBoxes_.insert(t.name, e);
-        row->addWidget(e);
+        place->addBox(e, totalColumn(columns, t), t.caption.isEmpty() ? nullptr : new QLabel(t.caption, frame));
     }
     return frame;
 }
@@ -466,7 +482,8 @@ void ReportWindow::buildLayouts(QVBoxLayout* main) {
         main->addWidget(grid, 1);
         strips << (l.totals.isEmpty() && l.totalsCaption.isEmpty()
                        ? nullptr
-                       : buildTotals(l.totalsName, l.totalsCaption, l.totalsCaptionName, l.totals, nullptr, false));
+                       : buildTotals(grid, l.columns, l.totalsName, l.totalsCaption, l.totalsCaptionName, l.totals,
+                                     nullptr, false));
     }
     for (QGroupBox* strip : std::as_const(strips))
         if (strip) main->addWidget(strip);
@@ -495,8 +512,9 @@ void ReportWindow::showLayout(int chosen) {
         if (!c.layouts.isEmpty()) grid_->setColumnHidden(at, !c.layouts.contains(chosen));
         ++at;
     }
+    platform::refitColumns(grid_);
     for (const ReportTotal& t : config_.totals)
-        if (!t.layouts.isEmpty()) totalBoxes_.value(t.name)->setVisible(t.layouts.contains(chosen));
+        if (!t.layouts.isEmpty()) totalsPlace_->setWanted(totalBoxes_.value(t.name), t.layouts.contains(chosen));
 }
 
 int ReportWindow::shownLayout() const {
@@ -672,7 +690,11 @@ void ReportWindow::buildFilters(QWidget* host) {
             QLineEdit* name = namedBox(spec.nameName, host);
             name->setReadOnly(true);
             f = filters_->addParty(box, code, name, view, print);
-            auto* picker = new documents::AccountPickList(this, documents::PickListParams{spec.partyType, 200});
+            // Every report names the party list's hide timer AListTimer.
+            auto* picker = new documents::AccountPickList(
+                this, documents::PickListParams{spec.partyType, 200},
+                documents::PickListNames{QStringLiteral("AccCodeList"), QStringLiteral("AccCodeTxt"),
+                                         QStringLiteral("AListTimer")});
             documents::PickBox pb;
             pb.box = code;
             pb.fills = {{QStringLiteral("AccName"), [name](const QString& n) { name->setText(n); }}};
@@ -749,7 +771,7 @@ QLayout* ReportWindow::buildItemScope() {
         for (int end = 0; end < 2; ++end) {
             rangeCodes_[end] = namedBox(end == 0 ? QStringLiteral("CodeFrom") : QStringLiteral("CodeTo"), this);
             rangeNames_[end] = namedBox(end == 0 ? QStringLiteral("AccFrom") : QStringLiteral("AccTo"), this);
-            new ItemCodeBox(rangeCodes_[end], rangeNames_[end], db, this);
+            new ItemCodeBox(rangeCodes_[end], rangeNames_[end], db, this, false, QStringLiteral("InvCodeList"));
             rangeCodes_[end]->setEnabled(false);
             rangeNames_[end]->setEnabled(false);
             grid->addWidget(new QLabel(end == 0 ? QStringLiteral("From") : QStringLiteral("To"), this), 2 + end, 1);

@@ -91,6 +91,10 @@ class QTableView;
 class QTimer;
 class QVBoxLayout;
 
+namespace platform {
+class ColumnBoxes;
+}
+
 namespace documents {
 class AccountPickList;
 }
@@ -152,6 +156,7 @@ struct ReportPeriod {
     PeriodForm form = PeriodForm::Period;
     QString column;         // the rows' date column of the condition
     int filterIndex = -1;   // its place among the filters (SelectionOpt_N), -1 on its own row
+    QString toLabelName;    // the "To" label between the dates; empty: unnamed
 };
 
 // One optional filter of the window.
@@ -231,6 +236,9 @@ struct ReportTotal {
     QString caption;   // a label before the box, if any
     // The layout options under which the box shows; empty: under every option.
     QVector<int> layouts = {};
+    // The field of the column the box stands under; empty: the column it sums, or the one
+    // whose sheetTotal names it.
+    QString under = {};
 };
 
 // A label above the grid (the brought-forward line) or in the totals strip.
@@ -400,7 +408,11 @@ struct ReportConfig {
     QString name;
     QString title;
     QString heading;
+    QString headingName;  // the heading label's; empty: unnamed
     QSize size{1000, 600};
+    // Opens as tall as the room below it lets it (the main window's area, or the screen), so
+    // that its grid shows as many lines as there is room for.
+    bool tall = false;
 
     ReportSubject subject;
     ReportItemScope items;
@@ -581,8 +593,10 @@ private:
     void loadDetail();
     QLayout* buildAccountScope();
     bool validateAccountScope(FilterPath path);
-    QGroupBox* buildTotals(const QString& name, const QString& caption, const QString& captionName,
-                           const QVector<ReportTotal>& totals, QLabel** captionLabel, bool holdsNotes);
+    // A totals strip whose boxes stand under their columns of the grid.
+    QGroupBox* buildTotals(QTableView* grid, const QVector<ReportColumn>& columns, const QString& name,
+                           const QString& caption, const QString& captionName, const QVector<ReportTotal>& totals,
+                           QLabel** captionLabel, bool holdsNotes);
     void buildLayouts(QVBoxLayout* main);
     void showLayout(int chosen);
     // The further layout on screen (0: the report's own grid).
@@ -606,6 +620,7 @@ private:
     QTableView* grid_ = nullptr;
     ReportGridModel* model_ = nullptr;
     QGroupBox* totalsFrame_ = nullptr;
+    platform::ColumnBoxes* totalsPlace_ = nullptr;  // where the strip's boxes stand
     QHash<QString, QLineEdit*> totalBoxes_;
     QHash<QString, QLabel*> notes_;
     QPushButton* view_ = nullptr;

@@ -4,6 +4,7 @@
 #include "db/Format.h"
 #include "documents/common/DrillDown.h"
 #include "platform/Fonts.h"
+#include "platform/GridColumns.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "reports/TradeReports.h"
@@ -11,8 +12,6 @@
 
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,6 +185,7 @@ ReportConfig partyConfig(bool sale) {
     c.name = sale ? QStringLiteral("SaleActivityReportParty") : QStringLiteral("PurchaseActivityReportParty");
     c.title = sale ? QStringLiteral("Sale Activity Report - Customer Wise") : QStringLiteral("Purchase Activity Report - Party Wise");
     c.heading = c.title;
+    c.headingName = QStringLiteral("Label1");
     c.size = {1150, 620};
     settlementFilterSet(c, sale, QStringLiteral("PartyCode"));
     c.totalsCaption = QStringLiteral("Totals ") + session::loginState().CurrencySymbol;
@@ -249,6 +249,7 @@ ReportConfig voucherConfig(bool receipts) {
     c.name = receipts ? QStringLiteral("ReceiptReport") : QStringLiteral("PaymentReport");
     c.title = receipts ? QStringLiteral("Receovery / Receipt Report") : QStringLiteral("Payment Report");
     c.heading = receipts ? QStringLiteral("Recovery / Receipt Report") : QStringLiteral("PAYMENT REPORT");
+    c.headingName = QStringLiteral("Label2");
     c.size = {1150, 620};
     settlementFilterSet(c, receipts, QStringLiteral("PartyCode"));
     c.totalsCaption = QStringLiteral("Totals");
@@ -311,6 +312,8 @@ ReportConfig invoiceConfig(bool sale) {
     c.heading = c.title;
     c.size = {1150, 700};
     settlementFilterSet(c, sale, QStringLiteral("PartyCode"));
+    c.headingName = QStringLiteral("Label1");
+    c.period.toLabelName = QStringLiteral("EndLbl");
     c.totalsCaption = QStringLiteral("Totals ") + session::loginState().CurrencySymbol;
     c.totalsCaptionName = QStringLiteral("MLbl");
     c.columns = {
@@ -429,27 +432,25 @@ InvoiceSettlementWindow::InvoiceSettlementWindow(AgingTable table, QWidget* pare
     caption->setObjectName(QStringLiteral("Label2"));
     DetailGrid2 = new QTableView(this);
     DetailGrid2->setObjectName(QStringLiteral("DetailGrid2"));
-    detailModel_ = new ReportGridModel(detailColumns(sale), this);
-    DetailGrid2->setModel(detailModel_);
-    DetailGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DetailGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DetailGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
-    DetailGrid2->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    DetailGrid2->verticalHeader()->setDefaultSectionSize(DetailGrid2->fontMetrics().height() + 6);
+    const QVector<GridColumn> columns = detailColumns(sale);
+    detailModel_ = new ReportGridModel(columns, this);
+    styleReportGrid(DetailGrid2, detailModel_);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* totals = new QHBoxLayout(Frame1);
-    totals->addStretch();
+    auto* totals = new platform::ColumnBoxes(DetailGrid2, Frame1);
     MLbl2 = new QLabel(QStringLiteral("Totals ") + session::loginState().CurrencySymbol, Frame1);
     MLbl2->setObjectName(QStringLiteral("MLbl2"));
-    totals->addWidget(MLbl2);
+    totals->setCaption(MLbl2);
     for (const auto& t : kDetailTotals) {
         auto* e = new QLineEdit(Frame1);
         e->setObjectName(QString::fromUtf8(t[0]));
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
         detailTotals_.insert(QString::fromUtf8(t[1]), e);
-        totals->addWidget(e);
+        int under = -1;
+        for (int c = 0; c < columns.size(); ++c)
+            if (columns[c].column == QString::fromUtf8(t[1])) under = c;
+        totals->addBox(e, under);
     }
     if (auto* main = qobject_cast<QVBoxLayout*>(layout())) {
         main->addWidget(caption);

@@ -4,6 +4,7 @@
 #include "documents/DocumentFixture.h"
 #include "documents/WindowFixture.h"
 #include "PdfText.h"
+#include "platform/GridChecks.h"
 
 #include "db/Connection.h"
 #include "documents/common/SettlementLedger.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -449,5 +451,56 @@ TEST_F(SettlementWindowsTest, TheVendorWindowsListBillsAndPayments) {
     ASSERT_TRUE(open("PaymentReport"));
     EXPECT_EQ(gridColumn(win->grid(), 5), QStringList{"150.00"});
 }
+
+// A settlement window's grids show whole headings, dates and amounts, and each total stands
+// under its column, also once the window is too narrow for the columns and the grid scrolls.
+struct StripCase {
+    const char* window;
+    const char* grid;
+    QVector<std::pair<const char*, int>> boxes;  // a total and its column
+};
+
+class SettlementStrips : public SettlementWindowsTest, public ::testing::WithParamInterface<StripCase> {};
+
+TEST_P(SettlementStrips, EveryColumnShowsItsHeadingAndValuesWithEachTotalUnderIt) {
+    ASSERT_TRUE(open(GetParam().window));
+    auto* grid = win->control<QTableView>(QString::fromLatin1(GetParam().grid));
+    ASSERT_TRUE(grid);
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    QVector<gridchecks::BoxUnder> boxes;
+    for (const auto& [name, column] : GetParam().boxes)
+        boxes.append({win->control<QLineEdit>(QString::fromLatin1(name)), column});
+    {
+        SCOPED_TRACE("opened");
+        gridchecks::expectColumnsShowHeadingsAndValues(grid);
+        gridchecks::expectBoxesUnderColumns(grid, boxes);
+    }
+    win->resize(600, win->height());
+    QCoreApplication::processEvents();
+    {
+        SCOPED_TRACE("narrowed");
+        gridchecks::expectColumnsShowHeadingsAndValues(grid);
+        gridchecks::expectBoxesUnderColumns(grid, boxes);
+    }
+    SCOPED_TRACE("scrolled to the end");
+    gridchecks::expectScrollsToItsLastColumn(grid);
+    gridchecks::expectBoxesUnderColumns(grid, boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SettlementStrips,
+    ::testing::Values(
+        StripCase{"SaleActivityReportInvoice", "DetailGrid",
+                  {{"InvTxt", 3}, {"RecTxt", 4}, {"RetTxt", 5}, {"WHTxt", 6}, {"FloodTxt", 7}, {"STTxt", 8},
+                   {"AdvTxt", 9}, {"DisTxt", 10}, {"BalTxt", 11}}},
+        StripCase{"SaleActivityReportInvoice", "DetailGrid2",
+                  {{"InvTxt2", 3}, {"RecTxt2", 4}, {"RetTxt2", 5}, {"WHTxt2", 6}, {"FloodTxt2", 7}, {"STTxt2", 8},
+                   {"AdvTxt2", 9}, {"DisTxt2", 10}}},
+        StripCase{"SaleActivityReportParty", "DetailGrid",
+                  {{"InvTxt", 2}, {"RecTxt", 3}, {"RetTxt", 4}, {"WHTxt", 5}, {"FloodTxt", 6}, {"STxt", 7},
+                   {"AdvTxt", 8}, {"DisTxt", 9}, {"CrTxt", 10}, {"BalTxt", 11}}},
+        StripCase{"ReceiptReport", "DetailGrid",
+                  {{"TRec", 5}, {"TWH", 6}, {"TFT", 7}, {"TGST", 8}, {"TAdv", 9}, {"TDis", 10}}}),
+    [](const auto& i) { return testnames::join(i.param.window, i.param.grid); });
 
 }  // namespace

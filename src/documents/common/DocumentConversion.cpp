@@ -364,8 +364,12 @@ qint64 convertDocument(const QSqlDatabase& db, const ConversionRow& row, qint64 
     const LineTable table = itemLineTable();
     const LineBatch source = LineBatch::open(db, table, sourceTranNo, 0);
     LineBatch lines = LineBatch::open(db, table, 0, source.rowCount());
+    // Serials travel only from a document whose lines keep them.
+    const session::DocumentType* sourceType = session::documentType(row.sourceType);
+    const bool serialsKept = sourceType && sourceType->productSerials;
     for (int r = 0; r < source.rowCount(); ++r) {
-        for (const QString& col : kCopiedLineColumns) lines.setValue(r, col, source.value(r, col));
+        for (const QString& col : kCopiedLineColumns)
+            if (serialsKept || col != QStringLiteral("ProductSerials")) lines.setValue(r, col, source.value(r, col));
         if (taxFree(row.posting)) {
             for (const char* col : {"Tax1Rate", "Tax1Amt", "Tax2Rate", "Tax2Amt"}) lines.setValue(r, QString::fromLatin1(col), 0);
             lines.setValue(r, QStringLiteral("TotalInclTax"), source.value(r, QStringLiteral("ItemValue")));

@@ -70,18 +70,13 @@ PurchaseBillsSimple::PurchaseBillsSimple(QWidget* parent) : TradeDocument(config
 
 void PurchaseBillsSimple::DocumentPrint() { documents::printSimplePurchaseBill(*this, session::loginState()); }
 
-// Our purchase order of that serial, posted and not cancelled, proposes its date.
+// Our purchase order of that serial, posted and not cancelled, proposes its
+// date, in the one date form of every box.
 void PurchaseBillsSimple::lookUpOrderDate() {
-    const std::optional<qint64> order = documents::typedCode(D2->text());
-    if (!order) return;
     const session::LoginState& s = session::loginState();
     try {
-        const QVariant d = db::scalar(s.Veskconn,
-                                      QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = ? AND DocNo = ? "
-                                                     "AND FYID = ? AND CompanyID = ? AND Posted <> 0 AND Cancel = 0"),
-                                      {kOrderType, *order, s.FYID, s.CompanyID});
-        if (d.isValid() && !d.isNull())
-            D2Dt->setText(QDate::fromString(d.toString().left(10), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")));
+        if (const std::optional<QString> d = purchaseOrderDate(s.Veskconn, D2->text(), s.FYID, s.CompanyID))
+            D2Dt->setText(*d);
     } catch (const db::DbError&) {
     }
 }
@@ -94,7 +89,7 @@ documents::FindListParams FindPurchasesSimple() {
     s.heading = QStringLiteral("PURCHASES (NON TAX)");
     s.browseRight = session::documentType(kSimpleType)->browseRight;
     s.documentWindow = QStringLiteral("PurchaseBillsSimple");
-    return purchaseBillFindList(s, true);
+    return documents::withColumnWidths(purchaseBillFindList(s, true), documents::kNonTaxFindWidths);
 }
 
 }  // namespace purchases

@@ -59,6 +59,7 @@ TradeDocumentConfig dispatchDocumentConfig(int tranType, const QString& heading,
                {QStringLiteral("Driver"), QStringLiteral("Driver Name "), QStringLiteral("Text8"), 250, false}};
     c.shownLineColumns = {ItemColumn::ItemCode, ItemColumn::Description, ItemColumn::Quantity, ItemColumn::Unit,
                           ItemColumn::Packing};
+    c.lineCaptions = {{ItemColumn::Amount, QStringLiteral("Amount")}};  // hidden: goods, not money, go out
     c.wholeUnitDiscount = false;
     c.shortStockWarning = true;
     c.historyTypes.clear();
@@ -83,6 +84,7 @@ TradeDocumentConfig pricedDocumentConfig(int tranType, const QString& heading, c
     c.wholeUnitDiscount = false;
     c.shortStockWarning = false;
     c.historyTypes = {31, 32};
+    c.lineSerials = false;  // its lines keep no product serials
     c.creditLimitQuestion = false;
     c.posts = false;
     c.negativeLinesRefused = false;  // it posts and moves nothing: a line below zero is taken as typed
@@ -151,6 +153,7 @@ FindListParams dispatchFindList(int tranType, const QString& windowName, const Q
         {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")),
          false},
     };
+    s = withColumnWidths(std::move(s), {885, 1200, 1515, 1200, 3495, 2505, 2505, 1005});
     s.fields = {
         {QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"), QStringLiteral("Give serial no. to find.")},
         {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},

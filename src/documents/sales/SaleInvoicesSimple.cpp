@@ -84,7 +84,7 @@ FindListParams FindSalesSimple() {
     s.heading = QStringLiteral("SALES INVOICES (NON TAX)");
     s.browseRight = session::documentType(kType)->browseRight;
     s.documentWindow = QStringLiteral("SaleInvoicesSimple");
-    return saleInvoiceFindList(s, true);
+    return withColumnWidths(saleInvoiceFindList(s, true), kNonTaxFindWidths);
 }
 
 }  // namespace documents

@@ -35,6 +35,8 @@ FindListParams FindSO() {
     s.heading = QStringLiteral("SALE ORDERS");
     s.browseRight = session::documentType(93)->browseRight;
     s.documentWindow = QStringLiteral("SaleOrders");
+    // An order whose location is gone is not listed.
+    s.requiredLookups = {locationLookup(QStringLiteral("LocationFrom"), QStringLiteral("LocationName"))};
     s.headerColumns = {QStringLiteral("D1"), QStringLiteral("D1Date"), QStringLiteral("Text1"),
                        QStringLiteral("Nature"), QStringLiteral("TrAmount"), QStringLiteral("Cancel")};
     s.columns = {

@@ -201,6 +201,9 @@ TEST_F(GatePassesInTest, PassSavedFoundEditedPrintedAndDeleted) {
         auto* f = qobject_cast<documents::FindForm*>(w);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), "Find Inwards Gate Passes");
+        QStringList labels;
+        for (const QLabel* l : f->findChildren<QLabel*>()) labels << l->text();
+        EXPECT_TRUE(labels.contains("INWARD GATEPASSES")) << labels.join('|').toStdString();
         f->ColList->setCurrentIndex(f->ColList->findText("Vehicle"));
         f->ValueBox->setText("lea");
         QTest::mouseClick(f->FindBttn, Qt::LeftButton);

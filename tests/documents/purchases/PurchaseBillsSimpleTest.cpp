@@ -1,6 +1,8 @@
 #include "documents/WindowFixture.h"
 
 #include "PdfText.h"
+#include "platform/GridChecks.h"
+#include "platform/GridColumns.h"
 #include "db/Connection.h"
 #include "documents/common/FindForm.h"
 #include "documents/common/ItemLineGrid.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QListWidget>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -133,6 +136,18 @@ TEST_F(PurchaseBillsSimpleTest, BillWritesHeaderLinesLedgerAndPayable) {
     EXPECT_EQ(win->D1->text(), "INV-10");
     EXPECT_EQ(win->GTotal->text(), "590.00");
     EXPECT_EQ(win->PartyBal->text(), "510.00 Cr");
+}
+
+// Our posted purchase order of the typed serial proposes its date, written
+// as every date box of the program writes it.
+TEST_F(PurchaseBillsSimpleTest, ThePurchaseOrderSerialProposesItsDate) {
+    const session::LoginState& s = session::loginState();
+    db::exec(conn, "INSERT INTO Transactions (DocNo, TranType, TranDate, FYID, CompanyID, UserAdded, UserEdited, "
+                   "Posted, Cancel) VALUES (7, 92, ?, ?, 1, 1, 1, 1, 0)",
+             {s.FYStart.addDays(7).toString(Qt::ISODate), s.FYID});
+    open();
+    type(win->D2, "7");
+    EXPECT_EQ(win->D2Dt->text(), s.FYStart.addDays(7).toString("dd-MM-yyyy"));
 }
 
 // A typed code may end in an asterisk or a percent sign: the first item, in
@@ -251,6 +266,39 @@ TEST_F(PurchaseBillsSimpleTest, FindListTakesPatterns) {
     find.openCurrent();
     EXPECT_EQ(win->RecordMode, 0);
     EXPECT_EQ(win->D1->text(), "INV-105");
+}
+
+// The lines and the find list take the widths the bill's layout gives, widened where a heading
+// or a value needs more; a long description widens its column as it is typed.
+TEST_F(PurchaseBillsSimpleTest, TheLinesAndTheListTakeTheirWidthsWidenedForHeadingsAndValues) {
+    platform::ScriptedMessages boxes;
+    open();
+    const auto expectWidths = [](const QTableView* grid, const QVector<std::pair<int, int>>& twips) {
+        for (const auto& [column, width] : twips)
+            EXPECT_EQ(platform::fittedWidth(grid, column),
+                      std::max({width / 15, gridchecks::headingNeed(grid, column), gridchecks::widestValueNeed(grid, column)}))
+                << grid->objectName().toStdString() << " column " << column;
+        gridchecks::expectColumnsShowHeadingsAndValues(grid);
+    };
+    expectWidths(win->Grid, {{C::ItemCode, 1395}, {C::Description, 4215}, {C::Quantity, 1200}, {C::Unit, 600},
+                             {C::Rate, 1395}, {C::Amount, 1800}, {C::DiscRate, 705}, {C::Discount, 1005},
+                             {C::ValueExclTax, 1995}});
+    enterBill("INV-1", "21001006");
+    const QString longName = QStringLiteral("Hexagon bolts, zinc plated, grade 8.8, with washers and lock nuts, boxed by the hundred");
+    ASSERT_TRUE(typeCell(0, C::Description, longName));
+    ASSERT_TRUE(typeCell(0, C::Rate, "9876543.50"));
+    EXPECT_EQ(cell(0, C::Description), longName);
+    gridchecks::expectColumnsShowHeadingsAndValues(win->Grid);
+    EXPECT_GT(win->Grid->columnWidth(C::Description), 4215 / 15);
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    FindForm find(purchases::FindPurchasesSimple());
+    find.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(find.rowsModel()->rowCount(), 1);
+    expectWidths(find.TranGrid, {{0, 885}, {1, 1050}, {2, 1500}, {3, 1050}, {4, 1500}, {5, 1050}, {6, 2220},
+                                 {7, 1545}, {8, 1500}, {9, 1005}, {10, 1005}});
 }
 
 // "Print" saves the bill and shows the bill's layout; a new bill follows.

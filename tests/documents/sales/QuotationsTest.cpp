@@ -471,6 +471,7 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
         lines.setValue(0, "ItemValue", 251);
         lines.setValue(0, "Tax1Amt", 43);
         lines.setValue(0, "TotalInclTax", 294);
+        lines.setValue(0, "ProductSerials", "SN-1, SN-2");
         TradeValue v;
         v.header.serialText = QString::number(nextSerial(conn, source.window.scope, session::loginState().FYID, 1));
         v.header.date = inYear(2);
@@ -493,6 +494,10 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
         const qint64 to = convertDocument(conn, row, from, conversionContext(session::loginState()));
         EXPECT_EQ(value("SELECT TranType FROM Transactions WHERE TranNo = ?", {to}).toInt(), row.targetType);
         EXPECT_EQ(rows("StockFlow", "TranNo = ?", {to}), 1);
+        // Quotations and orders keep no product serials: none travel from them.
+        const bool serialsTravel = row.sourceType != 91 && row.sourceType != 92 && row.sourceType != 93;
+        EXPECT_EQ(value("SELECT COALESCE(ProductSerials, '') FROM StockFlow WHERE TranNo = ?", {to}).toString(),
+                  serialsTravel ? "SN-1, SN-2" : "");
         EXPECT_EQ(ledger(to, "Debit"), ledger(to, "Credit"));
         EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {to}) > 0, row.posting != ConversionPosting::None);
         EXPECT_EQ(rows(purchase ? "AgingCr" : "AgingDr", "TranNo = ?", {to}), row.posting != ConversionPosting::None ? 1 : 0);

@@ -351,6 +351,10 @@ TEST_F(SaleOrdersTest, FindListByReferenceAndItsRefusals) {
     EXPECT_EQ(findValueRefused(p.fields[2], QString()).value_or(""), "Give customer order ref. no. name to find.");
     EXPECT_EQ(findValueRefused(p.fields[3], QString()).value_or(""), "Give customer name to find.");
     EXPECT_EQ(findValueRefused(p.fields[0], "x").value_or(""), "Give serial no. to find.");
+    // An order whose location was deleted is left out.
+    EXPECT_EQ(loadFindRows(conn, p, s.FYID, s.CompanyID).rows.size(), 1);
+    db::exec(conn, "UPDATE Transactions SET LocationFrom = 9999 WHERE TranType = 93");
+    EXPECT_EQ(loadFindRows(conn, p, s.FYID, s.CompanyID).rows.size(), 0);
     // The window's "Find" opens this list.
     EXPECT_EQ(SaleOrders::config().window.findWindow, "FindSO");
 }

@@ -70,6 +70,16 @@ TradeDocumentConfig dispatchDocumentConfig(int tranType, const QString& heading,
     return c;
 }
 
+void storeUnpostedHeader(const TradeValue& v, DocumentWrite& w) {
+    HeaderValues& h = w.header;
+    for (const char* col : {"Discount", "Tax1", "Tax2", "AdditionalTax", "Carriage", "Received", "Balance"})
+        h.set(QString::fromLatin1(col), 0);
+    h.set(QStringLiteral("TrAmount"), v.totals.valueExclTax.toVariant());
+    h.set(QStringLiteral("WordsAmt"), storedWords(v.totals.valueExclTax));
+    h.set(QStringLiteral("PartyCode"), v.header.partyCode ? QVariant(*v.header.partyCode) : QVariant());
+    h.set(QStringLiteral("Posted"), 1);
+}
+
 TradeDocumentConfig pricedDocumentConfig(int tranType, const QString& heading, const QString& findWindow,
                                          const QString& documentWord) {
     TradeDocumentConfig c = customerDocumentConfig(tranType, heading, findWindow);
@@ -90,15 +100,7 @@ TradeDocumentConfig pricedDocumentConfig(int tranType, const QString& heading, c
     c.negativeLinesRefused = false;  // it posts and moves nothing: a line below zero is taken as typed
     c.noPartyText = QStringLiteral("Select a correct customer.");
     c.stockFlag = [] { return quint8(1); };  // its lines never count in stock
-    c.columns = [](const TradeValue& v, DocumentWrite& w) {
-        HeaderValues& h = w.header;
-        for (const char* col : {"Discount", "Tax1", "Tax2", "AdditionalTax", "Carriage", "Received", "Balance"})
-            h.set(QString::fromLatin1(col), 0);
-        h.set(QStringLiteral("TrAmount"), v.totals.valueExclTax.toVariant());
-        h.set(QStringLiteral("WordsAmt"), storedWords(v.totals.valueExclTax));
-        h.set(QStringLiteral("PartyCode"), v.header.partyCode ? QVariant(*v.header.partyCode) : QVariant());
-        h.set(QStringLiteral("Posted"), 1);
-    };
+    c.columns = storeUnpostedHeader;
     c.conversions = tradeConversions(tranType);
     c.cancelledConversionText =
         QStringLiteral("This %1 is cancelled. A cancelled %1 cannot be converted.").arg(documentWord);
@@ -106,7 +108,7 @@ TradeDocumentConfig pricedDocumentConfig(int tranType, const QString& heading, c
     return c;
 }
 
-void showAsPricedDocument(TradeDocument& w) {
+void showAsAlwaysPosted(TradeDocument& w) {
     w.PostBttn->hide();
     w.PostOpt->hide();
     w.PostPic->hide();
@@ -114,11 +116,8 @@ void showAsPricedDocument(TradeDocument& w) {
 }
 
 void showAsDispatchDocument(TradeDocument& w) {
-    w.PostBttn->hide();
-    w.PostOpt->hide();
-    w.PostPic->hide();
+    showAsAlwaysPosted(w);
     w.EmpList->hide();
-    w.PrintBill->setObjectName(QStringLiteral("PrintBill"));
     for (QWidget* b : std::initializer_list<QWidget*>{w.PriceLbl, w.PriceValue, w.HisParty, w.DetailGrid, w.PartyBal})
         b->hide();
     auto hideLabel = [](QWidget* in, const QString& text) {

@@ -18,6 +18,11 @@ TradeDocumentConfig customerDocumentConfig(int tranType, const QString& heading,
 // credit question or posting.
 TradeDocumentConfig dispatchDocumentConfig(int tranType, const QString& heading, const QString& findWindow);
 
+// The header of a customer's document that posts nothing: no money columns,
+// its value excluding tax as the amount and in words, the party's code,
+// always posted.
+void storeUnpostedHeader(const TradeValue& value, DocumentWrite& write);
+
 // The configuration of the customer's priced documents that post nothing
 // (quotation, sale order): the customer's documents' with no second account,
 // any account as the customer, no order lookup, location, amount boxes or
@@ -31,8 +36,9 @@ TradeDocumentConfig pricedDocumentConfig(int tranType, const QString& heading, c
 
 class TradeDocument;
 
-// A priced document's window: always posted, so it shows no posting.
-void showAsPricedDocument(TradeDocument& window);
+// The window of a document always stored posted: it shows no posting, and
+// its print button is PrintBill.
+void showAsAlwaysPosted(TradeDocument& window);
 
 // The goods leaving for a customer (delivery challan, outwards gate pass):
 // always posted, no employee, a stock panel without price or history and no

@@ -33,15 +33,15 @@ TradeDocumentConfig Quotations::config() {
         }
     };
     // A quotation is stored with no job.
-    c.columns = [stored = c.columns](const TradeValue& v, DocumentWrite& w) {
-        stored(v, w);
+    c.columns = [](const TradeValue& v, DocumentWrite& w) {
+        storeUnpostedHeader(v, w);
         w.header.set(QStringLiteral("JobIDFrom"), 0);
         w.header.set(QStringLiteral("JobIDTo"), 0);
     };
     return c;
 }
 
-Quotations::Quotations(QWidget* parent) : TradeDocument(config(), parent) { showAsPricedDocument(*this); }
+Quotations::Quotations(QWidget* parent) : TradeDocument(config(), parent) { showAsAlwaysPosted(*this); }
 
 void Quotations::DocumentPrint() { printQuotation(*this, session::loginState()); }
 

@@ -23,7 +23,7 @@ TradeDocumentConfig SaleOrders::config() {
     return c;
 }
 
-SaleOrders::SaleOrders(QWidget* parent) : TradeDocument(config(), parent) { showAsPricedDocument(*this); }
+SaleOrders::SaleOrders(QWidget* parent) : TradeDocument(config(), parent) { showAsAlwaysPosted(*this); }
 
 void SaleOrders::DocumentPrint() { printSaleOrder(*this, session::loginState()); }
 

@@ -369,7 +369,12 @@ void TradeDocument::buildTradeControls() {
     }
     const QString price = config_.priceField;
     const TypedCodeMatch match = config_.itemCodeMatch;
-    gp.resolveCode = [price, match](const QString& code) { return resolveTypedItemCode(code, price, match); };
+    if (config_.rateReadNow)
+        gp.resolveCode = [price, match](const QString& code) {
+            return resolveTypedItemCodeNow(database(), code, price, match);
+        };
+    else
+        gp.resolveCode = [price, match](const QString& code) { return resolveTypedItemCode(code, price, match); };
     gp.quantityTyped = [this](int r, const db::Decimal& q) { quantityTyped(r, q); };
     Grid = new ItemLineGrid(gp, this);
     bodyArea()->addWidget(Grid, 1);
@@ -380,6 +385,10 @@ void TradeDocument::buildTradeControls() {
     Grid->setPickList(ItemCodes);
     ItemCodes->list()->installEventFilter(this);
     connect(ItemCodes->currentCode(), &QLineEdit::textChanged, this, [this] { ShowItemStock(); });
+    // A code entered again reads the balance afresh, though the list's item stays the same.
+    connect(ItemCodes, &PickList::openedForCell, this, [this] {
+        if (config_.stockPanel) ShowItemStock();
+    });
     InvCodeTran = new QLineEdit(this);
     InvCodeTran->setObjectName(QStringLiteral("InvCodeTran"));
     InvCodeTran->setReadOnly(true);
@@ -1142,6 +1151,8 @@ void TradeDocument::completeWrite(DocumentWrite& w) {
 
 void TradeDocument::afterSave(quint8 action) {
     VoucherTranNo = savedTranNo();
+    // What the save moved shows at once in the stock panel.
+    if (config_.stockPanel) ShowItemStock();
     if (action == 1) {
         try {
             DocumentPrint();

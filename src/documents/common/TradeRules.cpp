@@ -63,6 +63,24 @@ bool keyMoved(const TradeDocumentConfig& c, const InvoiceKey& stored, const Invo
            (c.openItemByVendorInvoice && stored.vendorInvNo.compare(now.vendorInvNo, Qt::CaseInsensitive) != 0);
 }
 
+// The amount boxes whose keys take no minus hold none whatever way their text
+// came in (pasted, dropped, set): the first one below zero, named, with the
+// focus on it.
+std::optional<Refusal> negativeAmountBox(const TradeDocumentConfig& c, const TradeHeader& h, const TradeTotals& t) {
+    const struct {
+        db::Decimal amount;
+        QString what;
+        const char* box;
+    } boxes[] = {{t.received, c.receivedCaption.trimmed().toLower(), "Received"},
+                 {h.discount, QStringLiteral("additional discount"), "Discount"},
+                 {h.additionalTax, QStringLiteral("additional tax"), "AddTax"}};
+    for (const auto& b : boxes)
+        if (b.amount < db::Decimal())
+            return Refusal{QStringLiteral("The %1 cannot be less than 0.00.").arg(b.what), QStringLiteral("Cannot Save"),
+                           QString::fromLatin1(b.box)};
+    return std::nullopt;
+}
+
 }  // namespace
 
 SettledDocument settledDocument(const TradeDocumentConfig& c, const TradeValue& v, int fyid, int companyId) {
@@ -108,6 +126,7 @@ std::optional<Refusal> tradeChecks(const QSqlDatabase& db, const TradeDocumentCo
                                               "lines before saving.")
                                    .arg(c.documentWord)};
         }
+        if (const std::optional<Refusal> r = negativeAmountBox(c, h, t)) return r;
         // Nothing received stays nothing received, whatever the total.
         if ((c.negativeLinesRefused || t.received != db::Decimal()) && shownAmount(t.netTotal) < t.received)
             return Refusal{c.receivedAboveText};

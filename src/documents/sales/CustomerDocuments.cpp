@@ -84,7 +84,6 @@ TradeDocumentConfig pricedDocumentConfig(int tranType, const QString& heading, c
                                          const QString& documentWord) {
     TradeDocumentConfig c = customerDocumentConfig(tranType, heading, findWindow);
     c.secondAccount = false;
-    c.partyClassChecked = false;  // any account of the chart may stand as the customer
     c.d2Caption.clear();
     c.orderLookupType = 0;
     c.locationBox = false;

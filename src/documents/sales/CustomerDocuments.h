@@ -25,12 +25,12 @@ void storeUnpostedHeader(const TradeValue& value, DocumentWrite& write);
 
 // The configuration of the customer's priced documents that post nothing
 // (quotation, sale order): the customer's documents' with no second account,
-// any account as the customer, no order lookup, location, amount boxes or
-// voucher, the amount in words excluding tax, no whole-unit discount or
-// short-stock warning, the sale invoices as history, no product serials, no
-// credit question, lines below zero taken as typed and never counted in stock, the header
-// stored with its value excluding tax and always posted, and the buttons of
-// its type's conversions. `documentWord` names it in the refusals.
+// no order lookup, location, amount boxes or voucher, the amount in words
+// excluding tax, no whole-unit discount or short-stock warning, the sale
+// invoices as history, no product serials, no credit question, lines below
+// zero taken as typed and never counted in stock, the header stored with its
+// value excluding tax and always posted, and the buttons of its type's
+// conversions. `documentWord` names it in the refusals.
 TradeDocumentConfig pricedDocumentConfig(int tranType, const QString& heading, const QString& findWindow,
                                          const QString& documentWord);
 

@@ -172,6 +172,34 @@ TEST_F(DeliveryChallansTest, ShortStockWarningCountsTheStoredLineOnEdit) {
     EXPECT_EQ(boxes.count(), 1);
 }
 
+// The panel beside the item list reads the balance afresh: a code looked up and
+// left with Esc, a challan of 10 saved, and the same code typed on the next
+// challan show what is left in hand, not what was there before the save.
+TEST_F(DeliveryChallansTest, TheStockPanelShowsTheBalanceLeftByTheLastSave) {
+    stockIn(50);
+    platform::ScriptedMessages boxes;
+    openWindow("DeliveryChallans");
+    const auto lookUp = [&] {
+        ItemLineGrid* g = win->Grid;
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, C::ItemCode));
+        QTest::keyClick(g, Qt::Key_F2);
+        auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+        if (!ed) return QStringLiteral("no editor");
+        QTest::keyClicks(ed, "P001");
+        const QString shown = win->StockBalance->text();
+        QTest::keyClick(ed, Qt::Key_Escape);
+        return shown;
+    };
+    EXPECT_EQ(lookUp(), "50 Pcs");
+    typeChallan("10");
+    ASSERT_GT(save(), 0);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(inHand(), 40);
+    EXPECT_EQ(win->StockBalance->text(), "40 Pcs");
+    EXPECT_EQ(lookUp(), "40 Pcs");
+}
+
 // The challan's checks in its order: the job before the location.
 TEST_F(DeliveryChallansTest, RefusalsInTheirOrderWriteNothing) {
     platform::ScriptedMessages boxes;

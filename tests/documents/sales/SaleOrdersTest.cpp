@@ -165,7 +165,10 @@ TEST_F(SaleOrdersTest, RefusalsOfTheSave) {
             QVector<SaveFault>{{"NoReference", [this] { typeInto(win->D1, ""); },
                                 "Select a correct sale order customer reference no."},
                                noParty(win->PartyCodeTxt, "Select a correct customer."), unknownJob(*win),
-                               unknownEmployee(*win)};
+                               unknownEmployee(*win),
+                               // A vendor's code fills the name as any account's does; the save takes customers only.
+                               {"VendorAsCustomer", [this] { typeInto(win->PartyCodeTxt, "21001001"); },
+                                "The account in the customer box is not a customer. Select a customer from the list."}};
         platform::ScriptedMessages boxes;
         expectRefusalsInOrder(boxes, faults, *win, [this] { typeOrder(); });
     }
@@ -177,6 +180,22 @@ TEST_F(SaleOrdersTest, RefusalsOfTheSave) {
     press(win->SaveBttn);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(rows("Transactions", "TranType = 93"), 2);
+}
+
+// An order is stored posted at every save: edited while the company does not
+// post automatically it asks no re-post question, of the administrator neither.
+TEST_F(SaleOrdersTest, AnOrderEditedUnderAutoPostOffAsksNothingAndStaysPosted) {
+    const qint64 o = saveOrder();
+    session::loginState().AutoPost = 0;
+    press(win->RetBttn);
+    ASSERT_EQ(win->RecordMode, 0);
+    typeInto(win->D1, "PO-78");
+    platform::ScriptedMessages boxes;
+    QTest::keyClick(win, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+    EXPECT_EQ(text("D1", o), "PO-78");
+    EXPECT_EQ(text("Posted", o), "1");
+    EXPECT_EQ(win->RecordMode, -1);
 }
 
 TEST_F(SaleOrdersTest, ConvertedIntoEachTargetAgreeingToTheCent) {

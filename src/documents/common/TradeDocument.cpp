@@ -665,9 +665,10 @@ void TradeDocument::readOwnData(const db::Recordset& h) {
     storedMovesStock_ = storedCounts_ && !h.boolean(QStringLiteral("InvLedger"));
     InvoiceKey k;
     k.docNo = h.integer(QStringLiteral("DocNo"));
-    k.vendorInvNo = h.text(QStringLiteral("D1"));
+    if (config_.openItemByVendorInvoice) k.vendorInvNo = h.text(QStringLiteral("D1"));
     k.tranDate = QDate::fromString(h.text(QStringLiteral("TranDate")).left(10), Qt::ISODate);
     k.partyCode = h.integer(QStringLiteral("PartyCode2"));
+    k.invType = config_.window.scope.tranType;
     if (!config_.openItem && config_.posts) storedKey_ = k;
     storedParty_.reset();
     if (!h.isNull(QStringLiteral("PartyCode2"))) storedParty_ = k.partyCode;
@@ -1119,6 +1120,7 @@ std::optional<Refusal> TradeDocument::ownChecks() {
     TradeValue v = currentValue();
     const std::optional<Refusal> r = tradeChecks(database(), config_, v, s.FYID, s.CompanyID);
     showReferences(v.header);
+    returnedType_ = v.returnedType;
     return r;
 }
 
@@ -1132,6 +1134,7 @@ bool TradeDocument::confirmSave() {
 void TradeDocument::completeWrite(DocumentWrite& w) {
     RecalcTotals();
     TradeValue v = currentValue();
+    v.returnedType = returnedType_;
     HeaderCancel = v.header.cancelled ? 1 : 0;
     HeaderJobID = v.header.jobId.value_or(0);
     HeaderEmpID = v.header.empId.value_or(0);

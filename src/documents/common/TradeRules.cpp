@@ -29,13 +29,16 @@ void computeTradeTotals(const TradeDocumentConfig& c, TradeValue& v) {
 
 namespace {
 
-std::optional<InvoiceKey> openItemKey(const TradeHeader& h) {
+// The document's own open-item key: of its own kind; a bill is known by the
+// vendor's number where its window keeps one, by its serial where not.
+std::optional<InvoiceKey> openItemKey(const TradeDocumentConfig& c, const TradeHeader& h) {
     if (!h.partyCode) return std::nullopt;
     InvoiceKey k;
     k.docNo = h.serial();
-    k.vendorInvNo = h.d1;
+    if (c.openItemByVendorInvoice) k.vendorInvNo = h.d1;
     k.tranDate = h.date;
     k.partyCode = *h.partyCode;
+    k.invType = c.window.scope.tranType;
     return k;
 }
 
@@ -137,7 +140,7 @@ std::optional<Refusal> tradeChecks(const QSqlDatabase& db, const TradeDocumentCo
         if (c.secondAccount && (!h.secondCode || !accountOfClass(db, *h.secondCode, c.secondClass)))
             return Refusal{c.secondClassText};
         if (c.posts) {
-            const std::optional<InvoiceKey> key = openItemKey(h);
+            const std::optional<InvoiceKey> key = openItemKey(c, h);
             const std::optional<InvoiceKey>& stored = v.stored.key;
             if (stored && key && keyMoved(c, *stored, *key) &&
                 openItemKeySettled(db, c.openItemTable, *stored, fyid, companyId, h.tranNo))

@@ -275,8 +275,6 @@ TEST_F(DeliveryChallansTest, ConvertedChallanOpensInTheWindow) {
 // A challan by hand converted through each button: the targets agree with it
 // to the cent, the notes name the latest, the challan may be converted again.
 TEST_F(DeliveryChallansTest, ConvertedOnwardThroughEachButton) {
-    db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
-               {32, 5, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
     platform::ScriptedMessages boxes;
     typeChallan("10");
     const qint64 dc = save();
@@ -316,7 +314,7 @@ TEST_F(DeliveryChallansTest, ConvertedOnwardThroughEachButton) {
     EXPECT_EQ(text("Tax1", simple).toDouble(), 0);
     EXPECT_EQ(ledger(simple, "Debit"), 1255);
     EXPECT_EQ(ledger(simple, "Credit"), 1255);
-    EXPECT_EQ(text("Text10", dc), "Invoice (Non Tax) No. 6");
+    EXPECT_EQ(text("Text10", dc), "Invoice (Non Tax) No. 1");
 
     const qint64 pass = convert("ConvertBttn5", 2);
     EXPECT_EQ(text("TranType", pass), "30");
@@ -326,7 +324,7 @@ TEST_F(DeliveryChallansTest, ConvertedOnwardThroughEachButton) {
     EXPECT_EQ(text("D2", pass), text("DocNo", dc));
     EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {pass}), 0);
     EXPECT_EQ(text("Text9", dc), "O.G.P. No. 1");
-    EXPECT_EQ(text("Text10", dc), "Invoice (Non Tax) No. 6");
+    EXPECT_EQ(text("Text10", dc), "Invoice (Non Tax) No. 1");
 
     // Again into a sales tax invoice: a second one, named by the note.
     const qint64 again = convert("ConvertBttn3", 0);

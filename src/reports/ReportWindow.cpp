@@ -5,6 +5,7 @@
 #include "documents/common/AccountPickList.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
+#include "platform/WindowLayout.h"
 #include "reports/AccountSelector.h"
 #include "reports/ItemCodeBox.h"
 #include "session/LoginState.h"
@@ -332,6 +333,15 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
 
     if (config_.loadAtOpen) run();
     if (config_.opened) config_.opened(*this);
+}
+
+QWidget* ReportWindow::openingFocus() {
+    QWidget* first = platform::firstControl(this);
+    if (!qobject_cast<QPushButton*>(first)) return first;
+    if (view_ && view_->isEnabled()) return view_;
+    for (const ReportButton& b : config_.extraButtons)
+        if (auto* shows = control<QPushButton>(b.name); shows && b.option >= 0 && shows->isEnabled()) return shows;
+    return first;
 }
 
 QLayout* ReportWindow::buildSubjectList() {

@@ -555,6 +555,8 @@ public:
 
 protected:
     void currentLineChanged(int row) override;
+    // The first choice; without one, the button that shows the report.
+    QWidget* openingFocus() override;
     // The slot of the last run's rows, for a window that names it.
     std::shared_ptr<platform::ReportRows>& rowsSlot() { return rows_; }
     std::shared_ptr<const GridRows>& compactRowsSlot() { return compact_; }

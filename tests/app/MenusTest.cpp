@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
 
 #include "AppFixture.h"
 #include "StubWindows.h"
@@ -12,9 +22,11 @@
 #include "app/Application.h"
 #include "db/DbError.h"
 #include "app/Parent.h"
+#include "app/WindowCatalog.h"
 #include "session/RightsCheck.h"
 #include "db/Connection.h"
 #include "platform/MessageBox.h"
+#include "platform/ReportEngine.h"
 
 namespace {
 
@@ -242,6 +254,178 @@ TEST_P(MenuEntryTest, GuardRunsBeforeTheWindowOpensInItsMode) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowEntry, MenuEntryTest, ::testing::ValuesIn(kEntries),
                          [](const auto& info) { return std::string(info.param.action); });
+
+// A report entry of the menu and the control its window opens on.
+struct ReportFocusCase {
+    const char* action;
+    const char* focus;
+};
+
+void PrintTo(const ReportFocusCase& c, std::ostream* os) { *os << c.action; }
+
+const ReportFocusCase kReportEntries[] = {
+    {"Reports_10", "LedgerDt_0"},        {"Reports_20", "TypeOpt_21"},     {"Reports_35", "SerialTxt"},
+    {"Reports_40", "AllBttn"},           {"Reports_50", "POOpt_1"},          {"Reports_52", "POOpt_0"},
+    {"Reports_94", "AllOpt"},            {"Reports_96", "AllOpt"},           {"Reports_150", "ICode"},
+    {"Reports_160", "LedgerOpt_0"},      {"Reports_165", "AllOpt"},          {"Reports_170", "AllOpt"},
+    {"Reports_180", "JobList"},          {"Reports_190", "ACodeTxt"},        {"Reports_200", "LedgerOpt_0"},
+    {"Reports_210", "BalDt_0"},          {"Reports_220", "SelectionOpt_0"},  {"Reports_230", "SelectionOpt"},
+    {"Reports_240", "AllOpt"},           {"Reports_260", "Period_0"},          {"Reports_270", "Period_0"},
+    {"PurReports_10", "TypeOption_0"},   {"PurReports_20", "TypeOption_0"},  {"PurReports_30", "TypeOption_0"},
+    {"PurReports_40", "SelectionOpt_0"}, {"PurReports_50", "SelectionOpt_0"}, {"PurReports_60", "SelectionOpt_0"},
+    {"PurReports_70", "TypeOption_0"},   {"PurReports_80", "ICode"},         {"PurReports_90", "AllOpt"},
+    {"SalReports_10", "TypeOption_0"},   {"SalReports_20", "TypeOption_0"},  {"SalReports_30", "TypeOption_0"},
+    {"SalReports_40", "SelectionOpt_0"}, {"SalReports_50", "SelectionOpt_0"}, {"SalReports_60", "SelectionOpt_0"},
+    {"SalReports_70", "TypeOption_0"},   {"SalReports_80", "ICode"},         {"SalReports_90", "ICode"},
+    {"SalReports_100", "AllOpt"},
+};
+
+class ReportEntryFocusTest : public MenuTest, public ::testing::WithParamInterface<ReportFocusCase> {
+protected:
+    void TearDown() override {
+        platform::WindowRegistry::instance().resetModalRunner();
+        MenuTest::TearDown();
+    }
+    // The focus opening, then Tab round the window's controls: it comes back to where it began
+    // without ever leaving the window. The opening focus's name, empty without one.
+    QString openingFocusAndTabRound(QWidget* window) {
+        QWidget* first = QApplication::focusWidget();
+        if (!first || !window->isAncestorOf(first)) return QString();
+        QStringList walked{first->objectName()};
+        for (int i = 0; i < 80; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            EXPECT_TRUE(now && window->isAncestorOf(now)) << "left the window after " << walked.join(',').toStdString();
+            if (!now || !window->isAncestorOf(now) || now == first) break;
+            walked << now->objectName();
+        }
+        EXPECT_EQ(QApplication::focusWidget(), first) << walked.join(',').toStdString();
+        return first->objectName();
+    }
+};
+
+TEST_P(ReportEntryFocusTest, OpensOnItsFirstChoiceAndTabGoesRoundInside) {
+    const ReportFocusCase& c = GetParam();
+    app::registerAllWindows();
+    loadMain(1);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    platform::ScriptedMessages boxes;
+    QString focus = "(not opened)";
+    platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }));
+        // The ledger prints show their choices once the ledgers are brought up to date.
+        if (auto* choices = w->findChild<QGroupBox*>("LFrame"))
+            EXPECT_TRUE(QTest::qWaitFor([choices] { return choices->isVisible(); }));
+        focus = openingFocusAndTabRound(w);
+        delete w;
+    });
+    choose(c.action);
+    if (auto* sub = main->findChild<QMdiArea*>()->activeSubWindow(); sub && sub->widget()->objectName() != "Navigation") {
+        QCoreApplication::processEvents();
+        focus = openingFocusAndTabRound(sub);
+    }
+    EXPECT_EQ(focus, QString::fromLatin1(c.focus));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReportEntry, ReportEntryFocusTest, ::testing::ValuesIn(kReportEntries),
+                         [](const auto& info) { return std::string(info.param.action); });
+
+// A button of a window a menu entry opens, and the Enter key that presses it.
+struct EnterCase {
+    const char* action;
+    const char* button;
+    Qt::Key key;
+};
+
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.action << ' ' << c.button; }
+
+const EnterCase kEnterCases[] = {
+    {"Gen_20", "SaveBttn", Qt::Key_Return},       {"Gen_20", "CancelBttn", Qt::Key_Enter},
+    {"Maintain_12", "AddBttn3", Qt::Key_Return},  {"Maintain_14", "AddBttn3", Qt::Key_Enter},
+    {"Maintain_40", "AddBttn", Qt::Key_Return},  {"Gen_50", "AddBttn", Qt::Key_Return},
+    {"Gen_90", "AddBttn", Qt::Key_Enter},         {"Gen_100", "CancelBttn", Qt::Key_Return},
+    {"Gen_70", "CancelBttn", Qt::Key_Enter},      {"SalMod_50", "PrevBttn", Qt::Key_Return},
+    {"PurchMod_30", "PrevBttn", Qt::Key_Enter},   {"Reports_190", "ViewBttn", Qt::Key_Return},
+    {"Reports_200", "PrintBttn", Qt::Key_Enter},
+};
+
+class EnterOnButtonTest : public MenuTest, public ::testing::WithParamInterface<EnterCase> {
+protected:
+    void TearDown() override {
+        platform::clearPreviewHandler();
+        platform::WindowRegistry::instance().resetModalRunner();
+        MenuTest::TearDown();
+    }
+    // Enter in the window's first text box presses none of its buttons; Enter on the focused
+    // button presses it once.
+    void pressIn(QWidget* window) {
+        const EnterCase& c = GetParam();
+        if (auto* choices = window->findChild<QGroupBox*>("LFrame"))
+            EXPECT_TRUE(QTest::qWaitFor([choices] { return choices->isVisible(); }));
+        auto* button = window->findChild<QPushButton*>(QString::fromLatin1(c.button));
+        ASSERT_TRUE(button && button->isEnabled() && button->isVisible()) << c.button;
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            spies.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
+        const auto pressed = [&] {
+            int n = 0;
+            for (const auto& spy : spies) n += int(spy->count());
+            return n;
+        };
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || box->focusProxy()) continue;
+            if (qobject_cast<QAbstractSpinBox*>(box->parentWidget()) || qobject_cast<QComboBox*>(box->parentWidget()))
+                continue;  // a date's or a list's own box
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(pressed(), 0) << "Enter in " << box->objectName().toStdString();
+            break;
+        }
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        button->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        QTest::keyClick(button, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(clicks.count(), 1);
+    }
+};
+
+TEST_P(EnterOnButtonTest, EnterPressesTheFocusedButtonAndNoneFromABox) {
+    const EnterCase& c = GetParam();
+    app::registerAllWindows();
+    loadMain(1);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    platform::ScriptedMessages boxes;
+    platform::setPreviewHandler([](const platform::ReportDocument&) {});
+    bool opened = false;
+    platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        QPointer<QWidget> window(w);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }));
+        pressIn(w);
+        opened = true;
+        delete window.data();
+    });
+    choose(c.action);
+    if (auto* sub = main->findChild<QMdiArea*>()->activeSubWindow(); !opened && sub) {
+        ASSERT_NE(sub->widget()->objectName(), "Navigation");
+        QCoreApplication::processEvents();
+        pressIn(sub->widget());
+        opened = true;
+    }
+    EXPECT_TRUE(opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialogFamily, EnterOnButtonTest, ::testing::ValuesIn(kEnterCases),
+                         [](const auto& info) {
+                             return std::string(info.param.action) + "_" + info.param.button;
+                         });
 
 TEST_F(MenuTest, MenuBarHoldsTheEightMenusInOrder) {
     loadMain(1);

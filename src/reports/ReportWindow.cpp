@@ -1032,6 +1032,8 @@ bool ReportWindow::printPrepared(int index) {
         return false;
     }
     if (!p) return false;
+    // A print without a title of its own is named after its window.
+    if (p->layout.title.isEmpty()) p->layout.title = windowTitle();
     if (p->data) {
         // Held by the window while its layout is shown.
         printData_ = p->data;

@@ -369,7 +369,7 @@ struct ReportResult {
 };
 
 struct ReportPrint {
-    platform::ReportLayout layout;
+    platform::ReportLayout layout;  // without a title: the window's caption names it
     std::shared_ptr<platform::ReportData> data;  // null: the rows on screen
 };
 

@@ -1,4 +1,6 @@
 #include "documents/jobs/JobCardPrint.h"
+
+#include "documents/common/PrintSupport.h"
 #include "platform/Fonts.h"
 
 namespace documents {
@@ -43,7 +45,7 @@ platform::ReportData jobCardData(const JobRow& j) {
 
 platform::ReportLayout JobCardRpt(const JobCardCaptions& c) {
     platform::ReportLayout l;
-    l.title = QStringLiteral("Job Card");
+    l.title = print::documentTitle(QStringLiteral("Job Card"), c.jobNo);
     l.page.leftMargin = l.page.rightMargin = 720;
     constexpr int kWidth = 9936;
     const QFont label = font(9, true);

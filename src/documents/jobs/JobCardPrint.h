@@ -10,6 +10,7 @@ struct JobCardCaptions {
     QString bizName, bizAdd, bizTel, bizEMail;
     QString incharge;  // as the window's in-charge box shows it
     QString userName;
+    QString jobNo;  // the card's number, in its title
 };
 
 // The one-page job card of a stored job (JobCardRpt), and its one row.

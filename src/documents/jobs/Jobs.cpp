@@ -337,7 +337,8 @@ void Jobs::printJobCard() {
     std::optional<JobRow> stored;
     if (!masters::reportDbErrors(this, kCaption, [&] { stored = readJob(db_, id); }) || !stored) return;
     const session::LoginState& s = session::loginState();
-    JobCardCaptions c{s.BizName, s.BizAdd, s.BizTel, s.BizEMail, EmpList->currentText(), s.UName};
+    JobCardCaptions c{s.BizName, s.BizAdd, s.BizTel, s.BizEMail, EmpList->currentText(), s.UName,
+                      QString::number(stored->jobNo)};
     platform::showPreview(JobCardRpt(c), jobCardData(*stored), this);
 }
 

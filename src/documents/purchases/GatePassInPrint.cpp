@@ -29,7 +29,7 @@ const int kWidth = 10080;
 
 platform::ReportLayout gatePassInLayout(const documents::print::DispatchHeader& hd, const session::LoginState& s) {
     platform::ReportLayout L;
-    L.title = QStringLiteral("Inwards Gate Pass");
+    L.title = documents::print::documentTitle(QStringLiteral("Inwards Gate Pass"), hd.docNo);
     L.page.leftMargin = 1000;
     L.page.rightMargin = 500;
     L.page.topMargin = 300;

@@ -37,7 +37,7 @@ ReportControl heading(const QString& text, int x, int w, Qt::Alignment a = Qt::A
 
 platform::ReportLayout purchaseOrderLayout(const PurchaseOrderHeader& hd, const session::LoginState& s) {
     platform::ReportLayout L;
-    L.title = QStringLiteral("Purchase Order");
+    L.title = documents::print::documentTitle(QStringLiteral("Purchase Order"), hd.docNo);
     L.page.leftMargin = 1000;
     L.page.rightMargin = 500;
     L.page.topMargin = 300;

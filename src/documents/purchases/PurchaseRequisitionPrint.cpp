@@ -43,7 +43,7 @@ ReportControl bar(int y) { return ReportControl::box(0, y, kWidth, 45).filled(kG
 
 platform::ReportLayout requisitionLayout(const RequisitionHeader& hd, const session::LoginState& s) {
     platform::ReportLayout L;
-    L.title = QStringLiteral("Purchase Requisition");
+    L.title = documents::print::documentTitle(QStringLiteral("Purchase Requisition"), hd.docNo);
     L.page.leftMargin = 1000;
     L.page.rightMargin = 500;
     L.page.topMargin = 300;

@@ -31,7 +31,7 @@ platform::ReportLayout deliveryChallanLayout(const print::DispatchHeader& hd, co
     const bool letterhead = s.DCType == 2;
     const bool companyHeader = s.DCType == 1;
     platform::ReportLayout L;
-    L.title = QStringLiteral("Delivery Challan");
+    L.title = print::documentTitle(QStringLiteral("Delivery Challan"), hd.docNo);
     L.page.leftMargin = 1000;
     L.page.rightMargin = 500;
     L.page.topMargin = letterhead ? s.DCTM : 300;

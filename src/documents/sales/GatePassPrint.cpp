@@ -30,7 +30,7 @@ const int kWidth = 10080;
 
 platform::ReportLayout gatePassOutLayout(const print::DispatchHeader& hd, const session::LoginState& s) {
     platform::ReportLayout L;
-    L.title = QStringLiteral("Outwards Gate Pass");
+    L.title = print::documentTitle(QStringLiteral("Outwards Gate Pass"), hd.docNo);
     L.page.leftMargin = 1000;
     L.page.rightMargin = 500;
     L.page.topMargin = 300;

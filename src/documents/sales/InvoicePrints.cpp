@@ -67,7 +67,10 @@ platform::ReportLayout invoiceLayout(int setting, const InvoiceHeader& hd, const
     const bool letterhead = setting == 13 || setting == 14;
     const QString sym = s.CurrencySymbol;
     platform::ReportLayout L;
-    L.title = commercial ? QStringLiteral("Invoice4") : QStringLiteral("Invoice3");
+    L.title = print::documentTitle(hd.service   ? QStringLiteral("Service Invoice")
+                                   : commercial ? QStringLiteral("Commercial Invoice")
+                                                : QStringLiteral("Sales Tax Invoice"),
+                                   hd.docNo);
     L.page.leftMargin = 700;
     L.page.rightMargin = 500;
     L.page.topMargin = letterhead ? s.InvoiceTMTax : 300;

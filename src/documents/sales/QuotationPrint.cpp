@@ -42,7 +42,7 @@ platform::ReportLayout quotationLayout(int setting, const QuotationHeader& hd, c
     const bool taxColumns = setting == 1 || setting == 11;
     const bool letterhead = setting == 11 || setting == 12;
     platform::ReportLayout L;
-    L.title = QStringLiteral("Quotation");
+    L.title = print::documentTitle(QStringLiteral("Quotation"), hd.docNo);
     L.page.leftMargin = taxColumns ? 700 : 1000;
     L.page.rightMargin = 500;
     L.page.topMargin = letterhead ? s.QuoteTM : 300;

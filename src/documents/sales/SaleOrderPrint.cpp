@@ -36,7 +36,7 @@ ReportControl heading(const QString& text, int x, int w, Qt::Alignment a = Qt::A
 
 platform::ReportLayout saleOrderLayout(const SaleOrderHeader& hd, const session::LoginState& s) {
     platform::ReportLayout L;
-    L.title = QStringLiteral("Sale Order");
+    L.title = print::documentTitle(QStringLiteral("Sale Order"), hd.docNo);
     L.page.leftMargin = 1000;
     L.page.rightMargin = 500;
     L.page.topMargin = 300;

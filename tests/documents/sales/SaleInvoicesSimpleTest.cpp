@@ -348,6 +348,9 @@ TEST_F(SaleInvoicesSimpleTest, PrintShowsTheChosenLayout) {
     }
     ASSERT_EQ(previews.size(), 2);  // none for setting 0
     for (const platform::ReportDocument& d : previews) EXPECT_EQ(cutTexts(d), QStringList());
+    // Offered to a PDF file under the document's title and serial.
+    EXPECT_EQ(platform::printFileName(previews[0]), "Sale Invoice 1.pdf");
+    EXPECT_EQ(platform::printFileName(previews[1]), "Sale Invoice 2.pdf");
     const QString plain = pdfText(previews[0]);
     EXPECT_TRUE(plain.contains("SALE INVOICE")) << plain.toStdString();
     EXPECT_TRUE(plain.contains("Korvane Traders"));

@@ -43,6 +43,13 @@ QStringList cutTexts(const platform::ReportDocument& doc) {
     return cut;
 }
 
+const platform::ReportItem* textItem(const platform::ReportDocument& doc, const QString& text) {
+    if (doc.pages.isEmpty()) return nullptr;
+    for (const platform::ReportItem& i : doc.pages.front().items)
+        if (i.kind == platform::ReportItem::Kind::Text && i.text == text) return &i;
+    return nullptr;
+}
+
 double PdfWord::baseline() const {
     // The print family's ascent and descent, 0.905 and 0.212 of its size.
     return yMin + (yMax - yMin) * 0.905 / (0.905 + 0.212);

@@ -15,6 +15,10 @@ QString pdfText(const platform::ReportDocument& doc);
 // lines of a wrapped text are never cut).
 QStringList cutTexts(const platform::ReportDocument& doc);
 
+// The first text item of the first page that reads so, where and how it prints
+// (its cell in twips from the sheet's top left, its alignment); null when none does.
+const platform::ReportItem* textItem(const platform::ReportDocument& doc, const QString& text);
+
 // A word of the report's PDF as pdftotext -bbox reads it: its page (from 0), its text and its box
 // in points from the page's top left.
 struct PdfWord {

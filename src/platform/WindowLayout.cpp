@@ -1,5 +1,7 @@
 #include "platform/WindowLayout.h"
 
+#include "platform/GridColumns.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <functional>
 
 namespace platform {
 
@@ -122,35 +125,21 @@ int columnsWidth(const QTableView* grid) {
     const QHeaderView* header = grid->horizontalHeader();
     int total = 0;
     for (int c = 0; c < header->count(); ++c)
-        if (!header->isSectionHidden(c)) total += header->sectionSize(c);
+        if (!header->isSectionHidden(c)) total += fittedWidth(grid, c);
     return total + grid->frameWidth() * 2 + grid->verticalHeader()->width() +
            grid->verticalScrollBar()->sizeHint().width() + 4;
 }
 
 void fitGridColumns(QTableView* grid) {
     QHeaderView* header = grid->horizontalHeader();
-    const int count = header->count();
-    int widest = -1, total = 0;
-    for (int c = 0; c < count; ++c) {
-        if (header->isSectionHidden(c)) continue;
-        header->setSectionResizeMode(c, QHeaderView::Interactive);
-        total += header->sectionSize(c);
-        if (widest < 0 || header->sectionSize(c) > header->sectionSize(widest)) widest = c;
-    }
-    if (widest < 0) return;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c) && header->sectionResizeMode(c) != QHeaderView::Interactive)
+            header->setSectionResizeMode(c, QHeaderView::Interactive);
+    keepColumnsFitted(grid);
     const int shortBy = columnsWidth(grid) - grid->width();
-    if (shortBy > 0) {
-        const int stillShort = shortBy - widen(wideningFor(grid), shortBy);
-        if (stillShort > 0 && total > 0) {
-            // Narrower in proportion, so that every column still shows.
-            const double keep = double(total - stillShort) / double(total);
-            for (int c = 0; c < count; ++c)
-                if (!header->isSectionHidden(c))
-                    header->resizeSection(c, std::max(header->minimumSectionSize(), int(header->sectionSize(c) * keep)));
-        }
-    }
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(widest, QHeaderView::Stretch);
+    // What the window cannot widen to show, the grid scrolls to.
+    if (shortBy > 0) widen(wideningFor(grid), shortBy);
+    fillWithWidestColumn(grid);
 }
 
 namespace {
@@ -211,7 +200,12 @@ void tabThroughCells(QTableView* grid) { new CellTabs(grid); }
 
 void fitAllGrids(QWidget* window) {
     for (QTableView* grid : window->findChildren<QTableView*>()) {
-        if (!grid->isVisibleTo(window)) continue;
+        if (grid->window() != window->window()) continue;  // a pop-up's, such as a calendar's
+        if (!grid->isVisibleTo(window)) {
+            // A grid shown later (another layout of a report) keeps its columns fitted too.
+            fillWithWidestColumn(grid);
+            continue;
+        }
         fitGridColumns(grid);
         if (grid->editTriggers() == QAbstractItemView::NoEditTriggers) tabThroughCells(grid);
     }
@@ -219,24 +213,61 @@ void fitAllGrids(QWidget* window) {
 
 namespace {
 
+// Runs a step once, when the widget is first shown.
 class FirstShow : public QObject {
 public:
-    explicit FirstShow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    FirstShow(QWidget* widget, QObject* owner, std::function<void()> step)
+        : QObject(owner), widget_(widget), step_(std::move(step)) {
+        widget->installEventFilter(this);
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched == parent()) {
-            auto* window = static_cast<QWidget*>(watched);
-            window->removeEventFilter(this);
-            fitAllGrids(window);
-            orderTabsByPosition(window);
+        if (event->type() == QEvent::Show && watched == widget_) {
+            widget_->removeEventFilter(this);
+            step_();
             deleteLater();
         }
         return false;
     }
+
+private:
+    QWidget* widget_;
+    std::function<void()> step_;
 };
+
+// Grows the window (its MDI child within the MDI area, or itself within its screen) down to the
+// bottom of the room below it.
+void tallen(QWidget* window) {
+    QWidget* frame = window;
+    QRect room;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        frame = sub;
+        if (const QMdiArea* area = sub->mdiArea()) room = area->viewport()->rect();
+    } else if (const QScreen* screen = window->screen()) {
+        room = screen->availableGeometry();
+    }
+    if (room.isEmpty()) return;
+    const QRect outer = frame->isWindow() ? frame->frameGeometry() : frame->geometry();
+    const int grow = room.bottom() - outer.bottom();
+    if (grow > 0) frame->resize(frame->width(), frame->height() + grow);
+}
 
 }  // namespace
 
-void layOutWhenShown(QWidget* window) { new FirstShow(window); }
+void layOutWhenShown(QWidget* window) {
+    new FirstShow(window, window, [window] {
+        fitAllGrids(window);
+        orderTabsByPosition(window);
+    });
+}
+
+void tallenWhenShown(QWidget* window) {
+    new FirstShow(window, window, [window] { tallen(window); });
+}
+
+void fitGridWhenShown(QTableView* grid) {
+    keepColumnsFitted(grid);
+    new FirstShow(grid->window(), grid, [grid] { fitGridColumns(grid); });
+}
 
 namespace {
 

@@ -27,12 +27,15 @@ bool focusFirstControl(QWidget* window);
 // Installed once, at start.
 void pressButtonsOnEnter();
 
-// Every column of the grid fits in its width: the widest shown column takes
-// what the window gives it as the window grows, and when the columns are wider
-// than the grid the window widens to show them (an MDI child within the MDI
-// area, a window of its own within the screen), or they narrow in proportion.
+// Every column of the grid shows its heading and values (keepColumnsFitted), the
+// widest shown column takes what the window gives it as the window grows, and when
+// the columns are wider than the grid the window widens to show them (an MDI child
+// within the MDI area, a window of its own within the screen); what it cannot show
+// the grid scrolls to.
 void fitGridColumns(QTableView* grid);
-// The width the grid needs to show its shown columns at their widths, with its
+// The same, once the grid's window is first shown; its columns are kept fitted from now on.
+void fitGridWhenShown(QTableView* grid);
+// The width the grid needs to show its shown columns at their kept widths, with its
 // frame, row headings and scroll bar.
 int columnsWidth(const QTableView* grid);
 // The same for every grid of a window; in a read-only grid Tab also moves
@@ -42,6 +45,10 @@ void tabThroughCells(QTableView* grid);
 
 // Both of the above once, when the window is first shown.
 void layOutWhenShown(QWidget* window);
+
+// When first shown, the window grows as tall as the room below it lets it: an MDI child down
+// to the bottom of the MDI area, a window of its own to the bottom of its screen.
+void tallenWhenShown(QWidget* window);
 
 // A print preview opens maximised, showing the page at its full width.
 void preparePreview(QPrintPreviewDialog& dialog);

@@ -48,6 +48,7 @@ ReportConfig trialBalanceConfig() {
     c.title = QStringLiteral("Trial Balance");
     c.heading = QStringLiteral("TRIAL BALANCE");
     c.size = {1000, 620};
+    c.tall = true;
     c.accounts.shown = true;
     c.accounts.mainListName = QStringLiteral("Acc");
     accountMessages(c.accounts);

@@ -175,6 +175,7 @@ ReportConfig agingConfig(AgingTable table) {
     for (int i = 0; i < 9; ++i) {
         ReportTotal t{QStringLiteral("T%1").arg(i + 1), {}, {}, {}};
         if (i < 8) t.layouts = {i / 4};
+        t.under = i < 8 ? QString::fromLatin1(kBuckets[i]) : QStringLiteral("BalAmt");
         c.totals << t;
     }
     // A double-click opens nothing.

@@ -112,6 +112,7 @@ ReportConfig itemAnalysisConfig(AnalysisKind kind) {
     c.period.toName = QStringLiteral("DateTo");
     c.period.column = QStringLiteral("t.TranDate");
     c.period.filterIndex = 3;
+    if (service) c.period.toLabelName = QStringLiteral("EndLbl");
 
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;

@@ -13,7 +13,8 @@
 
 namespace reports {
 
-ItemCodeBox::ItemCodeBox(QLineEdit* code, QLineEdit* name, const QSqlDatabase& db, QObject* parent, bool services)
+ItemCodeBox::ItemCodeBox(QLineEdit* code, QLineEdit* name, const QSqlDatabase& db, QObject* parent, bool services,
+                         const QString& listName)
     : QObject(parent), code_(code), name_(name) {
     name_->setReadOnly(true);
     code_->setMaxLength(25);
@@ -30,7 +31,7 @@ ItemCodeBox::ItemCodeBox(QLineEdit* code, QLineEdit* name, const QSqlDatabase& d
         // Without a list the code can still be typed.
     }
     auto* completer = new QCompleter(model, this);
-    completer->setObjectName(QStringLiteral("InvCodeList"));
+    completer->setObjectName(listName);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setFilterMode(Qt::MatchContains);
     completer->setCompletionRole(Qt::DisplayRole);

@@ -12,11 +12,13 @@ namespace reports {
 // (services and inactive items too); leaving the box empties a code no item
 // has. While typing, a list of the items outside the services (or of the
 // services alone) whose "code  (name)" holds the text anywhere drops down;
-// picking one takes its code.
+// picking one takes its code. The list is ItemCodeList beside a box of its
+// own, InvCodeList where one list serves the two boxes of a range.
 class ItemCodeBox : public QObject {
     Q_OBJECT
 public:
-    ItemCodeBox(QLineEdit* code, QLineEdit* name, const QSqlDatabase& db, QObject* parent, bool services = false);
+    ItemCodeBox(QLineEdit* code, QLineEdit* name, const QSqlDatabase& db, QObject* parent, bool services = false,
+                const QString& listName = QStringLiteral("ItemCodeList"));
 
     QLineEdit* code() const { return code_; }
     QLineEdit* name() const { return name_; }

@@ -85,13 +85,17 @@ platform::ReportData itemSummaryPrintData(TradeSide side, const QSqlDatabase& db
     QString sql = QStringLiteral("SELECT c.CatID, c.CatName, b.SubCatID, b.SubCatName FROM StockLevel1 c "
                                  "JOIN StockLevel2 b ON b.CatID = c.CatID WHERE c.CatID <> ?");
     QVariantList binds{kService};
-    if (const QVariant cat = q.chosen(FilterKind::Category); cat.isValid()) {
-        sql += QStringLiteral(" AND c.CatID = ?");
-        binds << cat;
-    }
-    if (const QVariant sub = q.chosen(FilterKind::SubCategory); sub.isValid()) {
-        sql += QStringLiteral(" AND b.SubCatID = ?");
-        binds << sub;
+    // The category and sub-category choose the groups; one ticked without a choice leaves none.
+    for (const auto& [kind, column] : {std::pair{FilterKind::Category, QStringLiteral("c.CatID")},
+                                       std::pair{FilterKind::SubCategory, QStringLiteral("b.SubCatID")}}) {
+        const FilterCondition* chosen = q.condition(kind);
+        if (!chosen) continue;
+        if (chosen->matchesNothing) {
+            sql += QStringLiteral(" AND 1 = 0");
+            continue;
+        }
+        sql += QStringLiteral(" AND %1 = ?").arg(column);
+        binds << chosen->value;
     }
     sql += QStringLiteral(" ORDER BY c.CatID, b.SubCatID");
     QSqlQuery parents = db::exec(db, sql, binds);
@@ -249,9 +253,13 @@ ReportConfig itemConfig(TradeSide side) {
     ReportFilterSpec cat = selectionFilter(8, FilterKind::Category, QStringLiteral("Item Category"), QStringLiteral("Cat"),
                                            QStringLiteral("i.CatID"));
     cat.printSaysPrint = true;
+    // The sale summary checks the category on "Display" and "Print" only; the
+    // purchase summary never: a ticked one without a choice then matches nothing.
+    cat.check = sale ? FilterCheck::NotOnSheet : FilterCheck::Never;
     ReportFilterSpec subCat = selectionFilter(9, FilterKind::SubCategory, QStringLiteral("Sub Category"),
                                               QStringLiteral("SubCat"), QStringLiteral("i.SubCatID"));
     subCat.printSaysPrint = true;
+    subCat.check = cat.check;
     c.filters = {party, employee, type};
     if (sale)
         c.filters << selectionFilter(4, FilterKind::Sector, QStringLiteral("Business Sector"), QStringLiteral("SectorList"),

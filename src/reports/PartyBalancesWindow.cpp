@@ -110,10 +110,10 @@ ReportConfig partyBalancesConfig(PartyClass kind) {
                  {QStringLiteral("CBalance"), QStringLiteral("   Closing Balance"), 0, gridMoney, r, {}, 0, {}, {}},
                  {QStringLiteral("CStatus"), QStringLiteral(" Status"), 0, {}, m, {}, 0, {}, {}}};
     c.totalsCaption = QStringLiteral("Totals ") + s.CurrencySymbol;
-    c.totals = {{QStringLiteral("OpenBalance"), {}, {}, {}},
-                {QStringLiteral("TotalDr"), {}, {}, {}},
-                {QStringLiteral("TotalCr"), {}, {}, {}},
-                {QStringLiteral("CloseBalance"), {}, {}, {}}};
+    c.totals = {{QStringLiteral("OpenBalance"), {}, {}, {}, {}, QStringLiteral("OBalance")},
+                {QStringLiteral("TotalDr"), {}, {}, {}, {}, QStringLiteral("Debits")},
+                {QStringLiteral("TotalCr"), {}, {}, {}, {}, QStringLiteral("Credits")},
+                {QStringLiteral("CloseBalance"), {}, {}, {}, {}, QStringLiteral("CBalance")}};
     c.viewButton.toolTip = QStringLiteral("View Balances");
     c.printButtons[0].toolTip = QStringLiteral("Print Balances");
     c.excelButton.reset();

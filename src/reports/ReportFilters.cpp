@@ -181,14 +181,14 @@ ListFilter* ReportFilters::find(FilterKind kind) const {
     return nullptr;
 }
 
-ListFilter* ReportFilters::firstInvalid() const {
+ListFilter* ReportFilters::firstInvalid(FilterPath path) const {
     for (ListFilter* f : filters_)
-        if (f->ticked() && !f->valid()) return f;
+        if (f->ticked() && !f->valid() && f->checkedOn(path)) return f;
     return nullptr;
 }
 
 bool ReportFilters::ValidateFilters(FilterPath path, QWidget* parent) {
-    ListFilter* bad = firstInvalid();
+    ListFilter* bad = firstInvalid(path);
     if (!bad) return true;
     const bool after = bad->codeBox() != nullptr;
     if (bad->kind() != FilterKind::Location && !after) bad->focusTarget()->setFocus();

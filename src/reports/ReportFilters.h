@@ -34,7 +34,13 @@ enum class FilterKind {
     Item,   // an item code with its name beside it
 };
 
-enum class FilterPath { View, Print };
+// The button a run comes from: "Display", "Print" or the spreadsheet export
+// (which words its refusals as "Display" does).
+enum class FilterPath { View, Print, Sheet };
+
+// Where a ticked filter without a valid choice refuses the run. Where it does
+// not, the run goes on and the filter matches nothing.
+enum class FilterCheck { Always, NotOnSheet, Never };
 
 struct FilterMessage {
     QString title;
@@ -80,7 +86,13 @@ public:
     QLineEdit* codeBox() const { return code_; }   // null for list filters
     // Where a refusal puts the focus.
     QWidget* focusTarget() const;
-    const FilterMessage& message(FilterPath path) const { return path == FilterPath::View ? view_ : print_; }
+    const FilterMessage& message(FilterPath path) const { return path == FilterPath::Print ? print_ : view_; }
+    void setCheck(FilterCheck check) { check_ = check; }
+    FilterCheck check() const { return check_; }
+    // A ticked filter without a valid choice refuses a run from that path.
+    bool checkedOn(FilterPath path) const {
+        return check_ == FilterCheck::Always || (check_ == FilterCheck::NotOnSheet && path != FilterPath::Sheet);
+    }
 
     // The list's entries; the picker's text is left as it is.
     void setEntries(const QVector<ListEntry>& entries);
@@ -101,6 +113,7 @@ private:
     QLineEdit* name_ = nullptr;
     FilterMessage view_;
     FilterMessage print_;
+    FilterCheck check_ = FilterCheck::Always;
 };
 
 // The filters a window offers.
@@ -129,9 +142,9 @@ public:
     void linkRegions(ListFilter* main, ListFilter* sub, QSqlDatabase db);
 
     ListFilter* find(FilterKind kind) const;
-    // The first ticked filter without a valid choice, in the checking order;
-    // null when all are valid.
-    ListFilter* firstInvalid() const;
+    // The first ticked filter without a valid choice that a run from the path
+    // checks, in the checking order; null when all are valid.
+    ListFilter* firstInvalid(FilterPath path = FilterPath::View) const;
     // Shows the first invalid filter's message and moves the focus to its
     // picker (before the message; the party's code box after it; the location
     // leaves the focus where it is).

@@ -1,5 +1,6 @@
 #include "reports/ReportForm.h"
 #include "platform/DateBox.h"
+#include "platform/GridColumns.h"
 #include "platform/WindowLayout.h"
 
 #include "db/Format.h"
@@ -142,6 +143,7 @@ void styleReportGrid(QTableView* grid, ReportGridModel* model) {
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    platform::keepColumnsFitted(grid);
 }
 
 void ReportForm::bindGrid(QTableView* grid, ReportGridModel* model,

@@ -87,7 +87,8 @@ private:
     std::shared_ptr<const GridRows> rows_;
 };
 
-// A read-only report grid over its model: whole rows selected, one at a time.
+// A read-only report grid over its model: whole rows selected, one at a time; its
+// columns show their headings and values whole.
 void styleReportGrid(QTableView* grid, ReportGridModel* model);
 
 // The base of report windows: opens at the top left of the main window,

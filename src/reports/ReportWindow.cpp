@@ -3,6 +3,7 @@
 #include "db/DbError.h"
 #include "db/Format.h"
 #include "documents/common/AccountPickList.h"
+#include "platform/GridColumns.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowLayout.h"
@@ -32,14 +33,23 @@
 namespace reports {
 
 QVariant ReportQuery::chosen(FilterKind kind) const {
+    const FilterCondition* c = condition(kind);
+    return c ? c->value : QVariant();
+}
+
+const FilterCondition* ReportQuery::condition(FilterKind kind) const {
     for (const FilterCondition& c : conditions)
-        if (c.kind == kind) return c.value;
-    return {};
+        if (c.kind == kind) return &c;
+    return nullptr;
 }
 
 void ReportQuery::appendConditions(QString& sql, QVector<QVariant>& binds) const {
     for (const FilterCondition& c : conditions) {
         if (c.column.isEmpty()) continue;
+        if (c.matchesNothing) {
+            sql += QStringLiteral(" AND 1 = 0");
+            continue;
+        }
         if (c.column.contains(QLatin1Char('?')))
             sql += QStringLiteral(" AND ") + c.column;
         else if (c.kind == FilterKind::Department)
@@ -90,6 +100,22 @@ QVector<GridColumn> gridColumns(const QVector<ReportColumn>& columns) {
     return shown;
 }
 
+// The grid column a total stands under (-1: none).
+int totalColumn(const QVector<ReportColumn>& columns, const ReportTotal& total) {
+    const auto find = [&columns](const std::function<bool(const ReportColumn&)>& match) {
+        int at = 0;
+        for (const ReportColumn& c : columns) {
+            if (c.caption.isEmpty()) continue;
+            if (match(c)) return at;
+            ++at;
+        }
+        return -1;
+    };
+    if (!total.under.isEmpty()) return find([&](const ReportColumn& c) { return c.field == total.under; });
+    if (!total.field.isEmpty()) return find([&](const ReportColumn& c) { return c.field == total.field; });
+    return find([&](const ReportColumn& c) { return c.sheetTotal == total.name; });
+}
+
 // Widths in twips; a hidden column stays in the grid, out of sight.
 void sizeColumns(QTableView* grid, const QVector<ReportColumn>& columns, const QStringList& hidden = {}) {
     int at = 0;
@@ -109,6 +135,7 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     const session::LoginState& s = session::loginState();
 
     auto* heading = reportHeading(config_.heading, this);
+    if (!config_.headingName.isEmpty()) heading->setObjectName(config_.headingName);
 
     // The subject.
     subjectRow_ = new QHBoxLayout;
@@ -216,7 +243,9 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
             dates->addWidget(new QLabel(config_.period.caption, this));
         }
         dates->addWidget(dates_[0]);
-        dates->addWidget(new QLabel(QStringLiteral("To"), this));
+        auto* to = new QLabel(QStringLiteral("To"), this);
+        if (!config_.period.toLabelName.isEmpty()) to->setObjectName(config_.period.toLabelName);
+        dates->addWidget(to);
         dates->addWidget(dates_[1]);
         if (dates != periodRow_) {
             const int at = config_.period.filterIndex;
@@ -286,8 +315,8 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
 
     // The totals strip.
     if (!config_.totals.isEmpty() || !config_.totalsCaption.isEmpty())
-        totalsFrame_ = buildTotals(config_.totalsName, config_.totalsCaption, config_.totalsCaptionName,
-                                   config_.totals, &totalsCaption_, true);
+        totalsFrame_ = buildTotals(grid_, config_.columns, config_.totalsName, config_.totalsCaption,
+                                   config_.totalsCaptionName, config_.totals, &totalsCaption_, true);
 
     // The filters.
     filters_ = new ReportFilters(this);
@@ -332,6 +361,7 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     if (excel_) connect(excel_, &QPushButton::clicked, this, [this] { exportToExcel(); });
 
     if (config_.loadAtOpen) run();
+    if (config_.tall) platform::tallenWhenShown(this);
     if (config_.opened) config_.opened(*this);
 }
 
@@ -400,36 +430,30 @@ ReportWindow::~ReportWindow() {
     detailRows_.reset();
 }
 
-QGroupBox* ReportWindow::buildTotals(const QString& name, const QString& caption, const QString& captionName,
+QGroupBox* ReportWindow::buildTotals(QTableView* grid, const QVector<ReportColumn>& columns, const QString& name,
+                                     const QString& caption, const QString& captionName,
                                      const QVector<ReportTotal>& totals, QLabel** captionLabel, bool holdsNotes) {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(name);
-    auto* row = new QHBoxLayout(frame);
-    bool lead = false;
+    auto* place = new platform::ColumnBoxes(grid, frame);
     if (holdsNotes) {
+        totalsPlace_ = place;
         // The report's own strip holds the notes placed in it, at its left.
-        for (const ReportNote& n : config_.notes) {
-            if (!n.inTotals) continue;
-            QLabel* l = notes_.value(n.name);
-            l->setParent(frame);
-            row->addWidget(l, 1);
-            lead = true;
-        }
+        for (const ReportNote& n : config_.notes)
+            if (n.inTotals) place->addNote(notes_.value(n.name));
     }
-    if (!lead) row->addStretch();
     if (!caption.isEmpty()) {
         auto* label = new QLabel(caption, frame);
         if (!captionName.isEmpty()) label->setObjectName(captionName);
-        row->addWidget(label);
+        place->setCaption(label);
         if (captionLabel) *captionLabel = label;
     }
     for (const ReportTotal& t : totals) {
-        if (!t.caption.isEmpty()) row->addWidget(new QLabel(t.caption, frame));
         auto* e = namedBox(t.name, frame);
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
         totalBoxes_.insert(t.name, e);
-        row->addWidget(e);
+        place->addBox(e, totalColumn(columns, t), t.caption.isEmpty() ? nullptr : new QLabel(t.caption, frame));
     }
     return frame;
 }
@@ -467,7 +491,8 @@ void ReportWindow::buildLayouts(QVBoxLayout* main) {
         main->addWidget(grid, 1);
         strips << (l.totals.isEmpty() && l.totalsCaption.isEmpty()
                        ? nullptr
-                       : buildTotals(l.totalsName, l.totalsCaption, l.totalsCaptionName, l.totals, nullptr, false));
+                       : buildTotals(grid, l.columns, l.totalsName, l.totalsCaption, l.totalsCaptionName, l.totals,
+                                     nullptr, false));
     }
     for (QGroupBox* strip : std::as_const(strips))
         if (strip) main->addWidget(strip);
@@ -496,8 +521,9 @@ void ReportWindow::showLayout(int chosen) {
         if (!c.layouts.isEmpty()) grid_->setColumnHidden(at, !c.layouts.contains(chosen));
         ++at;
     }
+    platform::refitColumns(grid_);
     for (const ReportTotal& t : config_.totals)
-        if (!t.layouts.isEmpty()) totalBoxes_.value(t.name)->setVisible(t.layouts.contains(chosen));
+        if (!t.layouts.isEmpty()) totalsPlace_->setWanted(totalBoxes_.value(t.name), t.layouts.contains(chosen));
 }
 
 int ReportWindow::shownLayout() const {
@@ -554,7 +580,7 @@ bool ReportWindow::validateAccountScope(FilterPath path) {
 }
 
 bool validateAccountChoice(const AccountSelector& b, const ReportAccountScope& scope, FilterPath path, QWidget* owner) {
-    const int at = path == FilterPath::View ? 0 : 1;
+    const int at = path == FilterPath::Print ? 1 : 0;
     const auto refuse = [owner](const FilterMessage& m, QWidget* focus) {
         platform::inform(owner, m.text, m.title);
         if (focus) focus->setFocus();
@@ -673,7 +699,11 @@ void ReportWindow::buildFilters(QWidget* host) {
             QLineEdit* name = namedBox(spec.nameName, host);
             name->setReadOnly(true);
             f = filters_->addParty(box, code, name, view, print);
-            auto* picker = new documents::AccountPickList(this, documents::PickListParams{spec.partyType, 200});
+            // Every report names the party list's hide timer AListTimer.
+            auto* picker = new documents::AccountPickList(
+                this, documents::PickListParams{spec.partyType, 200},
+                documents::PickListNames{QStringLiteral("AccCodeList"), QStringLiteral("AccCodeTxt"),
+                                         QStringLiteral("AListTimer")});
             documents::PickBox pb;
             pb.box = code;
             pb.fills = {{QStringLiteral("AccName"), [name](const QString& n) { name->setText(n); }}};
@@ -698,6 +728,7 @@ void ReportWindow::buildFilters(QWidget* host) {
             pickerWidget = picker;
         }
         f->setProperty("column", spec.column);
+        f->setCheck(spec.check);
         if (spec.inSubjectRow) {
             subjectRow_->addWidget(box);
             if (pickerWidget) subjectRow_->addWidget(pickerWidget);
@@ -749,7 +780,7 @@ QLayout* ReportWindow::buildItemScope() {
         for (int end = 0; end < 2; ++end) {
             rangeCodes_[end] = namedBox(end == 0 ? QStringLiteral("CodeFrom") : QStringLiteral("CodeTo"), this);
             rangeNames_[end] = namedBox(end == 0 ? QStringLiteral("AccFrom") : QStringLiteral("AccTo"), this);
-            new ItemCodeBox(rangeCodes_[end], rangeNames_[end], db, this);
+            new ItemCodeBox(rangeCodes_[end], rangeNames_[end], db, this, false, QStringLiteral("InvCodeList"));
             rangeCodes_[end]->setEnabled(false);
             rangeNames_[end]->setEnabled(false);
             grid->addWidget(new QLabel(end == 0 ? QStringLiteral("From") : QStringLiteral("To"), this), 2 + end, 1);
@@ -781,7 +812,7 @@ void ReportWindow::followItemScope() {
 bool ReportWindow::validateItemScope(FilterPath path) {
     if (!config_.items.shown) return true;
     const ReportItemScope& scope = config_.items;
-    const int at = path == FilterPath::View ? 0 : 1;
+    const int at = path == FilterPath::Print ? 1 : 0;
     const auto refuse = [this](const FilterMessage& m, QWidget* focus) {
         platform::inform(this, m.text, m.title);
         focus->setFocus();
@@ -859,19 +890,24 @@ ReportQuery ReportWindow::query() const {
         q.to = dates_[1]->date();
     }
     q.periodColumn = config_.period.column;
-    for (ListFilter* f : filters_->filters())
-        if (f->ticked() && f->valid()) {
+    for (ListFilter* f : filters_->filters()) {
+        if (!f->ticked()) continue;
+        if (f->valid()) {
             QVariant v = f->value();
             if (f->kind() == FilterKind::Party) v = v.toString().toLongLong();  // codes are whole numbers
             q.conditions.append({f->kind(), f->property("column").toString(), v});
+        } else if (f->check() != FilterCheck::Always) {
+            // Applied as it stands: no entry chosen, no line matches.
+            q.conditions.append({f->kind(), f->property("column").toString(), QVariant(), true});
         }
+    }
     return q;
 }
 
 bool ReportWindow::validate(FilterPath path) {
     const bool chosen = !subjectOptions_[1] || subjectOptions_[1]->isChecked();
     if ((name_ && name_->text().isEmpty() && chosen) || (list_ && subjectEntry() < 0)) {
-        const FilterMessage& m = config_.subject.missing[path == FilterPath::View ? 0 : 1];
+        const FilterMessage& m = config_.subject.missing[path == FilterPath::Print ? 1 : 0];
         platform::inform(this, m.text, m.title);
         if (code_)
             code_->setFocus();
@@ -1047,7 +1083,7 @@ bool ReportWindow::printPrepared(int index) {
 }
 
 QString ReportWindow::exportToExcel() {
-    if (!validate(FilterPath::View)) return {};
+    if (!validate(FilterPath::Sheet)) return {};
     if (config_.deferral) {
         exportPending_ = true;
         defer(false, 0);

@@ -56,8 +56,10 @@
 //    behaviour no configuration offers; register it in the folder's
 //    registerXxxWindows() with its right in the menu.
 // Display, Print and Excel validate the subject, the item scope and the
-// filters (in the fixed order of FilterKind) and then run the load; a failure of the load shows its
-// message and leaves the window as the configuration says.
+// filters (in the fixed order of FilterKind; a filter may be left unchecked on
+// some buttons, and then matches nothing without a choice) and then run the
+// load; a failure of the load shows its message and leaves the window as the
+// configuration says.
 
 #include "documents/common/PickList.h"
 #include "platform/ReportLayout.h"
@@ -88,6 +90,10 @@ class QSqlDatabase;
 class QTableView;
 class QTimer;
 class QVBoxLayout;
+
+namespace platform {
+class ColumnBoxes;
+}
 
 namespace documents {
 class AccountPickList;
@@ -150,6 +156,7 @@ struct ReportPeriod {
     PeriodForm form = PeriodForm::Period;
     QString column;         // the rows' date column of the condition
     int filterIndex = -1;   // its place among the filters (SelectionOpt_N), -1 on its own row
+    QString toLabelName;    // the "To" label between the dates; empty: unnamed
 };
 
 // One optional filter of the window.
@@ -165,6 +172,7 @@ struct ReportFilterSpec {
     FilterMessage view;   // empty: the kind's common message
     FilterMessage print;  // empty: as view, or worded with "print" when printSaysPrint
     bool printSaysPrint = false;
+    FilterCheck check = FilterCheck::Always;  // where a ticked filter without a valid choice is refused
     bool inSubjectRow = false;  // beside the subject boxes rather than in the filter grid
     // A list of the window's own (read once when the window opens), in place
     // of the kind's common list.
@@ -228,6 +236,9 @@ struct ReportTotal {
     QString caption;   // a label before the box, if any
     // The layout options under which the box shows; empty: under every option.
     QVector<int> layouts = {};
+    // The field of the column the box stands under; empty: the column it sums, or the one
+    // whose sheetTotal names it.
+    QString under = {};
 };
 
 // A label above the grid (the brought-forward line) or in the totals strip.
@@ -310,11 +321,13 @@ struct ReportLayoutChoice {
     int chosen = 0;        // at opening
 };
 
-// A ticked, valid filter's condition.
+// A ticked filter's condition: its valid choice, or nothing at all where a
+// filter without one is not refused.
 struct FilterCondition {
     FilterKind kind;
     QString column;
     QVariant value;
+    bool matchesNothing = false;
 };
 
 // What a load is asked for: the login's company and year and the window's choices.
@@ -338,7 +351,9 @@ struct ReportQuery {
         return std::make_pair(from, to);
     }
     QVariant chosen(FilterKind kind) const;
-    // Appends " AND column = ?" per condition (a column that holds its own "?"
+    // The condition of the ticked filter of that kind; null when none is ticked.
+    const FilterCondition* condition(FilterKind kind) const;
+    // Appends " AND column = ?" per condition (one that matches nothing as such) (a column that holds its own "?"
     // is taken as the whole condition; the department compares without regard
     // to case) and the period's whole days when
     // ticked and a column is given; the values go into binds.
@@ -393,7 +408,11 @@ struct ReportConfig {
     QString name;
     QString title;
     QString heading;
+    QString headingName;  // the heading label's; empty: unnamed
     QSize size{1000, 600};
+    // Opens as tall as the room below it lets it (the main window's area, or the screen), so
+    // that its grid shows as many lines as there is room for.
+    bool tall = false;
 
     ReportSubject subject;
     ReportItemScope items;
@@ -576,8 +595,10 @@ private:
     void loadDetail();
     QLayout* buildAccountScope();
     bool validateAccountScope(FilterPath path);
-    QGroupBox* buildTotals(const QString& name, const QString& caption, const QString& captionName,
-                           const QVector<ReportTotal>& totals, QLabel** captionLabel, bool holdsNotes);
+    // A totals strip whose boxes stand under their columns of the grid.
+    QGroupBox* buildTotals(QTableView* grid, const QVector<ReportColumn>& columns, const QString& name,
+                           const QString& caption, const QString& captionName, const QVector<ReportTotal>& totals,
+                           QLabel** captionLabel, bool holdsNotes);
     void buildLayouts(QVBoxLayout* main);
     void showLayout(int chosen);
     // The further layout on screen (0: the report's own grid).
@@ -601,6 +622,7 @@ private:
     QTableView* grid_ = nullptr;
     ReportGridModel* model_ = nullptr;
     QGroupBox* totalsFrame_ = nullptr;
+    platform::ColumnBoxes* totalsPlace_ = nullptr;  // where the strip's boxes stand
     QHash<QString, QLineEdit*> totalBoxes_;
     QHash<QString, QLabel*> notes_;
     QPushButton* view_ = nullptr;

@@ -4,6 +4,7 @@
 #include "db/Format.h"
 #include "documents/common/DrillDown.h"
 #include "platform/Fonts.h"
+#include "platform/GridColumns.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "reports/TradeReports.h"
@@ -11,8 +12,6 @@
 
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,12 +60,13 @@ QFont font(double points, bool bold = false, bool italic = false) {
     return f;
 }
 
-// One column of a printed list: a text, a date or a summed amount.
+// One column of a printed list: a text, a text centred as it stands (a
+// number, a reference), a date or a summed amount.
 struct PrintColumn {
     QString heading;
     QString field;
     int x = 0, width = 0;
-    enum Kind { Text, Date, Money } kind = Text;
+    enum Kind { Text, Centred, Date, Money } kind = Text;
 };
 
 struct PrintSpec {
@@ -108,7 +108,9 @@ platform::ReportLayout listPrint(const PrintSpec& p) {
                            .aligned(kRight));
     const auto sumText = [](qint64 units) { return db::formatNumber(db::Decimal::fromRaw(units), kPrintMoney); };
     for (const PrintColumn& c : p.columns) {
-        const Qt::Alignment a = c.kind == PrintColumn::Money ? kRight : c.kind == PrintColumn::Date ? kCentre : kLeft;
+        const Qt::Alignment a = c.kind == PrintColumn::Money                                    ? kRight
+                                : c.kind == PrintColumn::Date || c.kind == PrintColumn::Centred ? kCentre
+                                                                                                : kLeft;
         // The heading band has room for one line: a heading too wide for its cell takes a smaller size.
         l.pageHeader.add(ReportControl::label(c.heading, c.x, 15, c.width, 255)
                              .withFont(font(9, true, true))
@@ -183,6 +185,7 @@ ReportConfig partyConfig(bool sale) {
     c.name = sale ? QStringLiteral("SaleActivityReportParty") : QStringLiteral("PurchaseActivityReportParty");
     c.title = sale ? QStringLiteral("Sale Activity Report - Customer Wise") : QStringLiteral("Purchase Activity Report - Party Wise");
     c.heading = c.title;
+    c.headingName = QStringLiteral("Label1");
     c.size = {1150, 620};
     settlementFilterSet(c, sale, QStringLiteral("PartyCode"));
     c.totalsCaption = QStringLiteral("Totals ") + session::loginState().CurrencySymbol;
@@ -246,6 +249,7 @@ ReportConfig voucherConfig(bool receipts) {
     c.name = receipts ? QStringLiteral("ReceiptReport") : QStringLiteral("PaymentReport");
     c.title = receipts ? QStringLiteral("Receovery / Receipt Report") : QStringLiteral("Payment Report");
     c.heading = receipts ? QStringLiteral("Recovery / Receipt Report") : QStringLiteral("PAYMENT REPORT");
+    c.headingName = QStringLiteral("Label2");
     c.size = {1150, 620};
     settlementFilterSet(c, receipts, QStringLiteral("PartyCode"));
     c.totalsCaption = QStringLiteral("Totals");
@@ -284,7 +288,7 @@ ReportConfig voucherConfig(bool receipts) {
         p.totalsX = 5040;
         p.totalsWidth = 1875;
         p.columns = {{QStringLiteral("Date"), QStringLiteral("TranDate"), 0, 1155, PrintColumn::Date},
-                     {QStringLiteral("Tran. No."), QStringLiteral("TranRefShort"), 1152, 1005, PrintColumn::Text},
+                     {QStringLiteral("Tran. No."), QStringLiteral("TranRefShort"), 1152, 1005, PrintColumn::Centred},
                      {QStringLiteral("Party Name"), QStringLiteral("Text1"), 2160, receipts ? 2736 : 2730, PrintColumn::Text},
                      {QStringLiteral("Cash / Bank"), QStringLiteral("Text2"), 4896, receipts ? 2304 : 2310, PrintColumn::Text},
                      {receipts ? QStringLiteral("Received") : QStringLiteral("Paid"), QStringLiteral("Received"), 7200,
@@ -308,6 +312,8 @@ ReportConfig invoiceConfig(bool sale) {
     c.heading = c.title;
     c.size = {1150, 700};
     settlementFilterSet(c, sale, QStringLiteral("PartyCode"));
+    c.headingName = QStringLiteral("Label1");
+    c.period.toLabelName = QStringLiteral("EndLbl");
     c.totalsCaption = QStringLiteral("Totals ") + session::loginState().CurrencySymbol;
     c.totalsCaptionName = QStringLiteral("MLbl");
     c.columns = {
@@ -349,7 +355,9 @@ ReportConfig invoiceConfig(bool sale) {
         const int date = no, party = no + 864, first = party + 2448;
         p.totalsX = 432;
         p.totalsWidth = first - 432 - 30;
-        p.columns = {{QStringLiteral("Inv. No."), sale ? QStringLiteral("DocNo") : QStringLiteral("VendorInvNo"), 0, no, PrintColumn::Date},
+        // The serial and the vendor's number print centred as they stand.
+        p.columns = {{QStringLiteral("Inv. No."), sale ? QStringLiteral("DocNo") : QStringLiteral("VendorInvNo"), 0, no,
+                      PrintColumn::Centred},
                      {QStringLiteral("Date"), QStringLiteral("TranDate"), date, 864, PrintColumn::Date},
                      {QStringLiteral("Party Name"), QStringLiteral("AccName"), party, 2448, PrintColumn::Text}};
         const char* heads[] = {"Invoice Amt", sale ? "Amt Received" : "Amt Paid", sale ? "Sale Return" : "Pur. Return",
@@ -361,8 +369,6 @@ ReportConfig invoiceConfig(bool sale) {
         for (int i = 0; i < 9; ++i)
             p.columns << PrintColumn{QString::fromUtf8(heads[i]), QString::fromUtf8(fields[i]), first + i * w9, w9,
                                      PrintColumn::Money};
-        // The serial and the vendor's number print centred as they stand.
-        p.columns[0].kind = PrintColumn::Text;
         return ReportPrint{listPrint(p), nullptr};
     };
     return c;
@@ -426,27 +432,25 @@ InvoiceSettlementWindow::InvoiceSettlementWindow(AgingTable table, QWidget* pare
     caption->setObjectName(QStringLiteral("Label2"));
     DetailGrid2 = new QTableView(this);
     DetailGrid2->setObjectName(QStringLiteral("DetailGrid2"));
-    detailModel_ = new ReportGridModel(detailColumns(sale), this);
-    DetailGrid2->setModel(detailModel_);
-    DetailGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DetailGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DetailGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
-    DetailGrid2->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    DetailGrid2->verticalHeader()->setDefaultSectionSize(DetailGrid2->fontMetrics().height() + 6);
+    const QVector<GridColumn> columns = detailColumns(sale);
+    detailModel_ = new ReportGridModel(columns, this);
+    styleReportGrid(DetailGrid2, detailModel_);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* totals = new QHBoxLayout(Frame1);
-    totals->addStretch();
+    auto* totals = new platform::ColumnBoxes(DetailGrid2, Frame1);
     MLbl2 = new QLabel(QStringLiteral("Totals ") + session::loginState().CurrencySymbol, Frame1);
     MLbl2->setObjectName(QStringLiteral("MLbl2"));
-    totals->addWidget(MLbl2);
+    totals->setCaption(MLbl2);
     for (const auto& t : kDetailTotals) {
         auto* e = new QLineEdit(Frame1);
         e->setObjectName(QString::fromUtf8(t[0]));
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
         detailTotals_.insert(QString::fromUtf8(t[1]), e);
-        totals->addWidget(e);
+        int under = -1;
+        for (int c = 0; c < columns.size(); ++c)
+            if (columns[c].column == QString::fromUtf8(t[1])) under = c;
+        totals->addBox(e, under);
     }
     if (auto* main = qobject_cast<QVBoxLayout*>(layout())) {
         main->addWidget(caption);

@@ -205,8 +205,8 @@ PrintBins::PrintBins(QWidget* parent) : QDialog(parent) {
     AccFrom->setObjectName(QStringLiteral("AccFrom"));
     AccTo = new QLineEdit(LFrame);
     AccTo->setObjectName(QStringLiteral("AccTo"));
-    new ItemCodeBox(CodeFrom, AccFrom, s.Veskconn, this);
-    new ItemCodeBox(CodeTo, AccTo, s.Veskconn, this);
+    new ItemCodeBox(CodeFrom, AccFrom, s.Veskconn, this, false, QStringLiteral("InvCodeList"));
+    new ItemCodeBox(CodeTo, AccTo, s.Veskconn, this, false, QStringLiteral("InvCodeList"));
     for (QLineEdit* e : {CodeFrom, CodeTo, AccFrom, AccTo}) e->setEnabled(false);
 
     PeriodOpt = new QCheckBox(QStringLiteral("For Period From"), LFrame);

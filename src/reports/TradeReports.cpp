@@ -393,6 +393,8 @@ ReportConfig summaryConfig(TradeSide side) {
         sheet.fileName = side == TradeSide::Sale ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report");
         sheet.title = side == TradeSide::Sale ? QStringLiteral("SALE REPORT") : QStringLiteral("PURCHASE REPORT");
         sheet.periodLine = periodLine(w);
+        // The totals row repeats the boxes' texts as they show.
+        sheet.totalsAsText = true;
         return sheet;
     };
     return c;
@@ -404,6 +406,7 @@ ReportConfig registerConfig(TradeSide side) {
     c.name = sale ? QStringLiteral("SaleReportRegister") : QStringLiteral("PurchaseReportRegister");
     c.title = sale ? QStringLiteral("Sale Register") : QStringLiteral("Purchase Register");
     c.heading = sale ? QStringLiteral("Sale Register") : QStringLiteral("PURCHASE REGISTER");
+    c.headingName = sale ? QStringLiteral("Label1") : QStringLiteral("Label2");
     c.columns = {
         {QStringLiteral("TranDate"), {}, 0, {}, kCentre, QStringLiteral("Date"), 12, {}, {}},
         {sale ? QStringLiteral("DocNo") : QStringLiteral("D1"), QStringLiteral("  Invoice No."), 1095, {}, kCentre,

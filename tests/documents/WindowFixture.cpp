@@ -1,13 +1,22 @@
 #include "documents/WindowFixture.h"
 
+#include "db/Connection.h"
+#include "documents/common/TradeDocument.h"
+#include "session/LoginState.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 namespace windowtest {
 
@@ -53,6 +62,16 @@ void typeOver(QWidget* box, const QString& text) {
 
 void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+void typeSignedAmount(QLineEdit* box, const QString& text) {
+    if (!text.startsWith(u'-')) return typeAndEnter(box, text);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text.mid(1));
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Minus);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 void typeOntoCell(QAbstractItemView* grid, int row, int column, const QString& text, Qt::Key end) {
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(row, column));
@@ -66,6 +85,90 @@ void typeOntoCell(QAbstractItemView* grid, int row, int column, const QString& t
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, end);
         QApplication::processEvents();
     }
+}
+
+void expectRefusalsInOrder(platform::ScriptedMessages& boxes, const QVector<SaveFault>& faults,
+                           const std::function<void()>& fresh, QAbstractButton* save,
+                           const std::function<int()>& stored) {
+    const int before = stored();
+    for (int i = 0; i < faults.size(); ++i) {
+        SCOPED_TRACE(faults[i].name);
+        fresh();
+        for (int j = int(faults.size()) - 1; j >= i; --j) faults[j].apply();
+        boxes.clear();
+        press(save);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, faults[i].message);
+        EXPECT_EQ(boxes.last().title, "Cannot Save");
+        EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+        EXPECT_TRUE(save->isEnabled());
+        EXPECT_EQ(stored(), before);
+    }
+}
+
+void expectRefusalsInOrder(platform::ScriptedMessages& boxes, const QVector<SaveFault>& faults,
+                           documents::DocumentForm& w, const std::function<void()>& typeSound) {
+    const int type = w.params().scope.tranType;
+    expectRefusalsInOrder(
+        boxes, faults,
+        [&] {
+            press(w.CancelBttn);
+            typeSound();
+        },
+        w.SaveBttn,
+        [type] {
+            return db::scalar(session::loginState().Veskconn,
+                              QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = ?"), {type})
+                .toInt();
+        });
+}
+
+QVector<SaveFault> commonFaults(documents::DocumentForm& w, const QString& storedSerial, const QString& duplicateText) {
+    const session::LoginState& s = session::loginState();
+    const QDate before = s.FYStart.addDays(-1), after = s.FYEnd.addDays(1);
+    return {
+        {"DuplicateSerial", [&w, storedSerial] { typeOver(w.DocNo, storedSerial); }, duplicateText},
+        {"BeforeTheYear", [&w, before] { w.TrDate->setDate(before); },
+         QStringLiteral("Transaction date cannot be before starting date of financial year.")},
+        {"AfterTheYear", [&w, after] { w.TrDate->setDate(after); },
+         QStringLiteral("Transaction date cannot be after ending date of financial year.")},
+        {"SerialNotNumeric", [&w] { typeOver(w.DocNo, QString()); }, QStringLiteral("Serial number must be a numeric figure.")},
+    };
+}
+
+SaveFault unknownJob(documents::DocumentForm& w) {
+    return {"UnknownJob", [&w] { typeOver(w.JobList, QStringLiteral("no such job")); },
+            QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.")};
+}
+
+SaveFault unknownEmployee(documents::DocumentForm& w) {
+    return {"UnknownEmployee", [&w] { typeOver(w.EmpList, QStringLiteral("Nobody")); },
+            QStringLiteral("Select a correct employee or leave it blank if you do not want to save an employee reference.")};
+}
+
+SaveFault unknownLocation(QComboBox* locations) {
+    return {"UnknownLocation", [locations] { typeOver(locations, QStringLiteral("Nowhere")); },
+            QStringLiteral("Select a correct location of inventory.")};
+}
+
+SaveFault noParty(QLineEdit* code, const QString& message) {
+    return {"NoParty", [code] { typeOver(code, QString()); }, message};
+}
+
+void convertWithCancelCleared(documents::TradeDocument& w, qint64 tranNo, const QString& button, int index) {
+    auto reopen = [&] {
+        session::loginState().LedgerRef = tranNo;
+        w.EditingRecord();
+        w.CancelOption->setFocus();
+    };
+    reopen();
+    QTest::keyClick(w.CancelOption, Qt::Key_Space);
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    reopen();
+    EXPECT_TRUE(w.CancelOption->isChecked());  // stored cancelled
+    QTest::keyClick(w.CancelOption, Qt::Key_Space);
+    press(w.findChild<QPushButton*>(button));
+    w.convertTick(index);
 }
 
 namespace {

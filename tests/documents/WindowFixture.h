@@ -8,10 +8,19 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QAbstractButton;
 class QAbstractItemView;
 class QLineEdit;
 class QWidget;
+
+class QComboBox;
+
+namespace documents {
+class DocumentForm;
+class TradeDocument;
+}
 
 namespace windowtest {
 
@@ -33,6 +42,11 @@ void typeAndEnter(QLineEdit* box, const QString& text);
 
 void press(QAbstractButton* button);
 
+// Types an amount into a box where a lone minus sign is no amount and turns to
+// 0.00 at once: a negative one by its digits, then the sign in front of them;
+// then Enter.
+void typeSignedAmount(QLineEdit* box, const QString& text);
+
 // Types into a box as a user does: the box takes the focus, the text goes over
 // its selected text (Backspace when the new text is empty).
 void typeOver(QWidget* box, const QString& text);
@@ -40,6 +54,48 @@ void typeOver(QWidget* box, const QString& text);
 // Types a text onto a grid's selected cell key by key, as a user does, the event loop turning
 // between the keys; then the key that ends the edit, when given.
 void typeOntoCell(QAbstractItemView* grid, int row, int column, const QString& text, Qt::Key end = Qt::Key_unknown);
+
+// One refused input of a save: what a user does to make it, and the refusal it gets.
+struct SaveFault {
+    const char* name;
+    std::function<void()> apply;
+    QString message;
+};
+// The save's refusals in their order, the boxes answered by the caller's
+// script. Each round starts a sound document (fresh), sets its own fault and
+// every later one at once (the last first) and presses save: only the round's
+// refusal shows, as an information box titled "Cannot Save"; the save button
+// is usable again and stored() counts what it counted before. So all the
+// faults at once show the first refusal, and taking them away one by one from
+// the front shows each following one in turn.
+void expectRefusalsInOrder(platform::ScriptedMessages& boxes, const QVector<SaveFault>& faults,
+                           const std::function<void()>& fresh, QAbstractButton* save,
+                           const std::function<int()>& stored);
+
+// The same over a document window: each round presses its "Cancel" (a fresh
+// document) and types a sound one (typeSound), saves with its "Save", and the
+// documents of its type are counted.
+void expectRefusalsInOrder(platform::ScriptedMessages& boxes, const QVector<SaveFault>& faults,
+                           documents::DocumentForm& window, const std::function<void()>& typeSound);
+
+// The faults of the checks every document's save makes first, in their order:
+// the serial of a stored document (refused with duplicateText), a date before
+// and after the year, and a serial that is no number.
+QVector<SaveFault> commonFaults(documents::DocumentForm& window, const QString& storedSerial,
+                                const QString& duplicateText = QStringLiteral(
+                                    "This Serial No. already exists. Saving this would create duplicate values."));
+// A list of the header given a text that names none of its entries, and its refusal.
+SaveFault unknownJob(documents::DocumentForm& window);
+SaveFault unknownEmployee(documents::DocumentForm& window);
+SaveFault unknownLocation(QComboBox* locations);
+// The party's code box emptied, and the refusal.
+SaveFault noParty(QLineEdit* code, const QString& message);
+
+// The stored trade document is ticked cancelled and saved; opened again, its
+// Cancel box is cleared as a user clears it (Space on the box) and the
+// conversion button pressed, and its timer's tick runs. Boxes go to the
+// caller's script.
+void convertWithCancelCleared(documents::TradeDocument& window, qint64 tranNo, const QString& button, int index);
 
 // Answers every message box as a user does: a real modal box comes up, takes the focus and runs
 // its own event loop until it is answered (OK, or Yes), and the window is active again after.

@@ -1,4 +1,6 @@
 #include "documents/DocumentFixture.h"
+#include "platform/GridChecks.h"
+#include "platform/GridColumns.h"
 
 #include "app/WindowCatalog.h"
 #include "platform/WindowLayout.h"
@@ -10,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -37,7 +40,7 @@ struct WindowCase {
     const char* name;  // as the menu opens it
 };
 
-class WindowWidths : public DocumentFixture, public ::testing::WithParamInterface<WindowCase> {
+class OpenedWindow : public DocumentFixture {
 protected:
     void SetUp() override {
         DocumentFixture::SetUp();
@@ -51,13 +54,12 @@ protected:
         DocumentFixture::TearDown();
     }
     // Opens the window as the menu does, in an MDI area of the width given.
-    QWidget* openIn(int areaWidth) {
+    QWidget* openIn(const char* name, int areaWidth) {
         area = new QMdiArea;
         area->resize(areaWidth, 900);
         area->show();
         platform::WindowRegistry::instance().setMdiArea(area);
-        QWidget* w = platform::WindowRegistry::instance().open(QString::fromLatin1(GetParam().name),
-                                                              platform::WindowMode::Child);
+        QWidget* w = platform::WindowRegistry::instance().open(QString::fromLatin1(name), platform::WindowMode::Child);
         QCoreApplication::processEvents();
         return w;
     }
@@ -77,7 +79,12 @@ protected:
     QPointer<QMdiArea> area;
 };
 
-TEST_P(WindowWidths, OpensWideEnoughForEveryColumnAtItsGivenWidth) {
+class WindowWidths : public OpenedWindow, public ::testing::WithParamInterface<WindowCase> {
+protected:
+    QWidget* openIn(int areaWidth) { return OpenedWindow::openIn(GetParam().name, areaWidth); }
+};
+
+TEST_P(WindowWidths, OpensWideEnoughForEveryColumnToShowItsHeadingAndValues) {
     QWidget* w = openIn(3000);
     ASSERT_TRUE(w);
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
@@ -88,11 +95,10 @@ TEST_P(WindowWidths, OpensWideEnoughForEveryColumnAtItsGivenWidth) {
     for (QTableView* g : grids) {
         const QHeaderView* h = g->horizontalHeader();
         const QVector<int>& was = given.widths[g];
-        for (int c = 0; c < h->count(); ++c) {
-            if (h->isSectionHidden(c)) continue;
-            if (h->sectionResizeMode(c) == QHeaderView::Stretch) EXPECT_GE(h->sectionSize(c), was[c]) << c;
-            else EXPECT_EQ(h->sectionSize(c), was[c]) << g->objectName().toStdString() << " column " << c;
-        }
+        // Never narrower than the window gave it, nor than its heading and values need.
+        for (int c = 0; c < h->count(); ++c)
+            if (!h->isSectionHidden(c)) EXPECT_GE(h->sectionSize(c), was[c]) << g->objectName().toStdString() << " column " << c;
+        gridchecks::expectColumnsShowHeadingsAndValues(g);
         EXPECT_LE(shownTotal(g), g->viewport()->width()) << g->objectName().toStdString();
         wider = wider || platform::columnsWidth(g) > 1000;
     }
@@ -101,23 +107,65 @@ TEST_P(WindowWidths, OpensWideEnoughForEveryColumnAtItsGivenWidth) {
     EXPECT_LE(sub->geometry().right(), area->viewport()->width());
 }
 
-TEST_P(WindowWidths, InANarrowAreaTheColumnsNarrowToShowWithin) {
+TEST_P(WindowWidths, InANarrowAreaTheGridsScrollRatherThanCutTheirColumns) {
     QWidget* w = openIn(1180);
     ASSERT_TRUE(w);
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     ASSERT_TRUE(sub);
     EXPECT_LE(sub->geometry().right(), area->viewport()->width());
-    for (QTableView* g : shownGrids(w))
-        EXPECT_LE(shownTotal(g), g->viewport()->width()) << g->objectName().toStdString();
+    for (QTableView* g : shownGrids(w)) {
+        gridchecks::expectColumnsShowHeadingsAndValues(g);
+        if (shownTotal(g) > g->viewport()->width()) gridchecks::expectScrollsToItsLastColumn(g);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowWidths,
                          ::testing::Values(WindowCase{"SaleInvoices"}, WindowCase{"PurchaseBills"},
+                                           WindowCase{"PurchaseBillsSimple"}, WindowCase{"SaleInvoicesSimple"},
                                            WindowCase{"CashReceipts"}, WindowCase{"BankPayments"},
                                            WindowCase{"AddInventory"}, WindowCase{"SaleReturns"},
-                                           WindowCase{"AccLedgers"}, WindowCase{"InventoryLedgers"},
-                                           WindowCase{"CustomerBalances"}, WindowCase{"InventoryBalances"},
-                                           WindowCase{"AgingDebtors"}, WindowCase{"ReceiptReport"}),
+                                           WindowCase{"GeneralJournal"}, WindowCase{"AccLedgers"},
+                                           WindowCase{"InventoryLedgers"}, WindowCase{"CustomerBalances"},
+                                           WindowCase{"InventoryBalances"}, WindowCase{"AccBalances"},
+                                           WindowCase{"AgingDebtors"}, WindowCase{"ReceiptReport"},
+                                           WindowCase{"SaleActivityReportInvoice"}, WindowCase{"SaleReportRegister"},
+                                           WindowCase{"FindOGP"}, WindowCase{"FindSalesSimple"},
+                                           WindowCase{"FindPurchasesSimple"}),
                          [](const ::testing::TestParamInfo<WindowCase>& i) { return std::string(i.param.name); });
+
+// A grid whose layout gives its columns' widths in twips keeps them, widened where a heading or
+// a value needs more.
+struct PartCase {
+    const char* window;
+    const char* grid;
+    QVector<std::pair<int, int>> twips;  // a column and its width
+};
+
+class PartWidths : public OpenedWindow, public ::testing::WithParamInterface<PartCase> {};
+
+TEST_P(PartWidths, EachColumnIsAsWideAsItsPartGivesOrItsHeadingNeeds) {
+    QWidget* w = openIn(GetParam().window, 3000);
+    ASSERT_TRUE(w);
+    auto* grid = w->findChild<QTableView*>(QString::fromLatin1(GetParam().grid));
+    ASSERT_TRUE(grid);
+    for (const auto& [column, twips] : GetParam().twips)
+        EXPECT_EQ(platform::fittedWidth(grid, column),
+                  std::max({twips / 15, gridchecks::headingNeed(grid, column), gridchecks::widestValueNeed(grid, column)}))
+            << "column " << column;
+}
+
+const QVector<std::pair<int, int>> kDispatchList = {{0, 885}, {1, 1200}, {2, 1515}, {3, 1200},
+                                                    {4, 3495}, {5, 2505}, {6, 2505}, {7, 1005}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, PartWidths,
+    ::testing::Values(PartCase{"FindOGP", "TranGrid", kDispatchList}, PartCase{"FindDC", "TranGrid", kDispatchList},
+                      PartCase{"FindSalesSimple", "TranGrid",
+                               {{0, 885}, {1, 1050}, {2, 1500}, {3, 1050}, {4, 1500}, {5, 1050}, {6, 2220},
+                                {7, 1545}, {8, 1500}, {9, 1005}, {10, 1005}}},
+                      PartCase{"SaleInvoicesSimple", "Grid",
+                               {{0, 1395}, {2, 4215}, {3, 1200}, {4, 600}, {5, 1395}, {6, 1800}, {7, 705},
+                                {8, 1005}, {9, 1995}}}),
+    [](const ::testing::TestParamInfo<PartCase>& i) { return std::string(i.param.window); });
 
 }  // namespace

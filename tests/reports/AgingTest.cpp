@@ -6,6 +6,7 @@
 #include "platform/ReportEngine.h"
 #include "reports/LedgerFixture.h"
 #include "PdfText.h"
+#include "platform/GridChecks.h"
 
 #include <QApplication>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
 using documents::AgingTable;
@@ -235,7 +237,7 @@ TEST_F(AgingWindowTest, AgesAtTheComputersDateOfEachRefreshAndNamesTheBucketSets
     EXPECT_NE(w.T[0]->text(), before);
 }
 
-TEST_F(AgingWindowTest, EveryShownColumnFitsAtTheOpeningSize) {
+TEST_F(AgingWindowTest, EveryShownColumnShowsWholeAtTheOpeningSize) {
     reports::AgingWindow w(AgingTable::AgingDr);
     w.show();
     QHeaderView* header = w.Aging->horizontalHeader();
@@ -245,8 +247,10 @@ TEST_F(AgingWindowTest, EveryShownColumnFitsAtTheOpeningSize) {
         total += header->sectionSize(c);
         if (header->sectionResizeMode(c) == QHeaderView::Stretch) ++stretched;
     }
-    EXPECT_LE(total, w.Aging->viewport()->width());
-    EXPECT_EQ(stretched, 1);
+    gridchecks::expectColumnsShowHeadingsAndValues(w.Aging);
+    // One column takes the room the window has over; columns wider than the window scroll.
+    if (total <= w.Aging->viewport()->width()) EXPECT_EQ(stretched, 1);
+    else gridchecks::expectScrollsToItsLastColumn(w.Aging);
 
     // Tab walks the shown cells and leaves the grid after the last one.
     w.clock = [] { return kToday; };

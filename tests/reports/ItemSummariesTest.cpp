@@ -103,7 +103,19 @@ protected:
         for (int r = 0; r < win->grid()->model()->rowCount(); ++r) out << win->grid()->model()->index(r, c).data().toString();
         return out;
     }
+    // Exports the window's sheet; its texts.
+    QString exported() {
+        platform::setExportBase(exports.path());
+        platform::setWorkbookOpener([](const QString&) {});
+        const QString path = win->exportToExcel();
+        EXPECT_FALSE(path.isEmpty());
+        QProcess unzip;
+        unzip.start("unzip", {"-p", path, "xl/sharedStrings.xml"});
+        unzip.waitForFinished();
+        return QString::fromUtf8(unzip.readAllStandardOutput());
+    }
     QPointer<reports::ReportWindow> win;
+    QTemporaryDir exports;
 };
 
 TEST_F(ItemSummariesTest, TheSaleSummaryNetsReturnsAndRatesTheLines) {
@@ -132,7 +144,38 @@ TEST_F(ItemSummariesTest, TheSaleSummaryNetsReturnsAndRatesTheLines) {
     EXPECT_EQ(boxes.last().text, "Select a valid item category to view report");
     EXPECT_EQ(boxes.last().title, "Invalid Category");
     QTest::mouseClick(win->printButton(), Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.last().text, "Select a valid item category to print report");
+    // The sheet does not check it: a category that matches nothing gives a sheet without items.
+    const QString strings = exported();
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(strings.contains("ITEM SALE REPORT")) << strings.toStdString();
+    EXPECT_FALSE(strings.contains("P001"));
+    EXPECT_EQ(column(0), QStringList());
+    EXPECT_EQ(win->totalBox("Tot")->text(), "0.00");
+}
+
+// The purchase summary checks no category: one that matches nothing is applied
+// as it stands on every button, and nothing is listed.
+TEST_F(ItemSummariesTest, ThePurchaseSummaryTakesACategoryThatMatchesNothing) {
+    ASSERT_TRUE(open("PurchaseReportItem"));
+    platform::ScriptedMessages boxes;
+    QCheckBox* cat = win->selectionOpt(8);
+    QTest::mouseClick(cat, Qt::LeftButton, {}, QPoint(5, cat->height() / 2));
+    win->control<QComboBox>("Cat")->setEditText("No such");
+    QTest::mouseClick(win->viewButton(), Qt::LeftButton);
+    EXPECT_EQ(column(0), QStringList());
+    EXPECT_EQ(win->totalBox("Tot")->text(), "0.00");
+    QString text;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+    QTest::mouseClick(win->printButton(), Qt::LeftButton);
+    platform::clearPreviewHandler();
+    EXPECT_TRUE(text.contains("Purchase Report - Item Details")) << text.toStdString();
+    EXPECT_FALSE(text.contains("PIPE goods"));
+    const QString strings = exported();
+    EXPECT_TRUE(strings.contains("ITEM PURCHASE REPORT")) << strings.toStdString();
+    EXPECT_FALSE(strings.contains("P001"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
 TEST_F(ItemSummariesTest, ThePrintGroupsByCategoryAndLeavesTheServicesOut) {
@@ -155,21 +198,13 @@ TEST_F(ItemSummariesTest, ThePrintGroupsByCategoryAndLeavesTheServicesOut) {
 }
 
 TEST_F(ItemSummariesTest, ThePurchaseSummaryCountsEveryPartyAndGoesToASheet) {
-    QTemporaryDir exports;
-    platform::setExportBase(exports.path());
-    platform::setWorkbookOpener([](const QString&) {});
     ASSERT_TRUE(open("PurchaseReportItem"));
     EXPECT_EQ(win->windowTitle(), "Item Purchase Summary");
     EXPECT_EQ(column(0), (QStringList{"P001", "P002"}));
     EXPECT_EQ(column(2), (QStringList{"16.00", "10.00"}));
     EXPECT_EQ(column(4), (QStringList{"128.00", "30.00"}));
     EXPECT_EQ(win->totalBox("Tot")->text(), "158.00");
-    const QString path = win->exportToExcel();
-    ASSERT_FALSE(path.isEmpty());
-    QProcess unzip;
-    unzip.start("unzip", {"-p", path, "xl/sharedStrings.xml"});
-    unzip.waitForFinished();
-    const QString strings = QString::fromUtf8(unzip.readAllStandardOutput());
+    const QString strings = exported();
     EXPECT_TRUE(strings.contains("ITEM PURCHASE REPORT")) << strings.toStdString();
     EXPECT_TRUE(strings.contains("Average Rate"));
 }

@@ -4,6 +4,7 @@
 #include "documents/DocumentFixture.h"
 #include "documents/WindowFixture.h"
 #include "PdfText.h"
+#include "platform/GridChecks.h"
 
 #include "db/Connection.h"
 #include "documents/common/SettlementLedger.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -331,11 +333,21 @@ protected:
         platform::setPreviewHandler([&](const platform::ReportDocument& d) {
             text = pdfText(d);
             EXPECT_EQ(cutTexts(d), QStringList());  // a heading too wide for its cell takes a smaller size
+            printedDoc = d;
         });
         QTest::mouseClick(win->printButton(), Qt::LeftButton);
         return text;
     }
+    // The heading and a value of a column of the last print stand centred in their cells.
+    void expectCentred(const QString& heading, const QString& value) {
+        for (const QString& t : {heading, value}) {
+            const platform::ReportItem* item = textItem(printedDoc, t);
+            ASSERT_TRUE(item) << t.toStdString();
+            EXPECT_TRUE(item->flags & Qt::AlignHCenter) << t.toStdString();
+        }
+    }
     QPointer<reports::ReportWindow> win;
+    platform::ReportDocument printedDoc;
 };
 
 TEST_F(SettlementWindowsTest, TheCustomerWiseWindowShowsFiltersAndPrintsTheSums) {
@@ -376,6 +388,7 @@ TEST_F(SettlementWindowsTest, TheReceiptsWindowTotalsTheVouchersAndGuardsTheirWi
     EXPECT_TRUE(text.contains("Receipts Report")) << text.toStdString();
     EXPECT_TRUE(text.contains("Total Rs."));
     EXPECT_TRUE(text.contains("648.00"));
+    expectCentred("Tran. No.", "BR 1");
 
     addOperator(2, "Clerk");
     login(2);
@@ -418,12 +431,15 @@ TEST_F(SettlementWindowsTest, TheInvoiceWiseWindowShowsTheRowsOfTheInvoiceOnTheC
     EXPECT_TRUE(text.contains("Sale Activity Report - Invoice Wise")) << text.toStdString();
     EXPECT_TRUE(text.contains("Southern Stores"));
     EXPECT_FALSE(text.contains("Northern Traders"));
+    expectCentred("Inv. No.", "3");
 }
 
 TEST_F(SettlementWindowsTest, TheVendorWindowsListBillsAndPayments) {
     auto* w = open<reports::InvoiceSettlementWindow>("PurchaseActivityReportInvoice");
     ASSERT_TRUE(w);
     EXPECT_EQ(gridColumn(w->grid(), 0), (QStringList{"10", "9"}));
+    printed();
+    expectCentred("Inv. No.", "10");  // the vendor's number
     w->grid()->setCurrentIndex(w->grid()->model()->index(1, 0));
     EXPECT_EQ(gridColumn(w->DetailGrid2, 1), (QStringList{"1", "1"}));
     EXPECT_EQ(box("RecTxt2"), "150.00");
@@ -435,5 +451,56 @@ TEST_F(SettlementWindowsTest, TheVendorWindowsListBillsAndPayments) {
     ASSERT_TRUE(open("PaymentReport"));
     EXPECT_EQ(gridColumn(win->grid(), 5), QStringList{"150.00"});
 }
+
+// A settlement window's grids show whole headings, dates and amounts, and each total stands
+// under its column, also once the window is too narrow for the columns and the grid scrolls.
+struct StripCase {
+    const char* window;
+    const char* grid;
+    QVector<std::pair<const char*, int>> boxes;  // a total and its column
+};
+
+class SettlementStrips : public SettlementWindowsTest, public ::testing::WithParamInterface<StripCase> {};
+
+TEST_P(SettlementStrips, EveryColumnShowsItsHeadingAndValuesWithEachTotalUnderIt) {
+    ASSERT_TRUE(open(GetParam().window));
+    auto* grid = win->control<QTableView>(QString::fromLatin1(GetParam().grid));
+    ASSERT_TRUE(grid);
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    QVector<gridchecks::BoxUnder> boxes;
+    for (const auto& [name, column] : GetParam().boxes)
+        boxes.append({win->control<QLineEdit>(QString::fromLatin1(name)), column});
+    {
+        SCOPED_TRACE("opened");
+        gridchecks::expectColumnsShowHeadingsAndValues(grid);
+        gridchecks::expectBoxesUnderColumns(grid, boxes);
+    }
+    win->resize(600, win->height());
+    QCoreApplication::processEvents();
+    {
+        SCOPED_TRACE("narrowed");
+        gridchecks::expectColumnsShowHeadingsAndValues(grid);
+        gridchecks::expectBoxesUnderColumns(grid, boxes);
+    }
+    SCOPED_TRACE("scrolled to the end");
+    gridchecks::expectScrollsToItsLastColumn(grid);
+    gridchecks::expectBoxesUnderColumns(grid, boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SettlementStrips,
+    ::testing::Values(
+        StripCase{"SaleActivityReportInvoice", "DetailGrid",
+                  {{"InvTxt", 3}, {"RecTxt", 4}, {"RetTxt", 5}, {"WHTxt", 6}, {"FloodTxt", 7}, {"STTxt", 8},
+                   {"AdvTxt", 9}, {"DisTxt", 10}, {"BalTxt", 11}}},
+        StripCase{"SaleActivityReportInvoice", "DetailGrid2",
+                  {{"InvTxt2", 3}, {"RecTxt2", 4}, {"RetTxt2", 5}, {"WHTxt2", 6}, {"FloodTxt2", 7}, {"STTxt2", 8},
+                   {"AdvTxt2", 9}, {"DisTxt2", 10}}},
+        StripCase{"SaleActivityReportParty", "DetailGrid",
+                  {{"InvTxt", 2}, {"RecTxt", 3}, {"RetTxt", 4}, {"WHTxt", 5}, {"FloodTxt", 6}, {"STxt", 7},
+                   {"AdvTxt", 8}, {"DisTxt", 9}, {"CrTxt", 10}, {"BalTxt", 11}}},
+        StripCase{"ReceiptReport", "DetailGrid",
+                  {{"TRec", 5}, {"TWH", 6}, {"TFT", 7}, {"TGST", 8}, {"TAdv", 9}, {"TDis", 10}}}),
+    [](const auto& i) { return testnames::join(i.param.window, i.param.grid); });
 
 }  // namespace

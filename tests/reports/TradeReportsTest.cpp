@@ -12,6 +12,7 @@
 #include "reports/LedgerFixture.h"
 #include "session/SharedLists.h"
 #include "PdfText.h"
+#include "platform/GridChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest/QTest>
 
 using reports::ReportWindow;
@@ -391,7 +393,7 @@ TEST_F(TradeReportsTest, TheSaleReportExportsWhatTheGridShowsWithTheBoxesTotals)
     for (const char* want : {"A1=SALE REPORT", "A2=For The Period Ended On  June 30, 2031", "A4=Invoice No",
                              "D4=N.T.N./C.N.I.C.", "E4=S.T.R.N.", "K4=Amt. Incl. Taxes", "A5=STI 1", "C5=Ali Stores",
                              "D5=NTN-12001002", "E5=STR-12001002", "F5=1030", "K5=1190", "A7=CN 1", "K7=-119",
-                             "F10=2664.56", "K10=3015.44"})
+                             "F10=2,664.56", "K10=3,015.44"})
         EXPECT_TRUE(c.contains(want)) << want << "\n" << c.join('\n').toStdString();
     EXPECT_FALSE(c.join(' ').contains("A9=")) << c.join('\n').toStdString();
 }
@@ -410,6 +412,11 @@ TEST_F(TradeReportsTest, TheSaleRegisterListsEveryLineAndAgreesWithTheDocuments)
     EXPECT_EQ(total(w, "TEx"), "2,644.56");
     EXPECT_EQ(total(w, "TGST"), "362.88");
     EXPECT_EQ(total(w, "TIn"), "3,005.44");
+    // Whole headings and values, each total under its column.
+    w.show();
+    QCoreApplication::processEvents();
+    gridchecks::expectColumnsShowHeadingsAndValues(w.grid());
+    gridchecks::expectBoxesUnderColumns(w.grid(), {{w.totalBox("TEx"), 8}, {w.totalBox("TGST"), 9}, {w.totalBox("TIn"), 10}});
     // The documents it lists: the same value and tax to the cent.
     const auto sum = [&](const char* sql) {
         return db::Decimal::fromSqlSum(db::scalar(conn, sql, {fy})).toString(2);
@@ -551,6 +558,65 @@ TEST_F(TradeReportsTest, EachReportOffersItsPrintUnderItsOwnTitle) {
         platform::setPreviewHandler([&](const platform::ReportDocument& d) { offered << platform::printFileName(d); });
         QTest::mouseClick(w.printButton(), Qt::LeftButton);
         EXPECT_EQ(offered, QStringList{r.file}) << w.objectName().toStdString();
+    }
+}
+
+// The names the users' lists, headings and labels go by in every report
+// window with a party or an item list: "Name" must be there, "Name=Text"
+// with that text, "!Name" must not.
+TEST_F(TradeReportsTest, EachReportWindowNamesItsListsAndHeadings) {
+    app::registerAllWindows();
+    const QStringList party = {"AccCodeList", "AccCodeTxt", "AListTimer", "!IListTimer"};
+    const QStringList item = {"ItemCodeList", "!InvCodeList"};
+    const struct {
+        const char* window;
+        QStringList names;
+    } windows[] = {
+        {"SaleReport", party},
+        {"PurchaseReport", party},
+        {"SaleReportRegister", party + QStringList{"Label1=Sale Register"}},
+        {"PurchaseReportRegister", party + QStringList{"Label2=PURCHASE REGISTER"}},
+        {"SaleReportParty", party},
+        {"PurchaseReportParty", party},
+        {"SaleReportItem", party},
+        {"PurchaseReportItem", party},
+        {"InventoryPurchAnalysis", party + item + QStringList{"!EndLbl"}},
+        {"InventorySaleAnalysis", party + item},
+        {"ServicesAnalysis", party + item + QStringList{"EndLbl=To"}},
+        {"SaleOrdersTracking", party + item},
+        {"PurchaseOrdersTracking", party + item},
+        {"ItemSaleProfit", party},
+        {"SaleActivityReportInvoice",
+         party + QStringList{"Label1=Sale Activity Report - Invoice Wise", "Label2=Detail", "EndLbl=To"}},
+        {"PurchaseActivityReportInvoice", party + QStringList{"Label1=Purchase Activity Report - Invoice Wise", "EndLbl"}},
+        {"SaleActivityReportParty", party + QStringList{"Label1=Sale Activity Report - Customer Wise"}},
+        {"PurchaseActivityReportParty", party + QStringList{"Label1=Purchase Activity Report - Party Wise"}},
+        {"ReceiptReport", party + QStringList{"Label2=Recovery / Receipt Report", "!Label1"}},
+        {"PaymentReport", party + QStringList{"Label2=PAYMENT REPORT"}},
+        // One list serves the two boxes of an item range.
+        {"InventoryBalances", {"InvCodeList", "!ItemCodeList"}},
+    };
+    for (const auto& w : windows) {
+        QWidget* win = platform::WindowRegistry::instance().open(w.window, platform::WindowMode::Child);
+        ASSERT_NE(win, nullptr) << w.window;
+        for (const QString& entry : w.names) {
+            SCOPED_TRACE(std::string(w.window) + " " + entry.toStdString());
+            const bool absent = entry.startsWith('!');
+            const QString name = entry.section('=', 0, 0).mid(absent ? 1 : 0);
+            QObject* found = win->findChild<QObject*>(name);
+            if (absent) {
+                EXPECT_EQ(found, nullptr);
+                continue;
+            }
+            ASSERT_NE(found, nullptr);
+            if (entry.contains('=')) EXPECT_EQ(found->property("text").toString(), entry.section('=', 1));
+            if (name.endsWith("Timer")) {
+                auto* timer = qobject_cast<QTimer*>(found);
+                ASSERT_NE(timer, nullptr);
+                EXPECT_EQ(timer->interval(), 200);
+            }
+        }
+        delete win;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Workbook.h"
 #include "reports/LedgerFixture.h"
 #include "PdfText.h"
+#include "platform/GridChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +29,10 @@
 #include <QRegularExpression>
 #include <QApplication>
 #include <QListWidget>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 
 #include <sys/stat.h>
 
@@ -232,6 +237,49 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{3, false, "Select account code to start from.", "Select Account Code"},
         RefusalCase{4, true, "Select account code to end at.", "Select Account Code"}),
                          [](const auto& i) { return testnames::join(i.param.title, i.param.print ? "Printed" : "Shown"); });
+
+TEST_F(AccBalancesWindowTest, BothGridsShowTheirHeadingsAndAmountsWithEachTotalUnderItsColumn) {
+    AccBalances w;
+    w.show();
+    run(w, w.ViewBttn);
+    w.computeNow();
+    QCoreApplication::processEvents();
+    using gridchecks::BoxUnder;
+    gridchecks::expectColumnsShowHeadingsAndValues(w.DetailGrid2);
+    gridchecks::expectBoxesUnderColumns(w.DetailGrid2, {{w.TDr, 2}, {w.TCr, 3}});
+    w.TrialOpt[0]->click();
+    QCoreApplication::processEvents();
+    gridchecks::expectColumnsShowHeadingsAndValues(w.DetailGrid);
+    const QVector<BoxUnder> six = {{w.OpenBalance, 2}, {w.TotalDr, 4}, {w.TotalCr, 5}, {w.CloseBalance, 6}};
+    gridchecks::expectBoxesUnderColumns(w.DetailGrid, six);
+    // The boxes follow their columns as a column before them widens and as the grid scrolls.
+    w.DetailGrid->horizontalHeader()->resizeSection(0, w.DetailGrid->columnWidth(0) + 400);
+    gridchecks::expectBoxesUnderColumns(w.DetailGrid, six);
+    gridchecks::expectScrollsToItsLastColumn(w.DetailGrid);
+    gridchecks::expectBoxesUnderColumns(w.DetailGrid, six);
+}
+
+TEST_F(AccBalancesWindowTest, OpensAsTallAsTheMainWindowsAreaLets) {
+    QMdiArea area;
+    area.resize(1280, 900);
+    area.show();
+    platform::WindowRegistry::instance().setMdiArea(&area);
+    auto* w = qobject_cast<AccBalances*>(platform::WindowRegistry::instance().open("AccBalances", platform::WindowMode::Child));
+    ASSERT_TRUE(w);
+    QCoreApplication::processEvents();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->geometry().top(), 0);
+    EXPECT_EQ(sub->geometry().bottom(), area.viewport()->rect().bottom());
+    // Far more lines than a year's few accounts show without scrolling.
+    EXPECT_GE(w->DetailGrid2->viewport()->height(), 20 * w->DetailGrid2->verticalHeader()->defaultSectionSize());
+    run(*w, w->ViewBttn);
+    w->computeNow();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->DetailGrid2->verticalScrollBar()->isVisible());
+    delete sub;
+    platform::WindowRegistry::instance().setMdiArea(nullptr);
+}
 
 TEST_F(AccBalancesWindowTest, TheGroupedTwoColumnPrintHasSubtotalsAndTotals) {
     AccBalances w;

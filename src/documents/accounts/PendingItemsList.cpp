@@ -4,7 +4,9 @@
 #include "db/Format.h"
 #include "documents/accounts/SettlementRules.h"
 #include "documents/accounts/SettlementVoucher.h"
+#include "platform/GridColumns.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowLayout.h"
 #include "session/LoginState.h"
 
 #include <QGridLayout>
@@ -117,14 +119,17 @@ PendingItemsList::PendingItemsList(QWidget* caller)
     InvoicesGrid->installEventFilter(this);
     outer->addWidget(InvoicesGrid, 1);
 
-    auto* totals = new QHBoxLayout();
-    totals->addSpacing(180);
-    const auto totalBox = [this, totals](const char* name) {
-        auto* e = new QLineEdit(this);
+    // The totals stand under the amount columns, the third onwards.
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("DetailTotals"));
+    auto* totals = new platform::ColumnBoxes(InvoicesGrid, strip);
+    int column = 2;
+    const auto totalBox = [strip, totals, &column](const char* name) {
+        auto* e = new QLineEdit(strip);
         e->setObjectName(QString::fromLatin1(name));
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        totals->addWidget(e);
+        totals->addBox(e, column++);
         return e;
     };
     InvTxt = totalBox("InvTxt");
@@ -137,7 +142,8 @@ PendingItemsList::PendingItemsList(QWidget* caller)
     DisTxt = totalBox("DisTxt");
     TotTxt = totalBox("TotTxt");
     BalTxt = totalBox("BalTxt");
-    outer->addLayout(totals);
+    outer->addWidget(strip);
+    platform::fitGridWhenShown(InvoicesGrid);
     connect(InvoicesGrid, &QTableView::doubleClicked, this, [this] { chooseCurrent(); });
     resize(1100, 480);
 

@@ -421,7 +421,7 @@ void completeSettlementWrite(const QSqlDatabase& db, const SettlementVoucherConf
         const SettlementTotals t = settlementTotals(in.rows, in.advance);
         h.set(QStringLiteral("PartyCode"), in.partyCode);
         h.set(QStringLiteral("Text1"), in.partyName);
-        h.set(QStringLiteral("Text8"), invoiceList(in.rows));
+        h.set(QStringLiteral("Text8"), text(invoiceList(in.rows)));
         h.set(QStringLiteral("Discount"), t.discount.toVariant());
         h.set(QStringLiteral("Tax1"), t.sTax.toVariant());
         h.set(QStringLiteral("Tax2"), t.floodTax.toVariant());

@@ -377,6 +377,9 @@ TradeDocumentConfig targetRules(const ConversionRow& row, const ConversionContex
     config.secondAccount = config.posts;
     config.walkInPaysAtOnce = false;  // what a conversion leaves on credit stays there
     config.creditLimitQuestion = false;
+    // A sale order takes the lines below zero a quotation may hold; every other
+    // target refuses them by its own checks.
+    config.negativeLinesRefused = row.targetType != 93;
     if (purchaseSide(row)) {
         config.partyClass = 210;
         config.walkInParty = 21001001;
@@ -438,15 +441,27 @@ ConversionContext conversionContext(const session::LoginState& s) {
     return c;
 }
 
-std::optional<QString> conversionRefused(const QSqlDatabase& db, const ConversionRow& row, qint64 sourceTranNo) {
+namespace {
+std::optional<QString> refusal(const QSqlDatabase& db, const ConversionRow& row, qint64 sourceTranNo,
+                               bool storedCancelCounts) {
     const db::Recordset h = sourceHeader(db, row, sourceTranNo);
-    if (h.boolean(QStringLiteral("Cancel")))
+    if (storedCancelCounts && h.boolean(QStringLiteral("Cancel")))
         return QStringLiteral("This %1 is cancelled. A cancelled %1 cannot be converted.").arg(row.sourceWord);
     if (row.once) {
         const QString note = h.text(row.noteColumn).trimmed();
         if (!note.isEmpty()) return row.onceText.arg(note);
     }
     return std::nullopt;
+}
+}  // namespace
+
+std::optional<QString> conversionRefused(const QSqlDatabase& db, const ConversionRow& row, qint64 sourceTranNo) {
+    return refusal(db, row, sourceTranNo, true);
+}
+
+std::optional<QString> conversionRefusedBeforeSave(const QSqlDatabase& db, const ConversionRow& row,
+                                                   qint64 sourceTranNo) {
+    return refusal(db, row, sourceTranNo, false);
 }
 
 qint64 convertDocument(const QSqlDatabase& db, const ConversionRow& row, qint64 sourceTranNo,
@@ -465,8 +480,12 @@ qint64 convertDocument(const QSqlDatabase& db, const ConversionRow& row, qint64 
     const LineTable table = itemLineTable();
     const LineBatch source = LineBatch::open(db, table, sourceTranNo, 0);
     LineBatch lines = LineBatch::open(db, table, 0, source.rowCount());
+    // Serials travel only from a document whose lines keep them.
+    const session::DocumentType* sourceType = session::documentType(row.sourceType);
+    const bool serialsKept = sourceType && sourceType->productSerials;
     for (int r = 0; r < source.rowCount(); ++r) {
-        for (const QString& col : kCopiedLineColumns) lines.setValue(r, col, source.value(r, col));
+        for (const QString& col : kCopiedLineColumns)
+            if (serialsKept || col != QStringLiteral("ProductSerials")) lines.setValue(r, col, source.value(r, col));
         if (taxFree(row.posting)) {
             for (const char* col : {"Tax1Rate", "Tax1Amt", "Tax2Rate", "Tax2Amt"}) lines.setValue(r, QString::fromLatin1(col), 0);
             lines.setValue(r, QStringLiteral("TotalInclTax"), source.value(r, QStringLiteral("ItemValue")));
@@ -571,7 +590,7 @@ QVector<TradeConversion> tradeConversions(int sourceType) {
         t.right = target ? target->openRight : 0;
         t.action = row.action;
         t.targetWindow = target ? target->window : QString();
-        t.refused = [row](const QSqlDatabase& db, qint64 tranNo) { return conversionRefused(db, row, tranNo); };
+        t.refused = [row](const QSqlDatabase& db, qint64 tranNo) { return conversionRefusedBeforeSave(db, row, tranNo); };
         t.convert = [row](const QSqlDatabase& db, qint64 tranNo) {
             return convertDocument(db, row, tranNo, conversionContext(session::loginState()));
         };

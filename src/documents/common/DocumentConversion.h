@@ -113,6 +113,10 @@ ConversionContext conversionContext(const session::LoginState& state);
 // Why the stored source cannot be converted by this row now (cancelled,
 // already converted into this kind where that is refused), or nothing.
 std::optional<QString> conversionRefused(const QSqlDatabase& db, const ConversionRow& row, qint64 sourceTranNo);
+// The same before the source window saves what it shows: its Cancel box, not
+// the stored flag, says whether it is cancelled.
+std::optional<QString> conversionRefusedBeforeSave(const QSqlDatabase& db, const ConversionRow& row,
+                                                   qint64 sourceTranNo);
 
 // Writes the target from the source as stored, with its lines, its ledger
 // lines and open item when it posts, and the note on the source, in one

@@ -9,6 +9,7 @@
 #include "documents/common/DocumentForm.h"
 #include "documents/common/DocumentWindows.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowLayout.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -144,6 +145,7 @@ FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), pa
     outer->addWidget(TranGrid, 1);
     for (int c = 0; c < params_.columns.size(); ++c)
         if (params_.columns[c].widthTwips > 0) TranGrid->setColumnWidth(c, params_.columns[c].widthTwips / 15);
+    platform::fitGridWhenShown(TranGrid);
     TranNo = new QLineEdit(this);
     TranNo->setObjectName(QStringLiteral("TranNo"));
     TranNo->hide();

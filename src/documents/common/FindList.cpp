@@ -82,6 +82,11 @@ FindListParams tradeFindListWithPatterns(FindListParams s, const QString& party,
     return s;
 }
 
+FindListParams withColumnWidths(FindListParams s, const QVector<int>& twips) {
+    for (int c = 0; c < s.columns.size() && c < twips.size(); ++c) s.columns[c].widthTwips = twips[c];
+    return s;
+}
+
 namespace {
 
 // Only header columns reach the statement text, checked against the schema.

@@ -113,6 +113,12 @@ FindListParams tradeFindListWithPatterns(FindListParams s, const QString& party,
                                          const QVector<FindColumn>& references,
                                          const QVector<FindField>& referenceFields);
 
+// The list with its grid's columns, in their order, the given widths in twips.
+FindListParams withColumnWidths(FindListParams s, const QVector<int>& twips);
+// The widths of the columns of the non-tax invoices' and bills' lists, whose four references
+// stand between the date and the party.
+inline const QVector<int> kNonTaxFindWidths = {885, 1050, 1500, 1050, 1500, 1050, 2220, 1545, 1500, 1005, 1005};
+
 // The documents of the list's scope in serial order, narrowed by at most one
 // condition; every typed value is bound.
 FindRows loadFindRows(const QSqlDatabase& db, const FindListParams& params, int fyid, int companyId,

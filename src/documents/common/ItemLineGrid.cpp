@@ -302,7 +302,7 @@ ItemLineGrid::ItemLineGrid(ItemLineParams params, QWidget* parent)
     setObjectName(QStringLiteral("Grid"));
     install(model_);
     for (int c = 0; c < ItemColumn::Count; ++c) {
-        setColumnWidth(c, kColumns[c].width / 15);
+        setColumnWidth(c, model_->params().widths.value(c, kColumns[c].width) / 15);
         setColumnHidden(c, !model_->params().shownColumns.contains(c));
     }
     connect(model_, &ItemLineModel::lineChanged, this, &ItemLineGrid::totalsNeeded);

@@ -68,6 +68,8 @@ struct ItemLineParams {
     bool serialsButton = true;
     // Column captions where a window's differ from the defaults, by column.
     QHash<int, QString> captions;
+    // Column widths in twips where a window's differ from the defaults, by column.
+    QHash<int, int> widths;
     // Clearing the item code of a stored line (one with a FlowId) empties the
     // line, which the next write then deletes; else an empty code is refused.
     bool clearStoredLine = false;

@@ -56,7 +56,7 @@ ReportControl heading(const QString& text, int x, int y, int w, Qt::Alignment a 
 
 const QStringList kLineColumns = {QStringLiteral("Serial"),   QStringLiteral("ItemName"), QStringLiteral("StockOut"),
                                   QStringLiteral("Unit"),     QStringLiteral("Rate"),     QStringLiteral("GrossAmt"),
-                                  QStringLiteral("DiscRate"), QStringLiteral("DiscAmt"),  QStringLiteral("ItemValue"),
+                                  QStringLiteral("DiscAmt"),  QStringLiteral("ItemValue"),
                                   QStringLiteral("ProductSerials")};
 
 }  // namespace
@@ -81,7 +81,7 @@ platform::ReportLayout nonTaxLayout(int setting, const NonTaxPrintHeader& hd, co
     const int width = 10080;
 
     platform::ReportBand& ph = L.pageHeader;
-    ph.height = 4800;
+    ph.height = bill ? 4900 : discountColumn ? 4880 : 4896;
     if (!letterhead) print::addLetterhead(ph, s, width);
     const QString title = bill ? QStringLiteral("PURCHASE INVOICE")
                           : hd.service ? QStringLiteral("SERVICE INVOICE") : QStringLiteral("SALE INVOICE");
@@ -126,25 +126,37 @@ platform::ReportLayout nonTaxLayout(int setting, const NonTaxPrintHeader& hd, co
     ph.add(heading(QStringLiteral("Particulars"), 720, 4464, 3030));
 
     platform::ReportBand& d = L.detail;
-    d.height = 310;
+    d.height = bill ? 285 : 310;
     d.canGrow = true;
-    d.add(ReportControl::field(QStringLiteral("Serial"), 0, 50, 576, 240, asStored).aligned(Qt::AlignHCenter).growing());
+    // The bill and the invoice with its discount column print the same columns
+    // and sum the gross amount, the discount and the net amount under them.
+    const bool threeSums = bill || discountColumn;
     int amountLeft = 8496;
-    if (bill) {
-        d.add(ReportControl::field(QStringLiteral("ItemName"), 720, 50, 3300, 240).growing());
-        ph.add(heading(QStringLiteral("Quantity"), 4032, 4464, 1020, Qt::AlignRight));
-        ph.add(heading(QStringLiteral("Rate"), 5328, 4464, 1005, Qt::AlignRight));
+    if (threeSums) {
+        d.add(ReportControl::field(QStringLiteral("Serial"), 0, 50, bill ? 420 : 435, 240, asStored)
+                  .aligned(Qt::AlignHCenter)
+                  .growing());
+        d.add(ReportControl::field(QStringLiteral("ItemName"), 720, 50, bill ? 3015 : 3030, 240).growing());
+        if (!hd.service) {
+            ph.add(heading(QStringLiteral("Quantity"), 4032, 4464, 1020, Qt::AlignRight));
+            ph.add(heading(QStringLiteral("Rate"), 5328, 4464, 1005, Qt::AlignRight));
+            d.add(ReportControl::field(bill ? QStringLiteral("StockIn") : QStringLiteral("StockOut"), 3744, 50, 1005, 240,
+                                       money)
+                      .aligned(Qt::AlignRight));
+            d.add(ReportControl::field(QStringLiteral("Unit"), 4752, 50, bill ? 585 : 570, 240).aligned(Qt::AlignHCenter));
+            d.add(ReportControl::field(QStringLiteral("Rate"), 5328, 50, 1005, 240, money).aligned(Qt::AlignRight));
+        }
         ph.add(heading(QStringLiteral("Gross Amount"), 6336, 4464, 1440, Qt::AlignRight));
         ph.add(heading(QStringLiteral("Discount"), 7776, 4464, 1020, Qt::AlignRight));
         ph.add(heading(QStringLiteral("Net Amount"), 8784, 4464, 1290, Qt::AlignRight));
-        d.add(ReportControl::field(QStringLiteral("StockIn"), 4032, 50, 720, 240, money).aligned(Qt::AlignRight));
-        d.add(ReportControl::field(QStringLiteral("Unit"), 4752, 50, 576, 240).aligned(Qt::AlignHCenter));
-        d.add(ReportControl::field(QStringLiteral("Rate"), 5328, 50, 1005, 240, money).aligned(Qt::AlignRight));
         d.add(ReportControl::field(QStringLiteral("GrossAmt"), 6336, 50, 1440, 240, money).aligned(Qt::AlignRight));
-        d.add(ReportControl::field(QStringLiteral("DiscAmt"), 7776, 50, 1020, 240, money).aligned(Qt::AlignRight));
-        d.add(ReportControl::field(QStringLiteral("ItemValue"), 8784, 50, 1290, 240, money).aligned(Qt::AlignRight));
-        amountLeft = 6336;
-    } else if (!discountColumn) {
+        d.add(ReportControl::field(QStringLiteral("DiscAmt"), 7776, 50, bill ? 1005 : 1020, 240, money)
+                  .aligned(Qt::AlignRight));
+        d.add(ReportControl::field(QStringLiteral("ItemValue"), 8784, 50, bill ? 1305 : 1290, 240, money)
+                  .aligned(Qt::AlignRight));
+        if (!bill) d.add(ReportControl::field(QStringLiteral("ProductSerials"), 864, 310, 2865, 0).growing());
+    } else {
+        d.add(ReportControl::field(QStringLiteral("Serial"), 0, 50, 576, 240, asStored).aligned(Qt::AlignHCenter).growing());
         d.add(ReportControl::field(QStringLiteral("ItemName"), 720, 50, 4890, 240).growing());
         if (!hd.service) {
             ph.add(heading(QStringLiteral("Quantity"), 5904, 4464, 1020, Qt::AlignRight));
@@ -155,72 +167,66 @@ platform::ReportLayout nonTaxLayout(int setting, const NonTaxPrintHeader& hd, co
         }
         ph.add(heading(QStringLiteral("Amount"), amountLeft, 4464, 1440, Qt::AlignRight));
         d.add(ReportControl::field(QStringLiteral("GrossAmt"), amountLeft, 50, 1440, 240, money).aligned(Qt::AlignRight));
-    } else {
-        d.add(ReportControl::field(QStringLiteral("ItemName"), 720, 50, 3450, 240).growing());
-        if (!hd.service) {
-            ph.add(heading(QStringLiteral("Quantity"), 4176, 4464, 1008, Qt::AlignRight));
-            ph.add(heading(QStringLiteral("Rate"), 5616, 4464, 1008, Qt::AlignRight));
-            d.add(ReportControl::field(QStringLiteral("StockOut"), 4176, 50, 1008, 240, money).aligned(Qt::AlignRight));
-            d.add(ReportControl::field(QStringLiteral("Unit"), 5184, 50, 432, 240).aligned(Qt::AlignHCenter));
-            d.add(ReportControl::field(QStringLiteral("Rate"), 5616, 50, 1008, 240, money).aligned(Qt::AlignRight));
-        }
-        ph.add(heading(QStringLiteral("Amount"), 6624, 4464, 1152, Qt::AlignRight));
-        ph.add(heading(QStringLiteral("Disc %"), 7776, 4464, 576, Qt::AlignRight));
-        ph.add(heading(QStringLiteral("Discount"), 8352, 4464, 864, Qt::AlignRight));
-        ph.add(heading(QStringLiteral("Net Amount"), 9072, 4464, 1008, Qt::AlignRight));
-        d.add(ReportControl::field(QStringLiteral("GrossAmt"), 6624, 50, 1152, 240, money).aligned(Qt::AlignRight));
-        d.add(ReportControl::field(QStringLiteral("DiscRate"), 7776, 50, 576, 240, asStored).aligned(Qt::AlignRight));
-        d.add(ReportControl::field(QStringLiteral("DiscAmt"), 8352, 50, 720, 240, money).aligned(Qt::AlignRight));
-        d.add(ReportControl::field(QStringLiteral("ItemValue"), 9072, 50, 1008, 240, money).aligned(Qt::AlignRight));
-        amountLeft = 9072;
+        d.add(ReportControl::field(QStringLiteral("ProductSerials"), 864, 310, 4032, 0).growing());
     }
-    d.add(ReportControl::field(QStringLiteral("ProductSerials"), 864, 310, 4032, 0).growing());
     ph.add(ReportControl::line(0, 4752, width, 0, kGray));
 
-    // Report footer: the column's sum, the words, the amounts box, the signature.
+    // Report footer: the columns' sums, the words, the amounts box, the signature.
     platform::ReportBand& f = L.reportFooter;
-    f.height = 3500;
+    f.height = discountColumn ? 3459 : 3453;
     f.add(ReportControl::line(0, 288, width, 0, kGray));
-    f.add(ReportControl::label(QStringLiteral("Totals  ") + sym, amountLeft - 1584, 288, 1440, 285)
+    f.add(ReportControl::label(QStringLiteral("Totals  ") + sym, threeSums ? 4608 : amountLeft - 1584, 288, 1440, 285)
               .named(QStringLiteral("TLbl"))
               .aligned(Qt::AlignRight)
               .withFont(arial(9, true, true)));
-    const QString summed = discountColumn || bill ? QStringLiteral("ItemValue") : QStringLiteral("GrossAmt");
-    f.add(ReportControl::sum(summed, platform::SumScope::Report, width - 1575, 288, 1575, 285, sumMoney)
-              .named(QStringLiteral("Function1"))
-              .aligned(Qt::AlignRight)
-              .withFont(arial(9, true)));
+    auto columnSum = [&f](const char* name, const char* field, int x, int w) {
+        f.add(ReportControl::sum(QString::fromLatin1(field), platform::SumScope::Report, x, 288, w, 285, sumMoney)
+                  .named(QString::fromLatin1(name))
+                  .aligned(Qt::AlignRight)
+                  .withFont(arial(9, true)));
+    };
+    if (threeSums) {
+        columnSum("Function1", "GrossAmt", 6192, 1575);
+        columnSum("Function2", "DiscAmt", 7776, 1020);
+        columnSum("Function3", "ItemValue", 8784, 1275);
+    } else {
+        columnSum("Function1", "GrossAmt", width - 1575, 1575);
+    }
     f.add(ReportControl::box(0, 576, width, 45).filled(kGray).coloured(kGray));
     f.add(ReportControl::label(QStringLiteral("Amount in Words :"), 0, 864, 1875, 285).withFont(arial(9, true, true)));
-    f.add(ReportControl::label(hd.words, 0, 1152, 5760, 1155)
+    f.add(ReportControl::label(hd.words, 0, 1152, threeSums ? 5040 : 5760, 1155)
               .named(QStringLiteral("WrdsLbl"))
               .withFont(arial(9, true))
               .wrapping());
-    // The discounts: the lines' and the additional one together; without the
-    // layout with a discount column only the additional one is left to show.
-    const db::Decimal discounts =
-        discountColumn || bill ? boxValue(sh.discount) : boxValue(sh.lineDiscount) + boxValue(sh.discount);
-    const bool discountRows = bill || !discounts.isZero();
+    // With the discount column the panel shows the additional discount and the
+    // gross total always; without it the lines' and the additional discounts
+    // show together, and only when they come to something.
+    const db::Decimal discounts = threeSums ? boxValue(sh.discount) : boxValue(sh.lineDiscount) + boxValue(sh.discount);
+    const bool discountRows = threeSums || !discounts.isZero();
     const int shift = discountRows ? 0 : 576;
-    f.add(ReportControl::box(5904, 864, 4170, discountRows ? 2160 : 1584).coloured(kGray).named(QStringLiteral("TBox")));
-    auto row = [&f](const char* label, const char* box, const QString& text, const QString& amount, int y) {
-        f.add(ReportControl::label(text, 6048, y, 2295, 285)
+    f.add(ReportControl::box(5904, 864, discountColumn ? 4182 : 4185, discountRows ? 2160 : 1584)
+              .coloured(kGray)
+              .named(QStringLiteral("TBox")));
+    const int labelWidth = discountColumn ? 2304 : 2295;
+    auto row = [&f, labelWidth](const char* label, const char* box, const QString& text, const QString& amount, int y) {
+        f.add(ReportControl::label(text, 6048, y, labelWidth, 285)
                   .named(QString::fromLatin1(label))
                   .aligned(Qt::AlignRight)
                   .withFont(arial(9, true, true)));
-        f.add(ReportControl::label(amount, 8352, y, 1575, 285)
+        f.add(ReportControl::label(amount, 8352, y, 1590, 285)
                   .named(QString::fromLatin1(box))
                   .aligned(Qt::AlignRight)
                   .withFont(arial(9, true)));
     };
     if (discountRows) {
-        row("TLbl1", "T1", (bill ? QStringLiteral("Additional Discount  ") : QStringLiteral("Discount  ")) + sym,
+        row("TLbl1", "T1", (threeSums ? QStringLiteral("Additional Discount  ") : QStringLiteral("Discount  ")) + sym,
             boxMoney(discounts), 1008);
         row("TLbl2", "T2", QStringLiteral("Gross Total  ") + sym, boxMoney(boxValue(sh.grossTotal)), 1296);
     }
     row("TLbl3", "T3", QStringLiteral("Carriage & Freight  ") + sym, boxMoney(boxValue(hd.carriage)), 1584 - shift);
     row("TLbl4", "T4", QStringLiteral("Net Total  ") + sym, boxMoney(boxValue(hd.netTotal)), 1872 - shift);
-    row("TLbl5", "T5", (bill ? QStringLiteral("Amount Paid  ") : QStringLiteral("Amount Received  ")) + sym, boxMoney(boxValue(sh.received)), 2304 - shift);
+    row("TLbl5", "T5", (bill ? QStringLiteral("Amount Paid  ") : QStringLiteral("Amount Received  ")) + sym,
+        boxMoney(boxValue(sh.received)), 2304 - shift);
     row("TLbl6", "T6", QStringLiteral("Balance  ") + sym, boxMoney(boxValue(sh.balance)), 2592 - shift);
     f.add(ReportControl::label(QStringLiteral("Authorized Signatures"), 0, 2736, 2160, 285).withFont(arial(9, true, true)));
     f.add(ReportControl::line(2160, 3024, 2880, 0));

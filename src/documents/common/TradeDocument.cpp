@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "session/AppHooks.h"
+#include "session/DocumentTypes.h"
 #include "session/LoginState.h"
 #include "session/RightsCheck.h"
 
@@ -84,7 +85,9 @@ DocumentWindowParams tradeWindowParams(DocumentWindowParams p) {
     p.lineTable = itemLineTable();
     p.printCaption = QStringLiteral("Print");
     p.printAction = 2;
-    p.serialMaxDigits = 8;
+    // The serial box takes as many digits as the type's serials have.
+    if (const session::DocumentType* type = session::documentType(p.scope.tranType))
+        p.serialMaxDigits = type->serialWidth;
     return p;
 }
 
@@ -344,7 +347,11 @@ void TradeDocument::buildTradeControls() {
         gp.shownColumns = {ItemColumn::ItemCode, ItemColumn::Description, ItemColumn::Quantity, ItemColumn::Unit,
                            ItemColumn::Rate,     ItemColumn::Amount,      ItemColumn::DiscRate, ItemColumn::Discount,
                            ItemColumn::ValueExclTax};
-        gp.captions[ItemColumn::ValueExclTax] = blanks(4, "Net Amount");
+        gp.captions[ItemColumn::Amount] = blanks(6, "Gross Amount");
+        gp.captions[ItemColumn::ValueExclTax] = blanks(9, "Net Amount");
+        gp.widths = {{ItemColumn::ItemCode, 1395}, {ItemColumn::Description, 4215}, {ItemColumn::Quantity, 1200},
+                     {ItemColumn::Unit, 600},      {ItemColumn::Rate, 1395},        {ItemColumn::Amount, 1800},
+                     {ItemColumn::DiscRate, 705},  {ItemColumn::Discount, 1005},    {ItemColumn::ValueExclTax, 1995}};
     }
     for (auto it = config_.lineCaptions.cbegin(); it != config_.lineCaptions.cend(); ++it)
         gp.captions[it.key()] = it.value();
@@ -373,6 +380,11 @@ void TradeDocument::buildTradeControls() {
     Grid->setPickList(ItemCodes);
     ItemCodes->list()->installEventFilter(this);
     connect(ItemCodes->currentCode(), &QLineEdit::textChanged, this, [this] { ShowItemStock(); });
+    InvCodeTran = new QLineEdit(this);
+    InvCodeTran->setObjectName(QStringLiteral("InvCodeTran"));
+    InvCodeTran->setReadOnly(true);
+    InvCodeTran->hide();
+    connect(InvCodeTran, &QLineEdit::textChanged, this, [this] { LoadItemBalance(); });
     connect(Grid, &ItemLineGrid::totalsNeeded, this, [this] { RecalcTotals(); });
     connect(Grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { currentLineMoved(); });
     connect(Grid->lineModel(), &QAbstractItemModel::dataChanged, this, [this] { currentLineMoved(); });
@@ -383,23 +395,27 @@ void TradeDocument::buildTradeControls() {
     StockBox->setFrameShape(QFrame::Box);
     StockBox->setAutoFillBackground(true);
     auto* sg = new QGridLayout(StockBox);
-    CategoryLbl = label(QString());
+    CatLbl = label(QString());
     DescriptionLbl = label(QString());
     PriceLbl = label(config_.priceCaption + QStringLiteral(" ") + session::loginState().CurrencySymbol +
                          QStringLiteral(":"));
     PriceValue = label(QString());
     StockBalance = label(QString());
     HisParty = label(QString());
-    CategoryLbl->setObjectName(QStringLiteral("CategoryLbl"));
+    // The item's unit, read into the balance text; never shown itself.
+    ItemUnit = label(QString());
+    CatLbl->setObjectName(QStringLiteral("CatLbl"));
     DescriptionLbl->setObjectName(QStringLiteral("DescriptionLbl"));
     PriceLbl->setObjectName(QStringLiteral("PriceLbl"));
     PriceValue->setObjectName(QStringLiteral("PriceValue"));
     StockBalance->setObjectName(QStringLiteral("StockBalance"));
     HisParty->setObjectName(QStringLiteral("HisParty"));
-    for (QLabel* l : {CategoryLbl, DescriptionLbl, PriceLbl, PriceValue, StockBalance, HisParty})
+    ItemUnit->setObjectName(QStringLiteral("ItemUnit"));
+    for (QLabel* l : {CatLbl, DescriptionLbl, PriceLbl, PriceValue, StockBalance, HisParty, ItemUnit})
         l->setParent(StockBox);
+    ItemUnit->hide();
     sg->addWidget(new QLabel(QStringLiteral("Category:"), StockBox), 0, 0);
-    sg->addWidget(CategoryLbl, 0, 1);
+    sg->addWidget(CatLbl, 0, 1);
     sg->addWidget(new QLabel(QStringLiteral("Description:"), StockBox), 1, 0);
     sg->addWidget(DescriptionLbl, 1, 1);
     sg->addWidget(PriceLbl, 2, 0);
@@ -575,7 +591,12 @@ void TradeDocument::buildTradeControls() {
 void TradeDocument::bindLines(LineBatch* batch) {
     if (batch) Grid->bind(batch);
     else Grid->unbind();
-    lastLineItem_.clear();
+    forgetLineItem();
+}
+
+void TradeDocument::forgetLineItem() {
+    const QSignalBlocker quiet(InvCodeTran);
+    InvCodeTran->clear();
 }
 
 void TradeDocument::commitLineEdits() { Grid->commitPendingEdit(); }
@@ -757,20 +778,20 @@ void TradeDocument::ShowItemStock() {
                                               "JOIN StockLevel1 c ON c.CatID = sc.CatID WHERE i.ItemCode = ?")
                                    .arg(config_.priceField),
                                {item});
-        QString unit;
         if (q.next()) {
-            CategoryLbl->setText(q.value(0).toString());
+            CatLbl->setText(q.value(0).toString());
             DescriptionLbl->setText(q.value(1).toString());
             PriceValue->setText(db::formatNumber(db::Decimal::fromVariant(q.value(2)), QStringLiteral("#,##0.00;(#,##0.00)")));
-            unit = q.value(3).toString();
+            ItemUnit->setText(q.value(3).toString());
         } else {
-            CategoryLbl->clear();
+            CatLbl->clear();
             DescriptionLbl->clear();
             PriceValue->clear();
+            ItemUnit->clear();
         }
         bool any = false;
         const db::Decimal inHand = quantityInHand(database(), item, s.FYID, s.CompanyID, &any);
-        StockBalance->setText((any ? inHand.toString() : QStringLiteral("0")) + QLatin1Char(' ') + unit);
+        StockBalance->setText((any ? inHand.toString() : QStringLiteral("0")) + QLatin1Char(' ') + ItemUnit->text());
         const std::optional<qint64> party = typedCode(PartyCodeTxt->text());
         const bool byParty = !PartyCodeTxt->text().isEmpty();
         HisParty->setText(byParty ? PartyNameTxt->text() : QStringLiteral("All Parties"));
@@ -798,9 +819,8 @@ void TradeDocument::currentLineMoved() {
     if (!Grid->isBound()) return;
     const QModelIndex cur = Grid->currentIndex();
     const QString item = cur.isValid() ? Grid->lineModel()->cellText(cur.row(), ItemColumn::ItemCode) : QString();
-    if (item == lastLineItem_) return;
-    lastLineItem_ = item;
-    LoadItemBalance();
+    // A change of the current line's item code works out what it may take.
+    InvCodeTran->setText(item);
 }
 
 void TradeDocument::LoadItemBalance() {
@@ -831,7 +851,7 @@ void TradeDocument::quantityTyped(int row, const db::Decimal& quantity) {
     LineBatch* b = Grid->lineModel()->batch();
     const QString item = b->text(row, QStringLiteral("ItemCode"));
     if (item.isEmpty() || item.toUpper() == QStringLiteral("SERVICE")) return;
-    lastLineItem_.clear();
+    forgetLineItem();
     currentLineMoved();
     // Every line of the same item draws on the same stock.
     db::Decimal needed = quantity;

@@ -71,13 +71,15 @@ public:
     ItemPickList* ItemCodes;     // ItemCodeList, InvCodeTxt, IListTimer
     AccountPickList* PartyList;  // the list of the party box and the second account box
     QFrame* StockBox;
-    QLabel* CategoryLbl;
+    QLabel* CatLbl;
     QLabel* DescriptionLbl;
     QLabel* PriceLbl;
     QLabel* PriceValue;
     QLabel* StockBalance;
     QLabel* HisParty;
+    QLabel* ItemUnit;            // hidden: the unit of the list's current item
     QTableWidget* DetailGrid;
+    QLineEdit* InvCodeTran;      // hidden: the item code of the grid's current line
 
     // Totals and amount boxes.
     QLineEdit* TExc;
@@ -161,6 +163,8 @@ private:
     void setExtrasEnabled(bool on);
     void quantityTyped(int row, const db::Decimal& quantity);
     void currentLineMoved();
+    // The next move to a line works out its quantity available again.
+    void forgetLineItem();
     bool amountKeyAccepted(QLineEdit* box, QChar ch) const;
     void amountBoxLeft(QLineEdit* box);
     void orderDateLookup();
@@ -175,7 +179,6 @@ private:
     TradeTotals totals_;
     bool inTotals_ = false;
     bool built_ = false;  // the application-wide filter sees events while the controls are made
-    QString lastLineItem_;
     // The stored document as loaded, for the checks.
     db::Decimal storedBalance_;
     bool storedPosted_ = false;

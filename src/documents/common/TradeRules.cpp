@@ -39,6 +39,25 @@ std::optional<InvoiceKey> openItemKey(const TradeHeader& h) {
     return k;
 }
 
+// A list whose text names none of its entries, as the window says it.
+std::optional<QString> listRefusal(ListCheck list, const TradeHeader& h) {
+    switch (list) {
+        case ListCheck::Location:
+            if (!h.location) return QStringLiteral("Select a correct location of inventory.");
+            break;
+        case ListCheck::Job:
+            if (!h.jobId)
+                return QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.");
+            break;
+        case ListCheck::Employee:
+            if (!h.empId)
+                return QStringLiteral(
+                    "Select a correct employee or leave it blank if you do not want to save an employee reference.");
+            break;
+    }
+    return std::nullopt;
+}
+
 bool keyMoved(const TradeDocumentConfig& c, const InvoiceKey& stored, const InvoiceKey& now) {
     return stored.docNo != now.docNo || stored.tranDate != now.tranDate || stored.partyCode != now.partyCode ||
            (c.openItemByVendorInvoice && stored.vendorInvNo.compare(now.vendorInvNo, Qt::CaseInsensitive) != 0);
@@ -74,20 +93,17 @@ std::optional<Refusal> tradeChecks(const QSqlDatabase& db, const TradeDocumentCo
         // Only what reaches the books can leave the walk-in party owing.
         if (c.posts && h.partyCode && *h.partyCode == c.walkInParty && shownAmount(t.balance) != db::Decimal())
             return Refusal{c.walkInBalanceText};
-        if (!h.location) return Refusal{QStringLiteral("Select a correct location of inventory.")};
-        if (!h.jobId)
-            return Refusal{
-                QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.")};
-        if (!h.empId)
-            return Refusal{QStringLiteral(
-                "Select a correct employee or leave it blank if you do not want to save an employee reference.")};
+        for (const ListCheck list : c.listChecks)
+            if (const std::optional<QString> why = listRefusal(list, h)) return Refusal{*why};
         if (c.negativeLinesRefused) {
             // Nothing below zero on a line, said as such (the grid takes what is typed).
             if (v.lines)
                 if (const std::optional<QString> why = negativeLineText(*v.lines, c.quantityField))
                     return Refusal{*why};
-            // A net total below zero first: against it every amount received reads as too much.
-            if (t.netTotal < db::Decimal())
+            // A net total below zero first: against it every amount received reads as too much,
+            // which the window's own check says where its refusal covers it.
+            const bool receivedCheckSays = c.negativeNetTotalAsReceivedAbove && shownAmount(t.netTotal) < t.received;
+            if (t.netTotal < db::Decimal() && !receivedCheckSays)
                 return Refusal{QStringLiteral("The net total of this %1 is below zero. Correct the carriage or the "
                                               "lines before saving.")
                                    .arg(c.documentWord)};

@@ -74,6 +74,9 @@ struct TradeValue {
 
 class TradeDocument;
 
+// A header list whose typed text must name one of its entries.
+enum class ListCheck { Location, Job, Employee };
+
 // One target a trade document window converts into ("Convert D.C."): its
 // button, the open right of the target's window, the after-save action that
 // starts its timer, and the work the timer does on the saved document.
@@ -84,8 +87,9 @@ struct TradeConversion {
     int right = 0;       // open right of the target window
     quint8 action = 0;   // SaveAction
     QString targetWindow;
-    // Refuses the conversion of the stored document (a note already there);
-    // the message, or nothing.
+    // Refuses the conversion of the stored document before the window saves it
+    // (a note already there; the Cancel box on screen, not the stored flag, is
+    // judged by the window); the message, or nothing.
     std::function<std::optional<QString>(const QSqlDatabase&, qint64 tranNo)> refused;
     // Writes the target from the document as saved, in one transaction, and
     // returns the target's TranNo.
@@ -186,8 +190,12 @@ struct TradeDocumentConfig {
     // value from it, no taxes and no tax rates taken from the item.
     bool linesWithoutTax = false;
     // A line below zero, and a net total below zero, are refused. A document
-    // that reaches neither the books nor the stock (a requisition) takes them.
+    // that reaches neither the books nor the stock (a requisition, a
+    // quotation, a sale order) takes them.
     bool negativeLinesRefused = true;
+    // A net total below zero is refused by the amount received check, as
+    // received above the net total, when anything less than it was received.
+    bool negativeNetTotalAsReceivedAbove = false;
 
     // The stock panel's history and the balance box.
     QVector<int> historyTypes;
@@ -220,6 +228,9 @@ struct TradeDocumentConfig {
     // (a return fills the date of the document it names).
     std::function<std::optional<QString>(TradeValue&)> firstCheck;  // before every other own check
     QString requiredD1Text;  // empty: D1 may stay empty
+    // The location, job and employee lists, in the order the window checks them
+    // (after the party); a list left out is not checked.
+    QVector<ListCheck> listChecks{ListCheck::Location, ListCheck::Job, ListCheck::Employee};
     QString noSecondText = QStringLiteral("Select a correct income account.");
     QString noPartyText = QStringLiteral(
         "Select a correct customer. You may select Account Code '12001001' for a Walk-in (Cash) Customer.");

@@ -175,6 +175,15 @@ Production::Production(QWidget* parent) : DocumentForm(windowParams(), parent) {
     ImportBttn->setObjectName(QStringLiteral("ImportBttn"));
     ImportBttn->setAutoDefault(false);
     product->addWidget(ImportBttn);
+    ProductTxt = new QLineEdit(this);
+    ProductTxt->setObjectName(QStringLiteral("ProductTxt"));
+    ProductQty = new QLineEdit(this);
+    ProductQty->setObjectName(QStringLiteral("ProductQty"));
+    for (QLineEdit* b : {ProductTxt, ProductQty}) {
+        b->setReadOnly(true);
+        b->hide();
+    }
+    connect(GridOut->lineModel(), &ItemLineModel::lineChanged, this, [this] { followProductLine(); });
     product->addStretch();
     product->addWidget(TotCGM);
     out->addLayout(product);
@@ -258,6 +267,7 @@ void Production::bindLines(LineBatch* batch) {
     if (batch) {
         GridIn->bind(batch);
         GridOut->bind(&product_);
+        followProductLine();
     } else {
         GridIn->unbind();
         GridOut->unbind();
@@ -422,13 +432,20 @@ void Production::onItemEditor() {
     platform::WindowRegistry::instance().open(QStringLiteral("ModifyInventory"), platform::WindowMode::Modal, this);
 }
 
+void Production::followProductLine() {
+    const bool line = product_.isOpen() && product_.rowCount() > 0;
+    ProductTxt->setText(line ? product_.text(0, QStringLiteral("ItemCode")) : QString());
+    const QVariant quantity = line ? product_.value(0, QStringLiteral("StockIn")) : QVariant();
+    ProductQty->setText(quantity.isNull() ? QString() : db::Decimal::fromVariant(quantity).toString());
+}
+
 void Production::ImportComponents() {
     commitLineEdits();
     if (!product_.isOpen() || product_.rowCount() == 0) return;
-    const QString code = product_.text(0, QStringLiteral("ItemCode"));
-    const QVariant quantityValue = product_.value(0, QStringLiteral("StockIn"));
-    const db::Decimal quantity = db::Decimal::fromVariant(quantityValue);
-    if (code.isEmpty() || quantityValue.isNull() || quantity <= db::Decimal()) {
+    const QString code = ProductTxt->text();
+    bool numeric = false;
+    const db::Decimal quantity = db::Decimal::fromString(ProductQty->text(), &numeric);
+    if (code.isEmpty() || !numeric || quantity <= db::Decimal()) {
         platform::inform(this, production::text::kNoProduct, production::text::kNoProductTitle);
         return;
     }

@@ -44,6 +44,10 @@ public:
     QPushButton* CI;
     QPushButton* PrintDoc;  // PrintBill_0 "Print"; the toolbar's PrintBill_1 is "Voucher"
     QPushButton* ImportBttn;
+    // Hidden, following the product line: its item code and the quantity to
+    // produce, which the import reads.
+    QLineEdit* ProductTxt;
+    QLineEdit* ProductQty;
 
     qint64 PrintTranNo = 0;
 
@@ -76,6 +80,7 @@ private:
     void onItemEditor();
     void printNote();
     bool isCostBox(QObject* o) const;
+    void followProductLine();
 
     LineBatch product_;
     LineBatch loadedProduct_;  // read by readOwnData, shown by fillOwnFields

@@ -75,6 +75,10 @@ documents::TradeDocumentConfig GatePassesIn::config() {
     c.priceField = QStringLiteral("PurchasePrice");
     c.priceCaption = QStringLiteral("Purchase Price");
     c.shownLineColumns = {C::ItemCode, C::Description, C::Quantity, C::Unit, C::Packing};
+    const auto blanks = [](int n, const char* text) { return QString(n, QLatin1Char(' ')) + QString::fromLatin1(text); };
+    c.lineCaptions = {{C::ItemCode, blanks(11, "Item Code")},
+                      {C::Quantity, blanks(11, "Quantity")},
+                      {C::Amount, blanks(13, "Amount")}};
     c.wholeUnitDiscount = false;
     c.shortStockWarning = false;  // goods come in
     c.stockPanel = false;
@@ -84,6 +88,7 @@ documents::TradeDocumentConfig GatePassesIn::config() {
     c.posts = false;
 
     c.noPartyText = QStringLiteral("Select a correct vendor.");
+    c.listChecks = {documents::ListCheck::Job, documents::ListCheck::Location};  // no employee
     c.partyClassText = text::kNotVendor;
     c.documentWord = QStringLiteral("inwards gate pass");
     c.cancelledConversionText = QStringLiteral(
@@ -145,7 +150,7 @@ documents::FindListParams FindIGP() {
     s.windowName = QStringLiteral("FindIGP");
     s.scope = {kGatePass, false};
     s.caption = QStringLiteral("Find Inwards Gate Passes");
-    s.heading = QStringLiteral("INWARDS GATE PASSES");
+    s.heading = QStringLiteral("INWARD GATEPASSES");
     s.browseRight = session::documentType(kGatePass)->browseRight;
     s.documentWindow = QStringLiteral("GatePassesIn");
     s.headerColumns = {QStringLiteral("D2"), QStringLiteral("D2Date"), QStringLiteral("Text1"),

@@ -59,6 +59,7 @@ documents::TradeDocumentConfig PurchaseBillsSimple::config() {
     c.historyTypes = {kSimpleType};
     c.itemCodeMatch = documents::TypedCodeMatch::TrailingWildcard;
     c.ledgerLines = simplePurchaseLedgerLines;
+    c.negativeNetTotalAsReceivedAbove = true;  // a bill below zero is paid above its total
     c.conversions.clear();
     return c;
 }
@@ -69,18 +70,13 @@ PurchaseBillsSimple::PurchaseBillsSimple(QWidget* parent) : TradeDocument(config
 
 void PurchaseBillsSimple::DocumentPrint() { documents::printSimplePurchaseBill(*this, session::loginState()); }
 
-// Our purchase order of that serial, posted and not cancelled, proposes its date.
+// Our purchase order of that serial, posted and not cancelled, proposes its
+// date, in the one date form of every box.
 void PurchaseBillsSimple::lookUpOrderDate() {
-    const std::optional<qint64> order = documents::typedCode(D2->text());
-    if (!order) return;
     const session::LoginState& s = session::loginState();
     try {
-        const QVariant d = db::scalar(s.Veskconn,
-                                      QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = ? AND DocNo = ? "
-                                                     "AND FYID = ? AND CompanyID = ? AND Posted <> 0 AND Cancel = 0"),
-                                      {kOrderType, *order, s.FYID, s.CompanyID});
-        if (d.isValid() && !d.isNull())
-            D2Dt->setText(QDate::fromString(d.toString().left(10), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")));
+        if (const std::optional<QString> d = purchaseOrderDate(s.Veskconn, D2->text(), s.FYID, s.CompanyID))
+            D2Dt->setText(*d);
     } catch (const db::DbError&) {
     }
 }
@@ -93,7 +89,7 @@ documents::FindListParams FindPurchasesSimple() {
     s.heading = QStringLiteral("PURCHASES (NON TAX)");
     s.browseRight = session::documentType(kSimpleType)->browseRight;
     s.documentWindow = QStringLiteral("PurchaseBillsSimple");
-    return documents::tradeFindListWithPatterns(s, QStringLiteral("Vendor"),
+    return documents::withColumnWidths(documents::tradeFindListWithPatterns(s, QStringLiteral("Vendor"),
         {
             {QStringLiteral("Vendor Invoice No."), QStringLiteral("D1"), {}, false},
             {QStringLiteral("Invoice Date"), QStringLiteral("D1Date"), {}, false},
@@ -109,7 +105,8 @@ documents::FindListParams FindPurchasesSimple() {
              QStringLiteral("Give purchase order no. to find.")},
             {QStringLiteral("Purchase Order Date"), FindKind::TextWhole, QStringLiteral("D2Date"),
              QStringLiteral("Give purchase order date to find.")},
-        });
+        }),
+        documents::kNonTaxFindWidths);
 }
 
 }  // namespace purchases

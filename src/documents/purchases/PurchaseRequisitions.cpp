@@ -61,6 +61,7 @@ documents::TradeDocumentConfig PurchaseRequisitions::config() {
     c.lineCaptions = {{C::ItemCode, blanks(11, "Item Code")},
                       {C::Description, blanks(2, "Description")},
                       {C::Quantity, blanks(11, "Quantity")},
+                      {C::Amount, blanks(13, "Amount")},
                       {C::Packing, blanks(21, "Suggested Supplier")}};
     c.linesWithoutTax = true;
     // A request reaches neither the books nor the stock: a line below zero only lowers its total.

@@ -57,12 +57,14 @@ TradeDocumentConfig dispatchDocumentConfig(int tranType, const QString& heading,
                {QStringLiteral("Driver"), QStringLiteral("Driver Name "), QStringLiteral("Text8"), 250, false}};
     c.shownLineColumns = {ItemColumn::ItemCode, ItemColumn::Description, ItemColumn::Quantity, ItemColumn::Unit,
                           ItemColumn::Packing};
+    c.lineCaptions = {{ItemColumn::Amount, QStringLiteral("Amount")}};  // hidden: goods, not money, go out
     c.wholeUnitDiscount = false;
     c.shortStockWarning = true;
     c.historyTypes.clear();
     c.creditLimitQuestion = false;
     c.posts = false;
     c.noPartyText = QStringLiteral("Select a correct customer.");
+    c.listChecks = {ListCheck::Job, ListCheck::Location};  // no employee
     return c;
 }
 
@@ -106,6 +108,7 @@ FindListParams dispatchFindList(int tranType, const QString& windowName, const Q
         {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")),
          false},
     };
+    s = withColumnWidths(std::move(s), {885, 1200, 1515, 1200, 3495, 2505, 2505, 1005});
     s.fields = {
         {QStringLiteral("Serial No."), FindKind::Serial, QStringLiteral("DocNo"), QStringLiteral("Give serial no. to find.")},
         {QStringLiteral("Date"), FindKind::Date, QStringLiteral("TranDate"), QString()},

@@ -39,8 +39,10 @@ TradeDocumentConfig Quotations::config() {
     c.wholeUnitDiscount = false;
     c.shortStockWarning = false;
     c.historyTypes = {31, 32};
+    c.lineSerials = false;  // its lines keep no product serials
     c.creditLimitQuestion = false;
     c.posts = false;
+    c.negativeLinesRefused = false;  // it posts and moves nothing: a line below zero is taken as typed
     c.settingsWindow = QStringLiteral("QuoteSettings");
     c.noPartyText = QStringLiteral("Select a correct customer.");
     c.stockFlag = [] { return quint8(1); };  // its lines never count in stock

@@ -61,6 +61,10 @@ TradeDocumentConfig SaleInvoicesSimple::config() {
     c.historyTypes = {kType};
     c.stockFlag = [] { return session::loginState().InvSI; };
     c.ledgerLines = simpleSaleLedgerLines;
+    // An invoice below zero is received above its total, but for the walk-in
+    // customer, who pays the total; a lone minus in the carriage is no amount.
+    c.negativeNetTotalAsReceivedAbove = true;
+    c.keepsLoneMinus = false;
     c.conversions = tradeConversions(kType);
     return c;
 }
@@ -79,7 +83,7 @@ FindListParams FindSalesSimple() {
     s.heading = QStringLiteral("SALES INVOICES (NON TAX)");
     s.browseRight = session::documentType(kType)->browseRight;
     s.documentWindow = QStringLiteral("SaleInvoicesSimple");
-    return tradeFindListWithPatterns(s, QStringLiteral("Customer"),
+    return withColumnWidths(tradeFindListWithPatterns(s, QStringLiteral("Customer"),
         {
             {QString(8, u' ') + QStringLiteral("P. O. No."), QStringLiteral("D1"), {}, false},
             {QStringLiteral("  P. O. Date"), QStringLiteral("D1Date"), {}, false},
@@ -95,7 +99,8 @@ FindListParams FindSalesSimple() {
              QStringLiteral("Give delivery challan no. to find.")},
             {QStringLiteral("Delivery Challan Date"), FindKind::TextWhole, QStringLiteral("D2Date"),
              QStringLiteral("Give delivery challan date to find.")},
-        });
+        }),
+        kNonTaxFindWidths);
 }
 
 }  // namespace documents

@@ -35,9 +35,11 @@ TradeDocumentConfig SaleOrders::config() {
     c.itemCodeMatch = TypedCodeMatch::WildcardEnds;
     c.shortStockWarning = false;
     c.stockPanel = false;
+    c.lineSerials = false;  // its lines keep no product serials
     c.historyTypes = {31, 32};
     c.creditLimitQuestion = false;
     c.posts = false;
+    c.negativeLinesRefused = false;  // it posts and moves nothing: a line below zero is taken as typed
     c.requiredD1Text = QStringLiteral("Select a correct sale order customer reference no.");
     c.noPartyText = QStringLiteral("Select a correct customer.");
     c.stockFlag = [] { return quint8(1); };  // its lines never count in stock
@@ -76,6 +78,8 @@ FindListParams FindSO() {
     s.heading = QStringLiteral("SALE ORDERS");
     s.browseRight = session::documentType(93)->browseRight;
     s.documentWindow = QStringLiteral("SaleOrders");
+    // An order whose location is gone is not listed.
+    s.requiredLookups = {locationLookup(QStringLiteral("LocationFrom"), QStringLiteral("LocationName"))};
     s.headerColumns = {QStringLiteral("D1"), QStringLiteral("D1Date"), QStringLiteral("Text1"),
                        QStringLiteral("Nature"), QStringLiteral("TrAmount"), QStringLiteral("Cancel")};
     s.columns = {

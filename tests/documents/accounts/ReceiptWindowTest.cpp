@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "documents/accounts/PendingItemsList.h"
+#include "platform/GridChecks.h"
 #include "documents/accounts/SettlementGrid.h"
 #include "platform/WindowRegistry.h"
 #include "reports/Aging.h"
@@ -427,7 +428,10 @@ TEST_F(ReceiptWindow, AmountsAreSavedAsTheBoxesShowThem) {
 TEST_F(ReceiptWindow, CashAndPettyReceiptsStoreTheirUnusedTextsEmpty) {
     platform::ScriptedMessages boxes;
     seedInvoice(31, 7, inYear(5), kCustomer, "1000", "170");
-    for (bool petty : {false, true}) {
+    enum class Kind { Invoice, AdvanceAlone, Petty };
+    for (Kind kind : {Kind::Invoice, Kind::AdvanceAlone, Kind::Petty}) {
+        const bool petty = kind == Kind::Petty;
+        const char* shown = petty ? " petty" : kind == Kind::Invoice ? " party" : " advance";
         open("CashReceipts");
         choosePetty(petty);
         typeBox(win->BankCode, QString::number(kCash));
@@ -436,19 +440,24 @@ TEST_F(ReceiptWindow, CashAndPettyReceiptsStoreTheirUnusedTextsEmpty) {
             ASSERT_TRUE(typePetty(0, 3, "100"));
         } else {
             typeBox(win->PartyCode, QString::number(kCustomer));
-            ASSERT_TRUE(typeCell(0, kNumber, "7"));
-            ASSERT_TRUE(typeCell(0, kTotal, "100"));
+            if (kind == Kind::Invoice) {
+                ASSERT_TRUE(typeCell(0, kNumber, "7"));
+                ASSERT_TRUE(typeCell(0, kTotal, "100"));
+            } else {
+                typeBox(win->AdvTxt, "100");  // no invoice settled: an advance alone
+            }
         }
         press(win->SaveBttn);
         ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-        const QStringList columns = petty ? QStringList{"D1", "D1Date", "Text1", "Text4", "Text8"}
-                                          : QStringList{"D1", "D1Date", "Text4"};
+        QStringList columns = {"D1", "D1Date", "Text4"};
+        if (petty) columns << "Text1";
+        if (kind != Kind::Invoice) columns << "Text8";
         for (const QString& c : columns)
             EXPECT_EQ(value(QString("SELECT \"%1\" IS NULL OR \"%1\" <> '' FROM Transactions WHERE TranNo = ?").arg(c),
                             {win->LastTranNo})
                           .toInt(),
                       0)
-                << c.toStdString() << (petty ? " petty" : " party");
+                << c.toStdString() << shown;
         delete win.data();
     }
 }
@@ -647,6 +656,14 @@ TEST_F(ReceiptWindow, ThePendingListShowsEachOpenInvoiceOnceWithWhatIsLeft) {
         EXPECT_EQ(list->InvTxt->text(), "1300.00");
         EXPECT_EQ(list->TotTxt->text(), "100.00");
         EXPECT_EQ(list->BalTxt->text(), "1200.00");
+        // Whole headings and amounts, each total under its amount column.
+        list->show();
+        QCoreApplication::processEvents();
+        gridchecks::expectColumnsShowHeadingsAndValues(list->InvoicesGrid);
+        gridchecks::expectBoxesUnderColumns(
+            list->InvoicesGrid, {{list->InvTxt, 2}, {list->RetTxt, 3}, {list->RecTxt, 4}, {list->WHTxt, 5},
+                                 {list->FTTxt, 6}, {list->STTxt, 7}, {list->AdvTxt, 8}, {list->DisTxt, 9},
+                                 {list->TotTxt, 10}, {list->BalTxt, 11}});
         list->InvoicesGrid->setCurrentIndex(m->index(0, 0));
         list->chooseCurrent();
     });

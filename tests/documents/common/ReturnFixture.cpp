@@ -103,16 +103,7 @@ void ReturnFixture::enter(const Note& n) {
     type(win->Received, n.paid);
 }
 
-void ReturnFixture::typeCarriage(QLineEdit* box, const QString& text) {
-    if (!text.startsWith(u'-')) return type(box, text);
-    // A lone minus is no number and turns to 0.00 at once: the digits go first, the sign in front of them.
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text.mid(1));
-    QTest::keyClick(box, Qt::Key_Home);
-    QTest::keyClick(box, Qt::Key_Minus);
-    QTest::keyClick(box, Qt::Key_Return);
-}
+void ReturnFixture::typeCarriage(QLineEdit* box, const QString& text) { windowtest::typeSignedAmount(box, text); }
 
 qint64 ReturnFixture::lastOf(int tranType) {
     return value("SELECT COALESCE(MAX(TranNo), 0) FROM Transactions WHERE TranType = ?", {tranType}).toLongLong();
@@ -147,18 +138,17 @@ db::Decimal ReturnFixture::amount(const QString& sql, const QVariantList& binds)
 }
 
 void ReturnFixture::expectRefusalsInOrder(const QVector<Fault>& faults) {
+    QVector<windowtest::SaveFault> each;
+    for (const Fault& f : faults) each.append({f.name, [this, apply = f.apply] { apply(*win); }, f.message});
+    const int type = win->config().window.scope.tranType;
     platform::ScriptedMessages boxes;
-    for (int i = 0; i < faults.size(); ++i) {
-        press(win->CancelBttn);
-        Note n;
-        n.lines = {{"A010001", "1"}};
-        enter(n);
-        for (int j = faults.size() - 1; j >= i; --j) faults[j].apply(*win);
-        boxes.clear();
-        press(win->SaveBttn);
-        ASSERT_EQ(boxes.count(), 1) << faults[i].name;
-        EXPECT_EQ(boxes.last().text, faults[i].message) << faults[i].name;
-        EXPECT_EQ(boxes.last().title, "Cannot Save") << faults[i].name;
-        EXPECT_EQ(boxes.last().icon, platform::Icon::Information) << faults[i].name;
-    }
+    windowtest::expectRefusalsInOrder(
+        boxes, each,
+        [this] {
+            press(win->CancelBttn);
+            Note n;
+            n.lines = {{"A010001", "1"}};
+            enter(n);
+        },
+        win->SaveBttn, [this, type] { return rows("Transactions", "TranType = ?", {type}); });
 }

@@ -141,8 +141,16 @@ TEST_F(ProductionImportTest, NeedsAProductWithAQuantityAndSaysNothingWithoutABil
     enterProduct("P010001", "0");
     import();
     EXPECT_EQ(boxes.count(), 2);
+    // The import reads the product line through the hidden boxes that follow it.
+    EXPECT_EQ(win->ProductTxt->text(), "P010001");
+    EXPECT_EQ(win->ProductQty->text(), "0");
+    EXPECT_TRUE(win->ProductTxt->isHidden());
+    EXPECT_TRUE(win->ProductQty->isHidden());
+    EXPECT_EQ(win->findChild<QLineEdit*>("ProductQty"), win->ProductQty);
     // A product without a bill of this company: nothing happens.
     enterProduct("A010004", "3");
+    EXPECT_EQ(win->ProductTxt->text(), "A010004");
+    EXPECT_EQ(win->ProductQty->text(), "3");
     import();
     EXPECT_EQ(boxes.count(), 2);
     EXPECT_EQ(cellIn(0, C::ItemCode), "");

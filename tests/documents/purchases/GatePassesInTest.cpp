@@ -201,6 +201,9 @@ TEST_F(GatePassesInTest, PassSavedFoundEditedPrintedAndDeleted) {
         auto* f = qobject_cast<documents::FindForm*>(w);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), "Find Inwards Gate Passes");
+        QStringList labels;
+        for (const QLabel* l : f->findChildren<QLabel*>()) labels << l->text();
+        EXPECT_TRUE(labels.contains("INWARD GATEPASSES")) << labels.join('|').toStdString();
         f->ColList->setCurrentIndex(f->ColList->findText("Vehicle"));
         f->ValueBox->setText("lea");
         QTest::mouseClick(f->FindBttn, Qt::LeftButton);
@@ -294,62 +297,25 @@ TEST_F(GatePassesInTest, OrderDateOnlyFromAPostedOrderOfTheYear) {
     }
 }
 
+// The checks in the pass's order, the job before the location; nothing is written.
 TEST_F(GatePassesInTest, RefusalsWriteNothing) {
     const int stored = 5;
     db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
                {20, stored, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
     platform::ScriptedMessages shown;
     openWindow("GatePassesIn");
-    EXPECT_TRUE(typeCell(0, C::ItemCode, "A010001"));
-    EXPECT_TRUE(typeCell(0, C::Quantity, "3"));
-    const QString serial = win->DocNo->text();
-    struct Case {
-        std::function<void()> arrange;
-        const char* message;
-    };
-    const Case cases[] = {
-        {[&] { typeInto(win->DocNo, QString::number(stored)); },
-         "This Serial No. already exists. Saving this would create duplicate values."},
-        {[&] {
-             typeInto(win->DocNo, serial);
-             win->TrDate->setDate(session::loginState().FYStart.addDays(-1));
-         },
-         "Transaction date cannot be before starting date of financial year."},
-        {[&] { win->TrDate->setDate(session::loginState().FYEnd.addDays(1)); },
-         "Transaction date cannot be after ending date of financial year."},
-        {[&] {
-             win->TrDate->setDate(inYear(3));
-             typeInto(win->PartyCodeTxt, "");
-         },
-         "Select a correct vendor."},
-        {[&] { typeInto(win->PartyCodeTxt, "12001005"); },
-         "The account in the vendor box is not a vendor. Select a vendor from the list."},
-        {[&] {
-             typeInto(win->PartyCodeTxt, QString::number(kBeta));
-             win->LocationList->setEditText("Nowhere");
-         },
-         "Select a correct location of inventory."},
-        {[&] {
-             win->LocationList->setCurrentIndex(0);
-             win->JobList->setEditText("no such job");
-         },
-         "Select a correct job or leave it blank if you do not want to save a job reference."},
-        {[&] {
-             win->JobList->setEditText(QString());
-             EXPECT_TRUE(typeCell(0, C::Quantity, "-5"));  // the grid takes it; the save does not
-         },
-         nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message ? c.message : "negative quantity");
-        c.arrange();
-        shown.clear();
-        save();
-        ASSERT_EQ(shown.count(), 1);
-        if (c.message) EXPECT_EQ(shown.last().text, c.message);
-        EXPECT_EQ(shown.last().title, "Cannot Save");
-        EXPECT_EQ(rows("Transactions", "TranType = 20"), 1);
-    }
+    using namespace windowtest;
+    const QVector<SaveFault> faults =
+        commonFaults(*win, QString::number(stored)) +
+        QVector<SaveFault>{noParty(win->PartyCodeTxt, "Select a correct vendor."), unknownJob(*win),
+                           unknownLocation(win->LocationList),
+                           // The grid takes it; the save does not.
+                           {"NegativeQuantity", [this] { EXPECT_TRUE(typeCell(0, C::Quantity, "-5")); },
+                            "The quantity of line 1 is below zero. Quantities, rates, discounts and taxes cannot be "
+                            "below zero."},
+                           {"NotAVendor", [this] { typeInto(win->PartyCodeTxt, "12001005"); },
+                            "The account in the vendor box is not a vendor. Select a vendor from the list."}};
+    expectRefusalsInOrder(shown, faults, *win, [this] { typePass(); });
 
     // A cancelled pass is not converted, and not saved either.
     EXPECT_TRUE(typeCell(0, C::Quantity, "5"));

@@ -1,10 +1,13 @@
 #include "documents/WindowFixture.h"
 
 #include "PdfText.h"
+#include "platform/GridChecks.h"
+#include "platform/GridColumns.h"
 #include "db/Connection.h"
 #include "documents/common/FindForm.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
+#include "documents/purchases/PurchaseBill.h"
 #include "documents/purchases/PurchaseBillsSimple.h"
 #include "documents/purchases/PurchaseWindows.h"
 #include "platform/MessageBox.h"
@@ -15,10 +18,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QListWidget>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -133,6 +138,18 @@ TEST_F(PurchaseBillsSimpleTest, BillWritesHeaderLinesLedgerAndPayable) {
     EXPECT_EQ(win->PartyBal->text(), "510.00 Cr");
 }
 
+// Our posted purchase order of the typed serial proposes its date, written
+// as every date box of the program writes it.
+TEST_F(PurchaseBillsSimpleTest, ThePurchaseOrderSerialProposesItsDate) {
+    const session::LoginState& s = session::loginState();
+    db::exec(conn, "INSERT INTO Transactions (DocNo, TranType, TranDate, FYID, CompanyID, UserAdded, UserEdited, "
+                   "Posted, Cancel) VALUES (7, 92, ?, ?, 1, 1, 1, 1, 0)",
+             {s.FYStart.addDays(7).toString(Qt::ISODate), s.FYID});
+    open();
+    type(win->D2, "7");
+    EXPECT_EQ(win->D2Dt->text(), s.FYStart.addDays(7).toString("dd-MM-yyyy"));
+}
+
 // A typed code may end in an asterisk or a percent sign: the first item, in
 // code order and inactive ones included, whose code begins with the text
 // before it; the pick list narrows by that text as it is typed.
@@ -180,41 +197,46 @@ TEST_F(PurchaseBillsSimpleTest, TypedCodeWithTrailingWildcardTakesTheFirstItemOf
     EXPECT_EQ(cell(row, C::ItemCode), "A010002");
 }
 
-// The checks in their order with their texts; nothing is written.
+// The checks in their order with their texts: every fault at once, then taken
+// away one by one; nothing is written.
 TEST_F(PurchaseBillsSimpleTest, ChecksRefuseInOrder) {
     platform::ScriptedMessages boxes;
     open();
-    auto refusedWith = [&](const QString& text) {
-        boxes.clear();
-        const int before = bills();
-        press(win->SaveBttn);
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().text, text);
-        EXPECT_EQ(boxes.last().title, "Cannot Save");
-        EXPECT_EQ(bills(), before);
+    auto typeSound = [this] {
+        type(win->D1, "V-2");
+        type(win->PartyCodeTxt, "21001005");
+        typeCell(0, C::ItemCode, "A010001");
+        typeCell(0, C::Quantity, "1");
     };
-    refusedWith("Select correct vendor invoice number.");
+    typeSound();
     type(win->D1, "V-1");
-    refusedWith("Select a correct vendor. You may select Account Code '21001001' for a Retail / Cash Purchase.");
-    type(win->PartyCodeTxt, "21001001");
-    typeCell(0, C::ItemCode, "A010001");
-    typeCell(0, C::Quantity, "1");
-    refusedWith("Select a correct vendor to give credit for balance amount. Credit cannot be given to a Retail / "
-                "Cash Purchase Account.");
-    type(win->PartyCodeTxt, "21001005");
-    type(win->Received, "11");
-    refusedWith("Amount paid cannot be greater then the total payable.");
-    type(win->Received, "0");
-    boxes.clear();
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(bills(), 1);
-    type(win->D1, "V-2");
-    type(win->PartyCodeTxt, "21001005");
-    typeCell(0, C::ItemCode, "A010001");
-    typeCell(0, C::Quantity, "1");
-    win->DocNo->setText("1");
-    refusedWith("This Serial No. already exists. Saving this would create duplicate values.");
+    ASSERT_EQ(bills(), 1);  // serial 1, V-1, today
+
+    using namespace windowtest;
+    const QVector<SaveFault> faults =
+        commonFaults(*win, "1") +
+        QVector<SaveFault>{
+            {"NoVendorInvoice", [this] { type(win->D1, ""); }, "Select correct vendor invoice number."},
+            {"NoExpenseAccount", [this] { type(win->IncomeCode, ""); }, "Select a correct expense account."},
+            noParty(win->PartyCodeTxt,
+                    "Select a correct vendor. You may select Account Code '21001001' for a Retail / Cash Purchase."),
+            {"CashVendorOnCredit", [this] { type(win->PartyCodeTxt, "21001001"); },
+             "Select a correct vendor to give credit for balance amount. Credit cannot be given to a Retail / Cash "
+             "Purchase Account."},
+            unknownLocation(win->LocationList), unknownJob(*win), unknownEmployee(*win),
+            {"PaidAboveTheNetTotal", [this] { type(win->Received, "11"); },
+             "Amount paid cannot be greater then the total payable."},
+            // A carriage credit larger than the gross total: paid above a total below zero.
+            {"NetTotalBelowZero", [this] { typeSignedAmount(win->Carriage, "-100"); },
+             "Amount paid cannot be greater then the total payable."},
+            {"NotAVendor", [this] { type(win->PartyCodeTxt, "12001001"); }, purchases::text::kNotVendor},
+            {"NotAPurchaseAccount", [this] { type(win->IncomeCode, "40001001"); }, purchases::text::kNotPurchaseAccount},
+            {"SameVendorInvoice", [this] { type(win->D1, "v-1"); },
+             "Another bill of this party with the same invoice number and date is already stored, so the two could "
+             "not be settled apart. Change the invoice number or the date."}};
+    expectRefusalsInOrder(boxes, faults, *win, typeSound);
 }
 
 // The find list takes patterns on purpose and opens the chosen bill.
@@ -246,6 +268,39 @@ TEST_F(PurchaseBillsSimpleTest, FindListTakesPatterns) {
     EXPECT_EQ(win->D1->text(), "INV-105");
 }
 
+// The lines and the find list take the widths the bill's layout gives, widened where a heading
+// or a value needs more; a long description widens its column as it is typed.
+TEST_F(PurchaseBillsSimpleTest, TheLinesAndTheListTakeTheirWidthsWidenedForHeadingsAndValues) {
+    platform::ScriptedMessages boxes;
+    open();
+    const auto expectWidths = [](const QTableView* grid, const QVector<std::pair<int, int>>& twips) {
+        for (const auto& [column, width] : twips)
+            EXPECT_EQ(platform::fittedWidth(grid, column),
+                      std::max({width / 15, gridchecks::headingNeed(grid, column), gridchecks::widestValueNeed(grid, column)}))
+                << grid->objectName().toStdString() << " column " << column;
+        gridchecks::expectColumnsShowHeadingsAndValues(grid);
+    };
+    expectWidths(win->Grid, {{C::ItemCode, 1395}, {C::Description, 4215}, {C::Quantity, 1200}, {C::Unit, 600},
+                             {C::Rate, 1395}, {C::Amount, 1800}, {C::DiscRate, 705}, {C::Discount, 1005},
+                             {C::ValueExclTax, 1995}});
+    enterBill("INV-1", "21001006");
+    const QString longName = QStringLiteral("Hexagon bolts, zinc plated, grade 8.8, with washers and lock nuts, boxed by the hundred");
+    ASSERT_TRUE(typeCell(0, C::Description, longName));
+    ASSERT_TRUE(typeCell(0, C::Rate, "9876543.50"));
+    EXPECT_EQ(cell(0, C::Description), longName);
+    gridchecks::expectColumnsShowHeadingsAndValues(win->Grid);
+    EXPECT_GT(win->Grid->columnWidth(C::Description), 4215 / 15);
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    FindForm find(purchases::FindPurchasesSimple());
+    find.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(find.rowsModel()->rowCount(), 1);
+    expectWidths(find.TranGrid, {{0, 885}, {1, 1050}, {2, 1500}, {3, 1050}, {4, 1500}, {5, 1050}, {6, 2220},
+                                 {7, 1545}, {8, 1500}, {9, 1005}, {10, 1005}});
+}
+
 // "Print" saves the bill and shows the bill's layout; a new bill follows.
 TEST_F(PurchaseBillsSimpleTest, PrintShowsTheBill) {
     platform::ScriptedMessages boxes;
@@ -270,6 +325,12 @@ TEST_F(PurchaseBillsSimpleTest, PrintShowsTheBill) {
     EXPECT_TRUE(text.contains("Bolt"));
     EXPECT_TRUE(text.contains("Net Total Rs 599.75")) << text.toStdString();
     EXPECT_TRUE(text.contains("CANCELLED"));
+    EXPECT_EQ(previews[0].title, "Purchase Bill");
+    // The line amounts under their headings, and the sums of all three.
+    EXPECT_TRUE(text.contains("Quantity Rate Gross Amount Discount Net Amount")) << text.toStdString();
+    EXPECT_TRUE(text.contains("1 Bolt 10.00 Pcs 10.50 105.00 5.25 99.75")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Totals Rs 605.00 5.25 599.75"));
+    EXPECT_TRUE(text.contains("Additional Discount Rs 0.00"));
     // A cancelled bill leaves no payable.
     EXPECT_EQ(rows("AgingCr", "TranType = 22"), 0);
 }

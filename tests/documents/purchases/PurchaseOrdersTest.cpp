@@ -322,11 +322,24 @@ TEST_F(PurchaseOrdersTest, TypedItemCodes) {
     }
 }
 
+// The save's checks in their order (every fault at once, then taken away one
+// by one), and the conversions' refusals; nothing is written.
 TEST_F(PurchaseOrdersTest, RefusalsOfTheSaveAndOfTheConversions) {
     const qint64 job = addJob(7, "Roof");
     Q_UNUSED(job);
     const qint64 first = saveOrder();
     ASSERT_GT(first, 0);
+    {
+        using namespace windowtest;
+        const QVector<SaveFault> faults =
+            commonFaults(*win, "1") +
+            QVector<SaveFault>{noParty(win->PartyCodeTxt, "Select a correct vendor."), unknownJob(*win),
+                               unknownEmployee(*win),
+                               {"NotAVendor", [this] { type(win->PartyCodeTxt, "12001005"); },
+                                "The account in the vendor box is not a vendor. Select a vendor from the list."}};
+        platform::ScriptedMessages boxes;
+        expectRefusalsInOrder(boxes, faults, *win, [this] { typeOrder(); });
+    }
     struct Case {
         const char* name;
         std::function<void()> prepare;
@@ -335,20 +348,6 @@ TEST_F(PurchaseOrdersTest, RefusalsOfTheSaveAndOfTheConversions) {
         const char* title;
     };
     const Case cases[] = {
-        {"NoVendor", [this] { type(win->PartyCodeTxt, ""); }, "SaveBttn", "Select a correct vendor.", "Cannot Save"},
-        {"NotAVendor", [this] { type(win->PartyCodeTxt, "12001005"); }, "SaveBttn",
-         "The account in the vendor box is not a vendor. Select a vendor from the list.", "Cannot Save"},
-        {"DuplicateSerial", [this] { type(win->DocNo, "1"); }, "SaveBttn",
-         "This Serial No. already exists. Saving this would create duplicate values.", "Cannot Save"},
-        {"DateBeforeTheYear", [this] { win->TrDate->setDate(session::loginState().FYStart.addDays(-1)); }, "SaveBttn",
-         "Transaction date cannot be before starting date of financial year.", "Cannot Save"},
-        {"DateAfterTheYear", [this] { win->TrDate->setDate(session::loginState().FYEnd.addDays(1)); }, "SaveBttn",
-         "Transaction date cannot be after ending date of financial year.", "Cannot Save"},
-        {"UnknownEmployee", [this] { win->EmpList->setEditText("Nobody"); }, "SaveBttn",
-         "Select a correct employee or leave it blank if you do not want to save an employee reference.",
-         "Cannot Save"},
-        {"UnknownJob", [this] { win->JobList->setEditText("99 (None)"); }, "SaveBttn",
-         "Select a correct job or leave it blank if you do not want to save a job reference.", "Cannot Save"},
         {"CancelledConverted", [this] { win->CancelOption->setChecked(true); }, "ConvertBttn",
          "This purchase order is cancelled. A cancelled purchase order cannot be converted.", "Cannot Save"},
         {"CancelledConvertedSimple", [this] { win->CancelOption->setChecked(true); }, "ConvertBttn3",

@@ -258,24 +258,21 @@ TEST_F(PurchaseWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
          "Another bill of this party with the same invoice number and date is already stored, so the two could "
          "not be settled apart. Change the invoice number or the date."},
     };
+    QVector<windowtest::SaveFault> each;
+    for (const Fault& f : faults) each.append({f.name, [this, apply = f.apply] { apply(*win); }, f.message});
     platform::ScriptedMessages boxes;
-    for (int i = 0; i < faults.size(); ++i) {
-        press(win->CancelBttn);  // a fresh bill
-        Bill b;
-        b.vendorInv = "V-90";
-        b.lines = {{"A010001", "10"}};
-        b.carriage = "0";
-        b.paid = "0";
-        enter(b);
-        for (int j = faults.size() - 1; j >= i; --j) faults[j].apply(*win);
-        boxes.clear();
-        press(win->SaveBttn);
-        ASSERT_EQ(boxes.count(), 1) << faults[i].name;
-        EXPECT_EQ(boxes.last().text, faults[i].message) << faults[i].name;
-        EXPECT_EQ(boxes.last().title, "Cannot Save") << faults[i].name;
-        EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
-        EXPECT_TRUE(win->SaveBttn->isEnabled());
-    }
+    windowtest::expectRefusalsInOrder(
+        boxes, each,
+        [this] {
+            press(win->CancelBttn);  // a fresh bill
+            Bill b;
+            b.vendorInv = "V-90";
+            b.lines = {{"A010001", "10"}};
+            b.carriage = "0";
+            b.paid = "0";
+            enter(b);
+        },
+        win->SaveBttn, [this] { return rows("Transactions", "TranType = 21"); });
     EXPECT_EQ(rows("Transactions", "TranType = 21"), 1);
 }
 

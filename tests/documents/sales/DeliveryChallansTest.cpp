@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,37 +172,34 @@ TEST_F(DeliveryChallansTest, ShortStockWarningCountsTheStoredLineOnEdit) {
     EXPECT_EQ(boxes.count(), 1);
 }
 
-TEST_F(DeliveryChallansTest, RefusalsWriteNothing) {
-    platform::ScriptedMessages shown;
-    openWindow("DeliveryChallans");
-    windowtest::typeGridCell(win->Grid, 0, C::ItemCode, "P001", windowtest::Clearing::DeleteFirst);
-    struct Case {
-        std::function<void()> arrange;
-        const char* message;
-    };
-    const Case cases[] = {
-        {[this] { typeInto(win->PartyCodeTxt, ""); }, "Select a correct customer."},
-        {[this] {
-             typeInto(win->PartyCodeTxt, "12001002");
-             win->JobList->setEditText("no such job");
-         },
-         "Select a correct job or leave it blank if you do not want to save a job reference."},
-        {[this] {
-             win->JobList->setEditText(QString());
-             win->LocationList->setEditText("Nowhere");
-         },
-         "Select a correct location of inventory."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        c.arrange();
-        shown.clear();
-        save();
-        ASSERT_EQ(shown.count(), 1);
-        EXPECT_EQ(shown.last().text, c.message);
-        EXPECT_EQ(shown.last().title, "Cannot Save");
-        EXPECT_EQ(rows("Transactions", "TranType = 94"), 0);
-    }
+// The challan's checks in its order: the job before the location.
+TEST_F(DeliveryChallansTest, RefusalsInTheirOrderWriteNothing) {
+    platform::ScriptedMessages boxes;
+    typeChallan("1");
+    ASSERT_GT(save(), 0);  // serial 1
+    using namespace windowtest;
+    const QVector<SaveFault> faults =
+        commonFaults(*win, "1") +
+        QVector<SaveFault>{noParty(win->PartyCodeTxt, "Select a correct customer."), unknownJob(*win),
+                           unknownLocation(win->LocationList),
+                           {"NotACustomer", [this] { typeInto(win->PartyCodeTxt, "21001001"); },
+                            "The account in the customer box is not a customer. Select a customer from the list."}};
+    expectRefusalsInOrder(boxes, faults, *win, [this] { typeChallan("1"); });
+}
+
+// A stored cancelled challan whose Cancel box the user clears is judged by the
+// box: the conversion saves it uncancelled and converts it.
+TEST_F(DeliveryChallansTest, AClearedCancelBoxIsSavedAndConverted) {
+    platform::ScriptedMessages boxes;
+    typeChallan("1");
+    const qint64 dc = save();
+    ASSERT_GT(dc, 0);
+    boxes.clear();
+    windowtest::convertWithCancelCleared(*win, dc, "ConvertBttn5", 2);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+    EXPECT_EQ(text("Cancel", dc), "0");
+    EXPECT_EQ(rows("Transactions", "TranType = 30 AND Cancel = 0"), 1);
+    EXPECT_EQ(text("Text9", dc), "O.G.P. No. 1");
 }
 
 // A challan the quotation's conversion writes opens in the challan window.

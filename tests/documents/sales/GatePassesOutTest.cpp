@@ -310,49 +310,31 @@ TEST_F(GatePassesOutTest, PassFromAChallanConvertsIntoANonTaxInvoiceAndAgain) {
     delete platform::WindowRegistry::instance().find("SaleInvoicesSimple");
 }
 
-// The checks in their order, with their texts; nothing is written after a refusal.
-TEST_F(GatePassesOutTest, RefusalsWriteNothing) {
+// The checks in the pass's order, the job before the location, with their
+// texts; nothing is written after a refusal.
+TEST_F(GatePassesOutTest, RefusalsInTheirOrderWriteNothing) {
+    platform::ScriptedMessages shown;
+    db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
+               {30, 7, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
+    openWindow("GatePassesOut");
+    using namespace windowtest;
+    const QVector<SaveFault> faults =
+        commonFaults(*win, "7") +
+        QVector<SaveFault>{noParty(win->PartyCodeTxt, "Select a correct customer."), unknownJob(*win),
+                           unknownLocation(win->LocationList),
+                           // A vendor's code fills its name, but the box takes only customers.
+                           {"NotACustomer", [this] { typeInto(win->PartyCodeTxt, "21001001"); },
+                            "The account in the customer box is not a customer. Select a customer from the list."}};
+    expectRefusalsInOrder(shown, faults, *win, [this] { typePass("1"); });
+}
+
+// A cancelled pass, the walk-in customer and a day outside the year refuse the
+// conversion; nothing is converted.
+TEST_F(GatePassesOutTest, ConversionRefusalsWriteNothing) {
     platform::ScriptedMessages shown;
     openWindow("GatePassesOut");
     windowtest::typeGridCell(win->Grid, 0, C::ItemCode, "P001", windowtest::Clearing::DeleteFirst);
-    struct Case {
-        std::function<void()> arrange;
-        const char* message;
-    };
-    const session::LoginState& s = session::loginState();
-    const Case cases[] = {
-        {[&] { win->TrDate->setDate(s.FYStart.addDays(-1)); },
-         "Transaction date cannot be before starting date of financial year."},
-        {[&] {
-             win->TrDate->setDate(s.FYEnd);
-             typeInto(win->DocNo, "");
-         },
-         "Serial number must be a numeric figure."},
-        {[&] { typeInto(win->DocNo, "1"); }, "Select a correct customer."},
-        // A vendor's code fills its name, but the box takes only customers.
-        {[&] { typeInto(win->PartyCodeTxt, "21001001"); },
-         "The account in the customer box is not a customer. Select a customer from the list."},
-        {[&] {
-             typeInto(win->PartyCodeTxt, "12001002");
-             win->JobList->setEditText("no such job");
-         },
-         "Select a correct job or leave it blank if you do not want to save a job reference."},
-        {[&] {
-             win->JobList->setEditText(QString());
-             win->LocationList->setEditText("Nowhere");
-         },
-         "Select a correct location of inventory."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        c.arrange();
-        shown.clear();
-        save();
-        ASSERT_EQ(shown.count(), 1);
-        EXPECT_EQ(shown.last().text, c.message);
-        EXPECT_EQ(shown.last().title, "Cannot Save");
-        EXPECT_EQ(rows("Transactions", "TranType = 30"), 0);
-    }
+    typeInto(win->PartyCodeTxt, "12001002");
 
     // A cancelled pass is refused before anything is saved.
     win->LocationList->setCurrentIndex(0);

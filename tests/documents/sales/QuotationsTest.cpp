@@ -22,6 +22,7 @@
 #include "session/SharedLists.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,19 +152,62 @@ TEST_F(QuotationsTest, SavedQuotationIsPostedMovesNoStockAndPostsNothing) {
     EXPECT_EQ(rows("AgingDr", "TranNo = ?", {q}), 0);
 }
 
+// The quotation's checks in their order: every fault at once, then taken away one by one.
 TEST_F(QuotationsTest, RefusalsOfTheSave) {
+    ASSERT_GT(saveQuotation(), 0);  // serial 1
+    using namespace windowtest;
+    const QVector<SaveFault> faults =
+        commonFaults(*win, "1") +
+        QVector<SaveFault>{noParty(win->PartyCodeTxt, "Select a correct customer."), unknownEmployee(*win)};
     platform::ScriptedMessages boxes;
-    open();
-    press(win->SaveBttn);
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Select a correct customer.");
-    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    expectRefusalsInOrder(boxes, faults, *win, [this] { typeQuotation(); });
     // Any account of the chart may be quoted, a vendor too.
+    press(win->CancelBttn);
+    typeQuotation();
     typeInto(win->PartyCodeTxt, "21001001");
     boxes.clear();
     press(win->SaveBttn);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(rows("Transactions", "TranType = 91"), 1);
+    EXPECT_EQ(rows("Transactions", "TranType = 91"), 2);
+}
+
+// A quotation takes a quantity below zero as typed, and so does the sale order
+// made from it; an invoice or a challan made from it refuses the line by its
+// own checks.
+TEST_F(QuotationsTest, ANegativeQuantityIsQuotedAndRefusedWhereItWouldCount) {
+    qint64 q = 0;
+    {
+        platform::ScriptedMessages boxes;
+        open();
+        typeInto(win->PartyCodeTxt, "12001002");
+        enterLine(0, "P001", "-5");
+        QTest::keyClick(win, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        q = win->LastTranNo;
+    }
+    EXPECT_EQ(value("SELECT StockOut FROM StockFlow WHERE TranNo = ?", {q}).toDouble(), -5);
+    EXPECT_EQ(amount("TrAmount", q), -627.5);
+    const qint64 order = convert(q, "ConvertBttn", 0);
+    EXPECT_EQ(text("TranType", order), "93");
+    EXPECT_EQ(value("SELECT StockOut FROM StockFlow WHERE TranNo = ?", {order}).toDouble(), -5);
+    struct Target {
+        const char* button;
+        int index;
+        int type;
+    };
+    for (const Target& t : {Target{"ConvertBttn2", 1, 94}, Target{"ConvertBttn3", 2, 31}, Target{"ConvertBttn4", 3, 32}}) {
+        SCOPED_TRACE(t.button);
+        platform::ScriptedMessages boxes;
+        session::loginState().LedgerRef = q;
+        win->EditingRecord();
+        press(button(t.button));
+        win->convertTick(t.index);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "The document was not converted. The quantity of line 1 is below zero. "
+                                     "Quantities, rates, discounts and taxes cannot be below zero.");
+        EXPECT_EQ(boxes.last().title, "Cannot Convert");
+        EXPECT_EQ(rows("Transactions", "TranType = ?", {t.type}), 0);
+    }
 }
 
 TEST_F(QuotationsTest, DefaultTermsAreTheCompanysAlone) {
@@ -427,6 +471,7 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
         lines.setValue(0, "ItemValue", 251);
         lines.setValue(0, "Tax1Amt", 43);
         lines.setValue(0, "TotalInclTax", 294);
+        lines.setValue(0, "ProductSerials", "SN-1, SN-2");
         TradeValue v;
         v.header.serialText = QString::number(nextSerial(conn, source.window.scope, session::loginState().FYID, 1));
         v.header.date = inYear(2);
@@ -449,6 +494,10 @@ TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
         const qint64 to = convertDocument(conn, row, from, conversionContext(session::loginState()));
         EXPECT_EQ(value("SELECT TranType FROM Transactions WHERE TranNo = ?", {to}).toInt(), row.targetType);
         EXPECT_EQ(rows("StockFlow", "TranNo = ?", {to}), 1);
+        // Quotations and orders keep no product serials: none travel from them.
+        const bool serialsTravel = row.sourceType != 91 && row.sourceType != 92 && row.sourceType != 93;
+        EXPECT_EQ(value("SELECT COALESCE(ProductSerials, '') FROM StockFlow WHERE TranNo = ?", {to}).toString(),
+                  serialsTravel ? "SN-1, SN-2" : "");
         EXPECT_EQ(ledger(to, "Debit"), ledger(to, "Credit"));
         EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {to}) > 0, row.posting != ConversionPosting::None);
         EXPECT_EQ(rows(purchase ? "AgingCr" : "AgingDr", "TranNo = ?", {to}), row.posting != ConversionPosting::None ? 1 : 0);

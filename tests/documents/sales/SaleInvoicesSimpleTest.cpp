@@ -73,6 +73,7 @@ protected:
         return out;
     }
     int invoices() { return rows("Transactions", "TranType = 32"); }
+    void typeCarriage(const QString& amount) { windowtest::typeSignedAmount(win->Carriage, amount); }
 };
 
 // A credit invoice with a line discount, an additional discount, carriage
@@ -198,47 +199,68 @@ INSTANTIATE_TEST_SUITE_P(Lines, SimpleDiscountRounding,
                                            DiscountCase{"1", "350", "1", "4.00", "346.00"},
                                            DiscountCase{"1", "100", "0", "0.00", "100.00"}));
 
-// The checks in their order, with their texts; nothing is written.
+// The checks in their order, with their texts: every fault at once, then taken
+// away one by one; nothing is written.
 TEST_F(SaleInvoicesSimpleTest, ChecksRefuseInOrder) {
     platform::ScriptedMessages boxes;
     open();
-    auto refusedWith = [&](const QString& text) {
-        boxes.clear();
-        const int before = invoices();
-        press(win->SaveBttn);
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().text, text);
-        EXPECT_EQ(boxes.last().title, "Cannot Save");
-        EXPECT_EQ(invoices(), before);
+    // A sales tax invoice's serial is no duplicate of a non-tax one.
+    db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
+               {31, 1, inYear(2).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
+    auto typeSound = [this] {
+        typeInto(win->PartyCodeTxt, "12001002");
+        enterLine(0, "SERVICE", "1", "100");
     };
-    refusedWith("Select a correct customer. You may select Account Code '12001001' for a Walk-in (Cash) Customer.");
-    typeInto(win->PartyCodeTxt, "12001002");
-    enterLine(0, "SERVICE", "1", "100");
-    typeInto(win->Received, "150");
-    refusedWith("Amount received cannot be greater then the total receivable.");
-    typeInto(win->Received, "0");
-    // A carriage credit larger than the gross total is refused for every customer.
-    typeInto(win->Carriage, "-150");
-    QTest::keyClick(win->Carriage, Qt::Key_Tab);
+    typeSound();
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(invoices(), 1);  // serial 1
+
+    using namespace windowtest;
+    const QVector<SaveFault> faults =
+        commonFaults(*win, "1",
+                     "This Serial No. already exists in either Sales Tax Invoices or Sale Invoices (Non Tax). Saving "
+                     "this would create duplicate values.") +
+        QVector<SaveFault>{
+            {"NoIncomeAccount", [this] { typeInto(win->IncomeCode, ""); }, "Select a correct income account."},
+            noParty(win->PartyCodeTxt,
+                    "Select a correct customer. You may select Account Code '12001001' for a Walk-in (Cash) Customer."),
+            unknownLocation(win->LocationList), unknownJob(*win), unknownEmployee(*win),
+            {"ReceivedAboveTheNetTotal", [this] { typeInto(win->Received, "150"); },
+             "Amount received cannot be greater then the total receivable."},
+            // A carriage credit larger than the gross total: received above a total below zero.
+            {"NetTotalBelowZero", [this] { typeCarriage("-150"); },
+             "Amount received cannot be greater then the total receivable."},
+            {"NotACustomer", [this] { typeInto(win->PartyCodeTxt, "21001001"); },
+             "The account in the customer box is not a customer. Select a customer from the list."},
+            {"NotAnIncomeAccount", [this] { typeInto(win->IncomeCode, "50001002"); },
+             "The account in the income account box is not an income account. Select an income account from the "
+             "list."}};
+    expectRefusalsInOrder(boxes, faults, *win, typeSound);
+
+    // The walk-in customer pays the net total: one below zero is refused as such.
+    press(win->CancelBttn);
+    typeSound();
+    typeInto(win->PartyCodeTxt, "12001001");
+    typeInto(win->PartyNameTxt, "Walk in");
+    typeCarriage("-150");
+    EXPECT_EQ(win->NetTotal->text(), " (50.00)");
     boxes.clear();
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().title, "Cannot Save");
-    EXPECT_EQ(invoices(), 0);
-    typeInto(win->Carriage, "0");
-
-    // A serial of a stored non-tax invoice is refused; a sales tax invoice's is not.
-    db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
-               {31, 1, inYear(2).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
-    boxes.clear();
-    press(win->SaveBttn);
-    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.last().text, "The net total of this invoice is below zero. Correct the carriage or the lines before saving.");
     EXPECT_EQ(invoices(), 1);
-    typeInto(win->PartyCodeTxt, "12001002");
-    enterLine(0, "SERVICE", "1", "100");
-    win->DocNo->setText("1");
-    refusedWith("This Serial No. already exists in either Sales Tax Invoices or Sale Invoices (Non Tax). Saving this "
-                "would create duplicate values.");
+}
+
+// A lone minus sign in the carriage box is no amount: 0.00 at once, and no message.
+TEST_F(SaleInvoicesSimpleTest, ALoneMinusInTheCarriageIsZeroAtOnce) {
+    platform::ScriptedMessages boxes;
+    open();
+    win->Carriage->setFocus();
+    win->Carriage->selectAll();
+    QTest::keyClicks(win->Carriage, "-");
+    EXPECT_EQ(win->Carriage->text(), "0.00");
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 // Into a challan and a gate pass: each conversion writes a new document and
@@ -282,7 +304,7 @@ TEST_F(SaleInvoicesSimpleTest, ConvertsIntoChallanAndGatePass) {
     press(win->RetBttn);
     EXPECT_EQ(win->ConvLbl2->text(), "O.G.P. No. 1");
 
-    // Cancelled as stored, it is refused even when the box on screen is cleared.
+    // Cancelled as stored, the conversion itself refuses it.
     db::exec(conn, "UPDATE Transactions SET Cancel = 1 WHERE TranNo = ?", {invoice});
     const QString why = *conversionRefused(conn, *conversionRow(32, 94), invoice);
     EXPECT_EQ(why, "This sale invoice is cancelled. A cancelled sale invoice cannot be converted.");
@@ -324,8 +346,11 @@ TEST_F(SaleInvoicesSimpleTest, FindListTakesPatterns) {
     EXPECT_EQ(win->Terms->text(), "Cash");
 }
 
-// "Print" saves, then shows the layout of the setting; the discount rows
-// show only when there is a discount.
+// "Print" saves, then shows the layout of the setting, titled "Sale Invoice":
+// without the discount column the discount rows show only when there is a
+// discount; with it, the gross amount, the discount and the net amount print
+// under their headings with their three sums, and the panel keeps its
+// additional discount and gross total.
 TEST_F(SaleInvoicesSimpleTest, PrintShowsTheChosenLayout) {
     platform::ScriptedMessages boxes;
     QVector<platform::ReportDocument> previews;
@@ -357,10 +382,28 @@ TEST_F(SaleInvoicesSimpleTest, PrintShowsTheChosenLayout) {
     EXPECT_TRUE(plain.contains("Steel Pipe"));
     EXPECT_TRUE(plain.contains("Net Total Rs 1,255.00")) << plain.toStdString();
     EXPECT_FALSE(plain.contains("Gross Total"));
-    const QString discounted = pdfText(previews[1]);
-    EXPECT_TRUE(discounted.contains("Disc %")) << discounted.toStdString();
-    EXPECT_TRUE(discounted.contains("1,129.00"));
-    EXPECT_TRUE(discounted.contains("Net Total Rs 1,129.00")) << discounted.toStdString();
+    const platform::ReportDocument& withColumn = previews[1];
+    const QString discounted = pdfText(withColumn);
+    EXPECT_FALSE(discounted.contains("Disc %")) << discounted.toStdString();
+    EXPECT_TRUE(discounted.contains("S. No. Particulars Quantity Rate Gross Amount Discount Net Amount"))
+        << discounted.toStdString();
+    EXPECT_TRUE(discounted.contains("1 Steel Pipe 10.00 Pcs 125.50 1,255.00 126.00 1,129.00"));
+    EXPECT_TRUE(discounted.contains("Totals Rs 1,255.00 126.00 1,129.00"));
+    EXPECT_TRUE(discounted.contains("Additional Discount Rs 0.00"));
+    EXPECT_TRUE(discounted.contains("Gross Total Rs 1,129.00"));
+    EXPECT_TRUE(discounted.contains("Net Total Rs 1,129.00"));
+    // The headings stand where the layout puts them, right-aligned over their columns.
+    const struct {
+        const char* heading;
+        int left;
+    } headings[] = {{"Quantity", 4032}, {"Rate", 5328}, {"Gross Amount", 6336}, {"Discount", 7776}, {"Net Amount", 8784}};
+    for (const auto& h : headings) {
+        const platform::ReportItem* item = textItem(withColumn, h.heading);
+        ASSERT_TRUE(item) << h.heading;
+        EXPECT_DOUBLE_EQ(item->rect.left(), 1000 + h.left) << h.heading;
+        EXPECT_TRUE(item->flags & Qt::AlignRight) << h.heading;
+    }
+    for (const platform::ReportDocument& d : previews) EXPECT_EQ(d.title, "Sale Invoice");
     EXPECT_EQ(s.DocType, 32);
 }
 

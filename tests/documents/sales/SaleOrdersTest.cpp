@@ -15,6 +15,8 @@
 #include "session/SharedLists.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,29 +155,19 @@ TEST_F(SaleOrdersTest, TypedCodeTakesWildcardsAtItsEnds) {
     EXPECT_EQ(win->Grid->lineModel()->cellText(1, C::Description), "Elbow");
 }
 
+// The order's checks in their order: every fault at once, then taken away one by one.
 TEST_F(SaleOrdersTest, RefusalsOfTheSave) {
-    struct Case {
-        const char* party;
-        const char* reference;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"12001002", "", "Select a correct sale order customer reference no."},
-        {"", "PO-1", "Select a correct customer."},
-    };
-    openWindow("SaleOrders");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        press(win->CancelBttn);
+    ASSERT_GT(saveOrder(), 0);  // serial 1
+    {
+        using namespace windowtest;
+        const QVector<SaveFault> faults =
+            commonFaults(*win, "1") +
+            QVector<SaveFault>{{"NoReference", [this] { typeInto(win->D1, ""); },
+                                "Select a correct sale order customer reference no."},
+                               noParty(win->PartyCodeTxt, "Select a correct customer."), unknownJob(*win),
+                               unknownEmployee(*win)};
         platform::ScriptedMessages boxes;
-        typeInto(win->PartyCodeTxt, c.party);
-        typeInto(win->D1, c.reference);
-        enterLine(0, "P001", "1");
-        press(win->SaveBttn);
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().text, c.message);
-        EXPECT_EQ(boxes.last().title, "Cannot Save");
-        EXPECT_EQ(rows("Transactions", "TranType = 93"), 0);
+        expectRefusalsInOrder(boxes, faults, *win, [this] { typeOrder(); });
     }
     // A reference of one character is enough.
     platform::ScriptedMessages boxes;
@@ -184,7 +176,7 @@ TEST_F(SaleOrdersTest, RefusalsOfTheSave) {
     typeInto(win->D1, "X");
     press(win->SaveBttn);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(rows("Transactions", "TranType = 93"), 1);
+    EXPECT_EQ(rows("Transactions", "TranType = 93"), 2);
 }
 
 TEST_F(SaleOrdersTest, ConvertedIntoEachTargetAgreeingToTheCent) {
@@ -260,6 +252,43 @@ TEST_F(SaleOrdersTest, CancelledOrderIsNotConverted) {
     EXPECT_EQ(rows("Transactions", "TranType IN (93, 31)"), 0);
 }
 
+// A stored cancelled order whose Cancel box the user clears is judged by the
+// box: the conversion saves it uncancelled and converts it.
+TEST_F(SaleOrdersTest, AClearedCancelBoxIsSavedAndConverted) {
+    const qint64 o = saveOrder();
+    ASSERT_GT(o, 0);
+    platform::ScriptedMessages boxes;
+    windowtest::convertWithCancelCleared(*win, o, "ConvertBttn2", 0);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+    EXPECT_EQ(text("Cancel", o), "0");
+    EXPECT_EQ(rows("Transactions", "TranType = 94 AND Cancel = 0"), 1);
+    EXPECT_EQ(text("Text9", o), "D.C. No. 1");
+}
+
+// An order takes a quantity below zero as typed (it posts and moves nothing);
+// an invoice made from it refuses the line by the invoice's own checks.
+TEST_F(SaleOrdersTest, ANegativeQuantityIsSavedAndRefusedByTheInvoice) {
+    platform::ScriptedMessages boxes;
+    openWindow("SaleOrders");
+    typeInto(win->PartyCodeTxt, "12001002");
+    typeInto(win->D1, "PO-9");
+    enterLine(0, "P001", "-5");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 o = win->LastTranNo;
+    EXPECT_EQ(value("SELECT StockOut FROM StockFlow WHERE TranNo = ?", {o}).toDouble(), -5);
+    EXPECT_EQ(amount("TrAmount", o), -627.5);
+    session::loginState().LedgerRef = o;
+    win->EditingRecord();
+    press(button("ConvertBttn3"));
+    win->convertTick(1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "The document was not converted. The quantity of line 1 is below zero. Quantities, "
+                                 "rates, discounts and taxes cannot be below zero.");
+    EXPECT_EQ(boxes.last().title, "Cannot Convert");
+    EXPECT_EQ(rows("Transactions", "TranType = 31"), 0);
+}
+
 TEST_F(SaleOrdersTest, QuotationConvertedIntoAnOrderOpensInThisWindow) {
     auto* quotation = qobject_cast<Quotations*>(
         platform::WindowRegistry::instance().open("Quotations", platform::WindowMode::Child));
@@ -322,6 +351,10 @@ TEST_F(SaleOrdersTest, FindListByReferenceAndItsRefusals) {
     EXPECT_EQ(findValueRefused(p.fields[2], QString()).value_or(""), "Give customer order ref. no. name to find.");
     EXPECT_EQ(findValueRefused(p.fields[3], QString()).value_or(""), "Give customer name to find.");
     EXPECT_EQ(findValueRefused(p.fields[0], "x").value_or(""), "Give serial no. to find.");
+    // An order whose location was deleted is left out.
+    EXPECT_EQ(loadFindRows(conn, p, s.FYID, s.CompanyID).rows.size(), 1);
+    db::exec(conn, "UPDATE Transactions SET LocationFrom = 9999 WHERE TranType = 93");
+    EXPECT_EQ(loadFindRows(conn, p, s.FYID, s.CompanyID).rows.size(), 0);
     // The window's "Find" opens this list.
     EXPECT_EQ(SaleOrders::config().window.findWindow, "FindSO");
 }

@@ -4,6 +4,9 @@
 #include "documents/common/AccountPickList.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/ItemPickList.h"
+#include "documents/common/TradeDocument.h"
+#include "documents/purchases/PurchaseWindows.h"
+#include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
 
 #include <QApplication>
@@ -51,7 +54,7 @@ TEST_F(StockPanelTest, BalanceStockInHandAndTheLastFiveLines) {
     EXPECT_EQ(win->PartyBal->text(), "3083.50 Dr");
     win->ItemCodes->currentCode()->clear();
     win->ItemCodes->currentCode()->setText("P001");
-    EXPECT_EQ(win->CategoryLbl->text(), "Hardware (Pipes)");
+    EXPECT_EQ(win->CatLbl->text(), "Hardware (Pipes)");
     EXPECT_EQ(win->DescriptionLbl->text(), "Half inch");
     EXPECT_EQ(win->PriceValue->text(), "125.50");
     EXPECT_EQ(win->PriceLbl->text(), "Selling Price Rs:");
@@ -107,7 +110,65 @@ TEST_F(StockPanelTest, CustomersAndItemsArePickedFromTheirLists) {
     EXPECT_EQ(cell(0, C::ItemCode), "P002");
     EXPECT_EQ(cell(0, C::Rate), "12.50");
     EXPECT_EQ(cell(0, C::Tax1Rate), "17.00");
+    EXPECT_EQ(win->ItemUnit->text(), "Pcs");
+    // The current line's item is what the quantity available follows; a line without one names none.
+    EXPECT_EQ(win->InvCodeTran->text(), "P002");
+    EXPECT_EQ(win->AvailableQty, db::Decimal::fromString("10"));
+    g->setCurrentIndex(g->model()->index(1, C::ItemCode));
+    EXPECT_EQ(win->InvCodeTran->text(), "");
+    g->setCurrentIndex(g->model()->index(0, C::Quantity));
+    EXPECT_EQ(win->InvCodeTran->text(), "P002");
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// Every trade window as its users know it: the stock panel's and the current
+// line's names, the digits its serial box takes, its grid's money captions
+// and whether a line's description offers the product-serials button.
+TEST_F(StockPanelTest, EachTradeWindowNamesItsPanelSerialAndCaptions) {
+    purchases::registerPurchaseWindows();
+    const auto blanks = [](int n, const char* text) { return QString(n, ' ') + text; };
+    const QVector<QPair<int, QString>> nonTax = {{C::Amount, blanks(6, "Gross Amount")},
+                                                 {C::ValueExclTax, blanks(9, "Net Amount")}};
+    const QVector<QPair<int, QString>> dispatch = {{C::Amount, "Amount"}};
+    const struct {
+        const char* window;
+        int serialDigits;
+        bool serialsButton;
+        QVector<QPair<int, QString>> captions;
+    } windows[] = {
+        {"SaleInvoices", 8, true, {{C::Amount, blanks(4, "Gross Amount")}}},
+        {"SaleInvoicesSimple", 8, true, nonTax},
+        {"PurchaseBillsSimple", 8, true, nonTax},
+        {"Quotations", 8, false, {}},
+        {"SaleOrders", 9, false, {}},
+        {"DeliveryChallans", 8, true, dispatch},
+        {"GatePassesOut", 8, true, dispatch},
+        {"GatePassesIn", 8, true,
+         {{C::ItemCode, blanks(11, "Item Code")}, {C::Quantity, blanks(11, "Quantity")}, {C::Amount, blanks(13, "Amount")}}},
+        {"PurchaseRequisitions", 8, true, {{C::Amount, blanks(13, "Amount")}}},
+        {"PurchaseOrders", 8, false, {}},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        auto* doc = qobject_cast<TradeDocument*>(platform::WindowRegistry::instance().open(w.window, platform::WindowMode::Child));
+        ASSERT_NE(doc, nullptr);
+        windowtest::showActive(doc);
+        for (const char* name : {"CatLbl", "ItemUnit", "InvCodeTran", "StockBalance"})
+            EXPECT_NE(doc->findChild<QWidget*>(name), nullptr) << name;
+        EXPECT_EQ(doc->findChild<QWidget*>("CategoryLbl"), nullptr);
+        EXPECT_TRUE(doc->ItemUnit->isHidden());
+        EXPECT_TRUE(doc->InvCodeTran->isHidden());
+
+        windowtest::typeOver(doc->DocNo, "1234567890");
+        EXPECT_EQ(doc->DocNo->text(), QString("1234567890").left(w.serialDigits));
+
+        for (const auto& [column, caption] : w.captions)
+            EXPECT_EQ(doc->Grid->model()->headerData(column, Qt::Horizontal).toString(), caption) << column;
+        doc->Grid->setFocus();
+        doc->Grid->setCurrentIndex(doc->Grid->model()->index(0, C::Description));
+        EXPECT_EQ(!doc->Grid->SerialButton->isHidden(), w.serialsButton);
+        delete doc;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,414 @@
+#include "platform/GridColumns.h"
+
+#include <QAbstractItemModel>
+#include <QEvent>
+#include <QHash>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+
+#include <algorithm>
+#include <climits>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kFitName = "platform::ColumnFit";
+
+int widestLine(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+int widestWord(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+}  // namespace
+
+int headingWidth(const QTableView* grid, int column) {
+    const QAbstractItemModel* model = grid->model();
+    if (!model) return 0;
+    const QHeaderView* header = grid->horizontalHeader();
+    const QString text = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (text.isEmpty()) return 0;
+    const QVariant own = model->headerData(column, Qt::Horizontal, Qt::FontRole);
+    QFont font = own.canConvert<QFont>() ? own.value<QFont>() : header->font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int extra = 2 * margin;
+    if (header->isSortIndicatorShown()) extra += metrics.height() + 3 * margin;
+    const QVariant aligned = model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole);
+    const int alignment = aligned.isValid() ? aligned.toInt() : int(header->defaultAlignment());
+    if (!(alignment & Qt::TextWordWrap)) return widestLine(metrics, text) + extra;
+    // Wrapped at the column's width: the narrowest width whose lines fit the heading's height.
+    const int room = std::max(header->minimumHeight(), header->sizeHint().height()) - 2 * margin;
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    int low = std::max(1, widestWord(metrics, text)), high = std::max(low, widestLine(metrics, text));
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (metrics.boundingRect(QRect(0, 0, middle, 100000), flags, text).height() <= room) high = middle;
+        else low = middle + 1;
+    }
+    return low + extra;
+}
+
+int valuesWidth(const QTableView* grid, int column) {
+    const QAbstractItemModel* model = grid->model();
+    if (!model || model->rowCount() == 0) return 0;
+    // The table's own measure, reached through the view it is.
+    return static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(column);
+}
+
+namespace {
+
+// The widths a grid's columns are kept at; see keepColumnsFitted().
+class ColumnFit : public QObject {
+public:
+    explicit ColumnFit(QTableView* grid) : QObject(grid), grid_(grid), viewport_(grid->viewport()) {
+        setObjectName(QString::fromLatin1(kFitName));
+        QHeaderView* header = grid->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c)
+            if (!header->isSectionHidden(c)) given_.insert(c, header->sectionSize(c));
+        connect(header, &QHeaderView::sectionResized, this, &ColumnFit::resized);
+        if (QAbstractItemModel* model = grid->model()) {
+            const auto again = [this] { refit(); };
+            connect(model, &QAbstractItemModel::modelReset, this, again);
+            connect(model, &QAbstractItemModel::layoutChanged, this, again);
+            connect(model, &QAbstractItemModel::columnsInserted, this, again);
+            connect(model, &QAbstractItemModel::columnsRemoved, this, again);
+            connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+                if (!parent.isValid()) grow(first, last, 0, grid_->model()->columnCount() - 1);
+            });
+            connect(model, &QAbstractItemModel::dataChanged, this,
+                    [this](const QModelIndex& from, const QModelIndex& to) {
+                        if (!from.parent().isValid()) grow(from.row(), to.row(), from.column(), to.column());
+                    });
+            connect(model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int first, int last) {
+                if (o != Qt::Horizontal || !alive()) return;
+                for (int c = first; c <= last; ++c) heading_.remove(c);
+                apply();
+            });
+        }
+        grid->viewport()->installEventFilter(this);
+        refit();
+    }
+
+    int fitted(int column) const {
+        const QHeaderView* header = grid_->horizontalHeader();
+        return std::max({given_.value(column, header->defaultSectionSize()), heading_.value(column, 0),
+                         values_.value(column, 0)});
+    }
+
+    void refit() {
+        if (!alive()) return;
+        heading_.clear();
+        values_.clear();
+        apply();
+    }
+
+    void fill() {
+        QHeaderView* header = grid_->horizontalHeader();
+        if (header->stretchLastSection()) {
+            fillLast_ = true;
+            header->setStretchLastSection(false);
+        }
+        filling_ = true;
+        apply();
+    }
+
+    // Measures what is not yet measured, keeps every shown column at its width and gives the
+    // filling column the room left over.
+    void apply() {
+        if (!alive()) return;
+        QHeaderView* header = grid_->horizontalHeader();
+        applying_ = true;
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            if (!given_.contains(c)) given_.insert(c, header->sectionSize(c));  // first seen shown
+            if (!heading_.contains(c)) heading_.insert(c, headingWidth(grid_, c));
+            if (!values_.contains(c)) values_.insert(c, valuesWidth(grid_, c));
+        }
+        const int filler = filling_ ? fillingColumn() : -1;
+        const bool room = filler >= 0 && total() <= grid_->viewport()->width();
+        if (filler != filled_ && filled_ >= 0 && filled_ < header->count()) {
+            header->setSectionResizeMode(filled_, QHeaderView::Interactive);
+            filled_ = -1;
+        }
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            if (c == filler && room) {
+                if (header->sectionResizeMode(c) != QHeaderView::Stretch) header->setSectionResizeMode(c, QHeaderView::Stretch);
+                filled_ = c;
+                continue;
+            }
+            if (c == filled_) {
+                header->setSectionResizeMode(c, QHeaderView::Interactive);
+                filled_ = -1;
+            }
+            if (ours(c) && header->sectionSize(c) != fitted(c)) header->resizeSection(c, fitted(c));
+        }
+        applying_ = false;
+    }
+
+    int total() const {
+        const QHeaderView* header = grid_->horizontalHeader();
+        int sum = 0;
+        for (int c = 0; c < header->count(); ++c)
+            if (!header->isSectionHidden(c)) sum += ours(c) || c == filled_ ? fitted(c) : header->sectionSize(c);
+        return sum;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == viewport_ && event->type() == QEvent::Resize && filling_ && !applying_) apply();
+        return false;
+    }
+
+private:
+    // Whether the grid is still whole: a grid being destroyed loses its viewport before its model,
+    // which may still report a reset.
+    bool alive() const { return !viewport_.isNull(); }
+
+    // A column whose width the fit keeps (not one its window stretches or sizes to its contents).
+    bool ours(int c) const {
+        const QHeaderView* header = grid_->horizontalHeader();
+        const QHeaderView::ResizeMode mode = header->sectionResizeMode(c);
+        if (c == filled_) return false;
+        if (mode != QHeaderView::Interactive && mode != QHeaderView::Fixed) return false;
+        return !(header->stretchLastSection() && c == lastShown());
+    }
+
+    int lastShown() const {
+        const QHeaderView* header = grid_->horizontalHeader();
+        for (int v = header->count() - 1; v >= 0; --v)
+            if (!header->isSectionHidden(header->logicalIndex(v))) return header->logicalIndex(v);
+        return -1;
+    }
+
+    int fillingColumn() const {
+        if (fillLast_) return lastShown();
+        const QHeaderView* header = grid_->horizontalHeader();
+        int widest = -1;
+        for (int v = 0; v < header->count(); ++v) {
+            const int c = header->logicalIndex(v);
+            if (header->isSectionHidden(c)) continue;
+            const QHeaderView::ResizeMode mode = header->sectionResizeMode(c);
+            if (c != filled_ && mode != QHeaderView::Interactive && mode != QHeaderView::Fixed) continue;
+            const int given = given_.value(c, header->defaultSectionSize());
+            if (widest < 0 || given > given_.value(widest, header->defaultSectionSize())) widest = c;
+        }
+        return widest;
+    }
+
+    // New or changed values widen their columns; they never narrow them here.
+    void grow(int firstRow, int lastRow, int firstColumn, int lastColumn) {
+        if (!alive()) return;
+        const QHeaderView* header = grid_->horizontalHeader();
+        const int rows = std::min(lastRow, firstRow + std::max(1, header->resizeContentsPrecision()) - 1);
+        bool wider = false;
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            if (header->isSectionHidden(c) || !values_.contains(c)) continue;
+            int widest = values_.value(c);
+            for (int r = firstRow; r <= rows; ++r)
+                widest = std::max(widest, grid_->sizeHintForIndex(grid_->model()->index(r, c)).width() +
+                                              (grid_->showGrid() ? 1 : 0));
+            if (widest > values_.value(c)) {
+                values_.insert(c, widest);
+                wider = true;
+            }
+        }
+        if (wider) apply();
+    }
+
+    // The window or the user set a column's width: it is the column's given width from now on.
+    void resized(int column, int oldSize, int newSize) {
+        if (applying_ || !alive() || oldSize == 0 || newSize == 0 || !ours(column)) return;
+        if (grid_->isColumnHidden(column)) return;
+        given_.insert(column, newSize);
+        apply();
+    }
+
+    QTableView* grid_;
+    QPointer<QWidget> viewport_;
+    QHash<int, int> given_, heading_, values_;
+    bool applying_ = false;
+    bool filling_ = false;
+    bool fillLast_ = false;
+    int filled_ = -1;  // the column stretched over the spare room
+};
+
+ColumnFit* fitOf(const QTableView* grid) {
+    return grid->findChild<ColumnFit*>(QString::fromLatin1(kFitName), Qt::FindDirectChildrenOnly);
+}
+
+ColumnFit* ensureFit(QTableView* grid) {
+    if (ColumnFit* fit = fitOf(grid)) return fit;
+    return new ColumnFit(grid);
+}
+
+}  // namespace
+
+void keepColumnsFitted(QTableView* grid) { ensureFit(grid); }
+
+void refitColumns(QTableView* grid) { ensureFit(grid)->refit(); }
+
+int fittedWidth(const QTableView* grid, int column) {
+    if (const ColumnFit* fit = fitOf(grid)) return fit->fitted(column);
+    return grid->columnWidth(column);
+}
+
+void fillWithWidestColumn(QTableView* grid) { ensureFit(grid)->fill(); }
+
+// ---- boxes under columns
+
+ColumnBoxes::ColumnBoxes(QTableView* grid, QWidget* strip)
+    : QObject(strip), grid_(grid), port_(grid->viewport()), strip_(strip) {
+    const auto again = [this] { place(); };
+    for (QHeaderView* header : {grid->horizontalHeader(), grid->verticalHeader()})
+        connect(header, &QHeaderView::geometriesChanged, this, again);
+    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, again);
+    connect(grid->horizontalHeader(), &QHeaderView::sectionMoved, this, again);
+    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, again);
+    connect(grid->horizontalScrollBar(), &QScrollBar::rangeChanged, this, again);
+    // A column the header stretches over the grid's spare room changes its width without a
+    // signal; the header paints it anew, and the boxes follow then.
+    for (QObject* o : {static_cast<QObject*>(strip), static_cast<QObject*>(grid), static_cast<QObject*>(grid->viewport()),
+                       static_cast<QObject*>(grid->horizontalHeader()->viewport())})
+        o->installEventFilter(this);
+}
+
+void ColumnBoxes::addBox(QWidget* box, int column, QWidget* label) {
+    box->setParent(strip_);
+    if (label) label->setParent(strip_);
+    entries_.append({box, column, label, true});
+    const QMargins m = strip_->contentsMargins();
+    int tallest = 0;
+    for (const Entry& e : std::as_const(entries_))
+        if (e.box) tallest = std::max(tallest, e.box->sizeHint().height());
+    strip_->setFixedHeight(tallest + m.top() + m.bottom() + 6);
+    place();
+}
+
+void ColumnBoxes::setCaption(QWidget* caption) {
+    caption->setParent(strip_);
+    caption_ = caption;
+    place();
+}
+
+void ColumnBoxes::addNote(QWidget* note) {
+    note->setParent(strip_);
+    notes_.append(note);
+    place();
+}
+
+void ColumnBoxes::setWanted(QWidget* box, bool wanted) {
+    for (Entry& e : entries_)
+        if (e.box == box) e.wanted = wanted;
+    place();
+}
+
+bool ColumnBoxes::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Paint:
+        place();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void ColumnBoxes::place() {
+    if (placing_ || !grid_ || !port_ || strip_->window() != grid_->window()) return;
+    placing_ = true;
+    const QRect area = strip_->contentsRect();
+    const QWidget* port = grid_->viewport();
+    const QWidget* top = strip_->window();
+    const int portLeft = strip_->mapFrom(top, port->mapTo(top, QPoint(0, 0))).x();
+    // A box may reach into the strip's frame to stand under the whole of its column.
+    const int spanLeft = std::max(0, portLeft);
+    const int spanRight = std::min(strip_->width(), portLeft + port->width());  // past the last pixel
+    const int spacing = 6;
+    constexpr int kNarrowest = 12;  // less of a column than this in sight hides its box
+    int height = 0;
+    for (const Entry& e : std::as_const(entries_))
+        if (e.box) height = std::max(height, e.box->sizeHint().height());
+    const int y = area.top() + std::max(0, (area.height() - height) / 2);
+    const int columns = grid_->model() ? grid_->model()->columnCount() : 0;
+
+    int leftmost = spanRight;
+    int rightEnd = area.left() + area.width();
+    const auto placeLabel = [&](const Entry& e, bool shown, int boxLeft) {
+        if (!e.label) return;
+        const int width = e.label->sizeHint().width();
+        const int x = boxLeft - spacing - width;
+        e.label->setGeometry(x, y, width, height);
+        e.label->setVisible(shown && x >= area.left());
+        if (shown && x >= area.left()) leftmost = std::min(leftmost, x);
+    };
+    // Boxes without a column, from the right end.
+    for (auto it = entries_.crbegin(); it != entries_.crend(); ++it) {
+        if (!it->box || it->column >= 0) continue;
+        const int width = it->box->sizeHint().width();
+        rightEnd -= width;
+        it->box->setGeometry(rightEnd, y, width, height);
+        it->box->setVisible(it->wanted);
+        if (it->wanted) {
+            leftmost = std::min(leftmost, rightEnd);
+            placeLabel(*it, true, rightEnd);
+            if (it->label) rightEnd = it->label->x();
+        }
+        rightEnd -= spacing;
+    }
+    for (const Entry& e : std::as_const(entries_)) {
+        if (!e.box || e.column < 0) continue;
+        bool shown = e.wanted && e.column < columns && !grid_->isColumnHidden(e.column);
+        int left = 0;
+        if (shown) {
+            const int x = portLeft + grid_->columnViewportPosition(e.column);
+            left = std::max(x, spanLeft);
+            const int right = std::min(x + grid_->columnWidth(e.column), spanRight);
+            shown = right - left >= kNarrowest;
+            if (shown) {
+                e.box->setGeometry(left, y, right - left, height);
+                leftmost = std::min(leftmost, left);
+            }
+        }
+        e.box->setVisible(shown);
+        placeLabel(e, shown, left);
+    }
+    int notesRight = leftmost - spacing;
+    if (caption_) {
+        const int width = caption_->sizeHint().width();
+        const int x = std::max(area.left(), leftmost - spacing - width);
+        caption_->setGeometry(x, y, width, height);
+        notesRight = x - spacing;
+    }
+    int shownNotes = 0;
+    for (const QPointer<QWidget>& n : std::as_const(notes_))
+        if (n) ++shownNotes;
+    if (shownNotes > 0) {
+        const int width = std::max(0, notesRight - area.left()) / shownNotes;
+        int x = area.left();
+        for (const QPointer<QWidget>& n : std::as_const(notes_)) {
+            if (!n) continue;
+            n->setGeometry(x, y, width, height);
+            x += width;
+        }
+    }
+    placing_ = false;
+}
+
+}  // namespace platform

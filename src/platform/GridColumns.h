@@ -1,0 +1,76 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+
+class QEvent;
+class QTableView;
+class QWidget;
+
+namespace platform {
+
+// The width a grid's column needs to show its heading whole: the widest of the heading's lines in
+// the heading's own font made bold (as a heading measures itself), with the style's margins on
+// both sides and the room of a sort indicator where the grid shows one. A heading that wraps at
+// its column's width needs the narrowest width at which its lines fit the heading's height.
+int headingWidth(const QTableView* grid, int column);
+
+// The width the column needs to show its widest value whole, among the rows a grid measures for
+// its contents (those in sight first, as many as its heading's resize precision).
+int valuesWidth(const QTableView* grid, int column);
+
+// Keeps every column of the grid as wide as it was given (the width its window set, or the one
+// the user dragged it to), or as its heading and its widest value need, whichever is wider: again
+// whenever the rows, their values or the headings change. Nothing narrows to fit the window: a
+// grid whose columns are wider than it scrolls. Once per grid; later calls do nothing.
+void keepColumnsFitted(QTableView* grid);
+
+// Measures the columns again, those shown after being hidden among them.
+void refitColumns(QTableView* grid);
+
+// The width the column is kept at (its share of the grid's spare room left out); the column's
+// width when the grid's columns are not kept fitted.
+int fittedWidth(const QTableView* grid, int column);
+
+// The widest given column (the last, where the grid was asked to stretch its last column) takes
+// the room the grid has beyond its columns, as the window grows; while the columns are wider
+// than the grid it keeps its own width and the grid scrolls. Keeps the columns fitted.
+void fillWithWidestColumn(QTableView* grid);
+
+// Boxes in a strip under a grid (a totals row), each standing under its column: as wide as the
+// column and at its place on the screen, following it as the columns widen, hide or scroll. A box
+// whose column is hidden or out of sight hides. A label may stand just left of its box; the
+// strip's caption stands just left of its leftmost shown box, and notes share the strip's left
+// up to the caption. The strip is laid out here alone and must be in the grid's window.
+class ColumnBoxes : public QObject {
+public:
+    ColumnBoxes(QTableView* grid, QWidget* strip);
+
+    // A box under the column (a logical index; -1: at the strip's right end, after the others).
+    void addBox(QWidget* box, int column, QWidget* label = nullptr);
+    void setCaption(QWidget* caption);
+    void addNote(QWidget* note);
+    // Whether the box is wanted at all (it still hides while its column does).
+    void setWanted(QWidget* box, bool wanted);
+    void place();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry {
+        QPointer<QWidget> box;
+        int column = -1;
+        QPointer<QWidget> label;
+        bool wanted = true;
+    };
+    QPointer<QTableView> grid_;
+    QPointer<QWidget> port_;  // gone first when the grid is destroyed
+    QWidget* strip_;
+    QVector<Entry> entries_;
+    QPointer<QWidget> caption_;
+    QVector<QPointer<QWidget>> notes_;
+    bool placing_ = false;
+};
+
+}  // namespace platform

@@ -7,14 +7,23 @@
 
 #include <gtest/gtest.h>
 
-QVector<QStringList> pdfPages(const platform::ReportDocument& doc) {
+namespace {
+
+// What pdftotext reads from the report's PDF with the option given.
+QString pdftotext(const platform::ReportDocument& doc, const QString& option) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     EXPECT_TRUE(platform::renderToPdf(doc, path));
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {option, path, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(30000));
-    QStringList raw = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+QVector<QStringList> pdfPages(const platform::ReportDocument& doc) {
+    QStringList raw = pdftotext(doc, QStringLiteral("-layout")).split(u'\f');
     if (!raw.isEmpty() && raw.back().trimmed().isEmpty()) raw.removeLast();
     QVector<QStringList> pages;
     for (const QString& page : raw) {
@@ -56,13 +65,7 @@ double PdfWord::baseline() const {
 }
 
 QVector<PdfWord> pdfWords(const platform::ReportDocument& doc) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    EXPECT_TRUE(platform::renderToPdf(doc, path));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QString html = pdftotext(doc, QStringLiteral("-bbox"));
     static const QRegularExpression tag(QStringLiteral(
         R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re"));
     QVector<PdfWord> words;
@@ -74,8 +77,10 @@ QVector<PdfWord> pdfWords(const platform::ReportDocument& doc) {
             continue;
         }
         QString text = w.captured(5);
-        text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-            .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
         words.append({page, text, w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
                       w.captured(4).toDouble()});
     }

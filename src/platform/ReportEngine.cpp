@@ -562,7 +562,8 @@ ReportRun::LaidBand ReportRun::buildControls(const ReportBand& band, const Repor
             qreal bottom = tops[i] + heights[i];
             if (wrapped[i] && baselines[i] && band.canGrow && c.canGrow) {
                 const FontInfo f = fontFor(c);
-                bottom = std::max(bottom, *baselines[i] - QFontMetricsF(f.font).ascent() + lines[i].size() * f.lineHeight);
+                const qreal first = *baselines[i] - QFontMetricsF(f.font).ascent();
+                bottom = std::max(bottom, first + lines[i].size() * f.lineHeight);
             }
             laid.height = std::max(laid.height, bottom + below);
         }

@@ -296,12 +296,16 @@ private:
 
 }  // namespace
 
-void orderTabsInEveryWindow() {
-    static ScreenOrder* filter = nullptr;
+// One filter of the kind on the application's events, installed at the first call.
+template <class Filter>
+void filterTheApplication() {
+    static Filter* filter = nullptr;
     if (filter || !qApp) return;
-    filter = new ScreenOrder(qApp);
+    filter = new Filter(qApp);
     qApp->installEventFilter(filter);
 }
+
+void orderTabsInEveryWindow() { filterTheApplication<ScreenOrder>(); }
 
 namespace {
 
@@ -332,12 +336,7 @@ public:
 
 }  // namespace
 
-void pressButtonsOnEnter() {
-    static ButtonKeys* filter = nullptr;
-    if (filter || !qApp) return;
-    filter = new ButtonKeys(qApp);
-    qApp->installEventFilter(filter);
-}
+void pressButtonsOnEnter() { filterTheApplication<ButtonKeys>(); }
 
 void preparePreview(QPrintPreviewDialog& dialog) {
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);

@@ -264,19 +264,19 @@ struct ReportFocusCase {
 void PrintTo(const ReportFocusCase& c, std::ostream* os) { *os << c.action; }
 
 const ReportFocusCase kReportEntries[] = {
-    {"Reports_10", "LedgerDt_0"},        {"Reports_20", "TypeOpt_21"},     {"Reports_35", "SerialTxt"},
-    {"Reports_40", "AllBttn"},           {"Reports_50", "POOpt_1"},          {"Reports_52", "POOpt_0"},
-    {"Reports_94", "AllOpt"},            {"Reports_96", "AllOpt"},           {"Reports_150", "ICode"},
-    {"Reports_160", "LedgerOpt_0"},      {"Reports_165", "AllOpt"},          {"Reports_170", "AllOpt"},
-    {"Reports_180", "JobList"},          {"Reports_190", "ACodeTxt"},        {"Reports_200", "LedgerOpt_0"},
-    {"Reports_210", "BalDt_0"},          {"Reports_220", "SelectionOpt_0"},  {"Reports_230", "SelectionOpt"},
-    {"Reports_240", "AllOpt"},           {"Reports_260", "Period_0"},          {"Reports_270", "Period_0"},
-    {"PurReports_10", "TypeOption_0"},   {"PurReports_20", "TypeOption_0"},  {"PurReports_30", "TypeOption_0"},
+    {"Reports_10", "LedgerDt_0"},        {"Reports_20", "TypeOpt_21"},        {"Reports_35", "SerialTxt"},
+    {"Reports_40", "AllBttn"},           {"Reports_50", "POOpt_1"},           {"Reports_52", "POOpt_0"},
+    {"Reports_94", "AllOpt"},            {"Reports_96", "AllOpt"},            {"Reports_150", "ICode"},
+    {"Reports_160", "LedgerOpt_0"},      {"Reports_165", "AllOpt"},           {"Reports_170", "AllOpt"},
+    {"Reports_180", "JobList"},          {"Reports_190", "ACodeTxt"},         {"Reports_200", "LedgerOpt_0"},
+    {"Reports_210", "BalDt_0"},          {"Reports_220", "SelectionOpt_0"},   {"Reports_230", "SelectionOpt"},
+    {"Reports_240", "AllOpt"},           {"Reports_260", "Period_0"},         {"Reports_270", "Period_0"},
+    {"PurReports_10", "TypeOption_0"},   {"PurReports_20", "TypeOption_0"},   {"PurReports_30", "TypeOption_0"},
     {"PurReports_40", "SelectionOpt_0"}, {"PurReports_50", "SelectionOpt_0"}, {"PurReports_60", "SelectionOpt_0"},
-    {"PurReports_70", "TypeOption_0"},   {"PurReports_80", "ICode"},         {"PurReports_90", "AllOpt"},
-    {"SalReports_10", "TypeOption_0"},   {"SalReports_20", "TypeOption_0"},  {"SalReports_30", "TypeOption_0"},
+    {"PurReports_70", "TypeOption_0"},   {"PurReports_80", "ICode"},          {"PurReports_90", "AllOpt"},
+    {"SalReports_10", "TypeOption_0"},   {"SalReports_20", "TypeOption_0"},   {"SalReports_30", "TypeOption_0"},
     {"SalReports_40", "SelectionOpt_0"}, {"SalReports_50", "SelectionOpt_0"}, {"SalReports_60", "SelectionOpt_0"},
-    {"SalReports_70", "TypeOption_0"},   {"SalReports_80", "ICode"},         {"SalReports_90", "ICode"},
+    {"SalReports_70", "TypeOption_0"},   {"SalReports_80", "ICode"},          {"SalReports_90", "ICode"},
     {"SalReports_100", "AllOpt"},
 };
 
@@ -323,7 +323,8 @@ TEST_P(ReportEntryFocusTest, OpensOnItsFirstChoiceAndTabGoesRoundInside) {
         delete w;
     });
     choose(c.action);
-    if (auto* sub = main->findChild<QMdiArea*>()->activeSubWindow(); sub && sub->widget()->objectName() != "Navigation") {
+    auto* sub = main->findChild<QMdiArea*>()->activeSubWindow();
+    if (sub && sub->widget()->objectName() != "Navigation") {
         QCoreApplication::processEvents();
         focus = openingFocusAndTabRound(sub);
     }

@@ -104,7 +104,8 @@ TEST_P(InvoiceLayouts, PrintSavesThenPreviewsTheChosenLayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Print, InvoiceLayouts,
-                         ::testing::Values(LayoutCase{"SalesTaxInvoice", 3, "SALES TAX INVOICE", true, "Sales Tax Invoice 1.pdf"},
+                         ::testing::Values(LayoutCase{"SalesTaxInvoice", 3, "SALES TAX INVOICE", true,
+                                                      "Sales Tax Invoice 1.pdf"},
                                            LayoutCase{"SalesTaxInvoiceOnLetterhead", 13, "SALES TAX INVOICE", false,
                                                       "Sales Tax Invoice 1.pdf"},
                                            LayoutCase{"CommercialInvoice", 4, "COMMERCIAL INVOICE", true,

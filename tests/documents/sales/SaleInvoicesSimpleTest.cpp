@@ -403,7 +403,8 @@ TEST_F(SaleInvoicesSimpleTest, PrintShowsTheChosenLayout) {
         EXPECT_DOUBLE_EQ(item->rect.left(), 1000 + h.left) << h.heading;
         EXPECT_TRUE(item->flags & Qt::AlignRight) << h.heading;
     }
-    for (const platform::ReportDocument& d : previews) EXPECT_EQ(d.title, "Sale Invoice");
+    EXPECT_EQ(previews[0].title, "Sale Invoice 1");
+    EXPECT_EQ(previews[1].title, "Sale Invoice 2");
     EXPECT_EQ(s.DocType, 32);
 }
 

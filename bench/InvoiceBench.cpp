@@ -50,8 +50,8 @@ void fillInvoiceBook(const QSqlDatabase& db) {
     QSqlQuery ledger(db), aging(db);
     ledger.prepare(QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, Debit, Credit) VALUES (?, ?, ?, ?, ?)"));
     aging.prepare(QStringLiteral("INSERT INTO AgingDr (TranNo, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TranType, "
-                                 "TrAmount, TrAmountExTax, Payment, TotPayment, FYID, CompanyID) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, 31, 351, 51, 0, 0, ?, 1)"));
+                                 "TrAmount, TrAmountExTax, Payment, TotPayment, FYID, CompanyID, InvType) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, 31, 351, 51, 0, 0, ?, 1, 31)"));
     const auto dateOf = [&](int n) { return year.start.addDays((n * 7) % 360).toString(Qt::ISODate); };
     bench::StockDocumentRows rows;
     rows.count = kInvoices;
@@ -231,8 +231,9 @@ void BM_SqlInsertInvoiceOf20Lines(benchmark::State& state) {
         for (int l = 0; l < 4; ++l)
             db::addRow(b.conn, QStringLiteral("SubTransactions"), {QStringLiteral("TranNo"), QStringLiteral("AccCode"), QStringLiteral("Debit")},
                        {t, 40001001, 1.0});
-        db::addRow(b.conn, QStringLiteral("AgingDr"), {QStringLiteral("TranNo"), QStringLiteral("DocNo"), QStringLiteral("PartyCode")},
-                   {t, n, 12002017});
+        db::addRow(b.conn, QStringLiteral("AgingDr"),
+                   {QStringLiteral("TranNo"), QStringLiteral("DocNo"), QStringLiteral("PartyCode"), QStringLiteral("InvType")},
+                   {t, n, 12002017, 31});
         g.commit();
     }
 }

@@ -63,8 +63,8 @@ void fillBills(const QSqlDatabase& db) {
                              "TotalInclTax, LocationID, JobID) VALUES (?, ?, ?, ?, 1, 1, ?, 'Pcs', ?, ?, 0, ?, 1, 17, ?, 1, 0, 0, ?, 1, 0)"));
     s.prepare(QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) VALUES (?, ?, ?, ?, ?, ?)"));
     a.prepare(QStringLiteral("INSERT INTO AgingCr (TranNo, DocNo, DocNo2, VendorInvNo, TranDate, TranDate2, PartyCode, TranType, "
-                             "TrAmount, TrAmountExTax, \"Return\", Payment, TotPayment, FYID, CompanyID) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, 21, ?, ?, 0, 0, 0, ?, 1)"));
+                             "TrAmount, TrAmountExTax, \"Return\", Payment, TotPayment, FYID, CompanyID, InvType) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, 21, ?, ?, 0, 0, 0, ?, 1, 21)"));
     for (int n = 1; n <= kBills; ++n) {
         const QString date = first.addDays(n % 360).toString(Qt::ISODate);
         const qint64 vendor = 21001100 + n % kVendors;
@@ -218,7 +218,7 @@ void BM_PurchaseBareSave(benchmark::State& state) {
         for (int r = 0; r < 3; ++r)
             db::exec(b.conn, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, Debit) VALUES (?, 50001002, 1)"), {t});
         db::exec(b.conn, QStringLiteral("INSERT INTO AgingCr (TranNo, DocNo, VendorInvNo, TranDate, PartyCode, TranType, FYID, "
-                                        "CompanyID) VALUES (?, ?, 'X', '2026-01-01', 21001101, 21, ?, 1)"),
+                                        "CompanyID, InvType) VALUES (?, ?, 'X', '2026-01-01', 21001101, 21, ?, 1, 21)"),
                  {t, n, b.fyid});
         guard.commit();
     }

@@ -87,11 +87,11 @@ void fillTradeBook(const QSqlDatabase& db) {
     };
     ledger.prepare(QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, Debit, Credit) VALUES (?, ?, ?, ?, ?)"));
     agingDr.prepare(QStringLiteral("INSERT INTO AgingDr (TranNo, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TranType, "
-                                   "TrAmount, TrAmountExTax, Payment, TotPayment, FYID, CompanyID) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, 32, 300, 300, 0, 0, ?, 1)"));
+                                   "TrAmount, TrAmountExTax, Payment, TotPayment, FYID, CompanyID, InvType) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, 32, 300, 300, 0, 0, ?, 1, 32)"));
     agingCr.prepare(QStringLiteral("INSERT INTO AgingCr (TranNo, DocNo, DocNo2, VendorInvNo, TranDate, TranDate2, PartyCode, "
-                                   "TranType, TrAmount, TrAmountExTax, Payment, TotPayment, FYID, CompanyID) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, 22, 300, 300, 0, 0, ?, 1)"));
+                                   "TranType, TrAmount, TrAmountExTax, Payment, TotPayment, FYID, CompanyID, InvType) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, 22, 300, 300, 0, 0, ?, 1, 22)"));
     for (const GeneratedType& type : kTypes) {
         const auto dateOf = [&](int n) { return start.addDays((n * 7) % 360).toString(Qt::ISODate); };
         const auto partyOf = [&](int n) { return (type.purchase ? kFirstVendor : kFirstCustomer) + n % kParties; };
@@ -429,8 +429,9 @@ void bareInsertOf20Lines(benchmark::State& state, const Kind& k) {
                 db::addRow(b.conn, QStringLiteral("SubTransactions"),
                            {QStringLiteral("TranNo"), QStringLiteral("AccCode"), QStringLiteral("Debit")}, {t, 40001001, 1.0});
             db::addRow(b.conn, k.tranType == 22 ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"),
-                       {QStringLiteral("TranNo"), QStringLiteral("DocNo"), QStringLiteral("PartyCode")},
-                       {t, n, kFirstCustomer + 17});
+                       {QStringLiteral("TranNo"), QStringLiteral("DocNo"), QStringLiteral("PartyCode"),
+                        QStringLiteral("InvType")},
+                       {t, n, kFirstCustomer + 17, k.tranType});
         }
         g.commit();
     }

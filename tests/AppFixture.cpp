@@ -22,6 +22,7 @@ void AppFixture::TearDown() {
     platform::WindowRegistry::instance().setMdiArea(nullptr);
     platform::WindowRegistry::instance().clearOpenWindows();
     platform::clearMessageHandler();
+    platform::clearChoiceHandler();  // a test that stopped early leaves none behind
     conn = QSqlDatabase();
     db::closeConnection("test");
     db::closeConnection("Veskconn");

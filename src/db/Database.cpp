@@ -1,6 +1,7 @@
 #include "db/Database.h"
 #include "db/YearDocuments.h"
 #include "db/KeptTotals.h"
+#include "db/OpenItemUpgrade.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,8 +54,9 @@ void fill(const QSqlDatabase& conn, const CreateOptions& options) {
     guard.commit();
 }
 
-// Every table of the layout but `added` (those a later format brought), with every column.
-void checkTables(const QSqlDatabase& db, const QStringList& added) {
+// Every table of the layout but `added` (those a later format brought), with
+// every column but `addedColumns` ("Table.Column", those a later format brought).
+void checkTables(const QSqlDatabase& db, const QStringList& added, const QStringList& addedColumns = {}) {
     const QString path = db.databaseName();
     for (const schema::Table& table : schema::tables()) {
         if (added.contains(table.name)) continue;
@@ -66,7 +68,8 @@ void checkTables(const QSqlDatabase& db, const QStringList& added) {
             throw DbError(
                 incomplete(path, QStringLiteral("the table %1 is missing").arg(table.name)));
         for (const schema::Column& column : table.columns)
-            if (!present.contains(column.name.toLower()))
+            if (!present.contains(column.name.toLower()) &&
+                !addedColumns.contains(table.name + u'.' + column.name))
                 throw DbError(
                     incomplete(path, QStringLiteral("the column %1 of the table %2 is missing")
                                          .arg(column.name, table.name)));
@@ -163,16 +166,21 @@ void upgradeDatabase(const QSqlDatabase& db) {
     if (applicationId != kApplicationId || version < 1 || version >= kSchemaVersion) return;
     // Only a whole, sound file of a format before is changed.
     const QStringList added = {QStringLiteral("AccountTotals"), QStringLiteral("StockTotals")};
-    checkTables(db, added);
+    checkTables(db, added, {QStringLiteral("AgingDr.InvType"), QStringLiteral("AgingCr.InvType")});
     checkIntact(db);
     WriteGuard guard(db);
     // Format 1 lacks both kept totals, format 2 the stock's: the missing
     // tables and triggers are added, and both filled from the lines.
-    for (const QString& table : added)
-        if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?)"), {table}).toInt() == 0)
-            for (const QString& statement : schema::createTableStatements(*schema::table(table))) exec(db, statement);
-    for (const QString& statement : keptTotalsTriggerStatements(true)) exec(db, statement);
-    recomputeKeptTotals(db);
+    if (version < 3) {
+        for (const QString& table : added)
+            if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?)"), {table}).toInt() == 0)
+                for (const QString& statement : schema::createTableStatements(*schema::table(table)))
+                    exec(db, statement);
+        for (const QString& statement : keptTotalsTriggerStatements(true)) exec(db, statement);
+        recomputeKeptTotals(db);
+    }
+    // Formats 1 to 3 know an open item without the kind of its invoice.
+    addOpenItemKinds(db);
     exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     guard.commit();
 }

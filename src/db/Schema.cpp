@@ -139,9 +139,10 @@ Table aging(const char* name, bool vendorSide) {
         amount("TrAmount"),   amount("TrAmountExTax"), amount("Return"),     amount("Payment"),
         amount("WHTaxRt"),    amount("WHTax"),         amount("FloodTaxRt"), amount("FloodTax"),
         amount("STRt"),       amount("STax"),          amount("AdvAdj"),     amount("Discount"),
-        amount("TotPayment"), whole("FYID"),           whole("CompanyID")};
-    // The rows of one invoice share its serial (or the vendor's number), date
-    // and party within a year and company.
+        amount("TotPayment"), whole("FYID"),           whole("CompanyID"),   whole("InvType")};
+    // The rows of one invoice share its kind (InvType: the invoice's own type,
+    // or 11 for one typed as an opening balance), its serial (or the vendor's
+    // number), date and party within a year and company.
     // A party's open items (the pending list of a receipt or payment) are
     // read by party.
     t.indexes = {index(t.name, {"TranNo"}),

@@ -48,16 +48,17 @@ struct Texts {
     }
 };
 
-// The key of one invoice: serial, party, date and vendor's number (ids of
-// their texts; -1 none).
+// The key of one invoice (documents::InvoiceKey): kind, serial (0 for a
+// bill known by the vendor's number), party, date and vendor's number (ids
+// of their texts; -1 none).
 struct InvoiceKey {
-    qint64 docNo, party;
+    qint64 kind, docNo, party;
     int date, vendorInv;
     bool operator==(const InvoiceKey&) const = default;
 };
 
 size_t qHash(const InvoiceKey& k, size_t seed = 0) noexcept {
-    return qHashMulti(seed, k.docNo, k.party, k.date, k.vendorInv);
+    return qHashMulti(seed, k.kind, k.docNo, k.party, k.date, k.vendorInv);
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ QString agingSql(documents::AgingTable table) {
     // each row apart.
     return QStringLiteral(
             "SELECT d.TranNo, d.DocNo, %1 d.TranDate, d.PartyCode, "
-            "d.TrAmount, d.TotPayment, d.TranType "
+            "d.TrAmount, d.TotPayment, d.TranType, d.InvType "
             "FROM %2 d JOIN Transactions t ON t.TranNo = d.TranNo "
             "WHERE d.FYID = ? AND d.CompanyID = ? AND t.Posted = 1 AND t.Cancel = 0 "
             "AND d.DocNo IS NOT NULL AND d.TranDate IS NOT NULL AND d.PartyCode IS NOT NULL")
@@ -153,16 +154,18 @@ AgingResult loadAging(const QSqlDatabase& db, int fyid, int companyId, documents
         QVariant vendorInv;
         if (payables) {
             vendorInv = q.value(2);
-            if (!vendorInv.isNull()) {
-                const QString text = vendorInv.toString();
+            const QString text = vendorInv.toString();
+            if (documents::keyedByVendorNumber(table, text)) {
                 auto it = vendorIds.constFind(text);
                 if (it == vendorIds.cend()) it = vendorIds.insert(text, vendors.id(asciiFolded(text)));
                 vendorId = *it;
             }
         }
-        auto at = invoiceIds.constFind(InvoiceKey{docNo, party, lastDateId, vendorId});
+        // A bill known by the vendor's number, whatever serial its rows carry.
+        const InvoiceKey key{q.int64(amountAt + 3), vendorId < 0 ? docNo : 0, party, lastDateId, vendorId};
+        auto at = invoiceIds.constFind(key);
         if (at == invoiceIds.cend()) {
-            at = invoiceIds.insert(InvoiceKey{docNo, party, lastDateId, vendorId}, int(invoices.size()));
+            at = invoiceIds.insert(key, int(invoices.size()));
             invoices.append(Invoice{});
         }
         Invoice& invoice = invoices[*at];

@@ -33,14 +33,15 @@ struct AgingResult {
 int agingBucket(qint64 days, int width);
 
 // The statement the aging reads its rows with: the year's counted open-item
-// rows (posted, uncancelled, with serial, date and party) with their
-// headers' marks, in no given order; binds: year, company. The
+// rows (posted, uncancelled, with serial, date and party) with their type and
+// the kind of their invoice, in no given order; binds: year, company. The
 // parties' names come from the chart, read once beside it.
 QString agingSql(documents::AgingTable table);
 
 // Listed rows: the invoice's own row or its opening row, of a posted,
-// uncancelled document, whose group (the invoice key) has an open balance
-// above 0 over posted, uncancelled rows; the party must be in the chart.
+// uncancelled document, whose group (the invoice key, kind included, as the
+// open-item ledger keys it) has an open balance above 0 over posted,
+// uncancelled rows; the party must be in the chart.
 AgingResult loadAging(const QSqlDatabase& db, int fyid, int companyId, documents::AgingTable table,
                       const QDate& today, const AgingChoice& choice = {});
 

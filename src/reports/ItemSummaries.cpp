@@ -46,9 +46,12 @@ platform::ReportRows loadItemSummary(TradeSide side, const QSqlDatabase& db, con
     QVariantList binds;
     const auto sum = [](const QString& e) { return db::Decimal::exactSumSql(e); };
     // A sale takes goods out and a sale return brings them back; a purchase the other way round.
-    const QString moved = sale ? QStringLiteral("CASE WHEN t.TranType = ? THEN -COALESCE(s.StockIn, 0) ELSE COALESCE(s.StockOut, 0) END")
-                               : QStringLiteral("CASE WHEN t.TranType = ? THEN -COALESCE(s.StockOut, 0) ELSE COALESCE(s.StockIn, 0) END");
-    binds << returns << returns;
+    // A rate adjustment note (its nature 1) moves none: it takes value off, never quantity.
+    const QString moved = QStringLiteral("CASE WHEN t.TranType = ? AND COALESCE(t.Text7, '') = '1' THEN 0 "
+                                         "WHEN t.TranType = ? THEN -COALESCE(s.%1, 0) ELSE COALESCE(s.%2, 0) END")
+                              .arg(sale ? QStringLiteral("StockIn") : QStringLiteral("StockOut"),
+                                   sale ? QStringLiteral("StockOut") : QStringLiteral("StockIn"));
+    binds << returns << returns << returns;
     QString sql = QStringLiteral("SELECT s.ItemCode, i.ItemName, i.CatID, i.SubCatID, i.Unit, %1, %2, MIN(s.Rate), "
                                  "MAX(s.Rate), %3, COUNT(s.Rate) FROM StockFlow s "
                                  "JOIN Transactions t ON t.TranNo = s.TranNo JOIN StockLevel3 i ON i.ItemCode = s.ItemCode ")

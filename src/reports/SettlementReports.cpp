@@ -69,29 +69,24 @@ platform::ReportRows loadInvoiceSettlement(const QSqlDatabase& db, AgingTable ta
                                            const SettlementFilters& f) {
     const bool bills = table == AgingTable::AgingCr;
     const QString name = documents::agingTableName(table);
-    // A bill is its vendor's number, date and vendor; its serial is carried along.
-    const QString key = bills ? QStringLiteral("x.VendorInvNo, x.TranDate, x.PartyCode")
-                              : QStringLiteral("x.DocNo, x.TranDate, x.PartyCode");
-    const QString match = bills ? QStringLiteral("g.VendorInvNo = d.VendorInvNo AND g.TranDate = d.TranDate "
-                                                 "AND g.PartyCode = d.PartyCode")
-                                : QStringLiteral("g.DocNo = d.DocNo AND g.TranDate = d.TranDate "
-                                                 "AND g.PartyCode = d.PartyCode");
     QStringList types;
     for (int t : documents::invoiceRowTypes(table)) types << QString::number(t);
     QString sql =
-        QStringLiteral("SELECT d.TranNo, d.DocNo, %1 d.TranDate, d.PartyCode, a.AccName, %2 FROM %3 d "
+        QStringLiteral("SELECT d.TranNo, d.DocNo, %1 d.TranDate, d.PartyCode, a.AccName, d.InvType, %2 FROM %3 d "
                        "JOIN Transactions t ON t.TranNo = d.TranNo "
                        "JOIN (SELECT %4, %5 FROM %3 x JOIN Transactions y ON y.TranNo = x.TranNo "
-                       "WHERE y.Posted <> 0 AND y.Cancel = 0 AND x.FYID = ? AND x.CompanyID = ? GROUP BY %4) g ON %6 "
+                       "WHERE y.Posted <> 0 AND y.Cancel = 0 AND x.FYID = ? AND x.CompanyID = ? GROUP BY %6) g ON %7 "
                        "JOIN AccLevel3 a ON a.AccCode = d.PartyCode "
-                       "WHERE d.TranType IN (%7) AND d.FYID = ? AND d.CompanyID = ? AND t.Posted <> 0 "
+                       "WHERE d.TranType IN (%8) AND d.FYID = ? AND d.CompanyID = ? AND t.Posted <> 0 "
                        "AND t.Cancel = 0")
             .arg(bills ? QStringLiteral("d.VendorInvNo,") : QString(), [] {
                      QStringList g;
                      for (const Amount& a : kAmounts) g << QStringLiteral("g.") + QString::fromUtf8(a.sum);
                      return g.join(QStringLiteral(", "));
                  }(),
-                 name, key, sums(QStringLiteral("x")), match, types.join(u','));
+                 name, documents::openItemKeySelect(table, QStringLiteral("x")), sums(QStringLiteral("x")),
+                 documents::openItemKeyGroup(table, QStringLiteral("x")),
+                 documents::openItemKeyJoin(table, QStringLiteral("g"), QStringLiteral("d")), types.join(u','));
     QVariantList binds{fyid, companyId, fyid, companyId};
     if (f.party) {
         sql += QStringLiteral(" AND d.PartyCode = ?");
@@ -112,23 +107,24 @@ platform::ReportRows loadInvoiceSettlement(const QSqlDatabase& db, AgingTable ta
     q.setForwardOnly(true);
     QStringList columns{QStringLiteral("TranNo"), QStringLiteral("DocNo")};
     if (bills) columns << QStringLiteral("VendorInvNo");
-    columns << QStringLiteral("TranDate") << QStringLiteral("PartyCode") << QStringLiteral("AccName");
+    columns << QStringLiteral("TranDate") << QStringLiteral("PartyCode") << QStringLiteral("AccName")
+            << QStringLiteral("InvType");
     return readSums(q, columns, int(columns.size()), QStringLiteral("BalAmt"));
 }
 
 platform::ReportRows loadInvoiceSettlementDetail(const QSqlDatabase& db, AgingTable table, int fyid, int companyId,
                                                  const documents::InvoiceKey& k) {
     const bool bills = table == AgingTable::AgingCr;
+    QVariantList binds;
+    const QString key = documents::openItemKeyMatch(table, QStringLiteral("x"), k, binds);
+    binds << fyid << companyId;
     QString sql = QStringLiteral(
                       "SELECT x.TranNo, %1 x.TranType, y.Name, x.DocNo2, x.TranDate2, x.TrAmount, x.Payment, "
                       "x.\"Return\", x.WHTax, x.FloodTax, x.STax, x.AdvAdj, x.Discount FROM %2 x "
                       "JOIN Transactions t ON t.TranNo = x.TranNo JOIN TranType y ON y.TranType = x.TranType "
-                      "WHERE %3 AND x.TranDate = ? AND x.PartyCode = ? AND x.FYID = ? AND x.CompanyID = ? "
+                      "WHERE %3 AND x.FYID = ? AND x.CompanyID = ? "
                       "AND t.Posted <> 0 AND t.Cancel = 0 ORDER BY x.TranDate2, x.TranNo")
-                      .arg(bills ? QStringLiteral("x.VendorInvNo,") : QString(), documents::agingTableName(table),
-                           bills ? QStringLiteral("x.VendorInvNo = ?") : QStringLiteral("x.DocNo = ?"));
-    const QVariantList binds{bills ? QVariant(k.vendorInvNo) : QVariant(k.docNo), day(k.tranDate), k.partyCode,
-                             fyid, companyId};
+                      .arg(bills ? QStringLiteral("x.VendorInvNo,") : QString(), documents::agingTableName(table), key);
     QSqlQuery q = db::exec(db, sql, binds);
     q.setForwardOnly(true);
     return platform::ReportRows::fromQuery(q);

@@ -474,13 +474,17 @@ void InvoiceSettlementWindow::currentLineChanged(int row) {
     if (!detailModel_) return;
     const std::shared_ptr<platform::ReportRows> r = rows();
     const bool bills = table_ == AgingTable::AgingCr;
-    const QString number = r && row >= 0 ? r->value(row, bills ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo")).toString()
-                                         : QString();
-    const QString day = r && row >= 0 ? r->value(row, QStringLiteral("TranDate")).toString().left(10) : QString();
-    const QString party = r && row >= 0 ? r->value(row, QStringLiteral("PartyCode")).toString() : QString();
-    DocNoTxt->setText(number);
-    DateTxt->setText(day);
-    PartyTxt->setText(party);
+    const bool line = r && row >= 0;
+    key_ = documents::InvoiceKey();
+    if (line) {
+        key_.docNo = r->value(row, QStringLiteral("DocNo")).toLongLong();
+        if (bills) key_.vendorInvNo = r->value(row, QStringLiteral("VendorInvNo")).toString();
+        key_.invType = r->value(row, QStringLiteral("InvType")).toInt();
+    }
+    // The number the invoice is known by: a bill's vendor number, or its serial while it has none.
+    DocNoTxt->setText(line ? documents::keyNumber(table_, key_.docNo, key_.vendorInvNo) : QString());
+    DateTxt->setText(line ? r->value(row, QStringLiteral("TranDate")).toString().left(10) : QString());
+    PartyTxt->setText(line ? r->value(row, QStringLiteral("PartyCode")).toString() : QString());
     // The detail always belongs to the invoice on the current line.
     loadDetail();
     setDetailLine(detailLine_);
@@ -494,9 +498,7 @@ void InvoiceSettlementWindow::loadDetail() {
     // A line without its whole key reads no rows.
     if (DocNoTxt->text().isEmpty() || DateTxt->text().isEmpty() || PartyTxt->text().isEmpty()) return;
     const session::LoginState& s = session::loginState();
-    documents::InvoiceKey key;
-    key.docNo = DocNoTxt->text().toLongLong();
-    key.vendorInvNo = DocNoTxt->text();
+    documents::InvoiceKey key = key_;
     key.tranDate = QDate::fromString(DateTxt->text(), Qt::ISODate);
     key.partyCode = PartyTxt->text().toLongLong();
     try {

@@ -45,6 +45,7 @@ protected:
 private:
     void loadDetail();
     documents::AgingTable table_;
+    documents::InvoiceKey key_;  // the kind and number of the invoice on the current line
     ReportGridModel* detailModel_ = nullptr;
     std::shared_ptr<platform::ReportRows> detail_;
     QHash<QString, QLineEdit*> detailTotals_;

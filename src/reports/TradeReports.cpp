@@ -161,7 +161,7 @@ platform::ReportRows loadTradeRegister(TradeSide side, const QSqlDatabase& db, c
         QStringLiteral("SELECT t.DocNo, t.D1, t.TranDate, t.EmpID, t.TranType, t.PartyCode2, t.Text1, t.Text2, "
                        "t.Text4, t.Text5, e.Department%1, s.Serial, s.ItemCode, s.ItemName, s.StockIn, s.StockOut, "
                        "s.Unit, s.Rate, s.ItemValue, s.Tax1Rate, s.Tax1Amt, s.Tax2Rate, s.Tax2Amt, s.TotalInclTax, "
-                       "t.TranNo ")
+                       "t.TranNo, COALESCE(t.Text7, '') ")
             .arg(partyColumns(side)) +
         from + where +
         (sale ? QStringLiteral("ORDER BY t.TranDate, t.DocNo, s.Serial") : QStringLiteral("ORDER BY t.TranDate, t.D1, s.Serial"));
@@ -191,8 +191,12 @@ platform::ReportRows loadTradeRegister(TradeSide side, const QSqlDatabase& db, c
         const bool isReturn = query.value(4).toInt() == returns;
         const QVariant in = query.value(at + 3), out = query.value(at + 4);
         const QVariant qty = sale ? out : in;
-        // A return moves the goods the other way: its own quantity, negated on screen.
-        const QVariant lineQty = sale ? (isReturn ? in : out) : (isReturn ? out : in);
+        // A return moves the goods the other way: its own quantity, negated on screen. A rate
+        // adjustment note (its nature 1) moves none: it takes value off, never quantity.
+        const bool rateAdjustment = isReturn && query.value(at + 14).toString() == QStringLiteral("1");
+        const QVariant lineQty = rateAdjustment ? QVariant(0.0)
+                                 : sale        ? (isReturn ? in : out)
+                                               : (isReturn ? out : in);
         const QVariant value = query.value(at + 7), tax1 = query.value(at + 9), tax2 = query.value(at + 11),
                        incl = query.value(at + 12);
         row << query.value(at) << query.value(at + 1) << query.value(at + 2) << qty << query.value(at + 5)

@@ -42,11 +42,11 @@ const Layout kLayouts[] = {
     {"AgingDr",
      "Serial:A* TranNo:W! DocNo:W DocNo2:W TranDate:D TranDate2:D PartyCode:W TranType:W "
      "TrAmount:M TrAmountExTax:M Return:M Payment:M WHTaxRt:M WHTax:M FloodTaxRt:M FloodTax:M "
-     "STRt:M STax:M AdvAdj:M Discount:M TotPayment:M FYID:W CompanyID:W"},
+     "STRt:M STax:M AdvAdj:M Discount:M TotPayment:M FYID:W CompanyID:W InvType:W"},
     {"AgingCr",
      "Serial:A* TranNo:W! DocNo:W DocNo2:W VendorInvNo:T TranDate:D TranDate2:D PartyCode:W "
      "TranType:W TrAmount:M TrAmountExTax:M Return:M Payment:M WHTaxRt:M WHTax:M FloodTaxRt:M "
-     "FloodTax:M STRt:M STax:M AdvAdj:M Discount:M TotPayment:M FYID:W CompanyID:W"},
+     "FloodTax:M STRt:M STax:M AdvAdj:M Discount:M TotPayment:M FYID:W CompanyID:W InvType:W"},
     {"TranType", "TranType:W* Name:T short:T"},
     {"AccLevel1", "TypeID:W* Type:T NatureID:W"},
     {"AccLevel2", "Level2ID:W* L2AccName:T TypeID:W"},

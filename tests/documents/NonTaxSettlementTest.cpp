@@ -169,7 +169,7 @@ TEST_F(NonTaxSettlement, InvoiceSettledByACashReceipt) {
     const session::LoginState& s = session::loginState();
     const qint64 invoice = saveDocument("SaleInvoicesSimple", kCustomer);
     ASSERT_GT(invoice, 0);
-    const documents::InvoiceKey key{1, {}, inYear(5), kCustomer};
+    const documents::InvoiceKey key{1, {}, inYear(5), kCustomer, 32};
     EXPECT_EQ(openBalance(AgingTable::AgingDr, key), Decimal::fromString("1255.00"));
 
     QStringList listed;
@@ -208,7 +208,7 @@ TEST_F(NonTaxSettlement, InvoiceSettledByACashReceipt) {
 TEST_F(NonTaxSettlement, BillSettledByACashPayment) {
     const qint64 bill = saveDocument("PurchaseBillsSimple", kVendor, "V-31");
     ASSERT_GT(bill, 0);
-    const documents::InvoiceKey key{0, "V-31", inYear(5), kVendor};
+    const documents::InvoiceKey key{0, "V-31", inYear(5), kVendor, 22};
     EXPECT_EQ(openBalance(AgingTable::AgingCr, key), Decimal::fromString("1000.00"));
 
     QStringList listed;

@@ -46,7 +46,7 @@ qint64 PaymentFixture::addBill(qint64 serial, const QString& vendorInvNo, const 
             .toLongLong();
     db::exec(conn,
              "INSERT INTO AgingCr (TranNo, DocNo, DocNo2, VendorInvNo, TranDate, TranDate2, PartyCode, TranType, "
-             "TrAmount, TrAmountExTax, FYID, CompanyID) VALUES (?, ?, ?, ?, ?, ?, ?, 21, ?, ?, ?, ?)",
+             "TrAmount, TrAmountExTax, FYID, CompanyID, InvType) VALUES (?, ?, ?, ?, ?, ?, ?, 21, ?, ?, ?, ?, 21)",
              {tranNo, serial, serial, vendorInvNo, date.toString(Qt::ISODate), date.toString(Qt::ISODate), vendor,
               Decimal::fromString(amount).toVariant(),
               Decimal::fromString(amountExTax.isEmpty() ? amount : amountExTax).toVariant(), s.FYID, s.CompanyID});

@@ -12,6 +12,7 @@
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/SettlementLedger.h"
 #include "documents/common/TradePosting.h"
+#include "documents/purchases/PurchaseOrders.h"
 #include "documents/purchases/PurchaseReturns.h"
 #include "platform/WindowRegistry.h"
 #include "reports/AccountLedger.h"
@@ -123,7 +124,7 @@ protected:
         QStringList out;
         for (const auto& [serial, inv, day] : {std::tuple{1, "V-77", 5}, std::tuple{2, "V-78", 8}})
             out << QString(inv) + " " +
-                       documents::invoiceBalance(conn, AgingTable::AgingCr, {serial, inv, inYear(day), kBeta}, s().FYID,
+                       documents::invoiceBalance(conn, AgingTable::AgingCr, {serial, inv, inYear(day), kBeta, 21}, s().FYID,
                                                  s().CompanyID)
                            .toString(2);
         return out;
@@ -140,6 +141,91 @@ protected:
     QPointer<documents::SettlementVoucher> pay;
     QPointer<documents::TradeDocument> note;
 };
+
+// An order of ten bolts billed twice with sales tax and once without, all on
+// one day: the bills carry no vendor's number, so each is known by its own
+// serial, listed, aged and paid apart; the serial both kinds share asks which.
+TEST_F(PurchaseChain, BillsConvertedOnOneDayWithoutTheVendorsNumberArePaidApart) {
+    session::loginState().AutoPost = 1;
+    auto* order = openWindow<purchases::PurchaseOrders>("PurchaseOrders");
+    ASSERT_TRUE(order);
+    type(order->PartyCodeTxt, "21001005");
+    ASSERT_TRUE(typeIn(order->Grid, 0, C::ItemCode, "A010001"));
+    ASSERT_TRUE(typeIn(order->Grid, 0, C::Quantity, "10"));
+    {
+        platform::ScriptedMessages boxes;
+        QTest::keyClick(order->Grid, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    }
+    const qint64 o = order->LastTranNo;
+    QVector<qint64> bills;
+    for (const char* button : {"ConvertBttn", "ConvertBttn3", "ConvertBttn"}) {
+        session::loginState().LedgerRef = o;
+        order->EditingRecord();
+        platform::ScriptedMessages boxes;
+        press(order->findChild<QPushButton*>(button));
+        const auto& conversions = order->config().conversions;
+        for (int i = 0; i < conversions.size(); ++i)
+            if (conversions[i].buttonName == QLatin1String(button)) order->convertTick(i);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        bills << value("SELECT MAX(TranNo) FROM Transactions WHERE TranType IN (21, 22)").toLongLong();
+    }
+    delete order;
+    for (const char* window : {"PurchaseBills", "PurchaseBillsSimple"})
+        delete platform::WindowRegistry::instance().find(window);
+    const QString day = QDate::fromString(value("SELECT TranDate FROM Transactions WHERE TranNo = ?", {bills[0]})
+                                              .toString()
+                                              .left(10),
+                                          Qt::ISODate)
+                            .toString("dd-MM-yyyy");
+    const reports::AgingResult aging =
+        reports::loadAging(conn, s().FYID, s().CompanyID, AgingTable::AgingCr, inYear(40), {kBeta, {}});
+    QStringList aged;
+    for (int i = 0; i < aging.rows.rowCount(); ++i)
+        aged << aging.rows.value(i, "DocNo").toString() + " " + Decimal::fromVariant(aging.rows.value(i, "BalAmt")).toString(2);
+    EXPECT_EQ(aged, (QStringList{"1 122.00", "1 105.00", "2 122.00"}));
+    EXPECT_EQ(aging.totals[8], Decimal(349));
+
+    // The second tax bill picked from the list, then serial 1 typed: both kinds carry it.
+    pay = openWindow<documents::SettlementVoucher>("CashPayments");
+    ASSERT_TRUE(pay);
+    typeBox(pay->BankCode, "10001001");
+    typeBox(pay->PartyCode, "21001005");
+    EXPECT_EQ(pickPending(0, 2), (QStringList{"1 122.00", "1 105.00", "2 122.00"}));
+    EXPECT_EQ(payText(0, 0), "2");
+    EXPECT_EQ(payText(0, 11), "122.00");
+    QVector<platform::ChoiceRequest> asked;
+    platform::setChoiceHandler([&](const platform::ChoiceRequest& r) {
+        asked << r;
+        return 1;
+    });
+    ASSERT_TRUE(payCell(1, 0, "1"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].title, "Choose the purchase invoice");
+    EXPECT_EQ(asked[0].text, "The purchase invoice 1 of this vendor is open both with and without sales tax. Choose "
+                             "the one this payment settles.");
+    EXPECT_EQ(asked[0].rows, (QVector<QStringList>{{"Purchase invoice 1 with sales tax", day, "122.00"},
+                                                   {"Purchase invoice 1 without sales tax", day, "105.00"}}));
+    EXPECT_EQ(payText(1, 0), "1");
+    EXPECT_EQ(payText(1, 11), "105.00");
+    EXPECT_EQ(pay->Amt2Party->text(), "227.00");
+    saveOn(pay);
+    QStringList open;
+    for (const auto& b : documents::OpenInvoiceBalance(conn, {AgingTable::AgingCr, {}, s().FYID, s().CompanyID, kBeta}))
+        open << QString("%1 %2").arg(b.tranNo).arg(b.balAmt.toString(2));
+    EXPECT_EQ(open, QStringList{QString("%1 122.00").arg(bills[0])});
+
+    // The first bill alone is left under serial 1: typed, it is taken without a question.
+    typeBox(pay->BankCode, "10001001");
+    typeBox(pay->PartyCode, "21001005");
+    ASSERT_TRUE(payCell(0, 0, "1"));
+    EXPECT_EQ(payText(0, 11), "122.00");
+    saveOn(pay);
+    platform::clearChoiceHandler();
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(documents::OpenInvoiceBalance(conn, {AgingTable::AgingCr, {}, s().FYID, s().CompanyID, kBeta}).isEmpty());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM AgingCr WHERE TranType = 29 AND VendorInvNo IS NULL").toInt(), 3);
+}
 
 TEST_F(PurchaseChain, BillsPaidAndReturnedAgreeInEveryBookAndComeBackWhenUndone) {
     // 1. Two bills of Beta Supplies on credit.

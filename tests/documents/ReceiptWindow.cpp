@@ -46,9 +46,9 @@ qint64 ReceiptWindowTest::seedInvoice(int type, qint64 serial, const QDate& date
             .lastInsertId()
             .toLongLong();
     db::exec(conn,
-             "INSERT INTO AgingDr (TranNo, TranType, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TrAmount, "
-             "TrAmountExTax, Payment, TotPayment, FYID, CompanyID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?)",
-             {tranNo, type, serial, serial, date.toString(Qt::ISODate), date.toString(Qt::ISODate), party,
+             "INSERT INTO AgingDr (TranNo, TranType, InvType, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TrAmount, "
+             "TrAmountExTax, Payment, TotPayment, FYID, CompanyID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?)",
+             {tranNo, type, type, serial, serial, date.toString(Qt::ISODate), date.toString(Qt::ISODate), party,
               db::Decimal::fromString(amount).toVariant(),
               db::Decimal::fromString(type == 31 ? salesTax : amount).toVariant(), s.FYID, s.CompanyID});
     db::exec(conn, "INSERT INTO SubTransactions (TranNo, AccCode, AccName, Debit) VALUES (?, ?, 'x', ?)",
@@ -119,11 +119,12 @@ QStringList ReceiptWindowTest::ledger(qint64 tranNo) {
     return out;
 }
 
-db::Decimal ReceiptWindowTest::openBalance(qint64 serial, const QDate& date, qint64 party) {
+db::Decimal ReceiptWindowTest::openBalance(qint64 serial, const QDate& date, qint64 party, int kind) {
     const session::LoginState& s = session::loginState();
     documents::InvoiceKey k;
     k.docNo = serial;
     k.tranDate = date;
     k.partyCode = party;
+    k.invType = kind;
     return documents::invoiceBalance(conn, documents::AgingTable::AgingDr, k, s.FYID, s.CompanyID);
 }

@@ -40,5 +40,5 @@ public:
     void choosePetty(bool petty);
 
     QStringList ledger(qint64 tranNo);  // "code|name|desc|debit|credit" in Serial order
-    db::Decimal openBalance(qint64 serial, const QDate& date, qint64 party = kCustomer);
+    db::Decimal openBalance(qint64 serial, const QDate& date, qint64 party = kCustomer, int kind = 31);
 };

@@ -111,7 +111,7 @@ protected:
     }
     Decimal openBalance() {
         const session::LoginState& s = session::loginState();
-        return documents::invoiceBalance(conn, documents::AgingTable::AgingDr, {1, {}, inYear(5), kCustomer}, s.FYID,
+        return documents::invoiceBalance(conn, documents::AgingTable::AgingDr, {1, {}, inYear(5), kCustomer, 31}, s.FYID,
                                          s.CompanyID);
     }
     // The open invoices of the customer as a new receipt window's pending list shows them: "number date balance".

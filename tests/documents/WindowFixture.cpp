@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -58,6 +59,13 @@ void typeOver(QWidget* box, const QString& text) {
     if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
     if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
     else QTest::keyClicks(box, text);
+}
+
+void pasteOver(QWidget* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

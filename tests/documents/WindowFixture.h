@@ -42,6 +42,10 @@ void typeAndEnter(QLineEdit* box, const QString& text);
 
 void press(QAbstractButton* button);
 
+// Pastes a text over a box's text as a user does: the text on the clipboard,
+// the box focused and its text selected, then Ctrl+V.
+void pasteOver(QWidget* box, const QString& text);
+
 // Types an amount into a box where a lone minus sign is no amount and turns to
 // 0.00 at once: a negative one by its digits, then the sign in front of them;
 // then Enter.

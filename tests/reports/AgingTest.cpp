@@ -28,7 +28,8 @@ const QDate kToday(2030, 12, 31);
 // Receivables aged on December 31: an invoice aged 10 with 30 received, one
 // aged 11 whose receipt is unposted, one settled in full, one cancelled, one
 // over-settled, an earlier year's invoice through its opening row and one
-// dated after today. Payables: two bills of one vendor with one number.
+// dated after today. Payables: two bills of one vendor on one day, one known
+// by the vendor's number, one converted without it (known by its serial).
 class AgingTest : public LedgerFixture {
 protected:
     void SetUp() override {
@@ -46,7 +47,7 @@ protected:
         invoice(31, 2, {2030, 12, 20}, 12001002, 50);
         payment(unposted, 2, {2030, 12, 20}, 12001002, 50);
         invoice(32, 3, {2030, 10, 1}, 12001002, 200);
-        payment(receipt, 3, {2030, 10, 1}, 12001002, 200);
+        payment(receipt, 3, {2030, 10, 1}, 12001002, 200, 32);
         const qint64 cancelled = addDocument(31, 4, {2030, 11, 1}, fy, true, true);
         row(AgingTable::AgingDr, cancelled, 31, 4, {2030, 11, 1}, 12001002, 40, 0);
         payment(receipt, 4, {2030, 11, 1}, 12001002, 10);
@@ -58,24 +59,27 @@ protected:
         const qint64 bill1 = addDocument(21, 1, {2030, 12, 1}, fy);
         const qint64 bill2 = addDocument(21, 2, {2030, 12, 1}, fy);
         row(AgingTable::AgingCr, bill1, 21, 1, {2030, 12, 1}, 21001002, 40, 0, "V-9");
-        row(AgingTable::AgingCr, bill2, 21, 2, {2030, 12, 1}, 21001002, 60, 0, "V-9");
-        row(AgingTable::AgingCr, addDocument(71, 1, {2030, 12, 5}, fy), 71, 1, {2030, 12, 1}, 21001002, 0, 15, "V-9");
+        row(AgingTable::AgingCr, bill2, 21, 2, {2030, 12, 1}, 21001002, 60, 0);
+        row(AgingTable::AgingCr, addDocument(71, 1, {2030, 12, 5}, fy), 71, 1, {2030, 12, 1}, 21001002, 0, 15, "V-9", 21);
     }
+    // A row of the invoice of that kind (its own type when not given).
     void row(AgingTable t, qint64 tranNo, int type, int docNo, const QDate& date, int party, double amount,
-             double paid, const QString& vendorInv = {}) {
+             double paid, const QString& vendorInv = {}, int kind = 0) {
         const bool cr = t == AgingTable::AgingCr;
         db::exec(conn,
                  QString("INSERT INTO %1 (TranNo, TranType, DocNo, TranDate, PartyCode, TrAmount, TotPayment, FYID, "
-                         "CompanyID%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1%3)")
+                         "CompanyID, InvType%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?%3)")
                      .arg(documents::agingTableName(t), cr ? ", VendorInvNo" : "", cr ? ", ?" : ""),
-                 cr ? QVector<QVariant>{tranNo, type, docNo, date.toString(Qt::ISODate), party, amount, paid, fy, vendorInv}
-                    : QVector<QVariant>{tranNo, type, docNo, date.toString(Qt::ISODate), party, amount, paid, fy});
+                 cr ? QVector<QVariant>{tranNo, type, docNo, date.toString(Qt::ISODate), party, amount, paid, fy,
+                                        kind ? kind : type, vendorInv}
+                    : QVector<QVariant>{tranNo, type, docNo, date.toString(Qt::ISODate), party, amount, paid, fy,
+                                        kind ? kind : type});
     }
     void invoice(int type, int docNo, const QDate& date, int party, double amount) {
         row(AgingTable::AgingDr, addDocument(type, docNo, date, fy), type, docNo, date, party, amount, 0);
     }
-    void payment(qint64 tranNo, int docNo, const QDate& date, int party, double paid) {
-        row(AgingTable::AgingDr, tranNo, 61, docNo, date, party, 0, paid);
+    void payment(qint64 tranNo, int docNo, const QDate& date, int party, double paid, int kind = 31) {
+        row(AgingTable::AgingDr, tranNo, 61, docNo, date, party, 0, paid, {}, kind);
     }
     static QStringList lines(const platform::ReportRows& rows, bool payables = false) {
         QStringList out;
@@ -104,7 +108,7 @@ TEST_F(AgingTest, OpenItemsAreListedOnceInOneBucketOfEachSet) {
     EXPECT_EQ(reports::loadAging(conn, fy, 1, AgingTable::AgingDr, kToday, {.partyCode = 12001003}).rows.rowCount(), 1);
 
     EXPECT_EQ(lines(reports::loadAging(conn, fy, 1, AgingTable::AgingCr, kToday).rows, true).join('\n').toStdString(),
-              "1|V-9|30|25.0000|||25.0000||25.0000|||\n2|V-9|30|60.0000|||60.0000||60.0000|||");
+              "2||30|60.0000|||60.0000||60.0000|||\n1|V-9|30|25.0000|||25.0000||25.0000|||");
 }
 
 // Rows group by serial, date and party (and the vendor's number without
@@ -124,11 +128,11 @@ TEST_F(AgingTest, InvoicesGroupByTheirKeyAndListByDateThenSerialForPartiesOfTheC
 
     const qint64 bill = addDocument(21, 3, {2030, 12, 1}, fy);
     row(AgingTable::AgingCr, bill, 21, 3, {2030, 12, 1}, 21001002, 30, 0, "v-10");
-    row(AgingTable::AgingCr, addDocument(71, 2, {2030, 12, 6}, fy), 71, 3, {2030, 12, 1}, 21001002, 0, 10, "V-10");
+    row(AgingTable::AgingCr, addDocument(71, 2, {2030, 12, 6}, fy), 71, 3, {2030, 12, 1}, 21001002, 0, 10, "V-10", 21);
     r = reports::loadAging(conn, fy, 1, AgingTable::AgingCr, kToday);
     EXPECT_EQ(lines(r.rows, true).join('\n').toStdString(),
-              "3|v-10|30|20.0000|||20.0000||20.0000|||\n1|V-9|30|25.0000|||25.0000||25.0000|||\n"
-              "2|V-9|30|60.0000|||60.0000||60.0000|||");
+              "2||30|60.0000|||60.0000||60.0000|||\n3|v-10|30|20.0000|||20.0000||20.0000|||\n"
+              "1|V-9|30|25.0000|||25.0000||25.0000|||");
 }
 
 struct BucketCase {

@@ -178,6 +178,20 @@ TEST_F(ItemSummariesTest, ThePurchaseSummaryTakesACategoryThatMatchesNothing) {
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
+// A rate adjustment note of 10 pipes at 1.00 takes 10.00 off the value and no pipe off the quantity.
+TEST_F(ItemSummariesTest, ARateAdjustmentNoteLowersTheValueAndNoQuantity) {
+    doc(35, 6, kCustomer, {{"P001", 10, 1}});
+    doc(25, 4, kVendor, {{"P001", 10, 1}});
+    db::exec(conn, "UPDATE Transactions SET Text7 = '1' WHERE DocNo IN (6, 4) AND TranType IN (35, 25)");
+    ASSERT_TRUE(open("SaleReportItem"));
+    EXPECT_EQ(column(2).value(0), "7.00");
+    EXPECT_EQ(column(4).value(0), "64.00");
+    delete win.data();
+    ASSERT_TRUE(open("PurchaseReportItem"));
+    EXPECT_EQ(column(2).value(0), "16.00");
+    EXPECT_EQ(column(4).value(0), "118.00");
+}
+
 TEST_F(ItemSummariesTest, ThePrintGroupsByCategoryAndLeavesTheServicesOut) {
     ASSERT_TRUE(open("SaleReportItem"));
     QString text;

@@ -75,7 +75,7 @@ protected:
         lines(recB, {{10001001, "290", {}}, {60001002, "10", {}}, {kCustomer, {}, "300"}});
         ret = header(35, 1, 30, kCustomer, 0);
         item(AgingTable::AgingDr, ret,
-             documents::returnItem(35, 1, inYear(30), {1, {}, inYear(5), kCustomer}, Decimal(150), {}));
+             documents::returnItem(35, 1, inYear(30), {1, {}, inYear(5), kCustomer, 31}, Decimal(150), {}));
         lines(ret, {{40001002, "150", {}}, {kCustomer, {}, "150"}});
         // Neither an unposted receipt nor one of another company counts.
         const qint64 unposted = header(39, 2, 26, kCustomer, 0, "50", {}, {}, "50", false);
@@ -195,7 +195,7 @@ TEST_F(SettlementReportsTest, TheInvoiceWiseReportAgreesWithTheOpenItemsTheAging
 
     // The detail of the first invoice: its own row and what was written against it.
     const platform::ReportRows d =
-        reports::loadInvoiceSettlementDetail(conn, AgingTable::AgingDr, fy, co, {1, {}, inYear(5), kCustomer});
+        reports::loadInvoiceSettlementDetail(conn, AgingTable::AgingDr, fy, co, {1, {}, inYear(5), kCustomer, 31});
     EXPECT_EQ(column(d, "TranType"), (QStringList{"31", "38", "39", "35"}));
     EXPECT_EQ(d.value(1, "Name").toString(), "Bank Receipt");
     Decimal detailPaid;
@@ -233,7 +233,7 @@ TEST_F(SettlementReportsTest, TheBillsGoByTheVendorsNumberAsText) {
     EXPECT_EQ(amount(r, 1, "BalAmt"), "250.00");
     EXPECT_EQ(amount(r, 0, "BalAmt"), "250.00");
     const platform::ReportRows d =
-        reports::loadInvoiceSettlementDetail(conn, AgingTable::AgingCr, fy, co, {1, "9", inYear(6), kVendor});
+        reports::loadInvoiceSettlementDetail(conn, AgingTable::AgingCr, fy, co, {1, "9", inYear(6), kVendor, 21});
     EXPECT_EQ(column(d, "TranType"), (QStringList{"21", "28"}));
 }
 

@@ -105,6 +105,15 @@ protected:
                  {tranNo, serial, code, name, in, out, rate, value, taxRate, tax, sed, incl});
     }
 
+    // A credit note and a debit note of September that only adjust the rate: 10 Widgets at 1.00, no goods moved.
+    void addRateAdjustments() {
+        const qint64 credit = doc(35, 2, {2030, 9, 12}, 12001002, "Ali Stores", 1, 10, 0, 0, 0, 0, "");
+        line(credit, 1, "A1", "Widget", 10, 0, 1, 10, 0, 0, 0, 10);
+        const qint64 debit = doc(25, 2, {2030, 9, 12}, 21001002, "Supplier One", 1, 10, 0, 0, 0, 0, "DN-2");
+        line(debit, 1, "A1", "Widget", 0, 10, 1, 10, 0, 0, 0, 10);
+        db::exec(conn, "UPDATE Transactions SET Text7 = '1' WHERE TranNo IN (?, ?)", {credit, debit});
+    }
+
     static QString cell(const QTableView* grid, int row, int column) {
         return grid->model()->index(row, column).data().toString();
     }
@@ -476,6 +485,34 @@ TEST_F(TradeReportsTest, TheSaleRegisterAgreesWithTheTrialBalancesSalesTax) {
     const QStringList c = exported(w);
     EXPECT_TRUE(c.contains("A2=For The Period From  August 01, 2030  To  September 30, 2030")) << c.join('\n').toStdString();
     EXPECT_TRUE(c.contains("L11=" + owed.toString())) << c.join('\n').toStdString();
+}
+
+// A rate adjustment note takes value off in both registers and never a quantity:
+// on screen, in the print and in the sheet.
+TEST_F(TradeReportsTest, ARateAdjustmentNoteLowersTheValueAndNoQuantity) {
+    addRateAdjustments();
+    ReportWindow w(reports::saleRegisterConfig());
+    w.selectionOpt(3)->click();
+    w.periodDate(0)->setDate({2030, 9, 1});
+    w.periodDate(1)->setDate({2030, 9, 30});
+    QTest::mouseClick(w.viewButton(), Qt::LeftButton);
+    ASSERT_EQ(w.grid()->model()->rowCount(), 2);
+    QStringList note;
+    for (int c = 0; c < 11; ++c) note << cell(w.grid(), 1, c);
+    EXPECT_EQ(note, QStringList({"2", "12-09-30", "Ali Stores", "A1", "Widget", "0.00", "Pcs", "1.00", "(10.00)",
+                                 "0.00", "(10.00)"}));
+    EXPECT_EQ(total(w, "TEx"), "1,224.56");
+    const QString text = printed(w);
+    EXPECT_TRUE(text.contains("2 12-09-30 Ali Stores NTN-12001002 Widget 0.00 Pcs 1.00 10")) << text.toStdString();
+    const QStringList c = exported(w);
+    for (const char* want : {"G6=0", "J6=-10"}) EXPECT_TRUE(c.contains(want)) << want << "\n" << c.join('\n').toStdString();
+
+    ReportWindow p(reports::purchaseRegisterConfig());
+    EXPECT_EQ(column(p.grid(), 0), QStringList({"INV-A", "INV-B", "DN-1", "INV-C", "DN-2"}));
+    EXPECT_EQ(column(p.grid(), 5), QStringList({"60.00", "5.00", "(1.00)", "2.00", "0.00"}));
+    EXPECT_EQ(total(p, "TIn"), "992.00");
+    const QString bought = printed(p);
+    EXPECT_TRUE(bought.contains("DN-2 12-09-30 Supplier One NTN-21001002 Widget 0.00 Pcs 1.00 10")) << bought.toStdString();
 }
 
 TEST_F(TradeReportsTest, ALineOpensItsDocumentAfterTheTypesRight) {

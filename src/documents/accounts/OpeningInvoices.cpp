@@ -41,7 +41,9 @@ OpeningInvoiceSet OpeningInvoiceSet::load(const QSqlDatabase& db, AgingTable tab
     for (const OpenItem& i : storedItems(db, table, tranNo, party)) {
         OpeningInvoiceRow r;
         r.serial = i.serial;
-        r.number = table == AgingTable::AgingCr ? i.vendorInvNo : QString::number(i.docNo);
+        r.number = keyNumber(table, i.docNo, i.vendorInvNo);
+        r.invType = i.invType;
+        if (table == AgingTable::AgingCr && !keyedByVendorNumber(table, i.vendorInvNo)) r.billSerial = i.docNo;
         r.date = i.tranDate;
         r.amount = i.trAmount;
         r.amount2 = i.trAmountExTax;
@@ -84,19 +86,22 @@ bool OpeningInvoiceSet::setCell(int row, int column, const QString& text) {
     const QString t = text.trimmed();
     switch (column) {
         case Number: {
-            if (t.isEmpty()) {
-                r.number.clear();
-                return true;
-            }
-            if (table_ == AgingTable::AgingCr) {
+            QString number;
+            if (!t.isEmpty() && table_ == AgingTable::AgingCr) {
                 if (text.size() > 250) return false;
-                r.number = text;
-                return true;
+                number = text;
+            } else if (!t.isEmpty()) {
+                bool ok = false;
+                const qlonglong n = t.toLongLong(&ok);
+                if (!ok || n < 1 || n > 99999999) return false;
+                number = QString::number(n);
             }
-            bool ok = false;
-            const qlonglong n = t.toLongLong(&ok);
-            if (!ok || n < 1 || n > 99999999) return false;
-            r.number = QString::number(n);
+            // Another number makes it an invoice typed here.
+            if (number != r.number) {
+                r.invType = kOpeningType;
+                r.billSerial = 0;
+            }
+            r.number = number;
             return true;
         }
         case Date: {
@@ -139,7 +144,10 @@ std::optional<Refusal> OpeningInvoiceSet::check() const {
     for (int i = 0; i < rowCount(); ++i) {
         const OpeningInvoiceRow& r = rows_[i];
         if (r.number.isEmpty() || !r.date.isValid()) continue;
-        const QString key = r.number.toCaseFolded() + QLatin1Char('|') + r.date.toString(Qt::ISODate);
+        const QString key = QStringLiteral("%1|%2|%3|%4")
+                                .arg(r.invType)
+                                .arg(r.billSerial)
+                                .arg(r.number.toCaseFolded(), r.date.toString(Qt::ISODate));
         if (keys.contains(key))
             return Refusal(QStringLiteral("Invoice No. %1 dated %2 is given twice (line %3). An invoice can be "
                                           "given only once.")
@@ -156,8 +164,11 @@ QVector<OpenItem> OpeningInvoiceSet::keptItems() const {
     for (const OpeningInvoiceRow& r : rows_) {
         if (r.number.isEmpty() || !r.date.isValid()) continue;
         const Decimal a = r.amount.value_or(Decimal()), b = r.amount2.value_or(Decimal());
-        OpenItem item = table_ == AgingTable::AgingCr ? typedOpeningBill(r.number, r.date, party_, a, b)
-                                                      : typedOpeningInvoice(r.number.toLongLong(), r.date, party_, a, b);
+        OpenItem item = table_ == AgingTable::AgingCr
+                            ? typedOpeningBill(r.billSerial ? QString() : r.number, r.date, party_, a, b)
+                            : typedOpeningInvoice(r.number.toLongLong(), r.date, party_, a, b);
+        if (r.billSerial) item.docNo = item.docNo2 = r.billSerial;
+        item.invType = r.invType;
         item.serial = r.serial;
         out.append(item);
     }

@@ -21,6 +21,11 @@ namespace documents {
 struct OpeningInvoiceRow {
     qint64 serial = 0;  // the stored row, 0 for a new one
     QString number;     // the invoice number (AgingDr) or the vendor's number (AgingCr)
+    // A row carried from another year keeps its invoice's kind, and a bill
+    // carried without the vendor's number its serial (shown as its number),
+    // until its number is typed over.
+    int invType = kOpeningType;
+    qint64 billSerial = 0;
     QDate date;
     std::optional<db::Decimal> amount;
     std::optional<db::Decimal> amount2;

@@ -72,11 +72,12 @@ OpenItem itemOf(const SettlementVoucherConfig& c, const SettlementRow& r, qint64
     i.kind = OpenItemKind::Settlement;
     i.tranType = c.tranType;
     if (c.openItems == AgingTable::AgingCr) {
-        i.vendorInvNo = r.number;
+        i.vendorInvNo = r.vendorInvNo;
         i.docNo = r.docNo;
     } else {
         i.docNo = r.number.toLongLong();
     }
+    i.invType = r.invType;
     i.docNo2 = serial;
     i.tranDate = r.tranDate;
     i.tranDate2 = date;
@@ -95,10 +96,11 @@ OpenItem itemOf(const SettlementVoucherConfig& c, const SettlementRow& r, qint64
     return i;
 }
 
-QString keyText(const InvoiceKey& k) {
+// One text per open item: a bill known by the vendor's number whatever serial it carries.
+QString keyText(AgingTable table, const InvoiceKey& k) {
     return QStringLiteral("%1|%2|%3|%4")
-        .arg(k.docNo)
-        .arg(k.vendorInvNo.toCaseFolded(), k.tranDate.toString(Qt::ISODate))
+        .arg(k.invType)
+        .arg(keyNumber(table, k.docNo, k.vendorInvNo).toCaseFolded(), k.tranDate.toString(Qt::ISODate))
         .arg(k.partyCode);
 }
 
@@ -132,13 +134,35 @@ const Amount& SettlementRow::amount(SettlementColumn c) const {
     return const_cast<SettlementRow*>(this)->amount(c);
 }
 
+bool SettlementRow::settlesSameAs(const SettlementRow& o) const {
+    return invType == o.invType && tranDate == o.tranDate && number.compare(o.number, Qt::CaseInsensitive) == 0 &&
+           vendorInvNo.trimmed().isEmpty() == o.vendorInvNo.trimmed().isEmpty();
+}
+
 QString invoiceNumber(AgingTable table, const OpenInvoice& invoice) {
-    return table == AgingTable::AgingCr ? invoice.vendorInvNo : QString::number(invoice.docNo);
+    return keyNumber(table, invoice.docNo, invoice.vendorInvNo);
+}
+
+QVector<int> pendingNumbered(AgingTable table, const QVector<OpenInvoice>& pending, const QString& typed) {
+    QVector<int> out;
+    if (typed.isEmpty()) return out;
+    bool numeric = false;
+    const qint64 n = typed.toLongLong(&numeric);
+    for (int i = 0; i < pending.size(); ++i) {
+        const OpenInvoice& o = pending[i];
+        const bool named = table == AgingTable::AgingDr
+                               ? numeric && o.docNo == n
+                               : invoiceNumber(table, o).compare(typed, Qt::CaseInsensitive) == 0;
+        if (named) out << i;
+    }
+    return out;
 }
 
 void fillWithInvoice(SettlementRow& row, AgingTable table, const OpenInvoice& inv) {
     row.number = invoiceNumber(table, inv);
     row.docNo = inv.docNo;
+    row.vendorInvNo = table == AgingTable::AgingCr ? inv.vendorInvNo : QString();
+    row.invType = inv.invType;
     row.tranDate = inv.tranDate;
     row.payment = inv.balAmt;
     row.whTax = row.floodTax = row.sTax = row.advAdj = row.discount = Decimal();
@@ -365,18 +389,16 @@ std::optional<Refusal> settlementChecks(const QSqlDatabase& db, const Settlement
                                QStringLiteral("."),
                            QStringLiteral("Cannot Save"), QStringLiteral("AgingGrid")};
         }
-        QHash<QString, int> seen;
         for (int i = 0; i < in.rows.size(); ++i) {
             const SettlementRow& r = in.rows[i];
             if (r.isBlank()) continue;
-            const QString key = r.number.toCaseFolded() + u'|' + r.tranDate.toString(Qt::ISODate);
-            if (seen.contains(key)) {
+            for (int j = 0; j < i; ++j) {
+                if (in.rows[j].isBlank() || !in.rows[j].settlesSameAs(r)) continue;
                 if (rowToShow) *rowToShow = i;
                 return Refusal{c.invoiceWord + r.number +
                                    QStringLiteral(" stands in more than one row; settle it in one row."),
                                QStringLiteral("Cannot Save"), QStringLiteral("AgingGrid")};
             }
-            seen.insert(key, i);
         }
         // However it came into the box (typed, pasted, dropped).
         if (in.advance.sign() < 0)
@@ -445,12 +467,12 @@ void completeSettlementWrite(const QSqlDatabase& db, const SettlementVoucherConf
             QHash<QString, Decimal> settled;
             QHash<QString, OpenItem> byKey;
             for (const OpenItem& i : kept) {
-                settled[keyText(i.key())] += i.totPayment;
-                byKey.insert(keyText(i.key()), i);
+                settled[keyText(table, i.key())] += i.totPayment;
+                byKey.insert(keyText(table, i.key()), i);
             }
             for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
                 const Decimal mine = settled.value(it.key());
-                const QString number = table == AgingTable::AgingCr ? it->vendorInvNo : QString::number(it->docNo);
+                const QString number = keyNumber(table, it->docNo, it->vendorInvNo);
                 // Deleted by another program since it was picked.
                 if (!openItemKeyTaken(db, table, it->key(), fyid, companyId, tranNo))
                     throw db::DbError(word + number +
@@ -516,8 +538,10 @@ QVector<SettlementRow> loadSettlementRows(const QSqlDatabase& db, AgingTable tab
         for (const OpenItem& i : storedItems(db, table, tranNo)) {
             SettlementRow r;
             r.serial = i.serial;
-            r.number = table == AgingTable::AgingCr ? i.vendorInvNo : QString::number(i.docNo);
+            r.number = keyNumber(table, i.docNo, i.vendorInvNo);
             r.docNo = i.docNo;
+            r.vendorInvNo = i.vendorInvNo;
+            r.invType = i.invType;
             r.tranDate = i.tranDate;
             r.payment = i.payment;
             r.whTaxRt = i.whTaxRt;

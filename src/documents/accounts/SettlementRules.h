@@ -96,7 +96,7 @@ struct SettlementVoucherConfig {
 // --- One settlement row, as the grid holds it
 
 enum class SettlementColumn {
-    Number = 0,  // the invoice serial (AgingDr) or the vendor's bill number (AgingCr)
+    Number = 0,  // the invoice serial (AgingDr) or the vendor's bill number (AgingCr; the bill's serial without one)
     Date,
     Payment,
     WHTaxRt,
@@ -120,20 +120,28 @@ using Amount = std::optional<db::Decimal>;
 
 struct SettlementRow {
     qint64 serial = 0;  // the stored row's key; 0 for a row not stored yet
-    QString number;     // empty: a blank row
+    QString number;     // as shown (keyNumber); empty: a blank row
     qint64 docNo = 0;
+    QString vendorInvNo;  // a bill's vendor number as stored; empty for a bill known by its serial
+    int invType = 0;      // the kind of the invoice or bill
     QDate tranDate;
     Amount payment, whTaxRt, whTax, floodTaxRt, floodTax, stRt, sTax, advAdj, discount, totPayment;
     qint64 partyCode = 0;
     Amount trAmountExTax;
 
     bool isBlank() const { return number.isEmpty(); }
+    // The open item the row settles (its party apart).
+    bool settlesSameAs(const SettlementRow& other) const;
     Amount& amount(SettlementColumn c);
     const Amount& amount(SettlementColumn c) const;
 };
 
 // The number a pending line is typed and shown by.
 QString invoiceNumber(AgingTable table, const OpenInvoice& invoice);
+
+// The pending lines a typed number names (compared as a plain value, a bill's
+// without regard to case), in the list's order: the earliest first.
+QVector<int> pendingNumbered(AgingTable table, const QVector<OpenInvoice>& pending, const QString& typed);
 
 // Fills the row with a pending invoice: its number, date, party and tax base,
 // its open balance as both the amount and the total, the deductions 0; the

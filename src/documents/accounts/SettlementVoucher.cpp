@@ -10,6 +10,7 @@
 #include "documents/common/AccountingVoucherPrint.h"
 #include "documents/common/AmountToWords.h"
 #include "documents/common/CloneTotals.h"
+#include "documents/common/InvoiceChoice.h"
 #include "documents/common/JournalGrid.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
@@ -334,12 +335,14 @@ void SettlementVoucher::ShowBankBalance() {
 
 // ---- settlement grid
 
-bool SettlementVoucher::standsElsewhere(int row, const QString& number, const QDate& date) {
+bool SettlementVoucher::standsElsewhere(int row, const OpenInvoice& invoice) {
+    SettlementRow chosen;
+    fillWithInvoice(chosen, config_.openItems, invoice);
     for (int i = 0; i < rows_.size(); ++i) {
         if (i == row || rows_[i].isBlank()) continue;
-        if (rows_[i].number.compare(number, Qt::CaseInsensitive) == 0 && rows_[i].tranDate == date) {
+        if (rows_[i].settlesSameAs(chosen)) {
             platform::inform(this,
-                             config_.invoiceWord + number +
+                             config_.invoiceWord + chosen.number +
                                  QStringLiteral(" already stands in another row of this voucher."),
                              QStringLiteral("Select Invoice"));
             return true;
@@ -349,27 +352,30 @@ bool SettlementVoucher::standsElsewhere(int row, const QString& number, const QD
 }
 
 bool SettlementVoucher::resolveNumber(int row, const QString& text) {
-    if (pending_.isEmpty() || text.isEmpty()) return false;
-    const OpenInvoice* found = nullptr;
-    if (config_.openItems == AgingTable::AgingDr) {
-        bool ok = false;
-        const qint64 n = text.toLongLong(&ok);
-        if (!ok) return false;
-        for (const OpenInvoice& o : pending_)
-            if (o.docNo == n) {
-                found = &o;
-                break;
-            }
-    } else {
-        for (const OpenInvoice& o : pending_)
-            if (o.vendorInvNo.compare(text, Qt::CaseInsensitive) == 0) {
-                found = &o;
-                break;
-            }
+    const QVector<int> named = pendingNumbered(config_.openItems, pending_, text);
+    if (named.isEmpty()) return false;
+    // The earliest; of open invoices of both kinds with that number, the one the user chooses.
+    int pick = named.first();
+    QVector<InvoiceMatch> matches;
+    for (int i : named)
+        matches.append({pending_[i].invType, invoiceNumber(config_.openItems, pending_[i]), pending_[i].tranDate,
+                        pending_[i].balAmt});
+    if (matchesOfSeveralKinds(matches)) {
+        const bool receipt = config_.isReceipt();
+        const QString word = receipt ? QStringLiteral("sale invoice") : QStringLiteral("purchase invoice");
+        platform::ChoiceRequest choice;
+        choice.text = QStringLiteral("The %1 %2 of this %3 is open both with and without sales tax. Choose the one "
+                                     "this %4 settles.")
+                          .arg(word, matches.first().number, receipt ? QStringLiteral("customer") : QStringLiteral("vendor"),
+                               receipt ? QStringLiteral("receipt") : QStringLiteral("payment"));
+        choice.title = QStringLiteral("Choose the %1").arg(word);
+        const int chosen = chooseInvoice(this, choice, word, matches);
+        if (chosen < 0 || chosen >= named.size()) return false;
+        pick = named[chosen];
     }
-    if (!found) return false;
-    if (standsElsewhere(row, invoiceNumber(config_.openItems, *found), found->tranDate)) return false;
-    fillWithInvoice(rows_[row], config_.openItems, *found);
+    const OpenInvoice& found = pending_[pick];
+    if (standsElsewhere(row, found)) return false;
+    fillWithInvoice(rows_[row], config_.openItems, found);
     return true;
 }
 
@@ -381,7 +387,7 @@ int SettlementVoucher::currentSettlementRow() const {
 bool SettlementVoucher::choosePending(const OpenInvoice& invoice) {
     const int row = currentSettlementRow();
     if (row < 0 || row >= rows_.size()) return false;
-    if (standsElsewhere(row, invoiceNumber(config_.openItems, invoice), invoice.tranDate)) return false;
+    if (standsElsewhere(row, invoice)) return false;
     fillWithInvoice(rows_[row], config_.openItems, invoice);
     AgingGrid->rowsModel()->rowChanged(row);
     TotalValue2();

@@ -107,7 +107,7 @@ private:
     void modeChanged();
     void partyChanged();
     bool resolveNumber(int row, const QString& text);
-    bool standsElsewhere(int row, const QString& number, const QDate& date);
+    bool standsElsewhere(int row, const OpenInvoice& invoice);
     SettlementVoucherInput input();
 
     SettlementVoucherConfig config_;

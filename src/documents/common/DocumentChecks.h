@@ -27,6 +27,9 @@ inline const QString kDateBeforeYear =
 inline const QString kDateAfterYear =
     QStringLiteral("Transaction date cannot be after ending date of financial year.");
 inline const QString kSerialNotNumeric = QStringLiteral("Serial number must be a numeric figure.");
+// A customer box holding the code of an account of another class.
+inline const QString kNotACustomer =
+    QStringLiteral("The account in the customer box is not a customer. Select a customer from the list.");
 }  // namespace text
 
 // What the common checks look at.

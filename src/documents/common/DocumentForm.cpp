@@ -620,6 +620,8 @@ void DocumentForm::onAccounts() {
 
 bool DocumentForm::repostQuestion() {
     const session::LoginState& s = session::loginState();
+    // A type without a post right is stored posted at every save: nothing is posted again by hand.
+    if (params_.postRight == 0) return true;
     if (!repostQuestionNeeded(RecordMode == 0, PostOpt->isChecked(), postAllowed_, s.AutoPost)) return true;
     if (platform::askYesNo(this, text::kRepostQuestion, text::kRepostTitle, platform::Icon::None)) {
         PostOpt->setChecked(false);

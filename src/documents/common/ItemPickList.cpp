@@ -101,8 +101,8 @@ std::optional<ItemChoice> resolveTypedItemCode(const QString& code, const QStrin
 }
 
 std::optional<ItemChoice> resolveTypedItemCodeNow(const QSqlDatabase& db, const QString& code,
-                                                  const QString& rateColumn) {
-    std::optional<ItemChoice> c = resolveTypedItemCode(code, rateColumn);
+                                                  const QString& rateColumn, TypedCodeMatch match) {
+    std::optional<ItemChoice> c = resolveTypedItemCode(code, rateColumn, match);
     if (!c) return c;
     checkRateColumn(rateColumn);
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT %1 FROM StockLevel3 WHERE ItemCode = ?").arg(rateColumn), {c->code});

@@ -32,7 +32,8 @@ QString typedCodeFilter(const QString& typed, TypedCodeMatch match);
 // The same, with the rate read from the item as it stands now (a cost the
 // cost pass has just refreshed, not the one the shared list was read with).
 std::optional<ItemChoice> resolveTypedItemCodeNow(const QSqlDatabase& db, const QString& code,
-                                                  const QString& rateColumn);
+                                                  const QString& rateColumn,
+                                                  TypedCodeMatch match = TypedCodeMatch::Whole);
 
 // The pick list over the active items, in the Item Code cell of an item line
 // grid (ItemCodeList, InvCodeTxt, IListTimer): it opens under the cell (above

@@ -163,6 +163,7 @@ void PickList::showForCell(const QModelIndex& index) {
     setCurrentRow(keys_.isEmpty() ? -1 : 0);
     list_->show();
     list_->raise();
+    emit openedForCell();
 }
 
 void PickList::cellKeyReleased(const QString& text) { setFilter(filterOf(text)); }

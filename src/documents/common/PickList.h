@@ -86,6 +86,10 @@ public:
     void cellLeft();
     void hide();
 
+signals:
+    // The list was opened for a grid's cell, whether or not it showed already.
+    void openedForCell();
+
 protected:
     PickList(QWidget* window, PickListShape shape, const PickListNames& names);
 

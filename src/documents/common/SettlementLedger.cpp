@@ -23,44 +23,67 @@ QStringList writtenColumns(AgingTable t) {
     if (isPayable(t)) c << "VendorInvNo";
     c << "TranDate" << "TranDate2" << "PartyCode" << "TranType" << "TrAmount" << "TrAmountExTax"
       << "Return" << "Payment" << "WHTaxRt" << "WHTax" << "FloodTaxRt" << "FloodTax" << "STRt"
-      << "STax" << "AdvAdj" << "Discount" << "TotPayment" << "FYID" << "CompanyID";
+      << "STax" << "AdvAdj" << "Discount" << "TotPayment" << "FYID" << "CompanyID" << "InvType";
     return c;
 }
 
 QVariant dateValue(const QDate& d) { return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant(); }
 
+QString column(const QString& alias, const char* name) {
+    return alias.isEmpty() ? QString::fromUtf8(name) : alias + u'.' + QString::fromUtf8(name);
+}
+
+// A bill's row has no vendor's number: Null or blanks.
+QString withoutVendorNumber(const QString& alias) {
+    return QStringLiteral("COALESCE(TRIM(%1), '') = ''").arg(column(alias, "VendorInvNo"));
+}
+
+// The two parts of a bill's number in the key: its serial while it has no
+// vendor's number, else the vendor's number (compared without regard to case).
+QString billSerial(const QString& alias) {
+    return QStringLiteral("CASE WHEN %1 THEN %2 END").arg(withoutVendorNumber(alias), column(alias, "DocNo"));
+}
+QString billNumber(const QString& alias) {
+    return QStringLiteral("(CASE WHEN %1 THEN NULL ELSE %2 END) COLLATE NOCASE")
+        .arg(withoutVendorNumber(alias), column(alias, "VendorInvNo"));
+}
+
 QVariantList writtenValues(AgingTable t, qint64 tranNo, const OpenItem& i, int fyid, int companyId) {
     QVariantList v = {tranNo, i.docNo, i.docNo2};
-    if (isPayable(t)) v << i.vendorInvNo;
+    if (isPayable(t)) v << vendorNumberValue(i.vendorInvNo);
     v << dateValue(i.tranDate) << dateValue(i.tranDate2) << i.partyCode << i.tranType
       << i.trAmount.toVariant() << i.trAmountExTax.toVariant() << i.returned.toVariant()
       << i.payment.toVariant() << i.whTaxRt.toVariant() << i.whTax.toVariant()
       << i.floodTaxRt.toVariant() << i.floodTax.toVariant() << i.stRt.toVariant()
       << i.sTax.toVariant() << i.advAdj.toVariant() << i.discount.toVariant()
-      << i.totPayment.toVariant() << fyid << companyId;
+      << i.totPayment.toVariant() << fyid << companyId << i.invType;
     return v;
 }
 
-// A row that cannot be found again by its invoice key is never written.
-void requireKey(AgingTable t, const OpenItem& i) {
+}  // namespace
+
+void requireOpenItemKey(AgingTable t, const OpenItem& i) {
     if (!i.tranDate.isValid())
         throw db::DbError(QStringLiteral("An open-item row needs the invoice's date."));
-    if (isPayable(t) ? i.vendorInvNo.trimmed().isEmpty() : i.docNo == 0)
+    if (!keyedByVendorNumber(t, i.vendorInvNo) && i.docNo == 0)
         throw db::DbError(QStringLiteral("An open-item row needs the invoice's number."));
+    if (i.invType == 0) throw db::DbError(QStringLiteral("An open-item row needs the invoice's kind."));
     if (i.partyCode == 0)
         throw db::DbError(QStringLiteral("An open-item row needs the party's account."));
 }
 
+namespace {
+
 void insertItem(const QSqlDatabase& db, AgingTable t, qint64 tranNo, const OpenItem& i, int fyid,
                 int companyId) {
-    requireKey(t, i);
+    requireOpenItemKey(t, i);
     db::exec(db, db::schema::insertStatement(agingTableName(t), writtenColumns(t)),
              writtenValues(t, tranNo, i, fyid, companyId));
 }
 
 void updateItem(const QSqlDatabase& db, AgingTable t, qint64 tranNo, const OpenItem& i, int fyid,
                 int companyId) {
-    requireKey(t, i);
+    requireOpenItemKey(t, i);
     QStringList sets;
     for (const QString& c : writtenColumns(t)) sets << db::schema::quoted(c) + QStringLiteral(" = ?");
     QVariantList v = writtenValues(t, tranNo, i, fyid, companyId);
@@ -103,20 +126,6 @@ QString groupSums() {
         .join(QStringLiteral(", "));
 }
 
-// The columns of the invoice key, in the table's alias, and the condition
-// tying the group (alias s) to a row (alias i).
-QString keyColumns(AgingTable t, const QString& alias) {
-    const QString number = isPayable(t) ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo");
-    return QStringLiteral("%1.%2, %1.TranDate, %1.PartyCode").arg(alias, number);
-}
-
-QString keyJoin(AgingTable t) {
-    return isPayable(t) ? QStringLiteral("s.VendorInvNo IS i.VendorInvNo COLLATE NOCASE AND "
-                                         "s.TranDate IS i.TranDate AND s.PartyCode IS i.PartyCode")
-                        : QStringLiteral("s.DocNo IS i.DocNo AND s.TranDate IS i.TranDate AND "
-                                         "s.PartyCode IS i.PartyCode");
-}
-
 const char* kCounted = "t.Posted <> 0 AND t.Cancel = 0";
 
 }  // namespace
@@ -129,12 +138,85 @@ QVector<int> invoiceRowTypes(AgingTable table) {
     return isPayable(table) ? QVector<int>{kOpeningType, 21, 22} : QVector<int>{kOpeningType, 31, 32};
 }
 
+bool keyedByVendorNumber(AgingTable table, const QString& vendorInvNo) {
+    return isPayable(table) && !vendorInvNo.trimmed().isEmpty();
+}
+
+QVariant vendorNumberValue(const QString& vendorInvNo) {
+    return vendorInvNo.trimmed().isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(vendorInvNo);
+}
+
+QString keyNumber(AgingTable table, qint64 docNo, const QString& vendorInvNo) {
+    return keyedByVendorNumber(table, vendorInvNo) ? vendorInvNo : QString::number(docNo);
+}
+
+QString invoiceKindText(int invType) {
+    switch (invType) {
+        case 31:
+        case 21: return QStringLiteral("with sales tax");
+        case 32:
+        case 22: return QStringLiteral("without sales tax");
+        default: return QStringLiteral("brought forward");
+    }
+}
+
+namespace {
+
+// The parts of the key over a row (kind, serial, number, date, party) and the
+// names a grouped sub-result gives them; an invoice has no number part.
+constexpr const char* kKeyNames[] = {"KeyType", "KeySerial", "KeyNumber", "KeyDate", "KeyParty"};
+
+QStringList keyParts(AgingTable t, const QString& a) {
+    return {column(a, "InvType"), isPayable(t) ? billSerial(a) : column(a, "DocNo"),
+            isPayable(t) ? billNumber(a) : QString(), column(a, "TranDate"), column(a, "PartyCode")};
+}
+
+}  // namespace
+
+QString openItemKeyGroup(AgingTable table, const QString& a) {
+    QStringList parts = keyParts(table, a);
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
+QString openItemKeySelect(AgingTable table, const QString& a) {
+    const QStringList parts = keyParts(table, a);
+    QStringList out;
+    for (int i = 0; i < parts.size(); ++i)
+        out << (parts[i].isEmpty() ? QStringLiteral("NULL") : parts[i]) + QStringLiteral(" AS ") +
+                   QString::fromUtf8(kKeyNames[i]);
+    return out.join(QStringLiteral(", "));
+}
+
+QString openItemKeyJoin(AgingTable table, const QString& g, const QString& r) {
+    const QStringList parts = keyParts(table, r);
+    QStringList out;
+    for (int i = 0; i < parts.size(); ++i)
+        if (!parts[i].isEmpty()) out << QStringLiteral("%1.%2 IS %3").arg(g, QString::fromUtf8(kKeyNames[i]), parts[i]);
+    return out.join(QStringLiteral(" AND "));
+}
+
+QString openItemKeyMatch(AgingTable table, const QString& a, const InvoiceKey& k, QVariantList& binds) {
+    QString number;
+    if (keyedByVendorNumber(table, k.vendorInvNo)) {
+        number = QStringLiteral("%1 = ? COLLATE NOCASE").arg(column(a, "VendorInvNo"));
+        binds << k.vendorInvNo;
+    } else {
+        number = QStringLiteral("%1 = ?").arg(column(a, "DocNo"));
+        if (isPayable(table)) number += QStringLiteral(" AND ") + withoutVendorNumber(a);
+        binds << k.docNo;
+    }
+    binds << k.invType << dateValue(k.tranDate) << k.partyCode;
+    return QStringLiteral("%1 AND %2 = ? AND %3 = ? AND %4 = ?")
+        .arg(number, column(a, "InvType"), column(a, "TranDate"), column(a, "PartyCode"));
+}
+
 OpenItem invoiceItem(int tranType, qint64 serial, const QDate& date, qint64 party,
                      const Decimal& netTotal, const Decimal& salesTaxTotal,
                      const Decimal& paidOnDocument, const QString& vendorInvNo) {
     OpenItem i;
     i.kind = OpenItemKind::Invoice;
-    i.tranType = tranType;
+    i.tranType = i.invType = tranType;
     i.docNo = i.docNo2 = serial;
     i.vendorInvNo = vendorInvNo;
     i.tranDate = i.tranDate2 = date;
@@ -150,7 +232,7 @@ OpenItem convertedInvoiceItem(int tranType, qint64 serial, const QDate& date, qi
                               const QString& vendorInvNo) {
     OpenItem i;
     i.kind = OpenItemKind::ConvertedInvoice;
-    i.tranType = tranType;
+    i.tranType = i.invType = tranType;
     i.docNo = i.docNo2 = serial;
     i.vendorInvNo = vendorInvNo;
     i.tranDate = i.tranDate2 = date;
@@ -164,7 +246,7 @@ OpenItem typedOpeningInvoice(qint64 invoiceNo, const QDate& date, qint64 party,
                              const Decimal& amount, const Decimal& salesTax) {
     OpenItem i;
     i.kind = OpenItemKind::TypedOpening;
-    i.tranType = kOpeningType;
+    i.tranType = i.invType = kOpeningType;
     i.docNo = i.docNo2 = invoiceNo;
     i.tranDate = i.tranDate2 = date;
     i.partyCode = party;
@@ -184,6 +266,7 @@ OpenItem importedOpeningItem(AgingTable table, const OpenInvoice& open) {
     OpenItem i;
     i.kind = OpenItemKind::ImportedOpening;
     i.tranType = kOpeningType;
+    i.invType = open.invType;
     i.docNo = i.docNo2 = open.docNo;
     i.vendorInvNo = open.vendorInvNo;
     i.tranDate = i.tranDate2 = open.tranDate;
@@ -192,9 +275,9 @@ OpenItem importedOpeningItem(AgingTable table, const OpenInvoice& open) {
     if (isPayable(table))
         i.trAmountExTax = open.balAmt;
     else
-        // A non-tax invoice has no sales tax to withhold; an opening row
-        // already holds the base it was given.
-        i.trAmountExTax = open.tranType == 32 ? Decimal() : open.trAmountsExTax;
+        // A non-tax invoice, carried once or more, has no sales tax to
+        // withhold; any other keeps the base it was given.
+        i.trAmountExTax = open.invType == 32 ? Decimal() : open.trAmountsExTax;
     return i;
 }
 
@@ -203,6 +286,7 @@ OpenItem settlementItem(int tranType, qint64 serial, const QDate& date, const Op
     OpenItem i;
     i.kind = OpenItemKind::Settlement;
     i.tranType = tranType;
+    i.invType = settled.invType;
     i.docNo = settled.docNo;
     i.docNo2 = serial;
     i.vendorInvNo = settled.vendorInvNo;
@@ -228,6 +312,7 @@ OpenItem returnItem(int tranType, qint64 serial, const QDate& date, const Invoic
     OpenItem i;
     i.kind = OpenItemKind::Return;
     i.tranType = tranType;
+    i.invType = returned.invType;
     i.docNo = returned.docNo;
     i.docNo2 = serial;
     i.vendorInvNo = returned.vendorInvNo;
@@ -285,7 +370,7 @@ QVector<qint64> writeGridItems(const QSqlDatabase& db, AgingTable table, qint64 
             updateItem(db, table, tranNo, i, fyid, companyId);
             serials << i.serial;
         } else {
-            requireKey(table, i);
+            requireOpenItemKey(table, i);
             QSqlQuery q = db::exec(db, db::schema::insertStatement(name, writtenColumns(table)),
                                    writtenValues(table, tranNo, i, fyid, companyId));
             serials << q.lastInsertId().toLongLong();
@@ -318,6 +403,7 @@ QVector<OpenItem> storedItems(const QSqlDatabase& db, AgingTable table, qint64 t
         OpenItem i;
         i.serial = q.value("Serial").toLongLong();
         i.tranType = q.value("TranType").toInt();
+        i.invType = q.value("InvType").toInt();
         i.kind = kindOfType(i.tranType);
         i.docNo = q.value("DocNo").toLongLong();
         i.docNo2 = q.value("DocNo2").toLongLong();
@@ -360,8 +446,9 @@ QVector<OpenInvoice> OpenInvoiceBalance(const QSqlDatabase& db, const OpenInvoic
     // uncancelled documents.
     const QString subAging =
         QStringLiteral("SubAging AS (SELECT %1, %2 FROM %3 a JOIN Transactions t ON t.TranNo = a.TranNo "
-                       "WHERE %4 AND a.FYID = ? AND a.CompanyID = ?%5 GROUP BY %1)")
-            .arg(keyColumns(t, QStringLiteral("a")), groupSums(), name, QString::fromUtf8(kCounted), partyA);
+                       "WHERE %4 AND a.FYID = ? AND a.CompanyID = ?%5 GROUP BY %6)")
+            .arg(openItemKeySelect(t, QStringLiteral("a")), groupSums(), name, QString::fromUtf8(kCounted), partyA,
+                 openItemKeyGroup(t, QStringLiteral("a")));
     binds << query.fyid << query.companyId;
     if (query.party) binds << *query.party;
     // One naming row per key: the first invoice row of the asked types.
@@ -370,21 +457,21 @@ QVector<OpenInvoice> OpenInvoiceBalance(const QSqlDatabase& db, const OpenInvoic
                        "ON t.TranNo = i.TranNo WHERE %2 AND i.TranType IN (%3) AND i.FYID = ? "
                        "AND i.CompanyID = ?%4 GROUP BY %5)")
             .arg(name, QString::fromUtf8(kCounted), marks.join(QStringLiteral(", ")), partyI,
-                 keyColumns(t, QStringLiteral("i")));
+                 openItemKeyGroup(t, QStringLiteral("i")));
     for (int type : types) binds << type;
     binds << query.fyid << query.companyId;
     if (query.party) binds << *query.party;
 
     const QString vendor = isPayable(t) ? QStringLiteral("i.VendorInvNo, ") : QString();
-    const QString order = isPayable(t) ? QStringLiteral("i.TranDate, i.VendorInvNo, i.Serial")
+    const QString order = isPayable(t) ? QStringLiteral("i.TranDate, i.VendorInvNo, i.DocNo, i.Serial")
                                        : QStringLiteral("i.TranDate, i.DocNo, i.Serial");
     const QString sql =
-        QStringLiteral("WITH %1, %2 SELECT i.TranNo, i.TranType, i.DocNo, %3i.TranDate, i.PartyCode, "
+        QStringLiteral("WITH %1, %2 SELECT i.TranNo, i.TranType, i.InvType, i.DocNo, %3i.TranDate, i.PartyCode, "
                        "s.TrAmounts, s.TrAmountsExTax, s.Returns, s.Payments, s.WHTaxs, s.FloodTaxs, "
                        "s.GSTaxs, s.AdvAdjs, s.Discounts, s.TotPayments "
                        "FROM Named n JOIN %4 i ON i.Serial = n.Serial JOIN SubAging s ON %5 "
                        "WHERE COALESCE(s.TrAmounts, 0) - COALESCE(s.TotPayments, 0) > 0 ORDER BY %6")
-            .arg(subAging, named, vendor, name, keyJoin(t), order);
+            .arg(subAging, named, vendor, name, openItemKeyJoin(t, QStringLiteral("s"), QStringLiteral("i")), order);
 
     QSqlQuery q = db::exec(db, sql, binds);
     QVector<OpenInvoice> out;
@@ -393,6 +480,7 @@ QVector<OpenInvoice> OpenInvoiceBalance(const QSqlDatabase& db, const OpenInvoic
         int c = 0;
         o.tranNo = q.value(c++).toLongLong();
         o.tranType = q.value(c++).toInt();
+        o.invType = q.value(c++).toInt();
         o.docNo = q.value(c++).toLongLong();
         if (isPayable(t)) o.vendorInvNo = q.value(c++).toString();
         o.tranDate = QDate::fromString(q.value(c++).toString().left(10), Qt::ISODate);
@@ -415,18 +503,14 @@ QVector<OpenInvoice> OpenInvoiceBalance(const QSqlDatabase& db, const OpenInvoic
 
 Decimal invoiceBalance(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
                        int companyId) {
-    const bool payable = isPayable(table);
+    QVariantList binds = {fyid, companyId};
     const QString sql =
         QStringLiteral("SELECT %1, %2 FROM %3 a JOIN Transactions t ON t.TranNo = a.TranNo "
-                       "WHERE %4 AND a.FYID = ? AND a.CompanyID = ? AND a.%5 = ? AND a.TranDate = ? "
-                       "AND a.PartyCode = ?")
+                       "WHERE %4 AND a.FYID = ? AND a.CompanyID = ? AND %5")
             .arg(Decimal::exactSumSql(QStringLiteral("a.TrAmount")),
                  Decimal::exactSumSql(QStringLiteral("a.TotPayment")), agingTableName(table),
-                 QString::fromUtf8(kCounted),
-                 payable ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo"));
-    QSqlQuery q = db::exec(db, sql,
-                           {fyid, companyId, payable ? QVariant(key.vendorInvNo) : QVariant(key.docNo),
-                            key.tranDate.toString(Qt::ISODate), key.partyCode});
+                 QString::fromUtf8(kCounted), openItemKeyMatch(table, QStringLiteral("a"), key, binds));
+    QSqlQuery q = db::exec(db, sql, binds);
     if (!q.next()) return {};
     return Decimal::fromSqlSum(q.value(0)) - Decimal::fromSqlSum(q.value(1));
 }
@@ -437,12 +521,10 @@ namespace {
 // settle it (settlements, returns). `what` is the selected expression.
 QSqlQuery keyRows(const QSqlDatabase& db, AgingTable t, const InvoiceKey& k, int fyid, int companyId,
                   qint64 otherThan, bool invoiceRows, const QString& what, const QString& tail = {}) {
-    const QString number = isPayable(t) ? QStringLiteral("VendorInvNo = ? COLLATE NOCASE") : QStringLiteral("DocNo = ?");
-    QString sql = QStringLiteral("SELECT %3 FROM %1 WHERE %2 AND TranDate = ? AND PartyCode = ? AND FYID = ? "
-                                 "AND CompanyID = ? AND TranNo <> ?")
-                      .arg(agingTableName(t), number, what);
-    QVariantList binds = {isPayable(t) ? QVariant(k.vendorInvNo) : QVariant(k.docNo), dateValue(k.tranDate),
-                          k.partyCode, fyid, companyId, otherThan};
+    QVariantList binds;
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND FYID = ? AND CompanyID = ? AND TranNo <> ?")
+                      .arg(what, agingTableName(t), openItemKeyMatch(t, QString(), k, binds));
+    binds << fyid << companyId << otherThan;
     QStringList marks;
     for (int type : invoiceRowTypes(t)) {
         marks << QStringLiteral("?");

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 
 #include <optional>
@@ -24,15 +25,47 @@ QVector<int> invoiceRowTypes(AgingTable table);  // {11, 31, 32} or {11, 21, 22}
 
 enum class OpenItemKind { Invoice, ConvertedInvoice, TypedOpening, ImportedOpening, Settlement, Return };
 
-// The rows of one invoice share its key within a year and company: in AgingDr
-// the serial, date and party; in AgingCr the vendor's invoice number, date and
-// party (the serial is carried along but typed opening bills all hold 1).
+// The rows of one invoice share its key within a year and company: its kind,
+// its number, its date and its party. The kind tells apart the invoices of
+// the two kinds, which are numbered apart: the invoice's or bill's own type
+// (31, 32; 21, 22), or kOpeningType for one typed as an opening balance. The
+// number is the serial in AgingDr; in AgingCr the vendor's invoice number,
+// or the bill's own serial while it has none (a converted bill), so two such
+// bills never join (typed opening bills all hold serial 1 and always carry
+// the vendor's number).
 struct InvoiceKey {
     qint64 docNo = 0;
     QString vendorInvNo;
     QDate tranDate;
     qint64 partyCode = 0;
+    int invType = 0;
 };
+
+// A bill known by the vendor's number (AgingCr, a number other than blanks);
+// every other invoice or bill is known by its serial.
+bool keyedByVendorNumber(AgingTable table, const QString& vendorInvNo);
+// The VendorInvNo a bill's row stores: the vendor's number, or none (Null, never blanks).
+QVariant vendorNumberValue(const QString& vendorInvNo);
+
+// The number an invoice or bill is shown, typed and listed by: the serial,
+// or a bill's vendor number when it has one.
+QString keyNumber(AgingTable table, qint64 docNo, const QString& vendorInvNo);
+
+// "with sales tax", "without sales tax" or "brought forward", after the word
+// and number of an invoice of that kind.
+QString invoiceKindText(int invType);
+
+// The invoice key in SQL, over a table's rows under an alias; every reader of
+// open items spells the key through these.
+// The expressions a group of one invoice's rows is formed by (for GROUP BY).
+QString openItemKeyGroup(AgingTable table, const QString& alias);
+// The same, named KeyType, KeySerial, KeyNumber, KeyDate and KeyParty (for a
+// grouped sub-result).
+QString openItemKeySelect(AgingTable table, const QString& alias);
+// A row (rowAlias) belongs to the group (groupAlias, of openItemKeySelect).
+QString openItemKeyJoin(AgingTable table, const QString& groupAlias, const QString& rowAlias);
+// A row belongs to the invoice of the key; its values are appended to binds.
+QString openItemKeyMatch(AgingTable table, const QString& alias, const InvoiceKey& key, QVariantList& binds);
 
 // One open-item row, apart from the writer's TranNo and the year and company,
 // which the writing functions add.
@@ -40,6 +73,7 @@ struct OpenItem {
     qint64 serial = 0;  // the stored row's key; 0 for a row not stored yet
     OpenItemKind kind = OpenItemKind::Invoice;
     int tranType = 0;
+    int invType = 0;  // the kind of the invoice the row belongs to (InvoiceKey)
     qint64 docNo = 0;
     qint64 docNo2 = 0;
     QString vendorInvNo;
@@ -57,13 +91,14 @@ struct OpenItem {
     db::Decimal discount;
     db::Decimal totPayment;
 
-    InvoiceKey key() const { return {docNo, vendorInvNo, tranDate, partyCode}; }
+    InvoiceKey key() const { return {docNo, vendorInvNo, tranDate, partyCode, invType}; }
 };
 
 // An invoice still open: its first invoice row and the totals of its group.
 struct OpenInvoice {
     qint64 tranNo = 0;
     int tranType = 0;
+    int invType = 0;  // the invoice's kind (InvoiceKey)
     qint64 docNo = 0;
     QString vendorInvNo;
     QDate tranDate;
@@ -73,7 +108,7 @@ struct OpenInvoice {
     db::Decimal returns, payments, whTaxs, floodTaxs, gsTaxs, advAdjs, discounts, totPayments;
     db::Decimal balAmt;  // trAmounts - totPayments
 
-    InvoiceKey key() const { return {docNo, vendorInvNo, tranDate, partyCode}; }
+    InvoiceKey key() const { return {docNo, vendorInvNo, tranDate, partyCode, invType}; }
 };
 
 // --- The rows each kind of writer produces
@@ -94,10 +129,12 @@ OpenItem convertedInvoiceItem(int tranType, qint64 serial, const QDate& date, qi
 OpenItem typedOpeningInvoice(qint64 invoiceNo, const QDate& date, qint64 party,
                              const db::Decimal& amount, const db::Decimal& salesTax);
 // An opening bill of a vendor: serial 1, told apart by the vendor's number and date.
+// Both typed kinds are of kind kOpeningType.
 OpenItem typedOpeningBill(const QString& vendorInvNo, const QDate& date, qint64 party,
                           const db::Decimal& amount, const db::Decimal& amountExTax);
 
-// An invoice still open at the end of another year, carried as an opening row.
+// An invoice still open at the end of another year, carried as an opening row
+// of the same key, kind included.
 OpenItem importedOpeningItem(AgingTable table, const OpenInvoice& open);
 
 // What a receipt or payment settles on one invoice, from its settlement grid.
@@ -119,6 +156,10 @@ OpenItem returnItem(int tranType, qint64 serial, const QDate& date, const Invoic
                     const db::Decimal& netTotal, const db::Decimal& paidBack);
 
 // --- Writing: every function is one unit and joins an outer write guard.
+
+// A row that could not be found again by its invoice key (no date, number,
+// party or kind) is never written: throws DbError.
+void requireOpenItemKey(AgingTable table, const OpenItem& item);
 
 // One-row writers (invoices, bills, returns): the document's rows are replaced
 // by its one row, or by none when the document is cancelled (no item).
@@ -159,8 +200,8 @@ struct OpenInvoiceQuery {
 QVector<OpenInvoice> OpenInvoiceBalance(const QSqlDatabase& db, const OpenInvoiceQuery& query);
 
 // A document's open-item key already names another stored invoice or bill
-// of the party in the year and company (not the document itself), so the two
-// would merge into one open item.
+// of that kind of the party in the year and company (not the document
+// itself), so the two would merge into one open item.
 bool openItemKeyTaken(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
                       int companyId, qint64 exceptTranNo);
 // Rows of other documents (settlements, returns) point at the key, so the

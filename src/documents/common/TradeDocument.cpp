@@ -369,7 +369,12 @@ void TradeDocument::buildTradeControls() {
     }
     const QString price = config_.priceField;
     const TypedCodeMatch match = config_.itemCodeMatch;
-    gp.resolveCode = [price, match](const QString& code) { return resolveTypedItemCode(code, price, match); };
+    if (config_.rateReadNow)
+        gp.resolveCode = [price, match](const QString& code) {
+            return resolveTypedItemCodeNow(database(), code, price, match);
+        };
+    else
+        gp.resolveCode = [price, match](const QString& code) { return resolveTypedItemCode(code, price, match); };
     gp.quantityTyped = [this](int r, const db::Decimal& q) { quantityTyped(r, q); };
     Grid = new ItemLineGrid(gp, this);
     bodyArea()->addWidget(Grid, 1);
@@ -380,6 +385,10 @@ void TradeDocument::buildTradeControls() {
     Grid->setPickList(ItemCodes);
     ItemCodes->list()->installEventFilter(this);
     connect(ItemCodes->currentCode(), &QLineEdit::textChanged, this, [this] { ShowItemStock(); });
+    // A code entered again reads the balance afresh, though the list's item stays the same.
+    connect(ItemCodes, &PickList::openedForCell, this, [this] {
+        if (config_.stockPanel) ShowItemStock();
+    });
     InvCodeTran = new QLineEdit(this);
     InvCodeTran->setObjectName(QStringLiteral("InvCodeTran"));
     InvCodeTran->setReadOnly(true);
@@ -656,9 +665,10 @@ void TradeDocument::readOwnData(const db::Recordset& h) {
     storedMovesStock_ = storedCounts_ && !h.boolean(QStringLiteral("InvLedger"));
     InvoiceKey k;
     k.docNo = h.integer(QStringLiteral("DocNo"));
-    k.vendorInvNo = h.text(QStringLiteral("D1"));
+    if (config_.openItemByVendorInvoice) k.vendorInvNo = h.text(QStringLiteral("D1"));
     k.tranDate = QDate::fromString(h.text(QStringLiteral("TranDate")).left(10), Qt::ISODate);
     k.partyCode = h.integer(QStringLiteral("PartyCode2"));
+    k.invType = config_.window.scope.tranType;
     if (!config_.openItem && config_.posts) storedKey_ = k;
     storedParty_.reset();
     if (!h.isNull(QStringLiteral("PartyCode2"))) storedParty_ = k.partyCode;
@@ -1110,6 +1120,7 @@ std::optional<Refusal> TradeDocument::ownChecks() {
     TradeValue v = currentValue();
     const std::optional<Refusal> r = tradeChecks(database(), config_, v, s.FYID, s.CompanyID);
     showReferences(v.header);
+    returnedType_ = v.returnedType;
     return r;
 }
 
@@ -1123,6 +1134,7 @@ bool TradeDocument::confirmSave() {
 void TradeDocument::completeWrite(DocumentWrite& w) {
     RecalcTotals();
     TradeValue v = currentValue();
+    v.returnedType = returnedType_;
     HeaderCancel = v.header.cancelled ? 1 : 0;
     HeaderJobID = v.header.jobId.value_or(0);
     HeaderEmpID = v.header.empId.value_or(0);
@@ -1142,6 +1154,8 @@ void TradeDocument::completeWrite(DocumentWrite& w) {
 
 void TradeDocument::afterSave(quint8 action) {
     VoucherTranNo = savedTranNo();
+    // What the save moved shows at once in the stock panel.
+    if (config_.stockPanel) ShowItemStock();
     if (action == 1) {
         try {
             DocumentPrint();

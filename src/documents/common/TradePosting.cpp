@@ -48,14 +48,16 @@ QVector<LedgerLine> tradeLedgerLines(const TradePostingRule& rule, const TradeFi
 }
 
 QVariantMap openItemRow(const OpenItem& i, AgingTable table) {
+    requireOpenItemKey(table, i);
     QVariantMap m;
     m[QStringLiteral("DocNo")] = i.docNo;
     m[QStringLiteral("DocNo2")] = i.docNo2;
-    if (table == AgingTable::AgingCr) m[QStringLiteral("VendorInvNo")] = i.vendorInvNo;
+    if (table == AgingTable::AgingCr) m[QStringLiteral("VendorInvNo")] = vendorNumberValue(i.vendorInvNo);
     m[QStringLiteral("TranDate")] = i.tranDate.toString(Qt::ISODate);
     m[QStringLiteral("TranDate2")] = i.tranDate2.toString(Qt::ISODate);
     m[QStringLiteral("PartyCode")] = i.partyCode;
     m[QStringLiteral("TranType")] = i.tranType;
+    m[QStringLiteral("InvType")] = i.invType;
     m[QStringLiteral("TrAmount")] = i.trAmount.toVariant();
     m[QStringLiteral("TrAmountExTax")] = i.trAmountExTax.toVariant();
     m[QStringLiteral("Return")] = i.returned.toVariant();

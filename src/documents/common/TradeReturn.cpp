@@ -7,6 +7,7 @@
 #include "db/Format.h"
 #include "documents/common/AccountSource.h"
 #include "documents/common/AccountingVoucherPrint.h"
+#include "documents/common/InvoiceChoice.h"
 #include "documents/common/PrintSupport.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
@@ -73,14 +74,15 @@ void fillFrom(TradeHeader& h, const ReturnRules& r, const ReturnedDocument& d) {
     }
 }
 
-// "Sale invoice 9 with sales tax"
-QString returnedKind(const ReturnRules& r, int tranType, qint64 serial) {
-    QString word = r.returnedWord;
-    if (!word.isEmpty()) word[0] = word[0].toUpper();
-    return QStringLiteral("%1 %2 %3")
-        .arg(word, QString::number(serial),
-             tranType == r.returnedTypes.value(0) ? QStringLiteral("with sales tax")
-                                                  : QStringLiteral("without sales tax"));
+// The open-item key of the returned document.
+InvoiceKey returnedKey(const ReturnRules& r, const ReturnedDocument& d, qint64 serial, qint64 party) {
+    InvoiceKey k;
+    k.docNo = serial;
+    if (r.returnedInD2) k.vendorInvNo = d.vendorInvNo;
+    k.tranDate = d.date;
+    k.partyCode = party;
+    k.invType = d.tranType;
+    return k;
 }
 
 // What all the notes on one document take back stays within what it sold:
@@ -94,15 +96,16 @@ std::optional<QString> returnBeyondSold(const QSqlDatabase& db, const ReturnRule
     const QString soldField = payable ? QStringLiteral("StockIn") : QStringLiteral("StockOut");
 
     // The other notes on the document, by the open-item rows they set against it.
+    QVariantList binds = {r.tranType};
+    const QString key = openItemKeyMatch(r.table, QStringLiteral("a"), returnedKey(r, d, serial, party), binds);
+    binds << s.FYID << s.CompanyID << v.header.tranNo;
     QSqlQuery notes = db::exec(
         db,
         QStringLiteral("SELECT a.TranNo, a.\"Return\", COALESCE(t.Text7, '') FROM %1 a JOIN Transactions t ON "
-                       "t.TranNo = a.TranNo WHERE a.TranType = ? AND %2 AND a.TranDate = ? AND a.PartyCode = ? "
-                       "AND a.FYID = ? AND a.CompanyID = ? AND a.TranNo <> ? AND t.Cancel = 0")
-            .arg(agingTableName(r.table),
-                 payable ? QStringLiteral("a.VendorInvNo = ? COLLATE NOCASE") : QStringLiteral("a.DocNo = ?")),
-        {r.tranType, payable ? QVariant(d.vendorInvNo) : QVariant(serial), d.date.toString(Qt::ISODate), party,
-         s.FYID, s.CompanyID, v.header.tranNo});
+                       "t.TranNo = a.TranNo WHERE a.TranType = ? AND %2 AND a.FYID = ? AND a.CompanyID = ? "
+                       "AND a.TranNo <> ? AND t.Cancel = 0")
+            .arg(agingTableName(r.table), key),
+        binds);
     Decimal returnedTotal = v.totals.netTotal;
     QVector<qint64> movingNotes;
     while (notes.next()) {
@@ -181,15 +184,15 @@ std::optional<QString> returnedRefused(TradeValue& v, const ReturnRules& r) {
                                      "this %4 returns.")
                           .arg(r.returnedWord, QString::number(*serial), r.partyWord, r.noteWord);
         choice.title = QStringLiteral("Choose the %1").arg(r.returnedWord);
-        choice.headings = {QStringLiteral("Kind"), QStringLiteral("Date"), QStringLiteral("Amount")};
+        QVector<InvoiceMatch> matches;
         for (const ReturnedDocument& d : found)
-            choice.rows << QStringList{returnedKind(r, d.tranType, *serial), d.date.toString(kDateText),
-                                       db::formatNumber(d.netTotal, QStringLiteral("#,##0.00"))};
-        chosen = platform::chooseRow(nullptr, choice);
+            matches.append({d.tranType, QString::number(*serial), d.date, d.netTotal});
+        chosen = chooseInvoice(nullptr, choice, r.returnedWord, matches);
         if (chosen < 0 || chosen >= found.size())
             return QStringLiteral("Choose the %1 this %2 returns.").arg(r.returnedWord, r.noteWord);
     }
     fillFrom(v.header, r, found[chosen]);
+    v.returnedType = found[chosen].tranType;
     return returnBeyondSold(s.Veskconn, r, v, found[chosen], *serial, *party);
 }
 
@@ -296,6 +299,7 @@ void applyReturnRules(TradeDocumentConfig& c, const ReturnRules& r) {
         k.vendorInvNo = r.returnedInD2 ? v.header.d1 : QString();
         k.tranDate = boxDate(dateOf(v.header, r));
         k.partyCode = f.party.code;
+        k.invType = v.returnedType;
         return returnItem(r.tranType, f.serial, v.header.date, k, f.totals.netTotal, f.totals.received);
     };
 }

@@ -29,13 +29,16 @@ void computeTradeTotals(const TradeDocumentConfig& c, TradeValue& v) {
 
 namespace {
 
-std::optional<InvoiceKey> openItemKey(const TradeHeader& h) {
+// The document's own open-item key: of its own kind; a bill is known by the
+// vendor's number where its window keeps one, by its serial where not.
+std::optional<InvoiceKey> openItemKey(const TradeDocumentConfig& c, const TradeHeader& h) {
     if (!h.partyCode) return std::nullopt;
     InvoiceKey k;
     k.docNo = h.serial();
-    k.vendorInvNo = h.d1;
+    if (c.openItemByVendorInvoice) k.vendorInvNo = h.d1;
     k.tranDate = h.date;
     k.partyCode = *h.partyCode;
+    k.invType = c.window.scope.tranType;
     return k;
 }
 
@@ -61,6 +64,24 @@ std::optional<QString> listRefusal(ListCheck list, const TradeHeader& h) {
 bool keyMoved(const TradeDocumentConfig& c, const InvoiceKey& stored, const InvoiceKey& now) {
     return stored.docNo != now.docNo || stored.tranDate != now.tranDate || stored.partyCode != now.partyCode ||
            (c.openItemByVendorInvoice && stored.vendorInvNo.compare(now.vendorInvNo, Qt::CaseInsensitive) != 0);
+}
+
+// The amount boxes whose keys take no minus hold none whatever way their text
+// came in (pasted, dropped, set): the first one below zero, named, with the
+// focus on it.
+std::optional<Refusal> negativeAmountBox(const TradeDocumentConfig& c, const TradeHeader& h, const TradeTotals& t) {
+    const struct {
+        db::Decimal amount;
+        QString what;
+        const char* box;
+    } boxes[] = {{t.received, c.receivedCaption.trimmed().toLower(), "Received"},
+                 {h.discount, QStringLiteral("additional discount"), "Discount"},
+                 {h.additionalTax, QStringLiteral("additional tax"), "AddTax"}};
+    for (const auto& b : boxes)
+        if (b.amount < db::Decimal())
+            return Refusal{QStringLiteral("The %1 cannot be less than 0.00.").arg(b.what), QStringLiteral("Cannot Save"),
+                           QString::fromLatin1(b.box)};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -108,6 +129,7 @@ std::optional<Refusal> tradeChecks(const QSqlDatabase& db, const TradeDocumentCo
                                               "lines before saving.")
                                    .arg(c.documentWord)};
         }
+        if (const std::optional<Refusal> r = negativeAmountBox(c, h, t)) return r;
         // Nothing received stays nothing received, whatever the total.
         if ((c.negativeLinesRefused || t.received != db::Decimal()) && shownAmount(t.netTotal) < t.received)
             return Refusal{c.receivedAboveText};
@@ -118,7 +140,7 @@ std::optional<Refusal> tradeChecks(const QSqlDatabase& db, const TradeDocumentCo
         if (c.secondAccount && (!h.secondCode || !accountOfClass(db, *h.secondCode, c.secondClass)))
             return Refusal{c.secondClassText};
         if (c.posts) {
-            const std::optional<InvoiceKey> key = openItemKey(h);
+            const std::optional<InvoiceKey> key = openItemKey(c, h);
             const std::optional<InvoiceKey>& stored = v.stored.key;
             if (stored && key && keyMoved(c, *stored, *key) &&
                 openItemKeySettled(db, c.openItemTable, *stored, fyid, companyId, h.tranNo))

@@ -70,6 +70,9 @@ struct TradeValue {
     LineBatch* lines = nullptr;  // the batch being edited (the window's, or a conversion's own)
     TradeTotals totals;
     TradeStored stored;
+    // The kind of the invoice or bill a return sets itself against, as its
+    // check found it (0 until then).
+    int returnedType = 0;
 };
 
 class TradeDocument;
@@ -189,6 +192,10 @@ struct TradeDocumentConfig {
     // Lines at cost without tax: amount = quantity x rate to two places, the
     // value from it, no taxes and no tax rates taken from the item.
     bool linesWithoutTax = false;
+    // A typed code takes its item's rate as it stands when the line is filled
+    // (a window whose opening runs the cost pass), not as the shared item list
+    // read it.
+    bool rateReadNow = false;
     // A line below zero, and a net total below zero, are refused. A document
     // that reaches neither the books nor the stock (a requisition, a
     // quotation, a sale order) takes them.
@@ -238,8 +245,7 @@ struct TradeDocumentConfig {
         "Select a correct customer to give debit for balance amount. Debit cannot be given to a Walk-in (Cash) "
         "Customer.");
     QString receivedAboveText = QStringLiteral("Amount received cannot be greater then the total receivable.");
-    QString partyClassText = QStringLiteral("The account in the customer box is not a customer. Select a customer "
-                                            "from the list.");
+    QString partyClassText = text::kNotACustomer;
     QString secondClassText = QStringLiteral("The account in the income account box is not an income account. "
                                              "Select an income account from the list.");
     QString documentWord = QStringLiteral("invoice");  // in the sound-behaviour refusals

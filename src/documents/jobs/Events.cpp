@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "documents/common/AccountPickList.h"
+#include "documents/jobs/JobRules.h"
 #include "masters/EditorSupport.h"
 #include "session/LoginState.h"
 
@@ -162,6 +163,12 @@ void Events::fillOwnFields(const db::Recordset& h) {
 
 std::optional<Refusal> Events::ownChecks() {
     if (PartyNameTxt->text().isEmpty()) return Refusal{QStringLiteral("Select a correct customer.")};
+    try {
+        if (!customerCodeAccepted(session::loginState().Veskconn, typedCode(PartyCodeTxt->text())))
+            return Refusal{text::kNotACustomer};
+    } catch (const db::DbError& e) {
+        return Refusal{e.message()};
+    }
     if (!listHoldsText(EmpList))
         return Refusal{QStringLiteral(
             "Select a correct employee or leave it blank if you do not want to save an employee reference.")};

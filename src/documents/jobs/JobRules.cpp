@@ -3,6 +3,8 @@
 #include "db/Connection.h"
 #include "db/Decimal.h"
 #include "db/Format.h"
+#include "documents/common/TradePosting.h"
+#include "masters/Chart.h"
 #include "platform/DateBox.h"
 
 #include <QSqlQuery>
@@ -104,6 +106,10 @@ QVector<JobEmployee> activeEmployees(const QSqlDatabase& db) {
     QVector<JobEmployee> out;
     while (q.next()) out.append({q.value(0).toLongLong(), q.value(1).toString()});
     return out;
+}
+
+bool customerCodeAccepted(const QSqlDatabase& db, const std::optional<qint64>& code) {
+    return !code || accountOfClass(db, *code, masters::AccountClass::Customers);
 }
 
 std::optional<qint64> jobNumber(const QString& typed) {

@@ -44,6 +44,10 @@ struct JobEmployee {
 };
 QVector<JobEmployee> activeEmployees(const QSqlDatabase& db);
 
+// A customer box's code, where one was given, names a customer (class 120):
+// false for the code of another class. No code passes (the name alone is kept).
+bool customerCodeAccepted(const QSqlDatabase& db, const std::optional<qint64>& code);
+
 // What the job number box must hold: a whole number.
 std::optional<qint64> jobNumber(const QString& typed);
 

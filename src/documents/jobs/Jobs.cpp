@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 #include "documents/common/AccountPickList.h"
+#include "documents/common/DocumentChecks.h"
 #include "documents/jobs/JobCardPrint.h"
 #include "platform/DateBox.h"
 #include "platform/MessageBox.h"
@@ -291,6 +292,11 @@ void Jobs::save() {
     const std::optional<qint64> number = jobNumber(DocNo->text());
     if (!number) return masters::refuse(this, text::kJobNoNotNumeric, kCannotSave);
     if (PartyNameTxt->text().isEmpty()) return masters::refuse(this, text::kJobCustomer, kCannotSave);
+    bool customer = false;
+    if (!masters::reportDbErrors(this, kCaption,
+                                 [&] { customer = customerCodeAccepted(db_, typedCode(PartyCodeTxt->text())); }))
+        return;
+    if (!customer) return masters::refuse(this, text::kNotACustomer, kCannotSave);
     const QString emp = EmpList->currentText();
     const int empIndex = emp.isEmpty() ? -1 : EmpList->findText(emp, Qt::MatchFixedString);
     if (!emp.isEmpty() && empIndex < 0) return masters::refuse(this, text::kJobEmployee, kCannotSave);

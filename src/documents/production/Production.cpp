@@ -355,6 +355,7 @@ std::optional<Refusal> Production::ownChecks() {
     if (!listHoldsText(EmpList)) return Refusal{production::text::kEmployee};
     if (!namesEntry(IHead_0)) return Refusal{production::text::kInput};
     if (!namesEntry(IHead_1)) return Refusal{production::text::kOutput};
+    if (std::optional<Refusal> r = emptyRefusal(lines(), product_)) return r;
     RecalcProductionCost();
     if (TotCGM->text() == QStringLiteral("#Error#"))
         return Refusal{QStringLiteral("The amounts of this production are too large, so it cannot be saved.")};

@@ -134,6 +134,17 @@ std::optional<Refusal> negativeLine(const LineBatch& lines, const QString& quant
 
 }  // namespace
 
+std::optional<Refusal> emptyRefusal(const LineBatch& components, const LineBatch& product) {
+    const auto anyLine = [](const LineBatch& lines) {
+        for (int r = 0; r < lines.rowCount(); ++r)
+            if (lines.inUse(r)) return true;
+        return false;
+    };
+    if (!anyLine(components)) return Refusal{text::kNoComponent};
+    if (!anyLine(product)) return Refusal{text::kNoFinishedProduct};
+    return std::nullopt;
+}
+
 std::optional<Refusal> negativeRefusal(const LineBatch& components, const LineBatch& product,
                                        const ProductionCosts& c) {
     if (auto r = negativeLine(components, QStringLiteral("StockOut"),

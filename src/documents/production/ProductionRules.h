@@ -93,6 +93,10 @@ struct ProductionAccounts {
 QVector<LedgerLine> productionLedgerLines(const ProductionAccounts& accounts, const ProductionCosts& costs,
                                           const QString& remarks);
 
+// A production without a component line, or without its product, is
+// refused: it would store a posted document that moves nothing.
+std::optional<Refusal> emptyRefusal(const LineBatch& components, const LineBatch& product);
+
 // Negative quantities or rates on a line, or negative costs, are refused:
 // stored, they would run stock and the ledger the wrong way.
 std::optional<Refusal> negativeRefusal(const LineBatch& components, const LineBatch& product,
@@ -148,6 +152,10 @@ inline const QString kEmployee = QStringLiteral(
 inline const QString kInput = QStringLiteral("Select an appropriate input account to be credited.");
 inline const QString kOutput = QStringLiteral("Select an appropriate output account to be debited.");
 inline const QString kParty = QStringLiteral("Select a correct production outsourced party.");
+inline const QString kNoComponent =
+    QStringLiteral("A production needs at least one component line. Enter the components it consumes.");
+inline const QString kNoFinishedProduct =
+    QStringLiteral("A production needs its product line. Enter the product it makes.");
 inline const QString kCostUnequal =
     QStringLiteral("Total cost of goods produced must be equal to total value of goods manufactured.");
 inline const QString kNoProduct =

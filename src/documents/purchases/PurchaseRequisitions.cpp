@@ -64,6 +64,7 @@ documents::TradeDocumentConfig PurchaseRequisitions::config() {
                       {C::Amount, blanks(13, "Amount")},
                       {C::Packing, blanks(21, "Suggested Supplier")}};
     c.linesWithoutTax = true;
+    c.rateReadNow = true;  // the cost the window's own cost pass has just computed
     // A request reaches neither the books nor the stock: a line below zero only lowers its total.
     c.negativeLinesRefused = false;
     c.withTax = false;

@@ -18,7 +18,6 @@ TradeDocumentConfig SaleOrders::config() {
     TradeDocumentConfig c = customerDocumentConfig(93, QStringLiteral("SALE ORDERS"), QStringLiteral("FindSO"));
 
     c.secondAccount = false;
-    c.partyClassChecked = false;  // the customer is judged by the name box alone
     c.d1Caption = QStringLiteral("Customer Order Ref.");
     c.d1Name = QStringLiteral("D1");
     c.d1DateCaption = QStringLiteral("Delivery Date");

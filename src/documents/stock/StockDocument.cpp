@@ -404,6 +404,14 @@ std::optional<Refusal> StockDocument::ownChecks() {
     if (stock_.note) {
         if (AccFrom->text().isEmpty()) return Refusal{stock::text::kDebitAccount};
         if (AccTo->text().isEmpty()) return Refusal{stock::text::kCreditAccount};
+        try {
+            if (std::optional<Refusal> r = stock::noteAccountRefusal(session::loginState().Veskconn,
+                                                                     CodeFrom->text().toLongLong(),
+                                                                     CodeTo->text().toLongLong()))
+                return r;
+        } catch (const db::DbError& e) {
+            return Refusal{e.message()};
+        }
     }
     recomputeTotals();
     if (totalTooLarge_) return Refusal{stock::text::kTotalTooLarge};

@@ -5,6 +5,7 @@
 #include "db/Format.h"
 #include "documents/common/CloneTotals.h"
 #include "documents/common/ItemLineGrid.h"
+#include "documents/common/TradePosting.h"
 
 #include <QSqlQuery>
 
@@ -32,6 +33,13 @@ QVector<LedgerLine> noteLedgerLines(const NoteAccount& debit, const NoteAccount&
                                     const QString& remarks) {
     return {LedgerLine{debit.code, debit.name, remarks, total, std::nullopt},
             LedgerLine{credit.code, credit.name, remarks, std::nullopt, total}};
+}
+
+std::optional<Refusal> noteAccountRefusal(const QSqlDatabase& db, qint64 debit, qint64 credit) {
+    const QString title = QStringLiteral("Cannot Save");
+    if (!accountOfClass(db, debit, kNoteAccountClass)) return Refusal{text::kDebitNotCost, title, QStringLiteral("CodeFrom")};
+    if (!accountOfClass(db, credit, kNoteAccountClass)) return Refusal{text::kCreditNotCost, title, QStringLiteral("CodeTo")};
+    return std::nullopt;
 }
 
 std::function<void(LineBatch&, int, qint64)> stockLineStamp(qint64 locationId, qint64 jobId,

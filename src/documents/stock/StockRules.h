@@ -46,6 +46,10 @@ struct NoteAccount {
 QVector<LedgerLine> noteLedgerLines(const NoteAccount& debit, const NoteAccount& credit, const db::Decimal& total,
                                     const QString& remarks);
 
+// The two accounts of a note are of the class its account list offers; the
+// refusal of the first that is not, or nothing.
+std::optional<Refusal> noteAccountRefusal(const QSqlDatabase& db, qint64 debit, qint64 credit);
+
 // What every kept line gets at a save: Serial 1, 2, 3 ... in batch order, the
 // header's location and job, one pack of one piece.
 std::function<void(LineBatch&, int row, qint64 tranNo)> stockLineStamp(qint64 locationId, qint64 jobId,
@@ -98,6 +102,10 @@ inline const QString kEmployee = QStringLiteral(
     "Select a correct employee or leave it blank if you do not want to save an employee reference.");
 inline const QString kDebitAccount = QStringLiteral("Select a correct account to be debited.");
 inline const QString kCreditAccount = QStringLiteral("Select a correct account to be credited.");
+inline const QString kDebitNotCost = QStringLiteral(
+    "The account to be debited is not a purchases or cost account. Select an account from the list.");
+inline const QString kCreditNotCost = QStringLiteral(
+    "The account to be credited is not a purchases or cost account. Select an account from the list.");
 inline const QString kTotalTooLarge =
     QStringLiteral("The total of these lines is too large for an amount, so the document cannot be saved.");
 }  // namespace text

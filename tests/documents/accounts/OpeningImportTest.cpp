@@ -4,6 +4,7 @@
 #include "db/DbError.h"
 #include "db/FreshDatabase.h"
 #include "documents/BookFixture.h"
+#include "documents/accounts/OpeningInvoices.h"
 #include "documents/common/SettlementLedger.h"
 
 #include <QSqlQuery>
@@ -168,6 +169,44 @@ TEST_F(OpeningImportTest, CarriesBalancesProfitAndOpenItemsIntoTheCurrentYear) {
                                          "TranDate2 = TranDate AND FYID = ?", {ob, current}), 4);
     // The previous year is as it was.
     EXPECT_EQ(openItems(AgingTable::AgingDr, previous).size(), 3);
+}
+
+// Invoices of both kinds with one serial, date and customer, and bills
+// converted without the vendor's number, are carried each as an open item of
+// its own kind; the opening bills' grid shows such a bill by its serial and
+// keeps it as it is through a save, until another number is typed over it.
+TEST_F(OpeningImportTest, OpenItemsOfEachKindAndBillsWithoutAVendorNumberAreCarriedApart) {
+    for (const auto& [type, amount] : {std::pair{31, "300"}, std::pair{32, "200"}})
+        writeDocumentItem(conn, AgingTable::AgingDr, addDocument(type, 7, QDate(2030, 2, 1), previous), previous, 1,
+                          invoiceItem(type, 7, QDate(2030, 2, 1), 12001101, d(amount), d("45"), {}));
+    for (const auto& [type, amount] : {std::pair{21, "122"}, std::pair{22, "105"}})
+        writeDocumentItem(conn, AgingTable::AgingCr, addDocument(type, 8, QDate(2030, 2, 1), previous), previous, 1,
+                          invoiceItem(type, 8, QDate(2030, 2, 1), 21001101, d(amount), {}, {}));
+    const qint64 ob = openingDocument(current);
+    const ImportCount n = importOpeningBalances(conn, previous, current, 1, ob);
+    EXPECT_EQ(n.invoices, 2);
+    EXPECT_EQ(n.bills, 2);
+    QStringList carried;
+    for (AgingTable t : {AgingTable::AgingDr, AgingTable::AgingCr})
+        for (const OpenInvoice& o : OpenInvoiceBalance(conn, {t, {}, current, 1, std::nullopt}))
+            carried << QString("%1 %2 %3/%4").arg(o.invType).arg(keyNumber(t, o.docNo, o.vendorInvNo))
+                           .arg(o.balAmt.toString(2), o.trAmountsExTax.toString(2));
+    EXPECT_EQ(carried, (QStringList{"31 7 300.00/45.00", "32 7 200.00/0.00", "21 8 122.00/122.00",
+                                    "22 8 105.00/105.00"}));
+
+    OpeningInvoiceSet bills = OpeningInvoiceSet::load(conn, AgingTable::AgingCr, ob, 21001101);
+    EXPECT_EQ(bills.cellText(0, OpeningInvoiceSet::Number), "8");
+    EXPECT_EQ(bills.cellText(1, OpeningInvoiceSet::Number), "8");
+    EXPECT_FALSE(bills.check());
+    const QStringList before = dumpAllRows(conn);
+    bills.write(conn, ob, current, 1);
+    EXPECT_EQ(dumpAllRows(conn), before);
+    ASSERT_TRUE(bills.setCell(1, OpeningInvoiceSet::Number, "V-10"));
+    bills.write(conn, ob, current, 1);
+    const QVector<OpenItem> rows = storedItems(conn, AgingTable::AgingCr, ob, 21001101);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(QString("%1 %2 %3").arg(rows[1].invType).arg(rows[1].docNo).arg(rows[1].vendorInvNo), "11 1 V-10");
+    EXPECT_EQ(QString("%1 %2 %3").arg(rows[0].invType).arg(rows[0].docNo).arg(rows[0].vendorInvNo), "21 8 ");
 }
 
 TEST_F(OpeningImportTest, ProfitLineTakesALossOrStaysEmpty) {

@@ -32,6 +32,7 @@ int killtest::runReceiptChild(const QString& path) {
         for (int i = 0; i < kInvoices; ++i) {
             documents::SettlementRow& r = in.rows[i];
             r.number = QString::number(i + 1);
+            r.invType = 31;
             r.tranDate = day;
             r.partyCode = kCustomer;
             r.totPayment = r.payment = db::Decimal(1) + db::Decimal::fromRaw(2500 * (i % 3));
@@ -70,8 +71,8 @@ TEST_F(ReceiptKill, LeavesEveryReceiptWholeOrNotAtAll) {
                              .lastInsertId()
                              .toLongLong();
         db::exec(conn,
-                 "INSERT INTO AgingDr (TranNo, TranType, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TrAmount, "
-                 "TrAmountExTax, Payment, TotPayment, FYID, CompanyID) VALUES (?, 31, ?, ?, ?, ?, ?, 1000000, 0, 0, 0, ?, 1)",
+                 "INSERT INTO AgingDr (TranNo, TranType, InvType, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TrAmount, "
+                 "TrAmountExTax, Payment, TotPayment, FYID, CompanyID) VALUES (?, 31, 31, ?, ?, ?, ?, ?, 1000000, 0, 0, 0, ?, 1)",
                  {t, i, i, day.toString(Qt::ISODate), day.toString(Qt::ISODate), kCustomer, s.FYID});
     }
     const QString path = install->databasePath();

@@ -598,9 +598,14 @@ TEST_F(ReceiptWindow, AnOpenItemKeyBelongsToOneInvoice) {
     key.docNo = 7;
     key.tranDate = day;
     key.partyCode = kCustomer;
+    key.invType = 31;
     using documents::AgingTable;
     EXPECT_TRUE(documents::openItemKeyTaken(conn, AgingTable::AgingDr, key, s.FYID, s.CompanyID, 0));
     EXPECT_FALSE(documents::openItemKeyTaken(conn, AgingTable::AgingDr, key, s.FYID, s.CompanyID, taxInvoice));
+    // A non-tax invoice is numbered apart: its serial 7 names another open item.
+    documents::InvoiceKey otherKind = key;
+    otherKind.invType = 32;
+    EXPECT_FALSE(documents::openItemKeyTaken(conn, AgingTable::AgingDr, otherKind, s.FYID, s.CompanyID, 0));
     documents::InvoiceKey otherDay = key;
     otherDay.tranDate = inYear(6);
     EXPECT_FALSE(documents::openItemKeyTaken(conn, AgingTable::AgingDr, otherDay, s.FYID, s.CompanyID, 0));

@@ -151,6 +151,7 @@ TEST_F(EventsTest, RefusesASaveInTheOrderOfItsChecks) {
         {"3", "12001002", "", "", "This Serial No. already exists. Saving this would create duplicate values."},
         {"", "12001002", "", "", "Serial number must be a numeric figure."},
         {"5", "99", "", "", "Select a correct customer."},
+        {"5", "21001002", "", "", "The account in the customer box is not a customer. Select a customer from the list."},
         {"5", "12001002", "Nobody", "", "Select a correct employee or leave it blank if you do not want to save an employee reference."},
         {"5", "12001002", "", "77 (none)", "Select a correct job or leave it blank if you do not want to save a job reference."},
     };
@@ -166,9 +167,11 @@ TEST_F(EventsTest, RefusesASaveInTheOrderOfItsChecks) {
         EXPECT_EQ(boxes.last().title, "Cannot Save");
         EXPECT_EQ(rows("Transactions", "TranType = 100"), 1);
     }
-    // Supplier codes are in the account list too: the name fills and the save goes.
-    type(win->DocNo, "5");
+    // Supplier codes are in the account list too: the name fills, and the save takes a customer only.
     type(win->PartyCodeTxt, "21001002");
+    EXPECT_FALSE(win->PartyNameTxt->text().isEmpty());
+    type(win->DocNo, "5");
+    type(win->PartyCodeTxt, "12001002");
     typeCombo(win->JobList, "");
     boxes.clear();
     QTest::mouseClick(win->SaveBttn, Qt::LeftButton);

@@ -108,6 +108,10 @@ TEST_F(JobsTest, SavesANewJobOnlyOnceItsChecksPass) {
     EXPECT_EQ(win->PartyContact->text(), "Mr. Aslam");
     type(win->PartyCodeTxt, "99");
     EXPECT_EQ(win->PartyNameTxt->text(), "");
+    // Another class's code fills the boxes too, but the save takes a customer only.
+    type(win->PartyCodeTxt, "21001001");
+    EXPECT_EQ(win->PartyNameTxt->text(), "Retail / Cash Purchase");
+    refusedWith("The account in the customer box is not a customer. Select a customer from the list.");
     type(win->PartyCodeTxt, "12001002");
     type(win->PartyTel, "0300-5555");  // typed over, kept as typed
     typeCombo(win->EmpList, "Nobody");

@@ -194,11 +194,14 @@ TEST_F(BillOfMaterialTest, ChecksItsProductAndQuantity) {
 TEST_F(BillOfMaterialTest, ProductionFindListSearchesAndOpensTheYearsDocuments) {
     platform::ScriptedMessages boxes;
     ASSERT_TRUE(openProduction());
+    // Components drawn at no cost: the outsourcing and the labour are the whole cost.
+    enterComponents({{"A010001", "1", "0"}});
     enterProduct("P010001", "1", "10");
     typeCost(win->TotOS, "10");
     chooseText(win->PartyList, "Steel Works");
     QTest::keyClicks(win->Desc, "First run");
     press(win->SaveBttn);
+    enterComponents({{"A010001", "1", "0"}});
     enterProduct("P010001", "1", "5");
     typeCost(win->TotL, "5");
     press(win->SaveBttn);

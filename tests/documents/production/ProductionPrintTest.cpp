@@ -96,6 +96,7 @@ TEST_F(ProductionPrintTest, VoucherPrintsTheProductionVoucherFromTheSavedLedgerL
 TEST_F(ProductionPrintTest, ARefusedSavePrintsNothing) {
     platform::ScriptedMessages boxes;
     ASSERT_TRUE(openProduction());
+    enterComponents({{"A010001", "1"}});  // 4.00 against a product of 10.00
     enterProduct("P010001", "1", "10");
     press(win->PrintDoc);
     ASSERT_EQ(boxes.count(), 1);

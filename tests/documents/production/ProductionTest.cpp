@@ -187,6 +187,7 @@ TEST_P(ExactCost, ValueMustEqualCostToTheCent) {
     const RoundingCase& c = GetParam();
     platform::ScriptedMessages boxes;
     ASSERT_TRUE(openProduction());
+    enterComponents({{"A010001", "1", "0"}});  // drawn at no cost: the labour is the whole cost
     enterProduct("P010001", c.quantity, c.rate);
     EXPECT_EQ(win->TotCGM->text(), c.amount);
     // One cent short of the value: refused with the cost message.
@@ -211,8 +212,9 @@ INSTANTIATE_TEST_SUITE_P(Rounding, ExactCost,
 TEST_F(ProductionTest, ChecksRunInTheirOrderWithTheirTexts) {
     platform::ScriptedMessages boxes;
     ASSERT_TRUE(openProduction());
+    enterComponents({{"A010001", "1"}});  // 4.00
     enterProduct("P010001", "1", "10");
-    typeCost(win->TotL, "10");
+    typeCost(win->TotL, "6");
     auto refusal = [&] {
         boxes.clear();
         press(win->SaveBttn);
@@ -234,20 +236,20 @@ TEST_F(ProductionTest, ChecksRunInTheirOrderWithTheirTexts) {
     EXPECT_EQ(refusal(), P::text::kOutput);
     chooseText(win->IHead_1, "Finished Goods");
     typeCost(win->TotOS, "2");
-    typeCost(win->TotL, "8");
+    typeCost(win->TotL, "4");
     EXPECT_EQ(refusal(), P::text::kParty);
     chooseText(win->PartyList, "Steel Works");
-    typeCost(win->TotL, "7.99");
+    typeCost(win->TotL, "3.99");
     EXPECT_EQ(refusal(), P::text::kCostUnequal);
     // The date must lie in the year; the serial must be numeric.
-    typeCost(win->TotL, "8");
+    typeCost(win->TotL, "4");
     win->TrDate->setDate(session::loginState().FYEnd.addDays(1));
     EXPECT_EQ(refusal(), "Transaction date cannot be after ending date of financial year.");
     win->TrDate->setDate(session::loginState().FYEnd);
     EXPECT_EQ(refusal(), QString());
     const qint64 tranNo = win->LastTranNo;
-    EXPECT_EQ(ledgerRows(tranNo), (QStringList{"50001008|Finished Goods|10|", "50001007|Work in Process||0",
-                                               "50002001|Labour Wages||8", "21001002|Steel Works||2"}));
+    EXPECT_EQ(ledgerRows(tranNo), (QStringList{"50001008|Finished Goods|10|", "50001007|Work in Process||4",
+                                               "50002001|Labour Wages||4", "21001002|Steel Works||2"}));
     EXPECT_EQ(value("SELECT Text3 || '|' || Text4 FROM Transactions WHERE TranNo = ?", {tranNo}).toString(),
               "21001002|Steel Works");
     EXPECT_EQ(inHand("P010001", kShop), dec("1"));
@@ -256,6 +258,31 @@ TEST_F(ProductionTest, ChecksRunInTheirOrderWithTheirTexts) {
     enterProduct("P010001", "1", "10");
     typeCost(win->TotL, "10");
     EXPECT_EQ(refusal(), "This Serial No. already exists. Saving this would create duplicate values.");
+}
+
+// A production moves goods both ways: one without a component line, or without
+// its product, is refused each time Save is pressed, and nothing is stored.
+TEST_F(ProductionTest, AProductionWithoutAComponentOrAProductIsRefused) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    const auto refused = [&](const QString& text) {
+        boxes.clear();
+        press(win->SaveBttn);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, text);
+        EXPECT_EQ(boxes.last().title, "Cannot Save");
+        EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+    };
+    const QString noComponent = "A production needs at least one component line. Enter the components it consumes.";
+    refused(noComponent);
+    refused(noComponent);
+    enterProduct("P010001", "1", "10");
+    typeCost(win->TotL, "10");
+    refused(noComponent);
+    press(win->CancelBttn);
+    enterComponents({{"A010001", "2"}});
+    refused("A production needs its product line. Enter the product it makes.");
+    EXPECT_EQ(rows("Transactions", "TranType = 42"), 0);
 }
 
 TEST_F(ProductionTest, NegativeLinesAndBoxesAreRefused) {
@@ -288,8 +315,9 @@ TEST_F(ProductionTest, NegativeLinesAndBoxesAreRefused) {
 TEST_F(ProductionTest, RepostQuestionAndPostRightGuardEditsAndDeletes) {
     platform::ScriptedMessages boxes;
     ASSERT_TRUE(openProduction());
+    enterComponents({{"A010001", "1"}});  // 4.00
     enterProduct("P010001", "1", "10");
-    typeCost(win->TotL, "10");
+    typeCost(win->TotL, "6");
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 0);
     const qint64 tranNo = win->LastTranNo;
@@ -358,8 +386,9 @@ TEST_F(ProductionTest, OneListServesBothGridsAndTheProductRowStays) {
 TEST_F(ProductionTest, ALedgerLineOpensItsProductionInTheWindow) {
     platform::ScriptedMessages boxes;
     ASSERT_TRUE(openProduction());
+    enterComponents({{"A010001", "1"}});  // 4.00
     enterProduct("P010001", "3", "4");
-    typeCost(win->TotL, "12");
+    typeCost(win->TotL, "8");
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 0);
     const qint64 tranNo = win->LastTranNo;

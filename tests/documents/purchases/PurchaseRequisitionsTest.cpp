@@ -12,6 +12,7 @@
 #include "session/AppHooks.h"
 #include "session/LoginState.h"
 #include "session/SharedLists.h"
+#include "session/WeightedCosts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -286,6 +287,26 @@ TEST_F(PurchaseRequisitionsTest, RequisitionSavedEditedFoundPrintedAndDeleted) {
 
 // The checks of the save, in their order: each case breaks its own check and
 // every later one, so only the first failing one may speak.
+// The window's opening runs the cost pass, which moves a cost after the login
+// read the item list: a code typed on the first line takes the cost just computed.
+TEST_F(PurchaseRequisitionsTest, AFirstLineTakesTheCostTheWindowsCostPassHasJustComputed) {
+    db::exec(conn, "UPDATE StockLevel3 SET ValuationType = 1 WHERE ItemCode = 'P001'");
+    const qint64 bill = db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted",
+                                                          "Cancel", "InvLedger"},
+                                   {21, 1, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0, 0});
+    db::addRow(conn, "StockFlow", {"TranNo", "Serial", "ItemCode", "StockIn", "ItemValue"}, {bill, 1, "P001", 10, 150});
+    session::setCostTimerHook([] { session::RefreshWeightedCosts(); });
+    open();
+    session::setCostTimerHook({});
+    ASSERT_TRUE(typeCell(0, C::ItemCode, "P001"));
+    ASSERT_TRUE(typeCell(0, C::Quantity, "2"));
+    EXPECT_EQ(cell(0, C::Rate), "15.00");
+    platform::ScriptedMessages boxes;
+    QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_DOUBLE_EQ(amount("TrAmount", win->LastTranNo), 30);
+}
+
 TEST_F(PurchaseRequisitionsTest, SaveRefusalsInTheirOrder) {
     const qint64 first = saveTyped();
     ASSERT_GT(first, 0);

@@ -30,7 +30,7 @@ protected:
     }
     Decimal billOpen() {
         const session::LoginState& s = session::loginState();
-        return documents::invoiceBalance(conn, documents::AgingTable::AgingCr, {7, "V-9", inYear(6), kBeta}, s.FYID,
+        return documents::invoiceBalance(conn, documents::AgingTable::AgingCr, {7, "V-9", inYear(6), kBeta, 21}, s.FYID,
                                          s.CompanyID);
     }
 };

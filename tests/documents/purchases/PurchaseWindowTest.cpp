@@ -248,6 +248,9 @@ TEST_F(PurchaseWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
          "Select a correct employee or leave it blank if you do not want to save an employee reference."},
         {"NetBelowZero", [](purchases::PurchaseBills& w) { type(w.Carriage, "-1000"); },
          "The net total of this bill is below zero. Correct the carriage or the lines before saving."},
+        // Pasted, where no key puts a minus: "-100" would leave the bill open above its cost.
+        {"PaidBelowZero", [](purchases::PurchaseBills& w) { windowtest::pasteOver(w.Received, "-100"); },
+         "The amount paid cannot be less than 0.00."},
         {"PaidAboveNet", [](purchases::PurchaseBills& w) { type(w.Received, "122.01"); },
          "Amount paid cannot be greater then the total payable."},
         {"CustomerAsVendor", [](purchases::PurchaseBills& w) { type(w.PartyCodeTxt, "12001005"); },

@@ -223,10 +223,6 @@ TEST_F(GatePassesOutTest, PassByHandIsStoredAndConvertsIntoASalesTaxInvoice) {
 // A gate pass the challan's conversion wrote opens here with the challan's
 // references, converts into a non-tax invoice, and may be converted again.
 TEST_F(GatePassesOutTest, PassFromAChallanConvertsIntoANonTaxInvoiceAndAgain) {
-    // An earlier non-tax invoice, so the two invoices below differ in serial
-    // (one serial, date and customer would make them one open item).
-    db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
-               {32, 5, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
     session::loginState().InvDC = 0;  // the challan moves the stock
     session::loginState().InvOGP = 1;
     stockIn(100);
@@ -295,7 +291,7 @@ TEST_F(GatePassesOutTest, PassFromAChallanConvertsIntoANonTaxInvoiceAndAgain) {
     const QString narration =
         value("SELECT \"Desc\" FROM SubTransactions WHERE TranNo = ? AND AccCode = 12001002", {simple}).toString();
     EXPECT_TRUE(narration.contains("+S.Tax Rs.192")) << narration.toStdString();
-    EXPECT_EQ(text("Text9", pass), "Invoice (Non Tax) No. 6");
+    EXPECT_EQ(text("Text9", pass), "Invoice (Non Tax) No. 1");
     EXPECT_EQ(inHand(), 90);
 
     // Again, into a sales tax invoice: a further invoice, the note names it.
@@ -305,7 +301,13 @@ TEST_F(GatePassesOutTest, PassFromAChallanConvertsIntoANonTaxInvoiceAndAgain) {
     EXPECT_DOUBLE_EQ(text("TrAmount", tax).toDouble(), 1321.5);  // 1129.50 + 192
     EXPECT_DOUBLE_EQ(sum("SELECT SUM(Debit) - SUM(Credit) FROM SubTransactions WHERE TranNo = ?", tax), 0);
     EXPECT_EQ(text("Text9", pass), "Sales Tax Invoice No. 1");
-    EXPECT_EQ(rows("Transactions", "TranType IN (31, 32)"), 3);
+    EXPECT_EQ(rows("Transactions", "TranType IN (31, 32)"), 2);
+    // Both numbered 1 for one customer on one day, each an open item of its own.
+    const session::LoginState& s = session::loginState();
+    QStringList open;
+    for (const OpenInvoice& o : OpenInvoiceBalance(conn, {AgingTable::AgingDr, {}, s.FYID, s.CompanyID, qint64(12001002)}))
+        open << QString("%1 %2 %3").arg(o.invType).arg(o.docNo).arg(o.balAmt.toString(2));
+    EXPECT_EQ(open, (QStringList{"32 1 1129.50", "31 1 1321.50"}));
     delete platform::WindowRegistry::instance().find("SaleInvoices");
     delete platform::WindowRegistry::instance().find("SaleInvoicesSimple");
 }

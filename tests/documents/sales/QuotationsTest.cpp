@@ -108,14 +108,6 @@ protected:
         return value("SELECT MAX(TranNo) FROM Transactions").toLongLong();
     }
 
-    // A non-tax invoice of another party with serial 5, so that the non-tax
-    // invoices converted here never share serial and date with the sales tax
-    // ones of the same customer (which would make them one open item).
-    void laterNonTaxSerials() {
-        db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
-                   {32, 5, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
-    }
-
     QVector<platform::ReportDocument> previews;
 };
 
@@ -270,7 +262,6 @@ INSTANTIATE_TEST_SUITE_P(Print, QuotationPrints,
                          [](const ::testing::TestParamInfo<PrintCase>& i) { return std::string(i.param.name); });
 
 TEST_F(QuotationsTest, ConvertedIntoEachTargetAgreeingToTheCent) {
-    laterNonTaxSerials();
     const qint64 q = saveQuotation();
     ASSERT_GT(q, 0);
 
@@ -308,7 +299,12 @@ TEST_F(QuotationsTest, ConvertedIntoEachTargetAgreeingToTheCent) {
     EXPECT_TRUE(value("SELECT \"Desc\" FROM SubTransactions WHERE TranNo = ? ORDER BY Serial LIMIT 1", {simple})
                     .toString()
                     .contains("+S.Tax"));
-    EXPECT_EQ(text("Text11", q), "Invoice (Non Tax) No. 6");
+    // Numbered 1 as the sales tax invoice of that customer and day is, and an open item of its own.
+    EXPECT_EQ(text("Text11", q), "Invoice (Non Tax) No. 1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM AgingDr WHERE TranNo IN (?, ?) AND DocNo = 1 AND InvType = TranType",
+                    {tax, simple})
+                  .toInt(),
+              2);
 
     // A sale order: always posted, never in stock, no books.
     const qint64 order = convert(q, "ConvertBttn", 0);
@@ -440,10 +436,6 @@ TEST_F(QuotationsTest, FindListByCustomerNameAndItsRefusals) {
 // Every row of the conversion table, on a stored source of its type: the
 // target is of its type, its voucher balances, the note is on the source.
 TEST_F(QuotationsTest, EveryRowOfTheConversionTable) {
-    // Non-tax serials from 21 on, so that no non-tax invoice converted today
-    // shares serial, date and customer with a sales tax one.
-    db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
-               {32, 20, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
     if (!value("SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 21001002").toInt())
         db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (21001002, 'Zeta Supplies', "
                        "210, 21001)");

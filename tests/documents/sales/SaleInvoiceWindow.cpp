@@ -70,6 +70,7 @@ void SaleInvoiceWindowTest::addOpeningInvoice(qint64 serial, const QDate& date, 
     const int fy = session::loginState().FYID;
     const qint64 ob =
         value("SELECT TranNo FROM Transactions WHERE TranType = 11 AND CompanyID = 1 AND FYID = ?", {fy}).toLongLong();
-    db::addRow(conn, "AgingDr", {"TranNo", "DocNo", "TranDate", "PartyCode", "TranType", "TrAmount", "FYID", "CompanyID"},
-               {ob, serial, date.toString(Qt::ISODate), party, 11, 500, fy, 1});
+    db::addRow(conn, "AgingDr",
+               {"TranNo", "DocNo", "TranDate", "PartyCode", "TranType", "InvType", "TrAmount", "FYID", "CompanyID"},
+               {ob, serial, date.toString(Qt::ISODate), party, 11, 11, 500, fy, 1});
 }

@@ -173,6 +173,40 @@ TEST_F(SaleInvoicesSimpleTest, WalkInInvoiceIsPaidInCash) {
     EXPECT_DOUBLE_EQ(value("SELECT Payment FROM AgingDr WHERE TranNo = ?", {tranNo}).toDouble(), 500);
 }
 
+// "-100" pasted where no key puts a minus: the save names the box and writes
+// nothing. Carriage takes a minus from the keys too, so pasted it is saved as shown.
+TEST_F(SaleInvoicesSimpleTest, APastedMinusIsRefusedNamingItsBoxOrSavedAsShown) {
+    open();
+    typeInto(win->PartyCodeTxt, "12001002");
+    enterLine(0, "P001", "10");  // 1,255.00
+    const std::pair<QLineEdit*, const char*> refused[] = {
+        {win->Received, "The amount received cannot be less than 0.00."},
+        {win->Discount, "The additional discount cannot be less than 0.00."}};
+    for (const auto& [box, message] : refused) {
+        windowtest::pasteOver(box, "-100");
+        ASSERT_EQ(box->text(), "-100") << message;
+        platform::ScriptedMessages boxes;
+        QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(boxes.count(), 1) << message;
+        EXPECT_EQ(boxes.last().text, message);
+        EXPECT_EQ(boxes.last().title, "Cannot Save");
+        EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+        EXPECT_TRUE(box->hasFocus()) << message;
+        EXPECT_EQ(invoices(), 0);
+        EXPECT_EQ(rows("AgingDr"), 0);
+        typeInto(box, "0");
+    }
+    windowtest::pasteOver(win->Carriage, "-100");
+    platform::ScriptedMessages boxes;
+    QTest::keyClick(win->Carriage, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 tranNo = win->LastTranNo;
+    EXPECT_DOUBLE_EQ(amount("Carriage", tranNo), -100);
+    EXPECT_DOUBLE_EQ(amount("Received", tranNo), 0);
+    EXPECT_DOUBLE_EQ(amount("Balance", tranNo), 1155);
+    EXPECT_DOUBLE_EQ(value("SELECT TrAmount - Payment FROM AgingDr WHERE TranNo = ?", {tranNo}).toDouble(), 1155);
+}
+
 // The line discount is a whole unit, halves to the even unit.
 struct DiscountCase {
     const char* quantity;

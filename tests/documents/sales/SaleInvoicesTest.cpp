@@ -3,6 +3,9 @@
 #include "db/Connection.h"
 #include "documents/common/AccountPickList.h"
 #include "documents/common/ItemLineGrid.h"
+#include "documents/common/SettlementLedger.h"
+#include "documents/common/TradeDocument.h"
+#include "platform/WindowRegistry.h"
 #include "reports/AccountLedger.h"
 #include "reports/TrialBalance.h"
 #include "session/LoginState.h"
@@ -239,13 +242,44 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"ExpenseInTheIncomeBox", [](SaleInvoiceWindowTest& t) { t.typeInto(t.win->IncomeCode, "60001001"); },
                   "The account in the income account box is not an income account. Select an income account from the "
                   "list.",
-                  ""},
-        CheckCase{"SameSerialDateAndCustomerAsAnOpeningInvoice",
-                  [](SaleInvoiceWindowTest& t) { t.addOpeningInvoice(1, t.win->TrDate->date(), 12001002); },
-                  "Another invoice of this party with the same serial and date is already stored, so the two could "
-                  "not be settled apart. Change the serial or the date.",
                   ""}),
     [](const ::testing::TestParamInfo<CheckCase>& i) { return std::string(i.param.name); });
+
+// The two kinds of invoice are numbered apart and an opening invoice is of a
+// kind of its own: the first invoice of each kind, typed for one customer on
+// the day an opening invoice of that serial is dated, is saved, and each
+// stays an open item of its own.
+TEST_F(SaleInvoicesTest, InvoicesOfEachKindWithOneSerialDateAndCustomerStandApart) {
+    open();
+    const QDate day = win->TrDate->date();
+    addOpeningInvoice(1, day, 12001002);
+    platform::ScriptedMessages boxes;
+    typeInto(win->PartyCodeTxt, "12001002");
+    enterLine(0, "SERVICE", "1", "100");
+    QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    auto* simple = qobject_cast<documents::TradeDocument*>(
+        platform::WindowRegistry::instance().open("SaleInvoicesSimple", platform::WindowMode::Child));
+    ASSERT_TRUE(simple);
+    windowtest::showActive(simple);
+    EXPECT_EQ(simple->DocNo->text(), "1");
+    EXPECT_EQ(simple->TrDate->date(), day);
+    typeInto(simple->PartyCodeTxt, "12001002");
+    windowtest::typeGridCell(simple->Grid, 0, documents::ItemColumn::ItemCode, "SERVICE",
+                             windowtest::Clearing::DeleteFirst);
+    windowtest::typeGridCell(simple->Grid, 0, documents::ItemColumn::Quantity, "1", windowtest::Clearing::DeleteFirst);
+    windowtest::typeGridCell(simple->Grid, 0, documents::ItemColumn::Rate, "80", windowtest::Clearing::DeleteFirst);
+    QTest::keyClick(simple->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    delete simple;
+    EXPECT_EQ(rows("Transactions", "TranType IN (31, 32) AND DocNo = 1"), 2);
+    const session::LoginState& s = session::loginState();
+    QStringList open;
+    for (const documents::OpenInvoice& o : documents::OpenInvoiceBalance(
+             conn, {documents::AgingTable::AgingDr, {}, s.FYID, s.CompanyID, qint64(12001002)}))
+        open << QString("%1 %2 %3").arg(o.invType).arg(o.docNo).arg(o.balAmt.toString(2));
+    EXPECT_EQ(open, (QStringList{"11 1 500.00", "31 1 100.00", "32 1 80.00"}));
+}
 
 TEST_F(SaleInvoicesTest, FirstAndLastDayOfTheYearAndAnEmptyInvoicePass) {
     platform::ScriptedMessages boxes;
@@ -575,9 +609,9 @@ TEST_F(SaleInvoicesTest, ASettledInvoiceKeepsItsSerialDateAndCustomer) {
     const qint64 tranNo = win->LastTranNo;
     // A receipt has settled part of it.
     const qint64 receipt = storeSimple(1, "40");
-    db::addRow(conn, "AgingDr", {"TranNo", "DocNo", "TranDate", "PartyCode", "TranType", "Payment", "TotPayment", "FYID",
-                                 "CompanyID"},
-               {receipt, 1, win->TrDate->date().toString(Qt::ISODate), 12001002, 43, 40, 40, session::loginState().FYID, 1});
+    db::addRow(conn, "AgingDr", {"TranNo", "DocNo", "TranDate", "PartyCode", "TranType", "InvType", "Payment", "TotPayment",
+                                 "FYID", "CompanyID"},
+               {receipt, 1, win->TrDate->date().toString(Qt::ISODate), 12001002, 43, 31, 40, 40, session::loginState().FYID, 1});
     press(win->RetBttn);
     for (auto change : std::vector<std::function<void()>>{
              [&] { win->DocNo->setText("5"); }, [&] { win->TrDate->setDate(win->TrDate->date().addDays(1)); },

@@ -2,7 +2,11 @@
 
 #include "PdfText.h"
 #include "db/Connection.h"
+#include "documents/accounts/ReceiptWindows.h"
+#include "documents/accounts/SettlementGrid.h"
+#include "documents/accounts/SettlementVoucher.h"
 #include "documents/common/DocumentConversion.h"
+#include "documents/common/SettlementLedger.h"
 #include "documents/common/FindList.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/sales/Quotations.h"
@@ -165,7 +169,10 @@ TEST_F(SaleOrdersTest, RefusalsOfTheSave) {
             QVector<SaveFault>{{"NoReference", [this] { typeInto(win->D1, ""); },
                                 "Select a correct sale order customer reference no."},
                                noParty(win->PartyCodeTxt, "Select a correct customer."), unknownJob(*win),
-                               unknownEmployee(*win)};
+                               unknownEmployee(*win),
+                               // A vendor's code fills the name as any account's does; the save takes customers only.
+                               {"VendorAsCustomer", [this] { typeInto(win->PartyCodeTxt, "21001001"); },
+                                "The account in the customer box is not a customer. Select a customer from the list."}};
         platform::ScriptedMessages boxes;
         expectRefusalsInOrder(boxes, faults, *win, [this] { typeOrder(); });
     }
@@ -179,17 +186,28 @@ TEST_F(SaleOrdersTest, RefusalsOfTheSave) {
     EXPECT_EQ(rows("Transactions", "TranType = 93"), 2);
 }
 
+// An order is stored posted at every save: edited while the company does not
+// post automatically it asks no re-post question, of the administrator neither.
+TEST_F(SaleOrdersTest, AnOrderEditedUnderAutoPostOffAsksNothingAndStaysPosted) {
+    const qint64 o = saveOrder();
+    session::loginState().AutoPost = 0;
+    press(win->RetBttn);
+    ASSERT_EQ(win->RecordMode, 0);
+    typeInto(win->D1, "PO-78");
+    platform::ScriptedMessages boxes;
+    QTest::keyClick(win, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : "");
+    EXPECT_EQ(text("D1", o), "PO-78");
+    EXPECT_EQ(text("Posted", o), "1");
+    EXPECT_EQ(win->RecordMode, -1);
+}
+
 TEST_F(SaleOrdersTest, ConvertedIntoEachTargetAgreeingToTheCent) {
     const qint64 o = saveOrder();
     ASSERT_GT(o, 0);
     const QString orderDate =
         QDate::fromString(value("SELECT TranDate FROM Transactions WHERE TranNo = ?", {o}).toString().left(10), Qt::ISODate)
             .toString("dd-MM-yyyy");
-    // A non-tax invoice of another party with serial 5, so that the non-tax invoice
-    // converted here never shares serial and date with the sales tax one.
-    db::addRow(conn, "Transactions", {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel"},
-               {32, 5, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0});
-
     // A delivery challan: the order's reference and date, the order as its second reference, no employee.
     const qint64 challan = convert(o, "ConvertBttn2", 0);
     EXPECT_EQ(win->RecordMode, -1);
@@ -225,7 +243,12 @@ TEST_F(SaleOrdersTest, ConvertedIntoEachTargetAgreeingToTheCent) {
     EXPECT_EQ(amount("Tax1", simple), 0);
     EXPECT_EQ(ledger(simple, "Debit"), 1305);
     EXPECT_EQ(value("SELECT TrAmountExTax FROM AgingDr WHERE TranNo = ?", {simple}).toDouble(), 0);
-    EXPECT_EQ(text("Text10", o), "Invoice (Non Tax) No. 6");
+    // Numbered apart from the sales tax invoice of the same customer and day, and an open item of its own.
+    EXPECT_EQ(text("Text10", o), "Invoice (Non Tax) No. 1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM AgingDr WHERE TranNo IN (?, ?) AND DocNo = 1 AND InvType = TranType",
+                    {tax, simple})
+                  .toInt(),
+              2);
 
     // Converted again: a second challan; the order shows the latest notes and keeps them through its save.
     const qint64 second = convert(o, "ConvertBttn2", 0);
@@ -239,6 +262,72 @@ TEST_F(SaleOrdersTest, ConvertedIntoEachTargetAgreeingToTheCent) {
     press(win->SaveBttn);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(text("Text9", o), "D.C. No. 2");
+}
+
+// Converted on one day into an invoice of each kind, both numbered 1: one
+// receipt settles them apart, asking which invoice the typed serial means.
+TEST_F(SaleOrdersTest, BothInvoiceKindsConvertedOnOneDayAreSettledApartByOneReceipt) {
+    const qint64 o = saveOrder();
+    ASSERT_GT(o, 0);
+    const qint64 tax = convert(o, "ConvertBttn3", 1);
+    const qint64 simple = convert(o, "ConvertBttn4", 2);
+    ASSERT_EQ(text("DocNo", tax), "1");
+    ASSERT_EQ(text("DocNo", simple), "1");
+    const QString day =
+        QDate::fromString(text("TranDate", tax).left(10), Qt::ISODate).toString("dd-MM-yyyy");
+
+    registerReceiptWindows();
+    QPointer<SettlementVoucher> receipt = qobject_cast<SettlementVoucher*>(
+        platform::WindowRegistry::instance().open("CashReceipts", platform::WindowMode::Child));
+    ASSERT_TRUE(receipt);
+    windowtest::showActive(receipt);
+    typeInto(receipt->PartyCode, "12001002");
+    typeInto(receipt->BankCode, "10001001");
+    QVector<platform::ChoiceRequest> asked;
+    int answer = 1;
+    platform::setChoiceHandler([&](const platform::ChoiceRequest& r) {
+        asked << r;
+        return answer;
+    });
+    const auto typeCell = [&](int row, SettlementColumn column, const QString& text) {
+        return windowtest::typeGridCell(receipt->AgingGrid, row, int(column), text, windowtest::Clearing::DeleteFirst);
+    };
+    const auto cell = [&](int row, SettlementColumn column) {
+        return receipt->AgingGrid->model()->index(row, int(column)).data().toString();
+    };
+    platform::ScriptedMessages boxes;
+    typeCell(0, SettlementColumn::Number, "1");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].title, "Choose the sale invoice");
+    EXPECT_EQ(asked[0].text, "The sale invoice 1 of this customer is open both with and without sales tax. Choose "
+                             "the one this receipt settles.");
+    EXPECT_EQ(asked[0].headings, (QStringList{"Kind", "Date", "Amount"}));
+    EXPECT_EQ(asked[0].rows, (QVector<QStringList>{{"Sale invoice 1 with sales tax", day, "1,526.00"},
+                                                   {"Sale invoice 1 without sales tax", day, "1,305.00"}}));
+    EXPECT_EQ(cell(0, SettlementColumn::TotPayment), "1305.00");
+    // The same invoice chosen for a second row is refused; the other one is taken.
+    typeCell(1, SettlementColumn::Number, "1");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Sale Invoice No. 1 already stands in another row of this voucher.");
+    EXPECT_EQ(boxes.last().title, "Select Invoice");
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+    EXPECT_EQ(cell(1, SettlementColumn::Number), "");
+    answer = 0;
+    typeCell(1, SettlementColumn::Number, "1");
+    EXPECT_EQ(cell(1, SettlementColumn::TotPayment), "1526.00");
+    typeCell(1, SettlementColumn::TotPayment, "500");
+    platform::clearChoiceHandler();
+    QTest::keyClick(receipt->AgingGrid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    EXPECT_EQ(asked.size(), 3);
+    delete receipt.data();
+
+    const session::LoginState& s = session::loginState();
+    QStringList open;
+    for (const OpenInvoice& i : OpenInvoiceBalance(conn, {AgingTable::AgingDr, {}, s.FYID, s.CompanyID, qint64(12001002)}))
+        open << QString("%1 %2 %3").arg(i.tranNo).arg(i.docNo).arg(i.balAmt.toString(2));
+    EXPECT_EQ(open, QStringList{QString("%1 1 1026.00").arg(tax)});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM AgingDr WHERE TranType = 39").toInt(), 2);
 }
 
 TEST_F(SaleOrdersTest, CancelledOrderIsNotConverted) {

@@ -33,7 +33,7 @@ protected:
     QString column(qint64 t, const QString& c) {
         return value(QString("SELECT \"%1\" FROM Transactions WHERE TranNo = ?").arg(c), {t}).toString();
     }
-    documents::InvoiceKey invoiceKey() const { return {7, QString(), inYear(5), kGamma}; }
+    documents::InvoiceKey invoiceKey() const { return {7, QString(), inYear(5), kGamma, 31}; }
     Decimal invoiceOpen() {
         const session::LoginState& s = session::loginState();
         return documents::invoiceBalance(conn, documents::AgingTable::AgingDr, invoiceKey(), s.FYID, s.CompanyID);
@@ -296,9 +296,11 @@ TEST_F(SaleReturnWindow, TheGstRateShowsPlainAndALoneMinusInCarriageIsZeroAtOnce
     EXPECT_EQ(win->Carriage->text(), "0.00");
 }
 
+// Both kinds numbered 9 for the customer on one day: the return sets itself
+// against the one chosen alone.
 TEST_F(SaleReturnWindow, ASerialOfBothKindsOfInvoiceIsChosenFromAList) {
     ASSERT_TRUE(open("SaleReturns"));
-    storeTrade(32, 9, inYear(8), kGamma, "100");
+    storeTrade(32, 9, inYear(9), kGamma, "100");
     storeTrade(31, 9, inYear(9), kGamma, "300");
     Note n;
     n.reference = "9";
@@ -319,7 +321,7 @@ TEST_F(SaleReturnWindow, ASerialOfBothKindsOfInvoiceIsChosenFromAList) {
                                  "Choose the one this credit note returns.");
         EXPECT_EQ(asked[0].headings, (QStringList{"Kind", "Date", "Amount"}));
         EXPECT_EQ(asked[0].rows,
-                  (QVector<QStringList>{{"Sale invoice 9 without sales tax", inYear(8).toString("dd-MM-yyyy"), "100.00"},
+                  (QVector<QStringList>{{"Sale invoice 9 without sales tax", inYear(9).toString("dd-MM-yyyy"), "100.00"},
                                         {"Sale invoice 9 with sales tax", inYear(9).toString("dd-MM-yyyy"), "300.00"}}));
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, "Choose the sale invoice this credit note returns.");
@@ -335,6 +337,16 @@ TEST_F(SaleReturnWindow, ASerialOfBothKindsOfInvoiceIsChosenFromAList) {
     EXPECT_EQ(value("SELECT D1Date FROM Transactions WHERE TranNo = ?", {t}).toString(), inYear(9).toString("dd-MM-yyyy"));
     EXPECT_EQ(value("SELECT TranDate FROM AgingDr WHERE TranNo = ?", {t}).toString().left(10),
               inYear(9).toString(Qt::ISODate));
+    EXPECT_EQ(value("SELECT InvType FROM AgingDr WHERE TranNo = ?", {t}).toInt(), 31);
+    const session::LoginState& s = session::loginState();
+    const Decimal returned = Decimal::fromVariant(value("SELECT TotPayment FROM AgingDr WHERE TranNo = ?", {t}));
+    EXPECT_GT(returned, Decimal());
+    EXPECT_EQ(documents::invoiceBalance(conn, documents::AgingTable::AgingDr, {9, {}, inYear(9), kGamma, 31}, s.FYID,
+                                        s.CompanyID),
+              Decimal(300) - returned);
+    EXPECT_EQ(documents::invoiceBalance(conn, documents::AgingTable::AgingDr, {9, {}, inYear(9), kGamma, 32}, s.FYID,
+                                        s.CompanyID),
+              Decimal(100));
 }
 
 TEST_F(SaleReturnWindow, ThePrintedCreditNoteReadsTheSavedNote) {

@@ -252,7 +252,7 @@ TEST_F(MaterialNotesTest, ANoteWithoutLinesAndOneAccountOnBothSides) {
 
 // ---- the account boxes
 
-TEST_F(MaterialNotesTest, TheAccountBoxesOfferPurchasesAndCostsAndTakeAnyKnownCode) {
+TEST_F(MaterialNotesTest, TheAccountBoxesOfferPurchasesAndCostsAndKeepAnyKnownCodeTillTheSave) {
     open("MaterialIssues");
     documents::AccountPickList* list = win->AccCodes;
     ASSERT_EQ(list->list()->objectName(), "AccCodeList");
@@ -293,14 +293,19 @@ TEST_F(MaterialNotesTest, TheAccountBoxesOfferPurchasesAndCostsAndTakeAnyKnownCo
     QTest::keyClicks(win->DocNo, "1a23456789");
     EXPECT_EQ(win->DocNo->text(), "12345678");
 
-    // A customer on the credit side is saved as the note's account.
+    // A customer on the credit side is refused at the save, and the box takes the focus.
     platform::ScriptedMessages boxes;
     win->DocNo->setText("1");
     typeAccount(win->CodeFrom, kWip);
     typeAccount(win->CodeTo, kCustomer);
+    const int before = rows("Transactions");
     press(win->SaveBttn);
-    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(ledgerRows(win->LastTranNo).value(1), "12001001|Walk-in (Cash) Customer||0");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              "The account to be credited is not a purchases or cost account. Select an account from the list.");
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_TRUE(win->CodeTo->hasFocus());
+    EXPECT_EQ(rows("Transactions"), before);
 }
 
 // ---- the checks of a save, in their order
@@ -359,6 +364,14 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCheck{"UnknownCreditAccount", "ProductionNotes",
                   [](NoteFixture& f) { windowtest::typeAndEnter(f.win->CodeTo, "99999999"); },
                   "Select a correct account to be credited."},
+        NoteCheck{"CustomerDebitedBeforeCustomerCredited", "ProductionNotes",
+                  [](NoteFixture& f) {
+                      typeAccount(f.win->CodeFrom, kCustomer);
+                      typeAccount(f.win->CodeTo, kCustomer);
+                  },
+                  "The account to be debited is not a purchases or cost account. Select an account from the list."},
+        NoteCheck{"CustomerCredited", "MaterialIssues", [](NoteFixture& f) { typeAccount(f.win->CodeTo, kCustomer); },
+                  "The account to be credited is not a purchases or cost account. Select an account from the list."},
         NoteCheck{"NegativeQuantity", "MaterialIssues", [](NoteFixture& f) { f.typeCell(0, C::Quantity, "-5"); },
                   "Line 1 has a negative quantity or rate. Quantities and rates of a stock document cannot be "
                   "negative."},

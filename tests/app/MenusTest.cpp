@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QAction>
+#include <functional>
+
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,12 +11,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
-#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "AppFixture.h"
 #include "StubWindows.h"
@@ -255,6 +257,44 @@ TEST_P(MenuEntryTest, GuardRunsBeforeTheWindowOpensInItsMode) {
 INSTANTIATE_TEST_SUITE_P(EveryWindowEntry, MenuEntryTest, ::testing::ValuesIn(kEntries),
                          [](const auto& info) { return std::string(info.param.action); });
 
+// The real windows the menu opens, on a main window of its own: a child window, or a modal one
+// shown as it would be (its ledgers brought up to date first), each handed to a test to use.
+class OpenedWindowTest : public MenuTest {
+protected:
+    void TearDown() override {
+        platform::clearPreviewHandler();
+        platform::WindowRegistry::instance().resetModalRunner();
+        MenuTest::TearDown();
+    }
+    // False when the entry opened no window.
+    bool openAndUse(const char* action, const std::function<void(QWidget*)>& use) {
+        app::registerAllWindows();
+        loadMain(1);
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+        bool opened = false;
+        platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+            QPointer<QWidget> window(w);
+            w->show();
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }));
+            if (auto* choices = w->findChild<QGroupBox*>("LFrame"))
+                EXPECT_TRUE(QTest::qWaitFor([choices] { return choices->isVisible(); }));
+            use(w);
+            opened = true;
+            delete window.data();
+        });
+        choose(action);
+        auto* sub = main->findChild<QMdiArea*>()->activeSubWindow();
+        if (!opened && sub && sub->widget()->objectName() != "Navigation") {
+            QCoreApplication::processEvents();
+            use(sub);
+            opened = true;
+        }
+        return opened;
+    }
+};
+
 // A report entry of the menu and the control its window opens on.
 struct ReportFocusCase {
     const char* action;
@@ -280,55 +320,28 @@ const ReportFocusCase kReportEntries[] = {
     {"SalReports_100", "AllOpt"},
 };
 
-class ReportEntryFocusTest : public MenuTest, public ::testing::WithParamInterface<ReportFocusCase> {
-protected:
-    void TearDown() override {
-        platform::WindowRegistry::instance().resetModalRunner();
-        MenuTest::TearDown();
-    }
-    // The focus opening, then Tab round the window's controls: it comes back to where it began
-    // without ever leaving the window. The opening focus's name, empty without one.
-    QString openingFocusAndTabRound(QWidget* window) {
+class ReportEntryFocusTest : public OpenedWindowTest, public ::testing::WithParamInterface<ReportFocusCase> {};
+
+// The focus on opening; then Tab round the window's controls comes back to where it began without
+// ever leaving the window.
+TEST_P(ReportEntryFocusTest, OpensOnItsFirstChoiceAndTabGoesRoundInside) {
+    platform::ScriptedMessages boxes;
+    QString focus;
+    ASSERT_TRUE(openAndUse(GetParam().action, [&](QWidget* window) {
         QWidget* first = QApplication::focusWidget();
-        if (!first || !window->isAncestorOf(first)) return QString();
-        QStringList walked{first->objectName()};
+        ASSERT_TRUE(first && window->isAncestorOf(first));
+        focus = first->objectName();
+        QStringList walked{focus};
         for (int i = 0; i < 80; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* now = QApplication::focusWidget();
-            EXPECT_TRUE(now && window->isAncestorOf(now)) << "left the window after " << walked.join(',').toStdString();
-            if (!now || !window->isAncestorOf(now) || now == first) break;
+            ASSERT_TRUE(now && window->isAncestorOf(now)) << "left the window after " << walked.join(',').toStdString();
+            if (now == first) break;
             walked << now->objectName();
         }
         EXPECT_EQ(QApplication::focusWidget(), first) << walked.join(',').toStdString();
-        return first->objectName();
-    }
-};
-
-TEST_P(ReportEntryFocusTest, OpensOnItsFirstChoiceAndTabGoesRoundInside) {
-    const ReportFocusCase& c = GetParam();
-    app::registerAllWindows();
-    loadMain(1);
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    platform::ScriptedMessages boxes;
-    QString focus = "(not opened)";
-    platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
-        w->show();
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }));
-        // The ledger prints show their choices once the ledgers are brought up to date.
-        if (auto* choices = w->findChild<QGroupBox*>("LFrame"))
-            EXPECT_TRUE(QTest::qWaitFor([choices] { return choices->isVisible(); }));
-        focus = openingFocusAndTabRound(w);
-        delete w;
-    });
-    choose(c.action);
-    auto* sub = main->findChild<QMdiArea*>()->activeSubWindow();
-    if (sub && sub->widget()->objectName() != "Navigation") {
-        QCoreApplication::processEvents();
-        focus = openingFocusAndTabRound(sub);
-    }
-    EXPECT_EQ(focus, QString::fromLatin1(c.focus));
+    }));
+    EXPECT_EQ(focus, QString::fromLatin1(GetParam().focus));
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -354,19 +367,15 @@ const EnterCase kEnterCases[] = {
     {"Reports_200", "PrintBttn", Qt::Key_Enter},
 };
 
-class EnterOnButtonTest : public MenuTest, public ::testing::WithParamInterface<EnterCase> {
-protected:
-    void TearDown() override {
-        platform::clearPreviewHandler();
-        platform::WindowRegistry::instance().resetModalRunner();
-        MenuTest::TearDown();
-    }
-    // Enter in the window's first text box presses none of its buttons; Enter on the focused
-    // button presses it once.
-    void pressIn(QWidget* window) {
-        const EnterCase& c = GetParam();
-        if (auto* choices = window->findChild<QGroupBox*>("LFrame"))
-            EXPECT_TRUE(QTest::qWaitFor([choices] { return choices->isVisible(); }));
+class EnterOnButtonTest : public OpenedWindowTest, public ::testing::WithParamInterface<EnterCase> {};
+
+// Enter in the window's first text box presses none of its buttons; Enter on the focused button
+// presses it once.
+TEST_P(EnterOnButtonTest, EnterPressesTheFocusedButtonAndNoneFromABox) {
+    const EnterCase& c = GetParam();
+    platform::ScriptedMessages boxes;
+    platform::setPreviewHandler([](const platform::ReportDocument&) {});
+    ASSERT_TRUE(openAndUse(c.action, [&](QWidget* window) {
         auto* button = window->findChild<QPushButton*>(QString::fromLatin1(c.button));
         ASSERT_TRUE(button && button->isEnabled() && button->isVisible()) << c.button;
         std::vector<std::unique_ptr<QSignalSpy>> spies;
@@ -392,35 +401,7 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), button);
         QTest::keyClick(button, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         EXPECT_EQ(clicks.count(), 1);
-    }
-};
-
-TEST_P(EnterOnButtonTest, EnterPressesTheFocusedButtonAndNoneFromABox) {
-    const EnterCase& c = GetParam();
-    app::registerAllWindows();
-    loadMain(1);
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    platform::ScriptedMessages boxes;
-    platform::setPreviewHandler([](const platform::ReportDocument&) {});
-    bool opened = false;
-    platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
-        QPointer<QWidget> window(w);
-        w->show();
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }));
-        pressIn(w);
-        opened = true;
-        delete window.data();
-    });
-    choose(c.action);
-    if (auto* sub = main->findChild<QMdiArea*>()->activeSubWindow(); !opened && sub) {
-        ASSERT_NE(sub->widget()->objectName(), "Navigation");
-        QCoreApplication::processEvents();
-        pressIn(sub->widget());
-        opened = true;
-    }
-    EXPECT_TRUE(opened);
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDialogFamily, EnterOnButtonTest, ::testing::ValuesIn(kEnterCases),

@@ -6,22 +6,29 @@ namespace app {
 
 namespace {
 
-MenuEntry separator(int index) {
+// An entry of that index, caption and kind; the rest as a new entry starts.
+MenuEntry action(int index, const char* caption, MenuKind kind) {
     MenuEntry e;
     e.index = index;
-    e.caption = QStringLiteral("-");
+    e.caption = QString::fromUtf8(caption);
+    e.kind = kind;
+    return e;
+}
+
+MenuEntry separator(int index) { return action(index, "-", MenuKind::Separator); }
+
+// An entry that opens a window of the registry, every user allowed.
+MenuEntry windowEntry(int index, const char* caption, const char* window, MenuMode mode) {
+    MenuEntry e = action(index, caption, MenuKind::Window);
+    e.window = QString::fromUtf8(window);
+    e.mode = mode;
     return e;
 }
 
 MenuEntry guarded(int index, const char* caption, const char* window, int right, MenuMode mode) {
-    MenuEntry e;
-    e.index = index;
-    e.caption = QString::fromUtf8(caption);
-    e.kind = MenuKind::Window;
-    e.window = QString::fromUtf8(window);
+    MenuEntry e = windowEntry(index, caption, window, mode);
     e.guard = MenuGuard::Right;
     e.right = right;
-    e.mode = mode;
     return e;
 }
 
@@ -40,40 +47,18 @@ MenuEntry modal(int index, const char* caption, const char* window, int right) {
 }
 
 MenuEntry adminOnly(int index, const char* caption, const char* window, const char* refusal) {
-    MenuEntry e;
-    e.index = index;
-    e.caption = QString::fromUtf8(caption);
-    e.kind = MenuKind::Window;
-    e.window = QString::fromUtf8(window);
+    MenuEntry e = windowEntry(index, caption, window, MenuMode::Modal);
     e.guard = MenuGuard::Administrator;
     e.refusal = QString::fromUtf8(refusal);
-    e.mode = MenuMode::Modal;
     return e;
 }
 
 MenuEntry everyUser(int index, const char* caption, const char* window) {
-    MenuEntry e;
-    e.index = index;
-    e.caption = QString::fromUtf8(caption);
-    e.kind = MenuKind::Window;
-    e.window = QString::fromUtf8(window);
-    e.mode = MenuMode::Modal;
-    return e;
-}
-
-MenuEntry action(int index, const char* caption, MenuKind kind) {
-    MenuEntry e;
-    e.index = index;
-    e.caption = QString::fromUtf8(caption);
-    e.kind = kind;
-    return e;
+    return windowEntry(index, caption, window, MenuMode::Modal);
 }
 
 MenuEntry subMenu(int index, const char* caption, const char* array) {
-    MenuEntry e;
-    e.index = index;
-    e.caption = QString::fromUtf8(caption);
-    e.kind = MenuKind::SubMenu;
+    MenuEntry e = action(index, caption, MenuKind::SubMenu);
     e.window = QString::fromUtf8(array);
     return e;
 }

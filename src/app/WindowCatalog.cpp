@@ -2,6 +2,7 @@
 
 #include "admin/AdminWindows.h"
 #include "app/AppWindows.h"
+#include "documents/accounts/JournalWindows.h"
 #include "documents/accounts/OpeningWindows.h"
 #include "documents/accounts/PaymentWindows.h"
 #include "documents/accounts/ReceiptWindows.h"
@@ -38,6 +39,7 @@ void registerAllWindows() {
     admin::registerAdminWindows();
     registerAppWindows();
     documents::registerDocumentWindows();
+    documents::registerJournalWindows();
     documents::registerJobWindows();
     documents::registerOpeningWindows();
     documents::registerStockWindows();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -140,6 +141,17 @@ QPushButton* panelButton(const QString& caption, const QString& name, QWidget* p
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
+}
+
+QHBoxLayout* panelButtons(QWidget* parent, QPushButton*& add, QPushButton*& save, QPushButton*& cancel,
+                          QPushButton*& del, const QString& suffix) {
+    add = panelButton(QStringLiteral("New"), QStringLiteral("AddBttn") + suffix, parent);
+    save = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn") + suffix, parent);
+    cancel = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn") + suffix, parent);
+    del = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn") + suffix, parent);
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : {add, save, cancel, del}) row->addWidget(b);
+    return row;
 }
 
 QLabel* headingLabel(const QString& text, QWidget* parent) {

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QListWidget;
 class QComboBox;
+class QHBoxLayout;
 
 // Small pieces the master editors share.
 namespace masters {
@@ -109,6 +110,12 @@ bool reportDbErrors(QWidget* parent, const QString& title, F&& f) {
 
 // A panel button; Enter in a box never presses it.
 QPushButton* panelButton(const QString& caption, const QString& name, QWidget* parent);
+
+// A panel's "New", "Save", "Cancel" and "Delete" buttons, named AddBttn,
+// SaveBttn, CancelBttn and DelBttn followed by `suffix`, and a row holding
+// them in that order.
+QHBoxLayout* panelButtons(QWidget* parent, QPushButton*& add, QPushButton*& save, QPushButton*& cancel,
+                          QPushButton*& del, const QString& suffix = {});
 
 // The bold, centred title over an editor's panels.
 QLabel* headingLabel(const QString& text, QWidget* parent);

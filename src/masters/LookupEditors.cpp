@@ -118,13 +118,7 @@ Employees::Employees(QWidget* parent) : EditorDialog(parent), db_(session::login
     body->addLayout(form, 1);
     outer->addLayout(body);
 
-    AddBttn = panelButton(QStringLiteral("New"), QStringLiteral("AddBttn"), this);
-    SaveBttn = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
-    CancelBttn = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
-    DelBttn = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn"), this);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, DelBttn}) buttons->addWidget(b);
-    outer->addLayout(buttons);
+    outer->addLayout(panelButtons(this, AddBttn, SaveBttn, CancelBttn, DelBttn));
 
     connect(EmpList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && !locked()) showRow(row);
@@ -304,33 +298,25 @@ Regions::Regions(QWidget* parent) : EditorDialog(parent), db_(session::loginStat
     L1List->setObjectName(QStringLiteral("L1List"));
     CatCode = hiddenKey(QStringLiteral("CatCode"), L1Frame);
     CatCodeTxt = box(QStringLiteral("CatCodeTxt"), L1Frame, 255);
-    AddBttn = panelButton(QStringLiteral("New"), QStringLiteral("AddBttn"), L1Frame);
-    SaveBttn = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), L1Frame);
-    CancelBttn = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), L1Frame);
-    DelBttn = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn"), L1Frame);
+    QHBoxLayout* regionButtons = panelButtons(L1Frame, AddBttn, SaveBttn, CancelBttn, DelBttn);
 
     L2Frame = frame(QStringLiteral("Sub Region"), QStringLiteral("L2Frame"));
     L2List = new QListWidget(L2Frame);
     L2List->setObjectName(QStringLiteral("L2List"));
     SubCatCode = hiddenKey(QStringLiteral("SubCatCode"), L2Frame);
     SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
-    AddBttn2 = panelButton(QStringLiteral("New"), QStringLiteral("AddBttn2"), L2Frame);
-    SaveBttn2 = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
-    CancelBttn2 = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
-    DelBttn2 = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
+    QHBoxLayout* subRegionButtons =
+        panelButtons(L2Frame, AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, QStringLiteral("2"));
 
-    auto lay = [](QGroupBox* f, QListWidget* list, const QString& label, QLineEdit* name,
-                  std::initializer_list<QPushButton*> buttons) {
+    auto lay = [](QGroupBox* f, QListWidget* list, const QString& label, QLineEdit* name, QHBoxLayout* buttons) {
         auto* grid = new QGridLayout(f);
         grid->addWidget(list, 0, 0, 3, 1);
         grid->addWidget(new QLabel(label, f), 0, 1);
         grid->addWidget(name, 1, 1);
-        auto* row = new QHBoxLayout;
-        for (QPushButton* b : buttons) row->addWidget(b);
-        grid->addLayout(row, 2, 1);
+        grid->addLayout(buttons, 2, 1);
     };
-    lay(L1Frame, L1List, QStringLiteral("Main Region"), CatCodeTxt, {AddBttn, SaveBttn, CancelBttn, DelBttn});
-    lay(L2Frame, L2List, QStringLiteral("Sub Region"), SubCatCodeTxt, {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2});
+    lay(L1Frame, L1List, QStringLiteral("Main Region"), CatCodeTxt, regionButtons);
+    lay(L2Frame, L2List, QStringLiteral("Sub Region"), SubCatCodeTxt, subRegionButtons);
     outer->addWidget(L1Frame);
     outer->addWidget(L2Frame);
 
@@ -380,6 +366,37 @@ void Regions::showSubRegion(int index) {
     showListRow(L2List, index, subRegions_, SubCatCode, SubCatCodeTxt);
 }
 
+Regions::Panel Regions::regionPanel() {
+    return {AddingRegion, regions_, CatCode, CatCodeTxt, L1List, &Regions::loadRegions};
+}
+
+Regions::Panel Regions::subRegionPanel() {
+    return {AddingSubRegion, subRegions_, SubCatCode, SubCatCodeTxt, L2List, &Regions::loadSubRegions};
+}
+
+void Regions::savePanel(const Panel& p, const QString& noNameText,
+                        const std::function<qlonglong(qlonglong, const QString&)>& write) {
+    if (p.rows.isEmpty() && !p.adding)
+        return refuse(this, QStringLiteral("Click on Add Button before adding record."), kCannotSave, p.nameBox);
+    if (p.nameBox->text().isEmpty()) return refuse(this, noNameText, kCannotSave, p.nameBox);
+    qlonglong id = 0;
+    if (!reportDbErrors(this, kCannotSave,
+                        [&] { id = write(p.adding ? 0 : codeIn(p.idBox).value_or(0), p.nameBox->text()); }))
+        return;
+    p.adding = false;
+    reportDbErrors(this, windowTitle(), [&] { (this->*p.load)(id); });
+    refreshEnabling();
+    p.list->setFocus();
+}
+
+void Regions::cancelPanel(const Panel& p) {
+    if (!cancelPanelEdits(this, p.adding, !p.rows.isEmpty(), codeIn(p.idBox),
+                          [&](std::optional<qlonglong> keep) { (this->*p.load)(keep); }))
+        return;
+    refreshEnabling();
+    p.list->setFocus();
+}
+
 void Regions::refreshEnabling() {
     L1Frame->setEnabled(!AddingSubRegion);
     L1List->setEnabled(!AddingRegion);
@@ -401,28 +418,11 @@ void Regions::addRegion() {
 }
 
 void Regions::saveRegion() {
-    if (regions_.isEmpty() && !AddingRegion)
-        return refuse(this, QStringLiteral("Click on Add Button before adding record."), kCannotSave, CatCodeTxt);
-    if (CatCodeTxt->text().isEmpty())
-        return refuse(this, QStringLiteral("Enter region name to save."), kCannotSave, CatCodeTxt);
-    qlonglong id = 0;
-    if (!reportDbErrors(this, kCannotSave, [&] {
-            id = masters::saveRegion(db_, AddingRegion ? 0 : currentRegion().value_or(0), CatCodeTxt->text());
-        }))
-        return;
-    AddingRegion = false;
-    reportDbErrors(this, windowTitle(), [&] { loadRegions(id); });
-    refreshEnabling();
-    L1List->setFocus();
+    savePanel(regionPanel(), QStringLiteral("Enter region name to save."),
+              [this](qlonglong id, const QString& name) { return masters::saveRegion(db_, id, name); });
 }
 
-void Regions::cancelRegion() {
-    if (!cancelPanelEdits(this, AddingRegion, !regions_.isEmpty(), currentRegion(),
-                          [this](std::optional<qlonglong> keep) { loadRegions(keep); }))
-        return;
-    refreshEnabling();
-    L1List->setFocus();
-}
+void Regions::cancelRegion() { cancelPanel(regionPanel()); }
 
 void Regions::deleteRegion() {
     if (regions_.isEmpty() || !currentRegion())
@@ -454,29 +454,12 @@ void Regions::addSubRegion() {
 }
 
 void Regions::saveSubRegion() {
-    if (subRegions_.isEmpty() && !AddingSubRegion)
-        return refuse(this, QStringLiteral("Click on Add Button before adding record."), kCannotSave, SubCatCodeTxt);
-    if (SubCatCodeTxt->text().isEmpty())
-        return refuse(this, QStringLiteral("Enter sub region name to save."), kCannotSave, SubCatCodeTxt);
-    qlonglong id = 0;
-    if (!reportDbErrors(this, kCannotSave, [&] {
-            id = masters::saveSubRegion(db_, AddingSubRegion ? 0 : currentSubRegion().value_or(0),
-                                        SubCatCodeTxt->text(), currentRegion().value_or(0));
-        }))
-        return;
-    AddingSubRegion = false;
-    reportDbErrors(this, windowTitle(), [&] { loadSubRegions(id); });
-    refreshEnabling();
-    L2List->setFocus();
+    savePanel(subRegionPanel(), QStringLiteral("Enter sub region name to save."), [this](qlonglong id, const QString& name) {
+        return masters::saveSubRegion(db_, id, name, currentRegion().value_or(0));
+    });
 }
 
-void Regions::cancelSubRegion() {
-    if (!cancelPanelEdits(this, AddingSubRegion, !subRegions_.isEmpty(), currentSubRegion(),
-                          [this](std::optional<qlonglong> keep) { loadSubRegions(keep); }))
-        return;
-    refreshEnabling();
-    L2List->setFocus();
-}
+void Regions::cancelSubRegion() { cancelPanel(subRegionPanel()); }
 
 void Regions::deleteSubRegion() {
     if (subRegions_.isEmpty() || subRegion_ < 0)
@@ -517,13 +500,7 @@ Sectors::Sectors(QWidget* parent) : EditorDialog(parent), db_(session::loginStat
     form->addRow(QStringLiteral("Sector"), LocName);
     body->addLayout(form, 1);
     outer->addLayout(body);
-    AddBttn = panelButton(QStringLiteral("New"), QStringLiteral("AddBttn"), this);
-    SaveBttn = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
-    CancelBttn = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
-    DelBttn = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn"), this);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, DelBttn}) buttons->addWidget(b);
-    outer->addLayout(buttons);
+    outer->addLayout(panelButtons(this, AddBttn, SaveBttn, CancelBttn, DelBttn));
 
     connect(LocList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && !locked()) showRow(row);

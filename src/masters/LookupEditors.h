@@ -84,6 +84,22 @@ private:
     void cancelSubRegion();
     void deleteSubRegion();
 
+    // One of the two panels, for what their Save and Cancel do alike.
+    struct Panel {
+        bool& adding;
+        const QVector<RegionRow>& rows;
+        QLineEdit* idBox;
+        QLineEdit* nameBox;
+        QListWidget* list;
+        void (Regions::*load)(std::optional<qlonglong>);
+    };
+    Panel regionPanel();
+    Panel subRegionPanel();
+    // Save writes the typed name under the shown id (0 when adding) and gives the row's id.
+    void savePanel(const Panel& panel, const QString& noNameText,
+                   const std::function<qlonglong(qlonglong, const QString&)>& write);
+    void cancelPanel(const Panel& panel);
+
     QSqlDatabase db_;
     QVector<RegionRow> regions_, subRegions_;
     int region_ = -1, subRegion_ = -1;

@@ -1,7 +1,6 @@
 #include "masters/ModifyAccounts.h"
 
 #include "session/LoginState.h"
-#include "session/SharedLists.h"
 #include "db/DbError.h"
 #include "masters/AccList.h"
 #include "masters/Chart.h"
@@ -45,9 +44,25 @@ QListWidget* list(const QString& name, QWidget* parent) {
     return l;
 }
 
+AccountPanels::Texts accountTexts() {
+    return {{kClickAdd, levelFullMessage(ChartLevel::SubType)},
+            {},
+            {kClickAdd, levelFullMessage(ChartLevel::Account), QStringLiteral("Enter account name to save.")},
+            QStringLiteral("account"),
+            QStringLiteral("Account")};
+}
+
+// A panel: its list at the left, the boxes and below them the buttons at the right.
+void layPanel(QWidget* frame, QListWidget* list, QFormLayout* form, QHBoxLayout* buttons) {
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(list, 0, 0, 2, 1);
+    grid->addLayout(form, 0, 1);
+    grid->addLayout(buttons, 1, 1);
+}
+
 }  // namespace
 
-ModifyAccounts::ModifyAccounts(QWidget* parent) : EditorDialog(parent), db_(session::loginState().Veskconn) {
+ModifyAccounts::ModifyAccounts(QWidget* parent) : AccountPanels(parent, accountTexts()) {
     setObjectName(QStringLiteral("ModifyAccounts"));
     setWindowTitle(QStringLiteral("Chart of Accounts"));
     build();
@@ -66,10 +81,6 @@ ModifyAccounts::ModifyAccounts(QWidget* parent) : EditorDialog(parent), db_(sess
     refreshEnabling();
 }
 
-ModifyAccounts::~ModifyAccounts() {
-    if (!closed_) session::scheduleAccountListReload();
-}
-
 void ModifyAccounts::build() {
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(headingLabel(QStringLiteral("CHART OF ACCOUNTS"), this));
@@ -84,23 +95,14 @@ void ModifyAccounts::build() {
     FSList->setObjectName(QStringLiteral("FSList"));
     FSList->setEditable(true);
     FSList->setInsertPolicy(QComboBox::NoInsert);
-    AddBttn = panelButton(QStringLiteral("New"), QStringLiteral("AddBttn"), L1Frame);
-    SaveBttn = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), L1Frame);
-    CancelBttn = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), L1Frame);
-    DelBttn = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn"), L1Frame);
+    QHBoxLayout* mainButtons = panelButtons(L1Frame, AddBttn, SaveBttn, CancelBttn, DelBttn);
     PrintBttn << panelButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn_0"), L1Frame);
-    {
-        auto* grid = new QGridLayout(L1Frame);
-        auto* form = new QFormLayout;
-        form->addRow(QStringLiteral("Main Type Code"), MainCode);
-        form->addRow(QStringLiteral("Main Account Type"), CatCodeTxt);
-        form->addRow(QStringLiteral("Financial Statements Component"), FSList);
-        auto* buttons = new QHBoxLayout;
-        for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, DelBttn, PrintBttn[0]}) buttons->addWidget(b);
-        grid->addWidget(L1List, 0, 0, 2, 1);
-        grid->addLayout(form, 0, 1);
-        grid->addLayout(buttons, 1, 1);
-    }
+    mainButtons->addWidget(PrintBttn[0]);
+    auto* mainForm = new QFormLayout;
+    mainForm->addRow(QStringLiteral("Main Type Code"), MainCode);
+    mainForm->addRow(QStringLiteral("Main Account Type"), CatCodeTxt);
+    mainForm->addRow(QStringLiteral("Financial Statements Component"), FSList);
+    layPanel(L1Frame, L1List, mainForm, mainButtons);
     outer->addWidget(L1Frame);
 
     // Sub account types.
@@ -109,22 +111,14 @@ void ModifyAccounts::build() {
     L2List = list(QStringLiteral("L2List"), L2Frame);
     SubCode = box(QStringLiteral("SubCode"), L2Frame, true);
     SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, false);
-    AddBttn2 = panelButton(QStringLiteral("New"), QStringLiteral("AddBttn2"), L2Frame);
-    SaveBttn2 = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
-    CancelBttn2 = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
-    DelBttn2 = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
+    QHBoxLayout* subButtons =
+        panelButtons(L2Frame, AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, QStringLiteral("2"));
     PrintBttn << panelButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn_1"), L2Frame);
-    {
-        auto* grid = new QGridLayout(L2Frame);
-        auto* form = new QFormLayout;
-        form->addRow(QStringLiteral("Sub Account Code"), SubCode);
-        form->addRow(QStringLiteral("Sub Account Type"), SubCatCodeTxt);
-        auto* buttons = new QHBoxLayout;
-        for (QPushButton* b : {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[1]}) buttons->addWidget(b);
-        grid->addWidget(L2List, 0, 0, 2, 1);
-        grid->addLayout(form, 0, 1);
-        grid->addLayout(buttons, 1, 1);
-    }
+    subButtons->addWidget(PrintBttn[1]);
+    auto* subForm = new QFormLayout;
+    subForm->addRow(QStringLiteral("Sub Account Code"), SubCode);
+    subForm->addRow(QStringLiteral("Sub Account Type"), SubCatCodeTxt);
+    layPanel(L2Frame, L2List, subForm, subButtons);
     outer->addWidget(L2Frame);
 
     // Accounts.
@@ -141,12 +135,11 @@ void ModifyAccounts::build() {
     AccDefault = new QCheckBox(L3Frame);
     AccDefault->setObjectName(QStringLiteral("AccDefault"));
     AccDefault->hide();
-    AddBttn3 = panelButton(QStringLiteral("New"), QStringLiteral("AddBttn3"), L3Frame);
-    SaveBttn3 = panelButton(QStringLiteral("Save"), QStringLiteral("SaveBttn3"), L3Frame);
-    CancelBttn3 = panelButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn3"), L3Frame);
-    DelBttn3 = panelButton(QStringLiteral("Delete"), QStringLiteral("DelBttn3"), L3Frame);
+    QHBoxLayout* accountButtons =
+        panelButtons(L3Frame, AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, QStringLiteral("3"));
     FindBttn = panelButton(QStringLiteral("Find"), QStringLiteral("FindBttn"), L3Frame);
     PrintBttn << panelButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn_2"), L3Frame);
+    for (QPushButton* b : {FindBttn, PrintBttn[2]}) accountButtons->addWidget(b);
     DetailLbl = new ClickLabel(L3Frame);
     DetailLbl->setObjectName(QStringLiteral("DetailLbl"));
     DetailLbl->setCursor(Qt::PointingHandCursor);
@@ -160,13 +153,10 @@ void ModifyAccounts::build() {
         auto* form = new QFormLayout;
         form->addRow(QStringLiteral("Account Code"), AccCode);
         form->addRow(QStringLiteral("Account Name"), AccCodeTxt);
-        auto* buttons = new QHBoxLayout;
-        for (QPushButton* b : {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, FindBttn, PrintBttn[2]})
-            buttons->addWidget(b);
         grid->addWidget(L3List, 0, 0, 4, 1);
         grid->addLayout(form, 0, 1);
         grid->addWidget(DetailLbl, 1, 1);
-        grid->addLayout(buttons, 2, 1);
+        grid->addLayout(accountButtons, 2, 1);
         grid->addWidget(SCFrame, 3, 1);
     }
     outer->addWidget(L3Frame);
@@ -177,17 +167,6 @@ void ModifyAccounts::build() {
         reportDbErrors(this, windowTitle(), [&] { showMainType(); });
         refreshEnabling();
     });
-    connect(L2List, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0 || AddingSubType) return;
-        SubTypeRst.moveTo(row + 1);
-        reportDbErrors(this, windowTitle(), [&] { showSubType(); });
-        refreshEnabling();
-    });
-    connect(L3List, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0 || AddingAccount) return;
-        AccRst.moveTo(row + 1);
-        showAccount();
-    });
     connect(FSList, &QComboBox::currentIndexChanged, this, [this] { proposeMainCode(); });
     connect(FSList, &QComboBox::editTextChanged, this, [this] { proposeMainCode(); });
 
@@ -195,28 +174,18 @@ void ModifyAccounts::build() {
     connect(SaveBttn, &QPushButton::clicked, this, &ModifyAccounts::saveMain);
     connect(CancelBttn, &QPushButton::clicked, this, &ModifyAccounts::cancelMain);
     connect(DelBttn, &QPushButton::clicked, this, &ModifyAccounts::deleteMain);
-    connect(AddBttn2, &QPushButton::clicked, this, &ModifyAccounts::addSub);
-    connect(SaveBttn2, &QPushButton::clicked, this, &ModifyAccounts::saveSub);
-    connect(CancelBttn2, &QPushButton::clicked, this, &ModifyAccounts::cancelSub);
-    connect(DelBttn2, &QPushButton::clicked, this, &ModifyAccounts::deleteSub);
-    connect(AddBttn3, &QPushButton::clicked, this, &ModifyAccounts::addAccount);
-    connect(SaveBttn3, &QPushButton::clicked, this, &ModifyAccounts::saveAccount);
-    connect(CancelBttn3, &QPushButton::clicked, this, &ModifyAccounts::cancelAccount);
-    connect(DelBttn3, &QPushButton::clicked, this, &ModifyAccounts::deleteAccount);
-    connect(FindBttn, &QPushButton::clicked, this, &ModifyAccounts::find);
-    for (int i = 0; i < PrintBttn.size(); ++i)
-        connect(PrintBttn[i], &QPushButton::clicked, this, [this, i] { print(i); });
     connect(DetailLbl, &ClickLabel::clicked, this, &ModifyAccounts::openPartyEditor);
-
-    bindAccountPanelKeys(this, L3Frame, AddBttn3, [this] { addAccount(); }, [this] { saveAccount(); },
-                         [this] { cancelAccount(); });
+    connectPanels();
 }
 
 // ---- following the current rows
 
 std::optional<qlonglong> ModifyAccounts::currentMainCode() const { return codeIn(MainCode); }
-std::optional<qlonglong> ModifyAccounts::currentSubCode() const { return codeIn(SubCode); }
-std::optional<qlonglong> ModifyAccounts::currentAccountCode() const { return codeIn(AccCode); }
+
+// While a main type is being added its sub types are none yet.
+std::optional<qlonglong> ModifyAccounts::mainType() const {
+    return AddingMainType ? std::nullopt : currentMainCode();
+}
 
 void ModifyAccounts::loadMainTypes(std::optional<qlonglong> keep) {
     MainTypeRst = db::Recordset::open(
@@ -256,35 +225,6 @@ void ModifyAccounts::showMainType() {
     loadSubTypes(std::nullopt);
 }
 
-void ModifyAccounts::loadSubTypes(std::optional<qlonglong> keep) {
-    const std::optional<qlonglong> main = AddingMainType ? std::nullopt : currentMainCode();
-    SubTypeRst = db::Recordset::open(
-        db_, QStringLiteral("SELECT * FROM AccLevel2 WHERE TypeID = ? ORDER BY Level2ID"),
-        {main ? QVariant(*main) : QVariant(0)});
-    showRecords(SubTypeRst, L2List, QStringLiteral("L2AccName"), QStringLiteral("Level2ID"), keep);
-    showSubType();
-}
-
-void ModifyAccounts::showSubType() {
-    if (hasCurrentRow(SubTypeRst)) {
-        SubCode->setText(QString::number(SubTypeRst.integer(QStringLiteral("Level2ID"))));
-        SubCatCodeTxt->setText(SubTypeRst.text(QStringLiteral("L2AccName")));
-    } else {
-        SubCode->clear();
-        SubCatCodeTxt->clear();
-    }
-    loadAccounts(std::nullopt);
-}
-
-void ModifyAccounts::loadAccounts(std::optional<qlonglong> keep) {
-    const std::optional<qlonglong> sub = AddingSubType ? std::nullopt : currentSubCode();
-    AccRst = db::Recordset::open(
-        db_, QStringLiteral("SELECT * FROM AccLevel3 WHERE Level2ID = ? ORDER BY AccCode"),
-        {sub ? QVariant(*sub) : QVariant(0)});
-    showRecords(AccRst, L3List, QStringLiteral("AccName"), QStringLiteral("AccCode"), keep);
-    showAccount();
-}
-
 void ModifyAccounts::showAccount() {
     static const char* const columns[] = {"Contact", "Address", "Branch", "AccountTitle", "AccountNo",
                                           "Phone", "Mobile", "Fax", "EMail", "Website",
@@ -311,26 +251,12 @@ void ModifyAccounts::showAccount() {
 }
 
 void ModifyAccounts::refreshEnabling() {
-    const bool anyMain = mainPanelHasRows();
-    const bool anySub = SubTypeRst.recordCount() > 0;
-
     L1Frame->setEnabled(!AddingSubType && !AddingAccount);
     L1List->setEnabled(!AddingMainType);
     AddBttn->setEnabled(!AddingMainType);
     DelBttn->setEnabled(!AddingMainType);
     FSList->setEnabled(AddingMainType);
-
-    L2Frame->setEnabled(anyMain && !AddingMainType && !AddingAccount);
-    L2List->setEnabled(!AddingSubType);
-    AddBttn2->setEnabled(!AddingSubType);
-    DelBttn2->setEnabled(!AddingSubType);
-
-    const bool accounts = anySub && !AddingMainType && !AddingSubType;
-    L3Frame->setEnabled(accounts);
-    SCFrame->setVisible(accounts);
-    L3List->setEnabled(!AddingAccount);
-    AddBttn3->setEnabled(!AddingAccount);
-    DelBttn3->setEnabled(!AddingAccount);
+    enablePanels(mainPanelHasRows() && !AddingMainType, !AddingMainType);
     FindBttn->setEnabled(!AddingAccount);
 }
 
@@ -427,102 +353,23 @@ void ModifyAccounts::deleteMain() {
     refreshEnabling();
 }
 
-// ---- sub account types
-
-void ModifyAccounts::addSub() {
-    const std::optional<qlonglong> main = currentMainCode();
-    if (!main) return;
-    const std::optional<qlonglong> code = nextSubTypeCode(*main, codesIn(SubTypeRst, QStringLiteral("Level2ID")));
-    AddingSubType = true;
-    SubCode->setText(code ? QString::number(*code) : QString());
-    SubCatCodeTxt->clear();
-    reportDbErrors(this, windowTitle(), [&] { loadAccounts(std::nullopt); });
-    refreshEnabling();
-    SubCatCodeTxt->setFocus();
-}
-
-void ModifyAccounts::saveSub() {
-    const std::optional<qlonglong> code = currentSubCode();
-    if (!saveSubTypeRow(this, db_, AddingSubType, !SubTypeRst.isEmpty(), code, SubCatCodeTxt,
-                        currentMainCode().value_or(0), {kClickAdd, levelFullMessage(ChartLevel::SubType)}))
-        return;
-    AddingSubType = false;
-    reportDbErrors(this, windowTitle(), [&] { loadSubTypes(*code); });
-    refreshEnabling();
-    L2List->setFocus();
-}
-
-void ModifyAccounts::cancelSub() {
-    if (!cancelPanelEdits(this, AddingSubType, !SubTypeRst.isEmpty(), currentSubCode(),
-                          [this](std::optional<qlonglong> keep) { loadSubTypes(keep); }))
-        return;
-    refreshEnabling();
-    L2List->setFocus();
-}
-
-void ModifyAccounts::deleteSub() {
-    if (!deleteSubTypeRow(this, db_, !SubTypeRst.isEmpty(), currentSubCode(), [this] { loadSubTypes(std::nullopt); }))
-        return;
-    refreshEnabling();
-}
-
 // ---- accounts
 
-void ModifyAccounts::addAccount() {
-    const std::optional<qlonglong> sub = currentSubCode();
-    if (!sub) return;
-    const std::optional<qlonglong> code = nextAccountCode(*sub, codesIn(AccRst, QStringLiteral("AccCode")));
-    AddingAccount = true;
-    AccCode->setText(code ? QString::number(*code) : QString());
-    AccCodeTxt->clear();
+QWidget* ModifyAccounts::clearAccountDetails() {
     for (QLineEdit* e : AccBox) e->clear();
-    AccDefault->setChecked(false);
-    refreshEnabling();
-    AccCodeTxt->setFocus();
+    return AccCodeTxt;
 }
 
-void ModifyAccounts::saveAccount() {
-    const std::optional<qlonglong> code = currentAccountCode();
-    if (!accountSaveAllowed(this, AddingAccount, !AccRst.isEmpty(), code, AccCodeTxt, AccDefault->isChecked(),
-                            {kClickAdd, levelFullMessage(ChartLevel::Account),
-                             QStringLiteral("Enter account name to save.")}))
-        return;
-
-    AccountRow row;
-    row.accCode = *code;
-    row.accName = AccCodeTxt->text();
-    row.level1Id = currentMainCode().value_or(0);
-    row.level2Id = currentSubCode().value_or(0);
-    takeAccountTexts(row, [this](int i) { return AccBox[i]->text(); });
+// The hidden boxes carry the rest of the row as stored.
+bool ModifyAccounts::takeAccountDetails(AccountRow& row) {
     bool numeric = false;
     const db::Decimal limit = db::Decimal::fromString(AccBox[12]->text(), &numeric);
     row.creditLimit = numeric ? limit : db::Decimal();
-    row.creditTerms = AccBox[13]->text();
-    row.remarks = AccBox[14]->text();
     row.empId = wholeOr(AccBox[15]->text(), 0);
     row.region1Id = wholeOr(AccBox[16]->text(), 1);
     row.region2Id = wholeOr(AccBox[17]->text(), 1);
     row.sectorId = wholeOr(AccBox[18]->text(), 1);
-    if (!writeAccountRow(this, db_, AddingAccount, row, AccCodeTxt)) return;
-    AddingAccount = false;
-    reportDbErrors(this, windowTitle(), [&] { loadAccounts(*code); });
-    refreshEnabling();
-    AddBttn3->setFocus();
-}
-
-void ModifyAccounts::cancelAccount() {
-    if (!cancelPanelEdits(this, AddingAccount, !AccRst.isEmpty(), currentAccountCode(),
-                          [this](std::optional<qlonglong> keep) { loadAccounts(keep); }))
-        return;
-    refreshEnabling();
-    L3List->setFocus();
-}
-
-void ModifyAccounts::deleteAccount() {
-    if (!deleteAccountRow(this, db_, AccRst, QStringLiteral("account"), QStringLiteral("Account"),
-                          [this] { loadAccounts(std::nullopt); }))
-        return;
-    refreshEnabling();
+    return true;
 }
 
 // ---- other buttons
@@ -560,13 +407,8 @@ void ModifyAccounts::print(int index) {
 }
 
 void ModifyAccounts::done(int result) {
-    // Unsaved work goes with the window; the shared account list reloads a second later.
-    AddingMainType = AddingSubType = AddingAccount = false;
-    EditorDialog::done(result);
-    if (!closed_) {
-        closed_ = true;
-        session::scheduleAccountListReload();
-    }
+    AddingMainType = false;
+    AccountPanels::done(result);
 }
 
 }  // namespace masters

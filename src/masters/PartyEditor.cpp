@@ -3,7 +3,6 @@
 #include "platform/AmountInput.h"
 
 #include "session/LoginState.h"
-#include "session/SharedLists.h"
 #include "db/DbError.h"
 #include "masters/AccList.h"
 #include "masters/Chart.h"
@@ -40,6 +39,19 @@ QVector<QVector<int>> fieldRows(PartyKind kind) {
 }
 
 }  // namespace
+
+AccountPanels::Texts partyTexts(const PartyParams& p) {
+    return {{QStringLiteral("Click on Add Button before adding sub account types."),
+             QStringLiteral("You have added maximum number of sub account types in ") + p.many + QStringLiteral(".")},
+            QStringLiteral("There have been ") + p.many +
+                QStringLiteral(" present in this sub account type. Delete them before deleting it."),
+            {QStringLiteral("Click on Add Button before adding ") + p.one + QStringLiteral("."),
+             QStringLiteral("You have added maximum number of ") + p.many +
+                 QStringLiteral(" in the selected sub account type."),
+             QStringLiteral("Enter ") + p.one + QStringLiteral(" name to save.")},
+            p.one,
+            p.titleWord};
+}
 
 const PartyParams& partyParams(PartyKind kind) {
     static const PartyParams customers{
@@ -109,7 +121,7 @@ const PartyParams& partyParams(PartyKind kind) {
 }
 
 PartyEditor::PartyEditor(PartyKind kind, QWidget* parent)
-    : EditorDialog(parent), p_(partyParams(kind)), db_(session::loginState().Veskconn) {
+    : AccountPanels(parent, partyTexts(partyParams(kind))), p_(partyParams(kind)) {
     setObjectName(p_.windowName);
     setWindowTitle(p_.caption);
 
@@ -128,10 +140,6 @@ PartyEditor::PartyEditor(PartyKind kind, QWidget* parent)
         loadSubTypes(std::nullopt);
     });
     refreshEnabling();
-}
-
-PartyEditor::~PartyEditor() {
-    if (!closed_) session::scheduleAccountListReload();
 }
 
 void PartyEditor::build() {
@@ -179,32 +187,7 @@ void PartyEditor::build() {
     buildAccountFields(L3Frame);
     outer->addWidget(L3Frame);
 
-    connect(L2List, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0 || AddingSubType) return;
-        SubTypeRst.moveTo(row + 1);
-        reportDbErrors(this, windowTitle(), [&] { showSubType(); });
-        refreshEnabling();
-    });
-    connect(L3List, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0 || AddingAccount) return;
-        AccRst.moveTo(row + 1);
-        reportDbErrors(this, windowTitle(), [&] { showAccount(); });
-    });
-    connect(AddBttn2, &QPushButton::clicked, this, &PartyEditor::addSub);
-    connect(SaveBttn2, &QPushButton::clicked, this, &PartyEditor::saveSub);
-    connect(CancelBttn2, &QPushButton::clicked, this, &PartyEditor::cancelSub);
-    connect(DelBttn2, &QPushButton::clicked, this, &PartyEditor::deleteSub);
-    connect(AddBttn3, &QPushButton::clicked, this, &PartyEditor::addAccount);
-    connect(SaveBttn3, &QPushButton::clicked, this, &PartyEditor::saveAccount);
-    connect(CancelBttn3, &QPushButton::clicked, this, &PartyEditor::cancelAccount);
-    connect(DelBttn3, &QPushButton::clicked, this, &PartyEditor::deleteAccount);
-    connect(FindBttn, &QPushButton::clicked, this, &PartyEditor::find);
-    connect(PrintBttn[1], &QPushButton::clicked, this, [this] { print(1); });
-    connect(PrintBttn[2], &QPushButton::clicked, this, [this] { print(2); });
-
-    // The account panel's keys, only while that panel is enabled.
-    bindAccountPanelKeys(this, L3Frame, AddBttn3, [this] { addAccount(); }, [this] { saveAccount(); },
-                         [this] { cancelAccount(); });
+    connectPanels();
 }
 
 void PartyEditor::buildAccountFields(QWidget* frame) {
@@ -357,10 +340,6 @@ void PartyEditor::setBoxText(int index, const QString& text) {
     else if (auto* m = dynamic_cast<MemoBox*>(w)) m->setText(text);
 }
 
-std::optional<qlonglong> PartyEditor::currentSubCode() const { return codeIn(SubCode); }
-
-std::optional<qlonglong> PartyEditor::currentAccountCode() const { return codeIn(AccCode); }
-
 // ---- pickers
 
 void PartyEditor::fillRegionPicker() {
@@ -407,32 +386,6 @@ void PartyEditor::nameBank() {
 
 // ---- following the current rows
 
-void PartyEditor::loadSubTypes(std::optional<qlonglong> keep) {
-    SubTypeRst = db::Recordset::open(
-        db_, QStringLiteral("SELECT * FROM AccLevel2 WHERE TypeID = ? ORDER BY Level2ID"), {p_.mainType});
-    showRecords(SubTypeRst, L2List, QStringLiteral("L2AccName"), QStringLiteral("Level2ID"), keep);
-    showSubType();
-}
-
-void PartyEditor::showSubType() {
-    if (hasCurrentRow(SubTypeRst)) {
-        SubCode->setText(QString::number(SubTypeRst.integer(QStringLiteral("Level2ID"))));
-        SubCatCodeTxt->setText(SubTypeRst.text(QStringLiteral("L2AccName")));
-    } else {
-        SubCode->clear();
-        SubCatCodeTxt->clear();
-    }
-    loadAccounts(std::nullopt);
-}
-
-void PartyEditor::loadAccounts(std::optional<qlonglong> keep) {
-    const std::optional<qlonglong> sub = AddingSubType ? std::nullopt : currentSubCode();
-    AccRst = db::Recordset::open(db_, QStringLiteral("SELECT * FROM AccLevel3 WHERE Level2ID = ? ORDER BY AccCode"),
-                                 {sub ? QVariant(*sub) : QVariant(0)});
-    showRecords(AccRst, L3List, QStringLiteral("AccName"), QStringLiteral("AccCode"), keep);
-    showAccount();
-}
-
 void PartyEditor::showAccount() {
     static const char* const columns[] = {"Contact", "Address", "Branch", "AccountTitle", "AccountNo",
                                           "Phone", "Mobile", "Fax", "EMail", "Website",
@@ -457,21 +410,6 @@ void PartyEditor::showAccount() {
     }
 }
 
-void PartyEditor::refreshEnabling() {
-    const bool anySub = SubTypeRst.recordCount() > 0;
-    L2Frame->setEnabled(!AddingAccount);
-    L2List->setEnabled(!AddingSubType);
-    AddBttn2->setEnabled(!AddingSubType);
-    DelBttn2->setEnabled(!AddingSubType);
-
-    const bool accounts = anySub && !AddingSubType;
-    L3Frame->setEnabled(accounts);
-    SCFrame->setVisible(accounts);
-    L3List->setEnabled(!AddingAccount);
-    AddBttn3->setEnabled(!AddingAccount);
-    DelBttn3->setEnabled(!AddingAccount);
-}
-
 void PartyEditor::positionOn(qlonglong level2Id, qlonglong accCode) {
     // The finder moves the panels away from a pending new account: it goes.
     AddingAccount = false;
@@ -482,91 +420,17 @@ void PartyEditor::positionOn(qlonglong level2Id, qlonglong accCode) {
     refreshEnabling();
 }
 
-// ---- sub types
-
-void PartyEditor::addSub() {
-    const std::optional<qlonglong> code = nextSubTypeCode(p_.mainType, codesIn(SubTypeRst, QStringLiteral("Level2ID")));
-    AddingSubType = true;
-    SubCode->setText(code ? QString::number(*code) : QString());
-    SubCatCodeTxt->clear();
-    reportDbErrors(this, windowTitle(), [&] { loadAccounts(std::nullopt); });
-    refreshEnabling();
-    SubCatCodeTxt->setFocus();
-}
-
-void PartyEditor::saveSub() {
-    const std::optional<qlonglong> code = currentSubCode();
-    if (!saveSubTypeRow(this, db_, AddingSubType, !SubTypeRst.isEmpty(), code, SubCatCodeTxt, p_.mainType,
-                        {QStringLiteral("Click on Add Button before adding sub account types."),
-                         QStringLiteral("You have added maximum number of sub account types in ") + p_.many +
-                             QStringLiteral(".")}))
-        return;
-    AddingSubType = false;
-    reportDbErrors(this, windowTitle(), [&] { loadSubTypes(*code); });
-    refreshEnabling();
-    L2List->setFocus();
-}
-
-void PartyEditor::cancelSub() {
-    if (!cancelPanelEdits(this, AddingSubType, !SubTypeRst.isEmpty(), currentSubCode(),
-                          [this](std::optional<qlonglong> keep) { loadSubTypes(keep); }))
-        return;
-    refreshEnabling();
-    L2List->setFocus();
-}
-
-void PartyEditor::deleteSub() {
-    if (!deleteSubTypeRow(this, db_, !SubTypeRst.isEmpty(), currentSubCode(), [this] { loadSubTypes(std::nullopt); },
-                          QStringLiteral("There have been ") + p_.many +
-                              QStringLiteral(" present in this sub account type. Delete them before deleting it.")))
-        return;
-    refreshEnabling();
-}
-
 // ---- accounts
 
-void PartyEditor::addAccount() {
-    const std::optional<qlonglong> sub = currentSubCode();
-    if (!sub) return;
-    const std::optional<qlonglong> code = nextAccountCode(*sub, codesIn(AccRst, QStringLiteral("AccCode")));
-    AddingAccount = true;
-    AccCode->setText(code ? QString::number(*code) : QString());
-    AccCodeTxt->clear();
+QWidget* PartyEditor::clearAccountDetails() {
     for (int i = 0; i <= 14; ++i) setBoxText(i, i == 12 ? QStringLiteral("0") : QString());
-    AccDefault->setChecked(false);
     if (p_.kind == PartyKind::Customers)
         for (QComboBox* c : {RegionList1, RegionList2, SectorList, EmpList}) c->setCurrentIndex(-1);
-    refreshEnabling();
-    (p_.focusAfterAdd >= 0 ? AccBox[p_.focusAfterAdd] : static_cast<QWidget*>(AccCodeTxt))->setFocus();
+    return p_.focusAfterAdd >= 0 ? AccBox[p_.focusAfterAdd] : static_cast<QWidget*>(AccCodeTxt);
 }
 
-void PartyEditor::saveAccount() {
-    const std::optional<qlonglong> code = currentAccountCode();
-    if (!accountSaveAllowed(this, AddingAccount, !AccRst.isEmpty(), code, AccCodeTxt, AccDefault->isChecked(),
-                            {QStringLiteral("Click on Add Button before adding ") + p_.one + QStringLiteral("."),
-                             QStringLiteral("You have added maximum number of ") + p_.many +
-                                 QStringLiteral(" in the selected sub account type."),
-                             QStringLiteral("Enter ") + p_.one + QStringLiteral(" name to save.")}))
-        return;
-
-    AccountRow row;
-    if (p_.kind == PartyKind::Customers) {
-        if (RegionList1->currentIndex() < 0)
-            return refuse(this, QStringLiteral("Select correct region name."), kCannotSave, RegionList1);
-        if (RegionList2->currentIndex() < 0)
-            return refuse(this, QStringLiteral("Select correct sub region name."), kCannotSave, RegionList2);
-        if (SectorList->currentIndex() < 0)
-            return refuse(this, QStringLiteral("Select correct sector name."), kCannotSave, SectorList);
-        if (EmpList->currentIndex() < 0)
-            return refuse(this, QStringLiteral("Select correct account manager name."), kCannotSave, EmpList);
-        bool numeric = false;
-        row.creditLimit = db::Decimal::fromString(boxText(12), &numeric);
-        if (!numeric) return refuse(this, QStringLiteral("Enter numeric credit limit."), kCannotSave, AccBox[12]);
-        row.region1Id = RegionList1->currentData().toLongLong();
-        row.region2Id = RegionList2->currentData().toLongLong();
-        row.sectorId = SectorList->currentData().toLongLong();
-        row.empId = EmpList->currentData().toLongLong();
-    } else {
+bool PartyEditor::takeAccountDetails(AccountRow& row) {
+    if (p_.kind != PartyKind::Customers) {
         // The credit limit box is hidden here: what it holds never stops a save.
         bool numeric = false;
         const db::Decimal limit = db::Decimal::fromString(boxText(12), &numeric);
@@ -575,32 +439,24 @@ void PartyEditor::saveAccount() {
         row.sectorId = kFixedSector;
         row.region1Id = kFixedRegion;
         row.region2Id = kFixedSubRegion;
+        return true;
     }
-    row.accCode = *code;
-    row.accName = AccCodeTxt->text();
-    row.level1Id = p_.mainType;
-    row.level2Id = currentSubCode().value_or(0);
-    takeAccountTexts(row, [this](int i) { return boxText(i); });
-    row.creditTerms = boxText(13);
-    row.remarks = boxText(14);
-    if (!writeAccountRow(this, db_, AddingAccount, row, AccCodeTxt)) return;
-    AddingAccount = false;
-    reportDbErrors(this, windowTitle(), [&] { loadAccounts(*code); });
-    refreshEnabling();
-    AddBttn3->setFocus();
-}
-
-void PartyEditor::cancelAccount() {
-    if (!cancelPanelEdits(this, AddingAccount, !AccRst.isEmpty(), currentAccountCode(),
-                          [this](std::optional<qlonglong> keep) { loadAccounts(keep); }))
-        return;
-    refreshEnabling();
-    L3List->setFocus();
-}
-
-void PartyEditor::deleteAccount() {
-    if (!deleteAccountRow(this, db_, AccRst, p_.one, p_.titleWord, [this] { loadAccounts(std::nullopt); })) return;
-    refreshEnabling();
+    auto refused = [this](const QString& text, QWidget* focus) {
+        refuse(this, text, kCannotSave, focus);
+        return false;
+    };
+    if (RegionList1->currentIndex() < 0) return refused(QStringLiteral("Select correct region name."), RegionList1);
+    if (RegionList2->currentIndex() < 0) return refused(QStringLiteral("Select correct sub region name."), RegionList2);
+    if (SectorList->currentIndex() < 0) return refused(QStringLiteral("Select correct sector name."), SectorList);
+    if (EmpList->currentIndex() < 0) return refused(QStringLiteral("Select correct account manager name."), EmpList);
+    bool numeric = false;
+    row.creditLimit = db::Decimal::fromString(boxText(12), &numeric);
+    if (!numeric) return refused(QStringLiteral("Enter numeric credit limit."), AccBox[12]);
+    row.region1Id = RegionList1->currentData().toLongLong();
+    row.region2Id = RegionList2->currentData().toLongLong();
+    row.sectorId = SectorList->currentData().toLongLong();
+    row.empId = EmpList->currentData().toLongLong();
+    return true;
 }
 
 void PartyEditor::find() {
@@ -616,15 +472,6 @@ void PartyEditor::print(int index) {
         if (!part.level2Id) return;
     }
     AccList::print(this, db_, part);
-}
-
-void PartyEditor::done(int result) {
-    AddingSubType = AddingAccount = false;
-    EditorDialog::done(result);
-    if (!closed_) {
-        closed_ = true;
-        session::scheduleAccountListReload();
-    }
 }
 
 }  // namespace masters

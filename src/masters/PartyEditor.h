@@ -1,14 +1,9 @@
 #pragma once
 #include "db/Recordset.h"
-#include "masters/EditorSupport.h"
+#include "masters/AccountPanels.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QSqlDatabase>
 #include <QVector>
 
 #include <optional>
@@ -29,14 +24,12 @@ struct PartyParams {
 };
 const PartyParams& partyParams(PartyKind kind);
 
-// The editors of customers, vendors and bank accounts: the sub types of one
-// main type and their accounts with the party details. Only "Save" writes;
-// moving to another row drops typed edits.
-class PartyEditor : public EditorDialog {
+// The editors of customers, vendors and bank accounts: the two account
+// panels over the sub types of one main type, with the party details.
+class PartyEditor : public AccountPanels {
     Q_OBJECT
 public:
     PartyEditor(PartyKind kind, QWidget* parent);
-    ~PartyEditor() override;
 
     const PartyParams& params() const { return p_; }
 
@@ -44,39 +37,27 @@ public:
     // account still pending is dropped first.
     void positionOn(qlonglong level2Id, qlonglong accCode);
 
-    std::optional<qlonglong> currentSubCode() const;
-    std::optional<qlonglong> currentAccountCode() const;
     // The text of a detail box, whatever kind of box it is.
-    QString boxText(int index) const;
+    QString boxText(int index) const override;
     void setBoxText(int index, const QString& text);
 
-    db::Recordset SubTypeRst, AccRst;
-    bool AddingSubType = false, AddingAccount = false;
-
-    QGroupBox *L2Frame, *L3Frame;
-    QListWidget *L2List, *L3List;
-    QLineEdit *SubCode, *SubCatCodeTxt, *AccCode, *AccCodeTxt;
     QVector<QWidget*> AccBox;  // 0..14: QLineEdit, or MemoBox for 1 and 14
-    QCheckBox* AccDefault;
     // Customers only (nullptr in the other two).
     QComboBox *RegionList1 = nullptr, *RegionList2 = nullptr, *SectorList = nullptr, *EmpList = nullptr;
     QPushButton *RegionBttn = nullptr, *SectorBttn = nullptr, *EmpBttn = nullptr;
-    QPushButton *AddBttn2, *SaveBttn2, *CancelBttn2, *DelBttn2;
-    QPushButton *AddBttn3, *SaveBttn3, *CancelBttn3, *DelBttn3, *FindBttn;
-    QVector<QPushButton*> PrintBttn;  // index 1 sub type panel, 2 account panel (0 unused)
-    QLabel* SCFrame;
 
-public slots:
-    void done(int result) override;
+protected:
+    std::optional<qlonglong> mainType() const override { return p_.mainType; }
+    void showAccount() override;
+    void refreshEnabling() override { enablePanels(true, true); }
+    QWidget* clearAccountDetails() override;
+    bool takeAccountDetails(AccountRow& row) override;
+    void find() override;
+    void print(int index) override;
 
 private:
     void build();
     void buildAccountFields(QWidget* frame);
-    void loadSubTypes(std::optional<qlonglong> keep);
-    void showSubType();
-    void loadAccounts(std::optional<qlonglong> keep);
-    void showAccount();
-    void refreshEnabling();
     void fillRegionPicker();
     void fillSubRegionPicker();
     void fillSectorPicker();
@@ -84,20 +65,7 @@ private:
     void openLookup(const QString& window, void (PartyEditor::*refill)());
     void nameBank();
 
-    void addSub();
-    void saveSub();
-    void cancelSub();
-    void deleteSub();
-    void addAccount();
-    void saveAccount();
-    void cancelAccount();
-    void deleteAccount();
-    void find();
-    void print(int index);
-
     const PartyParams& p_;
-    QSqlDatabase db_;
-    bool closed_ = false;
 };
 
 class ModifyCustomers : public PartyEditor {

@@ -98,43 +98,24 @@ ReportConfig accLedgerConfig() {
         k.closingStatus = w.text(QStringLiteral("Status"));
         return ReportPrint{AccLedger(k), nullptr};
     };
-    c.sheet = [](ReportWindow& w) {
-        SheetLayout sheet;
-        sheet.fileName = QStringLiteral("Ledger ") + w.subjectCode()->text();
-        sheet.title = w.subjectName()->text();
-        sheet.periodLine = ledgerPeriodLine(w.periodTicked(), w.periodDate(0)->date(), w.periodDate(1)->date(),
-                                            QDate::currentDate(), true);
-        sheet.leadRow = true;
-        return sheet;
-    };
+    c.sheet = [](ReportWindow& w) { return subjectLedgerSheet(w, QStringLiteral("Ledger ")); };
     return c;
 }
 
-AccLedgers::AccLedgers(QWidget* parent) : ReportWindow(accLedgerConfig(), parent), LedgerQry(rowsSlot()) {
+AccLedgers::AccLedgers(QWidget* parent)
+    : SubjectLedger(accLedgerConfig(), QStringLiteral("PrintLedgers"), parent), LedgerQry(rowsSlot()) {
     session::LoginState& s = session::loginState();
     ACodeTxt = subjectCode();
     Acc = subjectName();
-    DateOpt = periodBox();
-    LedgerDt[0] = periodDate(0);
-    LedgerDt[1] = periodDate(1);
-    ViewBttn = viewButton();
-    PrintBttn = printButton();
-    ExcelBttn = excelButton();
-    MultiBttn = control<QPushButton>(QStringLiteral("MultiBttn"));
-    WaitPic = waitPicture();
-    OBLbl1 = note(QStringLiteral("OBLbl1"));
-    OBLbl2 = note(QStringLiteral("OBLbl2"));
     OBLbl3 = note(QStringLiteral("OBLbl3"));
     LedgerGrid = grid();
     LedgerTotals = control<QGroupBox>(QStringLiteral("LedgerTotals"));
     TtlLbl = control<QLabel>(QStringLiteral("TtlLbl"));
     TotalDr = totalBox(QStringLiteral("TotalDr"));
     TotalCr = totalBox(QStringLiteral("TotalCr"));
-    Balance = totalBox(QStringLiteral("Balance"));
     Status = totalBox(QStringLiteral("Status"));
     TranType = note(QStringLiteral("TranType"));
     picker = accountPicker();
-    connect(MultiBttn, &QPushButton::clicked, this, &AccLedgers::multipleLedgers);
 
     // Sent here by a balance window: that account for the whole year.
     if (s.BOpen == -1) {
@@ -144,11 +125,6 @@ AccLedgers::AccLedgers(QWidget* parent) : ReportWindow(accLedgerConfig(), parent
         s.BOpen = 0;
     }
     s.LOpen = 0;
-}
-
-void AccLedgers::multipleLedgers() {
-    platform::WindowRegistry::instance().open(QStringLiteral("PrintLedgers"),
-                                              platform::WindowMode::Modal, this);
 }
 
 }  // namespace reports

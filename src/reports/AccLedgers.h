@@ -1,6 +1,6 @@
 #pragma once
 #include "reports/AccountLedger.h"
-#include "reports/ReportWindow.h"
+#include "reports/SubjectLedger.h"
 
 #include <memory>
 
@@ -21,7 +21,7 @@ namespace reports {
 // The ledger of one account on screen: its lines with their running
 // balance, the balance brought forward to a period, totals, a print, a
 // spreadsheet export and the drill-down into each line's document.
-class AccLedgers : public ReportWindow {
+class AccLedgers : public SubjectLedger {
     Q_OBJECT
 public:
     explicit AccLedgers(QWidget* parent = nullptr);
@@ -32,28 +32,17 @@ public:
 
     QLineEdit* ACodeTxt;
     QLineEdit* Acc;
-    QCheckBox* DateOpt;
-    QDateEdit* LedgerDt[2];
-    QPushButton* ViewBttn;
-    QPushButton* PrintBttn;
-    QPushButton* ExcelBttn;
-    QPushButton* MultiBttn;
-    QWidget* WaitPic;
-    QLabel* OBLbl1;
-    QLabel* OBLbl2;
     QLabel* OBLbl3;
     QTableView* LedgerGrid;
     QGroupBox* LedgerTotals;
     QLabel* TtlLbl;
     QLineEdit* TotalDr;
     QLineEdit* TotalCr;
-    QLineEdit* Balance;
     QLineEdit* Status;
     QLabel* TranType;
     documents::AccountPickList* picker;
 
     void LoadLedger() { run(); }
-    void multipleLedgers();
 };
 
 // The ledger window's configuration, and its load as plain data.

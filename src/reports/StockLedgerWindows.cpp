@@ -125,40 +125,21 @@ ReportConfig inventoryLedgerConfig() {
         k.closing = w.text(QStringLiteral("Balance"));
         return ReportPrint{StockBinRpt(k), nullptr};
     };
-    c.sheet = [](ReportWindow& w) {
-        SheetLayout sheet;
-        sheet.fileName = QStringLiteral("Inventory Ledger ") + w.subjectCode()->text();
-        sheet.title = w.subjectName()->text();
-        sheet.periodLine = ledgerPeriodLine(w.periodTicked(), w.periodDate(0)->date(), w.periodDate(1)->date(),
-                                            QDate::currentDate(), true);
-        sheet.leadRow = true;
-        return sheet;
-    };
+    c.sheet = [](ReportWindow& w) { return subjectLedgerSheet(w, QStringLiteral("Inventory Ledger ")); };
     return c;
 }
 
-InventoryLedgers::InventoryLedgers(QWidget* parent) : ReportWindow(inventoryLedgerConfig(), parent), bin(rowsSlot()) {
+InventoryLedgers::InventoryLedgers(QWidget* parent)
+    : SubjectLedger(inventoryLedgerConfig(), QStringLiteral("PrintBins"), parent), bin(rowsSlot()) {
     session::LoginState& s = session::loginState();
     ICode = subjectCode();
     IName = subjectName();
     LocationOpt = control<QCheckBox>(QStringLiteral("LocationOpt"));
     LocationList = control<QComboBox>(QStringLiteral("LocationList"));
-    DateOpt = periodBox();
-    LedgerDt[0] = periodDate(0);
-    LedgerDt[1] = periodDate(1);
-    ViewBttn = viewButton();
-    PrintBttn = printButton();
-    ExcelBttn = excelButton();
-    MultiBttn = control<QPushButton>(QStringLiteral("MultiBttn"));
     DetailGrid = grid();
-    OBLbl1 = note(QStringLiteral("OBLbl1"));
-    OBLbl2 = note(QStringLiteral("OBLbl2"));
     TotalIn = totalBox(QStringLiteral("TotalIn"));
     TotalOut = totalBox(QStringLiteral("TotalOut"));
-    Balance = totalBox(QStringLiteral("Balance"));
-    WaitPic = waitPicture();
     item = itemBox();
-    connect(MultiBttn, &QPushButton::clicked, this, &InventoryLedgers::multipleLedgers);
 
     // Sent here by the balances: that item, the whole year, every location.
     if (s.BOpen == -1) {
@@ -169,10 +150,6 @@ InventoryLedgers::InventoryLedgers(QWidget* parent) : ReportWindow(inventoryLedg
         s.BOpen = 0;
     }
     s.LOpen = 0;
-}
-
-void InventoryLedgers::multipleLedgers() {
-    platform::WindowRegistry::instance().open(QStringLiteral("PrintBins"), platform::WindowMode::Modal, this);
 }
 
 PrintBins::PrintBins(QWidget* parent) : QDialog(parent) {

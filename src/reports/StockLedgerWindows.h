@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/ReportData.h"
-#include "reports/ReportWindow.h"
+#include "reports/SubjectLedger.h"
 
 #include <QDialog>
 
@@ -26,7 +26,7 @@ struct ItemSelection;
 // The stock ledger of one item: its lines with the running quantity, for
 // one location or all and for the year or a period with the quantity
 // brought forward; prints, exports and opens each line's document.
-class InventoryLedgers : public ReportWindow {
+class InventoryLedgers : public SubjectLedger {
     Q_OBJECT
 public:
     explicit InventoryLedgers(QWidget* parent = nullptr);
@@ -38,23 +38,12 @@ public:
     QLineEdit* IName;
     QCheckBox* LocationOpt;
     QComboBox* LocationList;
-    QCheckBox* DateOpt;
-    QDateEdit* LedgerDt[2];
-    QPushButton* ViewBttn;
-    QPushButton* PrintBttn;
-    QPushButton* ExcelBttn;
-    QPushButton* MultiBttn;
     QTableView* DetailGrid;
-    QLabel* OBLbl1;
-    QLabel* OBLbl2;
     QLineEdit* TotalIn;
     QLineEdit* TotalOut;
-    QLineEdit* Balance;
-    QWidget* WaitPic;
     ItemCodeBox* item;
 
     void LoadStockLedger() { run(); }
-    void multipleLedgers();
 };
 
 // The inventory ledger's configuration, and its load as plain data.

@@ -6,6 +6,7 @@
 #include "documents/accounts/JournalVoucher.h"
 #include "documents/common/CloneTotals.h"
 #include "documents/common/DocumentStore.h"
+#include "documents/accounts/JournalWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
@@ -15,6 +16,7 @@
 void DocumentFixture::SetUp() {
     AppFixture::SetUp();
     documents::registerDocumentWindows();
+    documents::registerJournalWindows();
 }
 
 void DocumentFixture::TearDown() {

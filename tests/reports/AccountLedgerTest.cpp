@@ -3,6 +3,7 @@
 #include "reports/LedgerWindows.h"
 
 #include "session/SharedLists.h"
+#include "documents/accounts/JournalWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
@@ -208,6 +209,7 @@ TEST_F(AccLedgersWindowTest, ABalanceLineOpensTheLedgerAnewForTheWholeYear) {
 
 TEST_F(AccLedgersWindowTest, ALineOpensItsDocumentAndTheClosingStockLineNothing) {
     documents::registerDocumentWindows();
+    documents::registerJournalWindows();
     AccLedgers w;
     w.ACodeTxt->setText("10001001");
     w.display();

@@ -6,6 +6,7 @@
 #include "documents/BookFixture.h"
 #include "documents/accounts/GeneralJournal.h"
 #include "documents/accounts/OpeningWindows.h"
+#include "documents/accounts/JournalWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
@@ -157,6 +158,7 @@ TEST_F(DailyJournalTest, PrintsThePeriodAndTotalsOfTheRowsShown) {
 
 TEST_F(DailyJournalTest, DoubleClickOpensTheVoucherAfterItsBrowseRight) {
     documents::registerDocumentWindows();
+    documents::registerJournalWindows();
     auto& registry = platform::WindowRegistry::instance();
     db::exec(conn, "INSERT INTO Users (UserID, UserName, Password, Notes) VALUES (2,'op','','')");
     loginAs(2, 1, fy);

@@ -3,6 +3,7 @@
 #include "reports/StockWindows.h"
 
 #include "db/DbError.h"
+#include "documents/accounts/JournalWindows.h"
 #include "documents/common/DocumentWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
@@ -153,6 +154,7 @@ TEST_F(StockLedgerTest, TheItemBoxTakesAnyKnownCodeAndDropsAnUnknownOne) {
 
 TEST_F(StockLedgerTest, ADoubleClickOpensTheLinesDocumentUnderItsRight) {
     documents::registerDocumentWindows();
+    documents::registerJournalWindows();
     InventoryLedgers w;
     EXPECT_EQ(w.drillDown(), documents::DrillDownOutcome::NoLine);
     w.ICode->setText("010100001");

@@ -1,22 +1,16 @@
 #include "documents/accounts/ReceiptWindows.h"
 
-#include "documents/accounts/PendingItemsList.h"
 #include "documents/accounts/SettlementVoucher.h"
-#include "documents/common/FindForm.h"
-#include "platform/WindowRegistry.h"
 
 namespace documents {
 
 namespace {
 
 SettlementVoucherConfig receiptConfig(bool bank) {
-    SettlementVoucherConfig c;
+    SettlementVoucherConfig c = settlementConfig(SettlementDirection::Receipt, bank);
     c.tranType = bank ? 38 : 39;
-    c.direction = SettlementDirection::Receipt;
-    c.money = bank ? MoneyKind::Bank : MoneyKind::Cash;
     c.openItems = AgingTable::AgingDr;
     c.partyClass = 120;
-    c.moneyClass = bank ? 110 : 100;
     c.windowName = bank ? QStringLiteral("BankReceipts") : QStringLiteral("CashReceipts");
     c.caption = bank ? QStringLiteral("Bank Receipts") : QStringLiteral("Cash Receipts");
     c.heading = bank ? QStringLiteral("BANK RECEIPTS") : QStringLiteral("CASH RECEIPTS");
@@ -28,7 +22,6 @@ SettlementVoucherConfig receiptConfig(bool bank) {
     c.partyNature = QStringLiteral("Customer Receipt");
     c.pettyNature = QStringLiteral("Petty Receipt");
     c.partyLabel = QStringLiteral("Received From ");
-    c.moneyLabel = bank ? QStringLiteral("Bank Account") : QStringLiteral("Cash Account");
     c.gridHeading = QStringLiteral("Detail of Sale Invoices Against Which Amount has been Received");
     c.paymentCaption = bank ? QStringLiteral(" Cheque Receipt for Amt.") : QStringLiteral("Cash Receipt for Amount");
     c.discountCaption = QStringLiteral("     Discount                Given");
@@ -43,20 +36,12 @@ SettlementVoucherConfig receiptConfig(bool bank) {
     c.pendingCaption = QStringLiteral("Pending Sale Invoices");
     c.pendingHeading = QStringLiteral("PENDING SALE INVOICES");
     c.noPartyText = QStringLiteral("Select a correct account from where payment has been received.");
-    c.noMoneyText = bank ? QStringLiteral("Select correct bank account.") : QStringLiteral("Select correct cash account.");
     c.invoiceWord = QStringLiteral("Sale Invoice No. ");
     c.partyClassText = QStringLiteral("The account received from is not a customer. Select a customer from the list.");
-    c.moneyClassText = bank ? QStringLiteral("The bank account is not a bank. Select a bank account from the list.")
-                            : QStringLiteral("The cash account is not a cash account. Select a cash account from the list.");
-    c.text3 = bank ? QStringLiteral("Cheque") : QStringLiteral("Cash");
     c.summaryStart = bank ? QStringLiteral("Chq Rec Rs.") : QStringLiteral("Cash Rec Rs.");
     c.partyLineStart = bank ? QStringLiteral("Cheque Rcvd - Invoices ") : QStringLiteral("Cash Rcvd - Invoices ");
     c.whTaxAccount = 14001001;
     c.whTaxName = QStringLiteral("Advance Income Tax Deducted");
-    c.floodTaxAccount = 22001004;
-    c.floodTaxName = QStringLiteral("Flood Tax Payable");
-    c.salesTaxAccount = 22001002;
-    c.salesTaxName = QStringLiteral("Sales Tax Payable");
     c.discountAccount = 60001002;
     c.discountName = QStringLiteral("Discount Given to Parties");
     return c;
@@ -126,14 +111,7 @@ FindListParams FindCashReceipts() { return receiptFind(false); }
 FindListParams FindBankReceipts() { return receiptFind(true); }
 
 void registerReceiptWindows() {
-    platform::WindowRegistry& r = platform::WindowRegistry::instance();
-    r.registerWindow(QStringLiteral("CashReceipts"),
-                     [](QWidget* p) { return new SettlementVoucher(cashReceiptConfig(), p); });
-    r.registerWindow(QStringLiteral("BankReceipts"),
-                     [](QWidget* p) { return new SettlementVoucher(bankReceiptConfig(), p); });
-    r.registerWindow(QStringLiteral("FindCashReceipts"), [](QWidget* p) { return new FindForm(FindCashReceipts(), p); });
-    r.registerWindow(QStringLiteral("FindBankReceipts"), [](QWidget* p) { return new FindForm(FindBankReceipts(), p); });
-    r.registerWindow(QStringLiteral("PendingInvoices"), [](QWidget* p) { return new PendingItemsList(p); });
+    registerSettlementWindows(cashReceiptConfig, bankReceiptConfig, FindCashReceipts, FindBankReceipts);
 }
 
 }  // namespace documents

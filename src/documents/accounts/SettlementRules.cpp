@@ -113,6 +113,23 @@ QString SettlementVoucherConfig::counterColumn() const {
     return isReceipt() ? QStringLiteral("Debit") : QStringLiteral("Credit");
 }
 
+SettlementVoucherConfig settlementConfig(SettlementDirection direction, bool bank) {
+    SettlementVoucherConfig c;
+    c.direction = direction;
+    c.money = bank ? MoneyKind::Bank : MoneyKind::Cash;
+    c.moneyClass = bank ? 110 : 100;
+    c.moneyLabel = bank ? QStringLiteral("Bank Account") : QStringLiteral("Cash Account");
+    c.noMoneyText = bank ? QStringLiteral("Select correct bank account.") : QStringLiteral("Select correct cash account.");
+    c.moneyClassText = bank ? QStringLiteral("The bank account is not a bank. Select a bank account from the list.")
+                            : QStringLiteral("The cash account is not a cash account. Select a cash account from the list.");
+    c.text3 = bank ? QStringLiteral("Cheque") : QStringLiteral("Cash");
+    c.floodTaxAccount = 22001004;
+    c.floodTaxName = QStringLiteral("Flood Tax Payable");
+    c.salesTaxAccount = 22001002;
+    c.salesTaxName = QStringLiteral("Sales Tax Payable");
+    return c;
+}
+
 Amount& SettlementRow::amount(SettlementColumn c) {
     switch (c) {
     case SettlementColumn::Payment: return payment;

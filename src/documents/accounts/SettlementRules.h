@@ -93,6 +93,12 @@ struct SettlementVoucherConfig {
     QString counterColumn() const;
 };
 
+// A voucher of that direction with its cash or bank side set as both
+// directions have it (the money kind, its class, label, refusals and Text3
+// word) and the flood and sales tax accounts both post to; the rest is the
+// direction's own.
+SettlementVoucherConfig settlementConfig(SettlementDirection direction, bool bank);
+
 // --- One settlement row, as the grid holds it
 
 enum class SettlementColumn {

@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 #include "db/Format.h"
+#include "documents/accounts/PendingItemsList.h"
 #include "documents/accounts/ReceiptPaymentNotes.h"
 #include "documents/accounts/SettlementGrid.h"
 #include "documents/common/AccountBalance.h"
@@ -10,6 +11,7 @@
 #include "documents/common/AccountingVoucherPrint.h"
 #include "documents/common/AmountToWords.h"
 #include "documents/common/CloneTotals.h"
+#include "documents/common/FindForm.h"
 #include "documents/common/InvoiceChoice.h"
 #include "documents/common/JournalGrid.h"
 #include "platform/MessageBox.h"
@@ -625,6 +627,18 @@ bool SettlementVoucher::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, e, [e] { e->selectAll(); });
     }
     return DocumentForm::eventFilter(watched, event);
+}
+
+void registerSettlementWindows(SettlementVoucherConfig (*cash)(), SettlementVoucherConfig (*bank)(),
+                               FindListParams (*findCash)(), FindListParams (*findBank)()) {
+    platform::WindowRegistry& r = platform::WindowRegistry::instance();
+    const SettlementVoucherConfig cashConfig = cash();
+    const SettlementVoucherConfig bankConfig = bank();
+    r.registerWindow(cashConfig.windowName, [cash](QWidget* p) { return new SettlementVoucher(cash(), p); });
+    r.registerWindow(bankConfig.windowName, [bank](QWidget* p) { return new SettlementVoucher(bank(), p); });
+    r.registerWindow(cashConfig.findWindow, [findCash](QWidget* p) { return new FindForm(findCash(), p); });
+    r.registerWindow(bankConfig.findWindow, [findBank](QWidget* p) { return new FindForm(findBank(), p); });
+    r.registerWindow(cashConfig.pendingWindow, [](QWidget* p) { return new PendingItemsList(p); });
 }
 
 }  // namespace documents

@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/accounts/SettlementRules.h"
 #include "documents/common/DocumentForm.h"
+#include "documents/common/FindList.h"
 
 class QGroupBox;
 class QLabel;
@@ -119,5 +120,11 @@ private:
     quint8 printKind_ = 1;
     bool showingTotals_ = false;
 };
+
+// Registers the cash and the bank voucher of one direction under their
+// window names, their find lists under the vouchers' find windows and the
+// pending list under its window; each window is built from its function.
+void registerSettlementWindows(SettlementVoucherConfig (*cash)(), SettlementVoucherConfig (*bank)(),
+                               FindListParams (*findCash)(), FindListParams (*findBank)());
 
 }  // namespace documents

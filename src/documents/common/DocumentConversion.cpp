@@ -15,18 +15,102 @@ using db::Decimal;
 
 namespace {
 
-ConversionRow quotationInto(int target, const char* column, const char* button, const char* caption,
-                            const char* timer, quint8 action) {
+// The names the table below is written in.
+constexpr ConversionPosting NoPosting = ConversionPosting::None;
+constexpr ConversionPosting SalesTax = ConversionPosting::SalesTax;
+constexpr ConversionPosting NonTax = ConversionPosting::NonTax;
+constexpr ConversionPosting PurchaseTax = ConversionPosting::PurchaseTax;
+constexpr ConversionPosting PurchaseNonTax = ConversionPosting::PurchaseNonTax;
+constexpr ConversionAmount Posting = ConversionAmount::Posting;
+constexpr ConversionAmount ExclTax = ConversionAmount::ExclTax;
+constexpr ConversionAmount SourceAmount = ConversionAmount::SourceAmount;
+
+// What the target's header takes from the source, a flag each; what is not
+// named is left as a new document has it.
+enum Header : unsigned {
+    Employee = 1u << 0,            // EmpID (else 0)
+    Job = 1u << 1,                 // the job (else 0)
+    Location = 1u << 2,            // LocationTo (else the login's location)
+    References = 1u << 3,          // D1 and D1Date
+    Reference2 = 1u << 4,          // D2 and D2Date
+    SourceAsReference2 = 1u << 5,  // D2 and D2Date: the source's own serial and date
+    SourceDateAsD1Date = 1u << 6,  // with References: D1Date is the source's date
+    Texts = 1u << 7,               // Text6 to Text8 (time of supply, vehicle, driver)
+    TimeOfSupply = 1u << 8,        // Text6: the time of the conversion
+};
+
+// The source window's button: its name, caption, timer and save action.
+struct Button {
+    const char* name;
+    const char* caption;
+    const char* timer;
+    quint8 action;
+};
+
+// The source as the refusals name it.
+QString sourceWord(int sourceType) {
+    switch (sourceType) {
+    case 91: return QStringLiteral("quotation");
+    case 93: return QStringLiteral("sale order");
+    case 94: return QStringLiteral("delivery challan");
+    case 31:
+    case 32: return QStringLiteral("sale invoice");
+    case 30: return QStringLiteral("gate pass");
+    case 92: return QStringLiteral("purchase order");
+    case 20: return QStringLiteral("inwards gate pass");
+    }
+    return {};
+}
+
+// One conversion. An invoice or a bill is posted as the company posts, into
+// "Sales" or "Purchases"; every other target is stored posted. `more` sets
+// what only a few rows have.
+ConversionRow row(int source, int target, const char* noteColumn, ConversionPosting posting, ConversionAmount amount,
+                  unsigned header, const Button& button, const std::function<void(ConversionRow&)>& more = {}) {
     ConversionRow r;
-    r.sourceType = 91;
+    r.sourceType = source;
     r.targetType = target;
-    r.noteColumn = QString::fromLatin1(column);
-    r.buttonName = QString::fromLatin1(button);
-    r.caption = QString::fromLatin1(caption);
-    r.timerName = QString::fromLatin1(timer);
-    r.action = action;
-    r.sourceWord = QStringLiteral("quotation");
+    r.noteColumn = QString::fromLatin1(noteColumn);
+    r.posting = posting;
+    r.amount = amount;
+    r.employeeKept = header & Employee;
+    r.jobKept = header & Job;
+    r.locationKept = header & Location;
+    r.referencesKept = header & References;
+    r.reference2Kept = header & Reference2;
+    r.sourceAsReference2 = header & SourceAsReference2;
+    r.sourceDateAsD1Date = header & SourceDateAsD1Date;
+    r.textsKept = header & Texts;
+    r.timeOfSupply = header & TimeOfSupply;
+    r.alwaysPosted = posting == NoPosting;
+    if (posting == SalesTax || posting == NonTax) {
+        r.secondAccount = 40001001;
+        r.secondName = QStringLiteral("Sales");
+    } else if (posting == PurchaseTax || posting == PurchaseNonTax) {
+        r.secondAccount = 50001002;
+        r.secondName = QStringLiteral("Purchases");
+    }
+    r.buttonName = QString::fromLatin1(button.name);
+    r.caption = QString::fromLatin1(button.caption);
+    r.timerName = QString::fromLatin1(button.timer);
+    r.action = button.action;
+    r.sourceWord = sourceWord(source);
+    if (more) more(r);
     return r;
+}
+
+// The note names the target by this prefix, not its type's.
+std::function<void(ConversionRow&)> prefixed(const char* prefix) {
+    return [prefix](ConversionRow& r) { r.notePrefix = QString::fromLatin1(prefix); };
+}
+
+// The note is the target's bare serial, today's date beside it.
+void serialNote(ConversionRow& r) { r.noteIsSerial = true; }
+
+// A second conversion into this kind is refused with `refusal` (%1 the note).
+void once(ConversionRow& r, const char* refusal) {
+    r.once = true;
+    r.onceText = QString::fromLatin1(refusal);
 }
 
 // A source's date as the references of its target hold it.
@@ -34,280 +118,80 @@ QString sourceDateText(const db::Recordset& src) {
     return QDate::fromString(src.text(QStringLiteral("TranDate")).left(10), Qt::ISODate).toString(QStringLiteral("dd-MM-yyyy"));
 }
 
+// Each conversion writes a new document and the note names the latest one,
+// unless the row says `once`. A row: source, target, the source's note column,
+// the target's posting and amount, what its header takes from the source;
+// then the source window's button.
 QVector<ConversionRow> buildTable() {
-    QVector<ConversionRow> t;
+    const Button order{"ConvertBttn", "Convert Order", "ConvertTimerOrder", 5};
+    const Button challan{"ConvertBttn2", "Convert D.C.", "ConvertTimerDC", 4};
+    const Button taxInvoice{"ConvertBttn3", "Convert Invoice (Tax)", "ConvertTimerInvoice", 3};
+    const char* const challanOnce =
+        "This sale invoice already names delivery challan No. %1. It cannot be converted into another one.";
+    const char* const passOnce =
+        "This sale invoice has already been converted (%1). It cannot be converted into another outwards gate pass.";
+    const char* const taxBill = "Purchase (Tax) No. ";
+    const char* const nonTaxBill = "Purchase (Non Tax) No. ";
+    return {
+        // The quotation.
+        row(91, 93, "Text9", NoPosting, ExclTax, Employee, order,
+            [](ConversionRow& r) { r.fixedStockFlag = 1; }),  // an order never counts in stock
+        row(91, 94, "Text10", NoPosting, ExclTax, TimeOfSupply, challan),
+        row(91, 31, "Text11", SalesTax, Posting, Employee, taxInvoice),
+        row(91, 32, "Text11", NonTax, Posting, Employee,
+            {"ConvertBttn4", "Convert Invoice", "ConvertTimerInvoiceSimple", 2}),
 
-    // The quotation: each conversion writes a new document; the note names the latest.
-    ConversionRow order = quotationInto(93, "Text9", "ConvertBttn", "Convert Order", "ConvertTimerOrder", 5);
-    order.amount = ConversionAmount::ExclTax;
-    order.fixedStockFlag = 1;  // an order never counts in stock
-    t << order;
-    ConversionRow challan = quotationInto(94, "Text10", "ConvertBttn2", "Convert D.C.", "ConvertTimerDC", 4);
-    challan.amount = ConversionAmount::ExclTax;
-    challan.employeeKept = false;
-    challan.timeOfSupply = true;
-    t << challan;
-    ConversionRow taxInvoice =
-        quotationInto(31, "Text11", "ConvertBttn3", "Convert Invoice (Tax)", "ConvertTimerInvoice", 3);
-    taxInvoice.posting = ConversionPosting::SalesTax;
-    taxInvoice.alwaysPosted = false;
-    taxInvoice.secondAccount = 40001001;
-    taxInvoice.secondName = QStringLiteral("Sales");
-    t << taxInvoice;
-    ConversionRow simpleInvoice =
-        quotationInto(32, "Text11", "ConvertBttn4", "Convert Invoice", "ConvertTimerInvoiceSimple", 2);
-    simpleInvoice.posting = ConversionPosting::NonTax;
-    simpleInvoice.alwaysPosted = false;
-    simpleInvoice.secondAccount = 40001001;
-    simpleInvoice.secondName = QStringLiteral("Sales");
-    t << simpleInvoice;
+        // The sale order: its reference and date travel with it.
+        row(93, 94, "Text9", NoPosting, ExclTax, Job | References | SourceDateAsD1Date | SourceAsReference2 | TimeOfSupply,
+            challan),
+        row(93, 31, "Text10", SalesTax, Posting, Employee | Job | References | SourceDateAsD1Date, taxInvoice),
+        row(93, 32, "Text10", NonTax, Posting, Employee | Job | References | SourceDateAsD1Date,
+            {"ConvertBttn4", "Convert Invoice", "ConvertTimerInvoiceSimple", 2}),
 
-    // The sale order: into a challan, a sales tax or a non-tax invoice, as often as
-    // asked; the order's reference and date travel with it, and the note names the latest.
-    ConversionRow orderChallan;
-    orderChallan.sourceType = 93;
-    orderChallan.targetType = 94;
-    orderChallan.noteColumn = QStringLiteral("Text9");
-    orderChallan.amount = ConversionAmount::ExclTax;
-    orderChallan.employeeKept = false;
-    orderChallan.jobKept = true;
-    orderChallan.referencesKept = true;
-    orderChallan.sourceDateAsD1Date = true;
-    orderChallan.sourceAsReference2 = true;
-    orderChallan.timeOfSupply = true;
-    orderChallan.buttonName = QStringLiteral("ConvertBttn2");
-    orderChallan.caption = QStringLiteral("Convert D.C.");
-    orderChallan.timerName = QStringLiteral("ConvertTimerDC");
-    orderChallan.action = 4;
-    orderChallan.sourceWord = QStringLiteral("sale order");
-    t << orderChallan;
-    ConversionRow orderTax = orderChallan;
-    orderTax.targetType = 31;
-    orderTax.noteColumn = QStringLiteral("Text10");
-    orderTax.amount = ConversionAmount::Posting;
-    orderTax.posting = ConversionPosting::SalesTax;
-    orderTax.alwaysPosted = false;
-    orderTax.employeeKept = true;
-    orderTax.sourceAsReference2 = false;
-    orderTax.timeOfSupply = false;
-    orderTax.secondAccount = 40001001;
-    orderTax.secondName = QStringLiteral("Sales");
-    orderTax.buttonName = QStringLiteral("ConvertBttn3");
-    orderTax.caption = QStringLiteral("Convert Invoice (Tax)");
-    orderTax.timerName = QStringLiteral("ConvertTimerInvoice");
-    orderTax.action = 3;
-    t << orderTax;
-    ConversionRow orderNonTax = orderTax;
-    orderNonTax.targetType = 32;
-    orderNonTax.posting = ConversionPosting::NonTax;
-    orderNonTax.buttonName = QStringLiteral("ConvertBttn4");
-    orderNonTax.caption = QStringLiteral("Convert Invoice");
-    orderNonTax.timerName = QStringLiteral("ConvertTimerInvoiceSimple");
-    orderNonTax.action = 2;
-    t << orderNonTax;
+        // The sales tax invoice: one challan and one gate pass, never a second.
+        row(31, 94, "D2", NoPosting, SourceAmount, Job | Location | References | TimeOfSupply, challan,
+            [=](ConversionRow& r) {
+                serialNote(r);
+                once(r, challanOnce);
+            }),
+        row(31, 30, "Text10", NoPosting, ExclTax, Job | Location | References | Reference2 | TimeOfSupply,
+            {"ConvertBttn3", "Convert O.G.P.", "ConvertTimerOGP", 5}, [=](ConversionRow& r) { once(r, passOnce); }),
 
-    // The sales tax invoice: one challan and one gate pass, never a second.
-    ConversionRow invoiceChallan;
-    invoiceChallan.sourceType = 31;
-    invoiceChallan.targetType = 94;
-    invoiceChallan.noteColumn = QStringLiteral("D2");
-    invoiceChallan.noteIsSerial = true;
-    invoiceChallan.once = true;
-    invoiceChallan.onceText = QStringLiteral(
-        "This sale invoice already names delivery challan No. %1. It cannot be converted into another one.");
-    invoiceChallan.amount = ConversionAmount::SourceAmount;
-    invoiceChallan.employeeKept = false;
-    invoiceChallan.jobKept = true;
-    invoiceChallan.locationKept = true;
-    invoiceChallan.referencesKept = true;
-    invoiceChallan.timeOfSupply = true;
-    invoiceChallan.buttonName = QStringLiteral("ConvertBttn2");
-    invoiceChallan.caption = QStringLiteral("Convert D.C.");
-    invoiceChallan.timerName = QStringLiteral("ConvertTimerDC");
-    invoiceChallan.action = 4;
-    invoiceChallan.sourceWord = QStringLiteral("sale invoice");
-    t << invoiceChallan;
-    ConversionRow invoicePass = invoiceChallan;
-    invoicePass.targetType = 30;
-    invoicePass.noteColumn = QStringLiteral("Text10");
-    invoicePass.noteIsSerial = false;
-    invoicePass.onceText = QStringLiteral(
-        "This sale invoice has already been converted (%1). It cannot be converted into another outwards gate pass.");
-    invoicePass.amount = ConversionAmount::ExclTax;
-    invoicePass.reference2Kept = true;
-    invoicePass.buttonName = QStringLiteral("ConvertBttn3");
-    invoicePass.caption = QStringLiteral("Convert O.G.P.");
-    invoicePass.timerName = QStringLiteral("ConvertTimerOGP");
-    invoicePass.action = 5;
-    t << invoicePass;
+        // The delivery challan: Text10 names the latest invoice, Text9 the latest gate pass.
+        row(94, 31, "Text10", SalesTax, Posting, Job | Location | References | SourceAsReference2, taxInvoice),
+        row(94, 32, "Text10", NonTax, Posting, Job | Location | References | SourceAsReference2,
+            {"ConvertBttn4", "Convert Invoice", "ConvertTimerInvoice2", 4}),
+        row(94, 30, "Text9", NoPosting, ExclTax, Job | Location | References | SourceAsReference2 | Texts,
+            {"ConvertBttn5", "Convert O.G.P.", "ConvertTimerOGP", 5}),
 
-    // The delivery challan: each conversion writes a new document; Text10
-    // names the latest invoice, Text9 the latest gate pass.
-    ConversionRow challanInvoice;
-    challanInvoice.sourceType = 94;
-    challanInvoice.targetType = 31;
-    challanInvoice.noteColumn = QStringLiteral("Text10");
-    challanInvoice.posting = ConversionPosting::SalesTax;
-    challanInvoice.alwaysPosted = false;
-    challanInvoice.secondAccount = 40001001;
-    challanInvoice.secondName = QStringLiteral("Sales");
-    challanInvoice.employeeKept = false;
-    challanInvoice.jobKept = true;
-    challanInvoice.locationKept = true;
-    challanInvoice.referencesKept = true;
-    challanInvoice.sourceAsReference2 = true;
-    challanInvoice.buttonName = QStringLiteral("ConvertBttn3");
-    challanInvoice.caption = QStringLiteral("Convert Invoice (Tax)");
-    challanInvoice.timerName = QStringLiteral("ConvertTimerInvoice");
-    challanInvoice.action = 3;
-    challanInvoice.sourceWord = QStringLiteral("delivery challan");
-    t << challanInvoice;
-    ConversionRow challanSimple = challanInvoice;
-    challanSimple.targetType = 32;
-    challanSimple.posting = ConversionPosting::NonTax;
-    challanSimple.buttonName = QStringLiteral("ConvertBttn4");
-    challanSimple.caption = QStringLiteral("Convert Invoice");
-    challanSimple.timerName = QStringLiteral("ConvertTimerInvoice2");
-    challanSimple.action = 4;
-    t << challanSimple;
-    ConversionRow challanPass = challanInvoice;
-    challanPass.targetType = 30;
-    challanPass.noteColumn = QStringLiteral("Text9");
-    challanPass.posting = ConversionPosting::None;
-    challanPass.amount = ConversionAmount::ExclTax;
-    challanPass.alwaysPosted = true;
-    challanPass.secondAccount = 0;
-    challanPass.secondName.clear();
-    challanPass.textsKept = true;
-    challanPass.buttonName = QStringLiteral("ConvertBttn5");
-    challanPass.caption = QStringLiteral("Convert O.G.P.");
-    challanPass.timerName = QStringLiteral("ConvertTimerOGP");
-    challanPass.action = 5;
-    t << challanPass;
-    // The outwards gate pass: into a sales tax or a non-tax invoice, as often
-    // as asked; its references, job and location travel with it, and Text9
-    // names the latest invoice.
-    ConversionRow outwardsInvoice;
-    outwardsInvoice.sourceType = 30;
-    outwardsInvoice.targetType = 31;
-    outwardsInvoice.noteColumn = QStringLiteral("Text9");
-    outwardsInvoice.posting = ConversionPosting::SalesTax;
-    outwardsInvoice.alwaysPosted = false;
-    outwardsInvoice.secondAccount = 40001001;
-    outwardsInvoice.secondName = QStringLiteral("Sales");
-    outwardsInvoice.employeeKept = false;
-    outwardsInvoice.jobKept = true;
-    outwardsInvoice.locationKept = true;
-    outwardsInvoice.referencesKept = true;
-    outwardsInvoice.reference2Kept = true;
-    outwardsInvoice.buttonName = QStringLiteral("ConvertBttn3");
-    outwardsInvoice.caption = QStringLiteral("Convert Invoice (Tax)");
-    outwardsInvoice.timerName = QStringLiteral("ConvertTimerInvoice");
-    outwardsInvoice.action = 3;
-    outwardsInvoice.sourceWord = QStringLiteral("gate pass");
-    t << outwardsInvoice;
-    ConversionRow outwardsSimple = outwardsInvoice;
-    outwardsSimple.targetType = 32;
-    outwardsSimple.posting = ConversionPosting::NonTax;
-    outwardsSimple.buttonName = QStringLiteral("ConvertBttn4");
-    outwardsSimple.caption = QStringLiteral("Convert Invoice");
-    outwardsSimple.timerName = QStringLiteral("ConvertTimerInvoice2");
-    outwardsSimple.action = 4;
-    t << outwardsSimple;
-    // The non-tax sale invoice: the same two targets, each conversion a new
-    // document whose serial the note names (the latest one).
-    ConversionRow simpleChallan = invoiceChallan;
-    simpleChallan.sourceType = 32;
-    simpleChallan.once = false;
-    simpleChallan.onceText.clear();
-    t << simpleChallan;
-    ConversionRow simplePass = invoicePass;
-    simplePass.sourceType = 32;
-    simplePass.once = false;
-    simplePass.onceText.clear();
-    t << simplePass;
+        // The outwards gate pass: its references, job and location travel with it.
+        row(30, 31, "Text9", SalesTax, Posting, Job | Location | References | Reference2, taxInvoice),
+        row(30, 32, "Text9", NonTax, Posting, Job | Location | References | Reference2,
+            {"ConvertBttn4", "Convert Invoice", "ConvertTimerInvoice2", 4}),
 
-    // The purchase order: into a purchase bill with or without sales tax, as
-    // often as goods arrive (each conversion writes a new bill, and Text10
-    // names the latest); the order's serial and date are the bill's second
-    // reference, the vendor's invoice is typed in the bill window later.
-    ConversionRow orderBill;
-    orderBill.sourceType = 92;
-    orderBill.targetType = 21;
-    orderBill.noteColumn = QStringLiteral("Text10");
-    orderBill.notePrefix = QStringLiteral("Purchase (Tax) No. ");
-    orderBill.posting = ConversionPosting::PurchaseTax;
-    orderBill.alwaysPosted = false;
-    orderBill.secondAccount = 50001002;
-    orderBill.secondName = QStringLiteral("Purchases");
-    orderBill.jobKept = true;
-    orderBill.sourceAsReference2 = true;
-    orderBill.buttonName = QStringLiteral("ConvertBttn");
-    orderBill.caption = QStringLiteral("Convert Purchase (Tax)");
-    orderBill.timerName = QStringLiteral("ConvertTimer");
-    orderBill.action = 3;
-    orderBill.sourceWord = QStringLiteral("purchase order");
-    t << orderBill;
-    // Into an inwards gate pass, as often as goods arrive: the ordered lines as
-    // received at the company's own location, the order's serial and date as
-    // the pass's purchase order reference; Text9 names the latest pass. The
-    // vendor's challan, the vehicle and the driver are typed in the pass later.
-    ConversionRow orderPass;
-    orderPass.sourceType = 92;
-    orderPass.targetType = 20;
-    orderPass.noteColumn = QStringLiteral("Text9");
-    orderPass.amount = ConversionAmount::ExclTax;
-    orderPass.jobKept = true;
-    orderPass.sourceAsReference2 = true;
-    orderPass.timeOfSupply = true;
-    orderPass.buttonName = QStringLiteral("ConvertBttn2");
-    orderPass.caption = QStringLiteral("Convert I.G.P.");
-    orderPass.timerName = QStringLiteral("ConvertTimerIGP");
-    orderPass.action = 4;
-    orderPass.sourceWord = QStringLiteral("purchase order");
-    t << orderPass;
-    ConversionRow orderSimpleBill = orderBill;
-    orderSimpleBill.targetType = 22;
-    orderSimpleBill.notePrefix = QStringLiteral("Purchase (Non Tax) No. ");
-    orderSimpleBill.posting = ConversionPosting::PurchaseNonTax;
-    orderSimpleBill.buttonName = QStringLiteral("ConvertBttn3");
-    orderSimpleBill.caption = QStringLiteral("Convert Purchase");
-    orderSimpleBill.timerName = QStringLiteral("ConvertTimer2");
-    orderSimpleBill.action = 2;
-    t << orderSimpleBill;
+        // The non-tax sale invoice: the same two targets as the sales tax invoice, as often as asked.
+        row(32, 94, "D2", NoPosting, SourceAmount, Job | Location | References | TimeOfSupply, challan, serialNote),
+        row(32, 30, "Text10", NoPosting, ExclTax, Job | Location | References | Reference2 | TimeOfSupply,
+            {"ConvertBttn3", "Convert O.G.P.", "ConvertTimerOGP", 5}),
 
-    // The inwards gate pass: into a purchase bill with or without sales tax,
-    // as often as asked, at the pass's location and for its job, carrying the
-    // purchase order reference it holds; Text9 names the latest bill.
-    ConversionRow passBill;
-    passBill.sourceType = 20;
-    passBill.targetType = 21;
-    passBill.noteColumn = QStringLiteral("Text9");
-    passBill.notePrefix = QStringLiteral("Purchase (Tax) No. ");
-    passBill.posting = ConversionPosting::PurchaseTax;
-    passBill.alwaysPosted = false;
-    passBill.secondAccount = 50001002;
-    passBill.secondName = QStringLiteral("Purchases");
-    passBill.employeeKept = false;
-    passBill.jobKept = true;
-    passBill.locationKept = true;
-    passBill.reference2Kept = true;
-    passBill.buttonName = QStringLiteral("ConvertBttn3");
-    passBill.caption = QStringLiteral("Convert Purchase (Tax)");
-    passBill.timerName = QStringLiteral("ConvertTimerInvoice");
-    passBill.action = 3;
-    passBill.sourceWord = QStringLiteral("inwards gate pass");
-    t << passBill;
-    ConversionRow passSimple = passBill;
-    passSimple.targetType = 22;
-    passSimple.notePrefix = QStringLiteral("Purchase (Non Tax) No. ");
-    passSimple.posting = ConversionPosting::PurchaseNonTax;
-    passSimple.buttonName = QStringLiteral("ConvertBttn4");
-    passSimple.caption = QStringLiteral("Convert Purchase");
-    passSimple.timerName = QStringLiteral("ConvertTimerInvoice2");
-    passSimple.action = 4;
-    t << passSimple;
-    return t;
+        // The purchase order: into a bill as often as goods arrive, the order's
+        // serial and date its second reference (the vendor's invoice is typed
+        // in the bill later); into an inwards gate pass at the company's own
+        // location (the vendor's challan, vehicle and driver typed in the pass).
+        row(92, 21, "Text10", PurchaseTax, Posting, Employee | Job | SourceAsReference2,
+            {"ConvertBttn", "Convert Purchase (Tax)", "ConvertTimer", 3}, prefixed(taxBill)),
+        row(92, 20, "Text9", NoPosting, ExclTax, Employee | Job | SourceAsReference2 | TimeOfSupply,
+            {"ConvertBttn2", "Convert I.G.P.", "ConvertTimerIGP", 4}),
+        row(92, 22, "Text10", PurchaseNonTax, Posting, Employee | Job | SourceAsReference2,
+            {"ConvertBttn3", "Convert Purchase", "ConvertTimer2", 2}, prefixed(nonTaxBill)),
+
+        // The inwards gate pass: into a bill at its location and for its job,
+        // with the purchase order reference it holds.
+        row(20, 21, "Text9", PurchaseTax, Posting, Job | Location | Reference2,
+            {"ConvertBttn3", "Convert Purchase (Tax)", "ConvertTimerInvoice", 3}, prefixed(taxBill)),
+        row(20, 22, "Text9", PurchaseNonTax, Posting, Job | Location | Reference2,
+            {"ConvertBttn4", "Convert Purchase", "ConvertTimerInvoice2", 4}, prefixed(nonTaxBill)),
+    };
 }
 
 const QStringList kCopiedLineColumns = {

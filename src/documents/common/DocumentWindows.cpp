@@ -2,18 +2,12 @@
 
 #include "session/AppHooks.h"
 #include "session/LoginState.h"
-#include "documents/accounts/FindGJV.h"
-#include "documents/accounts/GeneralJournal.h"
 #include "documents/common/DocumentForm.h"
-#include "documents/common/FindForm.h"
 #include "platform/WindowRegistry.h"
 
 namespace documents {
 
 void registerDocumentWindows() {
-    platform::WindowRegistry& r = platform::WindowRegistry::instance();
-    r.registerWindow(QStringLiteral("GeneralJournal"), [](QWidget* parent) { return new GeneralJournal(parent); });
-    r.registerWindow(QStringLiteral("FindGJV"), [](QWidget* parent) { return new FindForm(FindGJV(), parent); });
     session::setDocumentOpenerHook(openStoredDocument);
 }
 

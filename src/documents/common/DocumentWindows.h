@@ -3,7 +3,8 @@
 
 namespace documents {
 
-// Registers the document windows and their find lists with the window registry.
+// Installs the opening of a stored document in its window (openStoredDocument)
+// as the hook the lower layers ask through.
 void registerDocumentWindows();
 
 // Opens a stored document in its window the way every caller does: LedgerRef

@@ -86,7 +86,11 @@ BillofMaterial::BillofMaterial(QWidget* parent) : DocumentForm(windowParams(), p
     lp.rateColumn = QStringLiteral("ValuationCost2");
     lp.computeLine = stockLine;
     lp.serialsButton = false;
-    lp.resolveCode = [](const QString& code) { return resolveTypedItemCode(code, QStringLiteral("ValuationCost2")); };
+    // A typed code takes the cost as it stands now: the window's own cost pass
+    // has just refreshed it, so the figure read at login may be stale.
+    lp.resolveCode = [](const QString& code) {
+        return resolveTypedItemCodeNow(session::loginState().Veskconn, code, QStringLiteral("ValuationCost2"));
+    };
     Grid = new ItemLineGrid(lp, this);
     Grid->setObjectName(QStringLiteral("Grid"));
     bodyArea()->addWidget(Grid, 1);

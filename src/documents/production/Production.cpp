@@ -65,7 +65,11 @@ ItemLineParams gridParams(const QString& quantityField) {
     p.quantityField = quantityField;
     p.rateColumn = QStringLiteral("ValuationCost2");
     p.computeLine = stockLine;
-    p.resolveCode = [](const QString& code) { return resolveTypedItemCode(code, QStringLiteral("ValuationCost2")); };
+    // A typed code takes the cost as it stands now: the window's own cost pass
+    // has just refreshed it, so the figure read at login may be stale.
+    p.resolveCode = [](const QString& code) {
+        return resolveTypedItemCodeNow(session::loginState().Veskconn, code, QStringLiteral("ValuationCost2"));
+    };
     return p;
 }
 

@@ -5,6 +5,7 @@
 #include "documents/common/AccountSource.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/NonTaxPrint.h"
+#include "documents/purchases/FindPurchases.h"
 #include "documents/purchases/PurchaseBill.h"
 #include "documents/purchases/PurchaseBills.h"
 #include "session/DocumentTypes.h"
@@ -19,7 +20,6 @@ constexpr int kSimpleType = 22;
 }
 
 using db::Decimal;
-using documents::FindKind;
 using documents::LedgerLine;
 
 QVector<LedgerLine> simplePurchaseLedgerLines(const documents::TradeFigures& f) {
@@ -89,24 +89,7 @@ documents::FindListParams FindPurchasesSimple() {
     s.heading = QStringLiteral("PURCHASES (NON TAX)");
     s.browseRight = session::documentType(kSimpleType)->browseRight;
     s.documentWindow = QStringLiteral("PurchaseBillsSimple");
-    return documents::withColumnWidths(documents::tradeFindListWithPatterns(s, QStringLiteral("Vendor"),
-        {
-            {QStringLiteral("Vendor Invoice No."), QStringLiteral("D1"), {}, false},
-            {QStringLiteral("Invoice Date"), QStringLiteral("D1Date"), {}, false},
-            {QString(8, u' ') + QStringLiteral("P. O. No."), QStringLiteral("D2"), {}, false},
-            {QStringLiteral("  P. O. Date"), QStringLiteral("D2Date"), {}, false},
-        },
-        {
-            {QStringLiteral("Vendor Invoice No."), FindKind::TextWhole, QStringLiteral("D1"),
-             QStringLiteral("Give vendor invoice no. to find.")},
-            {QStringLiteral("Vendor Invoice Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
-             QStringLiteral("Give vendor invoice date to find.")},
-            {QStringLiteral("Purchase Order No."), FindKind::TextWhole, QStringLiteral("D2"),
-             QStringLiteral("Give purchase order no. to find.")},
-            {QStringLiteral("Purchase Order Date"), FindKind::TextWhole, QStringLiteral("D2Date"),
-             QStringLiteral("Give purchase order date to find.")},
-        }),
-        documents::kNonTaxFindWidths);
+    return documents::withColumnWidths(purchaseBillFindList(s, true), documents::kNonTaxFindWidths);
 }
 
 }  // namespace purchases

@@ -1,5 +1,7 @@
 #include "documents/sales/CustomerDocuments.h"
 
+#include "documents/common/AmountToWords.h"
+#include "documents/common/DocumentConversion.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/TradeDocument.h"
 #include "session/DocumentTypes.h"
@@ -68,12 +70,53 @@ TradeDocumentConfig dispatchDocumentConfig(int tranType, const QString& heading,
     return c;
 }
 
-void showAsDispatchDocument(TradeDocument& w) {
+void storeUnpostedHeader(const TradeValue& v, DocumentWrite& w) {
+    HeaderValues& h = w.header;
+    for (const char* col : {"Discount", "Tax1", "Tax2", "AdditionalTax", "Carriage", "Received", "Balance"})
+        h.set(QString::fromLatin1(col), 0);
+    h.set(QStringLiteral("TrAmount"), v.totals.valueExclTax.toVariant());
+    h.set(QStringLiteral("WordsAmt"), storedWords(v.totals.valueExclTax));
+    h.set(QStringLiteral("PartyCode"), v.header.partyCode ? QVariant(*v.header.partyCode) : QVariant());
+    h.set(QStringLiteral("Posted"), 1);
+}
+
+TradeDocumentConfig pricedDocumentConfig(int tranType, const QString& heading, const QString& findWindow,
+                                         const QString& documentWord) {
+    TradeDocumentConfig c = customerDocumentConfig(tranType, heading, findWindow);
+    c.secondAccount = false;
+    c.d2Caption.clear();
+    c.orderLookupType = 0;
+    c.locationBox = false;
+    c.amountBoxes = false;
+    c.voucherButton = false;
+    c.wordsOfValueExclTax = true;
+    c.wholeUnitDiscount = false;
+    c.shortStockWarning = false;
+    c.historyTypes = {31, 32};
+    c.lineSerials = false;  // its lines keep no product serials
+    c.creditLimitQuestion = false;
+    c.posts = false;
+    c.negativeLinesRefused = false;  // it posts and moves nothing: a line below zero is taken as typed
+    c.noPartyText = QStringLiteral("Select a correct customer.");
+    c.stockFlag = [] { return quint8(1); };  // its lines never count in stock
+    c.columns = storeUnpostedHeader;
+    c.conversions = tradeConversions(tranType);
+    c.cancelledConversionText =
+        QStringLiteral("This %1 is cancelled. A cancelled %1 cannot be converted.").arg(documentWord);
+    c.documentWord = documentWord;
+    return c;
+}
+
+void showAsAlwaysPosted(TradeDocument& w) {
     w.PostBttn->hide();
     w.PostOpt->hide();
     w.PostPic->hide();
-    w.EmpList->hide();
     w.PrintBill->setObjectName(QStringLiteral("PrintBill"));
+}
+
+void showAsDispatchDocument(TradeDocument& w) {
+    showAsAlwaysPosted(w);
+    w.EmpList->hide();
     for (QWidget* b : std::initializer_list<QWidget*>{w.PriceLbl, w.PriceValue, w.HisParty, w.DetailGrid, w.PartyBal})
         b->hide();
     auto hideLabel = [](QWidget* in, const QString& text) {

@@ -1,6 +1,5 @@
 #include "documents/sales/DeliveryChallans.h"
 
-#include "documents/common/AmountToWords.h"
 #include "documents/common/DocumentConversion.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/sales/CustomerDocuments.h"
@@ -32,13 +31,8 @@ TradeDocumentConfig DeliveryChallans::config() {
     // A challan stores its value excluding tax, always posted, with no employee;
     // an edit keeps the source reference a conversion wrote.
     c.columns = [](const TradeValue& v, DocumentWrite& w) {
+        storeUnpostedHeader(v, w);
         HeaderValues& h = w.header;
-        for (const char* col : {"Discount", "Tax1", "Tax2", "AdditionalTax", "Carriage", "Received", "Balance"})
-            h.set(QString::fromLatin1(col), 0);
-        h.set(QStringLiteral("TrAmount"), v.totals.valueExclTax.toVariant());
-        h.set(QStringLiteral("WordsAmt"), storedWords(v.totals.valueExclTax));
-        h.set(QStringLiteral("PartyCode"), v.header.partyCode ? QVariant(*v.header.partyCode) : QVariant());
-        h.set(QStringLiteral("Posted"), 1);
         h.set(QStringLiteral("EmpID"), 0);
         h.set(QStringLiteral("D2"), QString());
         h.set(QStringLiteral("D2Date"), QString());

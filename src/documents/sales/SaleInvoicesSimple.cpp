@@ -3,6 +3,7 @@
 #include "documents/common/DocumentConversion.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/NonTaxPrint.h"
+#include "documents/sales/FindSales.h"
 #include "session/DocumentTypes.h"
 #include "session/LoginState.h"
 
@@ -83,24 +84,7 @@ FindListParams FindSalesSimple() {
     s.heading = QStringLiteral("SALES INVOICES (NON TAX)");
     s.browseRight = session::documentType(kType)->browseRight;
     s.documentWindow = QStringLiteral("SaleInvoicesSimple");
-    return withColumnWidths(tradeFindListWithPatterns(s, QStringLiteral("Customer"),
-        {
-            {QString(8, u' ') + QStringLiteral("P. O. No."), QStringLiteral("D1"), {}, false},
-            {QStringLiteral("  P. O. Date"), QStringLiteral("D1Date"), {}, false},
-            {QString(8, u' ') + QStringLiteral("D. C. No."), QStringLiteral("D2"), {}, false},
-            {QStringLiteral("  D. C. Date"), QStringLiteral("D2Date"), {}, false},
-        },
-        {
-            {QStringLiteral("Purchase Order No."), FindKind::TextWhole, QStringLiteral("D1"),
-             QStringLiteral("Give purchase order no. to find.")},
-            {QStringLiteral("Purchase Order Date"), FindKind::TextWhole, QStringLiteral("D1Date"),
-             QStringLiteral("Give purchase order date to find.")},
-            {QStringLiteral("Delivery Challan No."), FindKind::TextWhole, QStringLiteral("D2"),
-             QStringLiteral("Give delivery challan no. to find.")},
-            {QStringLiteral("Delivery Challan Date"), FindKind::TextWhole, QStringLiteral("D2Date"),
-             QStringLiteral("Give delivery challan date to find.")},
-        }),
-        kNonTaxFindWidths);
+    return withColumnWidths(saleInvoiceFindList(s, true), kNonTaxFindWidths);
 }
 
 }  // namespace documents

@@ -383,6 +383,22 @@ TEST_F(ProductionTest, OneListServesBothGridsAndTheProductRowStays) {
     EXPECT_EQ(win->productLines().rowCount(), 1);
 }
 
+// The cost pass of the window's opening has moved the item's cost since the
+// login read the item list: a typed code takes the cost as it stands now, in
+// both windows of production.
+TEST_F(ProductionTest, ATypedCodeTakesTheCostAsItStandsNow) {
+    platform::ScriptedMessages boxes;
+    db::exec(conn, "UPDATE StockLevel3 SET ValuationCost2 = 7.25 WHERE ItemCode = 'A010001'");
+    ASSERT_TRUE(openProduction());
+    enterComponents({{"A010001", "2"}});
+    EXPECT_EQ(cellIn(0, C::Rate), "7.25");
+    EXPECT_EQ(win->TotM->text(), "14.50");
+    ASSERT_TRUE(openBill());
+    ASSERT_TRUE(typeCell(bill->Grid, 0, C::ItemCode, "A010001"));
+    EXPECT_EQ(bill->Grid->lineModel()->cellText(0, C::Rate), "7.25");
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(ProductionTest, ALedgerLineOpensItsProductionInTheWindow) {
     platform::ScriptedMessages boxes;
     ASSERT_TRUE(openProduction());

@@ -2,18 +2,28 @@
 
 #include <QFontMetricsF>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-QVector<QStringList> pdfPages(const platform::ReportDocument& doc) {
+namespace {
+
+// What pdftotext reads from the report's PDF with the option given.
+QString pdftotext(const platform::ReportDocument& doc, const QString& option) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     EXPECT_TRUE(platform::renderToPdf(doc, path));
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {option, path, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(30000));
-    QStringList raw = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+QVector<QStringList> pdfPages(const platform::ReportDocument& doc) {
+    QStringList raw = pdftotext(doc, QStringLiteral("-layout")).split(u'\f');
     if (!raw.isEmpty() && raw.back().trimmed().isEmpty()) raw.removeLast();
     QVector<QStringList> pages;
     for (const QString& page : raw) {
@@ -47,4 +57,43 @@ const platform::ReportItem* textItem(const platform::ReportDocument& doc, const 
     for (const platform::ReportItem& i : doc.pages.front().items)
         if (i.kind == platform::ReportItem::Kind::Text && i.text == text) return &i;
     return nullptr;
+}
+
+double PdfWord::baseline() const {
+    // The print family's ascent and descent, 0.905 and 0.212 of its size.
+    return yMin + (yMax - yMin) * 0.905 / (0.905 + 0.212);
+}
+
+QVector<PdfWord> pdfWords(const platform::ReportDocument& doc) {
+    const QString html = pdftotext(doc, QStringLiteral("-bbox"));
+    static const QRegularExpression tag(QStringLiteral(
+        R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re"));
+    QVector<PdfWord> words;
+    int page = -1;
+    for (auto m = tag.globalMatch(html); m.hasNext();) {
+        const QRegularExpressionMatch w = m.next();
+        if (w.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        QString text = w.captured(5);
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        words.append({page, text, w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
+                      w.captured(4).toDouble()});
+    }
+    return words;
+}
+
+QVector<PdfWord> pdfLineWords(const QVector<PdfWord>& words, const QString& line) {
+    const QStringList wanted = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int start = 0; start + wanted.size() <= words.size(); ++start) {
+        bool all = true;
+        for (int k = 0; k < wanted.size() && all; ++k)
+            all = words[start + k].text == wanted[k] && words[start + k].page == words[start].page;
+        if (all) return words.mid(start, wanted.size());
+    }
+    return {};
 }

@@ -18,3 +18,17 @@ QStringList cutTexts(const platform::ReportDocument& doc);
 // The first text item of the first page that reads so, where and how it prints
 // (its cell in twips from the sheet's top left, its alignment); null when none does.
 const platform::ReportItem* textItem(const platform::ReportDocument& doc, const QString& text);
+
+// A word of the report's PDF as pdftotext -bbox reads it: its page (from 0), its text and its box
+// in points from the page's top left.
+struct PdfWord {
+    int page = 0;
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    // The line it stands on, from the box that the font's ascent and descent make round it.
+    double baseline() const;
+};
+QVector<PdfWord> pdfWords(const platform::ReportDocument& doc);
+// The words of the first printed line that reads `line` (words apart by single blanks), in order;
+// empty when no line reads so.
+QVector<PdfWord> pdfLineWords(const QVector<PdfWord>& words, const QString& line);

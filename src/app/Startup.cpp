@@ -19,6 +19,7 @@ int runProgram(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Korvane Dellory"));
     QApplication::setOrganizationName(QStringLiteral("Thornquill"));
     platform::orderTabsInEveryWindow();
+    platform::pressButtonsOnEnter();
 
     registerAllWindows();
 

@@ -10,11 +10,13 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextLayout>
 #include <QtDebug>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -121,8 +123,15 @@ private:
     int imageFor(const ReportControl& c);
     LaidBand build(const ReportBand& band, const ReportContext& ctx, int bandLevel);
     LaidBand buildControls(const ReportBand& band, const ReportContext& ctx, int bandLevel);
+    // A text's first line stands on `baseline` (from the band's top) when it is given.
     void addControl(LaidBand& laid, const ReportControl& c, qreal top, qreal height,
-                    const QString& text, const QStringList* lines);
+                    const QString& text, const QStringList* lines, std::optional<qreal> baseline = {});
+    // The font a one-line text prints in: the control's, or smaller until the text fits.
+    int textFont(const ReportControl& c, const QString& text);
+    // Where each text's first line stands, so that the texts of a row share one baseline.
+    QVector<std::optional<qreal>> rowBaselines(const QVector<ReportControl>& cs, const QVector<QString>& texts,
+                                               const QVector<bool>& wrapped, const QVector<qreal>& tops,
+                                               const QVector<qreal>& heights);
 
     void place(const ReportBand& band, const ReportContext& ctx, int bandLevel, qreal keepWithNext = 0);
     void placeLaid(const LaidBand& laid, const ReportBand& band, qreal keepWithNext);
@@ -337,8 +346,68 @@ int ReportRun::imageFor(const ReportControl& c) {
     return index;
 }
 
+int ReportRun::textFont(const ReportControl& c, const QString& text) {
+    const FontInfo f = fontFor(c);
+    if (!c.shrinkToFit) return f.index;
+    // Smaller by whole pixels (twips) until the text fits.
+    QFont smaller = f.font;
+    const qreal room = std::max<qreal>(1, c.width - (c.border ? 2 * c.lineWidth : 0));
+    for (qreal wide = QFontMetricsF(smaller).horizontalAdvance(text); wide > room && smaller.pixelSize() > 40;
+         wide = QFontMetricsF(smaller).horizontalAdvance(text))
+        smaller.setPixelSize(std::max(40, int(smaller.pixelSize() * room / wide)));
+    return smaller.pixelSize() != f.font.pixelSize() ? fontIndexOf(smaller) : f.index;
+}
+
+QVector<std::optional<qreal>> ReportRun::rowBaselines(const QVector<ReportControl>& cs, const QVector<QString>& texts,
+                                                      const QVector<bool>& wrapped, const QVector<qreal>& tops,
+                                                      const QVector<qreal>& heights) {
+    const int n = int(cs.size());
+    QVector<std::optional<qreal>> at(n);
+    // Each text's first line as its alignment sets it in its box.
+    struct Line {
+        int control;
+        qreal top, bottom, baseline;
+    };
+    QVector<Line> placed;
+    for (int i = 0; i < n; ++i) {
+        const ReportControl& c = cs[i];
+        if (!c.visible || !isText(c.kind) || texts[i].isEmpty()) continue;
+        const QFontMetricsF m(doc_.fonts[wrapped[i] ? fontFor(c).index : textFont(c, texts[i])]);
+        const qreal line = m.ascent() + m.descent();
+        qreal top = tops[i];
+        if (!wrapped[i] && (c.alignment & Qt::AlignBottom)) top += heights[i] - line;
+        else if (!wrapped[i] && (c.alignment & Qt::AlignVCenter)) top += (heights[i] - line) / 2;
+        placed.append({i, top, top + line, top + m.ascent()});
+    }
+    // Texts of a like size whose lines overlap by more than half the shorter one stand in one row,
+    // with the texts that so overlap one of them, on the lowest of their baselines; a large title
+    // beside smaller texts keeps its own.
+    const auto oneRow = [](const Line& a, const Line& b) {
+        const qreal ha = a.bottom - a.top, hb = b.bottom - b.top;
+        const qreal overlap = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+        return overlap > std::min(ha, hb) / 2 && std::max(ha, hb) <= 1.5 * std::min(ha, hb);
+    };
+    QVector<int> rowOf(placed.size(), -1);
+    for (int first = 0; first < placed.size(); ++first) {
+        if (rowOf[first] >= 0) continue;
+        QVector<int> row{first};
+        rowOf[first] = first;
+        for (int at = 0; at < row.size(); ++at)
+            for (int k = 0; k < placed.size(); ++k)
+                if (rowOf[k] < 0 && oneRow(placed[row[at]], placed[k])) {
+                    rowOf[k] = first;
+                    row << k;
+                }
+        qreal baseline = placed[first].baseline;
+        for (int k : row) baseline = std::max(baseline, placed[k].baseline);
+        for (int k : row)
+            if (baseline - placed[k].baseline > kEps) at[placed[k].control] = baseline;
+    }
+    return at;
+}
+
 void ReportRun::addControl(LaidBand& laid, const ReportControl& c, qreal top, qreal height,
-                           const QString& text, const QStringList* lines) {
+                           const QString& text, const QStringList* lines, std::optional<qreal> baseline) {
     using K = ReportControl::Kind;
     const QRectF box(c.x, top, c.width, height);
     if (isText(c.kind)) {
@@ -364,22 +433,20 @@ void ReportRun::addControl(LaidBand& laid, const ReportControl& c, qreal top, qr
             t.rect = box;
             t.flags = int(c.alignment);
             t.text = text;
-            if (c.shrinkToFit) {
-                // Smaller by whole pixels (twips) until the text fits.
-                QFont smaller = f.font;
-                const qreal room = std::max<qreal>(1, box.width() - (c.border ? 2 * c.lineWidth : 0));
-                for (qreal wide = QFontMetricsF(smaller).horizontalAdvance(text); wide > room && smaller.pixelSize() > 40;
-                     wide = QFontMetricsF(smaller).horizontalAdvance(text))
-                    smaller.setPixelSize(std::max(40, int(smaller.pixelSize() * room / wide)));
-                if (smaller.pixelSize() != f.font.pixelSize()) t.font = fontIndexOf(smaller);
+            t.font = textFont(c, text);
+            if (baseline) {
+                // Its line from the top of a box as high, standing on the row's baseline.
+                t.rect.moveTop(*baseline - QFontMetricsF(doc_.fonts[t.font]).ascent());
+                t.flags = int(c.alignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
             }
             laid.items.append(t);
             return;
         }
         // Wrapped text is one item a line, so a page can end between lines.
         t.flags = int(c.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip;
+        const qreal first = baseline ? *baseline - QFontMetricsF(f.font).ascent() : top;
         for (int i = 0; i < lines->size(); ++i) {
-            t.rect = QRectF(c.x, top + i * f.lineHeight, c.width, f.lineHeight);
+            t.rect = QRectF(c.x, first + i * f.lineHeight, c.width, f.lineHeight);
             t.text = lines->at(i);
             if (!t.text.isEmpty()) laid.items.append(t);
         }
@@ -439,23 +506,26 @@ ReportRun::LaidBand ReportRun::buildControls(const ReportBand& band, const Repor
     bool wraps = false;
     for (const ReportControl& c : cs)
         if (c.visible && isText(c.kind) && (c.canGrow || c.wordWrap)) wraps = true;
+    QVector<QString> texts(n);
+    QVector<qreal> tops(n), heights(n);
+    for (int i = 0; i < n; ++i) {
+        const ReportControl& c = cs[i];
+        tops[i] = c.y;
+        heights[i] = c.height;
+        if (c.visible && isText(c.kind)) texts[i] = textOf(c, ctx, bandLevel);
+    }
     if (!wraps) {
-        for (const ReportControl& c : cs)
-            if (c.visible)
-                addControl(laid, c, c.y, c.height,
-                           isText(c.kind) ? textOf(c, ctx, bandLevel) : QString(), nullptr);
+        const QVector<std::optional<qreal>> baselines = rowBaselines(cs, texts, QVector<bool>(n, false), tops, heights);
+        for (int i = 0; i < n; ++i)
+            if (cs[i].visible) addControl(laid, cs[i], cs[i].y, cs[i].height, texts[i], nullptr, baselines[i]);
         return laid;
     }
 
-    QVector<QString> texts(n);
     QVector<QStringList> lines(n);
     QVector<bool> wrapped(n, false);
-    QVector<qreal> heights(n);
     for (int i = 0; i < n; ++i) {
         const ReportControl& c = cs[i];
-        heights[i] = c.height;
         if (!c.visible || !isText(c.kind)) continue;
-        texts[i] = textOf(c, ctx, bandLevel);
         if (!(c.canGrow || c.wordWrap)) continue;
         const FontInfo f = fontFor(c);
         wrapped[i] = true;
@@ -481,14 +551,23 @@ ReportRun::LaidBand ReportRun::buildControls(const ReportBand& band, const Repor
             shift[i] = std::max(shift[i], shift[j] + heights[j] - cs[j].height);
         }
     }
+    for (int i = 0; i < n; ++i) tops[i] = cs[i].y + shift[i];
+    const QVector<std::optional<qreal>> baselines = rowBaselines(cs, texts, wrapped, tops, heights);
     for (int i = 0; i < n; ++i) {
         const ReportControl& c = cs[i];
         if (!c.visible) continue;
         if (band.canGrow) {
             const qreal below = std::max(0, band.height - (c.y + c.height));
-            laid.height = std::max(laid.height, c.y + shift[i] + heights[i] + below);
+            // A wrapped text set lower to stand on its row's baseline takes its lines down with it.
+            qreal bottom = tops[i] + heights[i];
+            if (wrapped[i] && baselines[i] && band.canGrow && c.canGrow) {
+                const FontInfo f = fontFor(c);
+                const qreal first = *baselines[i] - QFontMetricsF(f.font).ascent();
+                bottom = std::max(bottom, first + lines[i].size() * f.lineHeight);
+            }
+            laid.height = std::max(laid.height, bottom + below);
         }
-        addControl(laid, c, c.y + shift[i], heights[i], texts[i], wrapped[i] ? &lines[i] : nullptr);
+        addControl(laid, c, tops[i], heights[i], texts[i], wrapped[i] ? &lines[i] : nullptr, baselines[i]);
     }
     return laid;
 }
@@ -835,6 +914,15 @@ bool renderToPdf(const ReportLayout& layout, const ReportData& data, const QStri
     return renderToPdf(layoutReport(layout, data), path);
 }
 
+QString printFileName(const ReportDocument& doc) {
+    QString name = doc.title.simplified();
+    name.replace(QRegularExpression(QStringLiteral(R"([/\\:*?"<>|]+)")), QStringLiteral("-"));
+    name = name.simplified();
+    while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+    if (name.isEmpty()) name = QStringLiteral("Report");
+    return name + QStringLiteral(".pdf");
+}
+
 void showPreview(const ReportLayout& layout, const ReportData& data, QWidget* parent) {
     const ReportDocument doc = layoutReport(layout, data);
     if (previewHandler()) {
@@ -844,7 +932,8 @@ void showPreview(const ReportLayout& layout, const ReportData& data, QWidget* pa
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setPageLayout(pageLayoutOf(doc.page));
-    printer.setDocName(doc.title);
+    // The print dialog offers the document's name, less what follows its last dot, with ".pdf".
+    printer.setDocName(printFileName(doc));
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(doc.title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,

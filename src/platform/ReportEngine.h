@@ -59,8 +59,12 @@ bool renderDocument(const ReportDocument& doc, QPagedPaintDevice& device);
 bool renderToPdf(const ReportDocument& doc, const QString& path);
 bool renderToPdf(const ReportLayout& layout, const ReportData& data, const QString& path);
 
+// The file a print of the report to PDF offers: its title, with the characters a file name cannot
+// hold put as "-", and ".pdf" ("Sale Invoice 1.pdf"; "Report.pdf" for a report without a title).
+QString printFileName(const ReportDocument& doc);
+
 // Lays the report out and shows it in a modal print preview, from which the user
-// prints. With a preview handler installed the handler gets the document instead.
+// prints (to PDF under printFileName). With a preview handler installed the handler gets the document instead.
 void showPreview(const ReportLayout& layout, const ReportData& data, QWidget* parent = nullptr);
 
 using PreviewHandler = std::function<void(const ReportDocument&)>;

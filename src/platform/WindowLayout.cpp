@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
@@ -34,7 +35,24 @@ bool insideCompositeControl(const QWidget* w, const QWidget* window) {
     return false;
 }
 
+// One of the program's own windows: its classes live in the program's namespaces, Qt's dialogs not.
+bool programWindow(const QWidget* w) { return QByteArray(w->metaObject()->className()).contains("::"); }
+
 }  // namespace
+
+QWidget* firstControl(QWidget* window) {
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!window->isAncestorOf(w) || w->focusProxy() || insideCompositeControl(w, window)) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window)) return w;
+    }
+    return nullptr;
+}
+
+bool focusFirstControl(QWidget* window) {
+    QWidget* first = firstControl(window);
+    if (first) first->setFocus(Qt::TabFocusReason);
+    return first;
+}
 
 void orderTabsByPosition(QWidget* window) {
     struct Placed {
@@ -160,12 +178,17 @@ public:
     }
 
 private:
+    // To the next control of the grid's window (of its MDI child window, inside a main window), round
+    // to its first after its last.
     void leave(bool back) {
+        QWidget* scope = grid_->window();
+        for (QWidget* p = grid_->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+            if (qobject_cast<QMdiSubWindow*>(p)) scope = p;
         QWidget* w = grid_;
         do {
             w = back ? w->previousInFocusChain() : w->nextInFocusChain();
         } while (w != grid_ && !((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
-                                 !insideCompositeControl(w, grid_->window()) && w->window() == grid_->window()));
+                                 !insideCompositeControl(w, grid_->window()) && scope->isAncestorOf(w)));
         if (w != grid_) w->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     }
     QTableView* grid_;
@@ -260,7 +283,7 @@ public:
         const bool child = !w->isWindow() && qobject_cast<QMdiSubWindow*>(w->parentWidget());
         if (!window && !child) return false;
         // The program's own windows live in its namespaces; Qt's dialogs are left as they are.
-        if (!QByteArray(w->metaObject()->className()).contains("::")) return false;
+        if (!programWindow(w)) return false;
         if (w->property(kOrdered).toBool()) return false;
         w->setProperty(kOrdered, true);
         orderTabsByPosition(w);
@@ -273,12 +296,47 @@ private:
 
 }  // namespace
 
-void orderTabsInEveryWindow() {
-    static ScreenOrder* filter = nullptr;
+// One filter of the kind on the application's events, installed at the first call.
+template <class Filter>
+void filterTheApplication() {
+    static Filter* filter = nullptr;
     if (filter || !qApp) return;
-    filter = new ScreenOrder(qApp);
+    filter = new Filter(qApp);
     qApp->installEventFilter(filter);
 }
+
+void orderTabsInEveryWindow() { filterTheApplication<ScreenOrder>(); }
+
+namespace {
+
+class ButtonKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            // Before a dialog, once shown, makes its first button the default.
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() && programWindow(w))
+                for (QPushButton* b : w->findChildren<QPushButton*>())
+                    if (b->window() == w && !b->isDefault()) b->setAutoDefault(false);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button || !programWindow(button->window())) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        // A default button, or one its dialog makes default as it takes the focus, presses itself.
+        if (button->isDefault() || button->autoDefault()) return false;
+        if (!key->isAutoRepeat()) button->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void pressButtonsOnEnter() { filterTheApplication<ButtonKeys>(); }
 
 void preparePreview(QPrintPreviewDialog& dialog) {
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);

@@ -16,6 +16,17 @@ void orderTabsByPosition(QWidget* window);
 // dialogs keep theirs. Installed once, at start.
 void orderTabsInEveryWindow();
 
+// The window's first control in Tab order that can take the focus (shown, enabled, taking Tab); null
+// when there is none. focusFirstControl puts the focus there.
+QWidget* firstControl(QWidget* window);
+bool focusFirstControl(QWidget* window);
+
+// In every window of the program, Return and keypad Enter on a focused push button press it, as Space
+// does, and no button becomes a default of its dialog by being shown or focused, so that Enter in a text
+// box presses none (a button made the default on purpose stays one). Qt's own dialogs keep theirs.
+// Installed once, at start.
+void pressButtonsOnEnter();
+
 // Every column of the grid shows its heading and values (keepColumnsFitted), the
 // widest shown column takes what the window gives it as the window grows, and when
 // the columns are wider than the grid the window widens to show them (an MDI child

@@ -76,7 +76,6 @@ platform::ReportLayout printLayout(const ReportWindow& w, bool payables) {
     const bool ten = !thirty;
     const int W = 13245;
     platform::ReportLayout l;
-    l.title = QStringLiteral("Aging");
     l.page.orientation = QPageLayout::Landscape;
     l.page.leftMargin = l.page.rightMargin = 600;
     l.reportHeader = ReportBand(850);

@@ -5,6 +5,7 @@
 #include "db/DbError.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
+#include "platform/WindowLayout.h"
 #include "reports/AccountSelector.h"
 #include "reports/LedgerPrints.h"
 #include "reports/MultiLedger.h"
@@ -124,6 +125,9 @@ void PrintLedgers::storeBalances() {
     WaitLbl2->hide();
     LFrame->show();
     PrintBttn->setEnabled(true);
+    // The choices now shown take their places in Tab order, the first of them the focus.
+    platform::orderTabsByPosition(this);
+    platform::focusFirstControl(this);
 }
 
 bool PrintLedgers::validate() {

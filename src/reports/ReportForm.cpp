@@ -29,6 +29,9 @@ void ReportForm::showEvent(QShowEvent* event) {
     laidOut_ = true;
     platform::fitAllGrids(this);
     platform::orderTabsByPosition(this);
+    // The window opens on its first choice, and Tab goes on from there.
+    if (QWidget* first = openingFocus()) first->setFocus(Qt::TabFocusReason);
+    else platform::focusFirstControl(this);
 }
 
 QDateEdit* reportDatePicker(const QString& name, QWidget* parent) {

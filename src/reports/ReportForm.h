@@ -109,7 +109,8 @@ public:
 
 protected:
     explicit ReportForm(QWidget* parent = nullptr);
-    // At the first showing: Tab follows the screen and every grid column shows.
+    // At the first showing: Tab follows the screen, every grid column shows and the first
+    // control in Tab order takes the focus.
     void showEvent(QShowEvent* event) override;
 
     void bindGrid(QTableView* grid, ReportGridModel* model,
@@ -121,6 +122,8 @@ protected:
 
     // For windows that show more of the current line.
     virtual void currentLineChanged(int row);
+    // The control the window opens on; null: its first control in Tab order.
+    virtual QWidget* openingFocus() { return nullptr; }
 
 private:
     QTableView* grid_ = nullptr;

@@ -365,6 +365,15 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     if (config_.opened) config_.opened(*this);
 }
 
+QWidget* ReportWindow::openingFocus() {
+    QWidget* first = platform::firstControl(this);
+    if (!qobject_cast<QPushButton*>(first)) return first;
+    if (view_ && view_->isEnabled()) return view_;
+    for (const ReportButton& b : config_.extraButtons)
+        if (auto* shows = control<QPushButton>(b.name); shows && b.option >= 0 && shows->isEnabled()) return shows;
+    return first;
+}
+
 QLayout* ReportWindow::buildSubjectList() {
     const ReportSubject& subject = config_.subject;
     list_ = new QComboBox(this);
@@ -1059,6 +1068,8 @@ bool ReportWindow::printPrepared(int index) {
         return false;
     }
     if (!p) return false;
+    // A print without a title of its own is named after its window.
+    if (p->layout.title.isEmpty()) p->layout.title = windowTitle();
     if (p->data) {
         // Held by the window while its layout is shown.
         printData_ = p->data;

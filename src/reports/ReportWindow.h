@@ -384,7 +384,7 @@ struct ReportResult {
 };
 
 struct ReportPrint {
-    platform::ReportLayout layout;
+    platform::ReportLayout layout;  // without a title: the window's caption names it
     std::shared_ptr<platform::ReportData> data;  // null: the rows on screen
 };
 
@@ -574,6 +574,8 @@ public:
 
 protected:
     void currentLineChanged(int row) override;
+    // The first choice; without one, the button that shows the report.
+    QWidget* openingFocus() override;
     // The slot of the last run's rows, for a window that names it.
     std::shared_ptr<platform::ReportRows>& rowsSlot() { return rows_; }
     std::shared_ptr<const GridRows>& compactRowsSlot() { return compact_; }

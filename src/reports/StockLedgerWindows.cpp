@@ -4,6 +4,7 @@
 #include "db/Format.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
+#include "platform/WindowLayout.h"
 #include "platform/WindowRegistry.h"
 #include "reports/ItemCodeBox.h"
 #include "reports/LedgerPrints.h"
@@ -290,6 +291,9 @@ void PrintBins::refresh() {
     Progress->hide();
     LFrame->show();
     PrintBttn->setEnabled(true);
+    // The choices now shown take their places in Tab order, the first of them the focus.
+    platform::orderTabsByPosition(this);
+    platform::focusFirstControl(this);
 }
 
 bool PrintBins::validate() {

@@ -90,7 +90,7 @@ ReportControl heading(const QString& text, int x, int y, int w, int h, Qt::Align
 
 platform::ReportLayout StockBinRpt(const StockBinCaptions& c) {
     platform::ReportLayout l;
-    l.title = QStringLiteral("Inventory Ledgers");
+    l.title = QStringLiteral("Inventory Ledger -- ") + c.item.simplified();
     margins(l);
     constexpr int kWidth = 10080;
     l.reportHeader = ReportBand(1440);

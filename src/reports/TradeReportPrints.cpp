@@ -78,7 +78,6 @@ ReportControl reportSum(const QString& column, int x, int y, int w, int h, platf
 
 platform::ReportLayout SalePurch(const TradePrintCaptions& c) {
     platform::ReportLayout l;
-    l.title = c.sale ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report");
     landscape(l);
     constexpr int kWidth = 12960;
 
@@ -151,7 +150,6 @@ platform::ReportLayout SalePurch(const TradePrintCaptions& c) {
 
 platform::ReportLayout SalePurchDetail(const TradePrintCaptions& c) {
     platform::ReportLayout l;
-    l.title = c.sale ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report");
     landscape(l);
     l.page.leftMargin = l.page.rightMargin = 500;
     constexpr int kWidth = 14832;
@@ -239,7 +237,6 @@ platform::ReportLayout SalePurchDetail(const TradePrintCaptions& c) {
 
 platform::ReportLayout SalePurchParty(const TradePrintCaptions& c) {
     platform::ReportLayout l;
-    l.title = c.sale ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report");
     l.page.leftMargin = l.page.rightMargin = 600;
     l.page.topMargin = l.page.bottomMargin = 300;
     constexpr int kWidth = 10512;

@@ -1,10 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "AppFixture.h"
 #include "StubWindows.h"
@@ -12,9 +24,11 @@
 #include "app/Application.h"
 #include "db/DbError.h"
 #include "app/Parent.h"
+#include "app/WindowCatalog.h"
 #include "session/RightsCheck.h"
 #include "db/Connection.h"
 #include "platform/MessageBox.h"
+#include "platform/ReportEngine.h"
 
 namespace {
 
@@ -242,6 +256,158 @@ TEST_P(MenuEntryTest, GuardRunsBeforeTheWindowOpensInItsMode) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowEntry, MenuEntryTest, ::testing::ValuesIn(kEntries),
                          [](const auto& info) { return std::string(info.param.action); });
+
+// The real windows the menu opens, on a main window of its own: a child window, or a modal one
+// shown as it would be (its ledgers brought up to date first), each handed to a test to use.
+class OpenedWindowTest : public MenuTest {
+protected:
+    void TearDown() override {
+        platform::clearPreviewHandler();
+        platform::WindowRegistry::instance().resetModalRunner();
+        MenuTest::TearDown();
+    }
+    // False when the entry opened no window.
+    bool openAndUse(const char* action, const std::function<void(QWidget*)>& use) {
+        app::registerAllWindows();
+        loadMain(1);
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+        bool opened = false;
+        platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+            QPointer<QWidget> window(w);
+            w->show();
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }));
+            if (auto* choices = w->findChild<QGroupBox*>("LFrame"))
+                EXPECT_TRUE(QTest::qWaitFor([choices] { return choices->isVisible(); }));
+            use(w);
+            opened = true;
+            delete window.data();
+        });
+        choose(action);
+        auto* sub = main->findChild<QMdiArea*>()->activeSubWindow();
+        if (!opened && sub && sub->widget()->objectName() != "Navigation") {
+            QCoreApplication::processEvents();
+            use(sub);
+            opened = true;
+        }
+        return opened;
+    }
+};
+
+// A report entry of the menu and the control its window opens on.
+struct ReportFocusCase {
+    const char* action;
+    const char* focus;
+};
+
+void PrintTo(const ReportFocusCase& c, std::ostream* os) { *os << c.action; }
+
+const ReportFocusCase kReportEntries[] = {
+    {"Reports_10", "LedgerDt_0"},        {"Reports_20", "TypeOpt_21"},        {"Reports_35", "SerialTxt"},
+    {"Reports_40", "AllBttn"},           {"Reports_50", "POOpt_1"},           {"Reports_52", "POOpt_0"},
+    {"Reports_94", "AllOpt"},            {"Reports_96", "AllOpt"},            {"Reports_150", "ICode"},
+    {"Reports_160", "LedgerOpt_0"},      {"Reports_165", "AllOpt"},           {"Reports_170", "AllOpt"},
+    {"Reports_180", "JobList"},          {"Reports_190", "ACodeTxt"},         {"Reports_200", "LedgerOpt_0"},
+    {"Reports_210", "BalDt_0"},          {"Reports_220", "SelectionOpt_0"},   {"Reports_230", "SelectionOpt"},
+    {"Reports_240", "AllOpt"},           {"Reports_260", "Period_0"},         {"Reports_270", "Period_0"},
+    {"PurReports_10", "TypeOption_0"},   {"PurReports_20", "TypeOption_0"},   {"PurReports_30", "TypeOption_0"},
+    {"PurReports_40", "SelectionOpt_0"}, {"PurReports_50", "SelectionOpt_0"}, {"PurReports_60", "SelectionOpt_0"},
+    {"PurReports_70", "TypeOption_0"},   {"PurReports_80", "ICode"},          {"PurReports_90", "AllOpt"},
+    {"SalReports_10", "TypeOption_0"},   {"SalReports_20", "TypeOption_0"},   {"SalReports_30", "TypeOption_0"},
+    {"SalReports_40", "SelectionOpt_0"}, {"SalReports_50", "SelectionOpt_0"}, {"SalReports_60", "SelectionOpt_0"},
+    {"SalReports_70", "TypeOption_0"},   {"SalReports_80", "ICode"},          {"SalReports_90", "ICode"},
+    {"SalReports_100", "AllOpt"},
+};
+
+class ReportEntryFocusTest : public OpenedWindowTest, public ::testing::WithParamInterface<ReportFocusCase> {};
+
+// The focus on opening; then Tab round the window's controls comes back to where it began without
+// ever leaving the window.
+TEST_P(ReportEntryFocusTest, OpensOnItsFirstChoiceAndTabGoesRoundInside) {
+    platform::ScriptedMessages boxes;
+    QString focus;
+    ASSERT_TRUE(openAndUse(GetParam().action, [&](QWidget* window) {
+        QWidget* first = QApplication::focusWidget();
+        ASSERT_TRUE(first && window->isAncestorOf(first));
+        focus = first->objectName();
+        QStringList walked{focus};
+        for (int i = 0; i < 80; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            ASSERT_TRUE(now && window->isAncestorOf(now)) << "left the window after " << walked.join(',').toStdString();
+            if (now == first) break;
+            walked << now->objectName();
+        }
+        EXPECT_EQ(QApplication::focusWidget(), first) << walked.join(',').toStdString();
+    }));
+    EXPECT_EQ(focus, QString::fromLatin1(GetParam().focus));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReportEntry, ReportEntryFocusTest, ::testing::ValuesIn(kReportEntries),
+                         [](const auto& info) { return std::string(info.param.action); });
+
+// A button of a window a menu entry opens, and the Enter key that presses it.
+struct EnterCase {
+    const char* action;
+    const char* button;
+    Qt::Key key;
+};
+
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.action << ' ' << c.button; }
+
+const EnterCase kEnterCases[] = {
+    {"Gen_20", "SaveBttn", Qt::Key_Return},       {"Gen_20", "CancelBttn", Qt::Key_Enter},
+    {"Maintain_12", "AddBttn3", Qt::Key_Return},  {"Maintain_14", "AddBttn3", Qt::Key_Enter},
+    {"Maintain_40", "AddBttn", Qt::Key_Return},  {"Gen_50", "AddBttn", Qt::Key_Return},
+    {"Gen_90", "AddBttn", Qt::Key_Enter},         {"Gen_100", "CancelBttn", Qt::Key_Return},
+    {"Gen_70", "CancelBttn", Qt::Key_Enter},      {"SalMod_50", "PrevBttn", Qt::Key_Return},
+    {"PurchMod_30", "PrevBttn", Qt::Key_Enter},   {"Reports_190", "ViewBttn", Qt::Key_Return},
+    {"Reports_200", "PrintBttn", Qt::Key_Enter},
+};
+
+class EnterOnButtonTest : public OpenedWindowTest, public ::testing::WithParamInterface<EnterCase> {};
+
+// Enter in the window's first text box presses none of its buttons; Enter on the focused button
+// presses it once.
+TEST_P(EnterOnButtonTest, EnterPressesTheFocusedButtonAndNoneFromABox) {
+    const EnterCase& c = GetParam();
+    platform::ScriptedMessages boxes;
+    platform::setPreviewHandler([](const platform::ReportDocument&) {});
+    ASSERT_TRUE(openAndUse(c.action, [&](QWidget* window) {
+        auto* button = window->findChild<QPushButton*>(QString::fromLatin1(c.button));
+        ASSERT_TRUE(button && button->isEnabled() && button->isVisible()) << c.button;
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            spies.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
+        const auto pressed = [&] {
+            int n = 0;
+            for (const auto& spy : spies) n += int(spy->count());
+            return n;
+        };
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || box->focusProxy()) continue;
+            if (qobject_cast<QAbstractSpinBox*>(box->parentWidget()) || qobject_cast<QComboBox*>(box->parentWidget()))
+                continue;  // a date's or a list's own box
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(pressed(), 0) << "Enter in " << box->objectName().toStdString();
+            break;
+        }
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        button->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        QTest::keyClick(button, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(clicks.count(), 1);
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialogFamily, EnterOnButtonTest, ::testing::ValuesIn(kEnterCases),
+                         [](const auto& info) {
+                             return std::string(info.param.action) + "_" + info.param.button;
+                         });
 
 TEST_F(MenuTest, MenuBarHoldsTheEightMenusInOrder) {
     loadMain(1);

@@ -1,5 +1,6 @@
 #include "platform/ReportEngine.h"
 #include "platform/WindowLayout.h"
+#include "PdfText.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -369,6 +370,64 @@ TEST_F(ReportTest, GrowingFieldPushesWhatIsBelowIt) {
     EXPECT_LT(indexOf(t, "kappa"), indexOf(t, "NOTE-1"));
     EXPECT_LT(indexOf(t, "NOTE-1"), indexOf(t, "short"));
     EXPECT_LT(indexOf(t, "short"), indexOf(t, "NOTE-2"));
+}
+
+// Centred and top-aligned cells, a growing one, a larger face and a total set at the foot of its
+// cell: each row's texts on one line, a wrapped text's further lines under it, the next row after.
+TEST_F(ReportTest, TheTextsOfARowStandOnOneBaseline) {
+    ReportLayout l;
+    l.detail = ReportBand(288);
+    l.detail.canGrow = true;
+    const QFont body(printFamily(), 8);
+    QFont big(printFamily(), 12);
+    big.setBold(true);
+    l.detail.add(C::field("Code", 0, 0, 1440, 288).withFont(body).aligned(Qt::AlignHCenter | Qt::AlignVCenter))
+        .add(C::field("Name", 1440, 0, 2400, 288).withFont(body).growing())
+        .add(C::field("Qty", 3840, 0, 1440, 288).withFont(body).aligned(Qt::AlignRight | Qt::AlignVCenter))
+        .add(C::field("Unit", 5280, 0, 1200, 288).withFont(big))
+        .add(C::field("Value", 6480, 0, 1800, 288).withFont(body).aligned(Qt::AlignRight | Qt::AlignBottom));
+    ReportRows rows({"Code", "Name", "Qty", "Unit", "Value"});
+    rows.addRow({"C-1", "Copper Wire", "20.00", "Pcs", "80.00"});
+    rows.addRow({"C-2", "Steel Rod of the long kind that goes on over two lines", "7.00", "Kg", "91.00"});
+    rows.addRow({"C-3", "Bolt", "3.00", "Box", "12.00"});
+    ReportDocument doc = layoutReport(l, ReportData(rows));
+    const QVector<PdfWord> words = pdfWords(doc);
+    // Each row's words on its line (the wrapped name's first line between its code and figures),
+    // and the next row below the one before.
+    const QStringList rowsRead[] = {{"C-1 Copper Wire 20.00 Pcs 80.00"},
+                                    {"C-2 Steel Rod of the long kind that", "7.00 Kg 91.00"},
+                                    {"C-3 Bolt 3.00 Box 12.00"}};
+    double previous = -1;
+    for (const QStringList& parts : rowsRead) {
+        QVector<PdfWord> on;
+        for (const QString& part : parts) on += pdfLineWords(words, part);
+        ASSERT_FALSE(on.isEmpty()) << parts.join(" | ").toStdString();
+        for (const PdfWord& w : on)
+            EXPECT_NEAR(w.baseline(), on[0].baseline(), 0.2) << parts[0].toStdString() << ": " << w.text.toStdString();
+        EXPECT_GT(on[0].baseline(), previous + 8) << parts[0].toStdString();
+        previous = on[0].baseline();
+    }
+    // The name's second line a line under its first, and above the next row.
+    const QVector<PdfWord> second = pdfLineWords(words, "goes on over two lines");
+    ASSERT_FALSE(second.isEmpty());
+    const double first = pdfLineWords(words, "C-2").value(0).baseline();
+    EXPECT_GT(second[0].baseline(), first + 8);
+    EXPECT_LT(second[0].baseline(), pdfLineWords(words, "C-3").value(0).baseline() - 8);
+}
+
+TEST(PrintFileNameTest, IsTheTitleWithWhatAFileNameCannotHoldPutAsADash) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Sale Invoice 1", "Sale Invoice 1.pdf"},
+        {"Trial Balance", "Trial Balance.pdf"},
+        {"Sale Return / Credit Note 3", "Sale Return - Credit Note 3.pdf"},
+        {"Purchase Analysis -- Bolt 1.5\"", "Purchase Analysis -- Bolt 1.5-.pdf"},
+        {"  ", "Report.pdf"},
+    };
+    for (const auto& [title, file] : cases) {
+        ReportDocument doc;
+        doc.title = QString::fromLatin1(title);
+        EXPECT_EQ(printFileName(doc), QString::fromLatin1(file)) << title;
+    }
 }
 
 TEST_F(ReportTest, PreviewGoesToTheHandlerWhenOneIsSet) {

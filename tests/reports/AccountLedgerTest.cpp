@@ -241,6 +241,7 @@ TEST_F(AccLedgersWindowTest, PrintShowsWhatTheWindowShows) {
     platform::setPreviewHandler([&](const platform::ReportDocument& d) {
         text = pdfText(d);
         EXPECT_EQ(cutTexts(d), QStringList());
+        EXPECT_EQ(platform::printFileName(d), "Account Ledger -- 10001001 Cash in Hand.pdf");
     });
     QTest::mouseClick(w.PrintBttn, Qt::LeftButton);
     EXPECT_TRUE(text.contains("Dellory Traders")) << text.toStdString();

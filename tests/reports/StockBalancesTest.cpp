@@ -256,6 +256,24 @@ TEST_F(StockBalancesTest, GroupedPrintsShowEveryCategoryAndSubCategoryAndItemsWi
     EXPECT_FALSE(text.contains("Steel Rod")) << text.toStdString();
 }
 
+// An item's name and its sub-category's name print on the line of their code and figures, in the
+// quantity and the value layout alike.
+TEST_F(StockBalancesTest, EachPrintedRowStandsOnOneBaseline) {
+    InventoryBalances w;
+    august(w);
+    for (int layout : {0, 1}) {
+        QVector<PdfWord> words;
+        platform::setPreviewHandler([&](const platform::ReportDocument& d) { words = pdfWords(d); });
+        w.print(layout);
+        for (const char* row : {"010100001 Steel Rod 175.00 25.00 106.00 94.00 Pcs", "0101 Metals"}) {
+            const QVector<PdfWord> on = pdfLineWords(words, QString::fromLatin1(row));
+            ASSERT_FALSE(on.isEmpty()) << layout << ": " << row;
+            for (const PdfWord& word : on)
+                EXPECT_NEAR(word.baseline(), on[0].baseline(), 0.2) << layout << ": " << word.text.toStdString();
+        }
+    }
+}
+
 TEST_F(StockBalancesTest, ARangePrintsFlatWithItsTotals) {
     InventoryBalances w;
     august(w);

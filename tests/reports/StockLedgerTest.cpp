@@ -186,6 +186,8 @@ TEST_F(StockLedgerTest, PrintAndSheetShowWhatTheWindowShows) {
     platform::setPreviewHandler([&](const platform::ReportDocument& d) {
         text = pdfText(d);
         EXPECT_EQ(cutTexts(d), QStringList());
+        // One item's ledger is offered under its item, apart from the ledgers of several.
+        EXPECT_EQ(platform::printFileName(d), "Inventory Ledger -- 010100001 Steel Rod.pdf");
     });
     w.print();
     EXPECT_TRUE(text.contains("010100001 Steel Rod")) << text.toStdString();
@@ -289,6 +291,7 @@ TEST_F(PrintBinsTest, ARangeWithAPeriodPrintsOpeningLinesAndClosingOfEachItem) {
     platform::setPreviewHandler([&](const platform::ReportDocument& d) {
         text = pdfText(d);
         EXPECT_EQ(cutTexts(d), QStringList());
+        EXPECT_EQ(platform::printFileName(d), "Inventory Ledgers.pdf");
     });
     QTest::mouseClick(w.PrintBttn, Qt::LeftButton);
     EXPECT_FALSE(w.MultiBinQry);

@@ -1,3 +1,4 @@
+#include "reports/ItemSummaries.h"
 #include "reports/TradeReports.h"
 #include "reports/TrialBalance.h"
 #include "db/Format.h"
@@ -572,6 +573,29 @@ TEST_F(TradeReportsTest, ThePartySummaryTotalsEachPartyAndPrintsItByType) {
     ReportWindow p(reports::purchasePartySummaryConfig());
     EXPECT_EQ(column(p.grid(), 1), QStringList({"Ghost Supplies", "Import House", "Supplier One"}));
     EXPECT_EQ(p.totalBox("TotInc")->text(), "1,002.00");
+}
+
+TEST_F(TradeReportsTest, EachReportOffersItsPrintUnderItsOwnTitle) {
+    const struct {
+        reports::ReportConfig config;
+        const char* file;
+    } reportsAndFiles[] = {
+        {reports::saleReportConfig(), "Sale Report.pdf"},
+        {reports::purchaseReportConfig(), "Purchase Report.pdf"},
+        {reports::saleRegisterConfig(), "Sale Register.pdf"},
+        {reports::purchaseRegisterConfig(), "Purchase Register.pdf"},
+        {reports::salePartySummaryConfig(), "Party Sale Summary.pdf"},
+        {reports::purchasePartySummaryConfig(), "Party Purchase Summary.pdf"},
+        {reports::saleItemSummaryConfig(), "Item Sale Summary.pdf"},
+        {reports::purchaseItemSummaryConfig(), "Item Purchase Summary.pdf"},
+    };
+    for (const auto& r : reportsAndFiles) {
+        ReportWindow w(r.config);
+        QStringList offered;
+        platform::setPreviewHandler([&](const platform::ReportDocument& d) { offered << platform::printFileName(d); });
+        QTest::mouseClick(w.printButton(), Qt::LeftButton);
+        EXPECT_EQ(offered, QStringList{r.file}) << w.objectName().toStdString();
+    }
 }
 
 // The names the users' lists, headings and labels go by in every report

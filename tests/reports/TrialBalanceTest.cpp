@@ -283,12 +283,16 @@ TEST_F(AccBalancesWindowTest, OpensAsTallAsTheMainWindowsAreaLets) {
 
 TEST_F(AccBalancesWindowTest, TheGroupedTwoColumnPrintHasSubtotalsAndTotals) {
     AccBalances w;
-    QString text;
-    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+    QString text, file;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+        text = pdfText(d);
+        file = platform::printFileName(d);
+    });
     run(w, w.PrintBttn);
     EXPECT_TRUE(w.Timer2->isActive());
     w.printStep();
     EXPECT_FALSE(w.PrintBalances);
+    EXPECT_EQ(file, "Trial Balance.pdf");
     EXPECT_TRUE(text.contains("Dellory Traders\nTrial Balance\nFrom July 01, 2030 To December 31, 2030")
                 || text.contains("From August 01, 2030 To December 31, 2030")) << text.toStdString();
     EXPECT_TRUE(text.contains("Acc Code Account Name Debit Credit")) << text.toStdString();

@@ -56,17 +56,19 @@ QString serial(const QVariant& v) { return v.isNull() ? QString() : QString::num
 
 struct Titles {
     QString title, party, type, amount;
+    QString name;  // the note's name in its print's title
 };
 
 // The design texts stay for a type that is neither a receipt nor a payment.
 Titles titlesFor(const NoteCaptions& c) {
     if (isReceipt(c.docType))
         return {QStringLiteral("RECEIPT NOTE"), QStringLiteral("Received From:"), QStringLiteral("Receipt Type:"),
-                QStringLiteral("Amount Received ") + c.currencySymbol};
+                QStringLiteral("Amount Received ") + c.currencySymbol, QStringLiteral("Receipt Note")};
     if (isPayment(c.docType))
         return {QStringLiteral("PAYMENT NOTE"), QStringLiteral("Payment To:"), QStringLiteral("Payment Type:"),
-                QStringLiteral("Amount Paid ") + c.currencySymbol};
-    return {QString(), QStringLiteral("Received From"), QStringLiteral("Payment Type"), QStringLiteral("Amount")};
+                QStringLiteral("Amount Paid ") + c.currencySymbol, QStringLiteral("Payment Note")};
+    return {QString(), QStringLiteral("Received From"), QStringLiteral("Payment Type"), QStringLiteral("Amount"),
+            QStringLiteral("Note")};
 }
 
 constexpr int kValueX = 1584;
@@ -173,7 +175,7 @@ platform::ReportLayout RecPay(const NoteCaptions& c, const platform::ReportData&
     constexpr int width = 9795;
     const Titles t = titlesFor(c);
     platform::ReportLayout l;
-    l.title = t.title;
+    l.title = t.name;
     l.page = notePage(width);
 
     ReportBand& b = l.detail;
@@ -255,7 +257,7 @@ platform::ReportLayout RecPayPetty(const NoteCaptions& c) {
     constexpr int width = 9780;
     const Titles t = titlesFor(c);
     platform::ReportLayout l;
-    l.title = t.title;
+    l.title = t.name;
     l.page = notePage(width);
 
     platform::ReportGroup g = platform::ReportGroup::byColumn(QStringLiteral("TranNo"));
@@ -314,13 +316,11 @@ void printReceiptNote(QWidget* parent, qint64 tranNo, int docType, bool petty) {
     s.DocType = quint8(docType);
     try {
         const NoteCaptions c = noteCaptions(s);
-        if (petty) {
-            platform::showPreview(RecPayPetty(c), pettyNoteData(s.Veskconn, tranNo, docType, s.CurrencyName),
-                                  parent);
-        } else {
-            const platform::ReportData data = receiptNoteData(s.Veskconn, tranNo, s.CurrencyName);
-            platform::showPreview(RecPay(c, data), data, parent);
-        }
+        const platform::ReportData data = petty ? pettyNoteData(s.Veskconn, tranNo, docType, s.CurrencyName)
+                                                : receiptNoteData(s.Veskconn, tranNo, s.CurrencyName);
+        platform::ReportLayout layout = petty ? RecPayPetty(c) : RecPay(c, data);
+        layout.title = print::documentTitle(layout.title, serial(data.rows().value(0, QStringLiteral("DocNo"))));
+        platform::showPreview(layout, data, parent);
     } catch (const db::DbError& e) {
         // The document is saved already; only its print failed.
         platform::inform(parent, e.message(), QStringLiteral("Print"));

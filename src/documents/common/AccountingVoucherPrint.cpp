@@ -106,6 +106,20 @@ platform::ReportData voucherReportData(const QSqlDatabase& db, const db::Records
     return data;
 }
 
+namespace {
+
+// "Sale Voucher 12" for one voucher, "Sale Vouchers" for several.
+QString voucherPrintTitle(int docType, const platform::ReportData& data) {
+    QStringList words = voucherTitle(docType).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty()) words << QStringLiteral("voucher");
+    for (QString& w : words) w[0] = w[0].toUpper();
+    const QString name = words.join(QLatin1Char(' '));
+    if (data.rowCount() != 1) return name + QLatin1Char('s');
+    return print::documentTitle(name, data.rows().value(0, QStringLiteral("docno")).toString());
+}
+
+}  // namespace
+
 platform::ReportLayout voucherReportLayout(VoucherLayout kind, const session::LoginState& login) {
     platform::ReportLayout l;
     l.title = QStringLiteral("Voucher");
@@ -230,7 +244,9 @@ void showVoucher(VoucherLayout kind, QWidget* parent) {
     } emptied{s};
     if (!s.VoucherRst) return;
     const platform::ReportData data = voucherReportData(s.Veskconn, *s.VoucherRst);
-    platform::showPreview(voucherReportLayout(kind, s), data, parent);
+    platform::ReportLayout layout = voucherReportLayout(kind, s);
+    layout.title = voucherPrintTitle(s.DocType, data);
+    platform::showPreview(layout, data, parent);
 }
 
 void previewDocumentLines(int docType, db::Recordset lines, const std::function<platform::ReportLayout()>& layout,

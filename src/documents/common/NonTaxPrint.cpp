@@ -70,7 +70,10 @@ platform::ReportLayout nonTaxLayout(int setting, const NonTaxPrintHeader& hd, co
     const bool letterhead = !bill && (setting == 11 || setting == 12);
     const QString sym = s.CurrencySymbol;
     platform::ReportLayout L;
-    L.title = bill ? QStringLiteral("Purchase Bill") : QStringLiteral("Sale Invoice");
+    L.title = print::documentTitle(bill         ? QStringLiteral("Purchase Bill")
+                                   : hd.service ? QStringLiteral("Service Invoice")
+                                                : QStringLiteral("Sale Invoice"),
+                                   hd.docNo);
     L.page.leftMargin = 1000;
     L.page.rightMargin = 500;
     L.page.topMargin = letterhead ? s.InvoiceTM : 300;

@@ -24,6 +24,11 @@ platform::ReportControl heading(const QString& text, int x, int y, int width, in
     return c.aligned(alignment | Qt::AlignTop).wrapping();
 }
 
+QString documentTitle(const QString& name, const QString& docNo) {
+    const QString number = docNo.trimmed();
+    return number.isEmpty() ? name : name + QLatin1Char(' ') + number;
+}
+
 QString asStored(const QVariant& v) {
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::Double) return db::Decimal::fromVariant(v).toString();

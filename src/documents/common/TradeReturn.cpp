@@ -357,7 +357,7 @@ QString boxMoney(const Decimal& d) { return db::formatNumber(d, QStringLiteral("
 platform::ReportLayout returnNoteLayout(const ReturnNotePrint& p, const db::Recordset& h,
                                         const session::LoginState& s, const QString& logoPath) {
     platform::ReportLayout r;
-    r.title = p.title;
+    r.title = print::documentTitle(p.title, h.text(QStringLiteral("DocNo")));
     r.page.leftMargin = r.page.rightMargin = 1080;
     const QFont normal = print::arial(9), bold = print::arial(9, true), big = print::arial(14, true);
     const QString sym = s.CurrencySymbol;

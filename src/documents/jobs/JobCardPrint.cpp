@@ -114,8 +114,9 @@ platform::ReportData jobCardData(const JobRow& j) {
     return platform::ReportData(std::move(rows));
 }
 
-platform::ReportLayout JobCardRpt(const QString& incharge, const session::LoginState& s) {
+platform::ReportLayout JobCardRpt(const QString& incharge, const QString& jobNo, const session::LoginState& s) {
     ShownTexts shown;
+    shown.texts[Shown::DocNo] = jobNo;  // in the title only
     shown.texts[Shown::Incharge] = incharge;
     return documentLayout(jobCardPrint(s), shown, s);
 }

@@ -343,7 +343,7 @@ void Jobs::printJobCard() {
     std::optional<JobRow> stored;
     if (!masters::reportDbErrors(this, kCaption, [&] { stored = readJob(db_, id); }) || !stored) return;
     const session::LoginState& s = session::loginState();
-    platform::showPreview(JobCardRpt(EmpList->currentText(), s), jobCardData(*stored), this);
+    platform::showPreview(JobCardRpt(EmpList->currentText(), QString::number(stored->jobNo), s), jobCardData(*stored), this);
 }
 
 void Jobs::closeEvent(QCloseEvent* event) {

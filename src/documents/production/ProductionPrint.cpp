@@ -54,7 +54,7 @@ platform::ReportData productionNoteData(const QSqlDatabase& db, qint64 tranNo) {
 
 platform::ReportLayout productionNoteLayout(const ProductionNoteFields& f, const session::LoginState& login) {
     platform::ReportLayout l;
-    l.title = QStringLiteral("Production and Assembly Note");
+    l.title = print::documentTitle(QStringLiteral("Production and Assembly Note"), f.serial);
     l.page.orientation = QPageLayout::Landscape;
     l.page.leftMargin = l.page.rightMargin = 1080;
     l.page.topMargin = l.page.bottomMargin = 720;

@@ -50,7 +50,7 @@ db::Recordset purchaseBillLines(const QSqlDatabase& db, qint64 tranNo) {
 platform::ReportLayout purchaseBillLayout(const db::Recordset& h, const session::LoginState& s,
                                           const QString& logoPath) {
     platform::ReportLayout r;
-    r.title = QStringLiteral("Purchase Bill");
+    r.title = print::documentTitle(QStringLiteral("Purchase Bill"), h.text(QStringLiteral("DocNo")));
     r.page.leftMargin = r.page.rightMargin = 1080;
     const QFont normal = print::arial(9), bold = print::arial(9, true), big = print::arial(14, true);
     const QString sym = s.CurrencySymbol;

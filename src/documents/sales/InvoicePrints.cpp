@@ -48,7 +48,9 @@ print::DocumentPrint invoicePrint(int setting, bool service, const session::Logi
     const bool commercial = setting == 4 || setting == 14;
     const QString sym = s.CurrencySymbol;
     DocumentPrint p;
-    p.title = commercial ? QStringLiteral("Invoice4") : QStringLiteral("Invoice3");
+    p.title = service      ? QStringLiteral("Service Invoice")
+              : commercial ? QStringLiteral("Commercial Invoice")
+                           : QStringLiteral("Sales Tax Invoice");
     p.page.leftMargin = 700;
     p.width = 10650;
     // The page header: the company lines (or the letterhead's space), the title line, the two boxes, the headings.

@@ -62,6 +62,7 @@ struct LayoutCase {
     int setting;
     const char* title;
     bool companyHeader;
+    const char* file;  // the name a print to PDF offers
 };
 
 class InvoiceLayouts : public SaleInvoicePrintTest, public ::testing::WithParamInterface<LayoutCase> {};
@@ -81,6 +82,7 @@ TEST_P(InvoiceLayouts, PrintSavesThenPreviewsTheChosenLayout) {
     EXPECT_FALSE(session::loginState().VoucherRst);
     EXPECT_EQ(session::loginState().DocType, 31);
     const platform::ReportDocument& d = previews[0];
+    EXPECT_EQ(platform::printFileName(d), c.file);
     const QString text = pdfText(d);
     EXPECT_TRUE(text.contains(c.title)) << text.toStdString();
     EXPECT_EQ(text.contains("Korvane Traders"), c.companyHeader);
@@ -102,10 +104,14 @@ TEST_P(InvoiceLayouts, PrintSavesThenPreviewsTheChosenLayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Print, InvoiceLayouts,
-                         ::testing::Values(LayoutCase{"SalesTaxInvoice", 3, "SALES TAX INVOICE", true},
-                                           LayoutCase{"SalesTaxInvoiceOnLetterhead", 13, "SALES TAX INVOICE", false},
-                                           LayoutCase{"CommercialInvoice", 4, "COMMERCIAL INVOICE", true},
-                                           LayoutCase{"CommercialInvoiceOnLetterhead", 14, "COMMERCIAL INVOICE", false}),
+                         ::testing::Values(LayoutCase{"SalesTaxInvoice", 3, "SALES TAX INVOICE", true,
+                                                      "Sales Tax Invoice 1.pdf"},
+                                           LayoutCase{"SalesTaxInvoiceOnLetterhead", 13, "SALES TAX INVOICE", false,
+                                                      "Sales Tax Invoice 1.pdf"},
+                                           LayoutCase{"CommercialInvoice", 4, "COMMERCIAL INVOICE", true,
+                                                      "Commercial Invoice 1.pdf"},
+                                           LayoutCase{"CommercialInvoiceOnLetterhead", 14, "COMMERCIAL INVOICE", false,
+                                                      "Commercial Invoice 1.pdf"}),
                          [](const ::testing::TestParamInfo<LayoutCase>& i) { return std::string(i.param.name); });
 
 TEST_F(SaleInvoicePrintTest, TotalsRowsOfBothLayouts) {

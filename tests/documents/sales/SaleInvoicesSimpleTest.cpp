@@ -407,6 +407,9 @@ TEST_F(SaleInvoicesSimpleTest, PrintShowsTheChosenLayout) {
     }
     ASSERT_EQ(previews.size(), 2);  // none for setting 0
     for (const platform::ReportDocument& d : previews) EXPECT_EQ(cutTexts(d), QStringList());
+    // Offered to a PDF file under the document's title and serial.
+    EXPECT_EQ(platform::printFileName(previews[0]), "Sale Invoice 1.pdf");
+    EXPECT_EQ(platform::printFileName(previews[1]), "Sale Invoice 2.pdf");
     const QString plain = pdfText(previews[0]);
     EXPECT_TRUE(plain.contains("SALE INVOICE")) << plain.toStdString();
     EXPECT_TRUE(plain.contains("Korvane Traders"));
@@ -434,7 +437,8 @@ TEST_F(SaleInvoicesSimpleTest, PrintShowsTheChosenLayout) {
         EXPECT_DOUBLE_EQ(item->rect.left(), 1000 + h.left) << h.heading;
         EXPECT_TRUE(item->flags & Qt::AlignRight) << h.heading;
     }
-    for (const platform::ReportDocument& d : previews) EXPECT_EQ(d.title, "Sale Invoice");
+    EXPECT_EQ(previews[0].title, "Sale Invoice 1");
+    EXPECT_EQ(previews[1].title, "Sale Invoice 2");
     EXPECT_EQ(s.DocType, 32);
 }
 

@@ -22,6 +22,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -29,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace reports {
 
@@ -325,11 +327,13 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     auto* main = new QVBoxLayout(this);
     main->addWidget(heading, 0, Qt::AlignHCenter);
     if (!subjectRow_->isEmpty()) main->addLayout(subjectRow_);
+    else delete std::exchange(subjectRow_, nullptr);
     if (subjectDetails) main->addLayout(subjectDetails);
     if (optionRow) main->addLayout(optionRow);
     if (scopeGrid) main->addLayout(scopeGrid);
     if (accountGrid) main->addLayout(accountGrid);
     if (!filterGrid_->isEmpty()) main->addLayout(filterGrid_);
+    else delete std::exchange(filterGrid_, nullptr);
     main->addLayout(periodRow_);
     main->addWidget(wait_, 0, Qt::AlignHCenter);
     main->addLayout(noteRow);
@@ -582,8 +586,9 @@ bool ReportWindow::validateAccountScope(FilterPath path) {
 bool validateAccountChoice(const AccountSelector& b, const ReportAccountScope& scope, FilterPath path, QWidget* owner) {
     const int at = path == FilterPath::Print ? 1 : 0;
     const auto refuse = [owner](const FilterMessage& m, QWidget* focus) {
+        const QPointer<QWidget> target(focus);  // gone when the window closed while the box was open
         platform::inform(owner, m.text, m.title);
-        if (focus) focus->setFocus();
+        if (target) target->setFocus();
         return false;
     };
     switch (b.scope()) {
@@ -814,8 +819,9 @@ bool ReportWindow::validateItemScope(FilterPath path) {
     const ReportItemScope& scope = config_.items;
     const int at = path == FilterPath::Print ? 1 : 0;
     const auto refuse = [this](const FilterMessage& m, QWidget* focus) {
+        const QPointer<QWidget> target(focus);  // gone when the window closed while the box was open
         platform::inform(this, m.text, m.title);
-        focus->setFocus();
+        if (target) target->setFocus();
         return false;
     };
     if (scopeOptions_[1]->isChecked()) {
@@ -908,7 +914,9 @@ bool ReportWindow::validate(FilterPath path) {
     const bool chosen = !subjectOptions_[1] || subjectOptions_[1]->isChecked();
     if ((name_ && name_->text().isEmpty() && chosen) || (list_ && subjectEntry() < 0)) {
         const FilterMessage& m = config_.subject.missing[path == FilterPath::Print ? 1 : 0];
+        const QPointer<ReportWindow> alive(this);
         platform::inform(this, m.text, m.title);
+        if (!alive) return false;
         if (code_)
             code_->setFocus();
         else
@@ -1025,7 +1033,9 @@ void ReportWindow::defer(bool printRun, int printIndex) {
 
 bool ReportWindow::runNow() {
     if (runTimer_) runTimer_->stop();
+    const QPointer<ReportWindow> alive(this);
     const bool ok = run();
+    if (!alive) return false;
     if (!ok) exportPending_ = false;
     setButtonsEnabled(true);
     if (exportPending_) writeSheet();
@@ -1073,8 +1083,9 @@ bool ReportWindow::printPrepared(int index) {
     if (p->data) {
         // Held by the window while its layout is shown.
         printData_ = p->data;
+        const QPointer<ReportWindow> alive(this);
         platform::showPreview(p->layout, *printData_, this);
-        printData_.reset();
+        if (alive) printData_.reset();  // a window closed meanwhile is gone with its data
     } else {
         if (!rows_) return false;
         platform::showPreview(p->layout, platform::ReportData(*rows_), this);

@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTextEdit>
@@ -310,7 +311,9 @@ void DocumentForm::NewDocument() {
         lines_ = LineBatch::open(database(), params_.lineTable, 0, lineCapacity());
         DocNo->setText(QString::number(nextSerial(database(), params_.scope, s.FYID, s.CompanyID)));
     } catch (const db::DbError& e) {
+        const QPointer<DocumentForm> alive(this);
         platform::inform(this, e.message(), params_.caption);
+        if (!alive) return;
     }
     TrDate->setDate(QDate::currentDate());
     dropExtraEntries(JobList);
@@ -623,7 +626,10 @@ bool DocumentForm::repostQuestion() {
     // A type without a post right is stored posted at every save: nothing is posted again by hand.
     if (params_.postRight == 0) return true;
     if (!repostQuestionNeeded(RecordMode == 0, PostOpt->isChecked(), postAllowed_, s.AutoPost)) return true;
-    if (platform::askYesNo(this, text::kRepostQuestion, text::kRepostTitle, platform::Icon::None)) {
+    const QPointer<DocumentForm> alive(this);
+    const bool repost = platform::askYesNo(this, text::kRepostQuestion, text::kRepostTitle, platform::Icon::None);
+    if (!alive) return false;
+    if (repost) {
         PostOpt->setChecked(false);
         showPosted(false);
         return true;
@@ -641,8 +647,10 @@ void DocumentForm::saveWith(quint8 action) {
 }
 
 void DocumentForm::refuse(const Refusal& r) {
+    const QPointer<DocumentForm> alive(this);
     platform::inform(this, r.text, r.title);
-    if (!r.focus.isEmpty())
+    // A window closed while the box was open is gone: nothing of it is left to focus.
+    if (alive && !r.focus.isEmpty())
         if (auto* w = findChild<QWidget*>(r.focus)) w->setFocus();
 }
 
@@ -733,8 +741,10 @@ bool DocumentForm::runSaveDocument() {
         refuse(Refusal{e.message(), QStringLiteral("Cannot Save"), QStringLiteral("DocNo")});
         return false;
     } catch (const db::DbError& e) {
+        const QPointer<DocumentForm> alive(this);
         platform::inform(this, QStringLiteral("The document was not saved. ") + e.message(),
                          QStringLiteral("Cannot Save"));
+        if (!alive) return false;
         setToolbarEnabled(true);
         PostBttn->setEnabled(postAllowed_);
         bindLines(&lines_);
@@ -760,13 +770,16 @@ void DocumentForm::AccountingVoucherPrint() {
     if (!printPending_) return;
     printPending_ = false;
     PrintTimer->stop();
+    const QPointer<DocumentForm> alive(this);
     try {
         printSaved();
     } catch (const db::DbError& e) {
-        platform::inform(this, QStringLiteral("The voucher could not be printed. ") + e.message(),
-                         QStringLiteral("Cannot Print"));
+        if (alive)
+            platform::inform(this, QStringLiteral("The voucher could not be printed. ") + e.message(),
+                             QStringLiteral("Cannot Print"));
     }
-    NewDocument();
+    // The window may have been closed while its preview was open.
+    if (alive) NewDocument();
 }
 
 // ---- keys

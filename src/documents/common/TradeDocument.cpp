@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -1157,13 +1158,17 @@ void TradeDocument::afterSave(quint8 action) {
     // What the save moved shows at once in the stock panel.
     if (config_.stockPanel) ShowItemStock();
     if (action == 1) {
+        const QPointer<TradeDocument> alive(this);
         try {
             DocumentPrint();
         } catch (const db::DbError& e) {
-            platform::inform(this, QStringLiteral("The document was saved but could not be printed. ") + e.message(),
-                             QStringLiteral("Cannot Print"));
+            if (alive)
+                platform::inform(this, QStringLiteral("The document was saved but could not be printed. ") +
+                                           e.message(),
+                                 QStringLiteral("Cannot Print"));
         }
-        NewDocument();
+        // The window may have been closed while its preview was open.
+        if (alive) NewDocument();
         return;
     }
     for (int i = 0; i < config_.conversions.size(); ++i) {
@@ -1227,6 +1232,7 @@ void TradeDocument::convertTick(int index) {
     pendingConversion_[index] = 0;
     convertTimers[index]->stop();
     const TradeConversion& c = config_.conversions[index];
+    const QPointer<TradeDocument> alive(this);
     // The target's window, when open with work not saved, would drop it for
     // the new document: the user says first.
     if (auto* open = qobject_cast<DocumentForm*>(platform::WindowRegistry::instance().find(c.targetWindow));
@@ -1237,6 +1243,7 @@ void TradeDocument::convertTick(int index) {
                            "their place there. Do you want to convert now?")
                 .arg(open->windowTitle()),
             QStringLiteral("Convert Confirmation"), platform::Icon::None);
+        if (!alive) return;
         if (!yes) {
             // Nothing converted; "Last" reopens the saved document for a later conversion.
             NewDocument();
@@ -1250,6 +1257,7 @@ void TradeDocument::convertTick(int index) {
         platform::inform(this, QStringLiteral("The document was not converted. ") + e.message(),
                          QStringLiteral("Cannot Convert"));
     }
+    if (!alive) return;
     NewDocument();
     if (target != 0) openStoredDocument(c.targetWindow, target);
 }

@@ -7,6 +7,7 @@
 #include "documents/common/FindForm.h"
 #include "documents/common/ItemLineGrid.h"
 #include "documents/common/SettlementLedger.h"
+#include "platform/ModalChecks.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
@@ -614,6 +615,31 @@ TEST_F(PurchaseWindow, DeletingAPostedBillAsksThePostRight) {
     ASSERT_GE(boxes.count(), 1);
     EXPECT_TRUE(boxes.shown().first().text.startsWith("You do not have access to ")) << boxes.last().text.toStdString();
     EXPECT_EQ(rows("Transactions", "TranNo = ?", {t}), 1);
+}
+
+// A bill window closed by code (the main window closing its children, a timer) while its box or
+// its print preview is open: the box or preview goes with it, and the window's own code stops.
+TEST_F(PurchaseWindow, ABillClosedWhileItsBoxIsOpenGoesWithoutHarm) {
+    ASSERT_TRUE(open());
+    const modalchecks::Seen seen = modalchecks::closeUnderModal(win, [&] { press(win->SaveBttn); });
+    EXPECT_EQ(seen.className, "QMessageBox");
+    EXPECT_EQ(seen.text, "Select correct vendor invoice number.");
+    EXPECT_EQ(seen.title, "Cannot Save");
+    EXPECT_FALSE(seen.leftOpen);
+    EXPECT_TRUE(win.isNull());
+    EXPECT_EQ(lastBill(), 0);
+}
+
+TEST_F(PurchaseWindow, ABillClosedWhileItsPrintPreviewIsOpenStaysSaved) {
+    ASSERT_TRUE(open());
+    enter(Bill{});
+    const modalchecks::Seen seen =
+        modalchecks::closeUnderModal(win, [&] { press(win->findChild<QPushButton*>("PrintBill_0")); });
+    EXPECT_EQ(seen.className, "QPrintPreviewDialog");
+    EXPECT_FALSE(seen.leftOpen);
+    EXPECT_TRUE(win.isNull());
+    EXPECT_NE(lastBill(), 0);
+    EXPECT_FALSE(session::loginState().VoucherRst);  // the print's rows went with the preview
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "db/DbError.h"
 #include "db/Format.h"
-#include "documents/common/AccountPickList.h"
+#include "documents/lists/AccountPickList.h"
 #include "platform/GridColumns.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"

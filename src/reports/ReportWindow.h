@@ -61,7 +61,7 @@
 // load; a failure of the load shows its message and leaves the window as the
 // configuration says.
 
-#include "documents/common/PickList.h"
+#include "documents/lists/PickList.h"
 #include "platform/ReportLayout.h"
 #include "reports/ReportFilters.h"
 #include "reports/ReportForm.h"

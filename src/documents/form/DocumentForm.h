@@ -69,7 +69,9 @@ struct DocumentWindowParams {
 // document window is a DocumentForm with its own parameters, fields, line
 // grid and checks; numbering, the common checks, the one-transaction save,
 // posting and cancel flags, browsing, find, delete and the voucher print are
-// done here once.
+// done here once. Its members are written by concern: the controls, flags and
+// keys in DocumentForm.cpp, the rest in DocumentFormLoad, -Navigation,
+// -Delete, -Checks, -Save and -Print.cpp.
 class DocumentForm : public QWidget {
     Q_OBJECT
 public:

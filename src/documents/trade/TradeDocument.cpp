@@ -3,17 +3,14 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Format.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/lists/AccountPickList.h"
 #include "documents/lists/AccountSource.h"
-#include "documents/prints/AmountToWords.h"
-#include "documents/form/DocumentWindows.h"
-#include "documents/grids/ItemLineGrid.h"
 #include "documents/lists/ItemPickList.h"
-#include "documents/trade/TradeRules.h"
+#include "documents/trade/TradeDocumentInternal.h"
 #include "platform/DateBox.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
-#include "session/AppHooks.h"
 #include "session/DocumentTypes.h"
 #include "session/LoginState.h"
 #include "session/RightsCheck.h"
@@ -22,12 +19,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,16 +31,14 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
-#include <QLocale>
-#include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace documents {
 
-namespace {
+using trade_document::database;
 
-QSqlDatabase database() { return session::loginState().Veskconn; }
+namespace {
 
 const QString kLocationsSql =
     QStringLiteral("SELECT LocationID, COALESCE(LocationName, '') FROM StockLocation ORDER BY LocationName");
@@ -72,14 +65,6 @@ QLineEdit* amountBox(QWidget* parent, const char* name) {
     return b;
 }
 
-db::Decimal amountOf(const QLineEdit* box) { return boxAmount(box->text()).value_or(db::Decimal()); }
-
-const db::Decimal kKeyFilterLimit = db::Decimal(9999999);
-
-}  // namespace
-
-namespace {
-
 // What every trade window shares: item lines, "Print" and "Voucher" (the print timer's action 2).
 DocumentWindowParams tradeWindowParams(DocumentWindowParams p) {
     p.lineTable = itemLineTable();
@@ -105,40 +90,6 @@ TradeDocument::~TradeDocument() {
         // A window going away mid-shutdown leaves what it could not write.
     }
     Grid->unbind();
-}
-
-bool TradeDocument::documentHeld() const {
-    for (qint64 source : pendingConversion_)
-        if (source != 0) return true;
-    return false;
-}
-
-void TradeDocument::closeEvent(QCloseEvent* event) {
-    convertPendingNow(true);
-    DocumentForm::closeEvent(event);
-}
-
-void TradeDocument::convertPendingNow(bool tell) {
-    for (int i = 0; i < pendingConversion_.size(); ++i) {
-        const qint64 source = pendingConversion_[i];
-        if (source == 0) continue;
-        pendingConversion_[i] = 0;
-        convertTimers[i]->stop();
-        try {
-            config_.conversions[i].convert(database(), source);
-        } catch (const db::DbError& e) {
-            if (tell)
-                platform::inform(this, QStringLiteral("The document was not converted. ") + e.message(),
-                                 QStringLiteral("Cannot Convert"));
-        }
-    }
-}
-
-LineRules TradeDocument::lineRules() const {
-    LineRules r;
-    r.quantityField = config_.quantityField;
-    r.wholeUnitDiscount = config_.wholeUnitDiscount;
-    return r;
 }
 
 void TradeDocument::buildTradeControls() {
@@ -597,354 +548,10 @@ void TradeDocument::buildTradeControls() {
     loadWindow();
 }
 
-void TradeDocument::bindLines(LineBatch* batch) {
-    if (batch) Grid->bind(batch);
-    else Grid->unbind();
-    forgetLineItem();
-}
-
-void TradeDocument::forgetLineItem() {
-    const QSignalBlocker quiet(InvCodeTran);
-    InvCodeTran->clear();
-}
-
-void TradeDocument::commitLineEdits() { Grid->commitPendingEdit(); }
-
 void TradeDocument::setExtrasEnabled(bool on) {
     for (QPushButton* b : convertButtons) b->setEnabled(on);
     for (QPushButton* b : {VoucherBttn, CI, SetBttn})
         if (b) b->setEnabled(on);
-}
-
-// ---- new and stored documents
-
-void TradeDocument::clearOwnFields() {
-    const session::LoginState& s = session::loginState();
-    for (int i = 0; i < pendingConversion_.size(); ++i) {
-        pendingConversion_[i] = 0;
-        convertTimers[i]->stop();
-    }
-    if (InvTypeList) InvTypeList->setCurrentIndex(0);
-    if (NoteType) NoteType->setCurrentIndex(0);
-    for (QLineEdit* b : {D1, D1Dt, D2, D2Dt}) b->clear();
-    IncomeCode->setText(QString::number(config_.secondDefault));
-    PartyCodeTxt->clear();
-    for (QLineEdit* b : {PartyNameTxt, PartyAddress, PartyTel, PartyGST, PartyNTN, Terms}) b->clear();
-    if (PartyContact) PartyContact->clear();
-    if (Conditions) Conditions->clear();
-    for (int i = 0; i < TextBoxes.size(); ++i)
-        TextBoxes[i]->setText(config_.texts[i].currentTime
-                                  ? QTime::currentTime().toString(QLocale().timeFormat(QLocale::ShortFormat))
-                                  : QString());
-    const int loc = LocationList->findData(int(s.SLocation));
-    LocationList->setCurrentIndex(loc);
-    if (loc < 0) LocationList->setEditText(QString());
-    ConvLbl->hide();
-    for (QLabel* l : NoteLabels) l->clear();
-    {
-        const QSignalBlocker a(Carriage), b(Received), c(AddTax), d(Discount);
-        for (QLineEdit* box : {Carriage, Received, AddTax, Discount}) box->setText(QStringLiteral("0.00"));
-    }
-    storedBalance_ = db::Decimal();
-    storedPosted_ = storedCounts_ = storedMovesStock_ = false;
-    storedKey_.reset();
-    storedParty_.reset();
-    AvailableQty = db::Decimal();
-    setExtrasEnabled(true);
-    if (config_.cleared) {
-        TradeHeader h = currentValue().header;
-        config_.cleared(h);
-        showReferences(h);
-    }
-}
-
-void TradeDocument::readOwnData(const db::Recordset& h) {
-    storedBalance_ = h.decimal(QStringLiteral("Balance"));
-    storedPosted_ = h.boolean(QStringLiteral("Posted"));
-    storedCounts_ = storedPosted_ && !h.boolean(QStringLiteral("Cancel"));
-    storedMovesStock_ = storedCounts_ && !h.boolean(QStringLiteral("InvLedger"));
-    InvoiceKey k;
-    k.docNo = h.integer(QStringLiteral("DocNo"));
-    if (config_.openItemByVendorInvoice) k.vendorInvNo = h.text(QStringLiteral("D1"));
-    k.tranDate = QDate::fromString(h.text(QStringLiteral("TranDate")).left(10), Qt::ISODate);
-    k.partyCode = h.integer(QStringLiteral("PartyCode2"));
-    k.invType = config_.window.scope.tranType;
-    if (!config_.openItem && config_.posts) storedKey_ = k;
-    storedParty_.reset();
-    if (!h.isNull(QStringLiteral("PartyCode2"))) storedParty_ = k.partyCode;
-}
-
-void TradeDocument::fillOwnFields(const db::Recordset& h) {
-    auto amount = [&h](const char* column) {
-        return db::formatNumber(h.decimal(QString::fromLatin1(column)), QStringLiteral("#0.00; (#0.00)"));
-    };
-    if (InvTypeList) {
-        const int i = InvTypeList->findText(h.text(QStringLiteral("Text12")), Qt::MatchFixedString);
-        InvTypeList->setCurrentIndex(i < 0 ? 0 : i);
-    }
-    if (NoteType) NoteType->setCurrentIndex(h.text(QStringLiteral("Text7")) == QStringLiteral("1") ? 1 : 0);
-    D1->setText(h.text(QStringLiteral("D1")));
-    D1Dt->setText(h.text(QStringLiteral("D1Date")));
-    D2->setText(h.text(QStringLiteral("D2")));
-    D2Dt->setText(h.text(QStringLiteral("D2Date")));
-    IncomeCode->setText(h.isNull(QStringLiteral("PartyCode")) ? QString() : h.text(QStringLiteral("PartyCode")));
-    // The code's lookup takes the party's current limit; the stored texts replace its details.
-    const int empShown = EmpList->currentIndex();
-    const QString empText = EmpList->currentText();
-    PartyCodeTxt->setText(h.isNull(QStringLiteral("PartyCode2")) ? QString() : h.text(QStringLiteral("PartyCode2")));
-    PartyNameTxt->setText(h.text(QStringLiteral("Text1")));
-    PartyAddress->setText(h.text(QStringLiteral("Text2")));
-    PartyTel->setText(h.text(QStringLiteral("Text3")));
-    PartyGST->setText(h.text(QStringLiteral("Text4")));
-    PartyNTN->setText(h.text(QStringLiteral("Text5")));
-    Terms->setText(h.text(QStringLiteral("Nature")));
-    EmpList->setCurrentIndex(empShown);
-    if (empShown < 0) EmpList->setEditText(empText);
-    const int loc = LocationList->findData(int(h.integer(QStringLiteral("LocationTo"))));
-    LocationList->setCurrentIndex(loc);
-    if (loc < 0) LocationList->setEditText(QString());
-    bool anyNote = false;
-    for (int i = 0; i < NoteLabels.size(); ++i) {
-        NoteLabels[i]->setText(h.text(config_.noteLabels[i].second));
-        anyNote = anyNote || !NoteLabels[i]->text().isEmpty();
-    }
-    ConvLbl->setVisible(anyNote);
-    if (PartyContact) PartyContact->setText(h.text(QStringLiteral("Text6")));
-    if (Conditions) Conditions->setPlainText(h.text(QStringLiteral("Text8")));
-    for (int i = 0; i < TextBoxes.size(); ++i) TextBoxes[i]->setText(h.text(config_.texts[i].column));
-    const QSignalBlocker a(Carriage), b(Received), c(AddTax), d(Discount);
-    Discount->setText(amount("Discount"));
-    AddTax->setText(amount("AdditionalTax"));
-    Carriage->setText(amount("Carriage"));
-    Received->setText(amount("Received"));
-    AccountBalance();
-}
-
-// ---- the party and its balance
-
-void TradeDocument::partyChanged() {
-    const std::optional<qint64> code = typedCode(PartyCodeTxt->text());
-    const bool listed = accountListLoaded();
-    std::optional<FoundAccount> found;
-    if (code && listed) found = lookUpAccount(*code);
-    if (!code || (listed && !found)) {
-        for (QLineEdit* b : {PartyNameTxt, PartyAddress, PartyTel, PartyGST, PartyNTN, Terms}) b->clear();
-        if (PartyContact) PartyContact->clear();
-        PartyCreditLimit = db::Decimal();
-        if (config_.partyFillsEmployee) {
-            EmpList->setCurrentIndex(-1);
-            EmpList->setEditText(QString());
-        }
-        if (!code) PartyNameTxt->setReadOnly(true);
-    } else if (found) {
-        const db::Recordset* a = session::loginState().AccListRst.get();
-        PartyNameTxt->setText(a->text(QStringLiteral("AccName")));
-        PartyAddress->setText(a->text(QStringLiteral("Address")));
-        PartyTel->setText(a->text(QStringLiteral("Phone")));
-        PartyGST->setText(a->text(QStringLiteral("SalesTaxRegnNo")));
-        PartyNTN->setText(a->text(QStringLiteral("NTN")));
-        Terms->setText(a->text(QStringLiteral("CreditTerms")));
-        if (PartyContact) PartyContact->setText(a->text(QStringLiteral("Contact")));
-        PartyCreditLimit = a->decimal(QStringLiteral("CreditLimit"));
-        if (config_.partyFillsEmployee) {
-            const int emp = EmpList->findData(int(a->integer(QStringLiteral("EmpID"))));
-            EmpList->setCurrentIndex(emp);
-            if (emp < 0) EmpList->setEditText(QString());
-        }
-        PartyNameTxt->setReadOnly(!config_.walkInNameTyped || *code != config_.walkInParty);
-    }
-    AccountBalance();
-    RecalcTotals();
-}
-
-void TradeDocument::AccountBalance() {
-    const std::optional<qint64> code = typedCode(PartyCodeTxt->text());
-    if (!code) {
-        PartyBal->setText(QStringLiteral("0.00"));
-        PartyBalanceValue = db::Decimal();
-        return;
-    }
-    const session::LoginState& s = session::loginState();
-    try {
-        const std::optional<db::Decimal> b = accountBalance(database(), *code, s.FYID, s.CompanyID, true);
-        PartyBal->setText(balanceText(b));
-        PartyBalanceValue = b.value_or(db::Decimal());
-    } catch (const db::DbError&) {
-        PartyBal->setText(QStringLiteral("0.00"));
-        PartyBalanceValue = db::Decimal();
-    }
-}
-
-// ---- the stock panel and the quantity available
-
-void TradeDocument::ShowItemStock() {
-    const QString item = ItemCodes->currentCode()->text();
-    const session::LoginState& s = session::loginState();
-    try {
-        QSqlQuery q = db::exec(database(),
-                               QStringLiteral("SELECT COALESCE(c.CatName, '') || ' (' || COALESCE(sc.SubCatName, '') || ')', "
-                                              "i.Description, i.%1, i.Unit FROM StockLevel3 i "
-                                              "JOIN StockLevel2 sc ON sc.SubCatID = i.SubCatID "
-                                              "JOIN StockLevel1 c ON c.CatID = sc.CatID WHERE i.ItemCode = ?")
-                                   .arg(config_.priceField),
-                               {item});
-        if (q.next()) {
-            CatLbl->setText(q.value(0).toString());
-            DescriptionLbl->setText(q.value(1).toString());
-            PriceValue->setText(db::formatNumber(db::Decimal::fromVariant(q.value(2)), QStringLiteral("#,##0.00;(#,##0.00)")));
-            ItemUnit->setText(q.value(3).toString());
-        } else {
-            CatLbl->clear();
-            DescriptionLbl->clear();
-            PriceValue->clear();
-            ItemUnit->clear();
-        }
-        bool any = false;
-        const db::Decimal inHand = quantityInHand(database(), item, s.FYID, s.CompanyID, &any);
-        StockBalance->setText((any ? inHand.toString() : QStringLiteral("0")) + QLatin1Char(' ') + ItemUnit->text());
-        const std::optional<qint64> party = typedCode(PartyCodeTxt->text());
-        const bool byParty = !PartyCodeTxt->text().isEmpty();
-        HisParty->setText(byParty ? PartyNameTxt->text() : QStringLiteral("All Parties"));
-        const QVector<HistoryLine> lines =
-            config_.historyTypes.isEmpty()
-                ? QVector<HistoryLine>()
-                : itemHistory(database(), item, config_.historyTypes, config_.quantityField,
-                              byParty ? std::optional<qint64>(party.value_or(-1)) : std::nullopt, s.FYID,
-                              s.CompanyID);
-        DetailGrid->setRowCount(lines.size());
-        const QString mask = QStringLiteral("0.00;(0.00)");
-        for (int r = 0; r < lines.size(); ++r) {
-            const HistoryLine& l = lines[r];
-            const QStringList cells{l.docNo, l.date.toString(QStringLiteral("dd/MM/yyyy")), l.partyName,
-                                    db::formatNumber(l.quantity, mask), db::formatNumber(l.rate, mask),
-                                    db::formatNumber(l.amount, mask)};
-            for (int c = 0; c < cells.size(); ++c) DetailGrid->setItem(r, c, new QTableWidgetItem(cells[c]));
-        }
-    } catch (const db::DbError&) {
-        // The panel only informs; a failed read leaves it as it was.
-    }
-}
-
-void TradeDocument::currentLineMoved() {
-    if (!Grid->isBound()) return;
-    const QModelIndex cur = Grid->currentIndex();
-    const QString item = cur.isValid() ? Grid->lineModel()->cellText(cur.row(), ItemColumn::ItemCode) : QString();
-    // A change of the current line's item code works out what it may take.
-    InvCodeTran->setText(item);
-}
-
-void TradeDocument::LoadItemBalance() {
-    if (!Grid->isBound()) return;
-    const QModelIndex cur = Grid->currentIndex();
-    if (!cur.isValid()) return;
-    const QString item = Grid->lineModel()->cellText(cur.row(), ItemColumn::ItemCode);
-    if (item.isEmpty()) return;
-    const session::LoginState& s = session::loginState();
-    try {
-        bool any = false;
-        db::Decimal available = quantityInHand(database(), item, s.FYID, s.CompanyID, &any);
-        // What this document took out itself is available to it again, but
-        // only while its stored version counts in stock.
-        if (storedMovesStock_ && tranNoOnScreen() != 0)
-            available += db::Decimal::fromSqlSum(db::scalar(
-                database(),
-                QStringLiteral("SELECT %1 FROM StockFlow WHERE TranNo = ? AND ItemCode = ?")
-                    .arg(db::Decimal::exactSumSql(config_.quantityField)),
-                {tranNoOnScreen(), item}));
-        AvailableQty = any || storedMovesStock_ ? available : db::Decimal();
-    } catch (const db::DbError&) {
-    }
-}
-
-void TradeDocument::quantityTyped(int row, const db::Decimal& quantity) {
-    if (!config_.shortStockWarning || !Grid->isBound()) return;
-    LineBatch* b = Grid->lineModel()->batch();
-    const QString item = b->text(row, QStringLiteral("ItemCode"));
-    if (item.isEmpty() || item.toUpper() == QStringLiteral("SERVICE")) return;
-    forgetLineItem();
-    currentLineMoved();
-    // Every line of the same item draws on the same stock.
-    db::Decimal needed = quantity;
-    for (int r = 0; r < b->rowCount(); ++r)
-        if (r != row && b->text(r, QStringLiteral("ItemCode")).compare(item, Qt::CaseInsensitive) == 0)
-            needed += db::Decimal::fromVariant(b->value(r, config_.quantityField));
-    if (needed > AvailableQty)
-        platform::inform(this, QStringLiteral("You do not have required balance of this item in hand."),
-                         QStringLiteral("Short Item Balance"));
-}
-
-// ---- totals
-
-void TradeDocument::RecalcTotals() {
-    if (inTotals_ || !built_) return;
-    inTotals_ = true;
-    // A lone minus sign is a negative carriage being typed, not a wrong figure.
-    for (QLineEdit* box : {AddTax, Discount, Carriage})
-        if (!boxAmount(box->text()) &&
-            !(config_.keepsLoneMinus && box == Carriage && box->text() == QStringLiteral("-")))
-            box->setText(QStringLiteral("0.00"));
-    AmountBoxes boxes;
-    boxes.additionalTax = amountOf(AddTax);
-    boxes.discount = amountOf(Discount);
-    boxes.carriage = amountOf(Carriage);
-    TradeHeader partyOnly;
-    partyOnly.partyCode = typedCode(PartyCodeTxt->text());
-    boxes.receivedIsNetTotal = receivedFollowsNetTotal(config_, partyOnly);
-    if (!boxes.receivedIsNetTotal && !boxAmount(Received->text())) Received->setText(QStringLiteral("0.00"));
-    boxes.received = amountOf(Received);
-    try {
-        totals_ = documents::RecalcTotals(lines(), boxes);
-    } catch (const db::DbError&) {
-        totals_ = TradeTotals();
-    }
-    GrTot->setText(boxText(totals_.gross));
-    Disc->setText(boxText(totals_.lineDiscount));
-    TExc->setText(boxText(config_.exclusiveTotalIsGross ? totals_.gross : totals_.valueExclTax));
-    GST->setText(boxText(totals_.salesTax));
-    SED->setText(boxText(totals_.exciseDuty));
-    TInc->setText(boxText(totals_.valueInclTax));
-    GTotal->setText(boxText(totals_.grandTotal));
-    NetTotal->setText(boxText(totals_.netTotal));
-    const db::Decimal shownNet =
-        boxAmount((config_.wordsOfValueExclTax ? TExc : NetTotal)->text()).value_or(db::Decimal());
-    AmtWords->setText(wordsWithCurrency(session::loginState().CurrencyName,
-                                        shownNet < db::Decimal() ? db::Decimal() : shownNet));
-    if (boxes.receivedIsNetTotal && Received->text() != NetTotal->text()) Received->setText(NetTotal->text());
-    totals_.received = amountOf(Received);
-    totals_.balance = totals_.netTotal - totals_.received;
-    Balance->setText(boxText(totals_.balance));
-    inTotals_ = false;
-}
-
-bool TradeDocument::amountKeyAccepted(QLineEdit* box, QChar ch) const {
-    if (ch == QChar(0x08)) return true;
-    const QString t = box->text();
-    // Read from the start as a plain number.
-    int end = 0;
-    while (end < t.size() && (t[end].isDigit() || t[end] == QLatin1Char('.') || (end == 0 && t[end] == QLatin1Char('-'))))
-        ++end;
-    bool ok = false;
-    const db::Decimal now = db::Decimal::fromString(t.left(end), &ok);
-    if (ok && now >= kKeyFilterLimit) return false;
-    if (ch.isDigit()) return true;
-    if (ch == QLatin1Char('.')) return !t.contains(QLatin1Char('.')) || box->selectedText().contains(QLatin1Char('.'));
-    if (ch == QLatin1Char('-')) return box == Carriage;
-    return false;
-}
-
-void TradeDocument::amountBoxLeft(QLineEdit* box) {
-    const std::optional<db::Decimal> v = boxAmount(box->text());
-    if (box == Carriage) {
-        if (v) {
-            box->setText(db::formatNumber(*v, QStringLiteral("#0.00; (#0.00)")));
-        } else {
-            box->setText(QStringLiteral("0.00"));
-            platform::inform(this, QStringLiteral("Carriage must be a numeric figure."),
-                             QStringLiteral("Numeric Carriage"));
-        }
-        return;
-    }
-    box->setText(boxText(v.value_or(db::Decimal())));
 }
 
 bool TradeDocument::eventFilter(QObject* watched, QEvent* event) {
@@ -1021,90 +628,6 @@ void TradeDocument::onSettings() {
     platform::WindowRegistry::instance().open(config_.settingsWindow, platform::WindowMode::Modal, this);
 }
 
-// ---- checks and the write
-
-bool TradeDocument::deleteAllowed() {
-    if (!DocumentForm::deleteAllowed()) return false;
-    // Deleting a settled document would leave its receipts, payments or returns
-    // settling nothing: they go first.
-    std::optional<QString> why;
-    try {
-        why = deleteRefusal();
-    } catch (const db::DbError& e) {
-        why = e.message();
-    }
-    if (!why) return true;
-    platform::inform(this, *why, QStringLiteral("Cannot Delete"));
-    return false;
-}
-
-std::optional<QString> TradeDocument::deleteRefusal() {
-    if (config_.openItem || !storedKey_) return std::nullopt;
-    const session::LoginState& s = session::loginState();
-    return settledDeleteRefusal(database(), SettledDocument{config_.openItemTable, *storedKey_, tranNoOnScreen(),
-                                                            s.FYID, s.CompanyID, config_.documentWord});
-}
-
-TradeValue TradeDocument::currentValue() {
-    TradeValue v;
-    TradeHeader& h = v.header;
-    h.tranNo = RecordMode == 0 ? tranNoOnScreen() : 0;
-    h.serialText = DocNo->text();
-    h.date = TrDate->date();
-    h.description = descriptionText();
-    h.posted = PostOpt->isChecked();
-    h.cancelled = CancelOption->isChecked();
-    h.jobId = listHoldsText(JobList) ? std::optional<qint64>(listId(JobList)) : std::nullopt;
-    h.empId = listHoldsText(EmpList) ? std::optional<qint64>(listId(EmpList)) : std::nullopt;
-    h.typeText = InvTypeList ? InvTypeList->currentText() : QString();
-    h.noteType = NoteType ? NoteType->currentIndex() : -1;
-    h.d1 = D1->text();
-    h.d1Date = D1Dt->text();
-    h.d2 = D2->text();
-    h.d2Date = D2Dt->text();
-    h.terms = Terms->text();
-    h.partyCode = typedCode(PartyCodeTxt->text());
-    h.partyName = PartyNameTxt->text();
-    h.partyAddress = PartyAddress->text();
-    h.partyTel = PartyTel->text();
-    h.partyGST = PartyGST->text();
-    h.partyNTN = PartyNTN->text();
-    if (PartyContact) h.contact = PartyContact->text();
-    if (Conditions) h.conditions = Conditions->toPlainText();
-    for (int i = 0; i < TextBoxes.size(); ++i) h.texts.insert(config_.texts[i].column, TextBoxes[i]->text());
-    h.secondCode = typedCode(IncomeCode->text());
-    h.secondName = IncomeAcc->text();
-    // The location the box's text names (decision 48: the value shown is the value saved).
-    const QString location = LocationList->currentText();
-    const int listed = location.isEmpty() ? -1 : LocationList->findText(location, Qt::MatchFixedString);
-    if (listed >= 0) h.location = LocationList->itemData(listed).toInt();
-    if (!config_.locationBox) h.location = session::loginState().SLocation;
-    if (!config_.jobBox) h.jobId = 0;
-    h.additionalTax = amountOf(AddTax);
-    h.discount = amountOf(Discount);
-    h.carriage = amountOf(Carriage);
-    h.received = amountOf(Received);
-    v.lines = &lines();
-    // The totals as worked out, with the received amount and the balance
-    // the boxes hold now.
-    v.totals = totals_;
-    v.totals.received = h.received;
-    v.totals.balance = amountOf(Balance);
-    v.stored.key = storedKey_;
-    v.stored.balance = storedBalance_;
-    v.stored.counts = storedCounts_;
-    v.stored.movesStock = storedMovesStock_;
-    v.stored.party = storedParty_;
-    return v;
-}
-
-void TradeDocument::showReferences(const TradeHeader& h) {
-    for (auto [box, text] : {std::pair{D1, h.d1}, std::pair{D1Dt, h.d1Date}, std::pair{D2, h.d2},
-                             std::pair{D2Dt, h.d2Date}})
-        if (box->text() != text) box->setText(text);
-    if (Conditions && Conditions->toPlainText() != h.conditions) Conditions->setPlainText(h.conditions);
-}
-
 void TradeDocument::onTermsDefault() {
     const session::LoginState& s = session::loginState();
     try {
@@ -1113,145 +636,6 @@ void TradeDocument::onTermsDefault() {
     } catch (const db::DbError& e) {
         platform::inform(this, e.message(), config_.window.caption);
     }
-}
-
-std::optional<Refusal> TradeDocument::ownChecks() {
-    const session::LoginState& s = session::loginState();
-    TradeValue v = currentValue();
-    const std::optional<Refusal> r = tradeChecks(database(), config_, v, s.FYID, s.CompanyID);
-    showReferences(v.header);
-    returnedType_ = v.returnedType;
-    return r;
-}
-
-bool TradeDocument::confirmSave() {
-    if (!creditLimitPassed(config_, currentValue(), PartyCreditLimit, PartyBalanceValue)) return true;
-    return platform::askYesNo(
-        this, QStringLiteral("This will increase the balance of party from assigned credit limit. Do you want to continue?"),
-        QStringLiteral("Credit Limit Increase"), platform::Icon::None);
-}
-
-void TradeDocument::completeWrite(DocumentWrite& w) {
-    RecalcTotals();
-    TradeValue v = currentValue();
-    v.returnedType = returnedType_;
-    HeaderCancel = v.header.cancelled ? 1 : 0;
-    HeaderJobID = v.header.jobId.value_or(0);
-    HeaderEmpID = v.header.empId.value_or(0);
-    completeTradeWrite(config_, v, w);
-    // Settled elsewhere since the checks: asked again inside the save.
-    if (v.stored.key && !config_.openItem && config_.posts) {
-        const session::LoginState& s = session::loginState();
-        const SettledDocument doc = settledDocument(config_, v, s.FYID, s.CompanyID);
-        const SettledDocumentSave change = settledSave(v);
-        auto before = w.afterLines;
-        w.afterLines = [before, doc, change](const QSqlDatabase& conn, qint64 tranNo) {
-            if (const std::optional<QString> why = settledSaveRefusal(conn, doc, change)) throw db::DbError(*why);
-            if (before) before(conn, tranNo);
-        };
-    }
-}
-
-void TradeDocument::afterSave(quint8 action) {
-    VoucherTranNo = savedTranNo();
-    // What the save moved shows at once in the stock panel.
-    if (config_.stockPanel) ShowItemStock();
-    if (action == 1) {
-        try {
-            DocumentPrint();
-        } catch (const db::DbError& e) {
-            platform::inform(this, QStringLiteral("The document was saved but could not be printed. ") + e.message(),
-                             QStringLiteral("Cannot Print"));
-        }
-        NewDocument();
-        return;
-    }
-    for (int i = 0; i < config_.conversions.size(); ++i) {
-        if (config_.conversions[i].action != action) continue;
-        setExtrasEnabled(false);
-        pendingConversion_[i] = savedTranNo();
-        convertTimers[i]->start();
-        return;
-    }
-    if (action == 2) setExtrasEnabled(false);
-    DocumentForm::afterSave(action);
-}
-
-void TradeDocument::DocumentPrint() {}
-
-// ---- conversions
-
-void TradeDocument::convertPressed(int index) {
-    const TradeConversion& c = config_.conversions[index];
-    const session::LoginState& s = session::loginState();
-    if (!session::RightsCheck(c.right, this)) return;
-    commitLineEdits();
-    if (CancelOption->isChecked()) {
-        platform::inform(this, config_.cancelledConversionText, QStringLiteral("Cannot Save"));
-        return;
-    }
-    const bool typePosts = config_.window.postRight != 0;
-    if (typePosts && !PostOpt->isChecked()) {
-        platform::inform(this, config_.unpostedConversionText, QStringLiteral("Cannot Save"));
-        return;
-    }
-    if (RecordMode == 0 && c.refused) {
-        try {
-            if (const std::optional<QString> why = c.refused(database(), tranNoOnScreen())) {
-                platform::inform(this, *why, QStringLiteral("Cannot Convert"));
-                return;
-            }
-        } catch (const db::DbError& e) {
-            platform::inform(this, e.message(), QStringLiteral("Cannot Convert"));
-            return;
-        }
-    }
-    if (typePosts && !mayPostHere() && s.AutoPost == 0) {
-        if (!platform::askYesNo(this,
-                                QStringLiteral("This transaction has already been posted. Any changes made would be "
-                                               "cancelled before converting. Do you want to continue?"),
-                                QStringLiteral("Convert Confirmation"), platform::Icon::None))
-            return;
-        if (RecordMode == 0) {
-            session::loginState().LedgerRef = tranNoOnScreen();
-            EditingRecord();
-        }
-    }
-    SaveAction = c.action;
-    ValidateAndSave();
-}
-
-void TradeDocument::convertTick(int index) {
-    const qint64 source = pendingConversion_.value(index);
-    if (source == 0) return;
-    pendingConversion_[index] = 0;
-    convertTimers[index]->stop();
-    const TradeConversion& c = config_.conversions[index];
-    // The target's window, when open with work not saved, would drop it for
-    // the new document: the user says first.
-    if (auto* open = qobject_cast<DocumentForm*>(platform::WindowRegistry::instance().find(c.targetWindow));
-        open && open->hasUnsavedChanges()) {
-        const bool yes = platform::askYesNo(
-            this,
-            QStringLiteral("The %1 window holds changes that have not been saved. The converted document would take "
-                           "their place there. Do you want to convert now?")
-                .arg(open->windowTitle()),
-            QStringLiteral("Convert Confirmation"), platform::Icon::None);
-        if (!yes) {
-            // Nothing converted; "Last" reopens the saved document for a later conversion.
-            NewDocument();
-            return;
-        }
-    }
-    qint64 target = 0;
-    try {
-        target = c.convert(database(), source);
-    } catch (const db::DbError& e) {
-        platform::inform(this, QStringLiteral("The document was not converted. ") + e.message(),
-                         QStringLiteral("Cannot Convert"));
-    }
-    NewDocument();
-    if (target != 0) openStoredDocument(c.targetWindow, target);
 }
 
 }  // namespace documents

@@ -28,7 +28,9 @@ class TradeDocument;
 // item line grid with its pick list and stock panel, the totals and amount
 // boxes, the save with its checks, the ledger lines and the open item in
 // one transaction, the print and voucher buttons and the conversions. Each
-// trade document is one configuration of it.
+// trade document is one configuration of it. Its members are written by
+// concern: the controls in TradeDocument.cpp, the rest in TradeDocumentGrid,
+// -Totals, -Party, -Load, -Checks, -Save and -Conversions.cpp.
 class TradeDocument : public DocumentForm {
     Q_OBJECT
 public:

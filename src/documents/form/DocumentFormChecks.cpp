@@ -1,0 +1,73 @@
+// DocumentForm: the checks a save runs (the repost question, the common checks
+// and the window's own) and how a refusal is shown.
+#include "documents/form/DocumentForm.h"
+
+#include "db/DbError.h"
+#include "documents/form/DocumentFormInternal.h"
+#include "documents/form/PostingFlags.h"
+#include "platform/MessageBox.h"
+#include "session/LoginState.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+namespace documents {
+
+using document_form::database;
+
+bool DocumentForm::repostQuestion() {
+    const session::LoginState& s = session::loginState();
+    // A type without a post right is stored posted at every save: nothing is posted again by hand.
+    if (params_.postRight == 0) return true;
+    if (!repostQuestionNeeded(RecordMode == 0, PostOpt->isChecked(), postAllowed_, s.AutoPost)) return true;
+    if (platform::askYesNo(this, text::kRepostQuestion, text::kRepostTitle, platform::Icon::None)) {
+        PostOpt->setChecked(false);
+        showPosted(false);
+        return true;
+    }
+    session::loginState().LedgerRef = shownTranNo_;
+    EditingRecord();
+    return false;
+}
+
+void DocumentForm::refuse(const Refusal& r) {
+    platform::inform(this, r.text, r.title);
+    if (!r.focus.isEmpty())
+        if (auto* w = findChild<QWidget*>(r.focus)) w->setFocus();
+}
+
+void DocumentForm::ValidateAndSave() {
+    const session::LoginState& s = session::loginState();
+    CommonCheckInput in;
+    in.scope = params_.scope;
+    in.fyid = s.FYID;
+    in.companyId = s.CompanyID;
+    in.fyStart = s.FYStart;
+    in.fyEnd = s.FYEnd;
+    in.adding = RecordMode == -1;
+    in.storedSerial = shownDocNo_;
+    in.serialText = DocNo->text();
+    in.serialAsText = params_.serialAsText;
+    in.date = TrDate->date();
+    in.dateWithinYear = params_.datesWithinYear && params_.datedDocument;
+    if (!params_.duplicateSerialText.isEmpty()) in.duplicateText = params_.duplicateSerialText;
+    try {
+        if (std::optional<Refusal> r = commonChecks(database(), in)) {
+            refuse(*r);
+            return;
+        }
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), QStringLiteral("Cannot Save"));
+        return;
+    }
+    if (std::optional<Refusal> r = ownChecks()) {
+        refuse(*r);
+        return;
+    }
+    if (!confirmSave()) return;
+    if (!runSaveDocument()) return;
+    afterSave(SaveAction);
+}
+
+}  // namespace documents

@@ -1,0 +1,32 @@
+// DocumentForm: the print of the saved document's accounting voucher.
+#include "documents/form/DocumentForm.h"
+
+#include "db/DbError.h"
+#include "documents/form/DocumentFormInternal.h"
+#include "platform/MessageBox.h"
+
+#include <QTimer>
+
+namespace documents {
+
+using document_form::database;
+
+void DocumentForm::printSaved() {
+    documents::AccountingVoucherPrint(database(), params_.scope.tranType, savedTranNo_, params_.voucherLayout,
+                                      this);
+}
+
+void DocumentForm::AccountingVoucherPrint() {
+    if (!printPending_) return;
+    printPending_ = false;
+    PrintTimer->stop();
+    try {
+        printSaved();
+    } catch (const db::DbError& e) {
+        platform::inform(this, QStringLiteral("The voucher could not be printed. ") + e.message(),
+                         QStringLiteral("Cannot Print"));
+    }
+    NewDocument();
+}
+
+}  // namespace documents

@@ -2,7 +2,7 @@
 // The configuration a report window is built from (ReportConfig and its
 // parts); how to fill one is told in ReportWindow.h.
 
-#include "documents/common/PickList.h"
+#include "documents/lists/PickList.h"
 #include "platform/ReportLayout.h"
 #include "reports/ReportFilters.h"
 #include "reports/ReportForm.h"

@@ -5,7 +5,7 @@
 
 #include "reports/ReportWindowParts.h"
 
-#include "documents/common/AccountPickList.h"
+#include "documents/lists/AccountPickList.h"
 #include "platform/WindowLayout.h"
 #include "reports/ItemCodeBox.h"
 #include "session/LoginState.h"

@@ -2,7 +2,7 @@
 
 #include "reports/ReportWindow.h"
 
-#include "documents/common/AccountPickList.h"
+#include "documents/lists/AccountPickList.h"
 #include "platform/MessageBox.h"
 #include "reports/AccountSelector.h"
 

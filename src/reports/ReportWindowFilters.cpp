@@ -5,7 +5,7 @@
 #include "reports/ReportWindowParts.h"
 
 #include "db/DbError.h"
-#include "documents/common/AccountPickList.h"
+#include "documents/lists/AccountPickList.h"
 #include "platform/MessageBox.h"
 #include "reports/ItemCodeBox.h"
 #include "session/LoginState.h"

@@ -3,7 +3,7 @@
 #include "documents/form/DocumentForm.h"
 
 #include "db/DbError.h"
-#include "documents/form/DocumentFormInternal.h"
+#include "documents/form/DocumentFormParts.h"
 #include "documents/form/PostingFlags.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
@@ -14,7 +14,7 @@
 
 namespace documents {
 
-using document_form::database;
+using formparts::database;
 
 bool DocumentForm::repostQuestion() {
     const session::LoginState& s = session::loginState();

@@ -3,13 +3,13 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
-#include "documents/form/DocumentFormInternal.h"
+#include "documents/form/DocumentFormParts.h"
 #include "platform/MessageBox.h"
 #include "session/RightsCheck.h"
 
 namespace documents {
 
-using document_form::database;
+using formparts::database;
 
 bool DocumentForm::deleteAllowed() {
     // A posted document goes only with the type's post right, as un-posting does.

@@ -4,7 +4,7 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
-#include "documents/form/DocumentFormInternal.h"
+#include "documents/form/DocumentFormParts.h"
 #include "documents/form/DocumentNumbering.h"
 #include "documents/form/PostingFlags.h"
 #include "platform/MessageBox.h"
@@ -24,7 +24,7 @@
 
 namespace documents {
 
-using document_form::database;
+using formparts::database;
 
 namespace {
 

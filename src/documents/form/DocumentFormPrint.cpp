@@ -2,14 +2,14 @@
 #include "documents/form/DocumentForm.h"
 
 #include "db/DbError.h"
-#include "documents/form/DocumentFormInternal.h"
+#include "documents/form/DocumentFormParts.h"
 #include "platform/MessageBox.h"
 
 #include <QTimer>
 
 namespace documents {
 
-using document_form::database;
+using formparts::database;
 
 void DocumentForm::printSaved() {
     documents::AccountingVoucherPrint(database(), params_.scope.tranType, savedTranNo_, params_.voucherLayout,

@@ -3,7 +3,7 @@
 #include "documents/form/DocumentForm.h"
 
 #include "db/DbError.h"
-#include "documents/form/DocumentFormInternal.h"
+#include "documents/form/DocumentFormParts.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
 
@@ -15,7 +15,7 @@
 
 namespace documents {
 
-using document_form::database;
+using formparts::database;
 
 void DocumentForm::saveWith(quint8 action) {
     commitLineEdits();

@@ -7,7 +7,7 @@
 #include "documents/lists/AccountPickList.h"
 #include "documents/lists/AccountSource.h"
 #include "documents/lists/ItemPickList.h"
-#include "documents/trade/TradeDocumentInternal.h"
+#include "documents/trade/TradeDocumentParts.h"
 #include "platform/DateBox.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
@@ -36,7 +36,7 @@
 
 namespace documents {
 
-using trade_document::database;
+using tradeparts::database;
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include "documents/trade/TradeDocument.h"
 
 #include "db/DbError.h"
-#include "documents/trade/TradeDocumentInternal.h"
+#include "documents/trade/TradeDocumentParts.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
 
 namespace documents {
 
-using trade_document::database;
+using tradeparts::database;
 
 bool TradeDocument::deleteAllowed() {
     if (!DocumentForm::deleteAllowed()) return false;

@@ -3,7 +3,7 @@
 
 #include "db/DbError.h"
 #include "documents/form/DocumentWindows.h"
-#include "documents/trade/TradeDocumentInternal.h"
+#include "documents/trade/TradeDocumentParts.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
@@ -14,7 +14,7 @@
 
 namespace documents {
 
-using trade_document::database;
+using tradeparts::database;
 
 bool TradeDocument::documentHeld() const {
     for (qint64 source : pendingConversion_)

@@ -8,7 +8,7 @@
 #include "documents/grids/ItemLineGrid.h"
 #include "documents/lists/AccountSource.h"
 #include "documents/lists/ItemPickList.h"
-#include "documents/trade/TradeDocumentInternal.h"
+#include "documents/trade/TradeDocumentParts.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
 
@@ -19,7 +19,7 @@
 
 namespace documents {
 
-using trade_document::database;
+using tradeparts::database;
 
 LineRules TradeDocument::lineRules() const {
     LineRules r;

@@ -3,7 +3,7 @@
 
 #include "db/DbError.h"
 #include "documents/lists/AccountSource.h"
-#include "documents/trade/TradeDocumentInternal.h"
+#include "documents/trade/TradeDocumentParts.h"
 #include "session/LoginState.h"
 
 #include <QComboBox>
@@ -11,7 +11,7 @@
 
 namespace documents {
 
-using trade_document::database;
+using tradeparts::database;
 
 void TradeDocument::partyChanged() {
     const std::optional<qint64> code = typedCode(PartyCodeTxt->text());

@@ -4,7 +4,7 @@
 
 #include "db/DbError.h"
 #include "documents/lists/AccountSource.h"
-#include "documents/trade/TradeDocumentInternal.h"
+#include "documents/trade/TradeDocumentParts.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
 
@@ -17,7 +17,7 @@
 
 namespace documents {
 
-using trade_document::amountOf;
+using tradeparts::amountOf;
 
 TradeValue TradeDocument::currentValue() {
     TradeValue v;

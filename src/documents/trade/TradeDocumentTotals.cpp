@@ -5,7 +5,7 @@
 #include "db/Format.h"
 #include "documents/lists/AccountSource.h"
 #include "documents/prints/AmountToWords.h"
-#include "documents/trade/TradeDocumentInternal.h"
+#include "documents/trade/TradeDocumentParts.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
 
@@ -14,7 +14,7 @@
 
 namespace documents {
 
-using trade_document::amountOf;
+using tradeparts::amountOf;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the files of TradeDocument share among themselves; no other file includes it.
+// What the trade document's files (TradeDocument*.cpp) share; for those files only.
 #include "db/Decimal.h"
 #include "documents/trade/TradeLines.h"
 #include "session/LoginState.h"
@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QSqlDatabase>
 
-namespace documents::trade_document {
+namespace documents::tradeparts {
 
 inline QSqlDatabase database() { return session::loginState().Veskconn; }
 
 inline db::Decimal amountOf(const QLineEdit* box) { return boxAmount(box->text()).value_or(db::Decimal()); }
 
-}  // namespace documents::trade_document
+}  // namespace documents::tradeparts

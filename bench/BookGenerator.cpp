@@ -5,8 +5,8 @@
 #include "db/Database.h"
 #include "db/Decimal.h"
 #include "documents/accounts/JournalVoucher.h"
-#include "documents/common/CloneTotals.h"
-#include "documents/common/DocumentStore.h"
+#include "documents/grids/CloneTotals.h"
+#include "documents/form/DocumentStore.h"
 
 #include <QCryptographicHash>
 #include <QDir>

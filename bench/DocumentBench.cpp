@@ -5,8 +5,8 @@
 
 #include "documents/accounts/FindGJV.h"
 #include "documents/accounts/GeneralJournal.h"
-#include "documents/common/FindForm.h"
-#include "documents/common/JournalGrid.h"
+#include "documents/lists/FindForm.h"
+#include "documents/grids/JournalGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -6,9 +6,9 @@
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "db/Decimal.h"
-#include "documents/common/FindForm.h"
-#include "documents/common/FindList.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/lists/FindForm.h"
+#include "documents/lists/FindList.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/stock/StockDocument.h"
 #include "documents/stock/StockFindLists.h"
 

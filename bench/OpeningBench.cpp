@@ -5,7 +5,7 @@
 #include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/Database.h"
-#include "documents/common/SettlementLedger.h"
+#include "documents/settlement/SettlementLedger.h"
 #include "reports/DailyJournal.h"
 #include "reports/JournalReport.h"
 

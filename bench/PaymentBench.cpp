@@ -4,7 +4,7 @@
 #include "db/Database.h"
 #include "documents/accounts/PaymentWindows.h"
 #include "documents/accounts/SettlementRules.h"
-#include "documents/common/DocumentStore.h"
+#include "documents/form/DocumentStore.h"
 #include "session/LoginState.h"
 #include "session/RightsCheck.h"
 #include "session/SharedLists.h"

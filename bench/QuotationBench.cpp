@@ -6,9 +6,9 @@
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "db/Schema.h"
-#include "documents/common/DocumentConversion.h"
-#include "documents/common/FindForm.h"
-#include "documents/common/TradeLines.h"
+#include "documents/trade/DocumentConversion.h"
+#include "documents/lists/FindForm.h"
+#include "documents/trade/TradeLines.h"
 #include "documents/sales/Quotations.h"
 #include "session/LoginState.h"
 

@@ -6,8 +6,8 @@
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "db/Schema.h"
-#include "documents/common/FindForm.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/lists/FindForm.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/purchases/PurchaseRequisitions.h"
 #include "session/LoginState.h"
 

@@ -7,7 +7,7 @@
 #include "documents/accounts/PaymentWindows.h"
 #include "documents/accounts/ReceiptWindows.h"
 #include "documents/stock/StockOpeningWindows.h"
-#include "documents/common/DocumentWindows.h"
+#include "documents/form/DocumentWindows.h"
 #include "documents/jobs/JobWindows.h"
 #include "documents/production/ProductionWindows.h"
 #include "documents/stock/StockWindows.h"

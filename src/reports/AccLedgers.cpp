@@ -2,7 +2,7 @@
 
 #include "session/LoginState.h"
 #include "db/Format.h"
-#include "documents/common/AccountPickList.h"
+#include "documents/lists/AccountPickList.h"
 #include "platform/WindowRegistry.h"
 #include "reports/LedgerPrints.h"
 

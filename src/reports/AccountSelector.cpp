@@ -3,7 +3,7 @@
 #include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
-#include "documents/common/AccountPickList.h"
+#include "documents/lists/AccountPickList.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 #include "db/Decimal.h"
-#include "documents/common/SettlementLedger.h"
+#include "documents/settlement/SettlementLedger.h"
 #include "platform/ReportData.h"
 
 #include <QDate>

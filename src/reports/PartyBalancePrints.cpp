@@ -1,7 +1,7 @@
 #include "reports/PartyBalancePrints.h"
 
 #include "db/Decimal.h"
-#include "documents/common/PrintSupport.h"
+#include "documents/prints/PrintSupport.h"
 #include "db/Format.h"
 
 namespace reports {

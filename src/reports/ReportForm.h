@@ -1,6 +1,6 @@
 #pragma once
 #include "db/Decimal.h"
-#include "documents/common/DrillDown.h"
+#include "documents/form/DrillDown.h"
 #include "platform/ReportData.h"
 #include "session/Periods.h"
 

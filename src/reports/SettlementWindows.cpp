@@ -2,7 +2,7 @@
 
 #include "db/DbError.h"
 #include "db/Format.h"
-#include "documents/common/DrillDown.h"
+#include "documents/form/DrillDown.h"
 #include "platform/Fonts.h"
 #include "platform/GridColumns.h"
 #include "platform/MessageBox.h"

@@ -7,7 +7,7 @@
 #include "db/Upkeep.h"
 #include "db/YearDocuments.h"
 #include "documents/accounts/OpeningImport.h"
-#include "documents/common/DocumentStore.h"
+#include "documents/form/DocumentStore.h"
 #include "reports/ClosingStock.h"
 #include "reports/TrialBalance.h"
 

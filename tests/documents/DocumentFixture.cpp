@@ -4,10 +4,10 @@
 #include "session/SharedLists.h"
 #include "db/Connection.h"
 #include "documents/accounts/JournalVoucher.h"
-#include "documents/common/CloneTotals.h"
-#include "documents/common/DocumentStore.h"
+#include "documents/grids/CloneTotals.h"
+#include "documents/form/DocumentStore.h"
 #include "documents/accounts/JournalWindows.h"
-#include "documents/common/DocumentWindows.h"
+#include "documents/form/DocumentWindows.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
 

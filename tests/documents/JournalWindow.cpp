@@ -1,6 +1,6 @@
 #include "documents/JournalWindow.h"
 
-#include "documents/common/JournalGrid.h"
+#include "documents/grids/JournalGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>

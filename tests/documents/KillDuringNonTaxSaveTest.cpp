@@ -7,8 +7,8 @@
 #include "documents/KillHarness.h"
 
 #include "db/Connection.h"
-#include "documents/common/LineBatch.h"
-#include "documents/common/TradeLines.h"
+#include "documents/form/LineBatch.h"
+#include "documents/trade/TradeLines.h"
 #include "documents/purchases/PurchaseBillsSimple.h"
 #include "documents/sales/SaleInvoicesSimple.h"
 #include "platform/MessageBox.h"

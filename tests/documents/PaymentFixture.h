@@ -2,7 +2,7 @@
 #include "documents/DocumentFixture.h"
 
 #include "documents/accounts/SettlementRules.h"
-#include "documents/common/DocumentStore.h"
+#include "documents/form/DocumentStore.h"
 
 
 constexpr int kCashType = 29;

@@ -4,7 +4,7 @@
 #include "documents/accounts/PendingItemsList.h"
 #include "documents/accounts/ReceiptWindows.h"
 #include "documents/accounts/SettlementGrid.h"
-#include "documents/common/JournalGrid.h"
+#include "documents/grids/JournalGrid.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
 #include "session/SharedLists.h"

@@ -1,7 +1,7 @@
 #include "documents/WindowFixture.h"
 
 #include "db/Connection.h"
-#include "documents/common/TradeDocument.h"
+#include "documents/trade/TradeDocument.h"
 #include "session/LoginState.h"
 
 #include <QAbstractButton>

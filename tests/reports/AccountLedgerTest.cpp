@@ -4,7 +4,7 @@
 
 #include "session/SharedLists.h"
 #include "documents/accounts/JournalWindows.h"
-#include "documents/common/DocumentWindows.h"
+#include "documents/form/DocumentWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"

@@ -7,7 +7,7 @@
 #include "documents/accounts/GeneralJournal.h"
 #include "documents/accounts/OpeningWindows.h"
 #include "documents/accounts/JournalWindows.h"
-#include "documents/common/DocumentWindows.h"
+#include "documents/form/DocumentWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"

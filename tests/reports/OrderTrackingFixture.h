@@ -2,8 +2,8 @@
 #include "documents/DocumentFixture.h"
 
 #include "db/Connection.h"
-#include "documents/common/DocumentStore.h"
-#include "documents/common/LineBatch.h"
+#include "documents/form/DocumentStore.h"
+#include "documents/form/LineBatch.h"
 #include "session/LoginState.h"
 
 #include <QVector>

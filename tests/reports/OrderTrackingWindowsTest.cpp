@@ -3,8 +3,8 @@
 
 #include "PdfText.h"
 #include "db/Connection.h"
-#include "documents/common/ItemLineGrid.h"
-#include "documents/common/TradeDocument.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/trade/TradeDocument.h"
 #include "documents/purchases/PurchaseOrders.h"
 #include "documents/purchases/PurchaseWindows.h"
 #include "documents/sales/DeliveryChallans.h"

@@ -7,7 +7,7 @@
 #include "platform/GridChecks.h"
 
 #include "db/Connection.h"
-#include "documents/common/SettlementLedger.h"
+#include "documents/settlement/SettlementLedger.h"
 #include "reports/Aging.h"
 #include "reports/PartyBalances.h"
 #include "reports/SettlementReports.h"

@@ -1,9 +1,9 @@
 #include "documents/stock/StockFixture.h"
 
 #include "db/Connection.h"
-#include "documents/common/ItemLineGrid.h"
-#include "documents/common/ItemPickList.h"
-#include "documents/common/TradeDocument.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/lists/ItemPickList.h"
+#include "documents/trade/TradeDocument.h"
 #include "documents/purchases/PurchaseReturns.h"
 #include "documents/purchases/PurchaseWindows.h"
 #include "documents/sales/SaleReturns.h"

@@ -1,5 +1,5 @@
-#include "documents/common/DocumentConversion.h"
-#include "documents/common/DrillDown.h"
+#include "documents/trade/DocumentConversion.h"
+#include "documents/form/DrillDown.h"
 #include "documents/purchases/PurchaseBills.h"
 #include "documents/purchases/PurchaseReturns.h"
 #include "documents/sales/Quotations.h"

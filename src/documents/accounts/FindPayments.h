@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/common/FindList.h"
+#include "documents/lists/FindList.h"
 
 namespace documents {
 

@@ -3,9 +3,9 @@
 #include "session/LoginState.h"
 #include "db/DbError.h"
 #include "documents/accounts/JournalVoucher.h"
-#include "documents/common/AccountPickList.h"
-#include "documents/common/AmountToWords.h"
-#include "documents/common/JournalGrid.h"
+#include "documents/lists/AccountPickList.h"
+#include "documents/prints/AmountToWords.h"
+#include "documents/grids/JournalGrid.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
-#include "documents/common/CloneTotals.h"
-#include "documents/common/DocumentForm.h"
+#include "documents/grids/CloneTotals.h"
+#include "documents/form/DocumentForm.h"
 
 class QGroupBox;
 class QLabel;

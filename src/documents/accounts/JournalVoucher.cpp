@@ -1,7 +1,7 @@
 #include "documents/accounts/JournalVoucher.h"
 
-#include "documents/common/AmountToWords.h"
-#include "documents/common/LineBatch.h"
+#include "documents/prints/AmountToWords.h"
+#include "documents/form/LineBatch.h"
 
 namespace documents::journal {
 

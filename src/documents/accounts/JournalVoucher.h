@@ -1,7 +1,7 @@
 #pragma once
-#include "documents/common/CloneTotals.h"
-#include "documents/common/DocumentChecks.h"
-#include "documents/common/DocumentStore.h"
+#include "documents/grids/CloneTotals.h"
+#include "documents/form/DocumentChecks.h"
+#include "documents/form/DocumentStore.h"
 
 #include <optional>
 

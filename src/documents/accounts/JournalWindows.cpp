@@ -2,7 +2,7 @@
 
 #include "documents/accounts/FindGJV.h"
 #include "documents/accounts/GeneralJournal.h"
-#include "documents/common/FindForm.h"
+#include "documents/lists/FindForm.h"
 #include "platform/WindowRegistry.h"
 
 namespace documents {

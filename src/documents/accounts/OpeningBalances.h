@@ -1,6 +1,6 @@
 #pragma once
-#include "documents/common/DocumentChecks.h"
-#include "documents/common/LineBatch.h"
+#include "documents/form/DocumentChecks.h"
+#include "documents/form/LineBatch.h"
 #include "platform/ReportLayout.h"
 
 #include <QDate>

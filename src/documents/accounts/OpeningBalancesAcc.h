@@ -1,6 +1,6 @@
 #pragma once
-#include "documents/common/CloneTotals.h"
-#include "documents/common/LineBatch.h"
+#include "documents/grids/CloneTotals.h"
+#include "documents/form/LineBatch.h"
 #include "platform/ReportData.h"
 
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "db/DbError.h"
 #include "db/Decimal.h"
 #include "db/Schema.h"
-#include "documents/common/SettlementLedger.h"
+#include "documents/settlement/SettlementLedger.h"
 
 #include <QSqlQuery>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "db/Decimal.h"
-#include "documents/common/DocumentChecks.h"
-#include "documents/common/SettlementLedger.h"
+#include "documents/form/DocumentChecks.h"
+#include "documents/settlement/SettlementLedger.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/common/SettlementLedger.h"
+#include "documents/settlement/SettlementLedger.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>

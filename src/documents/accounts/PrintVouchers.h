@@ -1,6 +1,6 @@
 #pragma once
-#include "documents/common/AccountingVoucherPrint.h"
-#include "documents/common/DocumentChecks.h"
+#include "documents/prints/AccountingVoucherPrint.h"
+#include "documents/form/DocumentChecks.h"
 
 #include <QDate>
 #include <QDialog>

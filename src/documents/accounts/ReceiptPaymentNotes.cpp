@@ -5,7 +5,7 @@
 #include "db/DbError.h"
 #include "db/Decimal.h"
 #include "db/Format.h"
-#include "documents/common/PrintSupport.h"
+#include "documents/prints/PrintSupport.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 

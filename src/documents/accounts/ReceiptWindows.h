@@ -1,6 +1,6 @@
 #pragma once
 #include "documents/accounts/SettlementRules.h"
-#include "documents/common/FindList.h"
+#include "documents/lists/FindList.h"
 
 namespace documents {
 

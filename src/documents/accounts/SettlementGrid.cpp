@@ -2,7 +2,7 @@
 
 #include "db/DbError.h"
 #include "db/Format.h"
-#include "documents/common/GridSupport.h"
+#include "documents/grids/GridSupport.h"
 #include "platform/MessageBox.h"
 
 #include <QHeaderView>

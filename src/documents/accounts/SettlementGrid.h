@@ -1,6 +1,6 @@
 #pragma once
 #include "documents/accounts/SettlementRules.h"
-#include "documents/common/GridSupport.h"
+#include "documents/grids/GridSupport.h"
 
 #include <QAbstractTableModel>
 

@@ -6,9 +6,9 @@
 #include "db/DbError.h"
 #include "db/Format.h"
 #include "db/Schema.h"
-#include "documents/common/AmountToWords.h"
-#include "documents/common/LineBatch.h"
-#include "documents/common/TradeLines.h"
+#include "documents/prints/AmountToWords.h"
+#include "documents/form/LineBatch.h"
+#include "documents/trade/TradeLines.h"
 
 #include <QHash>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 #pragma once
 #include "db/Decimal.h"
-#include "documents/common/DocumentChecks.h"
-#include "documents/common/DocumentStore.h"
-#include "documents/common/SettlementLedger.h"
+#include "documents/form/DocumentChecks.h"
+#include "documents/form/DocumentStore.h"
+#include "documents/settlement/SettlementLedger.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
 #pragma once
 #include "documents/accounts/SettlementRules.h"
-#include "documents/common/DocumentForm.h"
-#include "documents/common/FindList.h"
+#include "documents/form/DocumentForm.h"
+#include "documents/lists/FindList.h"
 
 class QGroupBox;
 class QLabel;

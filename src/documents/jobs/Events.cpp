@@ -2,7 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
-#include "documents/common/AccountPickList.h"
+#include "documents/lists/AccountPickList.h"
 #include "documents/jobs/JobRules.h"
 #include "masters/EditorSupport.h"
 #include "session/LoginState.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/common/DocumentForm.h"
+#include "documents/form/DocumentForm.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/common/FindForm.h"
+#include "documents/lists/FindForm.h"
 #include "platform/ReportData.h"
 #include "platform/ReportLayout.h"
 

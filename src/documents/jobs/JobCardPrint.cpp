@@ -1,6 +1,6 @@
 #include "documents/jobs/JobCardPrint.h"
 
-#include "documents/common/DocumentPrint.h"
+#include "documents/prints/DocumentPrint.h"
 #include "session/LoginState.h"
 
 namespace documents {

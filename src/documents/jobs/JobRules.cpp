@@ -3,7 +3,7 @@
 #include "db/Connection.h"
 #include "db/Decimal.h"
 #include "db/Format.h"
-#include "documents/common/TradePosting.h"
+#include "documents/trade/TradePosting.h"
 #include "masters/Chart.h"
 #include "platform/DateBox.h"
 

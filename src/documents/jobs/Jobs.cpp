@@ -1,8 +1,8 @@
 #include "documents/jobs/Jobs.h"
 
 #include "db/DbError.h"
-#include "documents/common/AccountPickList.h"
-#include "documents/common/DocumentChecks.h"
+#include "documents/lists/AccountPickList.h"
+#include "documents/form/DocumentChecks.h"
 #include "documents/jobs/JobCardPrint.h"
 #include "platform/DateBox.h"
 #include "platform/MessageBox.h"

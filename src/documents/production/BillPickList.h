@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/common/ItemPickList.h"
+#include "documents/lists/ItemPickList.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "db/Connection.h"
 #include "db/Decimal.h"
 #include "db/Format.h"
-#include "documents/common/PrintSupport.h"
+#include "documents/prints/PrintSupport.h"
 #include "session/LoginState.h"
 
 #include <QSqlQuery>

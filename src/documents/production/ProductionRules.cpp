@@ -3,7 +3,7 @@
 #include "db/Connection.h"
 #include "db/Format.h"
 #include "db/Recordset.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/grids/ItemLineGrid.h"
 
 namespace documents::production {
 

@@ -1,6 +1,6 @@
 #include "documents/production/ProductionWindows.h"
 
-#include "documents/common/FindForm.h"
+#include "documents/lists/FindForm.h"
 #include "documents/production/BillofMaterial.h"
 #include "documents/production/Production.h"
 #include "documents/production/ProductionFindLists.h"

@@ -1,6 +1,6 @@
 #include "documents/purchases/GatePassInPrint.h"
 
-#include "documents/common/DocumentPrint.h"
+#include "documents/prints/DocumentPrint.h"
 #include "documents/purchases/GatePassesIn.h"
 
 namespace purchases {

@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/common/DocumentPrint.h"
+#include "documents/prints/DocumentPrint.h"
 
 namespace purchases {
 

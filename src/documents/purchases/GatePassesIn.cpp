@@ -1,9 +1,9 @@
 #include "documents/purchases/GatePassesIn.h"
 
 #include "db/DbError.h"
-#include "documents/common/AmountToWords.h"
-#include "documents/common/DocumentConversion.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/prints/AmountToWords.h"
+#include "documents/trade/DocumentConversion.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/purchases/GatePassInPrint.h"
 #include "documents/purchases/PurchaseBill.h"
 #include "session/DocumentTypes.h"

@@ -1,7 +1,7 @@
 #include "documents/purchases/PurchaseBill.h"
 
 #include "db/Connection.h"
-#include "documents/common/AccountSource.h"
+#include "documents/lists/AccountSource.h"
 #include "session/LoginState.h"
 
 namespace purchases {

@@ -1,6 +1,6 @@
 #pragma once
-#include "documents/common/DocumentStore.h"
-#include "documents/common/TradePosting.h"
+#include "documents/form/DocumentStore.h"
+#include "documents/trade/TradePosting.h"
 
 #include <QSqlDatabase>
 #include <QString>

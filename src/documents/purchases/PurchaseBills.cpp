@@ -2,8 +2,8 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
-#include "documents/common/AccountSource.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/lists/AccountSource.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/purchases/PurchaseBill.h"
 #include "documents/purchases/PurchaseBillPrint.h"
 #include "platform/MessageBox.h"

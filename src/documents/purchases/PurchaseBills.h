@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/common/TradeDocument.h"
+#include "documents/trade/TradeDocument.h"
 
 namespace purchases {
 

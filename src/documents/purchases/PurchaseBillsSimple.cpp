@@ -2,9 +2,9 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
-#include "documents/common/AccountSource.h"
-#include "documents/common/ItemLineGrid.h"
-#include "documents/common/NonTaxPrint.h"
+#include "documents/lists/AccountSource.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/prints/NonTaxPrint.h"
 #include "documents/purchases/FindPurchases.h"
 #include "documents/purchases/PurchaseBill.h"
 #include "documents/purchases/PurchaseBills.h"

@@ -1,6 +1,6 @@
 #include "documents/purchases/PurchaseOrderPrint.h"
 
-#include "documents/common/DocumentPrint.h"
+#include "documents/prints/DocumentPrint.h"
 #include "session/LoginState.h"
 
 namespace purchases {

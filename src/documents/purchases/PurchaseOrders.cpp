@@ -1,9 +1,9 @@
 #include "documents/purchases/PurchaseOrders.h"
 
 #include "db/DbError.h"
-#include "documents/common/AmountToWords.h"
-#include "documents/common/DocumentConversion.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/prints/AmountToWords.h"
+#include "documents/trade/DocumentConversion.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/purchases/PurchaseOrderPrint.h"
 #include "session/DocumentTypes.h"
 #include "session/LoginState.h"

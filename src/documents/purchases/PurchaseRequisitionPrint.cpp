@@ -1,6 +1,6 @@
 #include "documents/purchases/PurchaseRequisitionPrint.h"
 
-#include "documents/common/DocumentPrint.h"
+#include "documents/prints/DocumentPrint.h"
 
 namespace purchases {
 

@@ -1,7 +1,7 @@
 #include "documents/purchases/PurchaseRequisitions.h"
 
-#include "documents/common/AmountToWords.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/prints/AmountToWords.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/purchases/PurchaseRequisitionPrint.h"
 #include "session/AppHooks.h"
 #include "session/DocumentTypes.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "documents/common/FindList.h"
-#include "documents/common/TradeDocument.h"
+#include "documents/lists/FindList.h"
+#include "documents/trade/TradeDocument.h"
 
 namespace purchases {
 

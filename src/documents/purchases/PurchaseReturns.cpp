@@ -1,7 +1,7 @@
 #include "documents/purchases/PurchaseReturns.h"
 
-#include "documents/common/FindForm.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/lists/FindForm.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/purchases/PurchaseBill.h"
 #include "platform/WindowRegistry.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "documents/common/FindList.h"
-#include "documents/common/TradeDocument.h"
-#include "documents/common/TradeReturn.h"
+#include "documents/lists/FindList.h"
+#include "documents/trade/TradeDocument.h"
+#include "documents/trade/TradeReturn.h"
 
 namespace purchases {
 

@@ -1,6 +1,6 @@
 #include "documents/purchases/PurchaseWindows.h"
 
-#include "documents/common/FindForm.h"
+#include "documents/lists/FindForm.h"
 #include "documents/purchases/FindPurchases.h"
 #include "documents/purchases/GatePassesIn.h"
 #include "documents/purchases/PurchaseBills.h"

@@ -1,9 +1,9 @@
 #include "documents/sales/CustomerDocuments.h"
 
-#include "documents/common/AmountToWords.h"
-#include "documents/common/DocumentConversion.h"
-#include "documents/common/ItemLineGrid.h"
-#include "documents/common/TradeDocument.h"
+#include "documents/prints/AmountToWords.h"
+#include "documents/trade/DocumentConversion.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/trade/TradeDocument.h"
 #include "session/DocumentTypes.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
-#include "documents/common/FindList.h"
-#include "documents/common/TradeRules.h"
+#include "documents/lists/FindList.h"
+#include "documents/trade/TradeRules.h"
 
 namespace documents {
 

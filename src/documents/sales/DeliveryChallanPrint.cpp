@@ -1,6 +1,6 @@
 #include "documents/sales/DeliveryChallanPrint.h"
 
-#include "documents/common/DocumentPrint.h"
+#include "documents/prints/DocumentPrint.h"
 #include "documents/sales/DeliveryChallans.h"
 #include "session/LoginState.h"
 

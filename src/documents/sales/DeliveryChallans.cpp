@@ -1,7 +1,7 @@
 #include "documents/sales/DeliveryChallans.h"
 
-#include "documents/common/DocumentConversion.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/trade/DocumentConversion.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/sales/CustomerDocuments.h"
 #include "documents/sales/DeliveryChallanPrint.h"
 #include "session/DocumentTypes.h"

@@ -1,6 +1,6 @@
 #include "documents/sales/GatePassPrint.h"
 
-#include "documents/common/DocumentPrint.h"
+#include "documents/prints/DocumentPrint.h"
 #include "documents/sales/GatePassesOut.h"
 
 namespace documents {

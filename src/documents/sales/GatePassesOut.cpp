@@ -1,8 +1,8 @@
 #include "documents/sales/GatePassesOut.h"
 
-#include "documents/common/AmountToWords.h"
-#include "documents/common/DocumentConversion.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/prints/AmountToWords.h"
+#include "documents/trade/DocumentConversion.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/sales/CustomerDocuments.h"
 #include "documents/sales/GatePassPrint.h"
 #include "session/LoginState.h"

@@ -1,7 +1,7 @@
 #include "documents/sales/InvoicePrints.h"
 
-#include "documents/common/DocumentPrint.h"
-#include "documents/common/TradeDocument.h"
+#include "documents/prints/DocumentPrint.h"
+#include "documents/trade/TradeDocument.h"
 #include "session/LoginState.h"
 
 #include <QComboBox>

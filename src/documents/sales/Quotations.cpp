@@ -1,6 +1,6 @@
 #include "documents/sales/Quotations.h"
 
-#include "documents/common/ItemLineGrid.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/sales/CustomerDocuments.h"
 #include "documents/sales/QuotationPrint.h"
 #include "session/DocumentTypes.h"

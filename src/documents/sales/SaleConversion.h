@@ -1,4 +1,4 @@
 #pragma once
 // The sales tax invoice converts into a delivery challan or an outwards gate
 // pass through the conversion component; its rows are in the conversion table.
-#include "documents/common/DocumentConversion.h"
+#include "documents/trade/DocumentConversion.h"

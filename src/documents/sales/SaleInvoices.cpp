@@ -1,8 +1,8 @@
 #include "documents/sales/SaleInvoices.h"
 
-#include "documents/common/ItemLineGrid.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/sales/InvoicePrints.h"
-#include "documents/common/DocumentConversion.h"
+#include "documents/trade/DocumentConversion.h"
 #include "session/LoginState.h"
 
 namespace documents {

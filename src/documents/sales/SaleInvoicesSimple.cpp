@@ -1,8 +1,8 @@
 #include "documents/sales/SaleInvoicesSimple.h"
 
-#include "documents/common/DocumentConversion.h"
-#include "documents/common/ItemLineGrid.h"
-#include "documents/common/NonTaxPrint.h"
+#include "documents/trade/DocumentConversion.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/prints/NonTaxPrint.h"
 #include "documents/sales/FindSales.h"
 #include "session/DocumentTypes.h"
 #include "session/LoginState.h"

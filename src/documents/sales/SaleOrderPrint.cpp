@@ -1,6 +1,6 @@
 #include "documents/sales/SaleOrderPrint.h"
 
-#include "documents/common/DocumentPrint.h"
+#include "documents/prints/DocumentPrint.h"
 
 namespace documents {
 

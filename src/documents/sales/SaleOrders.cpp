@@ -1,6 +1,6 @@
 #include "documents/sales/SaleOrders.h"
 
-#include "documents/common/ItemLineGrid.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/sales/CustomerDocuments.h"
 #include "documents/sales/SaleOrderPrint.h"
 #include "session/DocumentTypes.h"

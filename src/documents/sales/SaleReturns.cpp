@@ -1,7 +1,7 @@
 #include "documents/sales/SaleReturns.h"
 
-#include "documents/common/FindForm.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/lists/FindForm.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "platform/WindowRegistry.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "documents/sales/SalesWindows.h"
 
-#include "documents/common/FindForm.h"
+#include "documents/lists/FindForm.h"
 #include "documents/sales/DeliveryChallans.h"
 #include "documents/sales/FindSales.h"
 #include "documents/sales/GatePassesOut.h"

@@ -6,7 +6,7 @@
 #include "db/Connection.h"
 #include "db/Format.h"
 #include "db/Recordset.h"
-#include "documents/common/ItemPickList.h"
+#include "documents/lists/ItemPickList.h"
 #include "masters/Inventory.h"
 #include "masters/InventoryPrints.h"
 #include "masters/InventoryUi.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include "session/LoginState.h"
 #include "db/Decimal.h"
-#include "documents/common/ItemLineGrid.h"
-#include "documents/common/LineBatch.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/form/LineBatch.h"
 #include "platform/ReportLayout.h"
 
 #include <QComboBox>

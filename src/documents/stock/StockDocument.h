@@ -1,6 +1,6 @@
 #pragma once
 #include "db/Decimal.h"
-#include "documents/common/DocumentForm.h"
+#include "documents/form/DocumentForm.h"
 
 class QComboBox;
 class QLabel;

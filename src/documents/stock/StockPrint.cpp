@@ -1,7 +1,7 @@
 #include "documents/stock/StockPrint.h"
 
-#include "documents/common/LineBatch.h"
-#include "documents/common/PrintSupport.h"
+#include "documents/form/LineBatch.h"
+#include "documents/prints/PrintSupport.h"
 #include "documents/stock/StockDocument.h"
 #include "session/LoginState.h"
 

@@ -3,9 +3,9 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Format.h"
-#include "documents/common/CloneTotals.h"
-#include "documents/common/ItemLineGrid.h"
-#include "documents/common/TradePosting.h"
+#include "documents/grids/CloneTotals.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/trade/TradePosting.h"
 
 #include <QSqlQuery>
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "db/Decimal.h"
-#include "documents/common/DocumentChecks.h"
-#include "documents/common/DocumentStore.h"
-#include "documents/common/LineBatch.h"
+#include "documents/form/DocumentChecks.h"
+#include "documents/form/DocumentStore.h"
+#include "documents/form/LineBatch.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "documents/stock/StockWindows.h"
 
-#include "documents/common/FindForm.h"
+#include "documents/lists/FindForm.h"
 #include "documents/stock/StockDocument.h"
 #include "documents/stock/StockFindLists.h"
 #include "platform/WindowRegistry.h"

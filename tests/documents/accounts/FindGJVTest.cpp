@@ -2,7 +2,7 @@
 
 #include "session/LoginState.h"
 #include "db/Connection.h"
-#include "documents/common/FindForm.h"
+#include "documents/lists/FindForm.h"
 #include "platform/WindowRegistry.h"
 
 #include <QComboBox>

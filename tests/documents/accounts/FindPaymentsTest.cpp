@@ -1,7 +1,7 @@
 #include "documents/PaymentFixture.h"
 
 #include "db/Connection.h"
-#include "documents/common/FindForm.h"
+#include "documents/lists/FindForm.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"

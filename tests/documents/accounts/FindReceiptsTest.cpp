@@ -2,7 +2,7 @@
 
 #include "documents/accounts/ReceiptWindows.h"
 #include "documents/accounts/SettlementGrid.h"
-#include "documents/common/FindForm.h"
+#include "documents/lists/FindForm.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
 

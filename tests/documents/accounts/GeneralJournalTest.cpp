@@ -2,7 +2,7 @@
 
 #include "session/LoginState.h"
 #include "db/Connection.h"
-#include "documents/common/JournalGrid.h"
+#include "documents/grids/JournalGrid.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "documents/JournalWindow.h"
 
 #include "session/LoginState.h"
-#include "documents/common/PostingFlags.h"
+#include "documents/form/PostingFlags.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "db/FreshDatabase.h"
 #include "documents/BookFixture.h"
 #include "documents/accounts/OpeningInvoices.h"
-#include "documents/common/SettlementLedger.h"
+#include "documents/settlement/SettlementLedger.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "documents/PaymentFixture.h"
 
 #include "documents/accounts/PaymentWindows.h"
-#include "documents/common/DocumentChecks.h"
+#include "documents/form/DocumentChecks.h"
 #include "session/LoginState.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 #include "db/Connection.h"
 #include "documents/accounts/ReceiptWindows.h"
 #include "documents/accounts/SettlementRules.h"
-#include "documents/common/DocumentStore.h"
+#include "documents/form/DocumentStore.h"
 #include "session/LoginState.h"
 
 #include <QSqlQuery>

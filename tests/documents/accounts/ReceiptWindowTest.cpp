@@ -7,8 +7,8 @@
 #include "platform/WindowRegistry.h"
 #include "reports/Aging.h"
 #include "reports/TrialBalance.h"
-#include "documents/common/AccountBalance.h"
-#include "documents/common/JournalGrid.h"
+#include "documents/form/AccountBalance.h"
+#include "documents/grids/JournalGrid.h"
 #include "session/LoginState.h"
 
 #include <QCheckBox>

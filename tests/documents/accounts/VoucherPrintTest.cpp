@@ -2,8 +2,8 @@
 
 #include "session/LoginState.h"
 #include "db/Connection.h"
-#include "documents/common/AccountingVoucherPrint.h"
-#include "documents/common/DocumentStore.h"
+#include "documents/prints/AccountingVoucherPrint.h"
+#include "documents/form/DocumentStore.h"
 #include "platform/ReportEngine.h"
 #include "PdfText.h"
 

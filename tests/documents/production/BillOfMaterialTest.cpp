@@ -1,8 +1,8 @@
 #include "documents/production/ProductionFixture.h"
 
 #include "db/Connection.h"
-#include "documents/common/FindForm.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/lists/FindForm.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"

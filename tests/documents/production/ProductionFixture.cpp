@@ -1,7 +1,7 @@
 #include "documents/production/ProductionFixture.h"
 
 #include "db/Connection.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/production/ProductionWindows.h"
 #include "documents/stock/StockWindows.h"
 #include "platform/MessageBox.h"

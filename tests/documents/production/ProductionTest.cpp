@@ -1,10 +1,10 @@
 #include "documents/production/ProductionFixture.h"
 
 #include "db/Connection.h"
-#include "documents/common/DrillDown.h"
+#include "documents/form/DrillDown.h"
 #include "platform/WindowRegistry.h"
-#include "documents/common/ItemLineGrid.h"
-#include "documents/common/ItemPickList.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/lists/ItemPickList.h"
 #include "platform/MessageBox.h"
 #include "reports/AccountLedger.h"
 #include "reports/StockReports.h"

@@ -3,7 +3,7 @@
 #include "documents/KillHarness.h"
 
 #include "db/Connection.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/purchases/PurchaseBills.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"

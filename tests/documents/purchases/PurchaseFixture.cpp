@@ -1,7 +1,7 @@
 #include "documents/purchases/PurchaseFixture.h"
 
 #include "db/Connection.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/purchases/PurchaseWindows.h"
 #include "platform/WindowRegistry.h"
 #include "session/SharedLists.h"

@@ -1,9 +1,9 @@
 #include "documents/purchases/PurchaseFixture.h"
 
-#include "documents/common/ItemLineGrid.h"
-#include "documents/common/LineBatch.h"
-#include "documents/common/TradeLines.h"
-#include "documents/common/TradePosting.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/form/LineBatch.h"
+#include "documents/trade/TradeLines.h"
+#include "documents/trade/TradePosting.h"
 #include "documents/purchases/PurchaseBills.h"
 #include "session/LoginState.h"
 

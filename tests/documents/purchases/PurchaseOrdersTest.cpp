@@ -2,9 +2,9 @@
 
 #include "PdfText.h"
 #include "db/Connection.h"
-#include "documents/common/FindList.h"
-#include "documents/common/ItemLineGrid.h"
-#include "documents/common/ItemPickList.h"
+#include "documents/lists/FindList.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/lists/ItemPickList.h"
 #include "documents/purchases/PurchaseBills.h"
 #include "documents/purchases/PurchaseBillsSimple.h"
 #include "documents/purchases/PurchaseOrders.h"

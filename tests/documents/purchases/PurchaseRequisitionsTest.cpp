@@ -3,8 +3,8 @@
 #include "PdfText.h"
 
 #include "db/Connection.h"
-#include "documents/common/FindForm.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/lists/FindForm.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/purchases/PurchaseRequisitions.h"
 #include "documents/purchases/PurchaseWindows.h"
 #include "platform/MessageBox.h"

@@ -4,9 +4,9 @@
 
 #include "PdfText.h"
 #include "db/Connection.h"
-#include "documents/common/FindForm.h"
-#include "documents/common/ItemLineGrid.h"
-#include "documents/common/SettlementLedger.h"
+#include "documents/lists/FindForm.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/settlement/SettlementLedger.h"
 #include "platform/ModalChecks.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"

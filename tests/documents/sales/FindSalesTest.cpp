@@ -1,8 +1,8 @@
 #include "documents/sales/SaleInvoiceWindow.h"
 
 #include "db/Connection.h"
-#include "documents/common/FindForm.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/lists/FindForm.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/sales/FindSales.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"

@@ -3,9 +3,9 @@
 #include "documents/KillHarness.h"
 
 #include "db/Connection.h"
-#include "documents/common/DocumentConversion.h"
-#include "documents/common/ItemLineGrid.h"
-#include "documents/common/TradeLines.h"
+#include "documents/trade/DocumentConversion.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/trade/TradeLines.h"
 #include "documents/sales/Quotations.h"
 #include "session/LoginState.h"
 

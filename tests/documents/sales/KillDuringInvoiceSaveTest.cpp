@@ -3,9 +3,9 @@
 #include "documents/KillHarness.h"
 
 #include "db/Connection.h"
-#include "documents/common/ItemLineGrid.h"
-#include "documents/common/LineBatch.h"
-#include "documents/common/TradeLines.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/form/LineBatch.h"
+#include "documents/trade/TradeLines.h"
 #include "documents/sales/SaleInvoices.h"
 #include "session/LoginState.h"
 

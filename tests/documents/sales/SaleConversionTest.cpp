@@ -1,8 +1,8 @@
 #include "documents/sales/SaleInvoiceWindow.h"
 
 #include "db/Connection.h"
-#include "documents/common/DocumentForm.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/form/DocumentForm.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/sales/SaleConversion.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"

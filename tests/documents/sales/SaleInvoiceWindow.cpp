@@ -1,7 +1,7 @@
 #include "documents/sales/SaleInvoiceWindow.h"
 
 #include "db/Connection.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/sales/SalesWindows.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"

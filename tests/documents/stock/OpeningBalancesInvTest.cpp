@@ -3,7 +3,7 @@
 #include "masters/MastersFixture.h"
 #include "session/SharedLists.h"
 #include "db/Connection.h"
-#include "documents/common/ItemPickList.h"
+#include "documents/lists/ItemPickList.h"
 #include "PdfText.h"
 
 #include <QLabel>

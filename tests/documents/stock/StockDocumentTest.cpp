@@ -1,15 +1,15 @@
 #include "documents/stock/StockFixture.h"
 
 #include "db/Connection.h"
-#include "documents/common/ItemLineGrid.h"
-#include "documents/common/ItemPickList.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/lists/ItemPickList.h"
 #include "reports/ClosingStock.h"
 #include "reports/AccountLedger.h"
 #include "reports/TrialBalance.h"
 #include "session/LoginState.h"
 #include "session/WeightedCosts.h"
 #include "session/AppHooks.h"
-#include "documents/common/DocumentWindows.h"
+#include "documents/form/DocumentWindows.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCheckBox>

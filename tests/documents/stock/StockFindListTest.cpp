@@ -1,7 +1,7 @@
 #include "documents/stock/StockFixture.h"
 
 #include "db/Connection.h"
-#include "documents/common/FindForm.h"
+#include "documents/lists/FindForm.h"
 #include "documents/stock/StockFindLists.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"

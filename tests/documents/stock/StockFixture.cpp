@@ -1,7 +1,7 @@
 #include "documents/stock/StockFixture.h"
 
 #include "db/Connection.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/stock/StockWindows.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"

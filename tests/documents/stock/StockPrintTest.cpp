@@ -3,7 +3,7 @@
 #include "PdfText.h"
 #include "admin/LogoRules.h"
 #include "db/Connection.h"
-#include "documents/common/ItemLineGrid.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "platform/ReportEngine.h"
 #include "session/LoginState.h"
 

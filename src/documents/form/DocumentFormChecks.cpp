@@ -1,0 +1,79 @@
+// DocumentForm: the checks a save runs (the repost question, the common checks
+// and the window's own) and how a refusal is shown.
+#include "documents/form/DocumentForm.h"
+
+#include "db/DbError.h"
+#include "documents/form/DocumentFormParts.h"
+#include "documents/form/PostingFlags.h"
+#include "platform/MessageBox.h"
+#include "session/LoginState.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace documents {
+
+using formparts::database;
+
+bool DocumentForm::repostQuestion() {
+    const session::LoginState& s = session::loginState();
+    // A type without a post right is stored posted at every save: nothing is posted again by hand.
+    if (params_.postRight == 0) return true;
+    if (!repostQuestionNeeded(RecordMode == 0, PostOpt->isChecked(), postAllowed_, s.AutoPost)) return true;
+    const QPointer<DocumentForm> alive(this);
+    const bool repost = platform::askYesNo(this, text::kRepostQuestion, text::kRepostTitle, platform::Icon::None);
+    if (!alive) return false;
+    if (repost) {
+        PostOpt->setChecked(false);
+        showPosted(false);
+        return true;
+    }
+    session::loginState().LedgerRef = shownTranNo_;
+    EditingRecord();
+    return false;
+}
+
+void DocumentForm::refuse(const Refusal& r) {
+    const QPointer<DocumentForm> alive(this);
+    platform::inform(this, r.text, r.title);
+    // A window closed while the box was open is gone: nothing of it is left to focus.
+    if (alive && !r.focus.isEmpty())
+        if (auto* w = findChild<QWidget*>(r.focus)) w->setFocus();
+}
+
+void DocumentForm::ValidateAndSave() {
+    const session::LoginState& s = session::loginState();
+    CommonCheckInput in;
+    in.scope = params_.scope;
+    in.fyid = s.FYID;
+    in.companyId = s.CompanyID;
+    in.fyStart = s.FYStart;
+    in.fyEnd = s.FYEnd;
+    in.adding = RecordMode == -1;
+    in.storedSerial = shownDocNo_;
+    in.serialText = DocNo->text();
+    in.serialAsText = params_.serialAsText;
+    in.date = TrDate->date();
+    in.dateWithinYear = params_.datesWithinYear && params_.datedDocument;
+    if (!params_.duplicateSerialText.isEmpty()) in.duplicateText = params_.duplicateSerialText;
+    try {
+        if (std::optional<Refusal> r = commonChecks(database(), in)) {
+            refuse(*r);
+            return;
+        }
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), QStringLiteral("Cannot Save"));
+        return;
+    }
+    if (std::optional<Refusal> r = ownChecks()) {
+        refuse(*r);
+        return;
+    }
+    if (!confirmSave()) return;
+    if (!runSaveDocument()) return;
+    afterSave(SaveAction);
+}
+
+}  // namespace documents

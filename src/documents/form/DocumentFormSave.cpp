@@ -1,0 +1,83 @@
+// DocumentForm: the save of the document on screen in one transaction and the
+// step after it.
+#include "documents/form/DocumentForm.h"
+
+#include "db/DbError.h"
+#include "documents/form/DocumentFormParts.h"
+#include "platform/MessageBox.h"
+#include "session/LoginState.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace documents {
+
+using formparts::database;
+
+void DocumentForm::saveWith(quint8 action) {
+    commitLineEdits();
+    if (!repostQuestion()) return;
+    SaveAction = action;
+    ValidateAndSave();
+}
+
+bool DocumentForm::runSaveDocument() {
+    const session::LoginState& s = session::loginState();
+    setToolbarEnabled(false);
+    bindLines(nullptr);
+    DocumentWrite w;
+    w.tranNo = RecordMode == 0 ? shownTranNo_ : 0;
+    CommonHeader c;
+    c.serial = DocNo->text().toLongLong();
+    c.date = TrDate->date();
+    c.description = descriptionText();
+    c.tranType = params_.scope.tranType;
+    c.empId = listId(EmpList);
+    c.jobId = listId(JobList);
+    c.posted = PostOpt->isChecked();
+    c.cancelled = CancelOption->isChecked();
+    c.fyid = s.FYID;
+    c.companyId = s.CompanyID;
+    c.userId = s.VeskUser;
+    c.now = QDateTime::currentDateTime();
+    setCommonColumns(w.header, c);
+    w.lines = &lines_;
+    w.uniqueSerial = UniqueSerial{params_.scope, s.FYID, s.CompanyID, c.serial, text::kDuplicateSerial};
+    try {
+        completeWrite(w);
+        const qint64 tranNo = SaveDocument(database(), w);
+        LastTranNo = tranNo;
+        savedTranNo_ = tranNo;
+        return true;
+    } catch (const DuplicateSerial& e) {
+        setToolbarEnabled(true);
+        PostBttn->setEnabled(postAllowed_);
+        bindLines(&lines_);
+        refuse(Refusal{e.message(), QStringLiteral("Cannot Save"), QStringLiteral("DocNo")});
+        return false;
+    } catch (const db::DbError& e) {
+        const QPointer<DocumentForm> alive(this);
+        platform::inform(this, QStringLiteral("The document was not saved. ") + e.message(),
+                         QStringLiteral("Cannot Save"));
+        if (!alive) return false;
+        setToolbarEnabled(true);
+        PostBttn->setEnabled(postAllowed_);
+        bindLines(&lines_);
+        return false;
+    }
+}
+
+void DocumentForm::afterSave(quint8 action) {
+    if (action == 0) {
+        NewDocument();
+    } else if (action == params_.printAction) {
+        printPending_ = true;
+        PrintTimer->start();
+    }
+}
+
+}  // namespace documents

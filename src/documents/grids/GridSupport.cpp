@@ -1,0 +1,208 @@
+#include "documents/grids/GridSupport.h"
+
+#include "platform/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QPointer>
+
+#include <utility>
+
+namespace documents {
+
+CellKeyDelegate::CellKeyDelegate(QObject* parent, KeyHandler keys, KeepHandler keep)
+    : QStyledItemDelegate(parent), keys_(std::move(keys)), keep_(std::move(keep)) {}
+
+void CellKeyDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    if (keep_ && keep_(editor)) return;
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+QWidget* CellKeyDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+    auto* e = new QLineEdit(parent);
+    e->setFrame(false);
+    return e;
+}
+
+bool CellKeyDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        if (auto* w = qobject_cast<QWidget*>(object))
+            if (keys_(w, static_cast<QKeyEvent*>(event))) return true;
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+bool isCellEditor(const QWidget* widget) {
+    const QWidget* port = widget ? widget->parentWidget() : nullptr;
+    const auto* view = port ? qobject_cast<const QAbstractItemView*>(port->parentWidget()) : nullptr;
+    return view && view->viewport() == port;
+}
+
+// ---- a grid typed into
+
+CellGrid::CellGrid(QWidget* parent) : QTableView(parent) {}
+
+void CellGrid::installCellEditing() {
+    setItemDelegate(new CellKeyDelegate(
+        this, [this](QWidget* w, QKeyEvent* e) { return editorKey(w, e); },
+        [this](QWidget* w) {
+            if (!holdEditors_) return false;
+            held_.append(w);
+            return true;
+        }));
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+}
+
+void CellGrid::commitPendingEdit() {
+    if (state() != EditingState) return;
+    if (QWidget* ed = indexWidget(editing_.isValid() ? QModelIndex(editing_) : currentIndex())) finishEdit(ed);
+}
+
+void CellGrid::dropPendingEdit() {
+    if (state() != EditingState) return;
+    if (QWidget* ed = indexWidget(editing_.isValid() ? QModelIndex(editing_) : currentIndex())) finishEdit(ed, false);
+}
+
+bool CellGrid::refuse(const QString& text, const QString& title) {
+    const QPersistentModelIndex at = checking_.isValid() ? checking_ : QPersistentModelIndex(currentIndex());
+    const bool sameDecision = checking_.isValid() && saidInCheck_;
+    if (refusedAt_.isValid() && refusedAt_ == at && !sameDecision) return true;  // said once for this attempt
+    refusedAt_ = at;
+    if (checking_.isValid()) saidInCheck_ = true;
+    const QPointer<CellGrid> alive(this);
+    platform::inform(this, text, title);
+    return !alive.isNull();
+}
+
+bool CellGrid::finishEdit(QWidget* editor, bool write) {
+    if (write) commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return !write || lastWriteTaken_;
+}
+
+void CellGrid::resumeEdit(const QModelIndex& index, const QString& text) {
+    if (!index.isValid()) return;
+    if (currentIndex() != index) setCurrentIndex(index);
+    if (!indexWidget(index)) QAbstractItemView::edit(index);
+    if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index))) line->setText(text);
+}
+
+bool CellGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool begins = trigger == AllEditTriggers || (editTriggers() & trigger);
+    if (!begins || !index.isValid() || indexWidget(index)) return QTableView::edit(index, trigger, event);
+    checking_ = index;
+    saidInCheck_ = false;
+    const QPointer<CellGrid> alive(this);
+    const bool allowed = editAllowed(index);
+    if (!alive) return false;
+    checking_ = QPersistentModelIndex();
+    saidInCheck_ = false;
+    if (!allowed) return false;
+    refusedAt_ = QPersistentModelIndex();
+    auto* key = event && event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    if (trigger != AnyKeyPressed || !key) {
+        const bool started = QTableView::edit(index, trigger, event);
+        if (started && indexWidget(index)) editing_ = index;
+        return started;
+    }
+    // A key typed onto the cell begins its text: the old text is typed over, and the key is the
+    // editor's first, before anything else the opening sets off.
+    if (!QTableView::edit(index, trigger, nullptr)) return false;
+    QWidget* ed = indexWidget(index);
+    if (!ed) return true;
+    editing_ = index;
+    if (auto* line = qobject_cast<QLineEdit*>(ed)) line->selectAll();
+    QCoreApplication::sendEvent(ed->focusProxy() ? ed->focusProxy() : ed, key);
+    return true;
+}
+
+void CellGrid::commitData(QWidget* editor) {
+    if (!editor || !editing_.isValid() || indexWidget(editing_) != editor) {
+        QTableView::commitData(editor);
+        return;
+    }
+    // Kept until the editor has closed; closeEditor() writes it.
+    const QMetaProperty user = editor->metaObject()->userProperty();
+    pendingEditor_ = editor;
+    pendingValue_ = user.isValid() ? user.read(editor) : QVariant();
+    const auto* line = qobject_cast<QLineEdit*>(editor);
+    pendingTyped_ = line && line->isModified();
+}
+
+bool CellGrid::writeEdit(const QModelIndex& index, const QVariant& value, bool) {
+    return model()->setData(index, value, Qt::EditRole);
+}
+
+void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool write = editor && pendingEditor_ == editor;
+    const QPersistentModelIndex at = editing_;
+    const QVariant value = pendingValue_;
+    const bool typed = pendingTyped_;
+    pendingEditor_ = nullptr;
+    pendingValue_ = QVariant();
+    pendingTyped_ = false;
+    if (editor && indexWidget(at) == editor) editing_ = QPersistentModelIndex();
+    const bool moves = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    const bool outer = !holdEditors_;
+    holdEditors_ = true;
+    QTableView::closeEditor(editor, moves ? QAbstractItemDelegate::NoHint : hint);
+    lastWriteTaken_ = true;
+    if (write && at.isValid()) {
+        // A refused value tells why in a box; the window may be closed meanwhile.
+        const QPointer<CellGrid> alive(this);
+        const bool taken = writeEdit(at, value, typed);
+        if (!alive) return;
+        lastWriteTaken_ = taken;
+    }
+    if (outer) {
+        holdEditors_ = false;
+        for (const QPointer<QWidget>& w : std::exchange(held_, {}))
+            if (w) w->deleteLater();
+    }
+    if (!moves || !lastWriteTaken_) return;
+    // Tab in an editor: on to the neighbouring cell, in its edit.
+    const QModelIndex next =
+        moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (!next.isValid()) return;
+    setCurrentIndex(next);
+    if ((next.flags() & Qt::ItemIsEditable) && !indexWidget(next)) QAbstractItemView::edit(next);
+}
+
+void CellGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (current != previous) refusedAt_ = QPersistentModelIndex();
+}
+
+bool CellGrid::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        const bool modifierAlone = k->key() == Qt::Key_Shift || k->key() == Qt::Key_Control ||
+                                   k->key() == Qt::Key_Alt || k->key() == Qt::Key_Meta ||
+                                   k->key() == Qt::Key_AltGr || k->key() == Qt::Key_CapsLock;
+        const bool typing = !k->text().isEmpty() && k->text().at(0).isPrint() &&
+                            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (!typing && !modifierAlone) refusedAt_ = QPersistentModelIndex();  // another attempt
+    }
+    return QTableView::event(event);
+}
+
+void CellGrid::mousePressEvent(QMouseEvent* event) {
+    refusedAt_ = QPersistentModelIndex();
+    QTableView::mousePressEvent(event);
+}
+
+void CellGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    refusedAt_ = QPersistentModelIndex();
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+bool removeSelectedRow(QTableView* grid, QAbstractItemModel* model) {
+    const QModelIndexList rows = grid->selectionModel() ? grid->selectionModel()->selectedRows() : QModelIndexList();
+    if (rows.size() != 1) return false;
+    model->removeRows(rows.first().row(), 1);
+    return true;
+}
+
+}  // namespace documents

@@ -1,0 +1,139 @@
+// ReportWindow: the run, which fills the grid, the totals and the notes from
+// the load; the current line; the run deferred through timers.
+
+#include "reports/ReportWindow.h"
+
+#include "db/DbError.h"
+#include "platform/MessageBox.h"
+#include "session/LoginState.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+namespace reports {
+
+bool ReportWindow::display() {
+    if (!validate(FilterPath::View)) return false;
+    if (config_.deferral) {
+        defer(false, 0);
+        return true;
+    }
+    return run();
+}
+
+bool ReportWindow::run() {
+    ReportResult r;
+    const ReportQuery q = query();
+    today = q.today;
+    try {
+        r = config_.load(session::loginState().Veskconn, q);
+    } catch (const db::DbError& e) {
+        if (config_.clearOnFailure) clearReport();
+        platform::inform(this, config_.failurePrefix + e.message(),
+                         config_.failureTitle.isEmpty() ? windowTitle() : config_.failureTitle);
+        return false;
+    }
+    clearReport();
+    rows_ = r.rows ? r.rows : std::make_shared<platform::ReportRows>();
+    compact_ = r.compact;
+    fillTotals(config_.totals, *rows_, r);
+    for (auto it = notes_.cbegin(); it != notes_.cend(); ++it)
+        if (r.texts.contains(it.key())) it.value()->setText(r.texts.value(it.key()));
+    if (compact_)
+        attachResult(compact_);
+    else
+        attachResult(rows_);
+    for (int i = 0; i < layoutModels_.size(); ++i) {
+        std::shared_ptr<platform::ReportRows>& rows = layoutRows_[std::size_t(i)];
+        rows = r.layoutRows.value(i);
+        if (!rows) rows = std::make_shared<platform::ReportRows>();
+        fillTotals(config_.layouts[i].totals, *rows, r);
+        layoutModels_[i]->attach(std::shared_ptr<const platform::ReportRows>(rows));
+        if (!rows->isEmpty()) layoutGrids_[i]->setCurrentIndex(layoutModels_[i]->index(0, 0));
+        followLine(config_.layouts[i].lineBoxes, layoutLineBoxes_[i], rows.get(), rows->isEmpty() ? -1 : 0);
+    }
+    return true;
+}
+
+void ReportWindow::clearReport() {
+    detailKeys_.clear();
+    detachResult();
+    rows_.reset();
+    compact_.reset();
+    clearTotals(config_.totals);
+    for (QLabel* l : std::as_const(notes_)) l->clear();
+    for (int i = 0; i < layoutModels_.size(); ++i) {
+        layoutModels_[i]->detach();
+        layoutRows_[std::size_t(i)].reset();
+        followLine(config_.layouts[i].lineBoxes, layoutLineBoxes_[i], nullptr, -1);
+        clearTotals(config_.layouts[i].totals);
+    }
+}
+
+void ReportWindow::currentLineChanged(int row) {
+    // The grid's rows, however the load kept them.
+    const GridRows* rows = model_->source();
+    const auto cell = [&](const QString& field) {
+        return rows && row >= 0 ? rows->value(row, field).toString() : QString();
+    };
+    for (int i = 0; i < config_.lineBoxes.size(); ++i) lineBoxes_[i]->setText(cell(config_.lineBoxes[i].field));
+    for (const ReportNote& n : config_.notes)
+        if (!n.lineField.isEmpty()) notes_.value(n.name)->setText(cell(n.lineField));
+    if (!config_.detail) return;
+    const QVector<ReportLineBox>& keys = config_.detail->keys;
+    for (int i = 0; i < keys.size(); ++i) keyBoxes_[i]->setText(cell(keys[i].field));
+    loadDetail();
+}
+
+void ReportWindow::setButtonsEnabled(bool on) {
+    if (view_) view_->setEnabled(on);
+    for (QPushButton* p : std::as_const(prints_)) p->setEnabled(on);
+    if (excel_) excel_->setEnabled(on);
+}
+
+void ReportWindow::defer(bool printRun, int printIndex) {
+    const ReportDeferral& d = *config_.deferral;
+    setButtonsEnabled(false);
+    const ReportQuery q = query();
+    if (d.prepare) {
+        try {
+            d.prepare(session::loginState().Veskconn, q);
+        } catch (const db::DbError& e) {
+            platform::inform(this, config_.failurePrefix + e.message(),
+                             config_.failureTitle.isEmpty() ? windowTitle() : config_.failureTitle);
+            setButtonsEnabled(true);
+            exportPending_ = false;
+            return;
+        }
+    }
+    if (printRun && !printTimers_.isEmpty()) {
+        pendingPrint_ = printIndex;
+        const int at = d.printTimer ? d.printTimer(q) : 0;
+        printTimers_.value(at, printTimers_.first())->start();
+    }
+    runTimer_->start();
+}
+
+bool ReportWindow::runNow() {
+    if (runTimer_) runTimer_->stop();
+    const QPointer<ReportWindow> alive(this);
+    const bool ok = run();
+    if (!alive) return false;
+    if (!ok) exportPending_ = false;
+    setButtonsEnabled(true);
+    if (exportPending_) writeSheet();
+    return ok;
+}
+
+QTimer* ReportWindow::timer(const QString& name) const {
+    if (runTimer_ && runTimer_->objectName() == name) return runTimer_;
+    for (QTimer* t : printTimers_)
+        if (t->objectName() == name) return t;
+    return nullptr;
+}
+
+}  // namespace reports

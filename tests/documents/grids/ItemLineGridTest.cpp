@@ -1,0 +1,267 @@
+#include "documents/DocumentFixture.h"
+
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
+#include "db/Connection.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/lists/ItemPickList.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+using namespace documents;
+namespace C = documents::ItemColumn;
+
+namespace {
+
+class ItemLineGridTest : public DocumentFixture {
+protected:
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        login();
+        db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')");
+        db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Bolts', 'A')");
+        db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, ValuationCost2, Tax1RateType, Tax1Rate, "
+                       "Tax2RateType, Status, CatID, SubCatID) VALUES "
+                       "('A010001', 'Bolt', 'Pcs', 4, 1, 17, 1, 0, 'A', 'A01'), "
+                       "('A010002', 'Nut 01%', 'Kg', 2.5, 0, 3, 1, 0, 'A', 'A01'), "
+                       "('A010003', 'Old Washer', 'Pcs', 1, 1, 0, 1, 1, 'A', 'A01')");
+        session::reloadItemList();
+        db::exec(conn, "INSERT INTO Transactions (TranNo, TranType, FYID, CompanyID) VALUES (700, 11, ?, 1)",
+                 {firstYear()});
+        batch = LineBatch::open(conn, itemLineTable(), 700, 30);
+        window = new QWidget;
+        auto* layout = new QVBoxLayout(window);
+        ItemLineParams params;
+        params.resolveCode = [](const QString& code) { return resolveTypedItemCode(code, "ValuationCost2"); };
+        grid = new ItemLineGrid(params, window);
+        other = new QLineEdit(window);
+        layout->addWidget(grid);
+        layout->addWidget(other);
+        pick = new ItemPickList(window);
+        pick->attachGrid(grid);
+        grid->bind(&batch);
+        QObject::connect(grid, &ItemLineGrid::totalsNeeded, [this] { ++totals; });
+        window->resize(900, 700);
+        window->show();
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window);
+    }
+    void TearDown() override {
+        delete window;
+        batch = LineBatch();
+        DocumentFixture::TearDown();
+    }
+    QString cell(int row, int column) { return grid->lineModel()->cellText(row, column); }
+    // Types into a cell as a user does and presses Enter; false when the edit never began.
+    bool typeCell(int row, int column, const QString& text) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, column));
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* ed = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+        if (!ed) return false;
+        ed->selectAll();
+        QTest::keyClick(ed, Qt::Key_Delete);
+        QTest::keyClicks(ed, text);
+        QTest::keyClick(ed, Qt::Key_Return);
+        return true;
+    }
+    bool stillEditing() { return grid->indexWidget(grid->currentIndex()) != nullptr; }
+
+    LineBatch batch;
+    QWidget* window = nullptr;
+    ItemLineGrid* grid = nullptr;
+    QLineEdit* other = nullptr;
+    ItemPickList* pick = nullptr;
+    int totals = 0;
+};
+
+TEST_F(ItemLineGridTest, CaptionsShownColumnsAndGuards) {
+    QStringList captions;
+    for (int c = 0; c < C::Count; ++c) captions << grid->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(captions[C::ItemCode], QString(11, ' ') + "Item Code");
+    EXPECT_EQ(captions[C::Amount], QString(13, ' ') + "Amount");
+    EXPECT_EQ(captions[C::Packing], QString(27, ' ') + "Packing Detail");
+    EXPECT_EQ(grid->model()->rowCount(), 30);
+    EXPECT_FALSE(grid->isColumnHidden(C::Rate));
+    EXPECT_TRUE(grid->isColumnHidden(C::FlowId));
+    EXPECT_TRUE(grid->isColumnHidden(C::Discount));
+
+    platform::ScriptedMessages boxes;
+    EXPECT_FALSE(typeCell(0, C::Quantity, "5"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Select inventory item before entering quantity. If you want to enter a service, "
+                                 "then give 'Service' in Item Code Column.");
+    EXPECT_EQ(boxes.last().title, "Select Inventory Item");
+    EXPECT_FALSE(typeCell(0, C::Description, "x"));
+    EXPECT_EQ(boxes.last().text, "Select inventory item before entering description. If you want to enter a "
+                                 "service, then give 'Service' in Item Code Column.");
+    EXPECT_FALSE(typeCell(0, C::Unit, "x"));  // never, without a message
+    EXPECT_FALSE(typeCell(0, C::Amount, "x"));
+    EXPECT_EQ(boxes.count(), 2);
+
+    // A discount amount waits until the rate in percent is cleared.
+    grid->lineModel()->fillLineFromItem(0, *resolveTypedItemCode("A010001", "ValuationCost2"));
+    batch.setValue(0, "DiscRate", 5);
+    EXPECT_FALSE(typeCell(0, C::Discount, "1"));
+    EXPECT_EQ(boxes.last().title, "Discount Error");
+}
+
+struct ValueCase {
+    int column;
+    const char* text;
+    bool accepted;
+};
+class ItemLineValues : public ItemLineGridTest, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(ItemLineValues, AreCheckedBeforeTheyReachTheLine) {
+    const ValueCase& c = GetParam();
+    grid->lineModel()->fillLineFromItem(0, *resolveTypedItemCode("A010001", "ValuationCost2"));
+    const QString before = cell(0, c.column);
+    ASSERT_TRUE(typeCell(0, c.column, QString::fromUtf8(c.text)));
+    EXPECT_EQ(!stillEditing(), c.accepted);
+    if (!c.accepted) EXPECT_EQ(cell(0, c.column), before);
+}
+
+const std::string kLongText(251, 'd');
+
+INSTANTIATE_TEST_SUITE_P(
+    Grid, ItemLineValues,
+    ::testing::Values(ValueCase{C::Quantity, "abc", false}, ValueCase{C::Quantity, "100000000", false},
+                      ValueCase{C::Quantity, "99999999", true}, ValueCase{C::Quantity, "-5", true},
+                      ValueCase{C::Rate, "100000000", false}, ValueCase{C::Rate, "3", true},
+                      ValueCase{C::ItemCode, "NOPE", false}, ValueCase{C::ItemCode, "a010003", true},
+                      ValueCase{C::Description, kLongText.c_str(), false}, ValueCase{C::Quantity, "1e3", false},
+                      ValueCase{C::Rate, "2.5.1", false}),
+                         [](const auto& i) { return testnames::join(i.param.column, i.param.text); });
+
+TEST_F(ItemLineGridTest, LinesComputeExactlyAndSaveNumbered) {
+    ASSERT_TRUE(typeCell(0, C::ItemCode, "A010001"));
+    EXPECT_EQ(cell(0, C::Description), "Bolt");
+    EXPECT_EQ(cell(0, C::Rate), "4.00");
+    EXPECT_EQ(cell(0, C::Quantity), "0.00");
+    EXPECT_EQ(cell(0, C::Tax1Rate), "0.00");  // rates are not copied here
+    EXPECT_EQ(cell(0, C::Tax1Type), "True");
+    ASSERT_TRUE(typeCell(0, C::Quantity, "2.5"));
+    EXPECT_EQ(cell(0, C::Amount), "10.00");
+    EXPECT_EQ(cell(0, C::ValueInclTax), "10.00");
+    EXPECT_EQ(cell(0, C::Tax1Amt), "0.00");
+    // Enter moved on to the next shown column.
+    EXPECT_EQ(grid->currentIndex().column(), C::Unit);
+
+    // Choosing another item resets the quantity.
+    ASSERT_TRUE(typeCell(0, C::ItemCode, "A010002"));
+    EXPECT_EQ(cell(0, C::Quantity), "0.00");
+    EXPECT_EQ(cell(0, C::Amount), "0.00");
+    ASSERT_TRUE(typeCell(0, C::Quantity, "3"));
+    ASSERT_TRUE(typeCell(1, C::ItemCode, "A010001"));
+    ASSERT_TRUE(typeCell(2, C::ItemCode, "A010001"));
+    ASSERT_TRUE(typeCell(2, C::Quantity, "0.005"));
+    EXPECT_EQ(cell(2, C::Amount), "0.02");  // halves away from zero
+    EXPECT_GT(totals, 0);
+
+    {
+        db::WriteGuard g(conn);
+        batch.write(prepareLinesForSave(700, 2, 0));
+        g.commit();
+    }
+    EXPECT_EQ(db::scalar(conn, "SELECT group_concat(Serial || ':' || ItemCode || ':' || LocationID || ':' || JobID || "
+                               "':' || Packs || ':' || PackPcs || ':' || GrossAmt, ',') FROM "
+                               "(SELECT * FROM StockFlow WHERE TranNo = 700 ORDER BY Serial)")
+                  .toString(),
+              "1:A010002:2:0:1:1:7.5,2:A010001:2:0:1:1:0.0,3:A010001:2:0:1:1:0.02");
+
+    // A deleted stored line goes at the next write.
+    LineBatch again = LineBatch::open(conn, itemLineTable(), 700, 30);
+    grid->bind(&again);
+    grid->selectRow(1);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    {
+        db::WriteGuard g(conn);
+        again.write(prepareLinesForSave(700, 2, 0));
+        g.commit();
+    }
+    EXPECT_EQ(db::scalar(conn, "SELECT COUNT(*) FROM StockFlow WHERE TranNo = 700").toInt(), 2);
+}
+
+TEST_F(ItemLineGridTest, ThePickListNarrowsLiterallyAndFillsTheLine) {
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(4, C::ItemCode));
+    QTest::keyClicks(grid, "0");
+    auto* ed = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+    ASSERT_NE(ed, nullptr);
+    EXPECT_TRUE(pick->isShown());
+    EXPECT_GT(pick->list()->y(), grid->rowViewportPosition(4));  // under the row
+    QTest::keyClicks(ed, "1%");  // "01%" matches literally: the nut's name
+    ASSERT_EQ(pick->list()->count(), 1);
+    EXPECT_EQ(pick->list()->item(0)->text(), "A010002  (Nut 01%)");
+    ed->clear();
+    QTest::keyClicks(ed, "a01");
+    EXPECT_EQ(pick->list()->count(), 2);  // the inactive washer is never listed
+    QTest::keyClick(ed, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), pick->list());
+    QTest::keyClick(pick->list(), Qt::Key_Down);
+    QTest::keyClick(pick->list(), Qt::Key_Return);
+    EXPECT_EQ(cell(4, C::ItemCode), "A010002");
+    EXPECT_EQ(cell(4, C::Rate), "2.50");
+    EXPECT_EQ(cell(4, C::Tax1Type), "False");
+    EXPECT_TRUE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()));
+
+    // Esc in the list leaves the line as it was.
+    grid->setCurrentIndex(grid->model()->index(5, C::ItemCode));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClick(grid->indexWidget(grid->currentIndex()), Qt::Key_Down);
+    QTest::keyClick(pick->list(), Qt::Key_Escape);
+    EXPECT_EQ(cell(5, C::ItemCode), "");
+
+    // Another control hides the list at the next tick.
+    grid->setCurrentIndex(grid->model()->index(6, C::ItemCode));
+    QTest::keyClick(grid, Qt::Key_F2);
+    EXPECT_TRUE(pick->isShown());
+    other->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(!pick->isShown(), 1000);
+}
+
+TEST_F(ItemLineGridTest, TheListOpensAboveFromTheEleventhVisibleRow) {
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(11, C::ItemCode));
+    QTest::keyClick(grid, Qt::Key_F2);
+    ASSERT_TRUE(pick->isShown());
+    const int rowTop = grid->mapTo(window, QPoint(0, 0)).y() + grid->horizontalHeader()->height() +
+                       grid->rowViewportPosition(11);
+    EXPECT_LT(pick->list()->y(), rowTop);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemLineGridTest, TheSerialsPanelHoldsTheLinesSerials) {
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, C::Description));
+    ASSERT_FALSE(grid->SerialButton->isHidden());
+    QTest::mouseClick(grid->SerialButton, Qt::LeftButton);
+    EXPECT_TRUE(grid->SerialTxt->isHidden());  // a blank row has no serials
+    ASSERT_TRUE(typeCell(0, C::ItemCode, "A010001"));
+    grid->setCurrentIndex(grid->model()->index(0, C::Description));
+    QTest::mouseClick(grid->SerialButton, Qt::LeftButton);
+    EXPECT_FALSE(grid->SerialTxt->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), grid->SerialBox);
+    QTest::keyClicks(grid->SerialBox, "SN-1, SN-2");
+    other->setFocus();
+    EXPECT_TRUE(grid->SerialTxt->isHidden());
+    {
+        db::WriteGuard g(conn);
+        batch.write(prepareLinesForSave(700, 1, 0));
+        g.commit();
+    }
+    EXPECT_EQ(db::scalar(conn, "SELECT ProductSerials FROM StockFlow WHERE TranNo = 700").toString(), "SN-1, SN-2");
+}
+
+}  // namespace

@@ -1,10 +1,9 @@
 #include "documents/purchases/PurchaseBillPrint.h"
 
 #include "admin/LogoRules.h"
-#include "db/Decimal.h"
-#include "db/Format.h"
 #include "documents/prints/AccountingVoucherPrint.h"
 #include "documents/prints/PrintSupport.h"
+#include "documents/prints/TaxLinePrint.h"
 #include "documents/purchases/PurchaseBill.h"
 #include "platform/ReportEngine.h"
 #include "session/LoginState.h"
@@ -14,29 +13,12 @@
 namespace purchases {
 
 using platform::ReportControl;
-using platform::SumScope;
 namespace print = documents::print;
 
 namespace {
 
-// Amounts copied from the bill's boxes keep a blank before a bracketed one.
-const QString kBoxMoney = QStringLiteral("#,##0.00; (#,##0.00)");
-
-QString boxMoney(const db::Decimal& d) { return db::formatNumber(d, kBoxMoney); }
-
-QString plain(const QVariant& v) { return v.isNull() ? QString() : db::Decimal::fromVariant(v).toString(); }
-
-platform::UnitsFormatter sumMoney() {
-    return [](qint64 units) { return db::formatNumber(db::Decimal::fromRaw(units), print::kMoneyFormat); };
-}
-
-// Column positions of the lines, in twips from the left margin.
-struct Col {
-    int x, w;
-};
-constexpr Col kSerial{0, 500}, kName{520, 3100}, kQty{3640, 900}, kUnit{4560, 560}, kRate{5140, 900},
-    kValue{6060, 1100}, kTaxRate{7180, 480}, kPercent{7660, 160}, kTaxAmt{7840, 880}, kIncl{8740, 1000};
-constexpr int kBody = 9746;
+constexpr print::TaxLineColumns kColumns{};
+constexpr int kBody = kColumns.body;
 
 }  // namespace
 
@@ -53,7 +35,6 @@ platform::ReportLayout purchaseBillLayout(const db::Recordset& h, const session:
     r.title = print::documentTitle(QStringLiteral("Purchase Bill"), h.text(QStringLiteral("DocNo")));
     r.page.leftMargin = r.page.rightMargin = 1080;
     const QFont normal = print::arial(9), bold = print::arial(9, true), big = print::arial(14, true);
-    const QString sym = s.CurrencySymbol;
 
     // Page header: company, bill and vendor, column headings.
     platform::ReportBand& ph = r.pageHeader;
@@ -102,68 +83,13 @@ platform::ReportLayout purchaseBillLayout(const db::Recordset& h, const session:
     cancelled.visible = h.boolean(QStringLiteral("Cancel"));
     ph.add(cancelled);
 
-    const QColor shade(0xD9, 0xD9, 0xD9);
-    constexpr int hy = 3440;
-    auto heading = [&](const QString& text, Col c, int y = 3440, int height = 520) {
-        ph.add(ReportControl::box(c.x, y, c.w, height).filled(shade));
-        ph.add(print::heading(text, c.x, y, c.w, height, Qt::AlignHCenter, bold));
-    };
-    heading(QStringLiteral("S. No."), kSerial);
-    heading(QStringLiteral("Description"), kName);
-    heading(QStringLiteral("Quantity"), {kQty.x, kQty.w + kUnit.w + 20});
-    heading(QStringLiteral("Rate"), kRate);
-    heading(QStringLiteral("Value Excl. Tax"), kValue);
-    heading(QStringLiteral("G.S.T."), {kTaxRate.x, kIncl.x - kTaxRate.x - 20}, hy, 260);
-    heading(QStringLiteral("Rate"), {kTaxRate.x, kPercent.x + kPercent.w - kTaxRate.x}, hy + 260, 260);
-    heading(QStringLiteral("Amount"), kTaxAmt, hy + 260, 260);
-    heading(QStringLiteral("Value Incl. Tax"), kIncl);
+    print::addTaxLineHeadings(ph, 3440, kColumns);
 
     // One row per line.
-    platform::ReportBand& d = r.detail;
-    d.height = 260;
-    const auto money = [](const QVariant& v) { return print::money(v); };
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-    d.add(ReportControl::field(QStringLiteral("Serial"), kSerial.x, 0, kSerial.w, 240).aligned(Qt::AlignHCenter | Qt::AlignTop));
-    d.add(ReportControl::field(QStringLiteral("ItemName"), kName.x, 0, kName.w, 240).growing());
-    d.add(ReportControl::field(QStringLiteral("StockIn"), kQty.x, 0, kQty.w, 240, money).aligned(right));
-    d.add(ReportControl::field(QStringLiteral("Unit"), kUnit.x, 0, kUnit.w, 240));
-    d.add(ReportControl::field(QStringLiteral("Rate"), kRate.x, 0, kRate.w, 240, money).aligned(right));
-    d.add(ReportControl::field(QStringLiteral("ItemValue"), kValue.x, 0, kValue.w, 240, money).aligned(right));
-    d.add(ReportControl::field(QStringLiteral("Tax1Rate"), kTaxRate.x, 0, kTaxRate.w, 240, plain).aligned(right));
-    d.add(ReportControl::label(QStringLiteral("%"), kPercent.x, 0, kPercent.w, 240));
-    d.add(ReportControl::field(QStringLiteral("Tax1Amt"), kTaxAmt.x, 0, kTaxAmt.w, 240, money).aligned(right));
-    d.add(ReportControl::field(QStringLiteral("TotalInclTax"), kIncl.x, 0, kIncl.w, 240, money).aligned(right));
+    print::addTaxLineFields(r.detail, QStringLiteral("StockIn"), Qt::AlignLeft | Qt::AlignTop, kColumns);
 
     // Totals, carriage, net total, words and signatures once after the last line.
-    platform::ReportBand& f = r.reportFooter;
-    f.height = 2400;
-    f.add(ReportControl::line(0, 20, kBody, 0));
-    f.add(ReportControl::label(QStringLiteral("Totals  ") + sym, kName.x, 60, kRate.x + kRate.w - kName.x, 260)
-              .withFont(bold)
-              .aligned(right));
-    f.add(ReportControl::sum(QStringLiteral("ItemValue"), SumScope::Report, kValue.x, 60, kValue.w, 260, sumMoney())
-              .withFont(bold)
-              .aligned(right));
-    f.add(ReportControl::sum(QStringLiteral("Tax1Amt"), SumScope::Report, kTaxAmt.x, 60, kTaxAmt.w, 260, sumMoney())
-              .withFont(bold)
-              .aligned(right));
-    f.add(ReportControl::sum(QStringLiteral("TotalInclTax"), SumScope::Report, kIncl.x, 60, kIncl.w, 260, sumMoney())
-              .withFont(bold)
-              .aligned(right));
-    f.add(ReportControl::line(0, 360, kBody, 0, Qt::black, 30));
-    f.add(ReportControl::label(QStringLiteral("Carriage & Freight  ") + sym, 5600, 420, 2400, 260).withFont(bold).aligned(right));
-    f.add(ReportControl::label(boxMoney(h.decimal(QStringLiteral("Carriage"))), 8040, 420, kBody - 8040, 260).aligned(right));
-    f.add(ReportControl::label(QStringLiteral("Net Total  ") + sym, 5600, 700, 2400, 260).withFont(bold).aligned(right));
-    f.add(ReportControl::label(boxMoney(h.decimal(QStringLiteral("TrAmount"))), 8040, 700, kBody - 8040, 260)
-              .withFont(bold)
-              .aligned(right));
-    f.add(ReportControl::label(QStringLiteral("Amount in Words :"), 0, 420, 1700, 260).withFont(bold));
-    f.add(ReportControl::label(s.CurrencyName + u' ' + h.text(QStringLiteral("WordsAmt")), 0, 700, 5400, 720)
-              .wrapping()
-              .named(QStringLiteral("AmtWords")));
-    f.add(ReportControl::line(6800, 1800, kBody - 6800, 0));
-    f.add(ReportControl::label(QStringLiteral("Authorized Signatures"), 6800, 1840, kBody - 6800, 260).aligned(Qt::AlignHCenter | Qt::AlignTop));
-    f.add(ReportControl::label(QStringLiteral("Prepared By: ") + s.UName, 0, 2100, 5000, 260));
+    print::addTaxTotals(r.reportFooter, h, s, {.words = QStringLiteral("AmtWords")}, kColumns);
     return r;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/lists/FindList.h"
+#include "documents/trade/ReturnNotePrint.h"
 #include "documents/trade/TradeDocument.h"
 #include "documents/trade/TradeReturn.h"
 

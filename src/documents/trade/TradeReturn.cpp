@@ -1,21 +1,16 @@
 #include "documents/trade/TradeReturn.h"
 
-#include "admin/LogoRules.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Decimal.h"
 #include "db/Format.h"
 #include "documents/lists/AccountSource.h"
-#include "documents/prints/AccountingVoucherPrint.h"
 #include "documents/lists/InvoiceChoice.h"
-#include "documents/prints/PrintSupport.h"
 #include "platform/MessageBox.h"
-#include "platform/ReportEngine.h"
 #include "session/LoginState.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QImage>
 #include <QLineEdit>
 #include <QHash>
 #include <QSqlQuery>
@@ -23,8 +18,6 @@
 namespace documents {
 
 using db::Decimal;
-using platform::ReportControl;
-using platform::SumScope;
 
 namespace {
 
@@ -322,176 +315,6 @@ void lookUpReturned(TradeDocument& w, const ReturnRules& r) {
         }
     } catch (const db::DbError&) {
         // The lookup only proposes; the save checks the reference again.
-    }
-}
-
-// ---- the printed note
-
-db::Recordset returnNoteLines(const QSqlDatabase& db, qint64 tranNo, const QString& quantityField) {
-    return db::Recordset::open(db,
-                               QStringLiteral("SELECT Serial, ItemName, %1, Unit, Rate, ItemValue, Tax1Rate, "
-                                              "Tax1Amt, TotalInclTax FROM StockFlow WHERE TranNo = ? ORDER BY Serial")
-                                   .arg(quantityField),
-                               {tranNo});
-}
-
-namespace {
-
-struct Col {
-    int x, w;
-};
-constexpr Col kSerial{0, 500}, kName{520, 3100}, kQty{3640, 900}, kUnit{4560, 560}, kRate{5140, 900},
-    kValue{6060, 1100}, kTaxRate{7180, 480}, kPercent{7660, 160}, kTaxAmt{7840, 880}, kIncl{8740, 1000};
-constexpr int kBody = 9746;
-
-QString plain(const QVariant& v) { return v.isNull() ? QString() : Decimal::fromVariant(v).toString(); }
-
-platform::UnitsFormatter sumMoney() {
-    return [](qint64 units) { return db::formatNumber(Decimal::fromRaw(units), print::kMoneyFormat); };
-}
-
-QString boxMoney(const Decimal& d) { return db::formatNumber(d, QStringLiteral("#,##0.00; (#,##0.00)")); }
-
-}  // namespace
-
-platform::ReportLayout returnNoteLayout(const ReturnNotePrint& p, const db::Recordset& h,
-                                        const session::LoginState& s, const QString& logoPath) {
-    platform::ReportLayout r;
-    r.title = print::documentTitle(p.title, h.text(QStringLiteral("DocNo")));
-    r.page.leftMargin = r.page.rightMargin = 1080;
-    const QFont normal = print::arial(9), bold = print::arial(9, true), big = print::arial(14, true);
-    const QString sym = s.CurrencySymbol;
-
-    platform::ReportBand& ph = r.pageHeader;
-    const int refsHeight = 280 * int(p.references.size());
-    const int blockEnd = 1800 + std::max(1380, refsHeight);
-    ph.height = blockEnd + 1560;
-    // A logo that cannot be read as a picture prints as no logo.
-    const QImage picture = admin::loadLogo(logoPath);
-    const bool logo = !picture.isNull();
-    const int cx = logo ? 1900 : 0, cw = logo ? kBody - 1900 : kBody;
-    const Qt::Alignment ca = logo ? (Qt::AlignRight | Qt::AlignTop) : (Qt::AlignHCenter | Qt::AlignTop);
-    if (logo) ph.add(ReportControl::picture(picture, 0, 0, 1800, 1200).named(QStringLiteral("Logo")));
-    const QStringList company = {s.BizName, s.BizAdd, s.BizTel, s.BizEMail, s.BizGST};
-    const QStringList names = {QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel"),
-                               QStringLiteral("CoEMail"), QStringLiteral("CoGST")};
-    for (int i = 0; i < company.size(); ++i)
-        ph.add(ReportControl::label(company[i], cx, i == 0 ? 0 : 80 + i * 240, cw, i == 0 ? 320 : 240).withFont(i == 0 ? big : normal).aligned(ca).named(names[i]));
-    ph.add(ReportControl::line(0, 1300, kBody, 0, Qt::black, 30));
-    ph.add(ReportControl::label(QStringLiteral("Serial No."), 0, 1400, 1000, 260).withFont(bold));
-    ph.add(ReportControl::label(h.text(QStringLiteral("DocNo")), 1020, 1400, 1300, 260).named(QStringLiteral("DocNo")));
-    const QDate date = QDate::fromString(h.text(QStringLiteral("TranDate")).left(10), Qt::ISODate);
-    ph.add(ReportControl::label(QStringLiteral("Date"), 2600, 1400, 700, 260).withFont(bold));
-    ph.add(ReportControl::label(date.toString(kDateText), 3320, 1400, 1300, 260).named(QStringLiteral("TranDate")));
-    ph.add(ReportControl::label(p.heading, 6000, 1380, kBody - 6000, 320)
-               .withFont(big)
-               .aligned(Qt::AlignCenter)
-               .bordered()
-               .named(QStringLiteral("VLabel")));
-
-    auto pair = [&](const QString& caption, const QString& value, int x, int y, int cwid, int vwid, int height = 260) {
-        ph.add(ReportControl::label(caption, x, y, cwid, 260).withFont(bold));
-        ph.add(ReportControl::label(value, x + cwid, y, vwid, height).wrapping());
-    };
-    pair(p.partyCaption, h.text(QStringLiteral("Text1")), 0, 1800, 1200, 3600);
-    pair(QStringLiteral("Address"), h.text(QStringLiteral("Text2")), 0, 2080, 1200, 3600, 520);
-    pair(QStringLiteral("Telephone"), h.text(QStringLiteral("Text3")), 0, 2620, 1200, 3600);
-    pair(QStringLiteral("ST Reg No"), h.text(QStringLiteral("Text4")), 0, 2900, 1200, 3600);
-    int y = 1800;
-    for (const auto& [caption, column] : p.references) {
-        QString value = h.text(column);
-        if (column.endsWith(QStringLiteral("Date")))
-            if (const QDate d = boxDate(value); d.isValid()) value = d.toString(kDateText);
-        pair(caption, value, 5000, y, 2000, 2746);
-        y += 280;
-    }
-    ph.add(ReportControl::label(QStringLiteral("Description"), 0, blockEnd + 440, 1200, 260).withFont(bold));
-    ph.add(ReportControl::label(h.text(QStringLiteral("Desc")), 1220, blockEnd + 440, kBody - 1220, 260).named(QStringLiteral("DescLbl")));
-    ReportControl cancelled = ReportControl::label(QStringLiteral("CANCELLED"), 0, blockEnd, kBody, 460)
-                                  .withFont(print::arial(20, true))
-                                  .aligned(Qt::AlignCenter)
-                                  .coloured(Qt::red)
-                                  .named(QStringLiteral("CLbl"));
-    cancelled.visible = h.boolean(QStringLiteral("Cancel"));
-    ph.add(cancelled);
-
-    const QColor shade(0xD9, 0xD9, 0xD9);
-    const int hy = blockEnd + 800;
-    auto heading = [&](const QString& text, Col c, int top, int height = 520) {
-        ph.add(ReportControl::box(c.x, top, c.w, height).filled(shade));
-        ph.add(print::heading(text, c.x, top, c.w, height, Qt::AlignHCenter, bold));
-    };
-    heading(QStringLiteral("S. No."), kSerial, hy);
-    heading(QStringLiteral("Description"), kName, hy);
-    heading(QStringLiteral("Quantity"), {kQty.x, kQty.w + kUnit.w + 20}, hy);
-    heading(QStringLiteral("Rate"), kRate, hy);
-    heading(QStringLiteral("Value Excl. Tax"), kValue, hy);
-    heading(QStringLiteral("G.S.T."), {kTaxRate.x, kIncl.x - kTaxRate.x - 20}, hy, 260);
-    heading(QStringLiteral("Rate"), {kTaxRate.x, kPercent.x + kPercent.w - kTaxRate.x}, hy + 260, 260);
-    heading(QStringLiteral("Amount"), kTaxAmt, hy + 260, 260);
-    heading(QStringLiteral("Value Incl. Tax"), kIncl, hy);
-
-    platform::ReportBand& d = r.detail;
-    d.height = 260;
-    const auto money = [](const QVariant& v) { return print::money(v); };
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-    d.add(ReportControl::field(QStringLiteral("Serial"), kSerial.x, 0, kSerial.w, 240).aligned(Qt::AlignHCenter | Qt::AlignTop));
-    d.add(ReportControl::field(QStringLiteral("ItemName"), kName.x, 0, kName.w, 240).growing());
-    d.add(ReportControl::field(p.quantityField, kQty.x, 0, kQty.w, 240, money).aligned(right));
-    d.add(ReportControl::field(QStringLiteral("Unit"), kUnit.x, 0, kUnit.w, 240).aligned(Qt::AlignHCenter | Qt::AlignTop));
-    d.add(ReportControl::field(QStringLiteral("Rate"), kRate.x, 0, kRate.w, 240, money).aligned(right));
-    d.add(ReportControl::field(QStringLiteral("ItemValue"), kValue.x, 0, kValue.w, 240, money).aligned(right));
-    d.add(ReportControl::field(QStringLiteral("Tax1Rate"), kTaxRate.x, 0, kTaxRate.w, 240, plain).aligned(right));
-    d.add(ReportControl::label(QStringLiteral("%"), kPercent.x, 0, kPercent.w, 240));
-    d.add(ReportControl::field(QStringLiteral("Tax1Amt"), kTaxAmt.x, 0, kTaxAmt.w, 240, money).aligned(right));
-    d.add(ReportControl::field(QStringLiteral("TotalInclTax"), kIncl.x, 0, kIncl.w, 240, money).aligned(right));
-
-    platform::ReportBand& f = r.reportFooter;
-    f.height = 2400;
-    f.add(ReportControl::line(0, 20, kBody, 0));
-    f.add(ReportControl::label(QStringLiteral("Totals  ") + sym, kName.x, 60, kRate.x + kRate.w - kName.x, 260)
-              .withFont(bold)
-              .aligned(right));
-    for (const auto& [column, c] : {std::pair{QStringLiteral("ItemValue"), kValue}, std::pair{QStringLiteral("Tax1Amt"), kTaxAmt},
-                                    std::pair{QStringLiteral("TotalInclTax"), kIncl}})
-        f.add(ReportControl::sum(column, SumScope::Report, c.x, 60, c.w, 260, sumMoney()).withFont(bold).aligned(right));
-    f.add(ReportControl::line(0, 360, kBody, 0, Qt::black, 30));
-    f.add(ReportControl::label(QStringLiteral("Carriage & Freight  ") + sym, 5600, 420, 2400, 260).withFont(bold).aligned(right));
-    f.add(ReportControl::label(boxMoney(h.decimal(QStringLiteral("Carriage"))), 8040, 420, kBody - 8040, 260)
-              .aligned(right)
-              .named(QStringLiteral("T3")));
-    f.add(ReportControl::label(QStringLiteral("Net Total  ") + sym, 5600, 700, 2400, 260).withFont(bold).aligned(right));
-    f.add(ReportControl::label(boxMoney(h.decimal(QStringLiteral("TrAmount"))), 8040, 700, kBody - 8040, 260)
-              .withFont(bold)
-              .aligned(right)
-              .named(QStringLiteral("T4")));
-    f.add(ReportControl::label(QStringLiteral("Amount in Words :"), 0, 420, 1700, 260).withFont(bold));
-    f.add(ReportControl::label(s.CurrencyName + u' ' + h.text(QStringLiteral("WordsAmt")), 0, 700, 5400, 720)
-              .wrapping()
-              .named(QStringLiteral("WrdsLbl")));
-    f.add(ReportControl::line(6800, 1800, kBody - 6800, 0));
-    f.add(ReportControl::label(QStringLiteral("Authorized Signatures"), 6800, 1840, kBody - 6800, 260)
-              .aligned(Qt::AlignHCenter | Qt::AlignTop));
-    f.add(ReportControl::label(QStringLiteral("Prepared By: ") + s.UName, 0, 2100, 5000, 260).named(QStringLiteral("PrintByLbl")));
-    return r;
-}
-
-bool printReturnNote(const ReturnNotePrint& p, const QSqlDatabase& db, qint64 tranNo, QWidget* parent) {
-    session::LoginState& s = session::loginState();
-    const db::Recordset header =
-        db::Recordset::open(db, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {tranNo});
-    if (header.isEmpty()) return false;
-    previewDocumentLines(p.docType, returnNoteLines(db, tranNo, p.quantityField),
-        [&] { return returnNoteLayout(p, header, s, admin::currentLogoPath()); }, parent);
-    return true;
-}
-
-void printSavedReturnNote(const ReturnNotePrint& print, const QString& noteWord, qint64 tranNo, QWidget* parent) {
-    try {
-        printReturnNote(print, session::loginState().Veskconn, tranNo, parent);
-    } catch (const db::DbError& e) {
-        platform::inform(parent, QStringLiteral("The %1 could not be printed. ").arg(noteWord) + e.message(),
-                         QStringLiteral("Cannot Print"));
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-#include "db/Recordset.h"
+#include "db/Decimal.h"
 #include "documents/trade/TradeDocument.h"
-#include "platform/ReportLayout.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -9,13 +8,6 @@
 #include <QVector>
 
 #include <optional>
-#include <utility>
-
-class QWidget;
-
-namespace session {
-struct LoginState;
-}
 
 // Sale and purchase returns: one trade document that sets itself against the
 // open item of the invoice or bill it returns. What differs between the two
@@ -69,28 +61,5 @@ void applyReturnRules(TradeDocumentConfig& config, const ReturnRules& rules);
 // Leaving the reference box: the returned document's date (and a bill's
 // vendor invoice number and date) from the first such document of the serial.
 void lookUpReturned(TradeDocument& window, const ReturnRules& rules);
-
-// The printed credit or debit note, read from the note as it was saved.
-struct ReturnNotePrint {
-    int docType = 35;
-    QString title;                // preview caption
-    QString heading;              // "CREDIT NOTE"
-    QString partyCaption;         // "From: M/s"
-    QString quantityField;        // StockIn or StockOut
-    // The block on the right: caption and stored column; a column ending in
-    // "Date" prints as dd-MM-yyyy when it reads as a date.
-    QVector<std::pair<QString, QString>> references;
-};
-
-db::Recordset returnNoteLines(const QSqlDatabase& db, qint64 tranNo, const QString& quantityField);
-
-platform::ReportLayout returnNoteLayout(const ReturnNotePrint& print, const db::Recordset& header,
-                                        const session::LoginState& login, const QString& logoPath);
-
-// DocType, the lines into VoucherRst, the modal preview; the slot is emptied
-// when the preview ends. False when the note is not stored.
-bool printReturnNote(const ReturnNotePrint& print, const QSqlDatabase& db, qint64 tranNo, QWidget* parent);
-// The saved note printed from its window; a failure is told as "The <noteWord> could not be printed."
-void printSavedReturnNote(const ReturnNotePrint& print, const QString& noteWord, qint64 tranNo, QWidget* parent);
 
 }  // namespace documents

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
@@ -113,7 +114,9 @@ void ChartofAccounts::reload(const QString& search) {
     try {
         rows = finderRows(db_, caType_, search);
     } catch (const db::DbError& e) {
+        const QPointer<ChartofAccounts> alive(this);
         platform::inform(this, e.message(), windowTitle());
+        if (!alive) return;
     }
     const QSignalBlocker block(InvGrid);
     InvGrid->clearContents();

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -132,8 +133,9 @@ bool selectPickerKey(QComboBox* combo, const QVariant& key) {
 }
 
 void refuse(QWidget* parent, const QString& text, const QString& title, QWidget* focus) {
+    const QPointer<QWidget> target(focus);  // gone when the window closed while the box was open
     platform::inform(parent, text, title);
-    if (focus && focus->isEnabled()) focus->setFocus();
+    if (target && target->isEnabled()) target->setFocus();
 }
 
 QPushButton* panelButton(const QString& caption, const QString& name, QWidget* parent) {

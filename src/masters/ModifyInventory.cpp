@@ -42,6 +42,8 @@ ModifyInventory::ModifyInventory(QWidget* parent) : EditorDialog(parent), db_(se
 }
 
 ModifyInventory::~ModifyInventory() {
+    // The focus moves again as ~QDialog hides the dialog, after this part of it is gone.
+    disconnect(brandFocus_);
     if (!closed_) session::scheduleItemListReload();
 }
 
@@ -194,7 +196,7 @@ void ModifyInventory::build() {
     for (int i = 0; i < PrintBttn.size(); ++i)
         connect(PrintBttn[i], &QPushButton::clicked, this, [this, i] { print(i); });
     // Brands added meanwhile can be picked as soon as the box is entered again.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    brandFocus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now == BrandList || (now && now->parent() == BrandList))
             guarded(this, windowTitle(), [&] { loadBrands(); });
     });

@@ -4,6 +4,9 @@
 #include "db/Recordset.h"
 #include "platform/ReportEngine.h"
 
+#include <QPointer>
+#include <QWidget>
+
 namespace masters::ReportHandOver {
 
 void open(session::RecordsetPtr& slot, const QSqlDatabase& db, const QString& sql,
@@ -52,8 +55,10 @@ bool preview(platform::ReportLayout layout, session::RecordsetPtr& slot, const B
     if (!slot) return false;
     setCaptions(layout, form);
     const platform::ReportData data = bind(*slot);
+    const QPointer<QWidget> alive(parent);
     platform::showPreview(layout, data, parent);
-    if (end == EndStep::CloseSlot) slot.reset();
+    // The slot may be the window's own: a window closed while its preview was open took it along.
+    if (end == EndStep::CloseSlot && (alive || !parent)) slot.reset();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -96,18 +97,21 @@ bool DateBox::commitTyped() {
     const QString text = d ? QStringLiteral("The date %1 is outside the dates this box takes (%2 to %3).")
                                  .arg(typed.trimmed(), minimumDate().toString(kShown), maximumDate().toString(kShown))
                            : QStringLiteral("\"%1\" is not a date. Please type the date as dd-mm-yyyy.").arg(typed.trimmed());
+    const QPointer<DateBox> alive(this);
     inform(this, text, QStringLiteral("Invalid Date"));
-    refusing_ = false;
+    if (alive) refusing_ = false;  // gone when its window closed while the message was open
     return false;
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case Qt::Key_Enter: {
+        const QPointer<DateBox> alive(this);
         commitTyped();
-        QDateEdit::keyPressEvent(event);
+        if (alive) QDateEdit::keyPressEvent(event);
         return;
+    }
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
@@ -161,8 +165,9 @@ void DateBox::focusInEvent(QFocusEvent* event) {
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event) {
+    const QPointer<DateBox> alive(this);
     commitTyped();
-    QDateEdit::focusOutEvent(event);
+    if (alive) QDateEdit::focusOutEvent(event);
 }
 
 bool DateBox::focusNextPrevChild(bool next) {

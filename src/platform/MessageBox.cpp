@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -39,7 +40,9 @@ void clearChoiceHandler() { choiceHandler() = nullptr; }
 
 int chooseRow(QWidget* parent, const ChoiceRequest& r) {
     if (choiceHandler()) return choiceHandler()(r);
-    QDialog dialog(parent);
+    // On the heap: a window closed while the choice is open takes the dialog with it.
+    const QPointer<QDialog> owned = new QDialog(parent);
+    QDialog& dialog = *owned;
     dialog.setObjectName(QStringLiteral("ChoiceDialog"));
     dialog.setWindowTitle(r.title);
     auto* layout = new QVBoxLayout(&dialog);
@@ -62,8 +65,11 @@ int chooseRow(QWidget* parent, const ChoiceRequest& r) {
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(table, &QTableWidget::cellDoubleClicked, &dialog, &QDialog::accept);
     layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted) return -1;
-    return table->currentRow();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (!owned) return -1;
+    const int row = accepted ? table->currentRow() : -1;
+    delete owned.data();
+    return row;
 }
 
 void setMessageHandler(MessageHandler h) { handler() = std::move(h); }
@@ -71,7 +77,10 @@ void clearMessageHandler() { handler() = nullptr; }
 
 Button showMessage(QWidget* parent, const MessageRequest& r) {
     if (handler()) return handler()(r);
-    QMessageBox box(parent);
+    // On the heap: a window closed while its box is open takes the box with it,
+    // which then answers as a box closed unanswered does (below).
+    const QPointer<QMessageBox> owned = new QMessageBox(parent);
+    QMessageBox& box = *owned;
     box.setText(r.text);
     box.setWindowTitle(r.title);
     switch (r.icon) {
@@ -88,6 +97,7 @@ Button showMessage(QWidget* parent, const MessageRequest& r) {
     box.setDefaultButton(toQt(r.defaultButton));
     if (r.buttons & int(Button::Cancel)) box.setEscapeButton(QMessageBox::Cancel);
     const int result = box.exec();
+    delete owned.data();
     for (Button b : {Button::Ok, Button::Yes, Button::No, Button::Cancel})
         if (result == toQt(b)) return b;
     return (r.buttons & int(Button::Cancel)) ? Button::Cancel

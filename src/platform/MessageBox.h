@@ -23,6 +23,10 @@ struct MessageRequest {
     Button defaultButton = Button::Ok;
 };
 
+// A window closed while its box is open takes the box with it; the box then
+// answers Cancel, No or OK, the first of them it offers. A caller that goes on
+// in its window after a box checks first that the window still stands (a
+// QPointer to it).
 Button showMessage(QWidget* parent, const MessageRequest& request);
 
 // The common forms.
@@ -43,7 +47,8 @@ struct ChoiceRequest {
     QStringList headings;
     QVector<QStringList> rows;
 };
-// The index of the row chosen, or -1 when the user cancels.
+// The index of the row chosen, or -1 when the user cancels (or the window
+// closes meanwhile, taking the choice with it).
 int chooseRow(QWidget* parent, const ChoiceRequest& request);
 // Test hook: when set, choices are passed to it instead of being shown.
 using ChoiceHandler = std::function<int(const ChoiceRequest&)>;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -934,12 +935,14 @@ void showPreview(const ReportLayout& layout, const ReportData& data, QWidget* pa
     printer.setPageLayout(pageLayoutOf(doc.page));
     // The print dialog offers the document's name, less what follows its last dot, with ".pdf".
     printer.setDocName(printFileName(doc));
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(doc.title);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+    // On the heap: a window closed while its preview is open takes the preview with it.
+    const QPointer<QPrintPreviewDialog> dialog = new QPrintPreviewDialog(&printer, parent);
+    dialog->setWindowTitle(doc.title);
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                      [&doc](QPrinter* p) { renderDocument(doc, *p); });
-    preparePreview(dialog);
-    dialog.exec();
+    preparePreview(*dialog);
+    dialog->exec();
+    delete dialog.data();
 }
 
 void setPreviewHandler(PreviewHandler handler) { previewHandler() = std::move(handler); }

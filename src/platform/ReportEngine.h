@@ -65,6 +65,7 @@ QString printFileName(const ReportDocument& doc);
 
 // Lays the report out and shows it in a modal print preview, from which the user
 // prints (to PDF under printFileName). With a preview handler installed the handler gets the document instead.
+// A parent window closed while the preview is open takes the preview with it.
 void showPreview(const ReportLayout& layout, const ReportData& data, QWidget* parent = nullptr);
 
 using PreviewHandler = std::function<void(const ReportDocument&)>;

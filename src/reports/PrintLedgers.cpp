@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -165,8 +166,9 @@ void PrintLedgers::print() {
     c.periodLine = ledgerPeriodLine(period, LedgerDt[0]->date(), LedgerDt[1]->date());
     c.period = period;
     c.newPage = NewPageOpt->isChecked();
+    const QPointer<PrintLedgers> alive(this);
     platform::showPreview(AccLedgerMulti(c), *MultiLedgersQry, this);
-    MultiLedgersQry.reset();
+    if (alive) MultiLedgersQry.reset();  // a window closed meanwhile is gone with its data
 }
 
 }  // namespace reports

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -193,8 +194,9 @@ bool ReportFilters::ValidateFilters(FilterPath path, QWidget* parent) {
     const bool after = bad->codeBox() != nullptr;
     if (bad->kind() != FilterKind::Location && !after) bad->focusTarget()->setFocus();
     const FilterMessage& m = bad->message(path);
+    const QPointer<QWidget> target(bad->focusTarget());  // gone when the window closed meanwhile
     platform::inform(parent, m.text, m.title);
-    if (after) bad->focusTarget()->setFocus();
+    if (after && target) target->setFocus();
     return false;
 }
 

@@ -18,6 +18,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace reports {
 
 namespace windowparts {
@@ -143,11 +145,13 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     auto* main = new QVBoxLayout(this);
     main->addWidget(heading, 0, Qt::AlignHCenter);
     if (!subjectRow_->isEmpty()) main->addLayout(subjectRow_);
+    else delete std::exchange(subjectRow_, nullptr);
     if (subjectDetails) main->addLayout(subjectDetails);
     if (optionRow) main->addLayout(optionRow);
     if (scopeGrid) main->addLayout(scopeGrid);
     if (accountGrid) main->addLayout(accountGrid);
     if (!filterGrid_->isEmpty()) main->addLayout(filterGrid_);
+    else delete std::exchange(filterGrid_, nullptr);
     main->addLayout(periodRow_);
     main->addWidget(wait_, 0, Qt::AlignHCenter);
     main->addLayout(noteRow);

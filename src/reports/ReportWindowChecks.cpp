@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 
 namespace reports {
@@ -17,7 +18,9 @@ bool ReportWindow::validate(FilterPath path) {
     const bool chosen = !subjectOptions_[1] || subjectOptions_[1]->isChecked();
     if ((name_ && name_->text().isEmpty() && chosen) || (list_ && subjectEntry() < 0)) {
         const FilterMessage& m = config_.subject.missing[path == FilterPath::Print ? 1 : 0];
+        const QPointer<ReportWindow> alive(this);
         platform::inform(this, m.text, m.title);
+        if (!alive) return false;
         if (code_)
             code_->setFocus();
         else
@@ -38,8 +41,9 @@ bool ReportWindow::validateItemScope(FilterPath path) {
     const ReportItemScope& scope = config_.items;
     const int at = path == FilterPath::Print ? 1 : 0;
     const auto refuse = [this](const FilterMessage& m, QWidget* focus) {
+        const QPointer<QWidget> target(focus);  // gone when the window closed while the box was open
         platform::inform(this, m.text, m.title);
-        focus->setFocus();
+        if (target) target->setFocus();
         return false;
     };
     if (scopeOptions_[1]->isChecked()) {
@@ -61,8 +65,9 @@ bool ReportWindow::validateAccountScope(FilterPath path) {
 bool validateAccountChoice(const AccountSelector& b, const ReportAccountScope& scope, FilterPath path, QWidget* owner) {
     const int at = path == FilterPath::Print ? 1 : 0;
     const auto refuse = [owner](const FilterMessage& m, QWidget* focus) {
+        const QPointer<QWidget> target(focus);  // gone when the window closed while the box was open
         platform::inform(owner, m.text, m.title);
-        if (focus) focus->setFocus();
+        if (target) target->setFocus();
         return false;
     };
     switch (b.scope()) {

@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace reports {
@@ -35,8 +36,9 @@ bool ReportWindow::printPrepared(int index) {
     if (p->data) {
         // Held by the window while its layout is shown.
         printData_ = p->data;
+        const QPointer<ReportWindow> alive(this);
         platform::showPreview(p->layout, *printData_, this);
-        printData_.reset();
+        if (alive) printData_.reset();  // a window closed meanwhile is gone with its data
     } else {
         if (!rows_) return false;
         platform::showPreview(p->layout, platform::ReportData(*rows_), this);

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -137,7 +138,9 @@ void ReportWindow::defer(bool printRun, int printIndex) {
 
 bool ReportWindow::runNow() {
     if (runTimer_) runTimer_->stop();
+    const QPointer<ReportWindow> alive(this);
     const bool ok = run();
+    if (!alive) return false;
     if (!ok) exportPending_ = false;
     setButtonsEnabled(true);
     if (exportPending_) writeSheet();

@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlDatabase>
@@ -258,6 +259,7 @@ BalanceSheetWindow::BalanceSheetWindow(QWidget* parent) : QDialog(parent) {
 
 bool BalanceSheetWindow::view() {
     PreviewBttn->setEnabled(false);
+    const QPointer<QWidget> button(PreviewBttn);  // gone when the window closed while its preview was open
     bool ok = false;
     try {
         const StatementResult r =
@@ -269,7 +271,7 @@ bool BalanceSheetWindow::view() {
                                    .arg(QString::fromUtf8(e.what())),
                          QStringLiteral("Balance Sheet"));
     }
-    PreviewBttn->setEnabled(true);
+    if (button) button->setEnabled(true);
     return ok;
 }
 
@@ -323,6 +325,7 @@ bool IncomeStatementWindow::view() {
         return false;
     }
     PreviewBttn->setEnabled(false);
+    const QPointer<QWidget> button(PreviewBttn);
     bool ok = false;
     try {
         const StatementResult r = prepareIncomeStatement(session::loginState().Veskconn, loginScope(), period,
@@ -334,7 +337,7 @@ bool IncomeStatementWindow::view() {
                                    .arg(QString::fromUtf8(e.what())),
                          QStringLiteral("Income Statement"));
     }
-    PreviewBttn->setEnabled(true);
+    if (button) button->setEnabled(true);
     return ok;
 }
 

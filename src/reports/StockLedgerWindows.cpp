@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -311,13 +312,15 @@ bool PrintBins::validate() {
     }
     if (LedgerOpt[2]->isChecked()) {
         if (AccFrom->text().isEmpty()) {
+            const QPointer<QWidget> target(CodeFrom);  // gone when the window closed meanwhile
             platform::inform(this, QStringLiteral("Select item code to start from."), QStringLiteral("Select Item Code"));
-            CodeFrom->setFocus();
+            if (target) target->setFocus();
             return false;
         }
         if (AccTo->text().isEmpty()) {
+            const QPointer<QWidget> target(CodeTo);
             platform::inform(this, QStringLiteral("Select item code to end at."), QStringLiteral("Select Item Code"));
-            CodeTo->setFocus();
+            if (target) target->setFocus();
             return false;
         }
     }
@@ -358,8 +361,9 @@ void PrintBins::print() {
     c.periodLine = ledgerPeriodLine(period, LedgerDt[0]->date(), LedgerDt[1]->date());
     c.period = period;
     c.newPage = NewPageOpt->isChecked();
+    const QPointer<PrintBins> alive(this);
     platform::showPreview(StockBinRptMulti(c), *MultiBinQry, this);
-    MultiBinQry.reset();
+    if (alive) MultiBinQry.reset();  // a window closed meanwhile is gone with its data
 }
 
 }  // namespace reports

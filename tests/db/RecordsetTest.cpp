@@ -534,6 +534,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypedTextTest,
 
 // --- Size
 
+// The bound on processor time, widened tenfold in a build under the sanitizers (scripts/test.sh
+// --sanitize: Debug, every memory access checked), where it still catches a step grown out of all
+// proportion but says nothing finer about the code's own speed.
+qint64 timeBound(qint64 milliseconds) {
+#if defined(__SANITIZE_ADDRESS__)
+    return milliseconds * 10;
+#else
+    return milliseconds;
+#endif
+}
+
 TEST_F(RecordsetTest, LargeSnapshotOpensQuickly) {
     db::exec(conn, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
                    "INSERT INTO Lines (TranNo, AccCode, \"Desc\", Debit, Posted) "
@@ -550,7 +561,7 @@ TEST_F(RecordsetTest, LargeSnapshotOpensQuickly) {
     Recordset rs = Recordset::open(conn, "SELECT * FROM Lines");
     const qint64 elapsed = cpuMs() - start;
     EXPECT_EQ(rs.recordCount(), 200000);
-    EXPECT_LT(elapsed, 1000) << "opening 200000 rows took " << elapsed << " ms of processor time";
+    EXPECT_LT(elapsed, timeBound(1000)) << "opening 200000 rows took " << elapsed << " ms of processor time";
     rs.moveLast();
     EXPECT_EQ(rs.text("Desc"), "Narration of line 200000");
 }

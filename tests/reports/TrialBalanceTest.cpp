@@ -13,6 +13,7 @@
 #include "reports/LedgerFixture.h"
 #include "PdfText.h"
 #include "platform/GridChecks.h"
+#include "platform/ModalChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +33,7 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <sys/stat.h>
@@ -305,6 +307,23 @@ TEST_F(AccBalancesWindowTest, TheGroupedTwoColumnPrintHasSubtotalsAndTotals) {
     EXPECT_TRUE(text.contains("40001001 Sales 1,234.50")) << text.toStdString();
     EXPECT_TRUE(text.contains("Totals Rs. 2,334.50 2,334.50")) << text.toStdString();
     EXPECT_TRUE(text.contains("Printed By: Administrator")) << text.toStdString();
+}
+
+// Closed by code (the main window closing its children, a timer) while its print preview is
+// open, as the menu opened it: the preview goes with the window and the print stops there.
+TEST_F(AccBalancesWindowTest, ClosedWhileItsPrintPreviewIsOpenGoesWithoutHarm) {
+    const QPointer<AccBalances> w = qobject_cast<AccBalances*>(
+        platform::WindowRegistry::instance().open("AccBalances", platform::WindowMode::Child));
+    ASSERT_TRUE(w);
+    const modalchecks::Seen seen = modalchecks::closeUnderModal(w, [&] {
+        run(*w, w->PrintBttn);
+        (void)QTest::qWaitFor([&] { return w.isNull(); }, 15000);
+    });
+    EXPECT_EQ(seen.className, "QPrintPreviewDialog");
+    EXPECT_EQ(seen.title, "Trial Balance");
+    EXPECT_FALSE(seen.leftOpen);
+    EXPECT_TRUE(w.isNull());
+    delete w.data();
 }
 
 TEST_F(AccBalancesWindowTest, TheSixColumnRangePrintCarriesTheWindowsTotals) {

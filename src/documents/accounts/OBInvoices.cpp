@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -111,7 +112,9 @@ bool OpeningInvoiceGrid::edit(const QModelIndex& index, EditTrigger trigger, QEv
     auto* m = qobject_cast<OpeningInvoicesDialog*>(window());
     if (begins && index.isValid() && m && !indexWidget(index)) {
         const QStringList refusals = m->AgingTran.editRefusals(index.row(), index.column());
-        for (const QString& text : refusals) platform::inform(this, text, QStringLiteral("Select Invoice No."));
+        const QPointer<OpeningInvoiceGrid> alive(this);  // the boxes end when the window closes
+        for (const QString& text : refusals)
+            if (alive) platform::inform(this, text, QStringLiteral("Select Invoice No."));
         if (!refusals.isEmpty()) return false;
     }
     return QTableView::edit(index, trigger, event);

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -239,8 +240,10 @@ bool OpeningBalancesAcc::saveBalancesWith(const std::function<void()>& alsoWrite
         saved = true;
     } catch (const db::DbError& e) {
         if (linesWritten) SubTran.revertLastWrite();
+        const QPointer<OpeningBalancesAcc> alive(this);
         platform::inform(messageParent,
                          QStringLiteral("Nothing was saved. ") + e.message(), QStringLiteral("Cannot Save"));
+        if (!alive) return false;
     }
     if (saved) reloadLines(true);
     else Grid->bind(&SubTran);
@@ -280,7 +283,9 @@ void OpeningBalancesAcc::afterDelete() {
         accounts_ = accountCount(database());
         reloadLines(true);
     } catch (const db::DbError& e) {
+        const QPointer<OpeningBalancesAcc> alive(this);
         platform::inform(this, e.message(), windowTitle());
+        if (!alive) return;
     }
     if (!Grid->isBound()) Grid->bind(&SubTran);
     TotalValue();
@@ -377,8 +382,9 @@ void OpeningBalancesAcc::runPrint() {
         platform::inform(this, e.message(), QStringLiteral("Print"));
         return;
     }
+    const QPointer<OpeningBalancesAcc> alive(this);
     platform::showPreview(AccOB({s.BizName, s.CurrencySymbol, s.UName, s.FYStart}), *AOB, this);
-    AOB.reset();
+    if (alive) AOB.reset();  // a window closed meanwhile is gone with its data
 }
 
 }  // namespace documents

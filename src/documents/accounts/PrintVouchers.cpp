@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -191,8 +192,9 @@ void PrintVouchers::print() {
     b.serialTo = SerialTo->text();
     const auto chosen = batchSelection(b, s.FYID, s.CompanyID);
     if (const auto* refusal = std::get_if<Refusal>(&chosen)) {
+        const QPointer<QWidget> target(SerialFrom);  // gone when the window closed while the box was open
         platform::inform(this, refusal->text, refusal->title);
-        SerialFrom->setFocus();
+        if (target) target->setFocus();
         return;
     }
     const VoucherSelection& v = std::get<VoucherSelection>(chosen);

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace documents {
 
@@ -21,7 +22,10 @@ bool DocumentForm::repostQuestion() {
     // A type without a post right is stored posted at every save: nothing is posted again by hand.
     if (params_.postRight == 0) return true;
     if (!repostQuestionNeeded(RecordMode == 0, PostOpt->isChecked(), postAllowed_, s.AutoPost)) return true;
-    if (platform::askYesNo(this, text::kRepostQuestion, text::kRepostTitle, platform::Icon::None)) {
+    const QPointer<DocumentForm> alive(this);
+    const bool repost = platform::askYesNo(this, text::kRepostQuestion, text::kRepostTitle, platform::Icon::None);
+    if (!alive) return false;
+    if (repost) {
         PostOpt->setChecked(false);
         showPosted(false);
         return true;
@@ -32,8 +36,10 @@ bool DocumentForm::repostQuestion() {
 }
 
 void DocumentForm::refuse(const Refusal& r) {
+    const QPointer<DocumentForm> alive(this);
     platform::inform(this, r.text, r.title);
-    if (!r.focus.isEmpty())
+    // A window closed while the box was open is gone: nothing of it is left to focus.
+    if (alive && !r.focus.isEmpty())
         if (auto* w = findChild<QWidget*>(r.focus)) w->setFocus();
 }
 

@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTextEdit>
@@ -99,7 +100,9 @@ void DocumentForm::NewDocument() {
         lines_ = LineBatch::open(database(), params_.lineTable, 0, lineCapacity());
         DocNo->setText(QString::number(nextSerial(database(), params_.scope, s.FYID, s.CompanyID)));
     } catch (const db::DbError& e) {
+        const QPointer<DocumentForm> alive(this);
         platform::inform(this, e.message(), params_.caption);
+        if (!alive) return;
     }
     TrDate->setDate(QDate::currentDate());
     dropExtraEntries(JobList);

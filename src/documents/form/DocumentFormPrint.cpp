@@ -5,6 +5,7 @@
 #include "documents/form/DocumentFormParts.h"
 #include "platform/MessageBox.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace documents {
@@ -20,13 +21,16 @@ void DocumentForm::AccountingVoucherPrint() {
     if (!printPending_) return;
     printPending_ = false;
     PrintTimer->stop();
+    const QPointer<DocumentForm> alive(this);
     try {
         printSaved();
     } catch (const db::DbError& e) {
-        platform::inform(this, QStringLiteral("The voucher could not be printed. ") + e.message(),
-                         QStringLiteral("Cannot Print"));
+        if (alive)
+            platform::inform(this, QStringLiteral("The voucher could not be printed. ") + e.message(),
+                             QStringLiteral("Cannot Print"));
     }
-    NewDocument();
+    // The window may have been closed while its preview was open.
+    if (alive) NewDocument();
 }
 
 }  // namespace documents

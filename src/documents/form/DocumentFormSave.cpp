@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -59,8 +60,10 @@ bool DocumentForm::runSaveDocument() {
         refuse(Refusal{e.message(), QStringLiteral("Cannot Save"), QStringLiteral("DocNo")});
         return false;
     } catch (const db::DbError& e) {
+        const QPointer<DocumentForm> alive(this);
         platform::inform(this, QStringLiteral("The document was not saved. ") + e.message(),
                          QStringLiteral("Cannot Save"));
+        if (!alive) return false;
         setToolbarEnabled(true);
         PostBttn->setEnabled(postAllowed_);
         bindLines(&lines_);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QPointer>
 
 #include <utility>
 
@@ -64,13 +65,15 @@ void CellGrid::dropPendingEdit() {
     if (QWidget* ed = indexWidget(editing_.isValid() ? QModelIndex(editing_) : currentIndex())) finishEdit(ed, false);
 }
 
-void CellGrid::refuse(const QString& text, const QString& title) {
+bool CellGrid::refuse(const QString& text, const QString& title) {
     const QPersistentModelIndex at = checking_.isValid() ? checking_ : QPersistentModelIndex(currentIndex());
     const bool sameDecision = checking_.isValid() && saidInCheck_;
-    if (refusedAt_.isValid() && refusedAt_ == at && !sameDecision) return;  // said once for this attempt
+    if (refusedAt_.isValid() && refusedAt_ == at && !sameDecision) return true;  // said once for this attempt
     refusedAt_ = at;
     if (checking_.isValid()) saidInCheck_ = true;
+    const QPointer<CellGrid> alive(this);
     platform::inform(this, text, title);
+    return !alive.isNull();
 }
 
 bool CellGrid::finishEdit(QWidget* editor, bool write) {
@@ -91,7 +94,9 @@ bool CellGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     if (!begins || !index.isValid() || indexWidget(index)) return QTableView::edit(index, trigger, event);
     checking_ = index;
     saidInCheck_ = false;
+    const QPointer<CellGrid> alive(this);
     const bool allowed = editAllowed(index);
+    if (!alive) return false;
     checking_ = QPersistentModelIndex();
     saidInCheck_ = false;
     if (!allowed) return false;
@@ -144,7 +149,13 @@ void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     holdEditors_ = true;
     QTableView::closeEditor(editor, moves ? QAbstractItemDelegate::NoHint : hint);
     lastWriteTaken_ = true;
-    if (write && at.isValid()) lastWriteTaken_ = writeEdit(at, value, typed);
+    if (write && at.isValid()) {
+        // A refused value tells why in a box; the window may be closed meanwhile.
+        const QPointer<CellGrid> alive(this);
+        const bool taken = writeEdit(at, value, typed);
+        if (!alive) return;
+        lastWriteTaken_ = taken;
+    }
     if (outer) {
         holdEditors_ = false;
         for (const QPointer<QWidget>& w : std::exchange(held_, {}))

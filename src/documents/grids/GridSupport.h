@@ -59,8 +59,9 @@ protected:
     // The editor's keys, before the editor's own; true when the grid took the key.
     virtual bool editorKey(QWidget* editor, QKeyEvent* event) = 0;
     // The message of a refused edit, shown once for the attempt on that cell (every message of the
-    // decision that refuses it shows, each once).
-    void refuse(const QString& text, const QString& title);
+    // decision that refuses it shows, each once). False when the grid went with its window while
+    // the box was open: the caller touches nothing of it then.
+    bool refuse(const QString& text, const QString& title);
     // Ends the edit in the editor: it closes, then what it holds is written (write false: dropped).
     // Whether the value was taken.
     bool finishEdit(QWidget* editor, bool write = true);

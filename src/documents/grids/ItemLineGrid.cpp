@@ -383,7 +383,7 @@ bool ItemLineGrid::editAllowed(const QModelIndex& index) {
     if (!(model_->flags(index) & Qt::ItemIsEditable)) return false;
     bool allowed = true;
     if (model_->cellText(index.row(), ItemCode).isEmpty()) {
-        refuse(guardMessage(c), QStringLiteral("Select Inventory Item"));
+        if (!refuse(guardMessage(c), QStringLiteral("Select Inventory Item"))) return false;
         allowed = false;
         if (c != Discount) return false;
     }

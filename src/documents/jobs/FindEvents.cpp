@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 
@@ -166,8 +167,9 @@ void FindEvents::onFind() {
         }
         const int entry = entryOf(f.box);
         if (entry == -2) {
+            const QPointer<QWidget> target(f.box);  // gone when the window closed while the box was open
             platform::inform(this, QString::fromUtf8(f.refusal), QStringLiteral("Cannot Find"));
-            f.box->setFocus();
+            if (target) target->setFocus();
             return;
         }
         if (entry >= 0) conditions << FindCondition{field, f.box->itemData(entry).toString(), {}};

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -229,8 +230,9 @@ void FindForm::onFind() {
     if (index < 0 || index >= params_.fields.size()) return;
     const FindField& field = params_.fields[index];
     if (std::optional<QString> refused = findValueRefused(field, ValueBox->text())) {
+        const QPointer<QWidget> target(ValueBox);  // gone when the window closed while the box was open
         platform::inform(this, *refused, QStringLiteral("Cannot Find"));
-        ValueBox->setFocus();
+        if (target) target->setFocus();
         return;
     }
     reload(FindCondition{field, ValueBox->text(), TrDate->date()});

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTimer>
@@ -487,6 +488,7 @@ void Production::ImportComponents() {
         return;
     }
     const BillHeader& bill = bills[chosen];
+    const QPointer<Production> alive(this);
     try {
         bindLines(nullptr);
         TotL->setText(db::formatNumber(quantity * bill.labour, QStringLiteral("#0.00; (#0.00)")));
@@ -498,6 +500,7 @@ void Production::ImportComponents() {
     } catch (const db::DbError& e) {
         platform::inform(this, QStringLiteral("The bill of materials could not be imported. ") + e.message(),
                          QStringLiteral("Cannot Import"));
+        if (!alive) return;
     }
     RecalcProductionCost();
     bindLines(&lines());

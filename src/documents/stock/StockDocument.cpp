@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -451,13 +452,16 @@ void StockDocument::afterSave(quint8 action) {
         DocumentForm::afterSave(action);
         return;
     }
+    const QPointer<StockDocument> alive(this);
     try {
         printDocument();
     } catch (const db::DbError& e) {
-        platform::inform(this, QStringLiteral("The document could not be printed. ") + e.message(),
-                         QStringLiteral("Cannot Print"));
+        if (alive)
+            platform::inform(this, QStringLiteral("The document could not be printed. ") + e.message(),
+                             QStringLiteral("Cannot Print"));
     }
-    NewDocument();
+    // The window may have been closed while its preview was open.
+    if (alive) NewDocument();
 }
 
 void StockDocument::printDocument() {

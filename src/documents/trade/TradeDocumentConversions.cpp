@@ -10,6 +10,7 @@
 #include "session/RightsCheck.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QTimer>
 
 namespace documents {
@@ -89,6 +90,7 @@ void TradeDocument::convertTick(int index) {
     pendingConversion_[index] = 0;
     convertTimers[index]->stop();
     const TradeConversion& c = config_.conversions[index];
+    const QPointer<TradeDocument> alive(this);
     // The target's window, when open with work not saved, would drop it for
     // the new document: the user says first.
     if (auto* open = qobject_cast<DocumentForm*>(platform::WindowRegistry::instance().find(c.targetWindow));
@@ -99,6 +101,7 @@ void TradeDocument::convertTick(int index) {
                            "their place there. Do you want to convert now?")
                 .arg(open->windowTitle()),
             QStringLiteral("Convert Confirmation"), platform::Icon::None);
+        if (!alive) return;
         if (!yes) {
             // Nothing converted; "Last" reopens the saved document for a later conversion.
             NewDocument();
@@ -112,6 +115,7 @@ void TradeDocument::convertTick(int index) {
         platform::inform(this, QStringLiteral("The document was not converted. ") + e.message(),
                          QStringLiteral("Cannot Convert"));
     }
+    if (!alive) return;
     NewDocument();
     if (target != 0) openStoredDocument(c.targetWindow, target);
 }

@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 
 namespace documents {
@@ -105,13 +106,17 @@ void TradeDocument::afterSave(quint8 action) {
     // What the save moved shows at once in the stock panel.
     if (config_.stockPanel) ShowItemStock();
     if (action == 1) {
+        const QPointer<TradeDocument> alive(this);
         try {
             DocumentPrint();
         } catch (const db::DbError& e) {
-            platform::inform(this, QStringLiteral("The document was saved but could not be printed. ") + e.message(),
-                             QStringLiteral("Cannot Print"));
+            if (alive)
+                platform::inform(this, QStringLiteral("The document was saved but could not be printed. ") +
+                                           e.message(),
+                                 QStringLiteral("Cannot Print"));
         }
-        NewDocument();
+        // The window may have been closed while its preview was open.
+        if (alive) NewDocument();
         return;
     }
     for (int i = 0; i < config_.conversions.size(); ++i) {

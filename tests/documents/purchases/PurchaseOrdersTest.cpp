@@ -89,7 +89,8 @@ protected:
     }
     QPushButton* button(const char* name) { return win->findChild<QPushButton*>(name); }
     int conversionIndex(const char* buttonName) {
-        const auto& c = win->config().conversions;
+        // The window's class gives its configuration as a copy: kept whole while it is read.
+        const auto c = win->config().conversions;
         for (int i = 0; i < c.size(); ++i)
             if (c[i].buttonName == QLatin1String(buttonName)) return i;
         ADD_FAILURE() << "no conversion " << buttonName;

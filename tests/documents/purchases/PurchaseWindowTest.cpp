@@ -7,6 +7,7 @@
 #include "documents/lists/FindForm.h"
 #include "documents/grids/ItemLineGrid.h"
 #include "documents/settlement/SettlementLedger.h"
+#include "platform/ModalChecks.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
@@ -614,6 +615,49 @@ TEST_F(PurchaseWindow, DeletingAPostedBillAsksThePostRight) {
     ASSERT_GE(boxes.count(), 1);
     EXPECT_TRUE(boxes.shown().first().text.startsWith("You do not have access to ")) << boxes.last().text.toStdString();
     EXPECT_EQ(rows("Transactions", "TranNo = ?", {t}), 1);
+}
+
+// A bill window closed by code (the main window closing its children, a timer) while its box or
+// its print preview is open: the box or preview goes with it, and the window's own code stops
+// there (a refusal that focuses a box of the window focuses nothing).
+TEST_F(PurchaseWindow, ABillClosedWhileItsRefusalIsOpenGoesWithoutHarm) {
+    const struct {
+        const char* name;
+        bool storedSerial;  // the serial of a stored bill typed on a new one
+        QString text;
+    } cases[] = {
+        {"an empty bill", false, "Select correct vendor invoice number."},
+        {"a stored serial", true, "This Serial No. already exists. Saving this would create duplicate values."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(open());
+        if (c.storedSerial) {
+            ASSERT_NE(save(Bill{}), 0);
+            type(win->DocNo, "1");
+        }
+        const qint64 stored = lastBill();
+        const modalchecks::Seen seen = modalchecks::closeUnderModal(win, [&] { press(win->SaveBttn); });
+        EXPECT_EQ(seen.className, "QMessageBox");
+        EXPECT_EQ(seen.text, c.text);
+        EXPECT_EQ(seen.title, "Cannot Save");
+        EXPECT_FALSE(seen.leftOpen);
+        EXPECT_TRUE(win.isNull());
+        EXPECT_EQ(lastBill(), stored);
+        delete win.data();
+    }
+}
+
+TEST_F(PurchaseWindow, ABillClosedWhileItsPrintPreviewIsOpenStaysSaved) {
+    ASSERT_TRUE(open());
+    enter(Bill{});
+    const modalchecks::Seen seen =
+        modalchecks::closeUnderModal(win, [&] { press(win->findChild<QPushButton*>("PrintBill_0")); });
+    EXPECT_EQ(seen.className, "QPrintPreviewDialog");
+    EXPECT_FALSE(seen.leftOpen);
+    EXPECT_TRUE(win.isNull());
+    EXPECT_NE(lastBill(), 0);
+    EXPECT_FALSE(session::loginState().VoucherRst);  // the print's rows went with the preview
 }
 
 }  // namespace

@@ -1,18 +1,13 @@
 // ReportWindow: its construction and layout. The other concerns stand in
-// ReportWindow<Concern>.cpp beside it.
+// ReportWindow<Concern>.cpp beside it, each with the making of its controls,
+// which the constructor calls in the window's order.
 
 #include "reports/ReportWindow.h"
 
 #include "reports/ReportWindowParts.h"
 
-#include "documents/lists/AccountPickList.h"
 #include "platform/WindowLayout.h"
-#include "reports/ItemCodeBox.h"
-#include "session/LoginState.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,9 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -65,7 +58,6 @@ using windowparts::sizeColumns;
 ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(parent), config_(std::move(config)) {
     setObjectName(config_.name);
     setWindowTitle(config_.title);
-    const session::LoginState& s = session::loginState();
 
     auto* heading = reportHeading(config_.heading, this);
     if (!config_.headingName.isEmpty()) heading->setObjectName(config_.headingName);
@@ -73,67 +65,11 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     // The subject.
     subjectRow_ = new QHBoxLayout;
     QLayout* subjectDetails = config_.subject.kind == SubjectKind::List ? buildSubjectList() : nullptr;
-    if (config_.subject.kind == SubjectKind::Account || config_.subject.kind == SubjectKind::Item) {
-        code_ = namedBox(config_.subject.codeName, this);
-        if (config_.subject.codeLength > 0) code_->setMaxLength(config_.subject.codeLength);
-        code_->setFixedWidth(config_.subject.codeWidth);
-        name_ = namedBox(config_.subject.nameName, this);
-        if (!config_.subject.selectCaption.isEmpty()) {
-            // Every account, or the one in the boxes.
-            auto* box = new QGroupBox(this);
-            auto* row = new QHBoxLayout(box);
-            const QString captions[2] = {config_.subject.allCaption, config_.subject.selectCaption};
-            const char* names[2] = {"AllOpt", "SelectOpt"};
-            for (int i = 0; i < 2; ++i) {
-                subjectOptions_[i] = new QRadioButton(captions[i], box);
-                subjectOptions_[i]->setObjectName(QString::fromLatin1(names[i]));
-                row->addWidget(subjectOptions_[i]);
-            }
-            subjectOptions_[0]->setChecked(true);
-            code_->setEnabled(false);
-            name_->setEnabled(false);
-            connect(subjectOptions_[1], &QRadioButton::toggled, this, [this](bool on) {
-                code_->setEnabled(on);
-                name_->setEnabled(on);
-            });
-            subjectRow_->addWidget(box);
-        }
-        if (!config_.subject.caption.isEmpty()) subjectRow_->addWidget(new QLabel(config_.subject.caption, this));
-        subjectRow_->addWidget(code_);
-        subjectRow_->addWidget(name_, 1);
-        if (config_.subject.kind == SubjectKind::Item) {
-            itemBox_ = new ItemCodeBox(code_, name_, s.Veskconn, this, config_.subject.services);
-        } else {
-            name_->setReadOnly(true);
-            accountPicker_ = new documents::AccountPickList(this, documents::PickListParams{config_.subject.level1Id, 200},
-                                                            config_.subject.pickerNames);
-            documents::PickBox box;
-            box.box = code_;
-            box.fills = {{QStringLiteral("AccName"), [this](const QString& n) { name_->setText(n); }}};
-            box.next = name_;
-            if (config_.subject.clearWhenGone)
-                box.afterChange = [this] {
-                    if (name_->text().isEmpty() && rows_) clearReport();
-                };
-            accountPicker_->attachBox(box);
-        }
-    }
+    if (config_.subject.kind == SubjectKind::Account || config_.subject.kind == SubjectKind::Item)
+        buildSubjectBoxes();
 
     // The option buttons.
-    QHBoxLayout* optionRow = nullptr;
-    if (!config_.options.isEmpty()) {
-        optionRow = new QHBoxLayout;
-        optionGroup_ = new QButtonGroup(this);
-        for (int i = 0; i < config_.options.size(); ++i) {
-            auto* b = new QRadioButton(config_.options[i], this);
-            b->setObjectName(QStringLiteral("%1_%2").arg(config_.optionName).arg(i));
-            optionGroup_->addButton(b, i);
-            optionRow->addWidget(b);
-            options_ << b;
-        }
-        options_[0]->setChecked(true);
-        optionRow->addStretch();
-    }
+    QHBoxLayout* optionRow = config_.options.isEmpty() ? nullptr : buildOptions();
 
     // The item scope.
     QLayout* scopeGrid = config_.items.shown ? buildItemScope() : nullptr;
@@ -142,49 +78,8 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     // The period and the buttons.
     periodRow_ = new QHBoxLayout;
     filterGrid_ = new QGridLayout;
-    if (!config_.layoutChoice.captions.isEmpty()) {
-        auto* box = new QGroupBox(this);
-        auto* row = new QHBoxLayout(box);
-        for (int i = 0; i < config_.layoutChoice.captions.size(); ++i) {
-            auto* b = new QRadioButton(config_.layoutChoice.captions[i], box);
-            b->setObjectName(QStringLiteral("%1_%2").arg(config_.layoutChoice.optionName).arg(i));
-            row->addWidget(b);
-            layoutOptions_ << b;
-        }
-        periodRow_->addWidget(box);
-    }
-    if (config_.period.shown) {
-        for (int i = 0; i < 2; ++i)
-            dates_[i] = reportDatePicker(i == 0 ? config_.period.fromName : config_.period.toName, this);
-        const Period p = DefaultPeriod(config_.period.form, s.FYStart, s.FYEnd);
-        dates_[0]->setDate(p.from);
-        dates_[1]->setDate(p.to);
-        auto* dates = config_.period.filterIndex >= 0 ? new QHBoxLayout : periodRow_;
-        if (config_.period.optional) {
-            periodBox_ = new QCheckBox(config_.period.caption, this);
-            periodBox_->setObjectName(config_.period.filterIndex >= 0
-                                          ? QStringLiteral("SelectionOpt_%1").arg(config_.period.filterIndex)
-                                          : config_.period.boxName);
-            if (config_.period.filterIndex >= 0) selection_.insert(config_.period.filterIndex, periodBox_);
-            for (QDateEdit* d : dates_) d->setEnabled(false);
-            connect(periodBox_, &QCheckBox::toggled, this, [this](bool on) {
-                dates_[0]->setEnabled(on);
-                dates_[1]->setEnabled(on);
-            });
-            dates->addWidget(periodBox_);
-        } else {
-            dates->addWidget(new QLabel(config_.period.caption, this));
-        }
-        dates->addWidget(dates_[0]);
-        auto* to = new QLabel(QStringLiteral("To"), this);
-        if (!config_.period.toLabelName.isEmpty()) to->setObjectName(config_.period.toLabelName);
-        dates->addWidget(to);
-        dates->addWidget(dates_[1]);
-        if (dates != periodRow_) {
-            const int at = config_.period.filterIndex;
-            filterGrid_->addLayout(dates, at / config_.filterColumns, (at % config_.filterColumns) * 2, 1, 2);
-        }
-    }
+    if (!config_.layoutChoice.captions.isEmpty()) buildLayoutChoice();
+    if (config_.period.shown) buildPeriod();
     periodRow_->addStretch();
     QHBoxLayout* buttonRow = config_.buttonsBesideSubject ? subjectRow_ : periodRow_;
     if (config_.buttonsBesideSubject) subjectRow_->addStretch();
@@ -213,15 +108,7 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     wait_ = wait;
 
     // The notes above the grid.
-    auto* noteRow = new QHBoxLayout;
-    noteRow->addStretch();
-    for (const ReportNote& n : config_.notes) {
-        auto* l = new QLabel(this);
-        l->setObjectName(n.name);
-        l->setAlignment(n.alignment);
-        notes_.insert(n.name, l);
-        if (!n.inTotals) noteRow->addWidget(l);
-    }
+    QHBoxLayout* noteRow = buildNotes();
 
     // The grid.
     grid_ = new QTableView(this);
@@ -274,22 +161,7 @@ ReportWindow::ReportWindow(ReportConfig config, QWidget* parent) : ReportForm(pa
     buildLayouts(main);
     resize(config_.size);
 
-    if (config_.deferral) {
-        const auto oneShot = [this](const QString& name) {
-            auto* t = new QTimer(this);
-            t->setObjectName(name);
-            t->setInterval(config_.deferral->interval);
-            t->setSingleShot(true);
-            return t;
-        };
-        runTimer_ = oneShot(config_.deferral->runTimer);
-        connect(runTimer_, &QTimer::timeout, this, [this] { runNow(); });
-        for (const QString& name : config_.deferral->printTimers) {
-            QTimer* t = oneShot(name);
-            connect(t, &QTimer::timeout, this, [this] { printNow(); });
-            printTimers_ << t;
-        }
-    }
+    if (config_.deferral) buildRunTimers();
 
     if (view_) connect(view_, &QPushButton::clicked, this, [this] { display(); });
     for (int i = 0; i < prints_.size(); ++i) connect(prints_[i], &QPushButton::clicked, this, [this, i] { print(i); });

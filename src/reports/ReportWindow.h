@@ -212,8 +212,15 @@ protected:
     std::shared_ptr<platform::ReportData>& printDataSlot() { return printData_; }
 
 private:
+    // The controls of each concern, made by the constructor in its file.
     void buildFilters(QWidget* host);
     QLayout* buildSubjectList();
+    void buildSubjectBoxes();
+    QHBoxLayout* buildOptions();
+    void buildPeriod();
+    void buildLayoutChoice();
+    QHBoxLayout* buildNotes();
+    void buildRunTimers();
     void showSubjectDetails();
     QLayout* buildItemScope();
     void followItemScope();

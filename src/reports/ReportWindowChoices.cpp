@@ -1,11 +1,13 @@
-// ReportWindow: what a report is about (a list subject, the item scope, the
-// account choice) and the window's choices as the load takes them.
+// ReportWindow: what a report is about (a list subject or an account's or an
+// item's boxes, the item scope, the account choice), the option buttons and
+// the period, and the window's choices as the load takes them.
 
 #include "reports/ReportWindow.h"
 
 #include "reports/ReportWindowParts.h"
 
 #include "db/DbError.h"
+#include "documents/lists/AccountPickList.h"
 #include "platform/MessageBox.h"
 #include "reports/AccountSelector.h"
 #include "reports/ItemCodeBox.h"
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +63,54 @@ QLayout* ReportWindow::buildSubjectList() {
     // An entry picked in the list or typed whole into the box is the choice.
     connect(list_, &QComboBox::currentTextChanged, this, &ReportWindow::showSubjectDetails);
     return grid;
+}
+
+// An account's or an item's code and name boxes in the subject row, with the
+// choice of every one or the one in the boxes where the subject offers it.
+void ReportWindow::buildSubjectBoxes() {
+    code_ = namedBox(config_.subject.codeName, this);
+    if (config_.subject.codeLength > 0) code_->setMaxLength(config_.subject.codeLength);
+    code_->setFixedWidth(config_.subject.codeWidth);
+    name_ = namedBox(config_.subject.nameName, this);
+    if (!config_.subject.selectCaption.isEmpty()) {
+        // Every account, or the one in the boxes.
+        auto* box = new QGroupBox(this);
+        auto* row = new QHBoxLayout(box);
+        const QString captions[2] = {config_.subject.allCaption, config_.subject.selectCaption};
+        const char* names[2] = {"AllOpt", "SelectOpt"};
+        for (int i = 0; i < 2; ++i) {
+            subjectOptions_[i] = new QRadioButton(captions[i], box);
+            subjectOptions_[i]->setObjectName(QString::fromLatin1(names[i]));
+            row->addWidget(subjectOptions_[i]);
+        }
+        subjectOptions_[0]->setChecked(true);
+        code_->setEnabled(false);
+        name_->setEnabled(false);
+        connect(subjectOptions_[1], &QRadioButton::toggled, this, [this](bool on) {
+            code_->setEnabled(on);
+            name_->setEnabled(on);
+        });
+        subjectRow_->addWidget(box);
+    }
+    if (!config_.subject.caption.isEmpty()) subjectRow_->addWidget(new QLabel(config_.subject.caption, this));
+    subjectRow_->addWidget(code_);
+    subjectRow_->addWidget(name_, 1);
+    if (config_.subject.kind == SubjectKind::Item) {
+        itemBox_ = new ItemCodeBox(code_, name_, session::loginState().Veskconn, this, config_.subject.services);
+    } else {
+        name_->setReadOnly(true);
+        accountPicker_ = new documents::AccountPickList(this, documents::PickListParams{config_.subject.level1Id, 200},
+                                                        config_.subject.pickerNames);
+        documents::PickBox box;
+        box.box = code_;
+        box.fills = {{QStringLiteral("AccName"), [this](const QString& n) { name_->setText(n); }}};
+        box.next = name_;
+        if (config_.subject.clearWhenGone)
+            box.afterChange = [this] {
+                if (name_->text().isEmpty() && rows_) clearReport();
+            };
+        accountPicker_->attachBox(box);
+    }
 }
 
 int ReportWindow::subjectEntry() const {
@@ -165,6 +216,58 @@ QLayout* ReportWindow::buildAccountScope() {
     range->addWidget(b->AccTo, 1);
     grid->addLayout(range, 2, 1, 1, 3);
     return grid;
+}
+
+// The option buttons in a row of their own, the first chosen.
+QHBoxLayout* ReportWindow::buildOptions() {
+    auto* optionRow = new QHBoxLayout;
+    optionGroup_ = new QButtonGroup(this);
+    for (int i = 0; i < config_.options.size(); ++i) {
+        auto* b = new QRadioButton(config_.options[i], this);
+        b->setObjectName(QStringLiteral("%1_%2").arg(config_.optionName).arg(i));
+        optionGroup_->addButton(b, i);
+        optionRow->addWidget(b);
+        options_ << b;
+    }
+    options_[0]->setChecked(true);
+    optionRow->addStretch();
+    return optionRow;
+}
+
+// The period's two dates in the period row, or at their place among the
+// filters; with a box to tick where the period is optional.
+void ReportWindow::buildPeriod() {
+    const session::LoginState& s = session::loginState();
+    for (int i = 0; i < 2; ++i)
+        dates_[i] = reportDatePicker(i == 0 ? config_.period.fromName : config_.period.toName, this);
+    const Period p = DefaultPeriod(config_.period.form, s.FYStart, s.FYEnd);
+    dates_[0]->setDate(p.from);
+    dates_[1]->setDate(p.to);
+    auto* dates = config_.period.filterIndex >= 0 ? new QHBoxLayout : periodRow_;
+    if (config_.period.optional) {
+        periodBox_ = new QCheckBox(config_.period.caption, this);
+        periodBox_->setObjectName(config_.period.filterIndex >= 0
+                                      ? QStringLiteral("SelectionOpt_%1").arg(config_.period.filterIndex)
+                                      : config_.period.boxName);
+        if (config_.period.filterIndex >= 0) selection_.insert(config_.period.filterIndex, periodBox_);
+        for (QDateEdit* d : dates_) d->setEnabled(false);
+        connect(periodBox_, &QCheckBox::toggled, this, [this](bool on) {
+            dates_[0]->setEnabled(on);
+            dates_[1]->setEnabled(on);
+        });
+        dates->addWidget(periodBox_);
+    } else {
+        dates->addWidget(new QLabel(config_.period.caption, this));
+    }
+    dates->addWidget(dates_[0]);
+    auto* to = new QLabel(QStringLiteral("To"), this);
+    if (!config_.period.toLabelName.isEmpty()) to->setObjectName(config_.period.toLabelName);
+    dates->addWidget(to);
+    dates->addWidget(dates_[1]);
+    if (dates != periodRow_) {
+        const int at = config_.period.filterIndex;
+        filterGrid_->addLayout(dates, at / config_.filterColumns, (at % config_.filterColumns) * 2, 1, 2);
+    }
 }
 
 bool ReportWindow::periodTicked() const {

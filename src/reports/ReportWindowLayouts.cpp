@@ -8,6 +8,7 @@
 #include "platform/GridColumns.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -21,6 +22,19 @@ namespace reports {
 using windowparts::gridColumns;
 using windowparts::namedBox;
 using windowparts::sizeColumns;
+
+// The option buttons that choose the layout, at the head of the period row.
+void ReportWindow::buildLayoutChoice() {
+    auto* box = new QGroupBox(this);
+    auto* row = new QHBoxLayout(box);
+    for (int i = 0; i < config_.layoutChoice.captions.size(); ++i) {
+        auto* b = new QRadioButton(config_.layoutChoice.captions[i], box);
+        b->setObjectName(QStringLiteral("%1_%2").arg(config_.layoutChoice.optionName).arg(i));
+        row->addWidget(b);
+        layoutOptions_ << b;
+    }
+    periodRow_->addWidget(box);
+}
 
 void ReportWindow::buildLayouts(QVBoxLayout* main) {
     if (config_.layouts.isEmpty() && layoutOptions_.isEmpty()) return;

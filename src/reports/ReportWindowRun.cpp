@@ -16,6 +16,24 @@
 
 namespace reports {
 
+// The named one-shot timers a deferred run and its prints go through.
+void ReportWindow::buildRunTimers() {
+    const auto oneShot = [this](const QString& name) {
+        auto* t = new QTimer(this);
+        t->setObjectName(name);
+        t->setInterval(config_.deferral->interval);
+        t->setSingleShot(true);
+        return t;
+    };
+    runTimer_ = oneShot(config_.deferral->runTimer);
+    connect(runTimer_, &QTimer::timeout, this, [this] { runNow(); });
+    for (const QString& name : config_.deferral->printTimers) {
+        QTimer* t = oneShot(name);
+        connect(t, &QTimer::timeout, this, [this] { printNow(); });
+        printTimers_ << t;
+    }
+}
+
 bool ReportWindow::display() {
     if (!validate(FilterPath::View)) return false;
     if (config_.deferral) {

@@ -9,6 +9,7 @@
 #include "platform/GridColumns.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -37,6 +38,20 @@ int totalColumn(const QVector<ReportColumn>& columns, const ReportTotal& total) 
 }  // namespace
 
 using windowparts::namedBox;
+
+// The note labels; those not in a totals strip stand in a row above the grid.
+QHBoxLayout* ReportWindow::buildNotes() {
+    auto* noteRow = new QHBoxLayout;
+    noteRow->addStretch();
+    for (const ReportNote& n : config_.notes) {
+        auto* l = new QLabel(this);
+        l->setObjectName(n.name);
+        l->setAlignment(n.alignment);
+        notes_.insert(n.name, l);
+        if (!n.inTotals) noteRow->addWidget(l);
+    }
+    return noteRow;
+}
 
 QGroupBox* ReportWindow::buildTotals(QTableView* grid, const QVector<ReportColumn>& columns, const QString& name,
                                      const QString& caption, const QString& captionName,

@@ -29,8 +29,9 @@ class TradeDocument;
 // boxes, the save with its checks, the ledger lines and the open item in
 // one transaction, the print and voucher buttons and the conversions. Each
 // trade document is one configuration of it. Its members are written by
-// concern: the controls in TradeDocument.cpp, the rest in TradeDocumentGrid,
-// -Totals, -Party, -Load, -Checks, -Save and -Conversions.cpp.
+// concern: the header, the buttons and the key filter in TradeDocument.cpp,
+// the rest in TradeDocumentGrid, -Totals, -Party, -Load, -Checks, -Save and
+// -Conversions.cpp, each concern's controls made in its own file.
 class TradeDocument : public DocumentForm {
     Q_OBJECT
 public:
@@ -158,7 +159,17 @@ protected:
     LineRules lineRules() const;
 
 private:
+    // The controls, in the order buildTradeControls makes them; the header
+    // ones take the header grid and advance its row.
     void buildTradeControls();
+    void buildHeaderAboveParty(QGridLayout* h, int& row);
+    void buildPartyFrame(QGridLayout* h, int& row);        // TradeDocumentParty.cpp
+    void buildHeaderBelowParty(QGridLayout* h, int& row);
+    void buildLineGrid();                                  // TradeDocumentGrid.cpp
+    void buildStockPanel();                                // TradeDocumentGrid.cpp
+    void buildTotalsPanel();                               // TradeDocumentTotals.cpp
+    void buildPartyList();                                 // TradeDocumentParty.cpp
+    void buildButtons();
     void partyChanged();
     void onItemEditor();
     void onSettings();

@@ -12,14 +12,139 @@
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
 
+#include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSqlQuery>
 #include <QTableWidget>
 
 namespace documents {
 
 using tradeparts::database;
+using tradeparts::label;
+
+// The item line grid in the body, its item list and the hidden box of the
+// current line's item code.
+void TradeDocument::buildLineGrid() {
+    ItemLineParams gp;
+    gp.quantityField = config_.quantityField;
+    gp.amountCaption = QString(4, QLatin1Char(' ')) + QStringLiteral("Gross Amount");
+    gp.valueCaption = QStringLiteral(" Value Excl. Tax");
+    gp.shownColumns = {ItemColumn::ItemCode, ItemColumn::Description, ItemColumn::Quantity, ItemColumn::Unit,
+                       ItemColumn::Rate, ItemColumn::ValueExclTax, ItemColumn::Tax1Rate, ItemColumn::Tax1Amt,
+                       ItemColumn::ValueInclTax};
+    auto blanks = [](int n, const char* text) { return QString(n, QLatin1Char(' ')) + QString::fromLatin1(text); };
+    if (!config_.shownLineColumns.isEmpty()) gp.shownColumns = config_.shownLineColumns;
+    gp.serialsButton = config_.lineSerials;
+    gp.clearStoredLine = config_.storedLineClearable;
+    gp.captions = {{ItemColumn::ItemCode, blanks(5, "Item Code")},   {ItemColumn::Description, blanks(2, "Description")},
+                   {ItemColumn::Quantity, blanks(5, "Quantity")},    {ItemColumn::Rate, blanks(9, "Rate")},
+                   {ItemColumn::Tax1Amt, blanks(1, "GST Amount")},   {ItemColumn::ValueInclTax, blanks(3, "Value Incl. Tax")}};
+    if (!config_.taxColumns) {
+        gp.shownColumns = {ItemColumn::ItemCode, ItemColumn::Description, ItemColumn::Quantity, ItemColumn::Unit,
+                           ItemColumn::Rate,     ItemColumn::Amount,      ItemColumn::DiscRate, ItemColumn::Discount,
+                           ItemColumn::ValueExclTax};
+        gp.captions[ItemColumn::Amount] = blanks(6, "Gross Amount");
+        gp.captions[ItemColumn::ValueExclTax] = blanks(9, "Net Amount");
+        gp.widths = {{ItemColumn::ItemCode, 1395}, {ItemColumn::Description, 4215}, {ItemColumn::Quantity, 1200},
+                     {ItemColumn::Unit, 600},      {ItemColumn::Rate, 1395},        {ItemColumn::Amount, 1800},
+                     {ItemColumn::DiscRate, 705},  {ItemColumn::Discount, 1005},    {ItemColumn::ValueExclTax, 1995}};
+    }
+    for (auto it = config_.lineCaptions.cbegin(); it != config_.lineCaptions.cend(); ++it)
+        gp.captions[it.key()] = it.value();
+    gp.rateColumn = config_.priceField;
+    gp.copyTaxRates = config_.taxColumns && !config_.linesWithoutTax;
+    gp.plainTaxRates = config_.plainTaxRates;
+    gp.taxAmountsTyped = config_.taxColumns && !config_.linesWithoutTax;
+    const LineRules rules = lineRules();
+    if (config_.linesWithoutTax) {
+        gp.computeLine = openingBalanceLine;
+        gp.computeLineKeepTax = openingBalanceLine;
+    } else {
+        gp.computeLine = [rules](LineBatch& b, int r, const QString&) { RecalcLine(b, r, rules); };
+        gp.computeLineKeepTax = [rules](LineBatch& b, int r, const QString&) { RecalcLineKeepTax(b, r, rules); };
+    }
+    const QString price = config_.priceField;
+    const TypedCodeMatch match = config_.itemCodeMatch;
+    if (config_.rateReadNow)
+        gp.resolveCode = [price, match](const QString& code) {
+            return resolveTypedItemCodeNow(database(), code, price, match);
+        };
+    else
+        gp.resolveCode = [price, match](const QString& code) { return resolveTypedItemCode(code, price, match); };
+    gp.quantityTyped = [this](int r, const db::Decimal& q) { quantityTyped(r, q); };
+    Grid = new ItemLineGrid(gp, this);
+    bodyArea()->addWidget(Grid, 1);
+    ItemCodes = new ItemPickList(this, config_.priceField);
+    ItemCodes->setObjectName(QStringLiteral("ItemCodes"));
+    ItemCodes->setTypedCodeMatch(match);
+    ItemCodes->attachGrid(Grid);
+    Grid->setPickList(ItemCodes);
+    ItemCodes->list()->installEventFilter(this);
+    connect(ItemCodes->currentCode(), &QLineEdit::textChanged, this, [this] { ShowItemStock(); });
+    // A code entered again reads the balance afresh, though the list's item stays the same.
+    connect(ItemCodes, &PickList::openedForCell, this, [this] {
+        if (config_.stockPanel) ShowItemStock();
+    });
+    InvCodeTran = new QLineEdit(this);
+    InvCodeTran->setObjectName(QStringLiteral("InvCodeTran"));
+    InvCodeTran->setReadOnly(true);
+    InvCodeTran->hide();
+    connect(InvCodeTran, &QLineEdit::textChanged, this, [this] { LoadItemBalance(); });
+    connect(Grid, &ItemLineGrid::totalsNeeded, this, [this] { RecalcTotals(); });
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { currentLineMoved(); });
+    connect(Grid->lineModel(), &QAbstractItemModel::dataChanged, this, [this] { currentLineMoved(); });
+}
+
+// The stock panel beside the item list, shown while the list is open.
+void TradeDocument::buildStockPanel() {
+    StockBox = new QFrame(this);
+    StockBox->setObjectName(QStringLiteral("StockBox"));
+    StockBox->setFrameShape(QFrame::Box);
+    StockBox->setAutoFillBackground(true);
+    auto* sg = new QGridLayout(StockBox);
+    CatLbl = label(this, QString());
+    DescriptionLbl = label(this, QString());
+    PriceLbl = label(this, config_.priceCaption + QStringLiteral(" ") + session::loginState().CurrencySymbol +
+                         QStringLiteral(":"));
+    PriceValue = label(this, QString());
+    StockBalance = label(this, QString());
+    HisParty = label(this, QString());
+    // The item's unit, read into the balance text; never shown itself.
+    ItemUnit = label(this, QString());
+    CatLbl->setObjectName(QStringLiteral("CatLbl"));
+    DescriptionLbl->setObjectName(QStringLiteral("DescriptionLbl"));
+    PriceLbl->setObjectName(QStringLiteral("PriceLbl"));
+    PriceValue->setObjectName(QStringLiteral("PriceValue"));
+    StockBalance->setObjectName(QStringLiteral("StockBalance"));
+    HisParty->setObjectName(QStringLiteral("HisParty"));
+    ItemUnit->setObjectName(QStringLiteral("ItemUnit"));
+    for (QLabel* l : {CatLbl, DescriptionLbl, PriceLbl, PriceValue, StockBalance, HisParty, ItemUnit})
+        l->setParent(StockBox);
+    ItemUnit->hide();
+    sg->addWidget(new QLabel(QStringLiteral("Category:"), StockBox), 0, 0);
+    sg->addWidget(CatLbl, 0, 1);
+    sg->addWidget(new QLabel(QStringLiteral("Description:"), StockBox), 1, 0);
+    sg->addWidget(DescriptionLbl, 1, 1);
+    sg->addWidget(PriceLbl, 2, 0);
+    sg->addWidget(PriceValue, 2, 1);
+    sg->addWidget(new QLabel(QStringLiteral("Balance:"), StockBox), 3, 0);
+    sg->addWidget(StockBalance, 3, 1);
+    sg->addWidget(new QLabel(QStringLiteral("History:"), StockBox), 4, 0);
+    sg->addWidget(HisParty, 4, 1);
+    DetailGrid = new QTableWidget(0, 6, StockBox);
+    DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
+    DetailGrid->setHorizontalHeaderLabels({config_.historyDocCaption, QStringLiteral("     Date"),
+                                           config_.historyPartyCaption, QStringLiteral(" Quantity"),
+                                           QStringLiteral("     Rate"), QStringLiteral("    Amount")});
+    DetailGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DetailGrid->setFocusPolicy(Qt::NoFocus);
+    sg->addWidget(DetailGrid, 5, 0, 1, 2);
+    StockBox->resize(430, 260);
+    StockBox->hide();
+}
 
 LineRules TradeDocument::lineRules() const {
     LineRules r;

@@ -4,12 +4,24 @@
 #include "documents/trade/TradeLines.h"
 #include "session/LoginState.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
 
 namespace documents::tradeparts {
 
 inline QSqlDatabase database() { return session::loginState().Veskconn; }
+
+// A caption of the window's.
+inline QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+// A line box of that name; a length of 0 takes any.
+inline QLineEdit* textBox(QWidget* parent, const char* name, int maxLength) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0) b->setMaxLength(maxLength);
+    return b;
+}
 
 inline db::Decimal amountOf(const QLineEdit* box) { return boxAmount(box->text()).value_or(db::Decimal()); }
 

@@ -9,18 +9,114 @@
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace documents {
 
 using tradeparts::amountOf;
+using tradeparts::label;
+using tradeparts::textBox;
 
 namespace {
 
 const db::Decimal kKeyFilterLimit = db::Decimal(9999999);
 
+QLineEdit* totalBox(QWidget* parent, const char* name) {
+    QLineEdit* b = textBox(parent, name, 0);
+    b->setReadOnly(true);
+    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    b->setText(QStringLiteral("0.00"));
+    return b;
+}
+
+QLineEdit* amountBox(QWidget* parent, const char* name) {
+    QLineEdit* b = textBox(parent, name, 14);
+    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    b->setText(QStringLiteral("0.00"));
+    return b;
+}
+
 }  // namespace
+
+// The totals row under the grid, then the amount in words and the amount
+// boxes; the boxes a user types in take the window's key filter.
+void TradeDocument::buildTotalsPanel() {
+    auto* totalsRow = new QHBoxLayout();
+    totalsRow->addWidget(label(this, QStringLiteral("Totals ")));
+    totalsRow->addStretch();
+    TExc = totalBox(this, "TExc");
+    GST = totalBox(this, "GST");
+    TInc = totalBox(this, "TInc");
+    GrTot = totalBox(this, "GrTot");
+    Disc = totalBox(this, "Disc");
+    SED = totalBox(this, "SED");
+    if (config_.taxColumns) {
+        for (QLineEdit* b : {TExc, GST, TInc}) totalsRow->addWidget(b);
+        for (QLineEdit* b : {GrTot, Disc, SED}) b->hide();
+        if (!config_.taxTotalsShown)
+            for (QLineEdit* b : {GST, TInc}) b->hide();
+    } else {
+        for (QLineEdit* b : {GrTot, Disc, TExc}) totalsRow->addWidget(b);
+        for (QLineEdit* b : {GST, SED, TInc}) b->hide();
+    }
+    bodyArea()->addLayout(totalsRow);
+    if (!config_.totalsShown) {
+        for (QLineEdit* b : {TExc, GST, TInc}) b->hide();
+        if (QLayoutItem* caption = totalsRow->itemAt(0))
+            if (caption->widget()) caption->widget()->hide();
+    }
+
+    auto* amounts = new QGridLayout();
+    Carriage = amountBox(this, "Carriage");
+    Received = amountBox(this, "Received");
+    AddTax = amountBox(this, "AddTax");
+    Discount = amountBox(this, "Discount");
+    NetTotal = totalBox(this, "NetTotal");
+    Balance = totalBox(this, "Balance");
+    GTotal = totalBox(this, "GTotal");
+    for (QLineEdit* b : {AddTax, Discount, GTotal}) b->hide();
+    const bool amountsShown = config_.amountBoxes;
+    AmtWords = label(this, QString());
+    AmtWords->setObjectName(QStringLiteral("AmtWords"));
+    AmtWords->setWordWrap(true);
+    if (config_.totalsShown) {
+        amounts->addWidget(label(this, QStringLiteral("Amount in Words:")), 0, 0);
+        amounts->addWidget(AmtWords, 1, 0, 3, 1);
+    } else {
+        AmtWords->hide();
+    }
+    if (amountsShown) {
+        int r = 0;
+        if (!config_.taxColumns) {
+            // The additional discount and the gross total after it.
+            Discount->show();
+            GTotal->show();
+            amounts->addWidget(label(this, QStringLiteral("Additonal Discount ")), r, 1);
+            amounts->addWidget(Discount, r++, 2);
+            amounts->addWidget(label(this, QStringLiteral("Gross Total ")), r, 1);
+            amounts->addWidget(GTotal, r++, 2);
+        }
+        amounts->addWidget(label(this, QStringLiteral("Carriage and Freight ")), r, 1);
+        amounts->addWidget(Carriage, r++, 2);
+        amounts->addWidget(label(this, QStringLiteral("Net Total ")), r, 1);
+        amounts->addWidget(NetTotal, r++, 2);
+        amounts->addWidget(label(this, config_.receivedCaption), r, 1);
+        amounts->addWidget(Received, r++, 2);
+        amounts->addWidget(label(this, QStringLiteral("Balance ")), r, 1);
+        amounts->addWidget(Balance, r, 2);
+    } else {
+        for (QLineEdit* b : {Carriage, NetTotal, Received, Balance}) b->hide();
+    }
+    amounts->setColumnStretch(0, 1);
+    bodyArea()->addLayout(amounts);
+    for (QLineEdit* b : {Carriage, Received, AddTax, Discount}) {
+        b->installEventFilter(this);
+        connect(b, &QLineEdit::textChanged, this, [this] { RecalcTotals(); });
+    }
+}
 
 void TradeDocument::RecalcTotals() {
     if (inTotals_ || !built_) return;

@@ -53,6 +53,15 @@ void DocumentFixture::addHardwareCategory() {
     db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Pipes', 'A')");
 }
 
+void DocumentFixture::addBoltAndNut() {
+    db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')");
+    db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Bolts', 'A')");
+    db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Description, CatID, SubCatID, Unit, PurchasePrice, "
+                   "SellingPrice, Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status) VALUES "
+                   "('A010001', 'Bolt', 'Steel bolt', 'A', 'A01', 'Pcs', 10.5, 14, 1, 16, 1, 0, 0), "
+                   "('A010002', 'Nut', 'Brass nut', 'A', 'A01', 'Kg', 200, 260, 1, 17, 0, 1, 0)");
+}
+
 void DocumentFixture::addRafiqTraders() {
     if (!db::scalar(conn, "SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 12001002").toInt())
         db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (12001002, "

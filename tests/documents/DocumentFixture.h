@@ -26,6 +26,10 @@ public:
     int addJob(int jobNo, const QString& desc, bool completed = false);
     // Item category 'A' "Hardware" with its sub category 'A01' "Pipes".
     void addHardwareCategory();
+    // Category 'A' "Hardware", sub category 'A01' "Bolts" and two items of it: A010001 "Bolt"
+    // (Pcs, cost 10.5, price 14, 16% sales tax) and A010002 "Nut" (Kg, cost 200, price 260,
+    // 17% sales tax and an excise of 1 a unit).
+    void addBoltAndNut();
     // Customer 12001002 "Rafiq Traders" (class 120), unless the database has it.
     void addRafiqTraders();
 

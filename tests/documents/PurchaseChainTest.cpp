@@ -1,4 +1,5 @@
 // Two bills typed in the purchase window, paid in the cash payment window and
+#include "documents/WindowFixture.h"
 // returned in part in the purchase return window: every open balance, report
 // and cost read afterwards agrees, and comes back when the payment and the
 // return are edited and deleted.
@@ -65,16 +66,7 @@ protected:
         return w;
     }
     static bool typeIn(QTableView* g, int row, int column, const QString& text) {
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(row, column));
-        QTest::keyClick(g, Qt::Key_F2);
-        auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
-        if (!ed) return false;
-        ed->selectAll();
-        QTest::keyClick(ed, Qt::Key_Delete);
-        QTest::keyClicks(ed, text);
-        QTest::keyClick(ed, Qt::Key_Return);
-        return true;
+        return windowtest::typeGridCell(g, row, column, text, windowtest::Clearing::DeleteFirst);
     }
     // Types into a payment box and leaves it, as a user does.
     void typeBox(QLineEdit* box, const QString& text) {

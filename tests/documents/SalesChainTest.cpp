@@ -1,4 +1,5 @@
 // A credit sale followed through the real windows: the invoice typed and
+#include "documents/WindowFixture.h"
 // saved, a part receipt against it with taxes withheld, a part return, and
 // what every reader of those rows then says.
 #include "documents/sales/SaleInvoiceWindow.h"
@@ -87,17 +88,7 @@ protected:
         return receipt->AgingGrid->model()->index(row, int(column)).data().toString();
     }
     bool typeNoteCell(int row, int column, const QString& text) {
-        documents::ItemLineGrid* g = note->Grid;
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(row, column));
-        QTest::keyClick(g, Qt::Key_F2);
-        auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
-        if (!ed) return false;
-        ed->selectAll();
-        QTest::keyClick(ed, Qt::Key_Delete);
-        QTest::keyClicks(ed, text);
-        QTest::keyClick(ed, Qt::Key_Return);
-        return true;
+        return windowtest::typeGridCell(note->Grid, row, column, text, windowtest::Clearing::DeleteFirst);
     }
     // Each ledger line as "code Dr|Cr amount".
     QStringList ledger(qint64 tranNo) {

@@ -1,4 +1,5 @@
 #include "documents/stock/StockFixture.h"
+#include "documents/WindowFixture.h"
 
 #include "db/Connection.h"
 #include "documents/grids/ItemLineGrid.h"
@@ -58,15 +59,8 @@ protected:
     static session::LoginState& s() { return session::loginState(); }
 
     static void typeGrid(documents::ItemLineGrid* g, int row, int column, const QString& text) {
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(row, column));
-        QTest::keyClick(g, Qt::Key_F2);
-        auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
-        ASSERT_TRUE(ed) << "column " << column;
-        ed->selectAll();
-        QTest::keyClick(ed, Qt::Key_Delete);
-        QTest::keyClicks(ed, text);
-        QTest::keyClick(ed, Qt::Key_Return);
+        ASSERT_TRUE(windowtest::typeGridCell(g, row, column, text, windowtest::Clearing::DeleteFirst))
+            << "column " << column;
     }
     static void type(QLineEdit* box, const QString& text) {
         box->setFocus();

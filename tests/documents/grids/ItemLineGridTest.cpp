@@ -1,4 +1,5 @@
 #include "documents/DocumentFixture.h"
+#include "documents/WindowFixture.h"
 
 #include "session/LoginState.h"
 #include "session/SharedLists.h"
@@ -61,16 +62,7 @@ protected:
     QString cell(int row, int column) { return grid->lineModel()->cellText(row, column); }
     // Types into a cell as a user does and presses Enter; false when the edit never began.
     bool typeCell(int row, int column, const QString& text) {
-        grid->setFocus();
-        grid->setCurrentIndex(grid->model()->index(row, column));
-        QTest::keyClick(grid, Qt::Key_F2);
-        auto* ed = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
-        if (!ed) return false;
-        ed->selectAll();
-        QTest::keyClick(ed, Qt::Key_Delete);
-        QTest::keyClicks(ed, text);
-        QTest::keyClick(ed, Qt::Key_Return);
-        return true;
+        return windowtest::typeGridCell(grid, row, column, text, windowtest::Clearing::DeleteFirst);
     }
     bool stillEditing() { return grid->indexWidget(grid->currentIndex()) != nullptr; }
 

@@ -53,13 +53,8 @@ protected:
                        "(21001005, 'Beta Supplies', 210, 21001, '4 Mill Road', '555-0101', 'ST-9', 'N-1', '30 days', 0), "
                        "(12001005, 'Gamma Traders', 120, 12001, '', '', '', '', '', 0)");
         db::exec(conn, "INSERT INTO StockLocation (LocationID, LocationName) VALUES (2, 'Yard')");
-        db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')");
-        db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Bolts', 'A')");
         // The bolt: 16% sales tax. The nut: 17% sales tax and an excise duty of 1 a kilo.
-        db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Description, CatID, SubCatID, Unit, PurchasePrice, "
-                       "SellingPrice, Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status) VALUES "
-                       "('A010001', 'Bolt', 'Steel bolt', 'A', 'A01', 'Pcs', 10.5, 14, 1, 16, 1, 0, 0), "
-                       "('A010002', 'Nut', 'Brass nut', 'A', 'A01', 'Kg', 200, 260, 1, 17, 0, 1, 0)");
+        addBoltAndNut();
         login();
         session::LoginState& s = session::loginState();
         gatePassesMoveStock(true);

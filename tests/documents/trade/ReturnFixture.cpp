@@ -26,12 +26,7 @@ void ReturnFixture::SetUp() {
                    "(21001005, 'Beta Supplies', 210, 21001, '4 Mill Road', '555-0101', 'ST-9', 'N-1', '30 days', 0), "
                    "(12001005, 'Gamma Traders', 120, 12001, '9 Bay Street', '555-0202', 'ST-4', 'N-4', '15 days', 0), "
                    "(12001006, 'Omega Stores', 120, 12001, '', '', '', '', '', 0)");
-    db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Hardware')");
-    db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Bolts', 'A')");
-    db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Description, CatID, SubCatID, Unit, PurchasePrice, "
-                   "SellingPrice, Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status) VALUES "
-                   "('A010001', 'Bolt', 'Steel bolt', 'A', 'A01', 'Pcs', 10.5, 14, 1, 16, 1, 0, 0), "
-                   "('A010002', 'Nut', 'Brass nut', 'A', 'A01', 'Kg', 200, 260, 1, 17, 0, 1, 0)");
+    addBoltAndNut();
     login();
     session::reloadItemList();
     invoice = storeTrade(31, 7, inYear(5), kGamma, "1000");

@@ -281,18 +281,28 @@ OpenItem importedOpeningItem(AgingTable table, const OpenInvoice& open) {
     return i;
 }
 
+namespace {
+
+// A row of a document (serial, date) against the invoice it settles or returns.
+OpenItem itemAgainst(OpenItemKind kind, int tranType, qint64 serial, const QDate& date, const InvoiceKey& invoice) {
+    OpenItem i;
+    i.kind = kind;
+    i.tranType = tranType;
+    i.invType = invoice.invType;
+    i.docNo = invoice.docNo;
+    i.docNo2 = serial;
+    i.vendorInvNo = invoice.vendorInvNo;
+    i.tranDate = invoice.tranDate;
+    i.tranDate2 = date;
+    i.partyCode = invoice.partyCode;
+    return i;
+}
+
+}  // namespace
+
 OpenItem settlementItem(int tranType, qint64 serial, const QDate& date, const OpenInvoice& settled,
                         const SettlementAmounts& a) {
-    OpenItem i;
-    i.kind = OpenItemKind::Settlement;
-    i.tranType = tranType;
-    i.invType = settled.invType;
-    i.docNo = settled.docNo;
-    i.docNo2 = serial;
-    i.vendorInvNo = settled.vendorInvNo;
-    i.tranDate = settled.tranDate;
-    i.tranDate2 = date;
-    i.partyCode = settled.partyCode;
+    OpenItem i = itemAgainst(OpenItemKind::Settlement, tranType, serial, date, settled.key());
     i.trAmountExTax = settled.trAmountsExTax;
     i.payment = a.payment;
     i.whTaxRt = a.whTaxRt;
@@ -309,16 +319,7 @@ OpenItem settlementItem(int tranType, qint64 serial, const QDate& date, const Op
 
 OpenItem returnItem(int tranType, qint64 serial, const QDate& date, const InvoiceKey& returned,
                     const Decimal& netTotal, const Decimal& paidBack) {
-    OpenItem i;
-    i.kind = OpenItemKind::Return;
-    i.tranType = tranType;
-    i.invType = returned.invType;
-    i.docNo = returned.docNo;
-    i.docNo2 = serial;
-    i.vendorInvNo = returned.vendorInvNo;
-    i.tranDate = returned.tranDate;
-    i.tranDate2 = date;
-    i.partyCode = returned.partyCode;
+    OpenItem i = itemAgainst(OpenItemKind::Return, tranType, serial, date, returned);
     i.returned = netTotal;
     i.payment = -paidBack;
     i.totPayment = netTotal - paidBack;

@@ -56,7 +56,7 @@ class KillDuringInvoiceSave : public SaleInvoiceWindowTest {};
 TEST_F(KillDuringInvoiceSave, LeavesEveryInvoiceWholeOrNotAtAll) {
     const QString path = install->databasePath();
     const int interrupted =
-        killtest::killRepeatedly(path, "invoice", {.maxPauseMs = 40}, 8, 2, [](const QSqlDatabase& after) {
+        killtest::killRepeatedly(path, "invoice", {.maxPauseMs = 8, .waitForSaveUnderWay = true}, 8, 2, [](const QSqlDatabase& after) {
             QSqlQuery v = db::exec(after, QString("SELECT T.TranNo, (SELECT COUNT(*) FROM StockFlow F WHERE F.TranNo = T.TranNo), "
                                                   "(SELECT COUNT(*) FROM AgingDr A WHERE A.TranNo = T.TranNo), "
                                                   "(SELECT %1 FROM SubTransactions S WHERE S.TranNo = T.TranNo), "

@@ -38,13 +38,20 @@ void fitGridWhenShown(QTableView* grid);
 // The width the grid needs to show its shown columns at their kept widths, with its
 // frame, row headings and scroll bar.
 int columnsWidth(const QTableView* grid);
-// The same for every grid of a window; in a read-only grid Tab also moves
-// cell to cell and leaves the grid after its last cell (Shift+Tab before its first).
+// The same for every grid of a window.
 void fitAllGrids(QWidget* window);
-void tabThroughCells(QTableView* grid);
+
+// In every window of the program, Tab and Shift+Tab leave a read-only grid (one whose cells cannot be
+// edited) for the next and the previous control of its window; the arrows, Home, End and the page keys
+// move inside it. Installed once, at start.
+void tabPastReadOnlyGrids();
 
 // Both of the above once, when the window is first shown.
 void layOutWhenShown(QWidget* window);
+
+// When the window is first shown, the control takes the focus; a grid on its first line's first
+// shown cell, unless a cell is current already.
+void focusWhenShown(QWidget* window, QWidget* control);
 
 // When first shown, the window grows as tall as the room below it lets it: an MDI child down
 // to the bottom of the MDI area, a window of its own to the bottom of its screen.

@@ -256,20 +256,18 @@ TEST_F(AgingWindowTest, EveryShownColumnShowsWholeAtTheOpeningSize) {
     if (total <= w.Aging->viewport()->width()) EXPECT_EQ(stretched, 1);
     else gridchecks::expectScrollsToItsLastColumn(w.Aging);
 
-    // Tab walks the shown cells and leaves the grid after the last one.
+    // The arrows move inside the grid; Tab leaves it from any cell, which stays current.
     w.clock = [] { return kToday; };
     ASSERT_TRUE(w.display());
     QApplication::setActiveWindow(&w);
     w.Aging->setFocus();
     w.Aging->setCurrentIndex(w.Aging->model()->index(0, 0));
-    QTest::keyClick(w.Aging, Qt::Key_Tab);
+    QTest::keyClick(w.Aging, Qt::Key_Right);
     EXPECT_EQ(w.Aging->currentIndex(), w.Aging->model()->index(0, 1));
-    const int rows = w.Aging->model()->rowCount();
-    w.Aging->setCurrentIndex(w.Aging->model()->index(rows - 1, 14));  // the balance, the last shown column
     ASSERT_TRUE(w.Aging->hasFocus());
     QTest::keyClick(w.Aging, Qt::Key_Tab);
     EXPECT_FALSE(w.Aging->hasFocus());
-    EXPECT_EQ(w.Aging->currentIndex(), w.Aging->model()->index(rows - 1, 14));
+    EXPECT_EQ(w.Aging->currentIndex(), w.Aging->model()->index(0, 1));
 }
 
 TEST_F(AgingWindowTest, AFailedRefreshEmptiesTheTotalsSaysSoAndPrintsNothing) {

@@ -28,6 +28,7 @@
 #include "db/DbError.h"
 #include "app/Parent.h"
 #include "app/WindowCatalog.h"
+#include "documents/form/DocumentForm.h"
 #include "masters/EditorSupport.h"
 #include "session/RightsCheck.h"
 #include "db/Connection.h"
@@ -474,6 +475,43 @@ TEST_P(ButtonWindowKeysTest, OpensFocusedTabsRoundInsideAndLeavesByItsKey) {
 
 INSTANTIATE_TEST_SUITE_P(EveryButtonWindow, ButtonWindowKeysTest, ::testing::ValuesIn(kButtonWindows),
                          [](const auto& info) { return std::string(info.param.window); });
+
+// The menu's document windows.
+const char* const kDocumentEntries[] = {
+    "PurchMod_10", "PurchMod_30", "PurchMod_35", "PurchMod_40", "PurchMod_60", "PurchMod_70", "SalMod_4",
+    "SalMod_10",   "SalMod_20",   "SalMod_40",   "SalMod_50",   "SalMod_55",   "SalMod_60",   "SalMod_80",
+    "SalMod_90",   "AdjMod_10",   "AdjMod_20",   "AdjMod_22",   "AdjMod_26",   "AdjMod_30",   "AdjMod_40",
+    "AdjMod_50",   "AdjMod_70",   "AdjMod_90",   "AdjMod_100",  "AccAdj_10",
+};
+
+class DocumentWindowNewTest : public OpenedWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+// With a stored document on screen, Enter on New clears the window and puts the focus on the serial,
+// where a new document starts.
+TEST_P(DocumentWindowNewTest, NewStartsTheDocumentAtItsSerial) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openAndUse(GetParam(), [&](QWidget* window) {
+        auto* form = qobject_cast<documents::DocumentForm*>(static_cast<QMdiSubWindow*>(window)->widget());
+        ASSERT_TRUE(form);
+        const session::LoginState& s = session::loginState();
+        db::exec(conn,
+                 "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, FYID, CompanyID, Posted, Cancel, "
+                 "\"Desc\") VALUES (1, 1, ?, ?, ?, ?, 0, 0, '')",
+                 {s.FYStart.toString(Qt::ISODate), form->params().scope.tranType, s.FYID, s.CompanyID});
+        form->PrevBttn->setFocus();
+        QTest::keyClick(form->PrevBttn, Qt::Key_Return);
+        ASSERT_EQ(form->RecordMode, 0);
+        form->AddBttn->setFocus();
+        QTest::keyClick(form->AddBttn, Qt::Key_Return);
+        EXPECT_EQ(form->RecordMode, -1);
+        EXPECT_EQ(QApplication::focusWidget(), form->DocNo)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    }));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentWindow, DocumentWindowNewTest, ::testing::ValuesIn(kDocumentEntries),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The two tables above hold every window of the catalogue.
 TEST(WindowCatalogueTest, TheKeySweepsHoldEveryWindow) {

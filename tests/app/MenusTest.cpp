@@ -359,6 +359,13 @@ TEST_P(ReportEntryFocusTest, OpensOnItsFirstChoiceAndTabGoesRoundInside) {
 INSTANTIATE_TEST_SUITE_P(EveryReportEntry, ReportEntryFocusTest, ::testing::ValuesIn(kReportEntries),
                          [](const auto& info) { return std::string(info.param.action); });
 
+// The opening balances: the accounts' open on the first line's account code, the inventory's on its
+// location, the first box.
+const ReportFocusCase kOpeningEntries[] = {{"Maintain_20", "Grid"}, {"Maintain_50", "LocationList"}};
+
+INSTANTIATE_TEST_SUITE_P(OpeningBalances, ReportEntryFocusTest, ::testing::ValuesIn(kOpeningEntries),
+                         [](const auto& info) { return std::string(info.param.action); });
+
 // A window of the catalogue that no menu entry opens (a button, a link or the dashboard does), and
 // how it opens.
 struct ButtonWindowCase {

@@ -3,6 +3,8 @@
 #include "platform/GridColumns.h"
 
 #include "app/WindowCatalog.h"
+#include "documents/WindowFixture.h"
+#include "reports/AccBalances.h"
 #include "platform/WindowLayout.h"
 #include "platform/WindowRegistry.h"
 
@@ -12,9 +14,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -133,6 +139,65 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowWidths,
                                            WindowCase{"FindPurchasesSimple"}),
                          [](const ::testing::TestParamInfo<WindowCase>& i) { return std::string(i.param.name); });
 
+// A child window whose grid needs more room than the window opens with.
+struct WideGridCase {
+    const char* window;
+    const char* grid;
+    int areaWidth;
+    // What the user does before the grid is looked at (nothing: the window as it opens).
+    std::function<void(QWidget*)> act;
+};
+
+// The trial balance displayed and switched to its six columns, by the mouse.
+void sixColumnTrialBalance(QWidget* w) {
+    windowtest::press(w->findChild<QPushButton*>(QStringLiteral("ViewBttn")));
+    static_cast<reports::AccBalances*>(w)->computeNow();  // the run a second later
+    windowtest::press(w->findChild<QRadioButton*>(QStringLiteral("TrialOpt_0")));
+    QCoreApplication::processEvents();
+}
+
+class WideGrids : public OpenedWindow, public ::testing::WithParamInterface<WideGridCase> {};
+
+TEST_P(WideGrids, TheWindowOpensAsWideAsItsGridNeedsWithinTheAreaScrolledToItsFirstColumn) {
+    const WideGridCase& c = GetParam();
+    // Amounts of every size in the year.
+    storeSimple(1, "9876543.25", "Opening stock and fittings");
+    QWidget* w = openIn(c.window, c.areaWidth);
+    ASSERT_TRUE(w);
+    if (c.act) c.act(w);
+    auto* grid = w->findChild<QTableView*>(QString::fromLatin1(c.grid));
+    ASSERT_TRUE(grid);
+    ASSERT_TRUE(grid->isVisible());
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(sub);
+    // The current column's heading is bold: it still shows whole.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    QCoreApplication::processEvents();
+    gridchecks::expectColumnsShowHeadingsAndValues(grid);
+    EXPECT_GE(sub->geometry().left(), 0);
+    EXPECT_LE(sub->geometry().right(), area->viewport()->rect().right());
+    const bool room = platform::columnsWidth(grid) + (sub->width() - grid->width()) <= area->viewport()->width();
+    if (room) {
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(shownTotal(grid), grid->viewport()->width());
+    } else {
+        EXPECT_EQ(sub->width(), area->viewport()->width());
+        EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0);
+    }
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->columnViewportPosition(grid->horizontalHeader()->logicalIndex(0)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WideGrids,
+    ::testing::Values(WideGridCase{"OpeningBalancesAcc", "Grid", 1280, {}}, WideGridCase{"OpeningBalancesAcc", "Grid", 700, {}},
+                      WideGridCase{"OpeningBalancesInv", "Grid", 1280, {}}, WideGridCase{"OpeningBalancesInv", "Grid", 600, {}},
+                      WideGridCase{"AccBalances", "DetailGrid", 1280, sixColumnTrialBalance},
+                      WideGridCase{"AccBalances", "DetailGrid", 900, sixColumnTrialBalance}),
+    [](const ::testing::TestParamInfo<WideGridCase>& i) {
+        return testnames::join(i.param.window, i.param.areaWidth);
+    });
+
 // A grid whose layout gives its columns' widths in twips keeps them, widened where a heading or
 // a value needs more.
 struct PartCase {
@@ -150,7 +215,7 @@ TEST_P(PartWidths, EachColumnIsAsWideAsItsPartGivesOrItsHeadingNeeds) {
     ASSERT_TRUE(grid);
     for (const auto& [column, twips] : GetParam().twips)
         EXPECT_EQ(platform::fittedWidth(grid, column),
-                  std::max({twips / 15, gridchecks::headingNeed(grid, column), gridchecks::widestValueNeed(grid, column)}))
+                  std::max({twips / 15, gridchecks::headingNeed(grid, column), gridchecks::valueWidthAsked(grid, column)}))
             << "column " << column;
 }
 

@@ -148,6 +148,8 @@ struct WideGridCase {
     std::function<void(QWidget*)> act;
 };
 
+void PrintTo(const WideGridCase& c, std::ostream* os) { *os << c.window; }
+
 // The trial balance displayed and switched to its six columns, by the mouse.
 void sixColumnTrialBalance(QWidget* w) {
     windowtest::press(w->findChild<QPushButton*>(QStringLiteral("ViewBttn")));
@@ -170,6 +172,8 @@ TEST_P(WideGrids, TheWindowOpensAsWideAsItsGridNeedsWithinTheAreaScrolledToItsFi
     ASSERT_TRUE(grid->isVisible());
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     ASSERT_TRUE(sub);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->columnViewportPosition(grid->horizontalHeader()->logicalIndex(0)), 0);
     // The current column's heading is bold: it still shows whole.
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
     QCoreApplication::processEvents();
@@ -184,8 +188,6 @@ TEST_P(WideGrids, TheWindowOpensAsWideAsItsGridNeedsWithinTheAreaScrolledToItsFi
         EXPECT_EQ(sub->width(), area->viewport()->width());
         EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0);
     }
-    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
-    EXPECT_EQ(grid->columnViewportPosition(grid->horizontalHeader()->logicalIndex(0)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

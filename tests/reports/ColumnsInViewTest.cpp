@@ -41,6 +41,8 @@ struct InViewCase {
     std::vector<const char*> totals;     // total boxes that show whole under their columns
 };
 
+void PrintTo(const InViewCase& c, std::ostream* os) { *os << c.window; }
+
 class ColumnsInView : public StockBookFixture, public ::testing::WithParamInterface<InViewCase> {
 protected:
     void SetUp() override {

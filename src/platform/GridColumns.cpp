@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 namespace platform {
 
@@ -166,6 +167,16 @@ public:
             if (ours(c) && header->sectionSize(c) != fitted(c)) header->resizeSection(c, fitted(c));
         }
         applying_ = false;
+        const int now = total();
+        if (now > lastTotal_)
+            for (const auto& [receiver, widened] : std::as_const(listeners_))
+                if (receiver) widened();
+        lastTotal_ = now;
+    }
+
+    void listen(QObject* receiver, std::function<void()> widened) {
+        lastTotal_ = total();
+        listeners_.append({receiver, std::move(widened)});
     }
 
     int total() const {
@@ -277,6 +288,8 @@ private:
     bool filling_ = false;
     bool fillLast_ = false;
     int filled_ = -1;  // the column stretched over the spare room
+    int lastTotal_ = 0;  // the columns' kept widths together, when last applied
+    QVector<QPair<QPointer<QObject>, std::function<void()>>> listeners_;
 };
 
 ColumnFit* fitOf(const QTableView* grid) {
@@ -300,6 +313,10 @@ int fittedWidth(const QTableView* grid, int column) {
 }
 
 void fillWithWidestColumn(QTableView* grid) { ensureFit(grid)->fill(); }
+
+void whenColumnsWiden(QTableView* grid, QObject* receiver, std::function<void()> widened) {
+    ensureFit(grid)->listen(receiver, std::move(widened));
+}
 
 // ---- boxes under columns
 

@@ -4,6 +4,8 @@
 #include <QVector>
 #include <Qt>
 
+#include <functional>
+
 class QEvent;
 class QTableView;
 class QWidget;
@@ -54,6 +56,11 @@ int fittedWidth(const QTableView* grid, int column);
 // last, where the grid was asked to stretch its last column). While the columns are wider than
 // the grid it keeps its own width and the grid scrolls. Keeps the columns fitted.
 void fillWithWidestColumn(QTableView* grid);
+
+// Calls `widened` whenever the columns kept fitted need more room together than before (new
+// values, headings or columns; not the user's drag narrower); keeps the columns fitted. The calls
+// stop with `receiver`.
+void whenColumnsWiden(QTableView* grid, QObject* receiver, std::function<void()> widened);
 
 // Boxes in a strip under a grid (a totals row), each standing under its column: as wide as the
 // column and at its place on the screen, following it as the columns widen, hide or scroll. A box

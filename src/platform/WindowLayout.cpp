@@ -141,16 +141,9 @@ public:
     explicit WindowFit(QTableView* grid) : QObject(grid), grid_(grid) {
         setObjectName(QString::fromLatin1(kWindowFitName));
         grid->installEventFilter(this);
-        // New rows, values and headings may widen the columns (the fit measures them first); a
-        // column dragged wider by the user leaves the window as it is.
-        if (QAbstractItemModel* model = grid->model()) {
-            const auto again = [this] { later(); };
-            connect(model, &QAbstractItemModel::modelReset, this, again);
-            connect(model, &QAbstractItemModel::layoutChanged, this, again);
-            connect(model, &QAbstractItemModel::rowsInserted, this, again);
-            connect(model, &QAbstractItemModel::dataChanged, this, again);
-            connect(model, &QAbstractItemModel::headerDataChanged, this, again);
-        }
+        // Columns widened for new values or headings; a column the user drags wider leaves the
+        // window as it is.
+        whenColumnsWiden(grid, this, [this] { later(); });
         // A column shown.
         connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int oldSize, int newSize) {
             if (oldSize == 0 && newSize > 0) later();

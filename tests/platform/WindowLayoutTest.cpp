@@ -144,8 +144,8 @@ struct WideGridCase {
     const char* window;
     const char* grid;
     int areaWidth;
-    // What the user does before the grid is looked at (nothing: the window as it opens).
-    std::function<void(QWidget*)> act;
+    const char* step;  // what the user does before the grid is looked at
+    std::function<void(QWidget*)> act;  // unset: nothing, the window as it opens
 };
 
 void PrintTo(const WideGridCase& c, std::ostream* os) { *os << c.window; }
@@ -158,12 +158,20 @@ void sixColumnTrialBalance(QWidget* w) {
     QCoreApplication::processEvents();
 }
 
+// The same, the six columns chosen first: the amounts widen them as they come.
+void trialBalanceInSixColumns(QWidget* w) {
+    windowtest::press(w->findChild<QRadioButton*>(QStringLiteral("TrialOpt_0")));
+    windowtest::press(w->findChild<QPushButton*>(QStringLiteral("ViewBttn")));
+    static_cast<reports::AccBalances*>(w)->computeNow();
+    QCoreApplication::processEvents();
+}
+
 class WideGrids : public OpenedWindow, public ::testing::WithParamInterface<WideGridCase> {};
 
 TEST_P(WideGrids, TheWindowOpensAsWideAsItsGridNeedsWithinTheAreaScrolledToItsFirstColumn) {
     const WideGridCase& c = GetParam();
-    // Amounts of every size in the year.
-    storeSimple(1, "9876543.25", "Opening stock and fittings");
+    // Amounts wider than their headings.
+    storeSimple(1, "98765432109.25", "Opening stock and fittings");
     QWidget* w = openIn(c.window, c.areaWidth);
     ASSERT_TRUE(w);
     if (c.act) c.act(w);
@@ -192,16 +200,19 @@ TEST_P(WideGrids, TheWindowOpensAsWideAsItsGridNeedsWithinTheAreaScrolledToItsFi
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WideGrids,
-    ::testing::Values(WideGridCase{"OpeningBalancesAcc", "Grid", 1280, {}}, WideGridCase{"OpeningBalancesAcc", "Grid", 700, {}},
-                      WideGridCase{"OpeningBalancesInv", "Grid", 1280, {}}, WideGridCase{"OpeningBalancesInv", "Grid", 600, {}},
-                      WideGridCase{"AccBalances", "DetailGrid", 1280, sixColumnTrialBalance},
-                      WideGridCase{"AccBalances", "DetailGrid", 900, sixColumnTrialBalance}),
+    ::testing::Values(WideGridCase{"OpeningBalancesAcc", "Grid", 1280, "Opened", {}},
+                      WideGridCase{"OpeningBalancesAcc", "Grid", 700, "Opened", {}},
+                      WideGridCase{"OpeningBalancesInv", "Grid", 1280, "Opened", {}},
+                      WideGridCase{"OpeningBalancesInv", "Grid", 600, "Opened", {}},
+                      WideGridCase{"AccBalances", "DetailGrid", 1280, "SwitchedToSix", sixColumnTrialBalance},
+                      WideGridCase{"AccBalances", "DetailGrid", 900, "SwitchedToSix", sixColumnTrialBalance},
+                      WideGridCase{"AccBalances", "DetailGrid", 1280, "SixDisplayed", trialBalanceInSixColumns}),
     [](const ::testing::TestParamInfo<WideGridCase>& i) {
-        return testnames::join(i.param.window, i.param.areaWidth);
+        return testnames::join(i.param.window, i.param.areaWidth, i.param.step);
     });
 
 // A grid whose layout gives its columns' widths in twips keeps them, widened where a heading or
-// a value needs more.
+// a measured column's value needs more.
 struct PartCase {
     const char* window;
     const char* grid;

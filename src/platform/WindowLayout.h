@@ -27,26 +27,28 @@ bool focusFirstControl(QWidget* window);
 // Installed once, at start.
 void pressButtonsOnEnter();
 
-// Every column of the grid shows its heading and values (keepColumnsFitted), the
-// widest shown column takes what the window gives it as the window grows, and when
-// the columns are wider than the grid the window widens to show them (an MDI child
-// within the MDI area, a window of its own within the screen); what it cannot show
-// the grid scrolls to.
+// In every window of the program, Tab and Shift+Tab leave a read-only grid (one whose cells cannot be
+// edited) for the next and the previous control of its window; the arrows, Home, End and the page keys
+// move inside it. Installed once, at start.
+void tabPastReadOnlyGrids();
+
+// Every column of the grid shows its heading and values (keepColumnsFitted), one column
+// takes what the window gives it as the window grows (fillWithWidestColumn), and while the
+// grid is shown its window is kept as wide as its columns need (an MDI child within the MDI
+// area, a window of its own within the screen): now, whenever the grid is shown (another
+// layout of a report) and as its columns widen; what the window cannot show the grid
+// scrolls to. A grid opens, and shows again, scrolled to its first column. Once per grid
+// (later calls measure the window again).
 void fitGridColumns(QTableView* grid);
 // The same, once the grid's window is first shown; its columns are kept fitted from now on.
 void fitGridWhenShown(QTableView* grid);
 // The width the grid needs to show its shown columns at their kept widths, with its
 // frame, row headings and scroll bar.
 int columnsWidth(const QTableView* grid);
-// The same for every grid of a window.
-void fitAllGrids(QWidget* window);
+// fitGridColumns for every grid of a window (not those of its pop-ups), shown or not.
+void fitWindowToGrids(QWidget* window);
 
-// In every window of the program, Tab and Shift+Tab leave a read-only grid (one whose cells cannot be
-// edited) for the next and the previous control of its window; the arrows, Home, End and the page keys
-// move inside it. Installed once, at start.
-void tabPastReadOnlyGrids();
-
-// Both of the above once, when the window is first shown.
+// fitWindowToGrids and orderTabsByPosition once, when the window is first shown.
 void layOutWhenShown(QWidget* window);
 
 // When the window is first shown, the control takes the focus; a grid on its first line's first

@@ -289,7 +289,7 @@ ReportConfig itemConfig(TradeSide side) {
     c.loadAtOpen = true;
     c.columns = {
         {QStringLiteral("ItemCode"), QStringLiteral("        Item Code"), 1620, {}, kGridCentre, QStringLiteral("Item Code"), 15, {}, {}},
-        {QStringLiteral("ItemName"), QStringLiteral("Item Name"), 4305, {}, kGridLeft, QStringLiteral("Item Name"), 30, {}, {}},
+        freeText({QStringLiteral("ItemName"), QStringLiteral("Item Name"), 4305, {}, kGridLeft, QStringLiteral("Item Name"), 30, {}, {}}),
         {QStringLiteral("Quantity"), QStringLiteral("       Quantity"), 1500, gridNumber, kGridRight, QStringLiteral("Quantity"), 15, {}, {}},
         {QStringLiteral("Unit"), QStringLiteral("    Unit"), 795, {}, kGridCentre, QStringLiteral("Unit"), 8, {}, {}},
         {QStringLiteral("ItemValues"), QStringLiteral("         Amount"), 1605, gridNumber, kGridRight, QStringLiteral("Amount"), 15,

@@ -90,7 +90,7 @@ QVariant SettlementModel::data(const QModelIndex& index, int role) const {
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     switch (c) {
-    case Col::Number: return role == Qt::DisplayRole && numbers_ ? settlementRowText(r, *numbers_) : r.number;
+    case Col::Number: return numbers_ ? settlementRowText(r, *numbers_) : r.number;
     case Col::Date: return r.tranDate.isValid() ? r.tranDate.toString(QStringLiteral("dd-MM-yyyy")) : QString();
     case Col::PartyCode: return r.partyCode ? QString::number(r.partyCode) : QString();
     case Col::DocNo: return r.docNo ? QString::number(r.docNo) : QString();

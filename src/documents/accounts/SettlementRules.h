@@ -126,7 +126,7 @@ using Amount = std::optional<db::Decimal>;
 
 struct SettlementRow {
     qint64 serial = 0;  // the stored row's key; 0 for a row not stored yet
-    QString number;     // as shown (keyNumber); empty: a blank row
+    QString number;     // as typed and known by (keyNumber; settlementRowText as shown); empty: a blank row
     qint64 docNo = 0;
     QString vendorInvNo;  // a bill's vendor number as stored; empty for a bill known by its serial
     int invType = 0;      // the kind of the invoice or bill

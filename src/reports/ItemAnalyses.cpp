@@ -4,6 +4,7 @@
 #include "db/DbError.h"
 #include "db/Decimal.h"
 #include "db/Format.h"
+#include "reports/TradeReports.h"
 
 #include <QSqlQuery>
 
@@ -43,7 +44,7 @@ platform::ReportRows itemAnalysis(const QSqlDatabase& db, int fyid, int companyI
     if (sale) sql += QStringLiteral("e.Department, a.Region1ID, a.Region2ID, a.SectorID, ");
     sql += QStringLiteral(
         "f.ItemCode, f.ItemName, f.StockIn, f.StockOut, f.Unit, f.Rate, f.GrossAmt, f.DiscAmt, f.ItemValue, "
-        "f.Tax1Amt, f.Tax2Amt, f.TotalInclTax "
+        "f.Tax1Amt, f.Tax2Amt, f.TotalInclTax, t.DocNo, t.D2 "
         "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
         "JOIN TranType y ON y.TranType = t.TranType "
         "LEFT JOIN Employees e ON e.EmpID = t.EmpID ");
@@ -87,6 +88,8 @@ platform::ReportRows itemAnalysis(const QSqlDatabase& db, int fyid, int companyI
         const bool back = q.value(1).toInt() == returnType;
         QVector<QVariant> r;
         for (int c = 0; c < lead; ++c) r << q.value(c);
+        // A bill without the vendor's number (or a return of one) reads by the bill's serial.
+        if (!sale) r[3] = purchaseNumber(r[3], q.value(lead + 12), q.value(lead + 13), back);
         r << q.value(lead) << q.value(lead + 1);
         // Sales go out of stock, purchases come in; a return is the other way and negated.
         const int quantity = lead + ((sale != back) ? 3 : 2);

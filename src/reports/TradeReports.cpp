@@ -106,6 +106,12 @@ QString partyColumns(TradeSide side) {
 
 }  // namespace
 
+QVariant purchaseNumber(const QVariant& d1, const QVariant& docNo, const QVariant& returnedBill, bool isReturn) {
+    const qint64 bill = (isReturn ? returnedBill : docNo).toLongLong();
+    if (bill <= 0) return d1;
+    return documents::billNumberText(d1.toString(), bill);
+}
+
 platform::ReportRows loadTradeSummary(TradeSide side, const QSqlDatabase& db, const ReportQuery& q) {
     QVariantList binds;
     const QString from = documentsSql(side, false);
@@ -114,7 +120,7 @@ platform::ReportRows loadTradeSummary(TradeSide side, const QSqlDatabase& db, co
         QStringLiteral("SELECT t.TranNo, t.TranType, t.TranDate, "
                        "COALESCE(y.\"short\", '') || ' ' || COALESCE(t.DocNo, '') AS TranRefShort, t.D1, t.Nature, "
                        "t.Text1, t.Text4, t.Text5, e.EmpName, e.Department%1, "
-                       "t.TrAmount, t.Carriage, t.Discount, t.Tax2, t.Tax1 ")
+                       "t.TrAmount, t.Carriage, t.Discount, t.Tax2, t.Tax1, t.DocNo, t.D2 ")
             .arg(partyColumns(side)) +
         from + where +
         (side == TradeSide::Sale ? QStringLiteral("ORDER BY t.TranDate, t.DocNo") : QStringLiteral("ORDER BY t.TranDate, t.D1"));
@@ -145,6 +151,8 @@ platform::ReportRows loadTradeSummary(TradeSide side, const QSqlDatabase& db, co
         const QVariant excl = combine({carriage, tax1, tax2}, amount);
         const QVariant gross = combine({carriage, tax1, tax2}, amount, discount);
         const bool negate = query.value(1).toInt() == returns;
+        if (side == TradeSide::Purchase)
+            row[4] = purchaseNumber(row[4], query.value(firstAmount + 5), query.value(firstAmount + 6), negate);
         row << amount << carriage << discount << tax2 << tax1 << tax1 << excl << gross << negatedIf(negate, amount)
             << negatedIf(negate, carriage) << negatedIf(negate, tax2) << negatedIf(negate, tax1)
             << negatedIf(negate, excl) << negatedIf(negate, discount) << negatedIf(negate, gross);
@@ -191,10 +199,7 @@ platform::ReportRows loadTradeRegister(TradeSide side, const QSqlDatabase& db, c
         for (int c = 0; c < at; ++c) row << query.value(c);
         const bool isReturn = query.value(4).toInt() == returns;
         // A bill without the vendor's number (a return: the bill it returns) reads by its serial.
-        if (!sale) {
-            const qint64 bill = (isReturn ? query.value(at + 15) : query.value(0)).toLongLong();
-            if (bill > 0) row[1] = documents::billNumberText(query.value(1).toString(), bill);
-        }
+        if (!sale) row[1] = purchaseNumber(query.value(1), query.value(0), query.value(at + 15), isReturn);
         const QVariant in = query.value(at + 3), out = query.value(at + 4);
         const QVariant qty = sale ? out : in;
         // A return moves the goods the other way: its own quantity, negated on screen. A rate

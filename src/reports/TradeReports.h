@@ -35,6 +35,11 @@ QString tradePeriodLine(bool ticked, const QDate& from, const QDate& to, const Q
 // TotCarriage, TotAmount; and unsigned TrAmount, Carriage, Discount, Tax1,
 // Tax2, GST, TrExclAmount, TrGross for the print. The sale side leaves out
 // documents whose party is not in the chart; the purchase side keeps them.
+// The number a purchase report shows for a bill or purchase return (`D1`, the vendor's invoice
+// number): where the vendor's number is empty, the bill's serial as "Bill No. " and the serial
+// (for a return, the serial of the bill it returns, `D2`).
+QVariant purchaseNumber(const QVariant& d1, const QVariant& docNo, const QVariant& returnedBill, bool isReturn);
+
 platform::ReportRows loadTradeSummary(TradeSide side, const QSqlDatabase& db, const ReportQuery& q);
 // One row per item line: Qty, TotQty (returns negative), LineQty (never
 // negated), TotExAmt, TotGST, TotSED, TotInAmt (returns negative). The

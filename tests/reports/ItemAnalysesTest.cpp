@@ -146,6 +146,20 @@ TEST_F(ItemAnalysesTest, PurchasesNetTheReturnsAndComeByDateAndInvoiceText) {
     EXPECT_TRUE(r.value(0, "EmpName").toString().isEmpty());
 }
 
+TEST_F(ItemAnalysesTest, ABillWithoutTheVendorsNumberAndItsReturnReadByTheBillsSerial) {
+    const qint64 bill = doc(22, 6, 21, kVendor, 0, "", "Beta Supplies");
+    line(bill, "A010001", 4, {}, "90", "360", {}, "360", "0", "0", "360");
+    const qint64 back = doc(25, 2, 22, kVendor, 0, "", "Beta Supplies");
+    line(back, "A010001", {}, 1, "90", "90", {}, "90", "0", "0", "90");
+    db::exec(conn, "UPDATE Transactions SET D2 = '6' WHERE TranNo = ?", {back});
+    const platform::ReportRows r = run(AnalysisKind::Purchase, "A010001");
+    ASSERT_EQ(r.rowCount(), 6);
+    EXPECT_EQ(r.value(4, "D1").toString(), "Bill No. 6");
+    EXPECT_EQ(r.value(5, "D1").toString(), "Bill No. 6");
+    // A bill with the vendor's number keeps it.
+    EXPECT_EQ(r.value(1, "D1").toString(), "9");
+}
+
 TEST_F(ItemAnalysesTest, SalesAndServicesNegateTheReturnsAndCarryTheFilterColumns) {
     const platform::ReportRows items = run(AnalysisKind::Sale, "A010001");
     EXPECT_EQ(lines(items), (QStringList{"SI 9||Delta Stores|1.00|110.00|110.00|0.00|110.00|0.00|0.00|110.00",

@@ -541,7 +541,7 @@ TEST_F(TradeReportsTest, ThePurchaseRegisterKeepsTheVendorMissingFromTheChart) {
 
 // A bill converted without the vendor's number, and a return of it, read by
 // the bill's serial on screen, in print and in the sheet.
-TEST_F(TradeReportsTest, ThePurchaseRegisterNamesABillWithoutTheVendorsNumberByItsSerial) {
+TEST_F(TradeReportsTest, ThePurchaseReportsNameABillWithoutTheVendorsNumberByItsSerial) {
     const qint64 bill = doc(22, 3, {2030, 8, 20}, 21001002, "Supplier One", 1, 80, 0, 0, 0, 0, "");
     line(bill, 1, "B1", "Gadget", 16, 0, 5, 80, 0, 0, 0, 80);
     const qint64 back = doc(25, 4, {2030, 8, 22}, 21001002, "Supplier One", 1, 10, 0, 0, 0, 0, "");
@@ -555,6 +555,10 @@ TEST_F(TradeReportsTest, ThePurchaseRegisterNamesABillWithoutTheVendorsNumberByI
     EXPECT_TRUE(text.contains("Bill No. 3 22-08-30 Supplier One")) << text.toStdString();
     const QStringList c = exported(w);
     EXPECT_EQ(c.filter(QRegularExpression("^B[0-9]+=Bill No. 3$")).size(), 2) << c.join('\n').toStdString();
+
+    // The purchase summary, by document.
+    ReportWindow summary(reports::purchaseReportConfig());
+    EXPECT_EQ(column(summary.grid(), 0), QStringList({"INV-A", "INV-B", "DN-1", "INV-C", "Bill No. 3", "Bill No. 3"}));
 }
 
 TEST_F(TradeReportsTest, ThePartySummaryTotalsEachPartyAndPrintsItByType) {

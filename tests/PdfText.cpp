@@ -85,7 +85,8 @@ QVector<PdfWord> readWords(const platform::ReportDocument& doc, QVector<QSizeF>*
         text.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
             .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
             .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-            .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"));
         words.append({page, text, w.captured(3).toDouble(), w.captured(4).toDouble(), w.captured(5).toDouble(),
                       w.captured(6).toDouble()});
     }
@@ -105,8 +106,10 @@ QVector<QSizeF> pdfPageSizes(const platform::ReportDocument& doc) {
 QStringList crowdedWords(const platform::ReportDocument& doc, double gap) {
     QStringList crowded;
     constexpr double kTwipsPerPoint = 20;
-    for (const PdfWord& w : pdfWords(doc)) {
+    for (PdfWord w : pdfWords(doc)) {
         if (w.page < 0 || w.page >= doc.pageCount()) continue;
+        // The ligatures the PDF keeps read as their letters.
+        w.text.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"));
         const double midX = (w.xMin + w.xMax) / 2 * kTwipsPerPoint, midY = (w.yMin + w.yMax) / 2 * kTwipsPerPoint;
         bool owned = false, kept = false;
         for (const platform::ReportItem& i : doc.pages[w.page].items) {

@@ -16,6 +16,24 @@ const QRegularExpression& pattern(AmountSign sign, bool complete) {
     return complete ? unsignedDone : unsignedTyping;
 }
 
+bool belowZero(const QString& text) {
+    bool ok = false;
+    const db::Decimal d = db::Decimal::fromString(text, &ok);
+    return ok && d.sign() < 0;
+}
+
+// The decimals a number's text carries up to its last digit other than 0.
+int decimalsOf(const QString& text) {
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0) return 0;
+    int count = 0, significant = 0;
+    for (qsizetype i = point + 1; i < text.size() && text[i].isDigit(); ++i) {
+        ++count;
+        if (text[i] != u'0') significant = count;
+    }
+    return significant;
+}
+
 }  // namespace
 
 std::optional<db::Decimal> parseTypedAmount(const QString& text, AmountSign sign) {
@@ -54,6 +72,21 @@ QValidator::State AmountValidator::validate(QString& input, int&) const {
 void makeAmountBox(QLineEdit* box, AmountSign sign, int maxLength) {
     box->setValidator(new AmountValidator(sign, box));
     box->setMaxLength(maxLength);
+}
+
+bool moneyTaken(const QString& text, AmountSign sign) { return !moneyRefusal(MoneyBox{{}, text, {}, sign}); }
+
+std::optional<QString> moneyRefusal(const MoneyBox& box) {
+    if (box.sign == AmountSign::Unsigned && belowZero(box.text))
+        return QStringLiteral("The %1 cannot be less than 0.00.").arg(box.what);
+    if (decimalsOf(box.text) > 2) return QStringLiteral("The %1 cannot have more than two decimals.").arg(box.what);
+    return std::nullopt;
+}
+
+std::optional<RefusedMoneyBox> firstRefusedMoneyBox(const QVector<MoneyBox>& boxes) {
+    for (const MoneyBox& b : boxes)
+        if (const std::optional<QString> why = moneyRefusal(b)) return RefusedMoneyBox{b.name, *why};
+    return std::nullopt;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include "db/Decimal.h"
 
 #include <QValidator>
+#include <QVector>
 #include <optional>
 
 class QLineEdit;
@@ -38,5 +39,35 @@ private:
 
 // Makes a line edit an amount box of at most maxLength characters.
 void makeAmountBox(QLineEdit* box, AmountSign sign = AmountSign::Unsigned, int maxLength = 14);
+
+// A box of a document that holds an amount of money, as a save reads it: its
+// text however it came in (keys, paste, drop, or set by the program), how a
+// message names it, and whether it takes an amount below zero.
+struct MoneyBox {
+    QString name;  // the box's objectName: a refused box takes the focus
+    QString text;
+    QString what;  // "additional discount"
+    AmountSign sign = AmountSign::Unsigned;
+};
+
+// Whether a save takes the amount a money box's text holds: nothing below zero
+// where the box takes no minus, and no more than two decimals ("10.50" and
+// "10.500" hold two, "10.505" three). The text is read as the boxes show
+// amounts: grouped, and negative with a minus or in brackets. A text that is
+// no number is the box's own matter and is taken here.
+bool moneyTaken(const QString& text, AmountSign sign);
+
+// Why a save refuses the amount a money box holds: "The advance cannot be less
+// than 0.00." or "The advance cannot have more than two decimals."; nothing
+// when it is taken.
+std::optional<QString> moneyRefusal(const MoneyBox& box);
+
+// The first of the boxes, in their order, whose amount a save refuses: its
+// name and the refusal.
+struct RefusedMoneyBox {
+    QString name;
+    QString text;
+};
+std::optional<RefusedMoneyBox> firstRefusedMoneyBox(const QVector<MoneyBox>& boxes);
 
 }  // namespace platform

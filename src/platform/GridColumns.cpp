@@ -3,14 +3,17 @@
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QHash>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
+#include <QToolTip>
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 namespace platform {
 
@@ -32,6 +35,13 @@ int widestWord(const QFontMetrics& metrics, const QString& text) {
 }
 
 }  // namespace
+
+ColumnKind columnKind(const QTableView* grid, int column) {
+    const QAbstractItemModel* model = grid->model();
+    if (!model) return ColumnKind::Measured;
+    const QVariant kind = model->headerData(column, Qt::Horizontal, ColumnKindRole);
+    return kind.isValid() && kind.toInt() == int(ColumnKind::FreeText) ? ColumnKind::FreeText : ColumnKind::Measured;
+}
 
 int headingWidth(const QTableView* grid, int column) {
     const QAbstractItemModel* model = grid->model();
@@ -63,7 +73,7 @@ int headingWidth(const QTableView* grid, int column) {
 
 int valuesWidth(const QTableView* grid, int column) {
     const QAbstractItemModel* model = grid->model();
-    if (!model || model->rowCount() == 0) return 0;
+    if (!model || model->rowCount() == 0 || columnKind(grid, column) == ColumnKind::FreeText) return 0;
     // The table's own measure, reached through the view it is.
     return static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(column);
 }
@@ -157,6 +167,16 @@ public:
             if (ours(c) && header->sectionSize(c) != fitted(c)) header->resizeSection(c, fitted(c));
         }
         applying_ = false;
+        const int now = total();
+        if (now > lastTotal_)
+            for (const auto& [receiver, widened] : std::as_const(listeners_))
+                if (receiver) widened();
+        lastTotal_ = now;
+    }
+
+    void listen(QObject* receiver, std::function<void()> widened) {
+        lastTotal_ = total();
+        listeners_.append({receiver, std::move(widened)});
     }
 
     int total() const {
@@ -169,11 +189,28 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == viewport_ && event->type() == QEvent::Resize && filling_ && !applying_) apply();
+        if (watched != viewport_) return false;
+        if (event->type() == QEvent::Resize && filling_ && !applying_) apply();
+        if (event->type() == QEvent::ToolTip) return showWholeText(static_cast<QHelpEvent*>(event));
         return false;
     }
 
 private:
+    bool freeText(int c) const { return columnKind(grid_, c) == ColumnKind::FreeText; }
+
+    // A free-text cell whose text its column cuts shows the whole text as its tool tip (unless
+    // its model gives one of its own).
+    bool showWholeText(QHelpEvent* help) {
+        const QModelIndex at = grid_->indexAt(help->pos());
+        if (!at.isValid() || !freeText(at.column()) || at.data(Qt::ToolTipRole).isValid()) return false;
+        const QString text = at.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty() && grid_->sizeHintForIndex(at).width() > grid_->columnWidth(at.column()))
+            QToolTip::showText(help->globalPos(), text, grid_->viewport(), grid_->visualRect(at));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
     // Whether the grid is still whole: a grid being destroyed loses its viewport before its model,
     // which may still report a reset.
     bool alive() const { return !viewport_.isNull(); }
@@ -194,19 +231,26 @@ private:
         return -1;
     }
 
+    // The widest given free-text column (the last of equals); else the last shown column where
+    // the grid stretched its last, or the widest given column.
     int fillingColumn() const {
-        if (fillLast_) return lastShown();
         const QHeaderView* header = grid_->horizontalHeader();
-        int widest = -1;
-        for (int v = 0; v < header->count(); ++v) {
-            const int c = header->logicalIndex(v);
-            if (header->isSectionHidden(c)) continue;
-            const QHeaderView::ResizeMode mode = header->sectionResizeMode(c);
-            if (c != filled_ && mode != QHeaderView::Interactive && mode != QHeaderView::Fixed) continue;
-            const int given = given_.value(c, header->defaultSectionSize());
-            if (widest < 0 || given > given_.value(widest, header->defaultSectionSize())) widest = c;
-        }
-        return widest;
+        const auto widest = [&](bool freeTextOnly) {
+            int found = -1;
+            for (int v = 0; v < header->count(); ++v) {
+                const int c = header->logicalIndex(v);
+                if (header->isSectionHidden(c) || (freeTextOnly && !freeText(c))) continue;
+                const QHeaderView::ResizeMode mode = header->sectionResizeMode(c);
+                if (c != filled_ && mode != QHeaderView::Interactive && mode != QHeaderView::Fixed) continue;
+                const int given = given_.value(c, header->defaultSectionSize());
+                const int best = found < 0 ? 0 : given_.value(found, header->defaultSectionSize());
+                if (found < 0 || given > best || (freeTextOnly && given == best)) found = c;
+            }
+            return found;
+        };
+        if (const int text = widest(true); text >= 0) return text;
+        if (fillLast_) return lastShown();
+        return widest(false);
     }
 
     // New or changed values widen their columns; they never narrow them here.
@@ -216,7 +260,7 @@ private:
         const int rows = std::min(lastRow, firstRow + std::max(1, header->resizeContentsPrecision()) - 1);
         bool wider = false;
         for (int c = firstColumn; c <= lastColumn; ++c) {
-            if (header->isSectionHidden(c) || !values_.contains(c)) continue;
+            if (header->isSectionHidden(c) || !values_.contains(c) || freeText(c)) continue;
             int widest = values_.value(c);
             for (int r = firstRow; r <= rows; ++r)
                 widest = std::max(widest, grid_->sizeHintForIndex(grid_->model()->index(r, c)).width() +
@@ -244,6 +288,8 @@ private:
     bool filling_ = false;
     bool fillLast_ = false;
     int filled_ = -1;  // the column stretched over the spare room
+    int lastTotal_ = 0;  // the columns' kept widths together, when last applied
+    QVector<QPair<QPointer<QObject>, std::function<void()>>> listeners_;
 };
 
 ColumnFit* fitOf(const QTableView* grid) {
@@ -267,6 +313,10 @@ int fittedWidth(const QTableView* grid, int column) {
 }
 
 void fillWithWidestColumn(QTableView* grid) { ensureFit(grid)->fill(); }
+
+void whenColumnsWiden(QTableView* grid, QObject* receiver, std::function<void()> widened) {
+    ensureFit(grid)->listen(receiver, std::move(widened));
+}
 
 // ---- boxes under columns
 
@@ -341,7 +391,6 @@ void ColumnBoxes::place() {
     const int spanLeft = std::max(0, portLeft);
     const int spanRight = std::min(strip_->width(), portLeft + port->width());  // past the last pixel
     const int spacing = 6;
-    constexpr int kNarrowest = 12;  // less of a column than this in sight hides its box
     int height = 0;
     for (const Entry& e : std::as_const(entries_))
         if (e.box) height = std::max(height, e.box->sizeHint().height());
@@ -377,10 +426,10 @@ void ColumnBoxes::place() {
         bool shown = e.wanted && e.column < columns && !grid_->isColumnHidden(e.column);
         int left = 0;
         if (shown) {
-            const int x = portLeft + grid_->columnViewportPosition(e.column);
-            left = std::max(x, spanLeft);
-            const int right = std::min(x + grid_->columnWidth(e.column), spanRight);
-            shown = right - left >= kNarrowest;
+            // Only a column wholly in sight has its box: a cut box would show a cut total.
+            left = portLeft + grid_->columnViewportPosition(e.column);
+            const int right = left + grid_->columnWidth(e.column);
+            shown = left >= spanLeft && right <= spanRight && right > left;
             if (shown) {
                 e.box->setGeometry(left, y, right - left, height);
                 leftmost = std::min(leftmost, left);

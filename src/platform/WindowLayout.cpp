@@ -103,14 +103,15 @@ Widening wideningFor(QTableView* grid) {
 }
 
 // Widens the frame by up to `by` pixels within its room, moving it left if its right edge would
-// leave the room; the pixels it grew by.
+// leave the room; an MDI child wider than its area narrows to the area. The pixels it grew by.
 int widen(const Widening& w, int by) {
     QWidget* frame = w.frame;
     const bool window = frame->isWindow();
     const QRect outer = window ? frame->frameGeometry() : frame->geometry();
     int grow = by;
-    if (!w.room.isEmpty()) grow = std::clamp(w.room.width() - outer.width(), 0, by);
-    if (grow <= 0) return 0;
+    if (!w.room.isEmpty()) grow = std::min(w.room.width() - outer.width(), by);
+    if (grow < 0 && window) grow = 0;  // a window of its own keeps the width it was given
+    if (grow == 0) return 0;
     frame->resize(frame->width() + grow, frame->height());
     if (!w.room.isEmpty() && outer.right() + grow > w.room.right()) {
         const int left = std::max(w.room.left(), w.room.right() + 1 - (outer.width() + grow));
@@ -132,16 +133,73 @@ int columnsWidth(const QTableView* grid) {
            grid->verticalScrollBar()->sizeHint().width() + 4;
 }
 
+namespace {
+
+constexpr const char* kWindowFitName = "platform::WindowFit";
+
+// Keeps a grid's window as wide as the grid's columns need while the grid is shown.
+class WindowFit : public QObject {
+public:
+    explicit WindowFit(QTableView* grid) : QObject(grid), grid_(grid) {
+        setObjectName(QString::fromLatin1(kWindowFitName));
+        grid->installEventFilter(this);
+        // Columns widened for new values or headings; a column the user drags wider leaves the
+        // window as it is.
+        whenColumnsWiden(grid, this, [this] { later(); });
+        // A column shown.
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int oldSize, int newSize) {
+            if (oldSize == 0 && newSize > 0) later();
+        });
+    }
+
+    void widenNow() {
+        pending_ = false;
+        if (!grid_->isVisible()) return;
+        widen(wideningFor(grid_), std::max(0, columnsWidth(grid_) - grid_->width()));
+    }
+
+    void toFirstColumn() {
+        QScrollBar* across = grid_->horizontalScrollBar();
+        across->setValue(across->minimum());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == grid_ && event->type() == QEvent::Show) {
+            widenNow();
+            toFirstColumn();
+        }
+        return false;
+    }
+
+private:
+    // Once the columns have all taken their widths.
+    void later() {
+        if (pending_ || !grid_->isVisible()) return;
+        pending_ = true;
+        QMetaObject::invokeMethod(this, [this] { widenNow(); }, Qt::QueuedConnection);
+    }
+
+    QTableView* grid_;
+    bool pending_ = false;
+};
+
+}  // namespace
+
 void fitGridColumns(QTableView* grid) {
-    QHeaderView* header = grid->horizontalHeader();
-    for (int c = 0; c < header->count(); ++c)
-        if (!header->isSectionHidden(c) && header->sectionResizeMode(c) != QHeaderView::Interactive)
-            header->setSectionResizeMode(c, QHeaderView::Interactive);
-    keepColumnsFitted(grid);
-    const int shortBy = columnsWidth(grid) - grid->width();
+    auto* fit = grid->findChild<WindowFit*>(QString::fromLatin1(kWindowFitName), Qt::FindDirectChildrenOnly);
+    if (!fit) {
+        QHeaderView* header = grid->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c)
+            if (!header->isSectionHidden(c) && header->sectionResizeMode(c) != QHeaderView::Interactive)
+                header->setSectionResizeMode(c, QHeaderView::Interactive);
+        keepColumnsFitted(grid);
+        fit = new WindowFit(grid);
+    }
     // What the window cannot widen to show, the grid scrolls to.
-    if (shortBy > 0) widen(wideningFor(grid), shortBy);
+    fit->widenNow();
     fillWithWidestColumn(grid);
+    fit->toFirstColumn();
 }
 
 namespace {
@@ -200,17 +258,27 @@ private:
 
 void tabThroughCells(QTableView* grid) { new CellTabs(grid); }
 
+namespace {
+
+// The window's own grids, not those of its pop-ups (such as a calendar's).
+QList<QTableView*> gridsOf(QWidget* window) {
+    QList<QTableView*> grids;
+    for (QTableView* grid : window->findChildren<QTableView*>())
+        if (grid->window() == window->window()) grids << grid;
+    return grids;
+}
+
+}  // namespace
+
+void fitWindowToGrids(QWidget* window) {
+    // A grid shown later (another layout of a report) widens the window then.
+    for (QTableView* grid : gridsOf(window)) fitGridColumns(grid);
+}
+
 void fitAllGrids(QWidget* window) {
-    for (QTableView* grid : window->findChildren<QTableView*>()) {
-        if (grid->window() != window->window()) continue;  // a pop-up's, such as a calendar's
-        if (!grid->isVisibleTo(window)) {
-            // A grid shown later (another layout of a report) keeps its columns fitted too.
-            fillWithWidestColumn(grid);
-            continue;
-        }
-        fitGridColumns(grid);
-        if (grid->editTriggers() == QAbstractItemView::NoEditTriggers) tabThroughCells(grid);
-    }
+    fitWindowToGrids(window);
+    for (QTableView* grid : gridsOf(window))
+        if (grid->isVisibleTo(window) && grid->editTriggers() == QAbstractItemView::NoEditTriggers) tabThroughCells(grid);
 }
 
 namespace {

@@ -27,19 +27,23 @@ bool focusFirstControl(QWidget* window);
 // Installed once, at start.
 void pressButtonsOnEnter();
 
-// Every column of the grid shows its heading and values (keepColumnsFitted), the
-// widest shown column takes what the window gives it as the window grows, and when
-// the columns are wider than the grid the window widens to show them (an MDI child
-// within the MDI area, a window of its own within the screen); what it cannot show
-// the grid scrolls to.
+// Every column of the grid shows its heading and values (keepColumnsFitted), one column
+// takes what the window gives it as the window grows (fillWithWidestColumn), and while the
+// grid is shown its window is kept as wide as its columns need (an MDI child within the MDI
+// area, a window of its own within the screen): now, whenever the grid is shown (another
+// layout of a report) and as its columns widen; what the window cannot show the grid
+// scrolls to. A grid opens, and shows again, scrolled to its first column. Once per grid
+// (later calls measure the window again).
 void fitGridColumns(QTableView* grid);
 // The same, once the grid's window is first shown; its columns are kept fitted from now on.
 void fitGridWhenShown(QTableView* grid);
 // The width the grid needs to show its shown columns at their kept widths, with its
 // frame, row headings and scroll bar.
 int columnsWidth(const QTableView* grid);
-// The same for every grid of a window; in a read-only grid Tab also moves
-// cell to cell and leaves the grid after its last cell (Shift+Tab before its first).
+// fitGridColumns for every grid of a window (not those of its pop-ups), shown or not.
+void fitWindowToGrids(QWidget* window);
+// The same; in a read-only grid Tab also moves cell to cell and leaves the grid after
+// its last cell (Shift+Tab before its first).
 void fitAllGrids(QWidget* window);
 void tabThroughCells(QTableView* grid);
 

@@ -1,5 +1,7 @@
 #include "platform/WindowRegistry.h"
 
+#include "platform/WindowLayout.h"
+
 #include <QDialog>
 #include <QEventLoop>
 #include <QMdiArea>
@@ -55,6 +57,8 @@ QWidget* WindowRegistry::open(const QString& name, WindowMode mode, QWidget* par
         } else {
             w->show();
         }
+        // Every child window opens as wide as its grids need, as far as there is room.
+        fitWindowToGrids(w);
         open_.insert(name, w);
         return w;
     }

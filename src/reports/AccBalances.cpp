@@ -62,7 +62,7 @@ ReportConfig trialBalanceConfig() {
     // reads both, so the other layout shows at once.
     c.columns = {
         {QStringLiteral("AccCode"), QStringLiteral("  Account Code"), 0, {}, kLeft, QStringLiteral("Acc Code"), 10, {}, {}},
-        {QStringLiteral("AccName"), QStringLiteral("Account Name"), 4500, {}, kLeft, QStringLiteral("Account Name"), 40, {}, {}},
+        freeText({QStringLiteral("AccName"), QStringLiteral("Account Name"), 4500, {}, kLeft, QStringLiteral("Account Name"), 40, {}, {}}),
         {QStringLiteral("OBalance"), QStringLiteral("   Opening Balance"), 0, moneyCell, kRight, QStringLiteral("Opening Balance"),
          12, QStringLiteral("OpenBalance"), {}},
         {QStringLiteral("OStatus"), QStringLiteral(" Status"), 0, {}, kLeft, QStringLiteral("Status"), 8, {}, {}},
@@ -86,7 +86,7 @@ ReportConfig trialBalanceConfig() {
     two.gridName = QStringLiteral("DetailGrid2");
     two.columns = {
         {QStringLiteral("AccCode"), QStringLiteral("  Account Code"), 0, {}, kLeft, QStringLiteral("Acc Code"), 10, {}, {}},
-        {QStringLiteral("AccName"), QStringLiteral("Account Name"), 6000, {}, kLeft, QStringLiteral("Account Name"), 40, {}, {}},
+        freeText({QStringLiteral("AccName"), QStringLiteral("Account Name"), 6000, {}, kLeft, QStringLiteral("Account Name"), 40, {}, {}}),
         {QStringLiteral("Debits"), QStringLiteral("               Debit"), 0, moneyCell, kRight, QStringLiteral("Debit"), 12,
          QStringLiteral("TDr"), {}},
         {QStringLiteral("Credits"), QStringLiteral("              Credit"), 0, moneyCell, kRight, QStringLiteral("Credit"), 12,

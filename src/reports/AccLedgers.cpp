@@ -59,7 +59,7 @@ ReportConfig accLedgerConfig() {
         {QStringLiteral("TranDate"), QStringLiteral("      Date"), 1005, dateCell, kCentre, QStringLiteral("Date"), 12, {}, {}},
         {QStringLiteral("TranRefShort"), QStringLiteral("    Tran. No."), 1200, {}, kCentre, QStringLiteral("Tran No"), 10, {}, {}},
         {QStringLiteral("d1"), QStringLiteral("   Reference No."), 1500, {}, kCentre, QStringLiteral("Reference No."), 12, {}, {}},
-        {QStringLiteral("Desc"), QStringLiteral("Description"), 5595, {}, kLeft, QStringLiteral("Description"), 50, {}, QStringLiteral("OBLbl1")},
+        freeText({QStringLiteral("Desc"), QStringLiteral("Description"), 5595, {}, kLeft, QStringLiteral("Description"), 50, {}, QStringLiteral("OBLbl1")}),
         {QStringLiteral("Debit"), QStringLiteral("         Debit"), 1410, moneyCell, kRight, QStringLiteral("Debit"), 10, QStringLiteral("TotalDr"), {}},
         {QStringLiteral("Credit"), QStringLiteral("         Credit"), 1410, moneyCell, kRight, QStringLiteral("Credit"), 10, QStringLiteral("TotalCr"), {}},
         {QStringLiteral("Balance"), QStringLiteral("       Balance"), 1410, moneyCell, kRight, QStringLiteral("Balance"), 10, QStringLiteral("Balance"), QStringLiteral("OBLbl2")},

@@ -47,7 +47,7 @@ QVector<ReportColumn> columns(bool payables) {
     const Qt::Alignment c = Qt::AlignHCenter | Qt::AlignVCenter;
     QVector<ReportColumn> out{
         gridColumn(QStringLiteral("PartyCode"), QStringLiteral("Account Code"), 0, {}, c),
-        gridColumn(QStringLiteral("AccName"), payables ? QStringLiteral(" Vendor") : QStringLiteral("Customer"), 0),
+        freeText(gridColumn(QStringLiteral("AccName"), payables ? QStringLiteral(" Vendor") : QStringLiteral("Customer"), 0)),
         gridColumn(payables ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo"), QStringLiteral("  Invoice No."), 0, {}, c),
         gridColumn(QStringLiteral("TranDate"), QStringLiteral(" Invoice Date"), 0, dayText, c),
         gridColumn(QStringLiteral("DaysPast"), QStringLiteral(" Days"), 0, {}, c),

@@ -129,7 +129,7 @@ ReportConfig itemAnalysisConfig(AnalysisKind kind) {
     };
     c.columns = {column(purchase ? "D1" : "TranRefShort", "  Invoice No.", 1125, {}, centre),
                  column("TranDate", "     Date", 930, gridDate, centre),
-                 column("Text1", purchase ? "Vendor" : "Customer", 3540, {}, left),
+                 freeText(column("Text1", purchase ? "Vendor" : "Customer", 3540, {}, left)),
                  column("Quantity", "    Quantity", 1095, gridNumber, centre),
                  column("Unit", "  Unit", 600, {}, centre),
                  column("Rate", "        Rate", 1200, gridNumber, right),

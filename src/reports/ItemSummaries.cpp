@@ -46,17 +46,21 @@ platform::ReportRows loadItemSummary(TradeSide side, const QSqlDatabase& db, con
     QVariantList binds;
     const auto sum = [](const QString& e) { return db::Decimal::exactSumSql(e); };
     // A sale takes goods out and a sale return brings them back; a purchase the other way round.
-    // A rate adjustment note (its nature 1) moves none: it takes value off, never quantity.
-    const QString moved = QStringLiteral("CASE WHEN t.TranType = ? AND COALESCE(t.Text7, '') = '1' THEN 0 "
-                                         "WHEN t.TranType = ? THEN -COALESCE(s.%1, 0) ELSE COALESCE(s.%2, 0) END")
-                              .arg(sale ? QStringLiteral("StockIn") : QStringLiteral("StockOut"),
+    // A rate adjustment note (a return of nature 1) moves none: it takes value off, never quantity.
+    // Nor is its rate a rate of sale or purchase: the lowest, highest and average rates leave it out.
+    const QString adjustment = QStringLiteral("t.TranType = ? AND COALESCE(t.Text7, '') = '1'");
+    const QString moved = QStringLiteral("CASE WHEN %1 THEN 0 WHEN t.TranType = ? THEN -COALESCE(s.%2, 0) "
+                                         "ELSE COALESCE(s.%3, 0) END")
+                              .arg(adjustment, sale ? QStringLiteral("StockIn") : QStringLiteral("StockOut"),
                                    sale ? QStringLiteral("StockOut") : QStringLiteral("StockIn"));
-    binds << returns << returns << returns;
-    QString sql = QStringLiteral("SELECT s.ItemCode, i.ItemName, i.CatID, i.SubCatID, i.Unit, %1, %2, MIN(s.Rate), "
-                                 "MAX(s.Rate), %3, COUNT(s.Rate) FROM StockFlow s "
+    const QString rate = QStringLiteral("CASE WHEN %1 THEN NULL ELSE s.Rate END").arg(adjustment);
+    // In the order of the marks: the quantity's two, the value's, and the rates' four.
+    binds << returns << returns << returns << returns << returns << returns << returns;
+    QString sql = QStringLiteral("SELECT s.ItemCode, i.ItemName, i.CatID, i.SubCatID, i.Unit, %1, %2, MIN(%3), "
+                                 "MAX(%3), %4, COUNT(%3) FROM StockFlow s "
                                  "JOIN Transactions t ON t.TranNo = s.TranNo JOIN StockLevel3 i ON i.ItemCode = s.ItemCode ")
                       .arg(sum(moved), sum(QStringLiteral("CASE WHEN t.TranType = ? THEN -s.ItemValue ELSE s.ItemValue END")),
-                           sum(QStringLiteral("s.Rate")));
+                           rate, sum(rate));
     if (sale)
         sql += QStringLiteral("JOIN AccLevel3 a ON a.AccCode = t.PartyCode2 LEFT JOIN Employees e ON e.EmpID = t.EmpID ");
     sql += QStringLiteral("WHERE t.TranType IN (%1) AND t.Posted <> 0 AND t.Cancel = 0 AND t.FYID = ? AND t.CompanyID = ?")
@@ -286,7 +290,7 @@ ReportConfig itemConfig(TradeSide side) {
     c.loadAtOpen = true;
     c.columns = {
         {QStringLiteral("ItemCode"), QStringLiteral("        Item Code"), 1620, {}, kGridCentre, QStringLiteral("Item Code"), 15, {}, {}},
-        {QStringLiteral("ItemName"), QStringLiteral("Item Name"), 4305, {}, kGridLeft, QStringLiteral("Item Name"), 30, {}, {}},
+        freeText({QStringLiteral("ItemName"), QStringLiteral("Item Name"), 4305, {}, kGridLeft, QStringLiteral("Item Name"), 30, {}, {}}),
         {QStringLiteral("Quantity"), QStringLiteral("       Quantity"), 1500, gridNumber, kGridRight, QStringLiteral("Quantity"), 15, {}, {}},
         {QStringLiteral("Unit"), QStringLiteral("    Unit"), 795, {}, kGridCentre, QStringLiteral("Unit"), 8, {}, {}},
         {QStringLiteral("ItemValues"), QStringLiteral("         Amount"), 1605, gridNumber, kGridRight, QStringLiteral("Amount"), 15,

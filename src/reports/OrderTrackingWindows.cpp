@@ -90,9 +90,9 @@ ReportConfig orderTrackingConfig(TrackingSide side) {
     c.columns = {
         column(sale ? "D1" : "Doc2", sale ? "     Order No." : "      Order No.", 1395, {}, kCentre),
         column("TranDate", "        Date", 1200, gridDate, kCentre),
-        column("Text1", "Party", 2505, {}, kLeft),
+        freeText(column("Text1", "Party", 2505, {}, kLeft)),
         column("ItemCode", "   Item Code", 1200, {}, kCentre),
-        column("ItemName", " Item Name", 3210, {}, kLeft),
+        freeText(column("ItemName", " Item Name", 3210, {}, kLeft)),
         column("QtyOrder", "  Quantity Ordered", 1605, quantity, kRight),
         column("QtyOut", " Quantity Supplied", 1605, quantity, kRight),
         column("Bal", "         Balance", 1605, quantity, kRight),

@@ -102,7 +102,7 @@ ReportConfig partyBalancesConfig(PartyClass kind) {
     const Qt::Alignment m = Qt::AlignHCenter | Qt::AlignVCenter;
     const Qt::Alignment l = Qt::AlignLeft | Qt::AlignVCenter;
     c.columns = {{QStringLiteral("AccCode"), QStringLiteral("  Account Code"), 0, {}, m, {}, 0, {}, {}},
-                 {QStringLiteral("AccName"), QStringLiteral("Account Name"), 4950, {}, l, {}, 0, {}, {}},
+                 freeText({QStringLiteral("AccName"), QStringLiteral("Account Name"), 4950, {}, l, {}, 0, {}, {}}),
                  {QStringLiteral("OBalance"), QStringLiteral("   Opening Balance"), 0, gridMoney, r, {}, 0, {}, {}},
                  {QStringLiteral("OStatus"), QStringLiteral(" Status"), 0, {}, m, {}, 0, {}, {}},
                  {QStringLiteral("Debits"), QStringLiteral("           Debit"), 0, gridMoney, r, {}, 0, {}, {}},

@@ -124,7 +124,17 @@ struct ReportColumn {
     // The layout options under which the column shows on the report's own
     // grid; empty: under every option.
     QVector<int> layouts = {};
+    // A free text (a description, narration, name, address or remark) never widens its column
+    // for its values; see freeText().
+    platform::ColumnKind kind = platform::ColumnKind::Measured;
 };
+
+// The column as one of free text: it keeps its width or fills the grid's spare room, and a
+// longer text shows elided, whole in its tool tip.
+inline ReportColumn freeText(ReportColumn c) {
+    c.kind = platform::ColumnKind::FreeText;
+    return c;
+}
 
 // A column on the grid only.
 inline ReportColumn gridColumn(const QString& field, const QString& caption, int width,

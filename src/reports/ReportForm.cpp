@@ -119,6 +119,8 @@ QVariant ReportGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ReportGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == platform::ColumnKindRole && orientation == Qt::Horizontal && section >= 0 && section < columns_.size())
+        return int(columns_[section].kind);
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal) return columns_.value(section).caption;
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/Decimal.h"
 #include "documents/form/DrillDown.h"
+#include "platform/GridColumns.h"
 #include "platform/ReportData.h"
 #include "session/Periods.h"
 
@@ -34,6 +35,7 @@ struct GridColumn {
     QString column;
     std::function<QString(const QVariant&)> format;  // unset: the value as text
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    platform::ColumnKind kind = platform::ColumnKind::Measured;
 };
 
 // How a report grid writes an amount: two places, a negative in brackets.

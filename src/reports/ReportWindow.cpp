@@ -34,7 +34,7 @@ QLineEdit* namedBox(const QString& name, QWidget* parent) {
 QVector<GridColumn> gridColumns(const QVector<ReportColumn>& columns) {
     QVector<GridColumn> shown;
     for (const ReportColumn& c : columns)
-        if (!c.caption.isEmpty()) shown.append({c.caption, c.field, c.format, c.alignment});
+        if (!c.caption.isEmpty()) shown.append({c.caption, c.field, c.format, c.alignment, c.kind});
     return shown;
 }
 

@@ -60,7 +60,7 @@ ReportConfig itemSaleProfitConfig() {
     c.period.toName = QStringLiteral("DateTo");
     c.columns = {
         gridColumn(QStringLiteral("ItemCode"), QStringLiteral("   Item Code"), 1500, {}, kCentre),
-        gridColumn(QStringLiteral("ItemName"), QStringLiteral("   Item Name"), 5145, {}, kLeft),
+        freeText(gridColumn(QStringLiteral("ItemName"), QStringLiteral("   Item Name"), 5145, {}, kLeft)),
         gridColumn(QStringLiteral("QtySold"), QStringLiteral("   Quantity"), 1395, moneyCell, kCentre),
         gridColumn(QStringLiteral("Unit"), QStringLiteral("   Unit"), 705, {}, kCentre),
         gridColumn(QStringLiteral("ValuationCost2"), QStringLiteral("   Unit Cost"), 1395, moneyCell, kRight),
@@ -153,7 +153,7 @@ ReportConfig productionReportConfig(ProductionKind kind) {
     c.period.form = PeriodForm::YearToDate;
     c.columns = {
         {QStringLiteral("ItemCode"), QStringLiteral("        Item Code"), 1620, {}, kCentre, QStringLiteral("Item Code"), 15, {}, {}},
-        {QStringLiteral("ItemName"), QStringLiteral("Item Name"), 7305, {}, kLeft, QStringLiteral("Item Name"), 30, {}, {}},
+        freeText({QStringLiteral("ItemName"), QStringLiteral("Item Name"), 7305, {}, kLeft, QStringLiteral("Item Name"), 30, {}, {}}),
         {QStringLiteral("Quantity"), QStringLiteral("       Quantity"), 1500, thousands, kRight, QStringLiteral("Quantity"), 15, {}, {}},
         {QStringLiteral("Unit"), QStringLiteral("    Unit"), 795, {}, kCentre, QStringLiteral("Unit"), 8, {}, {}},
         {QStringLiteral("AvgRate"), QStringLiteral("    Average Rate"), 1500, thousands, kRight, QStringLiteral("Average Rate"), 15,

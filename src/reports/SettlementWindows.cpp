@@ -191,8 +191,8 @@ ReportConfig partyConfig(bool sale) {
     c.totalsCaption = QStringLiteral("Totals ") + session::loginState().CurrencySymbol;
     c.totalsCaptionName = QStringLiteral("MLbl");
     c.columns = {
-        {QStringLiteral("AccName"), sale ? QStringLiteral("Customer") : QStringLiteral("Vendor"), 1995, {}, kLeft, {}, 10, {}, {}},
-        {QStringLiteral("EmpName"), QStringLiteral("Employee"), 1080, {}, kLeft, {}, 10, {}, {}},
+        freeText({QStringLiteral("AccName"), sale ? QStringLiteral("Customer") : QStringLiteral("Vendor"), 1995, {}, kLeft, {}, 10, {}, {}}),
+        freeText({QStringLiteral("EmpName"), QStringLiteral("Employee"), 1080, {}, kLeft, {}, 10, {}, {}}),
         money("TrAmounts", sale ? "   Total Sales" : "Total Purchase", 1305),
         money("Payments", sale ? " Amt. Received" : "     Amt. Paid", 1305),
         money("Returns", sale ? "Sale Return" : "Pur. Return"),
@@ -257,8 +257,8 @@ ReportConfig voucherConfig(bool receipts) {
     c.columns = {
         {QStringLiteral("TranDate"), QStringLiteral("      Date"), 1050, gridDate, kCentre, {}, 10, {}, {}},
         {QStringLiteral("TranRefShort"), QStringLiteral(" Tran No."), 885, {}, kCentre, {}, 10, {}, {}},
-        {QStringLiteral("Text1"), receipts ? QStringLiteral("Customer") : QStringLiteral("Vendor"), 1845, {}, kLeft, {}, 10, {}, {}},
-        {QStringLiteral("Text2"), QStringLiteral("Cash / Bank"), 1800, {}, kLeft, {}, 10, {}, {}},
+        freeText({QStringLiteral("Text1"), receipts ? QStringLiteral("Customer") : QStringLiteral("Vendor"), 1845, {}, kLeft, {}, 10, {}, {}}),
+        freeText({QStringLiteral("Text2"), QStringLiteral("Cash / Bank"), 1800, {}, kLeft, {}, 10, {}, {}}),
         {QStringLiteral("D1"), QStringLiteral("   Cheque No."), 1275, {}, kCentre, {}, 10, {}, {}},
         money("Received", receipts ? "Amount Received" : "    Amount Paid", 1455),
         money("Carriage", "    W.H.Tax", 1200),
@@ -320,7 +320,7 @@ ReportConfig invoiceConfig(bool sale) {
         {sale ? QStringLiteral("DocNo") : QStringLiteral("VendorInvNo"), sale ? QStringLiteral("Invoice No.") : QStringLiteral("   Invoice No."),
          sale ? 945 : 1200, {}, kCentre, {}, 10, {}, {}},
         {QStringLiteral("TranDate"), QStringLiteral("Invoice Date"), 1050, gridDate, kCentre, {}, 10, {}, {}},
-        {QStringLiteral("AccName"), sale ? QStringLiteral("Customer") : QStringLiteral("Vendor"), sale ? 2085 : 1830, {}, kLeft, {}, 10, {}, {}},
+        freeText({QStringLiteral("AccName"), sale ? QStringLiteral("Customer") : QStringLiteral("Vendor"), sale ? 2085 : 1830, {}, kLeft, {}, 10, {}, {}}),
         money("TrAmounts", "Invoice Amount", 1200),
         money("Payments", sale ? " Amt. Received" : "    Amt. Paid", 1200),
         money("Returns", sale ? "   Sale Returns" : "   Pur. Returns", 1200),

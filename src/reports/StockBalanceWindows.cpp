@@ -72,7 +72,7 @@ ReportConfig inventoryBalancesConfig() {
     c.excelButton = ReportButton{QStringLiteral("Excel"), QStringLiteral("ExcelBttn"), QStringLiteral("Export to Excel")};
     c.columns = {
         {QStringLiteral("ItemCode"), QStringLiteral("       Item Code"), 1425, {}, kCentre, QStringLiteral("Item Code"), 10, {}, {}},
-        {QStringLiteral("ItemName"), QStringLiteral(" Item Name"), 4095, {}, kLeft, QStringLiteral("Item Name"), 40, {}, {}},
+        freeText({QStringLiteral("ItemName"), QStringLiteral(" Item Name"), 4095, {}, kLeft, QStringLiteral("Item Name"), 40, {}, {}}),
         {QStringLiteral("OpBal"), QStringLiteral(" Opening Balance"), 1500, moneyCell, kRight, QStringLiteral("Opening Balance"),
          12, QStringLiteral("TtlLbl"), {}},
         {QStringLiteral("QtyIn"), QStringLiteral("   Quantity In"), 1200, moneyCell, kRight, QStringLiteral("Quantity In"), 12, {}, {}},
@@ -181,7 +181,7 @@ ReportConfig belowReorderConfig() {
     c.excelButton.reset();
     c.columns = {
         {QStringLiteral("ItemCode"), QStringLiteral("   Item Code"), 1995, {}, kCentre, {}, 0, {}, {}},
-        {QStringLiteral("ItemName"), QStringLiteral("   Item Name"), 5925, {}, kLeft, {}, 0, {}, {}},
+        freeText({QStringLiteral("ItemName"), QStringLiteral("   Item Name"), 5925, {}, kLeft, {}, 0, {}, {}}),
         {QStringLiteral("Unit"), QStringLiteral("   Unit"), 1005, {}, kCentre, {}, 0, {}, {}},
         {QStringLiteral("ReorderLevel"), QStringLiteral("   Re-Order Level Quantity"), 2400, moneyCell, kRight, {}, 0, {}, {}},
         {QStringLiteral("TBal"), QStringLiteral("   Balance in Hand"), 2400, moneyCell, kRight, {}, 0, {}, {}},

@@ -82,7 +82,7 @@ ReportConfig inventoryLedgerConfig() {
     c.columns = {
         {QStringLiteral("TranDate"), QStringLiteral("      Date"), 1005, dateCell, centre, QStringLiteral("Date"), 12, {}, {}},
         {QStringLiteral("TranRefShort"), QStringLiteral("  Tran. No."), 1005, {}, centre, QStringLiteral("Tran No"), 10, {}, {}},
-        {QStringLiteral("Text1"), QStringLiteral("Party Name"), 2040, {}, left, QStringLiteral("Party Name"), 30, {}, {}},
+        freeText({QStringLiteral("Text1"), QStringLiteral("Party Name"), 2040, {}, left, QStringLiteral("Party Name"), 30, {}, {}}),
         {QStringLiteral("LocationName"), {}, 0, {}, left, QStringLiteral("Location"), 20, {}, QStringLiteral("OBLbl1")},
         {QStringLiteral("StockIn"), QStringLiteral("     Qty In"), 1005, moneyCell, right, QStringLiteral("Quantity In"), 12, QStringLiteral("TotalIn"), {}},
         {QStringLiteral("StockOut"), QStringLiteral("   Qty Out"), 1005, moneyCell, right, QStringLiteral("Quantity Out"), 12, QStringLiteral("TotalOut"), {}},

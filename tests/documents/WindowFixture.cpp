@@ -187,7 +187,7 @@ bool isCellEditor(const QWidget* w) {
 }
 }  // namespace
 
-ModalMessages::ModalMessages() {
+ModalMessages::ModalMessages(std::function<QString()> watch) : watch_(std::move(watch)) {
     platform::setMessageHandler([this](const platform::MessageRequest& r) {
         QWidget* focus = QApplication::focusWidget();
         shown_.push_back({r, isCellEditor(focus)});
@@ -200,8 +200,12 @@ ModalMessages::ModalMessages() {
         // Answered once it is up and holds the focus, as a user answers it.
         QTimer answer;
         int turns = 0;
+        const qsizetype at = shown_.size() - 1;
         QObject::connect(&answer, &QTimer::timeout, &box, [&] {
-            if ((QApplication::activeWindow() == &box && ok->hasFocus()) || ++turns > 200) box.accept();
+            if ((QApplication::activeWindow() == &box && ok->hasFocus()) || ++turns > 200) {
+                if (watch_) shown_[at].watched = watch_();
+                box.accept();
+            }
         });
         answer.start(1);
         box.exec();

@@ -103,14 +103,16 @@ void convertWithCancelCleared(documents::TradeDocument& window, qint64 tranNo, c
 
 // Answers every message box as a user does: a real modal box comes up, takes the focus and runs
 // its own event loop until it is answered (OK, or Yes), and the window is active again after.
-// Each box is kept with whether a grid cell's editor held the focus when it came.
+// Each box is kept with whether a grid cell's editor held the focus when it came, and what the
+// watch gave while it was up and held the focus (what the window showed under it).
 class ModalMessages {
 public:
     struct Shown {
         platform::MessageRequest request;
         bool overCellEditor = false;
+        QString watched;
     };
-    ModalMessages();
+    explicit ModalMessages(std::function<QString()> watch = {});
     ~ModalMessages();
     int count() const { return int(shown_.size()); }
     const Shown& last() const { return shown_.back(); }
@@ -119,6 +121,7 @@ public:
 
 private:
     QVector<Shown> shown_;
+    std::function<QString()> watch_;
 };
 
 }  // namespace windowtest

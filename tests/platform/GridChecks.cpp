@@ -1,5 +1,7 @@
 #include "platform/GridChecks.h"
 
+#include "platform/GridColumns.h"
+
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -46,6 +48,10 @@ int widestValueNeed(const QTableView* grid, int column) {
     return widest == 0 ? 0 : widest + (grid->showGrid() ? 1 : 0);
 }
 
+int valueWidthAsked(const QTableView* grid, int column) {
+    return platform::columnKind(grid, column) == platform::ColumnKind::FreeText ? 0 : widestValueNeed(grid, column);
+}
+
 void expectColumnsShowHeadingsAndValues(const QTableView* grid, const QString& where) {
     const QHeaderView* header = grid->horizontalHeader();
     const std::string at = (where.isEmpty() ? grid->objectName() : where).toStdString();
@@ -64,7 +70,7 @@ void expectColumnsShowHeadingsAndValues(const QTableView* grid, const QString& w
         } else {
             EXPECT_GE(width, headingNeed(grid, c)) << at << " \"" << caption.toStdString() << "\"";
         }
-        EXPECT_GE(width, widestValueNeed(grid, c)) << at << " \"" << caption.toStdString() << "\"";
+        EXPECT_GE(width, valueWidthAsked(grid, c)) << at << " \"" << caption.toStdString() << "\"";
     }
 }
 
@@ -87,10 +93,9 @@ void expectBoxesUnderColumns(const QTableView* grid, const QVector<BoxUnder>& bo
     const int portLeft = port->mapTo(window, QPoint(0, 0)).x();
     for (const BoxUnder& b : boxes) {
         const std::string name = b.box->objectName().toStdString();
-        const int left = std::max(portLeft + grid->columnViewportPosition(b.column), portLeft);
-        const int right = std::min(portLeft + grid->columnViewportPosition(b.column) + grid->columnWidth(b.column),
-                                   portLeft + port->width());
-        if (grid->isColumnHidden(b.column) || right - left < 12) {
+        const int left = portLeft + grid->columnViewportPosition(b.column);
+        const int right = left + grid->columnWidth(b.column);
+        if (grid->isColumnHidden(b.column) || left < portLeft || right > portLeft + port->width()) {
             EXPECT_FALSE(b.box->isVisible()) << name;
             continue;
         }

@@ -3,6 +3,8 @@
 #include "platform/GridColumns.h"
 
 #include "app/WindowCatalog.h"
+#include "documents/WindowFixture.h"
+#include "reports/AccBalances.h"
 #include "platform/WindowLayout.h"
 #include "platform/WindowRegistry.h"
 
@@ -12,9 +14,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -133,8 +139,80 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowWidths,
                                            WindowCase{"FindPurchasesSimple"}),
                          [](const ::testing::TestParamInfo<WindowCase>& i) { return std::string(i.param.name); });
 
+// A child window whose grid needs more room than the window opens with.
+struct WideGridCase {
+    const char* window;
+    const char* grid;
+    int areaWidth;
+    const char* step;  // what the user does before the grid is looked at
+    std::function<void(QWidget*)> act;  // unset: nothing, the window as it opens
+};
+
+void PrintTo(const WideGridCase& c, std::ostream* os) { *os << c.window; }
+
+// The trial balance displayed and switched to its six columns, by the mouse.
+void sixColumnTrialBalance(QWidget* w) {
+    windowtest::press(w->findChild<QPushButton*>(QStringLiteral("ViewBttn")));
+    static_cast<reports::AccBalances*>(w)->computeNow();  // the run a second later
+    windowtest::press(w->findChild<QRadioButton*>(QStringLiteral("TrialOpt_0")));
+    QCoreApplication::processEvents();
+}
+
+// The same, the six columns chosen first: the amounts widen them as they come.
+void trialBalanceInSixColumns(QWidget* w) {
+    windowtest::press(w->findChild<QRadioButton*>(QStringLiteral("TrialOpt_0")));
+    windowtest::press(w->findChild<QPushButton*>(QStringLiteral("ViewBttn")));
+    static_cast<reports::AccBalances*>(w)->computeNow();
+    QCoreApplication::processEvents();
+}
+
+class WideGrids : public OpenedWindow, public ::testing::WithParamInterface<WideGridCase> {};
+
+TEST_P(WideGrids, TheWindowOpensAsWideAsItsGridNeedsWithinTheAreaScrolledToItsFirstColumn) {
+    const WideGridCase& c = GetParam();
+    // Amounts wider than their headings.
+    storeSimple(1, "98765432109.25", "Opening stock and fittings");
+    QWidget* w = openIn(c.window, c.areaWidth);
+    ASSERT_TRUE(w);
+    if (c.act) c.act(w);
+    auto* grid = w->findChild<QTableView*>(QString::fromLatin1(c.grid));
+    ASSERT_TRUE(grid);
+    ASSERT_TRUE(grid->isVisible());
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->columnViewportPosition(grid->horizontalHeader()->logicalIndex(0)), 0);
+    // The current column's heading is bold: it still shows whole.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    QCoreApplication::processEvents();
+    gridchecks::expectColumnsShowHeadingsAndValues(grid);
+    EXPECT_GE(sub->geometry().left(), 0);
+    EXPECT_LE(sub->geometry().right(), area->viewport()->rect().right());
+    const bool room = platform::columnsWidth(grid) + (sub->width() - grid->width()) <= area->viewport()->width();
+    if (room) {
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(shownTotal(grid), grid->viewport()->width());
+    } else {
+        EXPECT_EQ(sub->width(), area->viewport()->width());
+        EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WideGrids,
+    ::testing::Values(WideGridCase{"OpeningBalancesAcc", "Grid", 1280, "Opened", {}},
+                      WideGridCase{"OpeningBalancesAcc", "Grid", 700, "Opened", {}},
+                      WideGridCase{"OpeningBalancesInv", "Grid", 1280, "Opened", {}},
+                      WideGridCase{"OpeningBalancesInv", "Grid", 600, "Opened", {}},
+                      WideGridCase{"AccBalances", "DetailGrid", 1280, "SwitchedToSix", sixColumnTrialBalance},
+                      WideGridCase{"AccBalances", "DetailGrid", 900, "SwitchedToSix", sixColumnTrialBalance},
+                      WideGridCase{"AccBalances", "DetailGrid", 1280, "SixDisplayed", trialBalanceInSixColumns}),
+    [](const ::testing::TestParamInfo<WideGridCase>& i) {
+        return testnames::join(i.param.window, i.param.areaWidth, i.param.step);
+    });
+
 // A grid whose layout gives its columns' widths in twips keeps them, widened where a heading or
-// a value needs more.
+// a measured column's value needs more.
 struct PartCase {
     const char* window;
     const char* grid;
@@ -150,7 +228,7 @@ TEST_P(PartWidths, EachColumnIsAsWideAsItsPartGivesOrItsHeadingNeeds) {
     ASSERT_TRUE(grid);
     for (const auto& [column, twips] : GetParam().twips)
         EXPECT_EQ(platform::fittedWidth(grid, column),
-                  std::max({twips / 15, gridchecks::headingNeed(grid, column), gridchecks::widestValueNeed(grid, column)}))
+                  std::max({twips / 15, gridchecks::headingNeed(grid, column), gridchecks::valueWidthAsked(grid, column)}))
             << "column " << column;
 }
 

@@ -208,6 +208,7 @@ TEST_F(AgingWindowTest, TheTotalsFollowTheSetAndThePayablesHaveNoEmployee) {
     reports::AgingWindow w(AgingTable::AgingDr);
     w.clock = [] { return kToday; };
     w.show();
+    w.resize(1600, w.height());  // room for every column: a box shows only under a whole column
     ASSERT_TRUE(w.display());
     const auto shown = [&] {
         QStringList out;

@@ -178,18 +178,26 @@ TEST_F(ItemSummariesTest, ThePurchaseSummaryTakesACategoryThatMatchesNothing) {
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
-// A rate adjustment note of 10 pipes at 1.00 takes 10.00 off the value and no pipe off the quantity.
-TEST_F(ItemSummariesTest, ARateAdjustmentNoteLowersTheValueAndNoQuantity) {
+// A rate adjustment note of 10 pipes at 1.00 takes 10.00 off the value and no pipe off the quantity;
+// its 1.00 is no rate of sale or purchase: the lowest, highest and average rates stay those of
+// the invoices, bills and returns (10, 12 and 12; 8 and 8).
+TEST_F(ItemSummariesTest, ARateAdjustmentNoteLowersTheValueAndNoQuantityNorRate) {
     doc(35, 6, kCustomer, {{"P001", 10, 1}});
     doc(25, 4, kVendor, {{"P001", 10, 1}});
     db::exec(conn, "UPDATE Transactions SET Text7 = '1' WHERE DocNo IN (6, 4) AND TranType IN (35, 25)");
-    ASSERT_TRUE(open("SaleReportItem"));
-    EXPECT_EQ(column(2).value(0), "7.00");
-    EXPECT_EQ(column(4).value(0), "64.00");
-    delete win.data();
-    ASSERT_TRUE(open("PurchaseReportItem"));
-    EXPECT_EQ(column(2).value(0), "16.00");
-    EXPECT_EQ(column(4).value(0), "118.00");
+    const struct {
+        const char* window;
+        QStringList pipe;  // quantity, value, minimum, maximum and average rate
+    } summaries[] = {{"SaleReportItem", {"7.00", "64.00", "10.00", "12.00", "11.33"}},
+                     {"PurchaseReportItem", {"16.00", "118.00", "8.00", "8.00", "8.00"}}};
+    for (const auto& s : summaries) {
+        SCOPED_TRACE(s.window);
+        delete win.data();
+        ASSERT_TRUE(open(s.window));
+        QStringList pipe;
+        for (int c : {2, 4, 5, 6, 7}) pipe << column(c).value(0);
+        EXPECT_EQ(pipe, s.pipe);
+    }
 }
 
 TEST_F(ItemSummariesTest, ThePrintGroupsByCategoryAndLeavesTheServicesOut) {

@@ -418,9 +418,10 @@ std::optional<Refusal> settlementChecks(const QSqlDatabase& db, const Settlement
             }
         }
         // However it came into the box (typed, pasted, dropped).
-        if (in.advance.sign() < 0)
-            return Refusal{QStringLiteral("The advance cannot be less than 0.00."), QStringLiteral("Cannot Save"),
-                           QStringLiteral("AdvTxt")};
+        if (std::optional<Refusal> r = moneyBoxChecks(
+                {{QStringLiteral("AdvTxt"), in.advanceText.isEmpty() ? in.advance.toString() : in.advanceText,
+                  QStringLiteral("advance")}}))
+            return r;
         const SettlementTotals t = settlementTotals(in.rows, in.advance);
         if (t.toParty().sign() <= 0 || t.amt().sign() < 0) return Refusal{kNoValue};
         return std::nullopt;

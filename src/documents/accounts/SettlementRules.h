@@ -213,6 +213,7 @@ struct SettlementVoucherInput {
     QString remarks;
     QString chequeNo, chequeDate, chequeBank;
     db::Decimal advance;
+    QString advanceText;  // the advance box as it shows; empty: the advance is checked as an amount
     QVector<SettlementRow> rows;  // the grid's rows, blank ones included
     const LineBatch* pettyLines = nullptr;
     bool jobListed = true;  // the job list's text is empty or one of its entries

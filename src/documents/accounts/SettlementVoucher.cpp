@@ -14,6 +14,7 @@
 #include "documents/lists/FindForm.h"
 #include "documents/lists/InvoiceChoice.h"
 #include "documents/grids/JournalGrid.h"
+#include "platform/AmountInput.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
@@ -556,6 +557,7 @@ SettlementVoucherInput SettlementVoucher::input() {
     }
     if (ChqBank) in.chequeBank = ChqBank->text();
     in.advance = advanceValue(AdvTxt->text()).value_or(db::Decimal()).roundHalfAwayFromZero(2);
+    in.advanceText = AdvTxt->text();
     in.rows = rows_;
     in.pettyLines = &lines();
     in.jobListed = listHoldsText(JobList);
@@ -616,7 +618,9 @@ bool SettlementVoucher::eventFilter(QObject* watched, QEvent* event) {
                     return true;
             }
         } else if (event->type() == QEvent::FocusOut) {
-            if (const std::optional<db::Decimal> v = advanceValue(AdvTxt->text()))
+            // An amount the save refuses stays as it was given, for the save to name.
+            const std::optional<db::Decimal> v = advanceValue(AdvTxt->text());
+            if (v && platform::moneyTaken(AdvTxt->text(), platform::AmountSign::Unsigned))
                 AdvTxt->setText(settlementTotalText(*v).trimmed());
         } else if (event->type() == QEvent::FocusIn) {
             QTimer::singleShot(0, AdvTxt, [this] { AdvTxt->selectAll(); });

@@ -18,4 +18,10 @@ std::optional<Refusal> commonChecks(const QSqlDatabase& db, const CommonCheckInp
     return std::nullopt;
 }
 
+std::optional<Refusal> moneyBoxChecks(const QVector<platform::MoneyBox>& boxes) {
+    const std::optional<platform::RefusedMoneyBox> r = platform::firstRefusedMoneyBox(boxes);
+    if (!r) return std::nullopt;
+    return Refusal{r->text, QStringLiteral("Cannot Save"), r->name};
+}
+
 }  // namespace documents

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/form/DocumentNumbering.h"
+#include "platform/AmountInput.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -53,5 +54,10 @@ struct CommonCheckInput {
 // order: a duplicate serial (then the focus goes to the serial box "DocNo"),
 // a date before or after the year, a serial that is not numeric.
 std::optional<Refusal> commonChecks(const QSqlDatabase& db, const CommonCheckInput& in);
+
+// The money boxes of a document, in their order: the first whose amount a
+// save refuses (below zero where it takes no minus, more than two decimals),
+// named in the message, with the focus on it.
+std::optional<Refusal> moneyBoxChecks(const QVector<platform::MoneyBox>& boxes);
 
 }  // namespace documents

@@ -6,6 +6,7 @@
 #include "db/Recordset.h"
 #include "documents/grids/GridSupport.h"
 #include "documents/lists/ItemPickList.h"
+#include "platform/GridColumns.h"
 #include "platform/MessageBox.h"
 
 #include <QHeaderView>
@@ -175,6 +176,11 @@ QVariant ItemLineModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ItemLineModel::headerData(int section, Qt::Orientation o, int role) const {
+    // The item's description and the packing detail are free text; the rest is measured.
+    if (role == platform::ColumnKindRole && o == Qt::Horizontal) {
+        const bool text = section == ItemColumn::Description || section == ItemColumn::Packing;
+        return int(text ? platform::ColumnKind::FreeText : platform::ColumnKind::Measured);
+    }
     if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ItemColumn::Count) return {};
     if (params_.captions.contains(section)) return params_.captions.value(section);
     if (section == ItemColumn::Amount) return params_.amountCaption;

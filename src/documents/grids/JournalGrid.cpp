@@ -9,6 +9,7 @@
 #include "documents/lists/AccountSource.h"
 #include "documents/grids/GridSupport.h"
 #include "documents/form/LineBatch.h"
+#include "platform/GridColumns.h"
 #include "platform/MessageBox.h"
 
 #include <QHeaderView>
@@ -79,6 +80,12 @@ QVariant LineBatchModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant LineBatchModel::headerData(int section, Qt::Orientation o, int role) const {
+    // Names and narrations are free text; codes and amounts are measured.
+    if (role == platform::ColumnKindRole && o == Qt::Horizontal && section >= 0 && section < params_.columns.size()) {
+        const Role r = params_.columns[section].role;
+        const bool text = r == Role::AccountName || r == Role::Narration;
+        return int(text ? platform::ColumnKind::FreeText : platform::ColumnKind::Measured);
+    }
     if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, o, role);
     if (o == Qt::Horizontal && section >= 0 && section < params_.columns.size())
         return params_.columns[section].caption;

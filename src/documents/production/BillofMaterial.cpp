@@ -251,7 +251,11 @@ std::optional<Refusal> BillofMaterial::ownChecks() {
     RecalcBillCost();
     if (TotalCost->text() == QStringLiteral("#Error#"))
         return Refusal{QStringLiteral("The amounts of this bill are too large, so it cannot be saved.")};
-    return negativeBillRefusal(lines(), boxValue(Labour->text()), boxValue(FOH->text()));
+    if (std::optional<Refusal> r =
+            moneyBoxChecks({{Labour->objectName(), Labour->text(), QStringLiteral("estimated labour cost")},
+                            {FOH->objectName(), FOH->text(), QStringLiteral("estimated factory overheads")}}))
+        return r;
+    return negativeBillRefusal(lines());
 }
 
 void BillofMaterial::completeWrite(DocumentWrite& w) {

@@ -8,6 +8,7 @@
 #include "documents/lists/ItemPickList.h"
 #include "documents/production/ProductionPrint.h"
 #include "documents/stock/StockRules.h"
+#include "platform/AmountInput.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
@@ -364,6 +365,10 @@ std::optional<Refusal> Production::ownChecks() {
     RecalcProductionCost();
     if (TotCGM->text() == QStringLiteral("#Error#"))
         return Refusal{QStringLiteral("The amounts of this production are too large, so it cannot be saved.")};
+    if (std::optional<Refusal> r = moneyBoxChecks({{TotL->objectName(), TotL->text(), QStringLiteral("labour cost")},
+                                                   {TotFOH->objectName(), TotFOH->text(), QStringLiteral("factory overhead")},
+                                                   {TotOS->objectName(), TotOS->text(), QStringLiteral("outsourcing charges")}}))
+        return r;
     if (costs_.outsourcing > db::Decimal() && !namesEntry(PartyList)) return Refusal{production::text::kParty};
     if (costs_.manufactured != costs_.production) return Refusal{production::text::kCostUnequal};
     return negativeRefusal(lines(), product_, costs_);
@@ -523,7 +528,9 @@ bool Production::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::FocusIn) {
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
         } else if (event->type() == QEvent::FocusOut) {
-            box->setText(costText(boxValue(box->text())));
+            // An amount the save refuses stays as it was given, for the save to name.
+            if (platform::moneyTaken(box->text(), platform::AmountSign::Unsigned))
+                box->setText(costText(boxValue(box->text())));
         }
     }
     // The product grid holds its one row: it is never deleted.

@@ -156,19 +156,18 @@ std::optional<Refusal> negativeRefusal(const LineBatch& components, const LineBa
                                              "rates of a production cannot be negative.")))
         return r;
     const db::Decimal zero;
-    if (c.material < zero || c.labour < zero || c.overhead < zero || c.outsourcing < zero || c.manufactured < zero)
+    if (c.material < zero || c.manufactured < zero)
         return Refusal{QStringLiteral("The costs and the value of a production cannot be negative.")};
     return std::nullopt;
 }
 
-std::optional<Refusal> negativeBillRefusal(const LineBatch& lines, const db::Decimal& labour,
-                                           const db::Decimal& overhead) {
+std::optional<Refusal> negativeBillRefusal(const LineBatch& lines) {
     if (auto r = negativeLine(lines, QStringLiteral("StockOut"),
                               QStringLiteral("Line %1 has a negative quantity or rate. Quantities and rates of a "
                                              "bill of materials cannot be negative.")))
         return r;
     const db::Decimal zero;
-    if (labour < zero || overhead < zero || grossTotal(lines) < zero)
+    if (grossTotal(lines) < zero)
         return Refusal{QStringLiteral("The costs of a bill of materials cannot be negative.")};
     return std::nullopt;
 }

@@ -97,13 +97,13 @@ QVector<LedgerLine> productionLedgerLines(const ProductionAccounts& accounts, co
 // refused: it would store a posted document that moves nothing.
 std::optional<Refusal> emptyRefusal(const LineBatch& components, const LineBatch& product);
 
-// Negative quantities or rates on a line, or negative costs, are refused:
-// stored, they would run stock and the ledger the wrong way.
+// Negative quantities or rates on a line, or a negative material cost or
+// value, are refused: stored, they would run stock and the ledger the wrong
+// way. (The typed costs are money boxes, checked as such.)
 std::optional<Refusal> negativeRefusal(const LineBatch& components, const LineBatch& product,
                                        const ProductionCosts& costs);
-// The same for a bill of materials: its lines, labour and overheads.
-std::optional<Refusal> negativeBillRefusal(const LineBatch& lines, const db::Decimal& labour,
-                                           const db::Decimal& overhead);
+// The same for a bill of materials: its lines and their total.
+std::optional<Refusal> negativeBillRefusal(const LineBatch& lines);
 
 // ---- bills of materials
 

@@ -11,7 +11,6 @@ namespace documents {
 TradeDocumentConfig Quotations::config() {
     TradeDocumentConfig c = pricedDocumentConfig(91, QStringLiteral("QUOTATIONS"), session::documentType(91)->findWindow,
                                                  QStringLiteral("quotation"));
-    c.partyClassChecked = false;  // any account of the chart may be quoted
     c.d1Caption = QStringLiteral("Subject Line");
     c.d1Name = QStringLiteral("Subject");
     c.d1MaxLength = 250;

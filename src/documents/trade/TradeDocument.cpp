@@ -8,6 +8,7 @@
 #include "documents/lists/ItemPickList.h"
 #include "documents/trade/TradeDocumentParts.h"
 #include "platform/DateBox.h"
+#include "platform/AmountInput.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "session/DocumentTypes.h"
@@ -324,7 +325,8 @@ bool TradeDocument::eventFilter(QObject* watched, QEvent* event) {
     // The window's own boxes select their text as they take the focus; a grid cell's editor
     // keeps the key it was opened with.
     if (box && event->type() == QEvent::FocusIn && isAncestorOf(box) && !isCellEditor(box)) {
-        if (box == Carriage)
+        // The carriage shows its plain figure; one the save refuses stays as it was given.
+        if (box == Carriage && platform::moneyTaken(box->text(), amountBoxSign(box->objectName())))
             if (const std::optional<db::Decimal> v = boxAmount(box->text()))
                 box->setText(db::formatNumber(*v, QStringLiteral("#0.00")));
         QTimer::singleShot(0, box, [box] { box->selectAll(); });

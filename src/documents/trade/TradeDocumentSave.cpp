@@ -59,6 +59,7 @@ TradeValue TradeDocument::currentValue() {
     h.discount = amountOf(Discount);
     h.carriage = amountOf(Carriage);
     h.received = amountOf(Received);
+    for (const QLineEdit* box : {AddTax, Discount, Carriage, Received}) h.amountTexts.insert(box->objectName(), box->text());
     v.lines = &lines();
     // The totals as worked out, with the received amount and the balance
     // the boxes hold now.

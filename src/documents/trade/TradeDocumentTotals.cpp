@@ -6,6 +6,7 @@
 #include "documents/lists/AccountSource.h"
 #include "documents/prints/AmountToWords.h"
 #include "documents/trade/TradeDocumentParts.h"
+#include "platform/AmountInput.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
 
@@ -171,12 +172,14 @@ bool TradeDocument::amountKeyAccepted(QLineEdit* box, QChar ch) const {
     if (ok && now >= kKeyFilterLimit) return false;
     if (ch.isDigit()) return true;
     if (ch == QLatin1Char('.')) return !t.contains(QLatin1Char('.')) || box->selectedText().contains(QLatin1Char('.'));
-    if (ch == QLatin1Char('-')) return box == Carriage;
+    if (ch == QLatin1Char('-')) return amountBoxSign(box->objectName()) == platform::AmountSign::Signed;
     return false;
 }
 
 void TradeDocument::amountBoxLeft(QLineEdit* box) {
     const std::optional<db::Decimal> v = boxAmount(box->text());
+    // An amount the save refuses stays as it was given, for the save to name.
+    if (v && !platform::moneyTaken(box->text(), amountBoxSign(box->objectName()))) return;
     if (box == Carriage) {
         if (v) {
             box->setText(db::formatNumber(*v, QStringLiteral("#0.00; (#0.00)")));

@@ -10,6 +10,10 @@ namespace documents {
 
 db::Decimal shownAmount(const db::Decimal& amount) { return boxAmount(boxText(amount)).value_or(db::Decimal()); }
 
+platform::AmountSign amountBoxSign(const QString& boxName) {
+    return boxName == QLatin1String("Carriage") ? platform::AmountSign::Signed : platform::AmountSign::Unsigned;
+}
+
 bool receivedFollowsNetTotal(const TradeDocumentConfig& c, const TradeHeader& h) {
     return c.walkInPaysAtOnce && h.partyCode && *h.partyCode == c.walkInParty;
 }
@@ -66,22 +70,18 @@ bool keyMoved(const TradeDocumentConfig& c, const InvoiceKey& stored, const Invo
            (c.openItemByVendorInvoice && stored.vendorInvNo.compare(now.vendorInvNo, Qt::CaseInsensitive) != 0);
 }
 
-// The amount boxes whose keys take no minus hold none whatever way their text
-// came in (pasted, dropped, set): the first one below zero, named, with the
-// focus on it.
-std::optional<Refusal> negativeAmountBox(const TradeDocumentConfig& c, const TradeHeader& h, const TradeTotals& t) {
-    const struct {
-        db::Decimal amount;
-        QString what;
-        const char* box;
-    } boxes[] = {{t.received, c.receivedCaption.trimmed().toLower(), "Received"},
-                 {h.discount, QStringLiteral("additional discount"), "Discount"},
-                 {h.additionalTax, QStringLiteral("additional tax"), "AddTax"}};
-    for (const auto& b : boxes)
-        if (b.amount < db::Decimal())
-            return Refusal{QStringLiteral("The %1 cannot be less than 0.00.").arg(b.what), QStringLiteral("Cannot Save"),
-                           QString::fromLatin1(b.box)};
-    return std::nullopt;
+// The amount boxes under the grid, whatever way their text came in (typed,
+// pasted, dropped, set): the first holding an amount a save refuses, named,
+// with the focus on it.
+std::optional<Refusal> amountBoxRefusal(const TradeDocumentConfig& c, const TradeHeader& h, const TradeTotals& t) {
+    const auto box = [&h](const char* name, const db::Decimal& amount, const QString& what) {
+        const QString n = QString::fromLatin1(name);
+        return platform::MoneyBox{n, h.amountTexts.value(n, amount.toString()), what, amountBoxSign(n)};
+    };
+    return moneyBoxChecks({box("Received", t.received, c.receivedCaption.trimmed().toLower()),
+                           box("Discount", h.discount, QStringLiteral("additional discount")),
+                           box("AddTax", h.additionalTax, QStringLiteral("additional tax")),
+                           box("Carriage", h.carriage, QStringLiteral("carriage and freight"))});
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ std::optional<Refusal> tradeChecks(const QSqlDatabase& db, const TradeDocumentCo
                                               "lines before saving.")
                                    .arg(c.documentWord)};
         }
-        if (const std::optional<Refusal> r = negativeAmountBox(c, h, t)) return r;
+        if (const std::optional<Refusal> r = amountBoxRefusal(c, h, t)) return r;
         // Nothing received stays nothing received, whatever the total.
         if ((c.negativeLinesRefused || t.received != db::Decimal()) && shownAmount(t.netTotal) < t.received)
             return Refusal{c.receivedAboveText};

@@ -51,6 +51,9 @@ struct TradeHeader {
     std::optional<int> location;  // nothing when the box names no listed location
     // The amount boxes under the grid.
     db::Decimal additionalTax, discount, carriage, received;
+    // Their texts as the boxes show them, by box name, for the checks; a value
+    // made without a window has none and is checked by its amounts.
+    QHash<QString, QString> amountTexts;
 
     qint64 serial() const { return serialText.toLongLong(); }
 };
@@ -120,7 +123,7 @@ struct TradeDocumentConfig {
     bool partyBox = true;
     QString partyFrame = QStringLiteral("Customer");
     int partyClass = 120;
-    bool partyClassChecked = true;  // the party must be of that class (a quotation takes any account)
+    bool partyClassChecked = true;  // the party must be of that class (a requisition names none)
     qint64 walkInParty = 12001001;  // the cash party, whose name is typed and who pays at once
     bool walkInPaysAtOnce = true;   // received follows the net total for the cash party
     bool keepsLoneMinus = true;     // a lone "-" in Carriage waits for its digits (else "0.00" at once)
@@ -262,6 +265,9 @@ SettledDocumentSave settledSave(const TradeValue& value);
 
 // An amount as its box shows it: rounded to the two decimals of "0.00; (0.00)".
 db::Decimal shownAmount(const db::Decimal& amount);
+
+// Of the amount boxes under the grid (by name), only the carriage takes an amount below zero.
+platform::AmountSign amountBoxSign(const QString& boxName);
 
 // The received amount follows the net total: the walk-in party pays at once.
 bool receivedFollowsNetTotal(const TradeDocumentConfig& config, const TradeHeader& header);

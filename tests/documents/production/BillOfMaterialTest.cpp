@@ -180,7 +180,7 @@ TEST_F(BillOfMaterialTest, ChecksItsProductAndQuantity) {
     bill->ICode->setText("P010001");
     bill->Labour->setText("-4");
     press(bill->SaveBttn);
-    EXPECT_EQ(boxes.last().text, "The costs of a bill of materials cannot be negative.");
+    EXPECT_EQ(boxes.last().text, "The estimated labour cost cannot be less than 0.00.");
     bill->Labour->setText("4");
     bill->DescMemo->setFocus();
     bill->DescMemo->insertPlainText(QString(260, 'r'));  // pasted: 250 are kept

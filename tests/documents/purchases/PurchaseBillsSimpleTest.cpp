@@ -269,14 +269,15 @@ TEST_F(PurchaseBillsSimpleTest, FindListTakesPatterns) {
 }
 
 // The lines and the find list take the widths the bill's layout gives, widened where a heading
-// or a value needs more; a long description widens its column as it is typed.
+// or a measured value needs more; a long description keeps its column's width, elided, while the
+// rate's column shows its value whole.
 TEST_F(PurchaseBillsSimpleTest, TheLinesAndTheListTakeTheirWidthsWidenedForHeadingsAndValues) {
     platform::ScriptedMessages boxes;
     open();
     const auto expectWidths = [](const QTableView* grid, const QVector<std::pair<int, int>>& twips) {
         for (const auto& [column, width] : twips)
             EXPECT_EQ(platform::fittedWidth(grid, column),
-                      std::max({width / 15, gridchecks::headingNeed(grid, column), gridchecks::widestValueNeed(grid, column)}))
+                      std::max({width / 15, gridchecks::headingNeed(grid, column), gridchecks::valueWidthAsked(grid, column)}))
                 << grid->objectName().toStdString() << " column " << column;
         gridchecks::expectColumnsShowHeadingsAndValues(grid);
     };
@@ -289,7 +290,9 @@ TEST_F(PurchaseBillsSimpleTest, TheLinesAndTheListTakeTheirWidthsWidenedForHeadi
     ASSERT_TRUE(typeCell(0, C::Rate, "9876543.50"));
     EXPECT_EQ(cell(0, C::Description), longName);
     gridchecks::expectColumnsShowHeadingsAndValues(win->Grid);
-    EXPECT_GT(win->Grid->columnWidth(C::Description), 4215 / 15);
+    EXPECT_EQ(platform::fittedWidth(win->Grid, C::Description), 4215 / 15);
+    EXPECT_LT(win->Grid->columnWidth(C::Description), gridchecks::widestValueNeed(win->Grid, C::Description));
+    EXPECT_GE(win->Grid->columnWidth(C::Rate), gridchecks::widestValueNeed(win->Grid, C::Rate));
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 

@@ -150,17 +150,13 @@ TEST_F(QuotationsTest, RefusalsOfTheSave) {
     using namespace windowtest;
     const QVector<SaveFault> faults =
         commonFaults(*win, "1") +
-        QVector<SaveFault>{noParty(win->PartyCodeTxt, "Select a correct customer."), unknownEmployee(*win)};
+        QVector<SaveFault>{noParty(win->PartyCodeTxt, "Select a correct customer."), unknownEmployee(*win),
+                           // A vendor's code fills the name as any account's does; the save takes customers only.
+                           {"VendorAsCustomer", [this] { typeInto(win->PartyCodeTxt, "21001001"); },
+                            "The account in the customer box is not a customer. Select a customer from the list."}};
     platform::ScriptedMessages boxes;
     expectRefusalsInOrder(boxes, faults, *win, [this] { typeQuotation(); });
-    // Any account of the chart may be quoted, a vendor too.
-    press(win->CancelBttn);
-    typeQuotation();
-    typeInto(win->PartyCodeTxt, "21001001");
-    boxes.clear();
-    press(win->SaveBttn);
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(rows("Transactions", "TranType = 91"), 2);
+    EXPECT_EQ(rows("Transactions", "TranType = 91"), 1);
 }
 
 // A quotation takes a quantity below zero as typed, and so does the sale order

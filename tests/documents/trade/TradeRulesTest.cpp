@@ -116,6 +116,9 @@ TEST_F(TradeRulesTest, ChecksReadTheValueInTheirOrder) {
          "Select a correct employee or leave it blank if you do not want to save an employee reference."},
         {"net total below zero", [](TradeValue& v, TradeDocumentConfig&) { v.totals.netTotal = Decimal(-1); },
          "The net total of this invoice is below zero. Correct the carriage or the lines before saving."},
+        // A value made without a window is checked by its amounts, as the boxes' texts are.
+        {"a discount of three decimals", [](TradeValue& v, TradeDocumentConfig&) { v.header.discount = d("10.555"); },
+         "The additional discount cannot have more than two decimals."},
         {"received above the net total", [](TradeValue& v, TradeDocumentConfig&) { v.totals.received = Decimal(2000); },
          "Amount received cannot be greater then the total receivable."},
         {"a vendor in the customer box", [](TradeValue& v, TradeDocumentConfig&) { v.header.partyCode = 21001001; },

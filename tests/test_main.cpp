@@ -35,10 +35,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The typefaces the program ships, as the program loads them at start.
     platform::registerShippedFonts();
-    // Tab follows the screen and Enter presses a focused button in every window, as the program
-    // sets them at start.
+    // Tab follows the screen, Enter presses a focused button and Tab passes read-only grids in every
+    // window, as the program sets them at start.
     platform::orderTabsInEveryWindow();
     platform::pressButtonsOnEnter();
+    platform::tabPastReadOnlyGrids();
     // Started as the child of a kill-during-save test: save until killed.
     if (int code = 0; killtest::runChildIfAsked(code)) return code;
     ::testing::InitGoogleTest(&argc, argv);

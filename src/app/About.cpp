@@ -33,6 +33,8 @@ About::About(QWidget* parent) : QDialog(parent) {
     const QString web = QString::fromLatin1(build::kMakerWeb);
     weblink = line(QStringLiteral("<a href=\"%1\">%1</a>").arg(web.toHtmlEscaped()), "weblink");
     weblink->setTextFormat(Qt::RichText);
+    // The link is the window's one control: it takes the focus, and Enter follows it.
+    weblink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     weblink->setCursor(Qt::PointingHandCursor);
     // A browser that cannot be started is passed over in silence.
     connect(weblink, &QLabel::linkActivated, this,

@@ -244,6 +244,7 @@ Navigation::Navigation(QWidget* parent) : QWidget(parent) {
     right->addLayout(notesRow);
     NotesTxt = new QPlainTextEdit(this);
     NotesTxt->setObjectName(QStringLiteral("NotesTxt"));
+    NotesTxt->setTabChangesFocus(true);  // Tab goes on to the next control, as from every box
     right->addWidget(NotesTxt, 1);
     right->addWidget(heading(QStringLiteral(" Troubleshooting"), this));
     for (int i = 0; i < int(std::size(kTrouble)); ++i) {

@@ -20,6 +20,7 @@ int runProgram(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Thornquill"));
     platform::orderTabsInEveryWindow();
     platform::pressButtonsOnEnter();
+    platform::tabPastReadOnlyGrids();
 
     registerAllWindows();
 

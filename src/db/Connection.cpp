@@ -175,13 +175,13 @@ void closeConnection(const QString& connectionName) {
 QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw DbError(QStringLiteral("The database refused a statement: %1")
-                          .arg(q.lastError().text()));
+    const auto refused = [&q] {
+        return DbError(QStringLiteral("The database refused a statement: %1").arg(q.lastError().text()),
+                       q.lastError().nativeErrorCode().toInt() & 0xff);
+    };
+    if (!q.prepare(sql)) throw refused();
     for (const QVariant& v : binds) q.addBindValue(v);
-    if (!q.exec())
-        throw DbError(QStringLiteral("The database refused a statement: %1")
-                          .arg(q.lastError().text()));
+    if (!q.exec()) throw refused();
     return q;
 }
 

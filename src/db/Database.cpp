@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QUuid>
 
+#include <sqlite3.h>
+
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Schema.h"
@@ -74,6 +76,32 @@ void checkTables(const QSqlDatabase& db, const QStringList& added, const QString
                     incomplete(path, QStringLiteral("the column %1 of the table %2 is missing")
                                          .arg(column.name, table.name)));
     }
+}
+
+// Why a file of an earlier format could not take its upgrade, and what the
+// user may do about it.
+QString upgradeNotWritten(const QString& path, const DbError& refusal) {
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    const bool folderReadOnly = !QFileInfo(folder).isWritable();
+    QString why, remedy;
+    if (refusal.engineCode() == SQLITE_FULL) {
+        why = QStringLiteral("there is no space left on its disk");
+        remedy = QStringLiteral("free some space on that disk");
+    } else if (!file.isWritable() || (refusal.engineCode() == SQLITE_READONLY && !folderReadOnly)) {
+        why = QStringLiteral("the file is read-only");
+        remedy = QStringLiteral("allow changes to the file");
+    } else if (folderReadOnly) {
+        why = QStringLiteral("its folder \"%1\" does not allow changes").arg(QDir::toNativeSeparators(folder));
+        remedy = QStringLiteral("allow changes in that folder, or move the file to a folder that does");
+    } else {
+        why = refusal.message();
+        remedy = QStringLiteral("put right what stopped it");
+    }
+    return QStringLiteral("The file \"%1\" is of an earlier format of Korvane Dellory and must be upgraded before "
+                          "it can be used, but the upgrade could not be written: %2. The file has been left "
+                          "unchanged; %3, then start the program again.")
+        .arg(QDir::toNativeSeparators(file.absoluteFilePath()), why, remedy);
 }
 
 }  // namespace
@@ -168,21 +196,26 @@ void upgradeDatabase(const QSqlDatabase& db) {
     const QStringList added = {QStringLiteral("AccountTotals"), QStringLiteral("StockTotals")};
     checkTables(db, added, {QStringLiteral("AgingDr.InvType"), QStringLiteral("AgingCr.InvType")});
     checkIntact(db);
-    WriteGuard guard(db);
-    // Format 1 lacks both kept totals, format 2 the stock's: the missing
-    // tables and triggers are added, and both filled from the lines.
-    if (version < 3) {
-        for (const QString& table : added)
-            if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?)"), {table}).toInt() == 0)
-                for (const QString& statement : schema::createTableStatements(*schema::table(table)))
-                    exec(db, statement);
-        for (const QString& statement : keptTotalsTriggerStatements(true)) exec(db, statement);
-        recomputeKeptTotals(db);
+    // One transaction: a file that cannot take the whole upgrade keeps its format.
+    try {
+        WriteGuard guard(db);
+        // Format 1 lacks both kept totals, format 2 the stock's: the missing
+        // tables and triggers are added, and both filled from the lines.
+        if (version < 3) {
+            for (const QString& table : added)
+                if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?)"), {table}).toInt() == 0)
+                    for (const QString& statement : schema::createTableStatements(*schema::table(table)))
+                        exec(db, statement);
+            for (const QString& statement : keptTotalsTriggerStatements(true)) exec(db, statement);
+            recomputeKeptTotals(db);
+        }
+        // Formats 1 to 3 know an open item without the kind of its invoice.
+        addOpenItemKinds(db);
+        exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+        guard.commit();
+    } catch (const DbError& refusal) {
+        throw DbError(upgradeNotWritten(db.databaseName(), refusal), refusal.engineCode());
     }
-    // Formats 1 to 3 know an open item without the kind of its invoice.
-    addOpenItemKinds(db);
-    exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
-    guard.commit();
 }
 
 // A damaged page is found before anyone works on the file.

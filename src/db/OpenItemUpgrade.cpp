@@ -2,10 +2,15 @@
 
 #include "db/Connection.h"
 #include "db/Decimal.h"
+#include "db/Schema.h"
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVector>
+
+#include <algorithm>
+#include <iterator>
 
 namespace db {
 
@@ -40,70 +45,174 @@ QVector<std::pair<bool, QString>> numberSides(const Ledger& l) {
     return {{true, QStringLiteral("VendorInvNo IS NOT NULL")}, {false, QStringLiteral("VendorInvNo IS NULL")}};
 }
 
-// Rows whose key names invoices of two kinds (or none): settled in the order
-// they were stored, oldest invoice first.
+// The amounts a settlement or return row takes off its invoice, which a
+// row split over invoices shares out; its rates and tax base stay whole on
+// every part.
+constexpr const char* kShared[] = {"Return", "WHTax", "FloodTax", "STax", "AdvAdj", "Discount"};
+
+struct Part {
+    int kind;
+    Decimal amount;  // of TotPayment
+};
+
+// A row of `total` given to the invoices of its key in their order: each
+// takes what it still owes, the last what is left; a row that takes
+// nothing off (or gives back) goes whole to the first still owing, or the last.
+QVector<Part> giveOut(QVector<std::pair<int, Decimal>>& owed, const Decimal& total) {
+    QVector<Part> parts;
+    if (total.sign() <= 0) {
+        auto* to = &owed.last();
+        for (auto& o : owed)
+            if (o.second.sign() > 0) {
+                to = &o;
+                break;
+            }
+        to->second -= total;
+        return {{to->first, total}};
+    }
+    Decimal left = total;
+    for (int i = 0; i < owed.size() && left.sign() > 0; ++i) {
+        const bool last = i == owed.size() - 1;
+        const Decimal take = last ? left : std::min(left, std::max(owed[i].second, Decimal()));
+        if (take.sign() == 0) continue;
+        owed[i].second -= take;
+        left -= take;
+        parts.append({owed[i].first, take});
+    }
+    return parts;
+}
+
+// The row's amounts for each part: TotPayment as given out, each amount of
+// kShared in proportion to it (to the cent, the last part taking what is
+// left), and Payment what completes the part's TotPayment, so every
+// column's sum over the parts is the row's.
+QVector<QVariantList> partAmounts(const QSqlRecord& row, const QVector<Part>& parts) {
+    const Decimal total = Decimal::fromVariant(row.value(QStringLiteral("TotPayment")));
+    QVector<QVariantList> out;
+    Decimal given[std::size(kShared)];
+    Decimal paid;
+    for (int p = 0; p < parts.size(); ++p) {
+        const bool last = p == parts.size() - 1;
+        QVariantList values;
+        Decimal others;
+        for (size_t c = 0; c < std::size(kShared); ++c) {
+            const QVariant stored = row.value(QString::fromLatin1(kShared[c]));
+            const Decimal whole = Decimal::fromVariant(stored);
+            const Decimal share =
+                last ? whole - given[c] : (whole * parts[p].amount / total).roundHalfAwayFromZero(2);
+            given[c] += share;
+            others += share;
+            values << (stored.isNull() ? QVariant() : share.toVariant());
+        }
+        const QVariant storedPayment = row.value(QStringLiteral("Payment"));
+        const Decimal payment =
+            last ? Decimal::fromVariant(storedPayment) - paid : parts[p].amount - others;
+        paid += payment;
+        values << (storedPayment.isNull() && payment.isZero() ? QVariant() : payment.toVariant())
+               << parts[p].amount.toVariant();
+        out << values;
+    }
+    return out;
+}
+
+// Rows whose key names invoices of two kinds (or none): oldest invoice
+// first, each invoice takes the rows, or the parts of a row, that settle
+// what it owed. The rows that count (posted, not cancelled) are given out
+// first, so every balance stays as it was; the others are then given out
+// over what is left, as they will settle once posted.
 void spreadSettlements(const QSqlDatabase& db, const Ledger& l) {
-    struct Invoice {
-        int kind;
-        Decimal open;  // what it owed, less what the rows given to it settled
+    using Owed = QVector<std::pair<int, Decimal>>;  // kind, what it still owes
+    QHash<QString, Owed> counted, pending;
+    struct Row {
+        QSqlRecord values;
+        QString key;
     };
-    QHash<QString, QVector<Invoice>> byKey;
-    QVector<std::pair<qint64, int>> given;  // row, kind
+    QVector<Row> rows[2];  // counted, not counted
     const QString number = l.bills ? QStringLiteral("r.VendorInvNo") : QStringLiteral("NULL");
-    QSqlQuery rows = exec(db, QStringLiteral("SELECT r.Serial, r.DocNo, %1, r.TranDate, r.PartyCode, r.FYID, "
-                                             "r.CompanyID, r.TotPayment, t.Posted <> 0 AND t.Cancel = 0 FROM %2 r "
-                                             "JOIN Transactions t ON t.TranNo = r.TranNo WHERE r.InvType IS NULL "
-                                             "ORDER BY r.Serial")
-                                  .arg(number, l.table));
-    while (rows.next()) {
-        const QVariant docNo = rows.value(1), vendor = rows.value(2), date = rows.value(3), party = rows.value(4);
-        const QVariant fyid = rows.value(5), company = rows.value(6);
+    QSqlQuery q = exec(db, QStringLiteral("SELECT r.*, %1 AS OldVendor, t.Posted <> 0 AND t.Cancel = 0 AS Counts "
+                                          "FROM %2 r JOIN Transactions t ON t.TranNo = r.TranNo "
+                                          "WHERE r.InvType IS NULL ORDER BY r.Serial")
+                               .arg(number, l.table));
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        const QVariant docNo = r.value(QStringLiteral("DocNo")), vendor = r.value(QStringLiteral("OldVendor"));
+        const QVariant date = r.value(QStringLiteral("TranDate")), party = r.value(QStringLiteral("PartyCode"));
+        const QVariant fyid = r.value(QStringLiteral("FYID")), company = r.value(QStringLiteral("CompanyID"));
         const bool byNumber = l.bills && !vendor.isNull();
         const QString key = QStringList{byNumber ? vendor.toString().toCaseFolded() : docNo.toString(),
                                         date.toString(), party.toString(), fyid.toString(), company.toString()}
                                 .join(u'|');
-        auto it = byKey.find(key);
-        if (it == byKey.end()) {
-            QVector<Invoice> invoices;
+        if (!counted.contains(key)) {
+            Owed invoices;
             QVariantList binds = {fyid, company, date, party, byNumber ? vendor : docNo};
             QString match = QStringLiteral("v.FYID = ? AND v.CompanyID = ? AND v.TranDate = ? AND v.PartyCode = ? AND ");
             match += byNumber ? QStringLiteral("v.VendorInvNo = ?")
                               : (l.bills ? QStringLiteral("v.VendorInvNo IS NULL AND v.DocNo = ?")
                                          : QStringLiteral("v.DocNo = ?"));
-            QSqlQuery q = exec(db,
+            QSqlQuery v = exec(db,
                                QStringLiteral("SELECT v.InvType, v.TrAmount, v.TotPayment, t.Posted <> 0 AND "
                                               "t.Cancel = 0 FROM %1 v JOIN Transactions t ON t.TranNo = v.TranNo "
                                               "WHERE v.TranType IN (%2) AND %3 ORDER BY v.Serial")
                                    .arg(l.table, invoiceTypes(l), match),
                                binds);
-            while (q.next()) {
-                const int kind = q.value(0).toInt();
-                const Decimal open = q.value(3).toBool()
-                                         ? Decimal::fromVariant(q.value(1)) - Decimal::fromVariant(q.value(2))
+            while (v.next()) {
+                const int kind = v.value(0).toInt();
+                const Decimal open = v.value(3).toBool()
+                                         ? Decimal::fromVariant(v.value(1)) - Decimal::fromVariant(v.value(2))
                                          : Decimal();
                 bool known = false;
-                for (Invoice& i : invoices)
-                    if (i.kind == kind) {
-                        i.open += open;
+                for (auto& i : invoices)
+                    if (i.first == kind) {
+                        i.second += open;
                         known = true;
                     }
                 if (!known) invoices.append({kind, open});
             }
             if (invoices.isEmpty()) invoices.append({l.taxKind, Decimal()});
-            it = byKey.insert(key, invoices);
+            counted.insert(key, invoices);
         }
-        // The first invoice still owing takes the row; once all are settled, the last.
-        Invoice* to = &it->last();
-        for (Invoice& i : *it)
-            if (i.open.sign() > 0) {
-                to = &i;
-                break;
-            }
-        if (rows.value(8).toBool()) to->open -= Decimal::fromVariant(rows.value(7));
-        given.append({rows.value(0).toLongLong(), to->kind});
+        rows[r.value(QStringLiteral("Counts")).toBool() ? 0 : 1].append({r, key});
     }
-    for (const auto& [serial, kind] : given)
-        exec(db, QStringLiteral("UPDATE %1 SET InvType = ? WHERE Serial = ?").arg(l.table), {kind, serial});
+
+    const QStringList columns = [] {
+        QStringList c;
+        for (const char* name : kShared) c << QString::fromLatin1(name);
+        return c << QStringLiteral("Payment") << QStringLiteral("TotPayment");
+    }();
+    QStringList sets = {QStringLiteral("InvType = ?")};
+    for (const QString& c : columns) sets << schema::quoted(c) + QStringLiteral(" = ?");
+    const QString update = QStringLiteral("UPDATE %1 SET %2 WHERE Serial = ?").arg(l.table, sets.join(u','));
+    QStringList copied;
+    for (const schema::Column& c : schema::table(l.table)->columns)
+        if (c.name != QStringLiteral("Serial")) copied << schema::quoted(c.name);
+    const QString copy = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE Serial = ?")
+                             .arg(l.table, copied.join(u','));
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) pending = counted;  // what is left once the counted rows settled
+        QHash<QString, Owed>& owed = pass == 0 ? counted : pending;
+        for (const Row& row : rows[pass]) {
+            const qint64 serial = row.values.value(QStringLiteral("Serial")).toLongLong();
+            const QVector<Part> parts =
+                giveOut(owed[row.key], Decimal::fromVariant(row.values.value(QStringLiteral("TotPayment"))));
+            if (parts.size() == 1) {
+                exec(db, QStringLiteral("UPDATE %1 SET InvType = ? WHERE Serial = ?").arg(l.table),
+                     {parts.first().kind, serial});
+                continue;
+            }
+            // Split: the row keeps the first part; each further part is a copy of it.
+            const QVector<QVariantList> amounts = partAmounts(row.values, parts);
+            for (int p = 0; p < parts.size(); ++p) {
+                qint64 target = serial;
+                if (p > 0) target = exec(db, copy, {serial}).lastInsertId().toLongLong();
+                QVariantList binds = {parts[p].kind};
+                binds << amounts[p] << target;
+                exec(db, update, binds);
+                // An invoice's amount, should the row carry one, is counted once.
+                if (p > 0)
+                    exec(db, QStringLiteral("UPDATE %1 SET TrAmount = NULL WHERE Serial = ?").arg(l.table), {target});
+            }
+        }
+    }
 }
 
 }  // namespace

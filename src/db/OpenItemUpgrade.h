@@ -15,9 +15,11 @@ namespace db {
 // - a settlement or return row takes the kind of the invoice rows of its key
 //   in its year and company. Where the rows of one key are of two kinds
 //   (they made one open item), the settlements go to them in the order they
-//   were stored, oldest invoice first, each invoice taking rows until what it
-//   owed is settled, so the key's open balance stays spread over them as
-//   before; a row whose key names no invoice at all takes the sales tax kind.
+//   were stored, oldest invoice first, each invoice taking what it owed; a
+//   row that paid more than the invoice still owed is split, the rest going
+//   to the next invoice (what is paid beyond them all to the last), so every
+//   open balance after the upgrade is the balance before it. A row whose key
+//   names no invoice at all takes the sales tax kind.
 // Blank vendor numbers are stored as none (Null).
 void addOpenItemKinds(const QSqlDatabase& db);
 

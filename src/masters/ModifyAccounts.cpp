@@ -98,10 +98,12 @@ void ModifyAccounts::build() {
     QHBoxLayout* mainButtons = panelButtons(L1Frame, AddBttn, SaveBttn, CancelBttn, DelBttn);
     PrintBttn << panelButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn_0"), L1Frame);
     mainButtons->addWidget(PrintBttn[0]);
+    // A new main type is given its nature first (which proposes its code), then its name: the rows
+    // stand in that order, and Tab follows them.
     auto* mainForm = new QFormLayout;
     mainForm->addRow(QStringLiteral("Main Type Code"), MainCode);
-    mainForm->addRow(QStringLiteral("Main Account Type"), CatCodeTxt);
     mainForm->addRow(QStringLiteral("Financial Statements Component"), FSList);
+    mainForm->addRow(QStringLiteral("Main Account Type"), CatCodeTxt);
     layPanel(L1Frame, L1List, mainForm, mainButtons);
     outer->addWidget(L1Frame);
 

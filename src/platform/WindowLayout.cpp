@@ -204,62 +204,6 @@ void fitGridColumns(QTableView* grid) {
 
 namespace {
 
-// Tab inside a read-only grid: to the next cell, and out after the last one.
-class CellTabs : public QObject {
-public:
-    explicit CellTabs(QTableView* grid) : QObject(grid), grid_(grid) { grid->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != grid_ || event->type() != QEvent::KeyPress) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
-        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
-        const QAbstractItemModel* model = grid_->model();
-        QVector<int> columns;
-        const QHeaderView* header = grid_->horizontalHeader();
-        for (int v = 0; model && v < header->count(); ++v)
-            if (!header->isSectionHidden(header->logicalIndex(v))) columns << header->logicalIndex(v);
-        const int rows = model ? model->rowCount() : 0;
-        const QModelIndex at = grid_->currentIndex();
-        int row = at.isValid() ? at.row() : (back ? rows : -1);
-        int pos = at.isValid() ? int(columns.indexOf(at.column())) : 0;
-        if (!at.isValid()) pos = back ? int(columns.size()) : -1;
-        if (back) {
-            if (--pos < 0) { --row; pos = int(columns.size()) - 1; }
-        } else if (++pos >= columns.size()) {
-            ++row;
-            pos = 0;
-        }
-        if (columns.isEmpty() || row < 0 || row >= rows) {
-            leave(back);
-            return true;
-        }
-        grid_->setCurrentIndex(model->index(row, columns[pos]));
-        return true;
-    }
-
-private:
-    // To the next control of the grid's window (of its MDI child window, inside a main window), round
-    // to its first after its last.
-    void leave(bool back) {
-        QWidget* scope = grid_->window();
-        for (QWidget* p = grid_->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-            if (qobject_cast<QMdiSubWindow*>(p)) scope = p;
-        QWidget* w = grid_;
-        do {
-            w = back ? w->previousInFocusChain() : w->nextInFocusChain();
-        } while (w != grid_ && !((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
-                                 !insideCompositeControl(w, grid_->window()) && scope->isAncestorOf(w)));
-        if (w != grid_) w->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-    }
-    QTableView* grid_;
-};
-
-}  // namespace
-
-void tabThroughCells(QTableView* grid) { new CellTabs(grid); }
-
-namespace {
-
 // The window's own grids, not those of its pop-ups (such as a calendar's).
 QList<QTableView*> gridsOf(QWidget* window) {
     QList<QTableView*> grids;
@@ -273,12 +217,6 @@ QList<QTableView*> gridsOf(QWidget* window) {
 void fitWindowToGrids(QWidget* window) {
     // A grid shown later (another layout of a report) widens the window then.
     for (QTableView* grid : gridsOf(window)) fitGridColumns(grid);
-}
-
-void fitAllGrids(QWidget* window) {
-    fitWindowToGrids(window);
-    for (QTableView* grid : gridsOf(window))
-        if (grid->isVisibleTo(window) && grid->editTriggers() == QAbstractItemView::NoEditTriggers) tabThroughCells(grid);
 }
 
 namespace {
@@ -325,13 +263,28 @@ void tallen(QWidget* window) {
 
 void layOutWhenShown(QWidget* window) {
     new FirstShow(window, window, [window] {
-        fitAllGrids(window);
+        fitWindowToGrids(window);
         orderTabsByPosition(window);
     });
 }
 
 void tallenWhenShown(QWidget* window) {
     new FirstShow(window, window, [window] { tallen(window); });
+}
+
+void focusWhenShown(QWidget* window, QWidget* control) {
+    new FirstShow(window, control, [control] {
+        auto* grid = qobject_cast<QTableView*>(control);
+        if (grid && grid->model() && !grid->currentIndex().isValid() && grid->model()->rowCount() > 0) {
+            const QHeaderView* header = grid->horizontalHeader();
+            for (int v = 0; v < header->count(); ++v)
+                if (!header->isSectionHidden(header->logicalIndex(v))) {
+                    grid->setCurrentIndex(grid->model()->index(0, header->logicalIndex(v)));
+                    break;
+                }
+        }
+        control->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void fitGridWhenShown(QTableView* grid) {
@@ -407,6 +360,29 @@ public:
 }  // namespace
 
 void pressButtonsOnEnter() { filterTheApplication<ButtonKeys>(); }
+
+namespace {
+
+// A read-only grid takes Tab as a control does: the key moves the focus on, never from cell to cell.
+class ReadOnlyGridTabs : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* grid = qobject_cast<QAbstractItemView*>(watched);
+        if (!grid || grid->editTriggers() != QAbstractItemView::NoEditTriggers || !programWindow(grid->window()))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
+        // The widget's own Tab handling then passes the focus along its window's Tab order.
+        grid->setTabKeyNavigation(false);
+        return false;
+    }
+};
+
+}  // namespace
+
+void tabPastReadOnlyGrids() { filterTheApplication<ReadOnlyGridTabs>(); }
 
 namespace {
 

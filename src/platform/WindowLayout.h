@@ -27,6 +27,11 @@ bool focusFirstControl(QWidget* window);
 // Installed once, at start.
 void pressButtonsOnEnter();
 
+// In every window of the program, Tab and Shift+Tab leave a read-only grid (one whose cells cannot be
+// edited) for the next and the previous control of its window; the arrows, Home, End and the page keys
+// move inside it. Installed once, at start.
+void tabPastReadOnlyGrids();
+
 // Every column of the grid shows its heading and values (keepColumnsFitted), one column
 // takes what the window gives it as the window grows (fillWithWidestColumn), and while the
 // grid is shown its window is kept as wide as its columns need (an MDI child within the MDI
@@ -42,13 +47,13 @@ void fitGridWhenShown(QTableView* grid);
 int columnsWidth(const QTableView* grid);
 // fitGridColumns for every grid of a window (not those of its pop-ups), shown or not.
 void fitWindowToGrids(QWidget* window);
-// The same; in a read-only grid Tab also moves cell to cell and leaves the grid after
-// its last cell (Shift+Tab before its first).
-void fitAllGrids(QWidget* window);
-void tabThroughCells(QTableView* grid);
 
-// Both of the above once, when the window is first shown.
+// fitWindowToGrids and orderTabsByPosition once, when the window is first shown.
 void layOutWhenShown(QWidget* window);
+
+// When the window is first shown, the control takes the focus; a grid on its first line's first
+// shown cell, unless a cell is current already.
+void focusWhenShown(QWidget* window, QWidget* control);
 
 // When first shown, the window grows as tall as the room below it lets it: an MDI child down
 // to the bottom of the MDI area, a window of its own to the bottom of its screen.

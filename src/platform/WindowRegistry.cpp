@@ -20,6 +20,12 @@ void WindowRegistry::registerWindow(const QString& name, Factory factory) {
 
 bool WindowRegistry::has(const QString& name) const { return factories_.contains(name); }
 
+QStringList WindowRegistry::names() const {
+    QStringList all = factories_.keys();
+    all.sort();
+    return all;
+}
+
 void WindowRegistry::setMdiArea(QMdiArea* area) { mdi_ = area; }
 
 QWidget* WindowRegistry::find(const QString& name) const {

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -25,6 +26,8 @@ public:
 
     void registerWindow(const QString& name, Factory factory);
     bool has(const QString& name) const;
+    // Every registered name, sorted.
+    QStringList names() const;
     // The factory registered under a name (empty when none), and its removal:
     // lets a test stand a stub in for a window and put the real one back.
     Factory factory(const QString& name) const { return factories_.value(name); }

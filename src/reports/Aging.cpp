@@ -99,7 +99,7 @@ AgingResult loadAging(const QSqlDatabase& db, int fyid, int companyId, documents
 
     QStringList columns{"TranNo", "DocNo"};
     if (payables) columns << "VendorInvNo";
-    columns << "TranDate" << "PartyCode" << "AccName";
+    columns << "InvoiceNo" << "TranDate" << "PartyCode" << "AccName";
     if (!payables) columns << "EmpID";
     columns << "Posted" << "Cancel" << "TrAmounts" << "Payments" << "BalAmt" << "DaysPast" << "010Days"
             << "1120Days" << "2130Days" << "Above30Days" << "030Days" << "3160Days" << "6190Days" << "Above90Days";
@@ -118,13 +118,14 @@ AgingResult loadAging(const QSqlDatabase& db, int fyid, int companyId, documents
     // by date, then serial (the vendor's number for bills, none first), then
     // serial, party and document.
     struct Listed {
-        int date, vendorInv;
+        int date, vendorInv, kind;
         qint64 docNo, party, tranNo;
         const Party* account;
         QVariant vendorInvNo;
         int invoice;
     };
     QVector<Listed> listed;
+    documents::OpenItemNumbers numbers(table);  // of every invoice counted, to tell the kinds apart
     Texts dates, vendors;
     QVector<qint64> ages;  // by date
     QVector<QVariant> dateValues;  // by date
@@ -173,11 +174,13 @@ AgingResult loadAging(const QSqlDatabase& db, int fyid, int companyId, documents
         invoice.paid += std::llround(q.real(amountAt + 1) * 10000);
         // Listed: the invoice's own row or its opening row, of a party in the chart.
         if (!listedTypes.contains(int(q.int64(amountAt + 2)))) continue;
+        const int kind = int(q.int64(amountAt + 3));
+        numbers.add(party, docNo, vendorInv.toString(), kind);
         if (byParty && party != wantedParty) continue;
         const auto inChart = chart.constFind(party);
         if (inChart == chart.cend()) continue;
         if (byEmployee && (inChart->employee.isNull() || inChart->employee.toLongLong() != wantedEmployee)) continue;
-        listed.append({lastDateId, vendorId, docNo, party, q.int64(0), &*inChart, vendorInv, *at});
+        listed.append({lastDateId, vendorId, kind, docNo, party, q.int64(0), &*inChart, vendorInv, *at});
     }
 
     // Only the rows of invoices with an open balance, in their order.
@@ -219,7 +222,7 @@ AgingResult loadAging(const QSqlDatabase& db, int fyid, int companyId, documents
         row.reserve(columns.size());
         row << qlonglong(l.tranNo) << qlonglong(l.docNo);
         if (payables) row << l.vendorInvNo;
-        row << dateValues[l.date] << qlonglong(l.party) << l.account->name;
+        row << numbers.text(l.party, l.docNo, l.vendorInvNo.toString(), l.kind) << dateValues[l.date] << qlonglong(l.party) << l.account->name;
         if (!payables) row << l.account->employee;
         row << posted << uncancelled << amountText(g.amount) << amountText(g.paid) << balanceText << days;
         const int b10 = agingBucket(days, 10), b30 = agingBucket(days, 30);

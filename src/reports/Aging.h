@@ -19,7 +19,8 @@ struct AgingChoice {
 };
 
 struct AgingResult {
-    // TranNo, DocNo, [VendorInvNo,] TranDate, PartyCode, AccName, [EmpID,]
+    // TranNo, DocNo, [VendorInvNo,] InvoiceNo (the number as it reads,
+    // documents::openItemNumberText), TranDate, PartyCode, AccName, [EmpID,]
     // Posted, Cancel, TrAmounts, Payments, BalAmt, DaysPast, 010Days,
     // 1120Days, 2130Days, Above30Days, 030Days, 3160Days, 6190Days,
     // Above90Days; amounts as exact decimal texts, an empty bucket as "".

@@ -48,7 +48,7 @@ QVector<ReportColumn> columns(bool payables) {
     QVector<ReportColumn> out{
         gridColumn(QStringLiteral("PartyCode"), QStringLiteral("Account Code"), 0, {}, c),
         freeText(gridColumn(QStringLiteral("AccName"), payables ? QStringLiteral(" Vendor") : QStringLiteral("Customer"), 0)),
-        gridColumn(payables ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo"), QStringLiteral("  Invoice No."), 0, {}, c),
+        gridColumn(QStringLiteral("InvoiceNo"), QStringLiteral("  Invoice No."), 0, {}, c),
         gridColumn(QStringLiteral("TranDate"), QStringLiteral(" Invoice Date"), 0, dayText, c),
         gridColumn(QStringLiteral("DaysPast"), QStringLiteral(" Days"), 0, {}, c),
         gridColumn(QStringLiteral("TrAmounts"), QStringLiteral("Invoice Amount"), 0, gridMoney, r)};
@@ -105,7 +105,7 @@ platform::ReportLayout printLayout(const ReportWindow& w, bool payables) {
     l.detail = ReportBand(ten ? 290 : 285);
     l.detail.add(ReportControl::field(QStringLiteral("AccName"), 0, 0, 2448, 285).withFont(b).aligned(left))
         .add(ReportControl::field(QStringLiteral("DaysPast"), 2448, 0, 720, 285).withFont(b).aligned(c))
-        .add(ReportControl::field(payables ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo"), 3168, 0, 1152, 285).withFont(b).aligned(c))
+        .add(ReportControl::field(QStringLiteral("InvoiceNo"), 3168, 0, 1152, 285).withFont(b).aligned(c).growing())
         .add(ReportControl::field(QStringLiteral("TranDate"), 4320, 0, 1011, 285, dayText).withFont(b).aligned(c))
         .add(ReportControl::field(QStringLiteral("TrAmounts"), 5328, 0, 1440, 285, printMoney).withFont(b).aligned(r))
         .add(ReportControl::field(QStringLiteral("BalAmt"), 11952, 0, 1290, 285, printMoney).withFont(b).aligned(r));

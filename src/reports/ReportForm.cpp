@@ -27,7 +27,7 @@ void ReportForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (laidOut_) return;
     laidOut_ = true;
-    platform::fitAllGrids(this);
+    platform::fitWindowToGrids(this);
     platform::orderTabsByPosition(this);
     // The window opens on its first choice, and Tab goes on from there.
     if (QWidget* first = openingFocus()) first->setFocus(Qt::TabFocusReason);

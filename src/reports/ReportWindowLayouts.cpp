@@ -7,6 +7,7 @@
 
 #include "platform/GridColumns.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -23,14 +24,18 @@ using windowparts::gridColumns;
 using windowparts::namedBox;
 using windowparts::sizeColumns;
 
-// The option buttons that choose the layout, at the head of the period row.
+// The option buttons that choose the layout, at the head of the period row. They are a group of their
+// own, so that Tab stops at the chosen one as at every choice of the window: left to the window's
+// other option buttons, they would lose their Tab stop to whichever of those takes the focus.
 void ReportWindow::buildLayoutChoice() {
     auto* box = new QGroupBox(this);
     auto* row = new QHBoxLayout(box);
+    auto* group = new QButtonGroup(box);
     for (int i = 0; i < config_.layoutChoice.captions.size(); ++i) {
         auto* b = new QRadioButton(config_.layoutChoice.captions[i], box);
         b->setObjectName(QStringLiteral("%1_%2").arg(config_.layoutChoice.optionName).arg(i));
         row->addWidget(b);
+        group->addButton(b, i);
         layoutOptions_ << b;
     }
     periodRow_->addWidget(box);

@@ -109,7 +109,21 @@ platform::ReportRows loadInvoiceSettlement(const QSqlDatabase& db, AgingTable ta
     if (bills) columns << QStringLiteral("VendorInvNo");
     columns << QStringLiteral("TranDate") << QStringLiteral("PartyCode") << QStringLiteral("AccName")
             << QStringLiteral("InvType");
-    return readSums(q, columns, int(columns.size()), QStringLiteral("BalAmt"));
+    const platform::ReportRows read = readSums(q, columns, int(columns.size()), QStringLiteral("BalAmt"));
+    // The number as it reads, kinds told apart.
+    const documents::OpenItemNumbers numbers = documents::openItemNumbers(db, table, fyid, companyId, f.party);
+    platform::ReportRows out(read.columns() + QStringList{QStringLiteral("InvoiceNo")});
+    out.reserveRows(read.rowCount());
+    const int vendor = read.columnIndex(QStringLiteral("VendorInvNo"));
+    for (int r = 0; r < read.rowCount(); ++r) {
+        QVector<QVariant> row = read.row(r);
+        row << numbers.text(read.value(r, QStringLiteral("PartyCode")).toLongLong(),
+                            read.value(r, QStringLiteral("DocNo")).toLongLong(),
+                            vendor < 0 ? QString() : read.value(r, vendor).toString(),
+                            read.value(r, QStringLiteral("InvType")).toInt());
+        out.addRow(std::move(row));
+    }
+    return out;
 }
 
 platform::ReportRows loadInvoiceSettlementDetail(const QSqlDatabase& db, AgingTable table, int fyid, int companyId,

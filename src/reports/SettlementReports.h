@@ -26,7 +26,8 @@ struct SettlementFilters {
 // One line per invoice (AgingDr: types 11, 31, 32) or bill (AgingCr: 11, 21,
 // 22) of the year: TranNo, DocNo, [VendorInvNo,] TranDate, PartyCode,
 // AccName, InvType (the invoice's kind), TrAmounts, Payments, Returns,
-// WHTaxs, FloodTaxs, STaxs, AdvAdjs, Discounts, TotPayments, BalAmt. The sums take every row of the invoice's
+// WHTaxs, FloodTaxs, STaxs, AdvAdjs, Discounts, TotPayments, BalAmt,
+// InvoiceNo (the number as it reads, documents::openItemNumberText). The sums take every row of the invoice's
 // key whatever its date; the period and the employee (of the invoice's own
 // document) select invoices. Ordered by date, then serial (the vendor's
 // invoice number as text).

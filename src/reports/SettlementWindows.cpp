@@ -317,7 +317,7 @@ ReportConfig invoiceConfig(bool sale) {
     c.totalsCaption = QStringLiteral("Totals ") + session::loginState().CurrencySymbol;
     c.totalsCaptionName = QStringLiteral("MLbl");
     c.columns = {
-        {sale ? QStringLiteral("DocNo") : QStringLiteral("VendorInvNo"), sale ? QStringLiteral("Invoice No.") : QStringLiteral("   Invoice No."),
+        {QStringLiteral("InvoiceNo"), sale ? QStringLiteral("Invoice No.") : QStringLiteral("   Invoice No."),
          sale ? 945 : 1200, {}, kCentre, {}, 10, {}, {}},
         {QStringLiteral("TranDate"), QStringLiteral("Invoice Date"), 1050, gridDate, kCentre, {}, 10, {}, {}},
         freeText({QStringLiteral("AccName"), sale ? QStringLiteral("Customer") : QStringLiteral("Vendor"), sale ? 2085 : 1830, {}, kLeft, {}, 10, {}, {}}),
@@ -356,7 +356,7 @@ ReportConfig invoiceConfig(bool sale) {
         p.totalsX = 432;
         p.totalsWidth = first - 432 - 30;
         // The serial and the vendor's number print centred as they stand.
-        p.columns = {{QStringLiteral("Inv. No."), sale ? QStringLiteral("DocNo") : QStringLiteral("VendorInvNo"), 0, no,
+        p.columns = {{QStringLiteral("Inv. No."), QStringLiteral("InvoiceNo"), 0, no,
                       PrintColumn::Centred},
                      {QStringLiteral("Date"), QStringLiteral("TranDate"), date, 864, PrintColumn::Date},
                      {QStringLiteral("Party Name"), QStringLiteral("AccName"), party, 2448, PrintColumn::Text}};

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Decimal.h"
 #include "db/Format.h"
+#include "documents/settlement/SettlementLedger.h"
 #include "platform/WindowRegistry.h"
 #include "reports/TradeReportPrints.h"
 #include "session/LoginState.h"
@@ -161,7 +162,7 @@ platform::ReportRows loadTradeRegister(TradeSide side, const QSqlDatabase& db, c
         QStringLiteral("SELECT t.DocNo, t.D1, t.TranDate, t.EmpID, t.TranType, t.PartyCode2, t.Text1, t.Text2, "
                        "t.Text4, t.Text5, e.Department%1, s.Serial, s.ItemCode, s.ItemName, s.StockIn, s.StockOut, "
                        "s.Unit, s.Rate, s.ItemValue, s.Tax1Rate, s.Tax1Amt, s.Tax2Rate, s.Tax2Amt, s.TotalInclTax, "
-                       "t.TranNo, COALESCE(t.Text7, '') ")
+                       "t.TranNo, COALESCE(t.Text7, ''), t.D2 ")
             .arg(partyColumns(side)) +
         from + where +
         (sale ? QStringLiteral("ORDER BY t.TranDate, t.DocNo, s.Serial") : QStringLiteral("ORDER BY t.TranDate, t.D1, s.Serial"));
@@ -189,6 +190,11 @@ platform::ReportRows loadTradeRegister(TradeSide side, const QSqlDatabase& db, c
         row.reserve(columns.size());
         for (int c = 0; c < at; ++c) row << query.value(c);
         const bool isReturn = query.value(4).toInt() == returns;
+        // A bill without the vendor's number (a return: the bill it returns) reads by its serial.
+        if (!sale) {
+            const qint64 bill = (isReturn ? query.value(at + 15) : query.value(0)).toLongLong();
+            if (bill > 0) row[1] = documents::billNumberText(query.value(1).toString(), bill);
+        }
         const QVariant in = query.value(at + 3), out = query.value(at + 4);
         const QVariant qty = sale ? out : in;
         // A return moves the goods the other way: its own quantity, negated on screen. A rate

@@ -37,7 +37,10 @@ QString tradePeriodLine(bool ticked, const QDate& from, const QDate& to, const Q
 // documents whose party is not in the chart; the purchase side keeps them.
 platform::ReportRows loadTradeSummary(TradeSide side, const QSqlDatabase& db, const ReportQuery& q);
 // One row per item line: Qty, TotQty (returns negative), LineQty (never
-// negated), TotExAmt, TotGST, TotSED, TotInAmt (returns negative).
+// negated), TotExAmt, TotGST, TotSED, TotInAmt (returns negative). The
+// purchase side's D1 reads as documents::billNumberText: "Bill No. " and the
+// serial of a bill stored without the vendor's number (of the returned bill,
+// on a return).
 platform::ReportRows loadTradeRegister(TradeSide side, const QSqlDatabase& db, const ReportQuery& q);
 // One row per party (code, name, address and tax numbers as stored), or per
 // party and type when byType: TotInvoices, the unsigned sums TotIncAmount,

@@ -7,6 +7,7 @@
 #include "db/Password.h"
 #include "platform/MessageBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -211,6 +212,41 @@ TEST_F(LoginFormTest, TheUpkeepIsDoneBeforeTheMainWindowOpens) {
     EXPECT_EQ(db::scalar(conn, "SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 61002001").toInt(), 0);
     EXPECT_EQ(keptTotalsDisagreements(conn), QStringList());
     main->ExitOpt = -1;
+}
+
+// A file of the format before that may not be written keeps its format and
+// says so; no window opens on it. (A superuser, whom permissions do not stop,
+// meets the file opened read-only, as the engine opens it for anyone else.)
+TEST_F(LoginFormTest, AnEarlierFormatThatCannotBeWrittenIsToldAndLeftAsItWas) {
+    for (const char* table : {"AgingDr", "AgingCr"})
+        db::exec(conn, QStringLiteral("ALTER TABLE %1 DROP COLUMN InvType").arg(QLatin1String(table)));
+    db::exec(conn, "PRAGMA user_version = 3");
+    conn = QSqlDatabase();
+    db::closeConnection("test");
+    const QString path = install->databasePath();
+    const auto bytes = [&path] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    if (QFile(path).open(QIODevice::ReadWrite | QIODevice::Append))
+        db::exec(db::openConnection(path, "LoginForm"), "PRAGMA query_only = 1");
+    platform::ScriptedMessages boxes;
+    form = new app::LoginForm;
+    EXPECT_FALSE(form->load());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Korvane Dellory");
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Critical);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("The file \"%1\" is of an earlier format of Korvane Dellory and must be upgraded before it "
+                             "can be used, but the upgrade could not be written: the file is read-only. The file has "
+                             "been left unchanged; allow changes to the file, then start the program again.")
+                  .arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(form->mainWindow(), nullptr);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(bytes(), before);
+    conn = db::openConnection(install->folder() + "/other.db", "test");
 }
 
 TEST_F(LoginFormTest, ForeignFileIsRefusedAndLeftUntouched) {

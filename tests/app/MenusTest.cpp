@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QAbstractSpinBox>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +28,8 @@
 #include "db/DbError.h"
 #include "app/Parent.h"
 #include "app/WindowCatalog.h"
+#include "documents/form/DocumentForm.h"
+#include "masters/EditorSupport.h"
 #include "session/RightsCheck.h"
 #include "db/Connection.h"
 #include "platform/MessageBox.h"
@@ -268,6 +273,12 @@ protected:
     }
     // False when the entry opened no window.
     bool openAndUse(const char* action, const std::function<void(QWidget*)>& use) {
+        return openWithAndUse([this, action] { choose(action); }, use);
+    }
+    // The same for a window that `open` opens on the main window (`dashboard`: the dashboard, which
+    // the main window has open already).
+    bool openWithAndUse(const std::function<void()>& open, const std::function<void(QWidget*)>& use,
+                        bool dashboard = false) {
         app::registerAllWindows();
         loadMain(1);
         main->activateWindow();
@@ -284,9 +295,9 @@ protected:
             opened = true;
             delete window.data();
         });
-        choose(action);
+        open();
         auto* sub = main->findChild<QMdiArea*>()->activeSubWindow();
-        if (!opened && sub && sub->widget()->objectName() != "Navigation") {
+        if (!opened && sub && (sub->widget()->objectName() != "Navigation") != dashboard) {
             QCoreApplication::processEvents();
             use(sub);
             opened = true;
@@ -347,6 +358,179 @@ TEST_P(ReportEntryFocusTest, OpensOnItsFirstChoiceAndTabGoesRoundInside) {
 
 INSTANTIATE_TEST_SUITE_P(EveryReportEntry, ReportEntryFocusTest, ::testing::ValuesIn(kReportEntries),
                          [](const auto& info) { return std::string(info.param.action); });
+
+// The opening balances: the accounts' open on the first line's account code, the inventory's on its
+// location, the first box.
+const ReportFocusCase kOpeningEntries[] = {{"Maintain_20", "Grid"}, {"Maintain_50", "LocationList"}};
+
+INSTANTIATE_TEST_SUITE_P(OpeningBalances, ReportEntryFocusTest, ::testing::ValuesIn(kOpeningEntries),
+                         [](const auto& info) { return std::string(info.param.action); });
+
+// A window of the catalogue that no menu entry opens (a button, a link or the dashboard does), and
+// how it opens.
+struct ButtonWindowCase {
+    const char* window;
+    Mode mode;
+};
+
+void PrintTo(const ButtonWindowCase& c, std::ostream* os) { *os << c.window; }
+
+const ButtonWindowCase kButtonWindows[] = {
+    {"Navigation", C},
+    {"ChartofAccounts", M}, {"ChartofInventory", M}, {"DCSettings", M}, {"FindAddAdjustments", M},
+    {"FindBankPayments", M}, {"FindBankReceipts", M}, {"FindBillMaterial", M}, {"FindCashPayments", M},
+    {"FindCashReceipts", M}, {"FindDC", M}, {"FindEvents", M}, {"FindGJV", M},
+    {"FindIGP", M}, {"FindMaterialIssues", M}, {"FindOGP", M}, {"FindPO", M},
+    {"FindPReturns", M}, {"FindProduction", M}, {"FindProductionNotes", M}, {"FindPurchaseRequisitions", M},
+    {"FindPurchases", M}, {"FindPurchasesSimple", M}, {"FindQuotations", M}, {"FindReduceAdjustments", M},
+    {"FindSO", M}, {"FindSReturns", M}, {"FindSales", M}, {"FindSalesSimple", M},
+    {"FindTransfers", M}, {"HelpForm", M}, {"InvoiceSettings", M}, {"InvoiceSettingsTax", M},
+    {"OBBills", M}, {"OBInvoices", M}, {"OpeningFYAcc", M}, {"OpeningFYInv", M},
+    {"POSettings", M}, {"PendingBills", M}, {"PendingInvoices", M}, {"QuoteSettings", M},
+    {"SearchItem", M},
+};
+
+// Whether a control takes the focus by Tab on its own: shown, enabled, no proxy's and no part of a
+// grid, date or list that takes it as a whole.
+bool takesTab(const QWidget* w, const QWidget* window) {
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled() || w->focusProxy()) return false;
+    if (w->window() != window->window()) return false;
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QComboBox*>(p))
+            return false;
+    return true;
+}
+
+// The keys every window of the catalogue answers: it opens with the focus inside it; Tab goes round
+// every control and back to the first without leaving it, Shift+Tab the same way backwards; a choice
+// of option buttons is one stop; Ctrl+W closes a child window and Esc a dialog (an editor's Esc
+// cancels its edit).
+void walkTheKeys(QWidget* window, Mode mode) {
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_TRUE(first && window->isAncestorOf(first)) << "no focus inside";
+    QList<QWidget*> walked{first};
+    for (int i = 0; i < 300; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_TRUE(now && window->isAncestorOf(now)) << "Tab left after " << walked.last()->objectName().toStdString();
+        if (now == first) break;
+        ASSERT_FALSE(walked.contains(now)) << "Tab went round without the first, at " << now->objectName().toStdString();
+        walked << now;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), first) << "Tab never came back";
+    QStringList missed;
+    QHash<QObject*, bool> choices;  // a parent's (or group's) option buttons: one of them reached
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        auto* option = qobject_cast<QRadioButton*>(w);
+        if (option && option->autoExclusive() && option->isVisible() && option->isEnabled()) {
+            QObject* group = option->group() ? static_cast<QObject*>(option->group()) : option->parent();
+            choices[group] = choices.value(group) || walked.contains(w);
+            continue;
+        }
+        if (takesTab(w, window) && !walked.contains(w)) missed << w->objectName();
+    }
+    for (auto it = choices.cbegin(); it != choices.cend(); ++it)
+        if (!it.value())
+            for (QRadioButton* b : it.key()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) missed << b->objectName();
+    EXPECT_TRUE(missed.isEmpty()) << "never reached by Tab: " << missed.join(',').toStdString();
+    for (qsizetype i = walked.size() - 1; i >= 0; --i) {
+        const QWidget* from = QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), walked[i]) << "Shift+Tab from " << from->objectName().toStdString();
+    }
+    const QPointer<QWidget> open(mode == Mode::Child ? static_cast<QMdiSubWindow*>(window)->widget() : window);
+    if (dynamic_cast<masters::EditorDialog*>(window)) {
+        // An editor's Esc cancels the edit of its panel, and the editor stays.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(open && open->isVisible() && window->isAncestorOf(QApplication::focusWidget()));
+    } else if (mode == Mode::Child) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(!open || !open->isVisible()) << "Ctrl+W left it open";
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(!open || !open->isVisible()) << "Esc left it open";
+    }
+}
+
+class MenuWindowKeysTest : public OpenedWindowTest, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(MenuWindowKeysTest, OpensFocusedTabsRoundInsideAndLeavesByItsKey) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openAndUse(GetParam().action, [&](QWidget* window) { walkTheKeys(window, GetParam().mode); }));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMenuWindow, MenuWindowKeysTest, ::testing::ValuesIn(kEntries),
+                         [](const auto& info) { return std::string(info.param.window); });
+
+class ButtonWindowKeysTest : public OpenedWindowTest, public ::testing::WithParamInterface<ButtonWindowCase> {};
+
+TEST_P(ButtonWindowKeysTest, OpensFocusedTabsRoundInsideAndLeavesByItsKey) {
+    const ButtonWindowCase& c = GetParam();
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openWithAndUse(
+        [&] {
+            platform::WindowRegistry::instance().open(QString::fromLatin1(c.window),
+                                                      c.mode == C ? platform::WindowMode::Child : platform::WindowMode::Modal,
+                                                      main);
+        },
+        [&](QWidget* window) { walkTheKeys(window, c.mode); }, QByteArray(c.window) == "Navigation"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryButtonWindow, ButtonWindowKeysTest, ::testing::ValuesIn(kButtonWindows),
+                         [](const auto& info) { return std::string(info.param.window); });
+
+// The menu's document windows.
+const char* const kDocumentEntries[] = {
+    "PurchMod_10", "PurchMod_30", "PurchMod_35", "PurchMod_40", "PurchMod_60", "PurchMod_70", "SalMod_4",
+    "SalMod_10",   "SalMod_20",   "SalMod_40",   "SalMod_50",   "SalMod_55",   "SalMod_60",   "SalMod_80",
+    "SalMod_90",   "AdjMod_10",   "AdjMod_20",   "AdjMod_22",   "AdjMod_26",   "AdjMod_30",   "AdjMod_40",
+    "AdjMod_50",   "AdjMod_70",   "AdjMod_90",   "AdjMod_100",  "AccAdj_10",
+};
+
+class DocumentWindowNewTest : public OpenedWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+// With a stored document on screen, Enter on New clears the window and puts the focus on the serial,
+// where a new document starts.
+TEST_P(DocumentWindowNewTest, NewStartsTheDocumentAtItsSerial) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openAndUse(GetParam(), [&](QWidget* window) {
+        auto* form = qobject_cast<documents::DocumentForm*>(static_cast<QMdiSubWindow*>(window)->widget());
+        ASSERT_TRUE(form);
+        const session::LoginState& s = session::loginState();
+        db::exec(conn,
+                 "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, FYID, CompanyID, Posted, Cancel, "
+                 "\"Desc\") VALUES (1, 1, ?, ?, ?, ?, 0, 0, '')",
+                 {s.FYStart.toString(Qt::ISODate), form->params().scope.tranType, s.FYID, s.CompanyID});
+        form->PrevBttn->setFocus();
+        QTest::keyClick(form->PrevBttn, Qt::Key_Return);
+        ASSERT_EQ(form->RecordMode, 0);
+        form->AddBttn->setFocus();
+        QTest::keyClick(form->AddBttn, Qt::Key_Return);
+        EXPECT_EQ(form->RecordMode, -1);
+        EXPECT_EQ(QApplication::focusWidget(), form->DocNo)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    }));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentWindow, DocumentWindowNewTest, ::testing::ValuesIn(kDocumentEntries),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The two tables above hold every window of the catalogue.
+TEST(WindowCatalogueTest, TheKeySweepsHoldEveryWindow) {
+    app::registerAllWindows();
+    QStringList swept;
+    for (const MenuCase& c : kEntries) swept << QString::fromLatin1(c.window);
+    for (const ButtonWindowCase& c : kButtonWindows) swept << QString::fromLatin1(c.window);
+    QStringList missing;
+    for (const QString& name : platform::WindowRegistry::instance().names())
+        if (!swept.contains(name)) missing << name;
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
 
 // A button of a window a menu entry opens, and the Enter key that presses it.
 struct EnterCase {
@@ -577,3 +761,4 @@ TEST_F(MenuTest, AnIndexWithoutAnEntryDoesNothing) {
 }
 
 }  // namespace
+

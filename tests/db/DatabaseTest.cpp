@@ -200,4 +200,87 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignCase{"MissingColumn", oursMissingColumn, "termsquote"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file of an earlier format that cannot take its upgrade is left exactly
+// as it was, and the refusal says what the file is, why the upgrade could not
+// be written and that nothing changed. Permissions stop no write of a
+// superuser, so where they do not, the read-only file is opened read-only
+// (as the engine opens a write-protected file for anyone else); a folder
+// cannot be made read-only for such a user at all.
+void makeEarlierFormat(const QString& path) {
+    db::createDatabase(path);
+    QStringList statements;
+    for (const char* name : {"LineAdded", "LineRemoved", "LineChanged", "HeaderChanged", "HeaderRemoved"})
+        statements << QStringLiteral("DROP TRIGGER StockTotals_%1").arg(QLatin1String(name));
+    statements << "DROP TABLE StockTotals" << "ALTER TABLE AgingDr DROP COLUMN InvType"
+               << "ALTER TABLE AgingCr DROP COLUMN InvType" << "PRAGMA user_version = 2";
+    makeSqliteFile(path, statements);
+}
+
+bool writable(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadWrite | QIODevice::Append);
+}
+
+const QFileDevice::Permissions kReadOnly =
+    QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+struct UnwritableCase {
+    const char* name;
+    const char* why;  // %1 the folder
+    const char* remedy;
+};
+
+class UnwritableUpgrade : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableUpgrade, LeavesTheFileUnchangedAndSaysWhy) {
+    TempInstall install;
+    const QString path = install.databasePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    makeEarlierFormat(path);
+    const QByteArray before = readAll(path);
+    const QString name = "unwritable";
+    const QString kind = GetParam().name;
+    if (kind == "ReadOnlyFile") {
+        ASSERT_TRUE(QFile::setPermissions(path, kReadOnly));
+        if (writable(path)) db::exec(db::openConnection(path, name), "PRAGMA query_only = 1");
+    } else if (kind == "ReadOnlyFolder") {
+        const QFileDevice::Permissions open = QFile::permissions(folder);
+        ASSERT_TRUE(QFile::setPermissions(folder, kReadOnly | QFileDevice::ExeOwner | QFileDevice::ExeUser));
+        const bool stopped = !writable(folder + "/probe");
+        QFile::remove(folder + "/probe");
+        if (!stopped) {
+            QFile::setPermissions(folder, open);
+            GTEST_SKIP() << "folder permissions stop no write of this user (a superuser)";
+        }
+    } else {
+        const QSqlDatabase c = db::openConnection(path, name);
+        db::exec(c, "PRAGMA max_page_count = " + db::scalar(c, "PRAGMA page_count").toString());
+    }
+    try {
+        db::openDatabase(path, name);
+        ADD_FAILURE() << "the upgrade was written";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("The file \"%1\" is of an earlier format of Korvane Dellory and must be upgraded "
+                                 "before it can be used, but the upgrade could not be written: %2. The file has been "
+                                 "left unchanged; %3, then start the program again.")
+                      .arg(QDir::toNativeSeparators(path),
+                           QString::fromUtf8(GetParam().why).replace("%1", QDir::toNativeSeparators(folder)),
+                           QString::fromUtf8(GetParam().remedy)));
+    }
+    db::closeConnection(name);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(entries(folder), QStringList{QFileInfo(path).fileName()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, UnwritableUpgrade,
+    ::testing::Values(UnwritableCase{"ReadOnlyFile", "the file is read-only", "allow changes to the file"},
+                      UnwritableCase{"ReadOnlyFolder", "its folder \"%1\" does not allow changes",
+                                     "allow changes in that folder, or move the file to a folder that does"},
+                      UnwritableCase{"FullDisk", "there is no space left on its disk", "free some space on that disk"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

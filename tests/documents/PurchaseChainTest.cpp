@@ -174,8 +174,8 @@ TEST_F(PurchaseChain, BillsConvertedOnOneDayWithoutTheVendorsNumberArePaidApart)
         reports::loadAging(conn, s().FYID, s().CompanyID, AgingTable::AgingCr, inYear(40), {kBeta, {}});
     QStringList aged;
     for (int i = 0; i < aging.rows.rowCount(); ++i)
-        aged << aging.rows.value(i, "DocNo").toString() + " " + Decimal::fromVariant(aging.rows.value(i, "BalAmt")).toString(2);
-    EXPECT_EQ(aged, (QStringList{"1 122.00", "1 105.00", "2 122.00"}));
+        aged << aging.rows.value(i, "InvoiceNo").toString() + " " + Decimal::fromVariant(aging.rows.value(i, "BalAmt")).toString(2);
+    EXPECT_EQ(aged, (QStringList{"Bill No. 1 122.00", "Bill No. 1 (Non Tax) 105.00", "Bill No. 2 122.00"}));
     EXPECT_EQ(aging.totals[8], Decimal(349));
 
     // The second tax bill picked from the list, then serial 1 typed: both kinds carry it.
@@ -183,8 +183,8 @@ TEST_F(PurchaseChain, BillsConvertedOnOneDayWithoutTheVendorsNumberArePaidApart)
     ASSERT_TRUE(pay);
     typeBox(pay->BankCode, "10001001");
     typeBox(pay->PartyCode, "21001005");
-    EXPECT_EQ(pickPending(0, 2), (QStringList{"1 122.00", "1 105.00", "2 122.00"}));
-    EXPECT_EQ(payText(0, 0), "2");
+    EXPECT_EQ(pickPending(0, 2), (QStringList{"Bill No. 1 122.00", "Bill No. 1 (Non Tax) 105.00", "Bill No. 2 122.00"}));
+    EXPECT_EQ(payText(0, 0), "Bill No. 2");
     EXPECT_EQ(payText(0, 11), "122.00");
     QVector<platform::ChoiceRequest> asked;
     platform::setChoiceHandler([&](const platform::ChoiceRequest& r) {
@@ -198,10 +198,17 @@ TEST_F(PurchaseChain, BillsConvertedOnOneDayWithoutTheVendorsNumberArePaidApart)
                              "the one this payment settles.");
     EXPECT_EQ(asked[0].rows, (QVector<QStringList>{{"Purchase invoice 1 with sales tax", day, "122.00"},
                                                    {"Purchase invoice 1 without sales tax", day, "105.00"}}));
-    EXPECT_EQ(payText(1, 0), "1");
+    EXPECT_EQ(payText(1, 0), "Bill No. 1 (Non Tax)");
     EXPECT_EQ(payText(1, 11), "105.00");
     EXPECT_EQ(pay->Amt2Party->text(), "227.00");
     saveOn(pay);
+    // The narration names the bills as the grid shows them.
+    EXPECT_TRUE(value("SELECT \"Desc\" FROM SubTransactions WHERE TranNo = ? AND AccCode = 21001005", {pay->LastTranNo})
+                    .toString()
+                    .contains("Invoices Bill No. 2, Bill No. 1 (Non Tax), "))
+        << value("SELECT \"Desc\" FROM SubTransactions WHERE TranNo = ? AND AccCode = 21001005", {pay->LastTranNo})
+               .toString()
+               .toStdString();
     QStringList open;
     for (const auto& b : documents::OpenInvoiceBalance(conn, {AgingTable::AgingCr, {}, s().FYID, s().CompanyID, kBeta}))
         open << QString("%1 %2").arg(b.tranNo).arg(b.balAmt.toString(2));

@@ -128,6 +128,26 @@ TEST_F(ModifyAccountsTest, AddsRenamesAndDeletesThroughTheThreePanels) {
     EXPECT_EQ(w->MainCode->text(), "100");  // the first main type is current again
 }
 
+
+// At the keyboard a new main type goes New, its nature, Tab, its name, Tab, Save.
+TEST_F(ModifyAccountsTest, ANewMainTypeIsTypedInTabOrderFromItsNature) {
+    open();
+    platform::ScriptedMessages boxes;
+    w->AddBttn->setFocus();
+    QTest::keyClick(w->AddBttn, Qt::Key_Return);
+    ASSERT_EQ(focused(), w->FSList);
+    QTest::keyClicks(w->FSList, "Financial Charges");
+    EXPECT_EQ(w->MainCode->text(), "610");
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), w->CatCodeTxt);
+    QTest::keyClicks(w->CatCodeTxt, "Finance Costs");
+    QTest::keyClick(w->CatCodeTxt, Qt::Key_Tab);
+    ASSERT_EQ(focused(), w->SaveBttn);
+    QTest::keyClick(w->SaveBttn, Qt::Key_Return);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(db::scalar(conn, "SELECT Type || '/' || NatureID FROM AccLevel1 WHERE TypeID = 610").toString(),
+              "Finance Costs/62");
+}
 TEST_F(ModifyAccountsTest, RefusalsCarryTheirTextsTitlesAndFocus) {
     db::exec(conn, "INSERT INTO AccLevel1 (TypeID, Type, NatureID) VALUES (399, 'Full Reserves', 30)");
     db::exec(conn, "INSERT INTO AccLevel1 (TypeID, Type, NatureID) VALUES (700, 'Other', 65)");

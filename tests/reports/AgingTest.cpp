@@ -257,20 +257,18 @@ TEST_F(AgingWindowTest, EveryShownColumnShowsWholeAtTheOpeningSize) {
     if (total <= w.Aging->viewport()->width()) EXPECT_EQ(stretched, 1);
     else gridchecks::expectScrollsToItsLastColumn(w.Aging);
 
-    // Tab walks the shown cells and leaves the grid after the last one.
+    // The arrows move inside the grid; Tab leaves it from any cell, which stays current.
     w.clock = [] { return kToday; };
     ASSERT_TRUE(w.display());
     QApplication::setActiveWindow(&w);
     w.Aging->setFocus();
     w.Aging->setCurrentIndex(w.Aging->model()->index(0, 0));
-    QTest::keyClick(w.Aging, Qt::Key_Tab);
+    QTest::keyClick(w.Aging, Qt::Key_Right);
     EXPECT_EQ(w.Aging->currentIndex(), w.Aging->model()->index(0, 1));
-    const int rows = w.Aging->model()->rowCount();
-    w.Aging->setCurrentIndex(w.Aging->model()->index(rows - 1, 14));  // the balance, the last shown column
     ASSERT_TRUE(w.Aging->hasFocus());
     QTest::keyClick(w.Aging, Qt::Key_Tab);
     EXPECT_FALSE(w.Aging->hasFocus());
-    EXPECT_EQ(w.Aging->currentIndex(), w.Aging->model()->index(rows - 1, 14));
+    EXPECT_EQ(w.Aging->currentIndex(), w.Aging->model()->index(0, 1));
 }
 
 TEST_F(AgingWindowTest, AFailedRefreshEmptiesTheTotalsSaysSoAndPrintsNothing) {
@@ -290,6 +288,47 @@ TEST_F(AgingWindowTest, AFailedRefreshEmptiesTheTotalsSaysSoAndPrintsNothing) {
     EXPECT_FALSE(w.print());
     EXPECT_EQ(previews, 0);
     db::exec(conn, "ALTER TABLE AgingDrGone RENAME TO AgingDr");
+}
+
+// A non-tax invoice whose serial the customer's tax invoice carries too, and
+// bills without the vendor's number (one of each kind, of one serial), read
+// apart in the grid and in the print, where each number prints whole.
+TEST_F(AgingWindowTest, NumbersTellTheKindsAndTheConvertedBillsApart) {
+    invoice(32, 1, {2030, 12, 22}, 12001002, 15);
+    row(AgingTable::AgingCr, addDocument(22, 2, {2030, 12, 2}, fy), 22, 2, {2030, 12, 2}, 21001002, 35, 0);
+    struct Case {
+        AgingTable table;
+        QStringList numbers;  // the grid's "Invoice No." column
+    };
+    const QVector<Case> cases = {
+        {AgingTable::AgingDr, {"5", "2", "1", "1 (Non Tax)", "6"}},
+        {AgingTable::AgingCr, {"Bill No. 2", "V-9", "Bill No. 2 (Non Tax)"}},
+    };
+    for (const Case& c : cases) {
+        reports::AgingWindow w(c.table);
+        w.clock = [] { return kToday; };
+        w.show();
+        ASSERT_TRUE(w.display());
+        const QAbstractItemModel* m = w.Aging->model();
+        QStringList numbers;
+        for (int r = 0; r < m->rowCount(); ++r) numbers << m->index(r, 2).data().toString();
+        EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), "  Invoice No.");
+        EXPECT_EQ(numbers, c.numbers);
+        gridchecks::expectColumnsShowHeadingsAndValues(w.Aging);
+        QStringList printed;
+        platform::setPreviewHandler([&](const platform::ReportDocument& d) {
+            EXPECT_EQ(cutTexts(d), QStringList());
+            // A number too wide for its cell wraps onto the next line, whole.
+            QStringList texts;
+            for (const platform::ReportItem& i : d.pages.front().items)
+                if (i.kind == platform::ReportItem::Kind::Text) texts << i.text;
+            const QString all = texts.join(u' ');
+            for (const QString& n : c.numbers)
+                if (all.contains(n)) printed << n;
+        });
+        EXPECT_TRUE(w.print());
+        EXPECT_EQ(printed, c.numbers);
+    }
 }
 
 TEST_F(AgingWindowTest, PrintsTheChosenSetWithTheWindowsTotals) {

@@ -452,6 +452,39 @@ TEST_F(SettlementWindowsTest, TheVendorWindowsListBillsAndPayments) {
     EXPECT_EQ(gridColumn(win->grid(), 5), QStringList{"150.00"});
 }
 
+// A sales tax invoice carrying the serial of the customer's non-tax invoice
+// 2, and a bill converted without the vendor's number: the invoice-wise
+// windows and their prints name them apart.
+TEST_F(SettlementWindowsTest, NumbersTellTheKindsAndTheConvertedBillsApart) {
+    const qint64 tax2 = header(31, 2, 10, kCustomer, asad);
+    item(AgingTable::AgingDr, tax2, documents::invoiceItem(31, 2, inYear(10), kCustomer, Decimal(70), Decimal(10), {}));
+    const qint64 converted = header(22, 3, 7, kVendor, 0);
+    item(AgingTable::AgingCr, converted, documents::invoiceItem(22, 3, inYear(7), kVendor, Decimal(90), {}, {}));
+    struct Case {
+        const char* window;
+        QStringList numbers;
+        const char* printed;
+        int detailRows;  // of the line printed so
+    };
+    const Case cases[] = {
+        {"SaleActivityReportInvoice", {"1", "2 (Non Tax)", "3", "2"}, "2 (Non Tax)", 2},
+        {"PurchaseActivityReportInvoice", {"10", "9", "Bill No. 3"}, "Bill No. 3", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        auto* w = open<reports::InvoiceSettlementWindow>(c.window);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(gridColumn(w->grid(), 0), c.numbers);
+        gridchecks::expectColumnsShowHeadingsAndValues(w->grid());
+        // The detail follows the line's own invoice.
+        w->grid()->setCurrentIndex(w->grid()->model()->index(int(c.numbers.indexOf(c.printed)), 0));
+        EXPECT_EQ(gridColumn(w->DetailGrid2, 0).size(), c.detailRows);
+        printed();
+        expectCentred("Inv. No.", c.printed);
+        delete win.data();
+    }
+}
+
 // A settlement window's grids show whole headings, dates and amounts, and each total stands
 // under its column, also once the window is too narrow for the columns and the grid scrolls.
 struct StripCase {

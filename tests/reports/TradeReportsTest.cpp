@@ -539,6 +539,24 @@ TEST_F(TradeReportsTest, ThePurchaseRegisterKeepsTheVendorMissingFromTheChart) {
     EXPECT_TRUE(text.contains("INV-C 18-08-30 Ghost Supplies")) << text.toStdString();
 }
 
+// A bill converted without the vendor's number, and a return of it, read by
+// the bill's serial on screen, in print and in the sheet.
+TEST_F(TradeReportsTest, ThePurchaseRegisterNamesABillWithoutTheVendorsNumberByItsSerial) {
+    const qint64 bill = doc(22, 3, {2030, 8, 20}, 21001002, "Supplier One", 1, 80, 0, 0, 0, 0, "");
+    line(bill, 1, "B1", "Gadget", 16, 0, 5, 80, 0, 0, 0, 80);
+    const qint64 back = doc(25, 4, {2030, 8, 22}, 21001002, "Supplier One", 1, 10, 0, 0, 0, 0, "");
+    line(back, 1, "B1", "Gadget", 0, 2, 5, 10, 0, 0, 0, 10);
+    db::exec(conn, "UPDATE Transactions SET D2 = '3' WHERE TranNo = ?", {back});
+    ReportWindow w(reports::purchaseRegisterConfig());
+    EXPECT_EQ(column(w.grid(), 0), QStringList({"INV-A", "INV-B", "DN-1", "INV-C", "Bill No. 3", "Bill No. 3"}));
+    const QString text = printed(w);
+    EXPECT_TRUE(text.contains("Bill No. 3 20-08-30 Supplier One NTN-21001002 Gadget 16.00 Pcs 5.00 80 0 % 0 80"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Bill No. 3 22-08-30 Supplier One")) << text.toStdString();
+    const QStringList c = exported(w);
+    EXPECT_EQ(c.filter(QRegularExpression("^B[0-9]+=Bill No. 3$")).size(), 2) << c.join('\n').toStdString();
+}
+
 TEST_F(TradeReportsTest, ThePartySummaryTotalsEachPartyAndPrintsItByType) {
     ReportWindow w(reports::salePartySummaryConfig());
     EXPECT_EQ(w.windowTitle(), "Party Sale Summary");

@@ -263,6 +263,45 @@ TEST_F(AccBalancesWindowTest, BothGridsShowTheirHeadingsAndAmountsWithEachTotalU
     gridchecks::expectBoxesUnderColumns(w.DetailGrid, six);
 }
 
+// Tab stops at the layout choice where it stands on the screen, before the period; in either grid the
+// arrows move from line to line while Tab and Shift+Tab go on to the controls after and before it.
+TEST_F(AccBalancesWindowTest, TabReachesTheLayoutChoiceInScreenOrderAndPassesEitherGrid) {
+    AccBalances w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(QApplication::focusWidget(), w.selector->AllOpt);
+    QTest::keyClick(w.selector->AllOpt, Qt::Key_Tab);
+    QWidget* choice = QApplication::focusWidget();
+    ASSERT_TRUE(choice == w.TrialOpt[0] || choice == w.TrialOpt[1]) << choice->objectName().toStdString();
+    QTest::keyClick(choice, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.BalDt[0]);
+    run(w, w.ViewBttn);
+    w.computeNow();
+    for (QTableView* grid : {w.DetailGrid2, w.DetailGrid}) {
+        if (grid == w.DetailGrid) {
+            w.TrialOpt[1]->setFocus();
+            QTest::keyClick(w.TrialOpt[1], Qt::Key_Left);  // "6 Column"
+            ASSERT_TRUE(w.TrialOpt[0]->isChecked());
+        }
+        ASSERT_TRUE(grid->isVisible());
+        ASSERT_GT(grid->model()->rowCount(), 2);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        QTest::keyClick(grid, Qt::Key_Down);
+        EXPECT_EQ(grid->currentIndex().row(), 1);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QWidget* after = QApplication::focusWidget();
+        EXPECT_TRUE(after && after != grid && w.isAncestorOf(after)) << grid->objectName().toStdString();
+        EXPECT_EQ(grid->currentIndex().row(), 1);
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget* before = QApplication::focusWidget();
+        EXPECT_TRUE(before && before != grid && before != after && w.isAncestorOf(before));
+    }
+}
+
 TEST_F(AccBalancesWindowTest, OpensAsTallAsTheMainWindowsAreaLets) {
     QMdiArea area;
     area.resize(1280, 900);

@@ -86,6 +86,7 @@ bool OpeningInvoiceModel::setData(const QModelIndex& index, const QVariant& valu
 
 OpeningInvoiceGrid::OpeningInvoiceGrid(QWidget* parent) : QTableView(parent) {
     setItemDelegate(new EnterMovesOn(this));
+    setTabKeyNavigation(false);  // Tab leaves the grid until an Enter moves on inside it
 }
 
 void OpeningInvoiceGrid::moveToNextCell() {

@@ -11,6 +11,7 @@
 #include "documents/grids/JournalGrid.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
+#include "platform/WindowLayout.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCloseEvent>
@@ -146,6 +147,8 @@ OpeningBalancesAcc::OpeningBalancesAcc(QWidget* parent) : QWidget(parent) {
     });
     connect(DelTimer, &QTimer::timeout, this, &OpeningBalancesAcc::afterDelete);
     connect(PrintTimer, &QTimer::timeout, this, &OpeningBalancesAcc::runPrint);
+    // The window opens on the first line's account code.
+    platform::focusWhenShown(this, Grid);
     // Ctrl alone with S or P, once per key press.
     const auto shortcut = [this](Qt::Key key, auto slot) {
         auto* sc = new QShortcut(QKeySequence(Qt::CTRL | key), this);

@@ -51,9 +51,10 @@ db::Decimal amountOf(const OpenInvoice& o, int i) {
 
 }  // namespace
 
-void PendingItemsModel::setItems(const QVector<OpenInvoice>* items) {
+void PendingItemsModel::setItems(const QVector<OpenInvoice>* items, OpenItemNumbers numbers) {
     beginResetModel();
     items_ = items;
+    numbers_ = std::move(numbers);
     endResetModel();
 }
 
@@ -69,7 +70,7 @@ QVariant PendingItemsModel::data(const QModelIndex& index, int role) const {
         return index.column() < 2 ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole) return {};
     const OpenInvoice& o = (*items_)[index.row()];
-    if (index.column() == 0) return invoiceNumber(table_, o);
+    if (index.column() == 0) return numbers_.text(o.key());
     if (index.column() == 1) return o.tranDate.toString(QStringLiteral("dd-MM-yyyy"));
     return amount(amountOf(o, index.column() - 2));
 }
@@ -150,14 +151,16 @@ PendingItemsList::PendingItemsList(QWidget* caller)
     if (!caller_) return;
     const session::LoginState& s = session::loginState();
     const qint64 partyCode = caller_->PartyCode->text().toLongLong();
+    OpenItemNumbers numbers(c->openItems);
     try {
         items_ = pendingInvoices(s.Veskconn, c->openItems, partyCode, s.FYID, s.CompanyID);
+        numbers = openItemNumbers(s.Veskconn, c->openItems, s.FYID, s.CompanyID, partyCode);
     } catch (const db::DbError& e) {
         platform::inform(this, e.message(), c->pendingCaption);
     }
     PartyCodeLbl->setText(caller_->PartyCode->text());
     PartyNameLbl->setText(caller_->PartyAcc->text());
-    model_->setItems(&items_);
+    model_->setItems(&items_, std::move(numbers));
     db::Decimal sums[10];
     for (const OpenInvoice& o : items_)
         for (int i = 0; i < 10; ++i) sums[i] += amountOf(o, i);

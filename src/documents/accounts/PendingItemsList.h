@@ -17,8 +17,9 @@ class PendingItemsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     PendingItemsModel(AgingTable table, QStringList captions, QObject* parent)
-        : QAbstractTableModel(parent), table_(table), captions_(std::move(captions)) {}
-    void setItems(const QVector<OpenInvoice>* items);
+        : QAbstractTableModel(parent), table_(table), captions_(std::move(captions)), numbers_(table) {}
+    // The lines, and how their numbers read.
+    void setItems(const QVector<OpenInvoice>* items, OpenItemNumbers numbers);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -27,6 +28,7 @@ public:
 private:
     AgingTable table_;
     QStringList captions_;
+    OpenItemNumbers numbers_;
     const QVector<OpenInvoice>* items_ = nullptr;
 };
 

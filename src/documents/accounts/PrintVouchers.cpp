@@ -170,9 +170,9 @@ bool PrintVouchers::eventFilter(QObject* watched, QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString t = key->text();
             const bool chord = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-            if (!chord && !t.isEmpty()) {
-                if (key->key() == Qt::Key_Backspace) return false;
-                // Digits only, up to 11 of them.
+            // What types a character is held to digits, up to 11 of them; every other key (Tab,
+            // Enter, Esc, Backspace, the arrows) does what it does anywhere.
+            if (!chord && !t.isEmpty() && t[0].isPrint()) {
                 const bool digit = t.size() == 1 && t[0].isDigit();
                 if (!digit || box->text().size() > 10) return true;
             }

@@ -57,6 +57,11 @@ void SettlementModel::setRows(QVector<SettlementRow>* rows) {
     endResetModel();
 }
 
+void SettlementModel::setNumbers(const OpenItemNumbers* numbers) {
+    numbers_ = numbers;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+}
+
 void SettlementModel::rowChanged(int row) { emit dataChanged(index(row, 0), index(row, kSettlementColumns - 1)); }
 
 int SettlementModel::rowCount(const QModelIndex& parent) const {
@@ -85,7 +90,7 @@ QVariant SettlementModel::data(const QModelIndex& index, int role) const {
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     switch (c) {
-    case Col::Number: return r.number;
+    case Col::Number: return numbers_ ? settlementRowText(r, *numbers_) : r.number;
     case Col::Date: return r.tranDate.isValid() ? r.tranDate.toString(QStringLiteral("dd-MM-yyyy")) : QString();
     case Col::PartyCode: return r.partyCode ? QString::number(r.partyCode) : QString();
     case Col::DocNo: return r.docNo ? QString::number(r.docNo) : QString();

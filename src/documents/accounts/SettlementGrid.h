@@ -20,6 +20,8 @@ public:
     void setRows(QVector<SettlementRow>* rows);  // nullptr detaches
     QVector<SettlementRow>* rows() const { return rows_; }
     void setResolver(Resolver r) { resolve_ = std::move(r); }
+    // How the invoice numbers read (the party's); nullptr: as they are typed.
+    void setNumbers(const OpenItemNumbers* numbers);
     // Tells the views that a row changed from outside (the pending list).
     void rowChanged(int row);
 
@@ -41,6 +43,7 @@ private:
     const SettlementVoucherConfig& config_;
     QVector<SettlementRow>* rows_ = nullptr;
     Resolver resolve_;
+    const OpenItemNumbers* numbers_ = nullptr;
 };
 
 // The grid in which a voucher's invoices or bills are settled: gates before

@@ -160,7 +160,8 @@ QString invoiceNumber(AgingTable table, const OpenInvoice& invoice) {
     return keyNumber(table, invoice.docNo, invoice.vendorInvNo);
 }
 
-QVector<int> pendingNumbered(AgingTable table, const QVector<OpenInvoice>& pending, const QString& typed) {
+QVector<int> pendingNumbered(AgingTable table, const QVector<OpenInvoice>& pending, const QString& typed,
+                             const OpenItemNumbers& numbers) {
     QVector<int> out;
     if (typed.isEmpty()) return out;
     bool numeric = false;
@@ -172,7 +173,14 @@ QVector<int> pendingNumbered(AgingTable table, const QVector<OpenInvoice>& pendi
                                : invoiceNumber(table, o).compare(typed, Qt::CaseInsensitive) == 0;
         if (named) out << i;
     }
+    if (!out.isEmpty()) return out;
+    for (int i = 0; i < pending.size(); ++i)
+        if (numbers.text(pending[i].key()).compare(typed, Qt::CaseInsensitive) == 0) out << i;
     return out;
+}
+
+QString settlementRowText(const SettlementRow& row, const OpenItemNumbers& numbers) {
+    return row.isBlank() ? QString() : numbers.text(row.partyCode, row.docNo, row.vendorInvNo, row.invType);
 }
 
 void fillWithInvoice(SettlementRow& row, AgingTable table, const OpenInvoice& inv) {
@@ -311,10 +319,10 @@ Decimal pettyTotal(const LineBatch& batch, const QString& amountColumn) {
     return sum.roundHalfAwayFromZero(2);
 }
 
-QString invoiceList(const QVector<SettlementRow>& rows) {
+QString invoiceList(const QVector<SettlementRow>& rows, const OpenItemNumbers& numbers) {
     QString out;
     for (const SettlementRow& r : rows)
-        if (!r.isBlank()) out += r.number + QStringLiteral(", ");
+        if (!r.isBlank()) out += settlementRowText(r, numbers) + QStringLiteral(", ");
     return out;
 }
 
@@ -332,9 +340,9 @@ QString settlementSummary(const SettlementVoucherConfig& c, const SettlementTota
 }
 
 QVector<LedgerLine> settlementLedgerLines(const SettlementVoucherConfig& c, const SettlementVoucherInput& in,
-                                          const SettlementTotals& t) {
+                                          const SettlementTotals& t, const OpenItemNumbers& numbers) {
     const bool receipt = c.isReceipt();
-    const QString tail = invoiceList(in.rows) + settlementSummary(c, t);
+    const QString tail = invoiceList(in.rows, numbers) + settlementSummary(c, t);
     const QString partyNarration = in.partyName + QStringLiteral(" - Invoices ") + tail;
     // A receipt debits the money and every deduction and credits the party;
     // a payment the other way round.
@@ -459,9 +467,10 @@ void completeSettlementWrite(const QSqlDatabase& db, const SettlementVoucherConf
 
     if (!in.petty) {
         const SettlementTotals t = settlementTotals(in.rows, in.advance);
+        const OpenItemNumbers numbers = openItemNumbers(db, table, fyid, companyId, in.partyCode);
         h.set(QStringLiteral("PartyCode"), in.partyCode);
         h.set(QStringLiteral("Text1"), in.partyName);
-        h.set(QStringLiteral("Text8"), text(invoiceList(in.rows)));
+        h.set(QStringLiteral("Text8"), text(invoiceList(in.rows, numbers)));
         h.set(QStringLiteral("Discount"), t.discount.toVariant());
         h.set(QStringLiteral("Tax1"), t.sTax.toVariant());
         h.set(QStringLiteral("Tax2"), t.floodTax.toVariant());
@@ -473,7 +482,7 @@ void completeSettlementWrite(const QSqlDatabase& db, const SettlementVoucherConf
         h.set(QStringLiteral("WordsAmt"), storedWords(t.toParty()));
         w.lines = nullptr;
         w.stampLine = nullptr;
-        w.ledgerLines = settlementLedgerLines(c, in, t);
+        w.ledgerLines = settlementLedgerLines(c, in, t, numbers);
         QVector<OpenItem> kept;
         for (const SettlementRow& r : in.rows)
             if (!r.isBlank()) kept << itemOf(c, r, serial, date, in.partyCode);

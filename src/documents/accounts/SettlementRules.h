@@ -126,7 +126,7 @@ using Amount = std::optional<db::Decimal>;
 
 struct SettlementRow {
     qint64 serial = 0;  // the stored row's key; 0 for a row not stored yet
-    QString number;     // as shown (keyNumber); empty: a blank row
+    QString number;     // as typed and known by (keyNumber; settlementRowText as shown); empty: a blank row
     qint64 docNo = 0;
     QString vendorInvNo;  // a bill's vendor number as stored; empty for a bill known by its serial
     int invType = 0;      // the kind of the invoice or bill
@@ -142,12 +142,18 @@ struct SettlementRow {
     const Amount& amount(SettlementColumn c) const;
 };
 
-// The number a pending line is typed and shown by.
+// The number a pending line is typed and known by (keyNumber).
 QString invoiceNumber(AgingTable table, const OpenInvoice& invoice);
 
 // The pending lines a typed number names (compared as a plain value, a bill's
-// without regard to case), in the list's order: the earliest first.
-QVector<int> pendingNumbered(AgingTable table, const QVector<OpenInvoice>& pending, const QString& typed);
+// without regard to case), in the list's order: the earliest first. The
+// number as the lists show it (openItemNumberText, "Bill No. 4", "7 (Non
+// Tax)") names its line too.
+QVector<int> pendingNumbered(AgingTable table, const QVector<OpenInvoice>& pending, const QString& typed,
+                             const OpenItemNumbers& numbers);
+
+// The row's invoice or bill as the grid and the narration show it; empty for a blank row.
+QString settlementRowText(const SettlementRow& row, const OpenItemNumbers& numbers);
 
 // Fills the row with a pending invoice: its number, date, party and tax base,
 // its open balance as both the amount and the total, the deductions 0; the
@@ -225,13 +231,14 @@ struct SettlementVoucherInput {
 std::optional<Refusal> settlementChecks(const QSqlDatabase& db, const SettlementVoucherConfig& config,
                                         const SettlementVoucherInput& in, int* rowToShow = nullptr);
 
-// The invoice list: every stored row's number followed by ", ".
-QString invoiceList(const QVector<SettlementRow>& rows);
+// The invoice list: every stored row's number, as shown, followed by ", ".
+QString invoiceList(const QVector<SettlementRow>& rows, const OpenItemNumbers& numbers);
 // The summary ending every narration.
 QString settlementSummary(const SettlementVoucherConfig& config, const SettlementTotals& totals);
 // The ledger lines of a party voucher, in their order.
 QVector<LedgerLine> settlementLedgerLines(const SettlementVoucherConfig& config,
-                                          const SettlementVoucherInput& in, const SettlementTotals& t);
+                                          const SettlementVoucherInput& in, const SettlementTotals& t,
+                                          const OpenItemNumbers& numbers);
 // The cash or bank counter-lines of a petty voucher: cash one per line, bank one for the total.
 QVector<LedgerLine> pettyCounterLines(const SettlementVoucherConfig& config, const SettlementVoucherInput& in);
 

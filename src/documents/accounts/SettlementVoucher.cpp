@@ -211,6 +211,8 @@ void SettlementVoucher::buildControls() {
     bodyArea()->addWidget(PartyFrame, 1);
     SettlementModel* m = AgingGrid->rowsModel();
     m->setResolver([this](int row, const QString& text) { return resolveNumber(row, text); });
+    numbers_ = OpenItemNumbers(c.openItems);
+    m->setNumbers(&numbers_);
     connect(m, &SettlementModel::rowAccepted, this, [this] { TotalValue2(); });
     connect(AgingGrid, &SettlementGrid::totalsNeeded, this, [this] { TotalValue2(); });
     connect(AgingGrid, &SettlementGrid::pendingListWanted, this, &SettlementVoucher::showPendingList);
@@ -296,8 +298,10 @@ void SettlementVoucher::partyChanged() {
         }
         try {
             const session::LoginState& s = session::loginState();
-            pending_ = pendingInvoices(database(), config_.openItems, *typedCode(PartyCode->text()), s.FYID,
-                                       s.CompanyID);
+            const qint64 party = *typedCode(PartyCode->text());
+            pending_ = pendingInvoices(database(), config_.openItems, party, s.FYID, s.CompanyID);
+            numbers_ = openItemNumbers(database(), config_.openItems, s.FYID, s.CompanyID, party);
+            AgingGrid->rowsModel()->setNumbers(&numbers_);
         } catch (const db::DbError&) {
             // The previous party's list stays, as when the code names no party.
         }
@@ -355,7 +359,7 @@ bool SettlementVoucher::standsElsewhere(int row, const OpenInvoice& invoice) {
 }
 
 bool SettlementVoucher::resolveNumber(int row, const QString& text) {
-    const QVector<int> named = pendingNumbered(config_.openItems, pending_, text);
+    const QVector<int> named = pendingNumbered(config_.openItems, pending_, text, numbers_);
     if (named.isEmpty()) return false;
     // The earliest; of open invoices of both kinds with that number, the one the user chooses.
     int pick = named.first();

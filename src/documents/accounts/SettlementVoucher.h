@@ -76,6 +76,8 @@ public:
     // The settlement rows on screen (always 50) and the party's pending items.
     QVector<SettlementRow>& settlementRows() { return rows_; }
     const QVector<OpenInvoice>& pending() const { return pending_; }
+    // How the party's invoice numbers read.
+    const OpenItemNumbers& numbers() const { return numbers_; }
 
     // Recomputes the settlement totals and the amount in words.
     void TotalValue2();
@@ -115,6 +117,7 @@ private:
     QVector<SettlementRow> rows_;
     QVector<SettlementRow> loadedRows_;
     QVector<OpenInvoice> pending_;
+    OpenItemNumbers numbers_;
     std::optional<LineBatch> freshPetty_;
     QString partyEmpId_;
     quint8 printKind_ = 1;

@@ -213,7 +213,7 @@ void DocumentForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (laidOut_) return;
     laidOut_ = true;
-    platform::fitAllGrids(this);
+    platform::fitWindowToGrids(this);
     platform::orderTabsByPosition(this);
 }
 

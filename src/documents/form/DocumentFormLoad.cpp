@@ -12,6 +12,7 @@
 #include "session/LoginState.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -123,6 +124,10 @@ void DocumentForm::NewDocument() {
     postAllowed_ = mayPost(params_.postRight);
     PostBttn->setEnabled(postAllowed_);
     markClean();
+    // A new document starts at its serial, whatever cleared the window (New, Cancel, a save, a
+    // delete); the focus stays where it is while it is in another window.
+    const QWidget* focus = QApplication::focusWidget();
+    if (isVisible() && (!focus || isAncestorOf(focus))) DocNo->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentForm::markClean() {

@@ -150,6 +150,49 @@ QString keyNumber(AgingTable table, qint64 docNo, const QString& vendorInvNo) {
     return keyedByVendorNumber(table, vendorInvNo) ? vendorInvNo : QString::number(docNo);
 }
 
+QString billNumberText(const QString& vendorInvNo, qint64 docNo) {
+    return vendorInvNo.trimmed().isEmpty() ? QStringLiteral("Bill No. ") + QString::number(docNo) : vendorInvNo;
+}
+
+QString openItemNumberText(AgingTable table, qint64 docNo, const QString& vendorInvNo, int invType,
+                           bool numberOfBothKinds) {
+    const QString number = isPayable(table) ? billNumberText(vendorInvNo, docNo) : QString::number(docNo);
+    const bool nonTax = invType == (isPayable(table) ? 22 : 32);
+    return nonTax && numberOfBothKinds ? number + QStringLiteral(" (Non Tax)") : number;
+}
+
+namespace {
+
+// 1 for an invoice or bill with sales tax, 2 without; 0 for one typed as an opening balance.
+int kindBit(AgingTable table, int invType) {
+    if (invType == (isPayable(table) ? 21 : 31)) return 1;
+    if (invType == (isPayable(table) ? 22 : 32)) return 2;
+    return 0;
+}
+
+}  // namespace
+
+OpenItemNumbers::Number OpenItemNumbers::number(qint64 party, qint64 docNo, const QString& vendorInvNo) const {
+    if (!keyedByVendorNumber(table_, vendorInvNo)) return {party, docNo, {}};
+    QString folded = vendorInvNo;
+    for (QChar& c : folded)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+    return {party, 0, folded};
+}
+
+void OpenItemNumbers::add(qint64 party, qint64 docNo, const QString& vendorInvNo, int invType) {
+    if (const int bit = kindBit(table_, invType)) kinds_[number(party, docNo, vendorInvNo)] |= bit;
+}
+
+bool OpenItemNumbers::ofBothKinds(qint64 party, qint64 docNo, const QString& vendorInvNo) const {
+    return kinds_.value(number(party, docNo, vendorInvNo)) == 3;
+}
+
+QString OpenItemNumbers::text(qint64 party, qint64 docNo, const QString& vendorInvNo, int invType) const {
+    return openItemNumberText(table_, docNo, vendorInvNo, invType,
+                              kindBit(table_, invType) == 2 && ofBothKinds(party, docNo, vendorInvNo));
+}
+
 QString invoiceKindText(int invType) {
     switch (invType) {
         case 31:
@@ -514,6 +557,29 @@ Decimal invoiceBalance(const QSqlDatabase& db, AgingTable table, const InvoiceKe
     QSqlQuery q = db::exec(db, sql, binds);
     if (!q.next()) return {};
     return Decimal::fromSqlSum(q.value(0)) - Decimal::fromSqlSum(q.value(1));
+}
+
+OpenItemNumbers openItemNumbers(const QSqlDatabase& db, AgingTable table, int fyid, int companyId,
+                                std::optional<qint64> party) {
+    QVariantList binds = {fyid, companyId};
+    QStringList marks;
+    for (int type : invoiceRowTypes(table)) {
+        marks << QStringLiteral("?");
+        binds << type;
+    }
+    QString sql = QStringLiteral("SELECT a.PartyCode, a.DocNo, %1, a.InvType FROM %2 a JOIN Transactions t ON "
+                                 "t.TranNo = a.TranNo WHERE %3 AND a.FYID = ? AND a.CompanyID = ? AND a.TranType IN (%4)")
+                      .arg(isPayable(table) ? QStringLiteral("a.VendorInvNo") : QStringLiteral("NULL"),
+                           agingTableName(table), QString::fromUtf8(kCounted), marks.join(u','));
+    if (party) {
+        sql += QStringLiteral(" AND a.PartyCode = ?");
+        binds << *party;
+    }
+    OpenItemNumbers out(table);
+    QSqlQuery q = db::exec(db, sql, binds);
+    while (q.next())
+        out.add(q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toString(), q.value(3).toInt());
+    return out;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "db/Decimal.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -50,6 +51,51 @@ QVariant vendorNumberValue(const QString& vendorInvNo);
 // The number an invoice or bill is shown, typed and listed by: the serial,
 // or a bill's vendor number when it has one.
 QString keyNumber(AgingTable table, qint64 docNo, const QString& vendorInvNo);
+
+// --- How an open item's number reads where invoices or bills are listed by
+// it: the pending lists, the settlement grids and their narrations, the
+// aging and settlement reports, the purchase register.
+
+// A bill's number: the vendor's, or "Bill No. " and the serial of a bill
+// stored without one (every converted bill).
+QString billNumberText(const QString& vendorInvNo, qint64 docNo);
+
+// The number as those places show it: an invoice's serial, a bill's number
+// (billNumberText); and where one of the party's invoices (or bills) with
+// sales tax carries the same number, a non-tax one's followed by
+// " (Non Tax)", so the two are told apart.
+QString openItemNumberText(AgingTable table, qint64 docNo, const QString& vendorInvNo, int invType,
+                           bool numberOfBothKinds);
+
+// Which numbers a party's invoices of both kinds share, for openItemNumberText.
+class OpenItemNumbers {
+public:
+    explicit OpenItemNumbers(AgingTable table = AgingTable::AgingDr) : table_(table) {}
+    // Notes one invoice row (its own or an opening one) of the party.
+    void add(qint64 party, qint64 docNo, const QString& vendorInvNo, int invType);
+    bool ofBothKinds(qint64 party, qint64 docNo, const QString& vendorInvNo) const;
+    QString text(qint64 party, qint64 docNo, const QString& vendorInvNo, int invType) const;
+    QString text(const InvoiceKey& k) const { return text(k.partyCode, k.docNo, k.vendorInvNo, k.invType); }
+
+private:
+    struct Number {
+        qint64 party = 0;
+        qint64 serial = 0;  // 0 for a bill known by the vendor's number
+        QString vendor;     // that number, its ASCII letters folded as the key compares them
+        bool operator==(const Number&) const = default;
+    };
+    friend size_t qHash(const Number& n, size_t seed = 0) noexcept {
+        return qHashMulti(seed, n.party, n.serial, n.vendor);
+    }
+    Number number(qint64 party, qint64 docNo, const QString& vendorInvNo) const;
+    AgingTable table_;
+    QHash<Number, int> kinds_;  // 1 with sales tax, 2 without, 3 both
+};
+
+// The invoice rows of posted, uncancelled documents of the year and company
+// (of one party when given).
+OpenItemNumbers openItemNumbers(const QSqlDatabase& db, AgingTable table, int fyid, int companyId,
+                                std::optional<qint64> party = std::nullopt);
 
 // "with sales tax", "without sales tax" or "brought forward", after the word
 // and number of an invoice of that kind.

@@ -11,6 +11,7 @@
 #include "masters/InventoryPrints.h"
 #include "masters/InventoryUi.h"
 #include "masters/ReportHandOver.h"
+#include "platform/WindowLayout.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCloseEvent>
@@ -236,6 +237,8 @@ OpeningBalancesInv::OpeningBalancesInv(QWidget* parent) : QWidget(parent), db_(s
     ImportBal = button(QStringLiteral("Imp. Bals"), QStringLiteral("ImportBal"), this);
     for (QPushButton* b : {CI, SaveBttn, CancelBttn, DelBttn, PrintBill, ImportBttn, ImportBal}) buttons->addWidget(b);
     outer->addLayout(buttons);
+    // The lines are those of a location: the window opens on its choice.
+    platform::focusWhenShown(this, LocationList);
 
     connect(Grid, &documents::ItemLineGrid::totalsNeeded, this, [this] { TotalValue(); });
     connect(LocationList, &QComboBox::currentIndexChanged, this, [this] {

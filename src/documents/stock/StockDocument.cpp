@@ -227,13 +227,7 @@ StockDocument::StockDocument(StockWindowParams params, QWidget* parent)
     } catch (const db::DbError& e) {
         platform::inform(this, e.message(), stock_.document.caption);
     }
-    // Serial, date, (reference, accounts,) location(s), job(s), employee, the lines, remarks, cancel.
-    QVector<QWidget*> order = {DocNo, TrDate};
-    if (stock_.note) order << D1 << CodeFrom << AccFrom << CodeTo << AccTo;
-    if (stock_.transfer) order << LocationList1 << LocationList2 << JobList << JobList2;
-    else order << LocationList << JobList;
-    order << EmpList << Grid << Desc << CancelOption;
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    // Tab follows the screen, as in every document window, once the window is shown.
 
     if (stock_.startsCostTimer) session::startCostTimer();
     resize(960, 680);

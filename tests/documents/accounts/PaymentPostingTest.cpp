@@ -318,7 +318,7 @@ TEST_P(VendorLines, FollowTheTotals) {
     const SettlementTotals t = settlementTotals(in.rows, Decimal::fromString(c.advance));
     QStringList got;
     Decimal debit, credit;
-    for (const LedgerLine& l : settlementLedgerLines(config, in, t)) {
+    for (const LedgerLine& l : settlementLedgerLines(config, in, t, OpenItemNumbers(AgingTable::AgingCr))) {
         got << QString("%1 %2 %3").arg(l.accCode).arg(l.debit ? "D" : "C").arg((l.debit ? *l.debit : *l.credit).toString(2));
         (l.debit ? debit : credit) += l.debit ? *l.debit : *l.credit;
     }

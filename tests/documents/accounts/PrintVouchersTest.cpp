@@ -6,11 +6,13 @@
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,35 @@ TEST_F(PrintVouchersTest, BadSerialRangesAreRefusedAndNothingPrints) {
     EXPECT_EQ(w.SerialFrom->text(), "12345678901");
     QTest::keyClick(w.SerialFrom, Qt::Key_Backspace);
     EXPECT_EQ(w.SerialFrom->text(), "1234567890");
+}
+
+// The serial boxes hold back what would type a character other than a digit; Tab, Shift+Tab, Enter and
+// Esc do there what they do in any box.
+TEST_F(PrintVouchersTest, SerialBoxesRefuseOnlyPrintableNonDigits) {
+    PrintVouchers w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(w.Selection[2], Qt::LeftButton);
+    w.SerialFrom->setFocus();
+    QTest::keyClicks(w.SerialFrom, "4a -.+7");
+    EXPECT_EQ(w.SerialFrom->text(), "47");
+    QTest::keyClick(w.SerialFrom, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.SerialTo);
+    QTest::keyClicks(w.SerialTo, "9x");
+    EXPECT_EQ(w.SerialTo->text(), "9");
+    QTest::keyClick(w.SerialTo, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), w.SerialFrom);
+    QTest::keyClick(w.SerialFrom, Qt::Key_Home);
+    QTest::keyClick(w.SerialFrom, Qt::Key_Right);
+    QTest::keyClick(w.SerialFrom, Qt::Key_0);
+    EXPECT_EQ(w.SerialFrom->text(), "407");
+    QSignalSpy entered(w.SerialFrom, &QLineEdit::returnPressed);
+    QTest::keyClick(w.SerialFrom, Qt::Key_Return);
+    EXPECT_EQ(entered.count(), 1);
+    EXPECT_EQ(previews, 0);  // Enter in a box presses no button
+    QTest::keyClick(w.SerialFrom, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST(VoucherBatchSelectionTest, NonTaxTwinsJoinPurchasesAndSales) {

@@ -683,3 +683,72 @@ TEST_F(ReceiptWindow, ThePendingListShowsEachOpenInvoiceOnceWithWhatIsLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// A customer's sales tax invoice 7 and non-tax invoice 7 of one day: the
+// pending list, the settlement grid, the narration and the reopened receipt
+// name the non-tax one "7 (Non Tax)", and typed so it is taken at once.
+TEST_F(ReceiptWindow, InvoicesOfBothKindsWithOneSerialReadApart) {
+    platform::ScriptedMessages boxes;
+    const QDate day = inYear(5);
+    seedInvoice(31, 7, day, kCustomer, "1000", "170");
+    seedInvoice(32, 7, day, kCustomer, "300");
+    seedInvoice(32, 8, day, kCustomer, "50");
+    open("CashReceipts");
+    typeBox(win->PartyCode, QString::number(kCustomer));
+    typeBox(win->BankCode, QString::number(kCash));
+
+    ASSERT_TRUE(typeCell(0, kNumber, "7 (Non Tax)"));
+    EXPECT_EQ(cell(0, kNumber), "7 (Non Tax)");
+    EXPECT_EQ(cell(0, kTotal), "300.00");
+    QVector<platform::ChoiceRequest> asked;
+    platform::setChoiceHandler([&](const platform::ChoiceRequest& r) {
+        asked << r;
+        return 0;  // the one with sales tax
+    });
+    ASSERT_TRUE(typeCell(1, kNumber, "7"));
+    platform::clearChoiceHandler();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(cell(1, kNumber), "7");
+    EXPECT_EQ(cell(1, kTotal), "1000.00");
+
+    QStringList listed;
+    platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        auto* list = qobject_cast<documents::PendingItemsList*>(w);
+        ASSERT_NE(list, nullptr);
+        const QAbstractItemModel* m = list->InvoicesGrid->model();
+        for (int i = 0; i < m->rowCount(); ++i) listed << m->index(i, 0).data().toString();
+        list->show();
+        QCoreApplication::processEvents();
+        gridchecks::expectColumnsShowHeadingsAndValues(list->InvoicesGrid);
+        list->InvoicesGrid->setFocus();
+        list->InvoicesGrid->setCurrentIndex(m->index(0, 0));
+        QTest::keyClick(list->InvoicesGrid, Qt::Key_Down);
+        QTest::keyClick(list->InvoicesGrid, Qt::Key_Down);
+        QTest::keyClick(list->InvoicesGrid, Qt::Key_Return);
+    });
+    win->AgingGrid->setFocus();
+    win->AgingGrid->setCurrentIndex(win->AgingGrid->model()->index(2, 0));
+    QTest::keyClick(win->AgingGrid, Qt::Key_F4);
+    platform::WindowRegistry::instance().resetModalRunner();
+    EXPECT_EQ(listed, (QStringList{"7", "7 (Non Tax)", "8"}));
+    EXPECT_EQ(cell(2, kNumber), "8");
+
+    QTest::keyClick(win->AgingGrid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 tranNo = win->LastTranNo;
+    EXPECT_EQ(db::scalar(conn, "SELECT Text8 FROM Transactions WHERE TranNo = ?", {tranNo}).toString(),
+              "7 (Non Tax), 7, 8, ");
+    EXPECT_EQ(ledger(tranNo).value(1), "12001002|Alpha Traders|Cash Rcvd - Invoices 7 (Non Tax), 7, 8, Cash Rec "
+                                       "Rs.1350.00||1350.00");
+    EXPECT_EQ(openBalance(7, day, kCustomer, 31), db::Decimal(0));
+    EXPECT_EQ(openBalance(7, day, kCustomer, 32), db::Decimal(0));
+
+    press(win->RetBttn);
+    EXPECT_EQ(cell(0, kNumber), "7 (Non Tax)");
+    EXPECT_EQ(cell(1, kNumber), "7");
+    EXPECT_EQ(cell(2, kNumber), "8");
+}
+
+}  // namespace

@@ -110,7 +110,7 @@ TEST(SettlementTotals, CountTheAdvanceInTheMoneyAndInThePartysCredit) {
     EXPECT_EQ(t.whTax, Decimal(60));
     EXPECT_EQ(t.toParty(), Decimal(1500));
     EXPECT_EQ(documents::settlementTotalText(-Decimal(25)), " (25.00)");
-    EXPECT_EQ(documents::invoiceList(rows), "7, ");
+    EXPECT_EQ(documents::invoiceList(rows, documents::OpenItemNumbers()), "7, ");
     EXPECT_EQ(documents::settlementSummary(documents::bankReceiptConfig(), t), "Chq Rec Rs.1440.00, WHT Rs.60.00");
 }
 
@@ -162,9 +162,9 @@ TEST(SettlementLedgerLines, APaymentIsTheMirrorOfAReceipt) {
             out << QString("%1 %2 %3").arg(l.accCode).arg(l.debit ? "Dr" : "Cr").arg((l.debit ? *l.debit : *l.credit).toString());
         return out;
     };
-    EXPECT_EQ(sides(documents::settlementLedgerLines(receipt, in, t)),
+    EXPECT_EQ(sides(documents::settlementLedgerLines(receipt, in, t, documents::OpenItemNumbers())),
               (QStringList{"10001001 Dr 920", "12001002 Cr 1000", "14001001 Dr 60", "60001002 Dr 20"}));
-    EXPECT_EQ(sides(documents::settlementLedgerLines(payment, in, t)),
+    EXPECT_EQ(sides(documents::settlementLedgerLines(payment, in, t, documents::OpenItemNumbers())),
               (QStringList{"12001002 Dr 1000", "10001001 Cr 920", "14001001 Cr 60", "60001002 Cr 20"}));
 }
 

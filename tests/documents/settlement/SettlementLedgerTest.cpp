@@ -6,6 +6,7 @@
 #include "documents/BookFixture.h"
 #include "db/FreshDatabase.h"
 
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace documents;
@@ -193,6 +194,63 @@ TEST_F(SettlementLedgerTest, InvoicesOfEachKindAndBillsWithoutAVendorNumberAreOp
     EXPECT_EQ(invoiceBalance(conn, AgingTable::AgingCr, bills[2].key(), fy, 1), d("5"));
 }
 
+// How an open item's number reads: a non-tax invoice or bill whose number
+// one of the party's with sales tax carries too is told apart; a bill
+// without the vendor's number reads by its serial.
+TEST(OpenItemNumbers, TellTheKindsApartWhereOneNumberNamesBoth) {
+    struct Row {
+        qint64 party;
+        qint64 docNo;
+        const char* vendor;
+        int kind;
+    };
+    struct Case {
+        const char* name;
+        AgingTable table;
+        QVector<Row> invoices;  // the party's invoice rows
+        Row asked;
+        const char* reads;
+    };
+    const QVector<Case> cases = {
+        {"non-tax invoice beside a tax invoice of its serial", AgingTable::AgingDr, {{1, 1, "", 31}, {1, 1, "", 32}},
+         {1, 1, "", 32}, "1 (Non Tax)"},
+        {"the tax invoice of that serial", AgingTable::AgingDr, {{1, 1, "", 31}, {1, 1, "", 32}}, {1, 1, "", 31}, "1"},
+        {"a non-tax invoice alone", AgingTable::AgingDr, {{1, 2, "", 32}, {1, 1, "", 31}}, {1, 2, "", 32}, "2"},
+        {"the tax invoice is another party's", AgingTable::AgingDr, {{2, 1, "", 31}, {1, 1, "", 32}}, {1, 1, "", 32}, "1"},
+        {"beside an opening invoice of its serial", AgingTable::AgingDr, {{1, 3, "", 11}, {1, 3, "", 32}},
+         {1, 3, "", 32}, "3"},
+        {"a converted bill", AgingTable::AgingCr, {{1, 4, "", 21}}, {1, 4, "", 21}, "Bill No. 4"},
+        {"converted bills of both kinds, one serial", AgingTable::AgingCr, {{1, 4, "", 21}, {1, 4, "", 22}},
+         {1, 4, "", 22}, "Bill No. 4 (Non Tax)"},
+        {"vendor numbers of both kinds, letter case apart", AgingTable::AgingCr, {{1, 1, "A-17", 21}, {1, 2, "a-17", 22}},
+         {1, 2, "a-17", 22}, "a-17 (Non Tax)"},
+        {"a vendor's number that is another bill's serial", AgingTable::AgingCr, {{1, 9, "5", 21}, {1, 5, "", 22}},
+         {1, 5, "", 22}, "Bill No. 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenItemNumbers numbers(c.table);
+        for (const Row& r : c.invoices) numbers.add(r.party, r.docNo, QString::fromUtf8(r.vendor), r.kind);
+        EXPECT_EQ(numbers.text(c.asked.party, c.asked.docNo, QString::fromUtf8(c.asked.vendor), c.asked.kind),
+                  QString::fromUtf8(c.reads));
+    }
+}
+
+// The party's posted, uncancelled invoice rows of the year and company say
+// which numbers both kinds carry.
+TEST_F(SettlementLedgerTest, NumbersOfBothKindsAreReadFromTheCountedInvoices) {
+    const QDate day(2030, 8, 1);
+    saleInvoice(1, day, "100");
+    saleInvoice(1, day.addDays(3), "80", "0", "0", 32);
+    const qint64 unposted = saleInvoice(2, day, "50");
+    setPosted(unposted, false);
+    saleInvoice(2, day, "60", "0", "0", 32);
+    const OpenItemNumbers numbers = openItemNumbers(conn, AgingTable::AgingDr, fy, 1, kCustomer);
+    EXPECT_EQ(numbers.text(kCustomer, 1, {}, 32), "1 (Non Tax)");
+    EXPECT_EQ(numbers.text(kCustomer, 2, {}, 32), "2");
+    EXPECT_EQ(openItemNumbers(conn, AgingTable::AgingDr, fy, 2, kCustomer).text(kCustomer, 1, {}, 32), "1");
+}
+
 TEST_F(SettlementLedgerTest, YearsAndCompaniesNeverMix) {
     saleInvoice(3, QDate(2030, 9, 1), "800");
     const OpenInvoice inv = pending().front();
@@ -347,6 +405,127 @@ TEST_F(SettlementLedgerUpgrade, InvoicesOfBothKindsThatMergedShareTheirReceiptsO
     EXPECT_EQ(after[0].invType, 32);
     EXPECT_EQ(after[0].balAmt, d("50"));
     EXPECT_EQ(db::scalar(conn, "SELECT COUNT(*) FROM AgingDr WHERE TranType = 39 AND InvType = 31").toInt(), 1);
+}
+
+// Each case is one customer whose sales tax invoice 3 (300.00) and non-tax
+// invoice 3 (200.00) of one day were one open item in the format before, with
+// the receipts (39, tax withheld) and returns (35, part paid back) given. A
+// row that paid more than the oldest invoice still owed is split over the
+// two, oldest first, its amounts shared in proportion, so the open balance
+// before the upgrade is the sum of the two after it, and a row not yet
+// posted is given out over what the posted ones left.
+TEST_F(SettlementLedgerUpgrade, ARowBeyondTheOldestInvoiceIsSplitSoEveryBalanceStays) {
+    struct Row {
+        int type;
+        const char* total;
+        const char* deducted;  // withholding tax; for a return, what was paid back
+        bool posted;
+    };
+    struct Case {
+        const char* name;
+        QVector<Row> rows;
+        const char* before;     // the one open item of the format before
+        QStringList after;      // each kind's balance
+        QStringList rowsAfter;  // type, kind, TotPayment, Payment, WHTax, Return, in Serial order
+    };
+    const QVector<Case> cases = {
+        {"a receipt of 450.00 with tax withheld",
+         {{39, "450", "27", true}},
+         "50.00",
+         {"31 0.00", "32 50.00"},
+         {"39 31 300.00 282.00 18.00 0.00", "39 32 150.00 141.00 9.00 0.00"}},
+        {"a return over both, part paid back",
+         {{35, "400", "50", true}},
+         "150.00",
+         {"31 0.00", "32 150.00"},
+         {"35 31 300.00 -42.86 0.00 342.86", "35 32 50.00 -7.14 0.00 57.14"}},
+        {"a receipt that fits, then one beyond both",
+         {{39, "100", "0", true}, {39, "500", "0", true}},
+         "-100.00",
+         {"31 0.00", "32 -100.00"},
+         {"39 31 100.00 100.00 0.00 0.00", "39 31 200.00 200.00 0.00 0.00", "39 32 300.00 300.00 0.00 0.00"}},
+        {"an unposted receipt beyond what the posted one left",
+         {{39, "100", "0", true}, {39, "450", "0", false}},
+         "400.00",
+         {"31 200.00", "32 200.00"},
+         {"39 31 100.00 100.00 0.00 0.00", "39 31 200.00 200.00 0.00 0.00", "39 32 250.00 250.00 0.00 0.00"}},
+    };
+    const QDate day(2030, 8, 1);
+    const auto customer = [](int i) { return kCustomer + 1 + i; };
+    int serial = 0;
+    for (int i = 0; i < cases.size(); ++i) {
+        for (const auto& [type, amount] : {std::pair{31, "300"}, std::pair{32, "200"}})
+            writeDocumentItem(conn, AgingTable::AgingDr, addDocument(type, 3, day, fy), fy, 1,
+                              invoiceItem(type, 3, day, customer(i), d(amount), d(type == 31 ? "45" : "0"), {}));
+        const InvoiceKey key{3, {}, day, customer(i), 31};
+        for (const Row& r : cases[i].rows) {
+            const QDate on = day.addDays(++serial);
+            const qint64 tranNo = addDocument(r.type, serial, on, fy, r.posted);
+            if (r.type == 35) {
+                writeDocumentItem(conn, AgingTable::AgingDr, tranNo, fy, 1,
+                                  returnItem(35, serial, on, key, d(r.total), d(r.deducted)));
+                continue;
+            }
+            OpenInvoice invoice;
+            invoice.docNo = 3;
+            invoice.tranDate = day;
+            invoice.partyCode = customer(i);
+            invoice.invType = 31;
+            SettlementAmounts a;
+            a.totPayment = d(r.total);
+            a.whTax = d(r.deducted);
+            a.payment = a.totPayment - a.whTax;
+            writeGridItems(conn, AgingTable::AgingDr, tranNo, std::nullopt, {settlementItem(39, serial, on, invoice, a)},
+                           fy, 1);
+        }
+    }
+    // What each document's rows add up to, column by column.
+    const auto documentSums = [&] {
+        QStringList out;
+        QSqlQuery q = db::exec(conn, "SELECT TranNo, " + Decimal::exactSumSql("\"Return\"") + ", " +
+                                         Decimal::exactSumSql("Payment") + ", " + Decimal::exactSumSql("WHTax") + ", " +
+                                         Decimal::exactSumSql("TotPayment") + " FROM AgingDr GROUP BY TranNo ORDER BY TranNo");
+        while (q.next())
+            out << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                               q.value(3).toString(), q.value(4).toString()}
+                       .join(u' ');
+        return out;
+    };
+    toFormatBefore();
+    const QStringList sums = documentSums();
+    QStringList before;
+    for (int i = 0; i < cases.size(); ++i)
+        before << Decimal::fromSqlSum(db::scalar(conn,
+                                                 "SELECT " + Decimal::exactSumSql("a.TrAmount") + " - " +
+                                                     Decimal::exactSumSql("a.TotPayment") +
+                                                     " FROM AgingDr a JOIN Transactions t ON t.TranNo = a.TranNo "
+                                                     "WHERE t.Posted <> 0 AND a.PartyCode = ?",
+                                                 {customer(i)}))
+                      .toString(2);
+    upgrade();
+    EXPECT_EQ(documentSums(), sums);
+    for (int i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(before[i], c.before);
+        QStringList after;
+        for (int kind : {31, 32})
+            after << QStringLiteral("%1 %2").arg(kind).arg(
+                         invoiceBalance(conn, AgingTable::AgingDr, {3, {}, day, customer(i), kind}, fy, 1).toString(2));
+        EXPECT_EQ(after, c.after);
+        QStringList rows;
+        QSqlQuery q = db::exec(conn,
+                               "SELECT TranType, InvType, TotPayment, Payment, WHTax, \"Return\" FROM AgingDr "
+                               "WHERE PartyCode = ? AND TranType NOT IN (31, 32) ORDER BY Serial",
+                               {customer(i)});
+        while (q.next())
+            rows << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                        .arg(q.value(0).toInt())
+                        .arg(q.value(1).toInt())
+                        .arg(Decimal::fromVariant(q.value(2)).toString(2), Decimal::fromVariant(q.value(3)).toString(2),
+                             Decimal::fromVariant(q.value(4)).toString(2), Decimal::fromVariant(q.value(5)).toString(2));
+        EXPECT_EQ(rows, c.rowsAfter);
+    }
 }
 
 TEST_F(SettlementLedgerTest, GridWriterKeepsExactlyTheRowsGiven) {

@@ -71,11 +71,24 @@ int headingWidth(const QTableView* grid, int column) {
     return low + extra;
 }
 
-int valuesWidth(const QTableView* grid, int column) {
+namespace {
+
+// The width the column's widest value takes, whatever its kind: the table's own measure, reached
+// through the view it is.
+int textsWidth(const QTableView* grid, int column) {
     const QAbstractItemModel* model = grid->model();
-    if (!model || model->rowCount() == 0 || columnKind(grid, column) == ColumnKind::FreeText) return 0;
-    // The table's own measure, reached through the view it is.
+    if (!model || model->rowCount() == 0) return 0;
     return static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(column);
+}
+
+// The most of its texts a free-text column asks room for: a readable line of the grid's face.
+int readableLine(const QTableView* grid) { return 40 * grid->fontMetrics().averageCharWidth(); }
+
+}  // namespace
+
+int valuesWidth(const QTableView* grid, int column) {
+    if (columnKind(grid, column) == ColumnKind::FreeText) return 0;
+    return textsWidth(grid, column);
 }
 
 namespace {
@@ -118,10 +131,26 @@ public:
                          values_.value(column, 0)});
     }
 
+    // What the column would show its texts in: a measured column its fitted width; a free-text
+    // column as much of its widest text as a readable line holds, never less than its fitted width.
+    int wanted(int column) const {
+        if (!freeText(column)) return fitted(column);
+        return std::max(fitted(column), std::min(texts_.value(column, 0), readableLine(grid_)));
+    }
+
+    int wantedTotal() const {
+        const QHeaderView* header = grid_->horizontalHeader();
+        int sum = 0;
+        for (int c = 0; c < header->count(); ++c)
+            if (!header->isSectionHidden(c)) sum += ours(c) || c == filled_ ? wanted(c) : header->sectionSize(c);
+        return sum;
+    }
+
     void refit() {
         if (!alive()) return;
         heading_.clear();
         values_.clear();
+        texts_.clear();
         apply();
     }
 
@@ -146,9 +175,11 @@ public:
             if (!given_.contains(c)) given_.insert(c, header->sectionSize(c));  // first seen shown
             if (!heading_.contains(c)) heading_.insert(c, headingWidth(grid_, c));
             if (!values_.contains(c)) values_.insert(c, valuesWidth(grid_, c));
+            if (!texts_.contains(c) && freeText(c)) texts_.insert(c, textsWidth(grid_, c));
         }
         const int filler = filling_ ? fillingColumn() : -1;
         const bool room = filler >= 0 && total() <= grid_->viewport()->width();
+        share(room ? grid_->viewport()->width() - total() : 0, filler);
         if (filler != filled_ && filled_ >= 0 && filled_ < header->count()) {
             header->setSectionResizeMode(filled_, QHeaderView::Interactive);
             filled_ = -1;
@@ -164,18 +195,20 @@ public:
                 header->setSectionResizeMode(c, QHeaderView::Interactive);
                 filled_ = -1;
             }
-            if (ours(c) && header->sectionSize(c) != fitted(c)) header->resizeSection(c, fitted(c));
+            if (ours(c) && header->sectionSize(c) != shown(c)) header->resizeSection(c, shown(c));
         }
         applying_ = false;
-        const int now = total();
-        if (now > lastTotal_)
+        const int now = total(), wantedNow = wantedTotal();
+        if (now > lastTotal_ || wantedNow > lastWanted_)
             for (const auto& [receiver, widened] : std::as_const(listeners_))
                 if (receiver) widened();
         lastTotal_ = now;
+        lastWanted_ = wantedNow;
     }
 
     void listen(QObject* receiver, std::function<void()> widened) {
         lastTotal_ = total();
+        lastWanted_ = wantedTotal();
         listeners_.append({receiver, std::move(widened)});
     }
 
@@ -197,6 +230,28 @@ protected:
 
 private:
     bool freeText(int c) const { return columnKind(grid_, c) == ColumnKind::FreeText; }
+
+    int shown(int c) const { return fitted(c) + extra_.value(c, 0); }
+
+    // The room beyond the fitted columns goes first to the free-text columns besides the filling
+    // one, each up to what it wants (all in proportion to their wants where the room is short);
+    // the filling column stretches over what is left.
+    void share(int spare, int filler) {
+        extra_.clear();
+        if (spare <= 0) return;
+        const QHeaderView* header = grid_->horizontalHeader();
+        QHash<int, int> wants;
+        qint64 sum = 0;
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c) || !freeText(c) || !(ours(c) || c == filler)) continue;
+            const int want = wanted(c) - fitted(c);
+            if (want <= 0) continue;
+            sum += want;
+            if (c != filler) wants.insert(c, want);
+        }
+        for (auto it = wants.cbegin(); it != wants.cend(); ++it)
+            extra_.insert(it.key(), sum <= spare ? it.value() : int(qint64(spare) * it.value() / sum));
+    }
 
     // A free-text cell whose text its column cuts shows the whole text as its tool tip (unless
     // its model gives one of its own).
@@ -260,13 +315,14 @@ private:
         const int rows = std::min(lastRow, firstRow + std::max(1, header->resizeContentsPrecision()) - 1);
         bool wider = false;
         for (int c = firstColumn; c <= lastColumn; ++c) {
-            if (header->isSectionHidden(c) || !values_.contains(c) || freeText(c)) continue;
-            int widest = values_.value(c);
+            QHash<int, int>& measured = freeText(c) ? texts_ : values_;
+            if (header->isSectionHidden(c) || !measured.contains(c)) continue;
+            int widest = measured.value(c);
             for (int r = firstRow; r <= rows; ++r)
                 widest = std::max(widest, grid_->sizeHintForIndex(grid_->model()->index(r, c)).width() +
                                               (grid_->showGrid() ? 1 : 0));
-            if (widest > values_.value(c)) {
-                values_.insert(c, widest);
+            if (widest > measured.value(c)) {
+                measured.insert(c, widest);
                 wider = true;
             }
         }
@@ -284,11 +340,14 @@ private:
     QTableView* grid_;
     QPointer<QWidget> viewport_;
     QHash<int, int> given_, heading_, values_;
+    QHash<int, int> texts_;  // a free-text column's widest text
+    QHash<int, int> extra_;  // a free-text column's share of the spare room
     bool applying_ = false;
     bool filling_ = false;
     bool fillLast_ = false;
     int filled_ = -1;  // the column stretched over the spare room
-    int lastTotal_ = 0;  // the columns' kept widths together, when last applied
+    int lastTotal_ = 0;   // the columns' kept widths together, when last applied
+    int lastWanted_ = 0;  // and what they want together
     QVector<QPair<QPointer<QObject>, std::function<void()>>> listeners_;
 };
 
@@ -309,6 +368,11 @@ void refitColumns(QTableView* grid) { ensureFit(grid)->refit(); }
 
 int fittedWidth(const QTableView* grid, int column) {
     if (const ColumnFit* fit = fitOf(grid)) return fit->fitted(column);
+    return grid->columnWidth(column);
+}
+
+int wantedWidth(const QTableView* grid, int column) {
+    if (const ColumnFit* fit = fitOf(grid)) return fit->wanted(column);
     return grid->columnWidth(column);
 }
 

@@ -51,13 +51,19 @@ void refitColumns(QTableView* grid);
 // width when the grid's columns are not kept fitted.
 int fittedWidth(const QTableView* grid, int column);
 
+// The width the column would show its values at: its fitted width, or for a free-text column as
+// much of its widest text as a readable line (40 average characters) holds. A window opens wide
+// enough for this where it has room; the grid shares any room beyond the fitted widths among its
+// free-text columns up to these widths, the filling column taking the rest.
+int wantedWidth(const QTableView* grid, int column);
+
 // One column takes the room the grid has beyond its columns, as the window grows: the widest given
 // free-text column (the last of equals), or where there is none the widest given column (the
 // last, where the grid was asked to stretch its last column). While the columns are wider than
 // the grid it keeps its own width and the grid scrolls. Keeps the columns fitted.
 void fillWithWidestColumn(QTableView* grid);
 
-// Calls `widened` whenever the columns kept fitted need more room together than before (new
+// Calls `widened` whenever the columns kept fitted need or want more room together than before (new
 // values, headings or columns; not the user's drag narrower); keeps the columns fitted. The calls
 // stop with `receiver`.
 void whenColumnsWiden(QTableView* grid, QObject* receiver, std::function<void()> widened);

@@ -124,20 +124,31 @@ int widen(const Widening& w, int by) {
 
 }  // namespace
 
-int columnsWidth(const QTableView* grid) {
+namespace {
+
+// The grid's shown columns at the width each is taken at, with its frame, row headings and
+// scroll bar.
+int gridWidth(const QTableView* grid, int (*columnWidth)(const QTableView*, int)) {
     const QHeaderView* header = grid->horizontalHeader();
     int total = 0;
     for (int c = 0; c < header->count(); ++c)
-        if (!header->isSectionHidden(c)) total += fittedWidth(grid, c);
+        if (!header->isSectionHidden(c)) total += columnWidth(grid, c);
     return total + grid->frameWidth() * 2 + grid->verticalHeader()->width() +
            grid->verticalScrollBar()->sizeHint().width() + 4;
 }
+
+}  // namespace
+
+int columnsWidth(const QTableView* grid) { return gridWidth(grid, fittedWidth); }
+
+int wantedColumnsWidth(const QTableView* grid) { return gridWidth(grid, wantedWidth); }
 
 namespace {
 
 constexpr const char* kWindowFitName = "platform::WindowFit";
 
-// Keeps a grid's window as wide as the grid's columns need while the grid is shown.
+// Keeps a grid's window as wide as the grid's columns want (their free texts a readable line)
+// while the grid is shown, where it has room.
 class WindowFit : public QObject {
 public:
     explicit WindowFit(QTableView* grid) : QObject(grid), grid_(grid) {
@@ -155,7 +166,7 @@ public:
     void widenNow() {
         pending_ = false;
         if (!grid_->isVisible()) return;
-        widen(wideningFor(grid_), std::max(0, columnsWidth(grid_) - grid_->width()));
+        widen(wideningFor(grid_), std::max(0, wantedColumnsWidth(grid_) - grid_->width()));
     }
 
     void toFirstColumn() {

@@ -45,6 +45,9 @@ void fitGridWhenShown(QTableView* grid);
 // The width the grid needs to show its shown columns at their kept widths, with its
 // frame, row headings and scroll bar.
 int columnsWidth(const QTableView* grid);
+// The same with the free-text columns at the widths they want (wantedWidth): what a window opens
+// wide enough for where it has room.
+int wantedColumnsWidth(const QTableView* grid);
 // fitGridColumns for every grid of a window (not those of its pop-ups), shown or not.
 void fitWindowToGrids(QWidget* window);
 

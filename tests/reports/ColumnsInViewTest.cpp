@@ -39,6 +39,7 @@ struct InViewCase {
     const char* freeText;                // the heading of a free-text column of the grid
     std::vector<const char*> inView;     // headings of columns that show whole
     std::vector<const char*> totals;     // total boxes that show whole under their columns
+    std::vector<const char*> shortTexts = {};  // free-text columns of short values, whole where there is room
 };
 
 void PrintTo(const InViewCase& c, std::ostream* os) { *os << c.window; }
@@ -145,6 +146,14 @@ TEST_P(ColumnsInView, LongNarrationsLeaveEveryAmountAndTotalInViewAndWhole) {
     QApplication::sendEvent(grid->viewport(), &tip);
     EXPECT_EQ(QToolTip::text(), cell.data().toString());
     QToolTip::hideText();
+
+    // The window opened wide enough for a free text of short values to show them whole beside
+    // the long one.
+    for (const char* heading : c.shortTexts) {
+        const int column = columnOf(grid, heading);
+        ASSERT_GE(column, 0) << heading;
+        EXPECT_GE(grid->columnWidth(column), gridchecks::widestValueNeed(grid, column)) << heading;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         InViewCase{"AccLedgers", "LedgerGrid", {{"ACodeTxt", "12001002"}}, "Description",
                    {"Date", "Tran. No.", "Debit", "Credit", "Balance", "Status"}, {"TotalDr", "TotalCr", "Balance", "Status"}},
         InViewCase{"DailyJournal", "GJGrid", {}, "Description",
-                   {"Tran. No.", "Date", "Account Code", "Debit", "Credit", "Posted", "Cancel"}, {"TotalDr", "TotalCr"}},
+                   {"Tran. No.", "Date", "Account Code", "Debit", "Credit", "Posted", "Cancel"}, {"TotalDr", "TotalCr"},
+                   {"Account Name"}},
         InViewCase{"InventoryLedgers", "DetailGrid", {{"ICode", "010100001"}}, "Party Name",
                    {"Date", "Qty In", "Qty Out", "Rate", "Gross Amount", "Amt. Incl. Tax", "Balance Qty"},
                    {"TotalIn", "TotalOut", "Balance"}}),

@@ -47,7 +47,8 @@ QStringList cutTexts(const platform::ReportDocument& doc) {
         for (const platform::ReportItem& i : page.items)
             if (i.kind == platform::ReportItem::Kind::Text && !(i.flags & Qt::TextDontClip)) {
                 const QFontMetricsF m(doc.fonts.value(i.font));
-                if (m.horizontalAdvance(i.text) > i.rect.width() + 1 || m.height() > i.rect.height() + 1) cut << i.text;
+                if (m.horizontalAdvance(i.text) > platform::textArea(i.rect).width() + 1 || m.height() > i.rect.height() + 1)
+                    cut << i.text;
             }
     return cut;
 }
@@ -64,27 +65,69 @@ double PdfWord::baseline() const {
     return yMin + (yMax - yMin) * 0.905 / (0.905 + 0.212);
 }
 
-QVector<PdfWord> pdfWords(const platform::ReportDocument& doc) {
+namespace {
+
+// The pages' sizes and the words of the report's PDF, from one reading of pdftotext -bbox.
+QVector<PdfWord> readWords(const platform::ReportDocument& doc, QVector<QSizeF>* pageSizes) {
     const QString html = pdftotext(doc, QStringLiteral("-bbox"));
     static const QRegularExpression tag(QStringLiteral(
-        R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re"));
+        R"re(<page width="([0-9.]+)" height="([0-9.]+)"|<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re"));
     QVector<PdfWord> words;
     int page = -1;
     for (auto m = tag.globalMatch(html); m.hasNext();) {
         const QRegularExpressionMatch w = m.next();
         if (w.captured(0).startsWith(QStringLiteral("<page"))) {
             ++page;
+            if (pageSizes) pageSizes->append(QSizeF(w.captured(1).toDouble(), w.captured(2).toDouble()));
             continue;
         }
-        QString text = w.captured(5);
+        QString text = w.captured(7);
         text.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
             .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
             .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-            .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-        words.append({page, text, w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
-                      w.captured(4).toDouble()});
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+        words.append({page, text, w.captured(3).toDouble(), w.captured(4).toDouble(), w.captured(5).toDouble(),
+                      w.captured(6).toDouble()});
     }
     return words;
+}
+
+}  // namespace
+
+QVector<PdfWord> pdfWords(const platform::ReportDocument& doc) { return readWords(doc, nullptr); }
+
+QVector<QSizeF> pdfPageSizes(const platform::ReportDocument& doc) {
+    QVector<QSizeF> sizes;
+    readWords(doc, &sizes);
+    return sizes;
+}
+
+QStringList crowdedWords(const platform::ReportDocument& doc, double gap) {
+    QStringList crowded;
+    constexpr double kTwipsPerPoint = 20;
+    for (PdfWord w : pdfWords(doc)) {
+        if (w.page < 0 || w.page >= doc.pageCount()) continue;
+        // The ligatures the PDF keeps read as their letters.
+        w.text.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"));
+        const double midX = (w.xMin + w.xMax) / 2 * kTwipsPerPoint, midY = (w.yMin + w.yMax) / 2 * kTwipsPerPoint;
+        bool owned = false, kept = false;
+        for (const platform::ReportItem& i : doc.pages[w.page].items) {
+            if (i.kind != platform::ReportItem::Kind::Text || !i.text.contains(w.text)) continue;
+            // Its cell, the height of a line of its font at the least.
+            const double line = QFontMetricsF(doc.fonts.value(i.font)).height();
+            const QRectF cell = i.rect.adjusted(0, -line / 2, 0, line / 2);
+            if (midX < cell.left() || midX > cell.right() || midY < cell.top() || midY > cell.bottom()) continue;
+            owned = true;
+            if (w.xMin * kTwipsPerPoint >= i.rect.left() + gap * kTwipsPerPoint &&
+                w.xMax * kTwipsPerPoint <= i.rect.right() - gap * kTwipsPerPoint)
+                kept = true;
+        }
+        if (!kept)
+            crowded << QStringLiteral("%1%2 (page %3)").arg(w.text, owned ? QString() : QStringLiteral(" [no cell]"))
+                           .arg(w.page + 1);
+    }
+    return crowded;
 }
 
 QVector<PdfWord> pdfLineWords(const QVector<PdfWord>& words, const QString& line) {

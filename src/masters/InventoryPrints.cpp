@@ -244,6 +244,7 @@ void openBrandPrices(session::RecordsetPtr& slot, const QSqlDatabase& db, qlongl
 
 platform::ReportLayout brandPricesLayout() {
     platform::ReportLayout l = frame(QStringLiteral("Chart of Inventory Items - Price List"));
+    l.title = QStringLiteral("Price List");  // the preview's caption; the list prints its whole title
     l.detail = platform::ReportBand(620);
     l.detail.add(C::box(0, 20, kWidth, 340).filled(kGreyFill));
     l.detail.add(C::field(QStringLiteral("BrandName"), 144, 60, 9069, 280).withFont(font(12, true)));

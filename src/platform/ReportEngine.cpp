@@ -71,6 +71,9 @@ QStringList wrapLines(const QString& text, const QFont& font, qreal width) {
     return lines;
 }
 
+// The width a control's text is set in.
+qreal innerWidth(const ReportControl& c) { return std::max<qreal>(1, textArea(QRectF(0, 0, c.width, 1)).width()); }
+
 PreviewHandler& previewHandler() {
     static PreviewHandler h;
     return h;
@@ -141,6 +144,9 @@ private:
     void endPage();
     void newPage();
     qreal headerRoomAfter(int level) const;
+    // The room the group footers that follow a row ask to be kept with it, when the groups from
+    // level `from` end there.
+    qreal footerRoomAfter(int from, const ReportContext& ctx) const;
 
     ReportDocument doc_;
     QVector<Total> totals_;
@@ -352,7 +358,7 @@ int ReportRun::textFont(const ReportControl& c, const QString& text) {
     if (!c.shrinkToFit) return f.index;
     // Smaller by whole pixels (twips) until the text fits.
     QFont smaller = f.font;
-    const qreal room = std::max<qreal>(1, c.width - (c.border ? 2 * c.lineWidth : 0));
+    const qreal room = innerWidth(c);
     for (qreal wide = QFontMetricsF(smaller).horizontalAdvance(text); wide > room && smaller.pixelSize() > 40;
          wide = QFontMetricsF(smaller).horizontalAdvance(text))
         smaller.setPixelSize(std::max(40, int(smaller.pixelSize() * room / wide)));
@@ -530,7 +536,7 @@ ReportRun::LaidBand ReportRun::buildControls(const ReportBand& band, const Repor
         if (!(c.canGrow || c.wordWrap)) continue;
         const FontInfo f = fontFor(c);
         wrapped[i] = true;
-        lines[i] = wrapLines(texts[i], f.font, c.width);
+        lines[i] = wrapLines(texts[i], f.font, innerWidth(c));
         if (band.canGrow && c.canGrow) {
             heights[i] = std::max<qreal>(c.height, lines[i].size() * f.lineHeight);
         } else {
@@ -732,8 +738,20 @@ qreal ReportRun::headerRoomAfter(int level) const {
     return h;
 }
 
+qreal ReportRun::footerRoomAfter(int from, const ReportContext& ctx) const {
+    // The footers print innermost first; one that is kept takes those before it along.
+    qreal kept = 0, footers = 0;
+    for (int l = int(layout_.groups.size()) - 1; l >= from; --l) {
+        const ReportGroup& g = layout_.groups[l];
+        if (shows(g.footer, ctx)) footers += g.footer.height;
+        if (g.keepWithLastDetail) kept = footers;
+    }
+    return kept;
+}
+
 ReportDocument ReportRun::run() {
     doc_.title = layout_.title;
+    doc_.fileName = layout_.fileName;
     doc_.page = layout_.page;
     doc_.pageSize = layout_.page.sizeTwips();
     bodyBottom_ = doc_.pageSize.height() - layout_.page.bottomMargin -
@@ -761,22 +779,31 @@ ReportDocument ReportRun::run() {
     for (int k = 0; k < totals_.size(); ++k) parentColumns[k] = totals_[k].child ? -1 : totals_[k].parentColumn;
     QVector<int> childColumns(totals_.size());
 
-    QVector<QVariant> previous(groups), keys(groups);
+    // Each row's group keys, and the outermost level whose key it changes (0 for the first row).
+    QVector<QVector<QVariant>> rowKeys(n, QVector<QVariant>(groups));
+    QVector<int> changedAt(n, 0);
     for (int i = 0; i < n; ++i) {
         currentRow_ = i;
         const ReportContext ctx = context(i, -1);
         for (int l = 0; l < groups; ++l) {
             const ReportGroup& g = layout_.groups[l];
-            keys[l] = g.expression ? g.expression(ctx) : rows.value(i, g.column);
+            rowKeys[i][l] = g.expression ? g.expression(ctx) : rows.value(i, g.column);
         }
-        int changed = 0;
+        if (i == 0) continue;
+        changedAt[i] = groups;
+        for (int l = 0; l < groups; ++l)
+            if (!sameKey(rowKeys[i][l], rowKeys[i - 1][l])) {
+                changedAt[i] = l;
+                break;
+            }
+    }
+    currentRow_ = n > 0 ? 0 : -1;
+
+    for (int i = 0; i < n; ++i) {
+        currentRow_ = i;
+        const ReportContext ctx = context(i, -1);
+        const int changed = changedAt[i];
         if (i > 0) {
-            changed = groups;
-            for (int l = 0; l < groups; ++l)
-                if (!sameKey(keys[l], previous[l])) {
-                    changed = l;
-                    break;
-                }
             currentRow_ = i - 1;
             for (int l = groups - 1; l >= changed; --l)
                 place(layout_.groups[l].footer, context(i - 1, -1), l);
@@ -788,18 +815,19 @@ ReportDocument ReportRun::run() {
         }
 
         accumulate(false, rows, i, parentColumns);
-        place(layout_.detail, ctx, -1);
-
+        // The row's last band keeps the footers that are to stay with it.
+        const qreal footers = footerRoomAfter(i + 1 < n ? changedAt[i + 1] : 0, ctx);
         const ReportRows& kids = data_.childRows(i);
+        place(layout_.detail, ctx, -1, kids.rowCount() > 0 ? 0 : footers);
+
         if (kids.rowCount() > 0) {
             for (int k = 0; k < totals_.size(); ++k)
                 childColumns[k] = totals_[k].child ? kids.columnIndex(totals_[k].column) : -1;
             for (int j = 0; j < kids.rowCount(); ++j) {
                 accumulate(true, kids, j, childColumns);
-                place(layout_.childDetail, context(i, j), -1);
+                place(layout_.childDetail, context(i, j), -1, j + 1 == kids.rowCount() ? footers : 0);
             }
         }
-        previous = keys;
     }
     if (n > 0)
         for (int l = groups - 1; l >= 0; --l) place(layout_.groups[l].footer, context(n - 1, -1), l);
@@ -825,6 +853,11 @@ ReportDocument ReportRun::run() {
 ReportDocument layoutReport(const ReportLayout& layout, const ReportData& data) {
     ReportRun run(layout, data);
     return run.run();
+}
+
+QRectF textArea(const QRectF& cell) {
+    const qreal margin = std::min<qreal>(kTextMargin, cell.width() / 4);
+    return cell.adjusted(margin, 0, -margin, 0);
 }
 
 QSizeF textSize(const QFont& font, const QString& text) {
@@ -858,7 +891,7 @@ void renderPage(const ReportDocument& doc, int page, QPainter& painter, const QR
                 font = it.font;
             }
             if (it.color != penColour) usePen(it.color, penWidth < 0 ? 0 : penWidth);
-            painter.drawText(it.rect, it.flags, it.text);
+            painter.drawText(textArea(it.rect), it.flags, it.text);
             break;
         case ReportItem::Kind::Rect:
             if (it.fill.isValid()) painter.fillRect(it.rect, it.fill);
@@ -906,7 +939,7 @@ bool renderToPdf(const ReportDocument& doc, const QString& path) {
     QPdfWriter writer(path);
     writer.setResolution(kTwipsPerInch);
     writer.setPageLayout(pageLayoutOf(doc.page));
-    writer.setTitle(doc.title);
+    writer.setTitle(doc.fileName.isEmpty() ? doc.title : doc.fileName);
     writer.setCreator(QCoreApplication::applicationName());
     return renderDocument(doc, writer);
 }
@@ -916,7 +949,7 @@ bool renderToPdf(const ReportLayout& layout, const ReportData& data, const QStri
 }
 
 QString printFileName(const ReportDocument& doc) {
-    QString name = doc.title.simplified();
+    QString name = (doc.fileName.trimmed().isEmpty() ? doc.title : doc.fileName).simplified();
     name.replace(QRegularExpression(QStringLiteral(R"([/\\:*?"<>|]+)")), QStringLiteral("-"));
     name = name.simplified();
     while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);

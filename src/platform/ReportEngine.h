@@ -33,7 +33,8 @@ struct ReportPage {
 
 // A laid-out report: every page as a list of things to paint.
 struct ReportDocument {
-    QString title;
+    QString title;     // the preview window's caption
+    QString fileName;  // the name a print to PDF offers, without ".pdf"; empty: the title
     PageSetup page;
     QSizeF pageSize;       // twips
     QVector<QFont> fonts;  // pixel sizes in twips
@@ -42,6 +43,10 @@ struct ReportDocument {
 
     int pageCount() const { return int(pages.size()); }
 };
+
+// Where the words of a text item are set: its cell less the inner margin (kTextMargin) on either
+// side, the margin narrowed for a cell too slight to keep it whole.
+QRectF textArea(const QRectF& cell);
 
 // The size a text takes on one line in a layout's font, in twips: its width, and
 // the height of one line (what a wrapped text advances by).
@@ -59,8 +64,9 @@ bool renderDocument(const ReportDocument& doc, QPagedPaintDevice& device);
 bool renderToPdf(const ReportDocument& doc, const QString& path);
 bool renderToPdf(const ReportLayout& layout, const ReportData& data, const QString& path);
 
-// The file a print of the report to PDF offers: its title, with the characters a file name cannot
-// hold put as "-", and ".pdf" ("Sale Invoice 1.pdf"; "Report.pdf" for a report without a title).
+// The file a print of the report to PDF offers: its file name (its title when it has none), with
+// the characters a file name cannot hold put as "-", and ".pdf" ("Sale Invoice 1.pdf"; "Report.pdf"
+// for a report without either).
 QString printFileName(const ReportDocument& doc);
 
 // Lays the report out and shows it in a modal print preview, from which the user

@@ -18,6 +18,9 @@ namespace platform {
 constexpr int kTwipsPerInch = 1440;
 constexpr int kTwipsPerPoint = 20;
 constexpr int kTwipsPerPixel = 15;
+// A text stands this far inside either side of its control's box (twips), so that the texts of
+// boxes side by side never touch and a right-aligned figure keeps off its box's edge.
+constexpr int kTextMargin = 30;
 
 class ReportContext;
 class ReportRun;
@@ -117,6 +120,7 @@ struct ReportGroup {
     RowExpression expression;
     ReportBand header, footer;
     bool keepWithFirstDetail = false;  // no header alone at the foot of a page
+    bool keepWithLastDetail = false;   // no footer alone at the top of a page: its last row goes with it
 
     static ReportGroup byColumn(const QString& column);
     static ReportGroup byExpression(RowExpression expression);
@@ -136,7 +140,8 @@ struct PageSetup {
 // child row, the group footers as groups end, the report footer, and the page
 // footer at the foot of every page.
 struct ReportLayout {
-    QString title;  // preview caption and document title
+    QString title;     // the preview window's caption
+    QString fileName;  // the name a print to PDF offers, without ".pdf"; empty: the title
     PageSetup page;
     ReportBand reportHeader, pageHeader, detail, childDetail, pageFooter, reportFooter;
     QVector<ReportGroup> groups;

@@ -3,6 +3,8 @@
 #include "platform/GridColumns.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -393,9 +395,47 @@ public:
 
 void tabPastReadOnlyGrids() { filterTheApplication<ReadOnlyGridTabs>(); }
 
+namespace {
+
+// Tells when the user moves the preview: a scroll bar pulled or stepped, the page dragged, a
+// button of the dialog's tool bar used.
+class PreviewMoves : public QObject {
+public:
+    PreviewMoves(QPrintPreviewDialog& dialog, QAbstractScrollArea* view) : QObject(&dialog) {
+        for (QScrollBar* bar : {view->verticalScrollBar(), view->horizontalScrollBar()}) {
+            connect(bar, &QScrollBar::actionTriggered, this, [this] { moved = true; });
+            connect(bar, &QScrollBar::sliderPressed, this, [this] { moved = true; });
+        }
+        for (QAction* a : dialog.findChildren<QAction*>())
+            connect(a, &QAction::triggered, this, [this] { moved = true; });
+        view->viewport()->installEventFilter(this);
+    }
+    bool moved = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Wheel) moved = true;
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+}  // namespace
+
 void preparePreview(QPrintPreviewDialog& dialog) {
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
-    for (QPrintPreviewWidget* page : dialog.findChildren<QPrintPreviewWidget*>()) page->fitToWidth();
+    for (QPrintPreviewWidget* page : dialog.findChildren<QPrintPreviewWidget*>()) {
+        page->fitToWidth();
+        // Each fit scales the pages about the middle of the view, which takes the top of the first
+        // page out of sight; until the user moves, the view goes back to it.
+        QAbstractScrollArea* view = page->findChild<QAbstractScrollArea*>();
+        if (!view) continue;
+        auto* moves = new PreviewMoves(dialog, view);
+        QObject::connect(page, &QPrintPreviewWidget::previewChanged, moves, [moves, view] {
+            if (moves->moved) return;
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+            view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+        });
+    }
 }
 
 }  // namespace platform

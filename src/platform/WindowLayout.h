@@ -62,7 +62,8 @@ void focusWhenShown(QWidget* window, QWidget* control);
 // to the bottom of the MDI area, a window of its own to the bottom of its screen.
 void tallenWhenShown(QWidget* window);
 
-// A print preview opens maximised, showing the page at its full width.
+// A print preview opens maximised, showing the page at its full width from the top of its first
+// page: until the user scrolls, zooms or turns a page, every fresh fit keeps that top in view.
 void preparePreview(QPrintPreviewDialog& dialog);
 
 }  // namespace platform

@@ -76,6 +76,7 @@ platform::ReportLayout printLayout(const ReportWindow& w, bool payables) {
     const bool ten = !thirty;
     const int W = 13245;
     platform::ReportLayout l;
+    l.title = QStringLiteral("Aging");
     l.page.orientation = QPageLayout::Landscape;
     l.page.leftMargin = l.page.rightMargin = 600;
     l.reportHeader = ReportBand(850);
@@ -96,8 +97,10 @@ platform::ReportLayout printLayout(const ReportWindow& w, bool payables) {
         .add(ReportControl::label(QStringLiteral("Invoice Amount"), 5328, 0, 1440, 285).withFont(h).aligned(r))
         .add(ReportControl::label(QStringLiteral("Balance"), 11952, 0, 1245, 285).withFont(h).aligned(r));
     const int first = thirty ? 4 : 0;
+    // A bucket's caption a little smaller where it would come nearer than the margin to its neighbour.
     for (int i = 0; i < 4; ++i)
-        l.pageHeader.add(ReportControl::label(QString::fromLatin1(kPrintCaptions[first + i]), at[i], 0, 1290, 285).withFont(h).aligned(r));
+        l.pageHeader.add(ReportControl::label(QString::fromLatin1(kPrintCaptions[first + i]), at[i], 0, 1290, 285)
+                             .withFont(h).aligned(r).fitting());
     const QFont b = arial(8.25);
     l.detail = ReportBand(ten ? 290 : 285);
     l.detail.add(ReportControl::field(QStringLiteral("AccName"), 0, 0, 2448, 285).withFont(b).aligned(left))

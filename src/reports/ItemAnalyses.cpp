@@ -152,6 +152,8 @@ platform::ReportLayout PurchSaleAnalysis(AnalysisKind kind, const AnalysisCaptio
             l.title = QStringLiteral("Service Analysis");
             break;
     }
+    // Offered under the analysed item's or service's name.
+    l.fileName = kind == AnalysisKind::Service ? l.title + QStringLiteral(" -- ") + c.itemName : l.title;
     const QString title = (purchase                     ? QStringLiteral("Purchase Analysis of ")
                            : kind == AnalysisKind::Sale ? QStringLiteral("Sale Analysis of ")
                                                         : QStringLiteral("Service Analysis of ")) +

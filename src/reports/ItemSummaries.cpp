@@ -131,6 +131,7 @@ platform::ReportLayout SalePurchItems(const ItemSummaryCaptions& c) {
     const QColor grey(0xE0, 0xE0, 0xE0);
 
     platform::ReportLayout l;
+    l.title = c.sale ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report");
     l.page.orientation = QPageLayout::Landscape;
     l.reportHeader = ReportBand(1080);
     l.reportHeader

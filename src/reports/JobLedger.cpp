@@ -94,6 +94,7 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 platform::ReportLayout JobLedger(const JobLedgerCaptions& c) {
     platform::ReportLayout l;
     l.title = QStringLiteral("Job Ledger");
+    l.fileName = QStringLiteral("Job Ledger -- ") + c.job.simplified();
     l.page.orientation = QPageLayout::Landscape;
     l.page.leftMargin = l.page.rightMargin = 720;
     constexpr int kWidth = 15300;

@@ -65,7 +65,8 @@ void pageFooter(platform::ReportLayout& l, int width, const QString& user) {
 
 platform::ReportLayout AccLedger(const AccLedgerCaptions& c) {
     platform::ReportLayout l;
-    l.title = QStringLiteral("Account Ledger -- ") + (c.code + QLatin1Char(' ') + c.accName).simplified();
+    l.title = QStringLiteral("Accounts Ledgers");
+    l.fileName = QStringLiteral("Account Ledger -- ") + (c.code + QLatin1Char(' ') + c.accName).simplified();
     l.page.leftMargin = l.page.rightMargin = 540;
     constexpr int kWidth = 10800;
 

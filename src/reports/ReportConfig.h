@@ -253,7 +253,7 @@ struct ReportDeferral {
     std::function<void(const QSqlDatabase&, const ReportQuery&)> prepare;
 };
 struct ReportPrint {
-    platform::ReportLayout layout;  // without a title: the window's caption names it
+    platform::ReportLayout layout;  // without a title or a file name: the window's caption gives them
     std::shared_ptr<platform::ReportData> data;  // null: the rows on screen
 };
 

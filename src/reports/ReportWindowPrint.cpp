@@ -31,8 +31,10 @@ bool ReportWindow::printPrepared(int index) {
         return false;
     }
     if (!p) return false;
-    // A print without a title of its own is named after its window.
+    // A print without a caption of its own is captioned as its window, and a print to PDF offers
+    // the report's own name, the window's, unless its layout names what it prints more closely.
     if (p->layout.title.isEmpty()) p->layout.title = windowTitle();
+    if (p->layout.fileName.isEmpty()) p->layout.fileName = windowTitle();
     if (p->data) {
         // Held by the window while its layout is shown.
         printData_ = p->data;

@@ -351,7 +351,8 @@ ReportConfig invoiceConfig(bool sale) {
         p.width = 14688;
         p.periodLine = periodLine(w);
         p.totalsCaption = QStringLiteral("Totals  ") + session::loginState().CurrencySymbol;
-        const int no = sale ? 864 : 1152;
+        // Room for a serial with its kind ("2 (Non Tax)") inside the cell's margins.
+        const int no = 1152;
         const int date = no, party = no + 864, first = party + 2448;
         p.totalsX = 432;
         p.totalsWidth = first - 432 - 30;

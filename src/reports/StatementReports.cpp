@@ -58,7 +58,6 @@ ReportLayout statementFrame(const QString& title, const StatementCaptions& c, in
                             bool headerEveryPage) {
     ReportLayout l;
     l.title = title;
-    l.page.paper = QPageSize::Letter;
     l.page.leftMargin = l.page.rightMargin = 1440;
     l.page.topMargin = l.page.bottomMargin = 300;
     ReportBand head(1400);

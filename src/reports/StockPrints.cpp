@@ -90,7 +90,8 @@ ReportControl heading(const QString& text, int x, int y, int w, int h, Qt::Align
 
 platform::ReportLayout StockBinRpt(const StockBinCaptions& c) {
     platform::ReportLayout l;
-    l.title = QStringLiteral("Inventory Ledger -- ") + c.item.simplified();
+    l.title = QStringLiteral("Inventory Ledgers");
+    l.fileName = QStringLiteral("Inventory Ledger -- ") + c.item.simplified();
     margins(l);
     constexpr int kWidth = 10080;
     l.reportHeader = ReportBand(1440);
@@ -213,7 +214,7 @@ void balanceHeadings(ReportBand& band, const StockBalanceCaptions& c, const Bala
         .add(heading(QStringLiteral("Opening Balance"), k.op - 144, y, 1590, 285, kRight, f))
         .add(heading(QStringLiteral("Qty In"), k.in, y, 1005, 285, kRight, f))
         .add(heading(QStringLiteral("Qty Out"), k.out, y, 1005, 285, kRight, f))
-        .add(heading(QStringLiteral("Closing Balance"), k.cl, y, 1440, 285, kRight, f))
+        .add(heading(QStringLiteral("Closing Balance"), k.cl - 144, y, 1584, 285, kRight, f))
         .add(heading(QStringLiteral("Unit"), k.unit, y, 570, 285, kCentre, f));
     if (c.values)
         band.add(heading(QStringLiteral("Cost ") + c.currencySymbol, k.cost, y, 1155, 285, kRight, f).named("CLbl"))

@@ -76,8 +76,16 @@ ReportControl reportSum(const QString& column, int x, int y, int w, int h, platf
 
 }  // namespace
 
+namespace {
+// The preview of each trade report is captioned by its side.
+QString tradeCaption(const TradePrintCaptions& c) {
+    return c.sale ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report");
+}
+}  // namespace
+
 platform::ReportLayout SalePurch(const TradePrintCaptions& c) {
     platform::ReportLayout l;
+    l.title = tradeCaption(c);
     landscape(l);
     constexpr int kWidth = 12960;
 
@@ -109,7 +117,7 @@ platform::ReportLayout SalePurch(const TradePrintCaptions& c) {
     type.footer = ReportBand(285);
     type.footer
         .add(ReportControl::field(QStringLiteral("TypeName"), 1296, 0, 4035, 285).withFont(foot).aligned(kRight))
-        .add(ReportControl::label(QStringLiteral("-- Gross Total  ") + c.currencySymbol, 5472, 0, 1590, 285)
+        .add(ReportControl::label(QStringLiteral("-- Gross Total  ") + c.currencySymbol, 5334, 0, 1728, 285)
                  .named("Label4")
                  .withFont(foot)
                  .aligned(kRight))
@@ -150,6 +158,7 @@ platform::ReportLayout SalePurch(const TradePrintCaptions& c) {
 
 platform::ReportLayout SalePurchDetail(const TradePrintCaptions& c) {
     platform::ReportLayout l;
+    l.title = tradeCaption(c);
     landscape(l);
     l.page.leftMargin = l.page.rightMargin = 500;
     constexpr int kWidth = 14832;
@@ -238,6 +247,7 @@ platform::ReportLayout SalePurchDetail(const TradePrintCaptions& c) {
 
 platform::ReportLayout SalePurchParty(const TradePrintCaptions& c) {
     platform::ReportLayout l;
+    l.title = tradeCaption(c);
     l.page.leftMargin = l.page.rightMargin = 600;
     l.page.topMargin = l.page.bottomMargin = 300;
     constexpr int kWidth = 10512;

@@ -140,6 +140,7 @@ platform::ReportLayout grouped(const TrialBalanceCaptions& c, Form form) {
     // Sub type: its line, then the column headings.
     platform::ReportGroup sub = platform::ReportGroup::byColumn(QStringLiteral("Level2ID"));
     sub.keepWithFirstDetail = true;
+    sub.keepWithLastDetail = true;  // its totals line on the page of its last account
     sub.header = ReportBand(six ? 575 : 573);
     const QFont l2 = font(9.75, true);
     QFont l2i = l2;

@@ -5,6 +5,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -415,18 +420,109 @@ TEST_F(ReportTest, TheTextsOfARowStandOnOneBaseline) {
     EXPECT_LT(second[0].baseline(), pdfLineWords(words, "C-3").value(0).baseline() - 8);
 }
 
-TEST(PrintFileNameTest, IsTheTitleWithWhatAFileNameCannotHoldPutAsADash) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Sale Invoice 1", "Sale Invoice 1.pdf"},
-        {"Trial Balance", "Trial Balance.pdf"},
-        {"Sale Return / Credit Note 3", "Sale Return - Credit Note 3.pdf"},
-        {"Purchase Analysis -- Bolt 1.5\"", "Purchase Analysis -- Bolt 1.5-.pdf"},
-        {"  ", "Report.pdf"},
+// Texts of every alignment, in bordered boxes and side by side, a total that only just fits, a
+// text shrunk to fit and one wrapped: every word keeps clear of its box's sides, as the PDF sets it.
+TEST_F(ReportTest, EveryTextKeepsTheInnerMarginOfItsBox) {
+    ReportLayout l;
+    l.detail = ReportBand(900);
+    l.detail.canGrow = true;
+    const QFont body(printFamily(), 9);
+    const QFont bold = [&] {
+        QFont f = body;
+        f.setBold(true);
+        return f;
+    }();
+    const qreal total = textSize(bold, "7,080.00 Credit").width();
+    l.detail.add(C::label("21-30 Days", 0, 0, int(textSize(body, "21-30 Days").width()) + 2 * kTextMargin + 10, 240)
+                     .withFont(body).aligned(Qt::AlignRight | Qt::AlignVCenter))
+        .add(C::label("Above 30 Days", int(textSize(body, "21-30 Days").width()) + 2 * kTextMargin + 10, 0, 1800, 240)
+                 .withFont(body).aligned(Qt::AlignLeft | Qt::AlignVCenter))
+        .add(C::label("Totals", 3600, 0, 1440, 240).withFont(body).aligned(Qt::AlignHCenter | Qt::AlignVCenter).bordered())
+        .add(C::field("Total", 5040, 0, int(total) + 2 * kTextMargin + 10, 240).withFont(bold)
+                 .aligned(Qt::AlignRight | Qt::AlignVCenter).bordered())
+        .add(C::label("Shrunk to its inner width", 0, 300, int(textSize(body, "Shrunk to its inner width").width()), 240)
+                 .withFont(body).fitting())
+        .add(C::label("A remark long enough to go on over two lines of its box", 3600, 300, 2400, 240)
+                 .withFont(body).growing());
+    ReportRows rows({"Total"});
+    rows.addRow({"7,080.00 Credit"});
+    const ReportDocument doc = layoutReport(l, ReportData(rows));
+    EXPECT_EQ(crowdedWords(doc), QStringList());
+    EXPECT_EQ(cutTexts(doc), QStringList());
+    // Side by side, the two headings stand apart by both their margins.
+    const QVector<PdfWord> words = pdfWords(doc);
+    const QVector<PdfWord> headings = pdfLineWords(words, "21-30 Days Above 30 Days");
+    ASSERT_EQ(headings.size(), 5);
+    EXPECT_GE(headings[2].xMin - headings[1].xMax, 2.0 * kTextMargin / kTwipsPerPoint);
+    // The figure keeps the margin off its box's right edge.
+    const QVector<PdfWord> figure = pdfLineWords(words, "7,080.00 Credit");
+    ASSERT_EQ(figure.size(), 2);
+    EXPECT_NEAR(figure[1].xMax, (l.page.leftMargin + 5040 + int(total) + 2 * kTextMargin + 10 - kTextMargin) / 20.0, 0.3);
+}
+
+// A group's footer never stands alone at the top of a page: whatever the number of rows, the
+// footer prints on the page of the group's last row, over parent rows and over child rows alike.
+TEST_F(ReportTest, AGroupFooterKeptWithTheLastRowStaysOnItsPage) {
+    for (bool children : {false, true}) {
+        ReportLayout l;
+        l.page.topMargin = 1080;
+        l.page.bottomMargin = l.page.sizeTwips().height() - 1080 - 12 * 285;  // twelve rows a page
+        ReportGroup g = ReportGroup::byColumn("Group");
+        g.keepWithLastDetail = true;
+        g.footer = ReportBand(285);
+        g.footer.add(C::computed([](const ReportContext& c) { return "Totals of " + c.value("Group").toString(); },
+                                 0, 0, 4000, 285));
+        l.groups << g;
+        ReportBand line(285);
+        line.add(C::field("Name", 0, 0, 4000, 285));
+        (children ? l.childDetail : l.detail) = line;
+        for (int n = 1; n <= 26; ++n) {
+            ReportRows rows({"Group", "Name"});
+            ReportRows kids({"Name"});
+            for (int i = 1; i <= n; ++i) {
+                const QString name = QString("Row %1").arg(i);
+                if (children)
+                    kids.addRow({name});
+                else
+                    rows.addRow({"A", name});
+            }
+            if (children) rows.addRow({"A", QVariant()});
+            ReportData data(rows);
+            if (children) data.setChildRows(0, kids);
+            const ReportDocument doc = layoutReport(l, data);
+            int lastRow = -1, footer = -1;
+            for (int p = 0; p < doc.pageCount(); ++p)
+                for (const ReportItem& it : doc.pages[p].items) {
+                    if (it.text == QString("Row %1").arg(n)) lastRow = p;
+                    if (it.text == "Totals of A") footer = p;
+                }
+            ASSERT_GE(lastRow, 0) << n;
+            EXPECT_EQ(footer, lastRow) << (children ? "child rows: " : "rows: ") << n;
+        }
+    }
+}
+
+TEST(PrintFileNameTest, IsTheFileNameOrTheTitleWithWhatAFileNameCannotHoldPutAsADash) {
+    const struct {
+        const char* title;
+        const char* fileName;
+        const char* file;
+    } cases[] = {
+        {"Sale Invoice", "Sale Invoice 1", "Sale Invoice 1.pdf"},
+        {"Voucher", "General Journal Voucher 5", "General Journal Voucher 5.pdf"},
+        {"Trial Balance", "", "Trial Balance.pdf"},
+        {"Sale Return / Credit Note", "Sale Return / Credit Note 3", "Sale Return - Credit Note 3.pdf"},
+        {"Purchase Analysis -- Bolt 1.5\"", "", "Purchase Analysis -- Bolt 1.5-.pdf"},
+        {"Aging", "  ", "Aging.pdf"},
+        {"  ", "", "Report.pdf"},
     };
-    for (const auto& [title, file] : cases) {
-        ReportDocument doc;
-        doc.title = QString::fromLatin1(title);
-        EXPECT_EQ(printFileName(doc), QString::fromLatin1(file)) << title;
+    for (const auto& c : cases) {
+        ReportLayout l;
+        l.title = QString::fromLatin1(c.title);
+        l.fileName = QString::fromLatin1(c.fileName);
+        const ReportDocument doc = layoutReport(l, ReportData());
+        EXPECT_EQ(doc.title, l.title);
+        EXPECT_EQ(printFileName(doc), QString::fromLatin1(c.file)) << c.title;
     }
 }
 
@@ -470,6 +566,40 @@ TEST(FormatUnitsTest, RoundsHalvesAwayFromZero) {
 }  // namespace
 
 namespace {
+
+// The preview, as a user sees it: three pages at the page's width, the top of the first in view,
+// however the window was fitted on its way up.
+TEST(PreviewTest, APreviewOpensAtTheTopOfItsFirstPage) {
+    ReportLayout l;
+    l.title = "Three Pages";
+    l.detail = ReportBand(4000);
+    l.detail.add(C::field("Name", 0, 0, 4000, 300));
+    ReportRows rows({"Name"});
+    for (int i = 1; i <= 9; ++i) rows.addRow({QString("Row %1").arg(i)});
+    int scrolled = -1, top = -1, pages = 0;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = true;
+        QPrintPreviewWidget* page = dialog->findChild<QPrintPreviewWidget*>();
+        auto* view = page ? page->findChild<QAbstractScrollArea*>() : nullptr;
+        if (view) {
+            // Fitted again as the window settles at its size.
+            QTest::qWait(200);
+            dialog->resize(dialog->width() - 40, dialog->height() - 40);
+            QTest::qWait(200);
+            scrolled = view->verticalScrollBar()->value();
+            top = view->verticalScrollBar()->minimum();
+            pages = page->pageCount();
+        }
+        dialog->reject();
+    });
+    showPreview(l, ReportData(rows));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(scrolled, top);
+}
 
 TEST(PreviewTest, APreviewOpensMaximisedAtPageWidth) {
     QPrinter printer;

@@ -15,6 +15,7 @@
 
 #include <QSqlQuery>
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace reports;
@@ -204,6 +205,9 @@ protected:
     }
 };
 
+// An A4 sheet, 595 x 842 points.
+bool onA4(const QSizeF& sheet) { return std::abs(sheet.width() - 595.28) < 0.5 && std::abs(sheet.height() - 841.89) < 0.5; }
+
 // The right edge of the widest control of a layout, in twips.
 int layoutWidth(const platform::ReportLayout& l) {
     int right = 0;
@@ -238,12 +242,17 @@ TEST_F(StatementWindowsTest, BalanceSheetPrintsBothSidesWithTheProfitRow) {
     EXPECT_TRUE(w.DateOn->isEnabled());
     w.DateOn->setDate(QDate(2030, 12, 31));
     QString text;
+    QVector<QSizeF> sheets;
     platform::setPreviewHandler([&](const platform::ReportDocument& d) {
         text = pdfText(d).replace(QChar(0xFB01), "fi");
         EXPECT_EQ(cutTexts(d), QStringList());
+        sheets = pdfPageSizes(d);
     });
     ASSERT_TRUE(w.view());
     EXPECT_TRUE(w.PreviewBttn->isEnabled());
+    // On A4, as every other print.
+    ASSERT_FALSE(sheets.isEmpty());
+    for (const QSizeF& sheet : sheets) EXPECT_TRUE(onA4(sheet)) << sheet.width() << " x " << sheet.height();
     for (const char* expected :
          {"Dellory Traders", "Balance Sheet", "As On December 31, 2030", "Amount Rs.", "Assets",
           "Current Assets", "Cash 1,500", "Stock in Trade 100", "Non-Current Assets", "Total Assets 1,600", "Page 1 of 2",
@@ -274,11 +283,15 @@ TEST_F(StatementWindowsTest, IncomeStatementRefusesAReversedPeriodAndPrintsTheNe
     w.DateFrom->setDate(QDate(2030, 8, 1));
     w.DateTo->setDate(QDate(2030, 12, 31));
     QString text;
+    QVector<QSizeF> sheets;
     platform::setPreviewHandler([&](const platform::ReportDocument& d) {
         text = pdfText(d).replace(QChar(0xFB01), "fi");
         EXPECT_EQ(cutTexts(d), QStringList());
+        sheets = pdfPageSizes(d);
     });
     ASSERT_TRUE(w.view());
+    ASSERT_FALSE(sheets.isEmpty());
+    for (const QSizeF& sheet : sheets) EXPECT_TRUE(onA4(sheet)) << sheet.width() << " x " << sheet.height();
     for (const char* expected :
          {"Income Statement", "For The Period From August 01, 2030 To December 31, 2030", "Revenue", "Sales 500",
           "Purchases & Cost of Sales (350)", "Gross Profit 150", "Expenses and Other Income 0",

@@ -4,6 +4,8 @@
 #include "reports/AccLedgers.h"
 #include "reports/LedgerWindows.h"
 #include "reports/TrialBalance.h"
+#include "reports/TrialBalancePrints.h"
+#include "db/Format.h"
 
 #include "session/SharedLists.h"
 #include "platform/MessageBox.h"
@@ -350,6 +352,33 @@ TEST_F(AccBalancesWindowTest, TheGroupedTwoColumnPrintHasSubtotalsAndTotals) {
 
 // Closed by code (the main window closing its children, a timer) while its print preview is
 // open, as the menu opened it: the preview goes with the window and the print stops there.
+// However many accounts a sub type has, its totals line prints on the page of its last account,
+// never alone at the top of the next page: the expenses grow one account at a time over a page.
+TEST_F(TrialBalanceTest, TheTwoColumnPrintKeepsASubTypesTotalsOnThePageOfItsLastAccount) {
+    const reports::TrialBalanceCaptions captions{"Dellory Traders", "Rs.", "Administrator", QDate(2030, 8, 1),
+                                                 QDate(2030, 12, 31)};
+    int pagesSeen = 0;
+    for (int k = 1; k <= 60; ++k) {
+        addAccount(60001100 + k, QString("Expense %1").arg(k));
+        voucher(100 + k, {2030, 8, 2}, 60001100 + k, 10001001, 2.0);
+        const platform::ReportDocument doc = platform::layoutReport(
+            reports::AccBalRpt2(captions),
+            reports::trialBalancePrintData(conn, fy, 1, {}, QDate(2030, 8, 1), QDate(2030, 12, 31), false));
+        // The expenses' totals: carriage 300 and two a new account.
+        const QString totals = db::formatNumber(db::Decimal::fromString(QString::number(300 + 2 * k)), "#,##0.00");
+        int lastAccount = -1, totalsLine = -1;
+        for (int p = 0; p < doc.pageCount(); ++p)
+            for (const platform::ReportItem& it : doc.pages[p].items) {
+                if (it.text == QString::number(60001100 + k)) lastAccount = p;
+                if (it.text == totals) totalsLine = p;
+            }
+        ASSERT_GE(lastAccount, 0) << k;
+        EXPECT_EQ(totalsLine, lastAccount) << k << " accounts";
+        pagesSeen = std::max(pagesSeen, doc.pageCount());
+    }
+    EXPECT_GE(pagesSeen, 2);  // the sub type went over a page
+}
+
 TEST_F(AccBalancesWindowTest, ClosedWhileItsPrintPreviewIsOpenGoesWithoutHarm) {
     const QPointer<AccBalances> w = qobject_cast<AccBalances*>(
         platform::WindowRegistry::instance().open("AccBalances", platform::WindowMode::Child));

@@ -56,17 +56,19 @@ QString serial(const QVariant& v) { return v.isNull() ? QString() : QString::num
 
 struct Titles {
     QString title, party, type, amount;
-    QString name;  // the note's name in its print's title
+    QString name;  // the note's name in the file a print to PDF offers
 };
 
 // The design texts stay for a type that is neither a receipt nor a payment.
 Titles titlesFor(const NoteCaptions& c) {
     if (isReceipt(c.docType))
         return {QStringLiteral("RECEIPT NOTE"), QStringLiteral("Received From:"), QStringLiteral("Receipt Type:"),
-                QStringLiteral("Amount Received ") + c.currencySymbol, QStringLiteral("Receipt Note")};
+                QStringLiteral("Amount Received ") + c.currencySymbol,
+                c.docType == 38 ? QStringLiteral("Bank Receipt Note") : QStringLiteral("Cash Receipt Note")};
     if (isPayment(c.docType))
         return {QStringLiteral("PAYMENT NOTE"), QStringLiteral("Payment To:"), QStringLiteral("Payment Type:"),
-                QStringLiteral("Amount Paid ") + c.currencySymbol, QStringLiteral("Payment Note")};
+                QStringLiteral("Amount Paid ") + c.currencySymbol,
+                c.docType == 28 ? QStringLiteral("Bank Payment Note") : QStringLiteral("Cash Payment Note")};
     return {QString(), QStringLiteral("Received From"), QStringLiteral("Payment Type"), QStringLiteral("Amount"),
             QStringLiteral("Note")};
 }
@@ -108,7 +110,7 @@ int addNoteHead(ReportBand& band, const NoteCaptions& c, const Titles& t, int wi
 int addChequeRows(ReportBand& band, const Titles& t, int y) {
     band.add(caption(t.type, 0, y, kValueX).named("TypeLbl"))
         .add(value(QStringLiteral("text3"), kValueX, y, 2300))
-        .add(caption(QStringLiteral("Cheque No."), 4000, y, 1000))
+        .add(caption(QStringLiteral("Cheque No."), 4000, y, 1150))
         .add(value(QStringLiteral("ChqNo"), 5150, y, 1800))
         .add(caption(QStringLiteral("Dated"), 7050, y, 650))
         .add(value(QStringLiteral("ChqDt"), 7750, y, 2000));
@@ -175,7 +177,7 @@ platform::ReportLayout RecPay(const NoteCaptions& c, const platform::ReportData&
     constexpr int width = 9795;
     const Titles t = titlesFor(c);
     platform::ReportLayout l;
-    l.title = t.name;
+    l.title = t.title;
     l.page = notePage(width);
 
     ReportBand& b = l.detail;
@@ -257,7 +259,7 @@ platform::ReportLayout RecPayPetty(const NoteCaptions& c) {
     constexpr int width = 9780;
     const Titles t = titlesFor(c);
     platform::ReportLayout l;
-    l.title = t.name;
+    l.title = t.title;
     l.page = notePage(width);
 
     platform::ReportGroup g = platform::ReportGroup::byColumn(QStringLiteral("TranNo"));
@@ -319,7 +321,7 @@ void printReceiptNote(QWidget* parent, qint64 tranNo, int docType, bool petty) {
         const platform::ReportData data = petty ? pettyNoteData(s.Veskconn, tranNo, docType, s.CurrencyName)
                                                 : receiptNoteData(s.Veskconn, tranNo, s.CurrencyName);
         platform::ReportLayout layout = petty ? RecPayPetty(c) : RecPay(c, data);
-        layout.title = print::documentTitle(layout.title, serial(data.rows().value(0, QStringLiteral("DocNo"))));
+        print::nameDocument(layout, layout.title, titlesFor(c).name, serial(data.rows().value(0, QStringLiteral("DocNo"))));
         platform::showPreview(layout, data, parent);
     } catch (const db::DbError& e) {
         // The document is saved already; only its print failed.

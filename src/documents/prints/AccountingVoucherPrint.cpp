@@ -108,14 +108,25 @@ platform::ReportData voucherReportData(const QSqlDatabase& db, const db::Records
 
 namespace {
 
-// "Sale Voucher 12" for one voucher, "Sale Vouchers" for several.
-QString voucherPrintTitle(int docType, const platform::ReportData& data) {
-    QStringList words = voucherTitle(docType).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.isEmpty()) words << QStringLiteral("voucher");
-    for (QString& w : words) w[0] = w[0].toUpper();
-    const QString name = words.join(QLatin1Char(' '));
-    if (data.rowCount() != 1) return name + QLatin1Char('s');
-    return print::documentTitle(name, data.rows().value(0, QStringLiteral("docno")).toString());
+// The name a print of vouchers is offered under: the vouchers' title in words and their serials,
+// "Sale Voucher 12" for one, "Sale Vouchers 3-7" for several, told apart where two types print
+// one title ("Sale Voucher (Non Tax) 12").
+QString voucherFileName(int docType, const platform::ReportData& data) {
+    QString name = QStringLiteral("Voucher");
+    if (docType == 42) {
+        name = QStringLiteral("Production and Assembly Voucher");
+    } else if (const QString title = voucherTitle(docType); !title.isEmpty()) {
+        QStringList words = title.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (QString& w : words) w[0] = w[0].toUpper();
+        name = words.join(QLatin1Char(' '));
+    }
+    const int n = data.rowCount();
+    if (n > 1) name += QLatin1Char('s');
+    if (docType == 22 || docType == 32) name += QStringLiteral(" (Non Tax)");
+    const auto serialAt = [&](int row) { return serialText(data.rows().value(row, QStringLiteral("docno"))); };
+    if (n == 1) return name + QLatin1Char(' ') + serialAt(0);
+    if (n > 1) return name + QLatin1Char(' ') + serialAt(0) + QLatin1Char('-') + serialAt(n - 1);
+    return name;
 }
 
 }  // namespace
@@ -245,7 +256,7 @@ void showVoucher(VoucherLayout kind, QWidget* parent) {
     if (!s.VoucherRst) return;
     const platform::ReportData data = voucherReportData(s.Veskconn, *s.VoucherRst);
     platform::ReportLayout layout = voucherReportLayout(kind, s);
-    layout.title = voucherPrintTitle(s.DocType, data);
+    print::nameDocument(layout, layout.title, voucherFileName(s.DocType, data), {});
     platform::showPreview(layout, data, parent);
 }
 

@@ -268,7 +268,7 @@ QStringList DocumentPrint::lineColumns() const {
 
 platform::ReportLayout documentLayout(const DocumentPrint& p, const ShownTexts& shown, const session::LoginState& s) {
     platform::ReportLayout L;
-    L.title = documentTitle(p.title, shown[Shown::DocNo]);
+    nameDocument(L, p.title, p.title, shown[Shown::DocNo]);
     L.page = p.page;
     const bool letterhead = p.letterhead && !p.letterhead->ownPaper;
     if (p.letterhead && p.letterhead->ownPaper) L.page.topMargin = p.letterhead->ownPaperTop;

@@ -199,7 +199,7 @@ struct PreparedBy {
 // cancelled mark and the headings; its line band the fields and blocks of each line; its footer the
 // rules, the totals, the footer's blocks, the signatures and the preparer.
 struct DocumentPrint {
-    QString title;  // the preview's caption and the offered file name, followed by the serial shown
+    QString title;  // the preview's caption; the offered file name is it and the serial shown
     platform::PageSetup page = [] {
         platform::PageSetup p;
         p.leftMargin = 1000;

@@ -70,10 +70,10 @@ platform::ReportLayout nonTaxLayout(int setting, const NonTaxPrintHeader& hd, co
     const bool letterhead = !bill && (setting == 11 || setting == 12);
     const QString sym = s.CurrencySymbol;
     platform::ReportLayout L;
-    L.title = print::documentTitle(bill         ? QStringLiteral("Purchase Bill")
-                                   : hd.service ? QStringLiteral("Service Invoice")
-                                                : QStringLiteral("Sale Invoice"),
-                                   hd.docNo);
+    // A service invoice too is previewed as a sale invoice; its title alone says "SERVICE INVOICE". The
+    // non-tax bill's file name tells it from the bill with sales tax of the same serial.
+    const QString previewCaption = bill ? QStringLiteral("Purchase Bill") : QStringLiteral("Sale Invoice");
+    print::nameDocument(L, previewCaption, bill ? QStringLiteral("Purchase Bill (Non Tax)") : previewCaption, hd.docNo);
     L.page.leftMargin = 1000;
     L.page.rightMargin = 500;
     L.page.topMargin = letterhead ? s.InvoiceTM : 300;

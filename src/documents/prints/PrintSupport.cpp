@@ -17,16 +17,17 @@ platform::ReportControl heading(const QString& text, int x, int y, int width, in
                                 const QFont& font) {
     platform::ReportControl c = platform::ReportControl::label(text, x, y, width, height).withFont(font);
     const QSizeF one = platform::textSize(font, text);
-    if (one.width() <= width) return c.aligned(alignment | Qt::AlignVCenter);
+    if (one.width() <= platform::textArea(QRectF(x, y, width, height)).width()) return c.aligned(alignment | Qt::AlignVCenter);
     const qreal two = 2 * one.height();
     c.y = two <= height ? y + int((height - two) / 2) : y + std::max(0, int((height - one.height()) / 2));
     c.height = int(std::ceil(two));
     return c.aligned(alignment | Qt::AlignTop).wrapping();
 }
 
-QString documentTitle(const QString& name, const QString& docNo) {
+void nameDocument(platform::ReportLayout& layout, const QString& caption, const QString& name, const QString& docNo) {
     const QString number = docNo.trimmed();
-    return number.isEmpty() ? name : name + QLatin1Char(' ') + number;
+    layout.title = caption;
+    layout.fileName = number.isEmpty() ? name : name + QLatin1Char(' ') + number;
 }
 
 QString asStored(const QVariant& v) {

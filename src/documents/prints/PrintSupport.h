@@ -52,9 +52,10 @@ inline QString moneyUnlessBlank(const QVariant& v) {
 platform::ReportControl heading(const QString& text, int x, int y, int width, int height,
                                 Qt::Alignment alignment = Qt::AlignLeft, const QFont& font = arial(8.25, true, true));
 
-// A printed document's title, which names its preview and the file a print to PDF offers: the
-// document's name and its serial number ("Sale Invoice 1"), the name alone while it has none.
-QString documentTitle(const QString& name, const QString& docNo);
+// Names a printed document: its preview's caption, and the file a print to PDF offers, which is
+// the document's name and its serial number ("Sale Invoice 1"; the name alone while it has none),
+// so that no two documents are offered under one name.
+void nameDocument(platform::ReportLayout& layout, const QString& caption, const QString& name, const QString& docNo);
 
 // A stored value as it was kept: a number without trailing zeros, anything else as its text.
 QString asStored(const QVariant& v);

@@ -60,8 +60,10 @@ void addTaxLineFields(platform::ReportBand& d, const QString& quantityField, Qt:
     d.add(ReportControl::field(QStringLiteral("Unit"), c.unit.x, 0, c.unit.w, 240).aligned(unitAlignment));
     d.add(ReportControl::field(QStringLiteral("Rate"), c.rate.x, 0, c.rate.w, 240, lineMoney).aligned(kRight));
     d.add(ReportControl::field(QStringLiteral("ItemValue"), c.value.x, 0, c.value.w, 240, lineMoney).aligned(kRight));
-    d.add(ReportControl::field(QStringLiteral("Tax1Rate"), c.taxRate.x, 0, c.taxRate.w, 240, plain).aligned(kRight));
-    d.add(ReportControl::label(QStringLiteral("%"), c.percent.x, 0, c.percent.w, 240));
+    // The rate and its sign in one cell, so that they read as one ("16%").
+    d.add(ReportControl::field(QStringLiteral("Tax1Rate"), c.taxRate.x, 0, c.percent.x + c.percent.w - c.taxRate.x, 240,
+                               [](const QVariant& v) { return plain(v) + QLatin1Char('%'); })
+              .aligned(kRight));
     d.add(ReportControl::field(QStringLiteral("Tax1Amt"), c.taxAmount.x, 0, c.taxAmount.w, 240, lineMoney)
               .aligned(kRight));
     d.add(ReportControl::field(QStringLiteral("TotalInclTax"), c.inclTax.x, 0, c.inclTax.w, 240, lineMoney)

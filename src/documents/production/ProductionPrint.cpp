@@ -54,7 +54,8 @@ platform::ReportData productionNoteData(const QSqlDatabase& db, qint64 tranNo) {
 
 platform::ReportLayout productionNoteLayout(const ProductionNoteFields& f, const session::LoginState& login) {
     platform::ReportLayout l;
-    l.title = print::documentTitle(QStringLiteral("Production and Assembly Note"), f.serial);
+    const QString name = QStringLiteral("Production and Assembly Note");
+    print::nameDocument(l, name, name, f.serial);
     l.page.orientation = QPageLayout::Landscape;
     l.page.leftMargin = l.page.rightMargin = 1080;
     l.page.topMargin = l.page.bottomMargin = 720;

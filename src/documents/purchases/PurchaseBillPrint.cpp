@@ -32,7 +32,7 @@ db::Recordset purchaseBillLines(const QSqlDatabase& db, qint64 tranNo) {
 platform::ReportLayout purchaseBillLayout(const db::Recordset& h, const session::LoginState& s,
                                           const QString& logoPath) {
     platform::ReportLayout r;
-    r.title = print::documentTitle(QStringLiteral("Purchase Bill"), h.text(QStringLiteral("DocNo")));
+    print::nameDocument(r, QStringLiteral("Purchase Bill"), QStringLiteral("Purchase Bill"), h.text(QStringLiteral("DocNo")));
     r.page.leftMargin = r.page.rightMargin = 1080;
     const QFont normal = print::arial(9), bold = print::arial(9, true), big = print::arial(14, true);
 
@@ -52,10 +52,10 @@ platform::ReportLayout purchaseBillLayout(const db::Recordset& h, const session:
                    .aligned(ca)
                    .named(QStringLiteral("Company%1").arg(i + 1)));
     ph.add(ReportControl::line(0, 1300, kBody, 0, Qt::black, 30));
-    ph.add(ReportControl::label(QStringLiteral("Purchase No."), 0, 1400, 1200, 260).withFont(bold));
+    ph.add(ReportControl::label(QStringLiteral("Purchase No."), 0, 1400, 1220, 260).withFont(bold));
     ph.add(ReportControl::label(h.text(QStringLiteral("DocNo")), 1220, 1400, 1300, 260));
     const QDate date = QDate::fromString(h.text(QStringLiteral("TranDate")).left(10), Qt::ISODate);
-    ph.add(ReportControl::label(QStringLiteral("Purchase Date"), 2600, 1400, 1300, 260).withFont(bold));
+    ph.add(ReportControl::label(QStringLiteral("Purchase Date"), 2600, 1400, 1320, 260).withFont(bold));
     ph.add(ReportControl::label(date.toString(QStringLiteral("dd-MM-yyyy")), 3920, 1400, 1300, 260));
     ph.add(ReportControl::label(QStringLiteral("PURCHASE INVOICE"), 6000, 1380, kBody - 6000, 320)
                .withFont(big)

@@ -113,6 +113,8 @@ platform::ReportLayout openingPrintLayout(const QString& locationName) {
     constexpr int width = 10080;
     platform::ReportLayout l;
     l.title = QStringLiteral("Inventory Opening Balances");
+    // Offered under its location's name, one file a location.
+    if (!locationName.trimmed().isEmpty()) l.fileName = l.title + QStringLiteral(" -- ") + locationName.simplified();
     l.reportHeader = platform::ReportBand(1005);
     l.reportHeader.add(C::label(QString(), 0, 0, width, 380).named(QStringLiteral("CoName")).withFont(font(14.25, true))
                            .aligned(Qt::AlignHCenter | Qt::AlignTop));

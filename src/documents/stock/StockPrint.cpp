@@ -40,7 +40,7 @@ platform::ReportData stockPrintData(const LineBatch& lines, const QString& quant
 platform::ReportLayout stockPrintLayout(const StockWindowParams& params, const StockPrintFields& f,
                                         const session::LoginState& login) {
     platform::ReportLayout l;
-    l.title = print::documentTitle(params.printCaption, f.serial);
+    print::nameDocument(l, params.printCaption, params.printCaption, f.serial);
     l.page.leftMargin = l.page.rightMargin = 900;
     l.page.topMargin = l.page.bottomMargin = 720;
     const bool transfer = params.transfer;

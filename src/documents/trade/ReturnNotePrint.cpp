@@ -38,7 +38,7 @@ db::Recordset returnNoteLines(const QSqlDatabase& db, qint64 tranNo, const QStri
 platform::ReportLayout returnNoteLayout(const ReturnNotePrint& p, const db::Recordset& h,
                                         const session::LoginState& s, const QString& logoPath) {
     platform::ReportLayout r;
-    r.title = print::documentTitle(p.title, h.text(QStringLiteral("DocNo")));
+    print::nameDocument(r, p.title, p.title, h.text(QStringLiteral("DocNo")));
     r.page.leftMargin = r.page.rightMargin = 1080;
     const QFont normal = print::arial(9), bold = print::arial(9, true), big = print::arial(14, true);
 

@@ -53,7 +53,7 @@ TEST_F(ProductionPrintTest, PrintSavesThenPrintsTheNoteAfterItsTimer) {
     EXPECT_EQ(win->PrintTranNo, win->LastTranNo);
     win->AccountingVoucherPrint();  // the timer's tick
     ASSERT_EQ(previews.size(), 1);
-    EXPECT_EQ(previews[0].title, "Production and Assembly Note 1");
+    EXPECT_EQ(previews[0].title, "Production and Assembly Note");
     EXPECT_TRUE(previews[0].images.isEmpty());
     const QString t = pdfText(previews[0]);
     EXPECT_EQ(cutTexts(previews[0]), QStringList());

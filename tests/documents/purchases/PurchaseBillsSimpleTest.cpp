@@ -328,7 +328,7 @@ TEST_F(PurchaseBillsSimpleTest, PrintShowsTheBill) {
     EXPECT_TRUE(text.contains("Bolt"));
     EXPECT_TRUE(text.contains("Net Total Rs 599.75")) << text.toStdString();
     EXPECT_TRUE(text.contains("CANCELLED"));
-    EXPECT_EQ(previews[0].title, "Purchase Bill 1");
+    EXPECT_EQ(previews[0].title, "Purchase Bill");
     // The line amounts under their headings, and the sums of all three.
     EXPECT_TRUE(text.contains("Quantity Rate Gross Amount Discount Net Amount")) << text.toStdString();
     EXPECT_TRUE(text.contains("1 Bolt 10.00 Pcs 10.50 105.00 5.25 99.75")) << text.toStdString();

@@ -255,7 +255,7 @@ TEST_F(PurchaseRequisitionsTest, RequisitionSavedEditedFoundPrintedAndDeleted) {
     QTest::keyClick(win, Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     ASSERT_EQ(previews.size(), 1);
-    EXPECT_EQ(previews[0].title, "Purchase Requisition 1");
+    EXPECT_EQ(previews[0].title, "Purchase Requisition");
     EXPECT_EQ(session::loginState().DocType, 90);
     EXPECT_FALSE(session::loginState().VoucherRst);
     EXPECT_EQ(win->RecordMode, -1);

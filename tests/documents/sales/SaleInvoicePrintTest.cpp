@@ -1,6 +1,8 @@
 #include "documents/sales/SaleInvoiceWindow.h"
 
 #include "PdfText.h"
+
+#include <QRegularExpression>
 #include "admin/LogoRules.h"
 #include "db/Connection.h"
 #include "documents/grids/ItemLineGrid.h"
@@ -96,7 +98,7 @@ TEST_P(InvoiceLayouts, PrintSavesThenPreviewsTheChosenLayout) {
     EXPECT_TRUE(text.contains("Net Total Rs 3,937.00")) << text.toStdString();
     // The words wrap within their box.
     EXPECT_TRUE(text.contains("Rupees three thousand, nine"));
-    EXPECT_TRUE(text.contains("00/100 only."));
+    EXPECT_TRUE(text.contains(QRegularExpression("00/100\\s+only\\."))) << text.toStdString();
     EXPECT_TRUE(text.contains("Prepared By: Printing User"));
     EXPECT_FALSE(text.contains("CANCELLED"));
     // Letterhead paper: the page starts lower by the margin set.

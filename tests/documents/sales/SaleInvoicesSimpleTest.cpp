@@ -437,8 +437,9 @@ TEST_F(SaleInvoicesSimpleTest, PrintShowsTheChosenLayout) {
         EXPECT_DOUBLE_EQ(item->rect.left(), 1000 + h.left) << h.heading;
         EXPECT_TRUE(item->flags & Qt::AlignRight) << h.heading;
     }
-    EXPECT_EQ(previews[0].title, "Sale Invoice 1");
-    EXPECT_EQ(previews[1].title, "Sale Invoice 2");
+    // Each previewed under the Part's caption; only the offered file carries the serial.
+    EXPECT_EQ(previews[0].title, "Sale Invoice");
+    EXPECT_EQ(previews[1].title, "Sale Invoice");
     EXPECT_EQ(s.DocType, 32);
 }
 

@@ -452,7 +452,7 @@ TEST_F(MaterialNotesTest, PrintSavesThenPrintsTheIssueNote) {
     QTest::keyClick(win->Desc, Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     ASSERT_EQ(previews.size(), 1);
-    EXPECT_EQ(previews[0].title, "Material Issue Note 1");
+    EXPECT_EQ(previews[0].title, "Material Issue Note");
     const QString t = pdfText(previews[0]);
     EXPECT_EQ(cutTexts(previews[0]), QStringList());
     for (const QString& part :

@@ -46,7 +46,7 @@ TEST_F(StockPrintTest, PrintSavesThenPrintsTheAdjustmentAndStartsANewOne) {
     QTest::keyClick(win->Desc, Qt::Key_P, Qt::ControlModifier);  // Ctrl+P is "Print"
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     ASSERT_EQ(previews.size(), 1);
-    EXPECT_EQ(previews[0].title, "Reduce Inventory Adjustment 1");
+    EXPECT_EQ(previews[0].title, "Reduce Inventory Adjustment");
     EXPECT_TRUE(previews[0].images.isEmpty());  // no logo file
     const QString t = pdfText(previews[0]);
     EXPECT_EQ(cutTexts(previews[0]), QStringList());

@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace documents {
 
 namespace {
@@ -90,7 +92,9 @@ void PickList::setFilter(const QString& text) {
     for (int i = 0; i < source_.size(); ++i)
         if (wanted.isEmpty() || folded_[i].contains(wanted)) shown << i;
     const QSignalBlocker quiet(list_);
-    if (shown != shown_ || list_->count() != shown.size()) {
+    // Compared element by element: an empty list may hold no storage at all.
+    const bool same = shown.size() == shown_.size() && std::equal(shown.cbegin(), shown.cend(), shown_.cbegin());
+    if (!same || list_->count() != shown.size()) {
         shown_ = std::move(shown);
         keys_.clear();
         keys_.reserve(shown_.size());

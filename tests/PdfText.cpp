@@ -1,11 +1,14 @@
 #include "PdfText.h"
 
 #include <QFontMetricsF>
+#include <QPair>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,6 +106,61 @@ QVector<QSizeF> pdfPageSizes(const platform::ReportDocument& doc) {
     return sizes;
 }
 
+namespace {
+
+// The sides of what a page draws (its boxes and rules) furthest left and right, in twips; empty
+// when it draws none.
+QPair<double, double> drawnSides(const platform::ReportPage& page) {
+    double left = 0, right = -1;
+    bool any = false;
+    for (const platform::ReportItem& i : page.items) {
+        if (i.kind != platform::ReportItem::Kind::Rect && i.kind != platform::ReportItem::Kind::Line) continue;
+        const QRectF r = i.rect.normalized();
+        left = any ? std::min(left, r.left()) : r.left();
+        right = any ? std::max(right, r.right()) : r.right();
+        any = true;
+    }
+    return {left, right};
+}
+
+// The boxes of the page whose height holds the line at `y` and that stand over part of
+// [left, right] (twips).
+QVector<QRectF> boxesAround(const platform::ReportPage& page, double y, double left, double right) {
+    QVector<QRectF> boxes;
+    for (const platform::ReportItem& i : page.items) {
+        if (i.kind != platform::ReportItem::Kind::Rect) continue;
+        const QRectF r = i.rect.normalized();
+        if (y >= r.top() && y <= r.bottom() && right > r.left() && left < r.right()) boxes << r;
+    }
+    return boxes;
+}
+
+}  // namespace
+
+QStringList cellsPastTheirBoxes(const platform::ReportDocument& doc) {
+    QStringList past;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const platform::ReportPage& page = doc.pages[p];
+        for (const platform::ReportItem& i : page.items) {
+            if (i.kind != platform::ReportItem::Kind::Text || i.text.trimmed().isEmpty()) continue;
+            const QRectF cell = i.rect;
+            QVector<QRectF> boxes = boxesAround(page, cell.center().y(), cell.center().x(), cell.center().x());
+            for (const QRectF& box : boxes)
+                if (cell.left() < box.left() - 0.5 || cell.right() > box.right() + 0.5) {
+                    past << QStringLiteral("%1 [%2-%3 in %4-%5] (page %6)")
+                                .arg(i.text)
+                                .arg(cell.left())
+                                .arg(cell.right())
+                                .arg(box.left())
+                                .arg(box.right())
+                                .arg(p + 1);
+                    break;
+                }
+        }
+    }
+    return past;
+}
+
 QStringList crowdedWords(const platform::ReportDocument& doc, double gap) {
     QStringList crowded;
     constexpr double kTwipsPerPoint = 20;
@@ -123,8 +181,22 @@ QStringList crowdedWords(const platform::ReportDocument& doc, double gap) {
                 w.xMax * kTwipsPerPoint <= i.rect.right() - gap * kTwipsPerPoint)
                 kept = true;
         }
-        if (!kept)
-            crowded << QStringLiteral("%1%2 (page %3)").arg(w.text, owned ? QString() : QStringLiteral(" [no cell]"))
+        // Nor nearer to a side of the box it is drawn in, or, outside every box, to the furthest
+        // box or rule of the page.
+        const platform::ReportPage& page = doc.pages[w.page];
+        const double left = w.xMin * kTwipsPerPoint, right = w.xMax * kTwipsPerPoint, margin = gap * kTwipsPerPoint;
+        QVector<QRectF> boxes = boxesAround(page, midY, midX, midX);
+        const auto [drawnLeft, drawnRight] = drawnSides(page);
+        if (boxes.isEmpty() && drawnRight >= drawnLeft)
+            boxes << QRectF(QPointF(drawnLeft, midY), QPointF(drawnRight, midY));
+        bool boxed = true;
+        for (const QRectF& box : boxes)
+            if (left < box.left() + margin || right > box.right() - margin) boxed = false;
+        if (!kept || !boxed)
+            crowded << QStringLiteral("%1%2 (page %3)")
+                           .arg(w.text, !owned  ? QStringLiteral(" [no cell]")
+                                        : !boxed ? QStringLiteral(" [box side]")
+                                                 : QString())
                            .arg(w.page + 1);
     }
     return crowded;

@@ -55,9 +55,11 @@ bool present(const platform::ReportContext& c, const char* column) {
 }
 
 bool run(QWidget* parent, session::RecordsetPtr& slot, platform::ReportLayout layout, const QString& what,
-         const std::function<void()>& open, const ReportHandOver::Binder& bind) {
+         const std::function<void()>& open, const ReportHandOver::Binder& bind,
+         const std::function<void(platform::ReportLayout&)>& afterRead = {}) {
     try {
         open();
+        if (afterRead) afterRead(layout);
     } catch (const db::DbError& e) {
         slot.reset();
         platform::inform(parent, QStringLiteral("The %1 could not be read for printing. ").arg(what) + e.message(),
@@ -268,6 +270,13 @@ bool printBrandPrices(QWidget* parent, session::RecordsetPtr& slot, const QSqlDa
                                        {QStringLiteral("ItemCode"), QStringLiteral("ItemName"),
                                         QStringLiteral("SellingPrice")},
                                        QStringLiteral("ItemCode"));
+        },
+        [&](platform::ReportLayout& layout) {
+            // Each brand's list is offered under the brand's name, so two brands' lists differ.
+            if (!slot || slot->isEmpty()) return;
+            slot->moveFirst();
+            const QString brand = slot->text(QStringLiteral("BrandName")).simplified();
+            if (!brand.isEmpty()) layout.fileName = layout.title + QStringLiteral(" -- ") + brand;
         });
 }
 

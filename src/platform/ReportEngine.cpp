@@ -143,7 +143,8 @@ private:
     void placePageHeader();
     void endPage();
     void newPage();
-    qreal headerRoomAfter(int level) const;
+    // The room a header of the level asks to be kept with it: the inner headers and the row's first line.
+    qreal headerRoomAfter(int level, qreal firstLine) const;
     // The room the group footers that follow a row ask to be kept with it, when the groups from
     // level `from` end there.
     qreal footerRoomAfter(int from, const ReportContext& ctx) const;
@@ -728,13 +729,12 @@ void ReportRun::placeLaid(const LaidBand& laid, const ReportBand& band, qreal ke
     if (band.newPageAfter) pendingBreak_ = true;
 }
 
-qreal ReportRun::headerRoomAfter(int level) const {
+qreal ReportRun::headerRoomAfter(int level, qreal firstLine) const {
     const ReportGroup& g = layout_.groups[level];
     if (!g.keepWithFirstDetail) return 0;
-    qreal h = 0;
+    qreal h = firstLine;
     for (int l = level + 1; l < layout_.groups.size(); ++l)
         if (layout_.groups[l].header.visible) h += layout_.groups[l].header.height;
-    if (layout_.detail.visible) h += layout_.detail.height;
     return h;
 }
 
@@ -809,15 +809,20 @@ ReportDocument ReportRun::run() {
                 place(layout_.groups[l].footer, context(i - 1, -1), l);
             currentRow_ = i;
         }
-        for (int l = changed; l < groups; ++l) {
-            for (Total& t : totals_) t.group[l] = 0;
-            place(layout_.groups[l].header, ctx, l, headerRoomAfter(l));
-        }
-
-        accumulate(false, rows, i, parentColumns);
         // The row's last band keeps the footers that are to stay with it.
         const qreal footers = footerRoomAfter(i + 1 < n ? changedAt[i + 1] : 0, ctx);
         const ReportRows& kids = data_.childRows(i);
+        // A header kept with its first line keeps the row's band and, where the row's lines are
+        // child rows, the first of them; and the footers that line keeps where it is the last.
+        qreal firstLine = layout_.detail.visible ? layout_.detail.height : 0;
+        if (kids.rowCount() > 0 && layout_.childDetail.visible) firstLine += layout_.childDetail.height;
+        if (kids.rowCount() <= 1) firstLine += footers;
+        for (int l = changed; l < groups; ++l) {
+            for (Total& t : totals_) t.group[l] = 0;
+            place(layout_.groups[l].header, ctx, l, headerRoomAfter(l, firstLine));
+        }
+
+        accumulate(false, rows, i, parentColumns);
         place(layout_.detail, ctx, -1, kids.rowCount() > 0 ? 0 : footers);
 
         if (kids.rowCount() > 0) {

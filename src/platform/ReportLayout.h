@@ -119,7 +119,9 @@ struct ReportGroup {
     QString column;          // the key, when no expression is given
     RowExpression expression;
     ReportBand header, footer;
-    bool keepWithFirstDetail = false;  // no header alone at the foot of a page
+    // No header alone at the foot of a page: its first line (the first child row, where a row's
+    // lines are child rows) goes with it.
+    bool keepWithFirstDetail = false;
     bool keepWithLastDetail = false;   // no footer alone at the top of a page: its last row goes with it
 
     static ReportGroup byColumn(const QString& column);

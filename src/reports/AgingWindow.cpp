@@ -125,7 +125,7 @@ platform::ReportLayout printLayout(const ReportWindow& w, bool payables) {
     l.reportFooter.add(ReportControl::box(0, 144, W, 285).filled(grey))
         .add(ReportControl::label(QStringLiteral("Totals  ") + s.CurrencySymbol, 3888, 144, 1425, 285).named("TLbl").withFont(arial(9, true, true)).aligned(r))
         .add(ReportControl::sum(QStringLiteral("TrAmounts"), SumScope::Report, 5472, 144, 1305, 285, sumText).withFont(t).aligned(r))
-        .add(ReportControl::sum(QStringLiteral("BalAmt"), SumScope::Report, 11952, 144, 1305, 285, sumText).withFont(t).aligned(r));
+        .add(ReportControl::sum(QStringLiteral("BalAmt"), SumScope::Report, 11952, 144, 1290, 285, sumText).withFont(t).aligned(r));
     for (int i = 0; i < 4; ++i) {
         const db::Decimal total = db::Decimal::fromString(w.text(QStringLiteral("T%1").arg(first + i + 1)));
         l.reportFooter.add(ReportControl::label(db::formatNumber(total, QStringLiteral("#,##0.00; (#,##0.00)")), at[i], 144, 1290, 285)

@@ -114,8 +114,8 @@ platform::ReportLayout AccLedger(const AccLedgerCaptions& c) {
         .add(ReportControl::label(QStringLiteral("Totals  ") + c.currencySymbol, 4464, 144, 1290, 288).named("TtlLbl").withFont(totals).aligned(kRight))
         .add(ReportControl::sum(QStringLiteral("debit"), SumScope::Report, 5904, 144, 1440, 288, sumText).named("Function1").withFont(totals).aligned(kRight))
         .add(ReportControl::sum(QStringLiteral("credit"), SumScope::Report, 7344, 144, 1440, 288, sumText).named("Function2").withFont(totals).aligned(kRight))
-        .add(ReportControl::label(reformat(c.closing, QStringLiteral("#,##0.00")), 8784, 144, 1440, 288).named("Total1").withFont(totals).aligned(kRight))
-        .add(ReportControl::label(c.closingStatus, 10224, 144, 585, 288).named("Total2").withFont(totals).aligned(kCentre));
+        .add(ReportControl::label(reformat(c.closing, QStringLiteral("#,##0.00")), 8784, 144, 1431, 288).named("Total1").withFont(totals).aligned(kRight))
+        .add(ReportControl::label(c.closingStatus, 10215, 144, 585, 288).named("Total2").withFont(totals).aligned(kCentre));
 
     pageFooter(l, kWidth, c.userName);
     return l;
@@ -139,8 +139,8 @@ platform::ReportLayout AccLedgerMulti(const AccLedgerMultiCaptions& c) {
     account.header
         .add(ReportControl::box(0, 0, kWidth, 650).bordered(kBorder))
         .add(ReportControl::field(QStringLiteral("AccCode"), 144, 40, 1440, 285).named("Text9").withFont(font(10, true)))
-        .add(ReportControl::field(QStringLiteral("AccountName"), 1584, 40, 8790, 285).named("Text8").withFont(font(10, true)))
-        .add(ReportControl::label(c.periodLine, 144, 340, 10224, 285).named("DateLbl").withFont(font(9, false, true)))
+        .add(ReportControl::field(QStringLiteral("AccountName"), 1584, 40, 8781, 285).named("Text8").withFont(font(10, true)))
+        .add(ReportControl::label(c.periodLine, 144, 340, 10221, 285).named("DateLbl").withFont(font(9, false, true)))
         .add(ReportControl::label(QStringLiteral("Date"), 0, 720, 1152, 240).named("Label7").withFont(head).aligned(kCentre))
         .add(ReportControl::label(QStringLiteral("Tran. No."), 1152, 720, 1146, 240).named("Label1").withFont(head).aligned(kCentre))
         .add(ReportControl::label(QStringLiteral("Description"), 2448, 720, 2880, 240).named("Label2").withFont(head))

@@ -5,6 +5,8 @@
 #include "db/Decimal.h"
 #include "db/Format.h"
 
+#include <algorithm>
+
 namespace reports {
 
 PlainCaptions plainCaptions(const session::LoginState& login, const QString& periodLine) {
@@ -253,12 +255,18 @@ void balanceSums(ReportBand& band, const StockBalanceCaptions& c, const BalanceC
     if (c.values) sum("ItemValues", k.value, 1296);
 }
 
+// The quantities and the values are two prints, each offered under a name of its own.
+QString balancesFileName(const StockBalanceCaptions& c) {
+    return QStringLiteral("Inventory Balances -- ") + (c.values ? QStringLiteral("Values") : QStringLiteral("Quantities"));
+}
+
 }  // namespace
 
 platform::ReportLayout StockBalRpt(const StockBalanceCaptions& c) {
     const BalanceColumns& k = c.values ? kValues : kQuantities;
     platform::ReportLayout l;
     l.title = QStringLiteral("Inventory Balances");
+    l.fileName = balancesFileName(c);
     l.page.leftMargin = l.page.rightMargin = 720;
     balanceHeader(l, c, k.width);
 
@@ -316,6 +324,7 @@ platform::ReportLayout StockBalRptRange(const StockBalanceCaptions& c) {
     const BalanceColumns& k = c.values ? kValues : kQuantities;
     platform::ReportLayout l;
     l.title = QStringLiteral("Inventory Balances");
+    l.fileName = balancesFileName(c);
     l.page.leftMargin = l.page.rightMargin = 720;
     balanceHeader(l, c, k.width);
     l.pageHeader = ReportBand(550);
@@ -396,7 +405,8 @@ platform::ReportLayout ItemProfits(const PlainCaptions& c) {
                                        heading(QStringLiteral("Profit / (Loss) ") + cs, 11808, 360, 1425, 285, kRight, h)});
     const auto sums = [&](ReportBand& band, SumScope scope, const QFont& f) {
         const auto add = [&](const char* column, int x) {
-            ReportControl s = ReportControl::sum(QString::fromLatin1(column), scope, x, 144, 1440, 285, sumNumber)
+            // The last column ends at the totals' box.
+            ReportControl s = ReportControl::sum(QString::fromLatin1(column), scope, x, 144, std::min(1440, kWidth - x), 285, sumNumber)
                                   .overChildRows()
                                   .withFont(f)
                                   .aligned(kRight);
@@ -419,7 +429,7 @@ platform::ReportLayout ItemProfits(const PlainCaptions& c) {
         .add(ReportControl::field(QStringLiteral("ValuationCost2"), 7488, 0, 1440, 288, number).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("TtlCost"), 8928, 0, 1440, 288, number).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("SaleValue"), 10368, 0, 1440, 288, number).withFont(body).aligned(kRight))
-        .add(ReportControl::field(QStringLiteral("Profit"), 11808, 0, 1440, 288, number).withFont(body).aligned(kRight));
+        .add(ReportControl::field(QStringLiteral("Profit"), 11808, 0, kWidth - 11808, 288, number).withFont(body).aligned(kRight));
     l.reportFooter = ReportBand(435);
     l.reportFooter.add(ReportControl::box(0, 144, kWidth, 285).filled(kGrey))
         .add(heading(QStringLiteral("Grand Total  ") + cs, 2736, 144, 2730, 285, kRight, font(9.75, true, true)));
@@ -457,7 +467,7 @@ platform::ReportLayout ProductionLayout(const PlainCaptions& c, const QString& t
     l.reportFooter = ReportBand(435);
     l.reportFooter.add(ReportControl::box(0, 144, kWidth, 285).filled(kGrey))
         .add(heading(QStringLiteral("Grand Total  ") + cs, 2448, 144, 2730, 285, kRight, font(9.75, true, true)).named("TLbl"))
-        .add(ReportControl::sum(QStringLiteral("TotAmt"), SumScope::Report, 8208, 144, 1875, 285, sumNumber).overChildRows().withFont(font(9.75, true)).aligned(kRight));
+        .add(ReportControl::sum(QStringLiteral("TotAmt"), SumScope::Report, 8208, 144, 1872, 285, sumNumber).overChildRows().withFont(font(9.75, true)).aligned(kRight));
     pageFooter(l, kWidth, 3456, 5472, c.userName);
     return l;
 }

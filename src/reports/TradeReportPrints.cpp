@@ -207,7 +207,7 @@ platform::ReportLayout SalePurchDetail(const TradePrintCaptions& c) {
                  .aligned(kRight))
         .add(groupSum(QStringLiteral("ItemValue"), 10656, 144, 1296, 285).withFont(sums).aligned(kRight))
         .add(groupSum(QStringLiteral("Tax1Amt"), 12384, 144, 1155, 285).withFont(sums).aligned(kRight))
-        .add(groupSum(QStringLiteral("TotalInclTax"), 13536, 144, 1299, 285).withFont(sums).aligned(kRight));
+        .add(groupSum(QStringLiteral("TotalInclTax"), 13536, 144, 1296, 285).withFont(sums).aligned(kRight));
     l.groups << type;
 
     const QFont body = font(8.25);
@@ -229,7 +229,7 @@ platform::ReportLayout SalePurchDetail(const TradePrintCaptions& c) {
         .add(ReportControl::field(QStringLiteral("Tax1Rate"), 11952, 0, 435, 285, plainNumber).withFont(body).aligned(kRight))
         .add(ReportControl::label(QStringLiteral("%"), 12384, 0, 300, 285).withFont(body).aligned(kCentre))
         .add(ReportControl::field(QStringLiteral("Tax1Amt"), 12672, 0, 870, 285, whole).withFont(body).aligned(kRight))
-        .add(ReportControl::field(QStringLiteral("TotalInclTax"), 13536, 0, 1299, 285, whole).withFont(body).aligned(kRight));
+        .add(ReportControl::field(QStringLiteral("TotalInclTax"), 13536, 0, 1296, 285, whole).withFont(body).aligned(kRight));
 
     pageFooter(l, kWidth, 6336, 10512, c.userName);
 
@@ -241,7 +241,7 @@ platform::ReportLayout SalePurchDetail(const TradePrintCaptions& c) {
                  .aligned(kRight))
         .add(reportSum(QStringLiteral("TotExAmt"), 10512, 144, 1440, 285).withFont(font(8.25, true)).aligned(kRight))
         .add(reportSum(QStringLiteral("TotGST"), 12384, 144, 1155, 285).withFont(font(8.25, true)).aligned(kRight))
-        .add(reportSum(QStringLiteral("TotInAmt"), 13536, 144, 1299, 285).withFont(font(8.25, true)).aligned(kRight));
+        .add(reportSum(QStringLiteral("TotInAmt"), 13536, 144, 1296, 285).withFont(font(8.25, true)).aligned(kRight));
     return l;
 }
 
@@ -256,7 +256,7 @@ platform::ReportLayout SalePurchParty(const TradePrintCaptions& c) {
     l.reportHeader = ReportBand(2013);
     l.reportHeader.add(ReportControl::box(0, 0, 10500, 420).bordered(kBorder))
         .add(ReportControl::label(QStringLiteral("SUMMARY STATEMENT UNDER SECTION 26(5) OF THE SALES TAX ACT, 1990"), 0, 72,
-                                  10515, 300)
+                                  10500, 300)
                  .withFont(font(12, true))
                  .aligned(Qt::AlignHCenter | Qt::AlignTop))
         .add(ReportControl::label(c.bizName, 0, 576, 10515, 300).named("CoName").withFont(co))

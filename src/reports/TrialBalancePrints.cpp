@@ -37,6 +37,7 @@ enum class Form { Six, Two };
 platform::ReportLayout common(const TrialBalanceCaptions& c, bool grouped, const QString& designedTitle) {
     platform::ReportLayout l;
     l.title = grouped ? QStringLiteral("Trial Balance") : QStringLiteral("Account Balances");
+    l.fileName = l.title;  // a range of accounts is offered under its own caption, not the window's
     l.page.leftMargin = l.page.rightMargin = 900;
     const QString title = grouped && !c.allAccounts ? QStringLiteral("Accounts Balances") : designedTitle;
     const QString form = QStringLiteral("mmmm dd, yyyy");

@@ -11,8 +11,11 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "PdfText.h"
+#include "admin/YearDocuments.h"
 #include "app/WindowCatalog.h"
 #include "db/Connection.h"
 #include "documents/WindowFixture.h"
@@ -32,8 +35,13 @@ struct PrintRow {
     const char* window;
     std::function<void(EveryPrint&)> make;
     const char* caption;
-    const char* file;          // offered by a print to PDF, with ".pdf"
+    // Offered by a print to PDF, with ".pdf"; "{year}" and "{next year}" stand for the first days
+    // of the fixture's year and of the year after it.
+    const char* file;
     const char* printed = "";  // a text the print shows, where it differs from the caption
+    // The row whose print this one is in another form (a layout an option or a setting chooses),
+    // under the same name; empty: a print of its own.
+    const char* formOf = "";
 };
 
 class EveryPrint : public DocumentFixture, public ::testing::WithParamInterface<PrintRow> {
@@ -50,7 +58,7 @@ public:
                  "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, ValuationCost2, Tax1RateType, Tax1Rate, "
                  "Tax2RateType, Tax2Rate, ValuationType, Status, CatID, SubCatID, BrandID) VALUES "
                  "('S010001', 'Fitting', 'Job', 0, 1, 0, 1, 0, 0, 0, 'Service', 'S01', 1)");
-        db::exec(conn, "INSERT INTO Brands (BrandID, BrandName) VALUES (2, 'Acme')");
+        db::exec(conn, "INSERT INTO Brands (BrandID, BrandName) VALUES (2, 'Acme'), (3, 'Zenith')");
         db::exec(conn, "UPDATE StockLevel3 SET BrandID = 2 WHERE ItemCode = 'A010001'");
         db::exec(
             conn,
@@ -64,6 +72,7 @@ public:
             conn,
             "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (11001001, 'City Bank', 110, 11001)");
         login();
+        firstYearStart = session::loginState().FYStart;
         addJob(4, "Roof repair");
         session::LoginState& s = session::loginState();
         s.BizName = "Korvane Traders";
@@ -199,6 +208,27 @@ public:
         lines({{"A010001", "5", "10.50"}}, "GridIn");
         lines({{"A010002", "1", "52.50"}}, "GridOut");
     }
+    // The window opened again in the year after the fixture's, its documents created as a new
+    // year's are.
+    void reopenInTheNextYear(const char* name) {
+        delete window.data();
+        platform::WindowRegistry::instance().clearOpenWindows();
+        const QDate first = firstYearStart.addYears(1);
+        const int fyid = value("SELECT MAX(FYID) FROM FinancialYear").toInt() + 1;
+        db::exec(conn,
+                 "INSERT INTO FinancialYear (FYID, Abbreviation, FinancialYearStart, FinancialYearEnd) VALUES (?, ?, ?, ?)",
+                 {fyid, QStringLiteral("Next"), first.toString(Qt::ISODate), first.addYears(1).addDays(-1).toString(Qt::ISODate)});
+        admin::CreateYearDocuments(conn, fyid);
+        login(1, 1, fyid);
+        open(name);
+    }
+    // The file name of the row with the year placeholders filled in.
+    QString expectedFile(const PrintRow& row) const {
+        const QString format = QStringLiteral("dd-MM-yyyy");
+        return QString::fromLatin1(row.file)
+            .replace(QStringLiteral("{year}"), firstYearStart.toString(format))
+            .replace(QStringLiteral("{next year}"), firstYearStart.addYears(1).toString(format));
+    }
     // Ctrl+P on the focused control, the window's "Print".
     void ctrlP() {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.data(), Qt::Key_P,
@@ -207,6 +237,7 @@ public:
 
     QPointer<QWidget> window;
     QVector<platform::ReportDocument> previews;
+    QDate firstYearStart;
 };
 
 bool onA4(const QSizeF& sheet) {
@@ -226,12 +257,13 @@ TEST_P(EveryPrint, IsCaptionedAndOfferedAsItsOwnOnA4WithEveryWordInItsBox) {
     ASSERT_EQ(previews.size(), 1);
     const platform::ReportDocument& d = previews[0];
     EXPECT_EQ(d.title, QString::fromLatin1(row.caption));
-    EXPECT_EQ(platform::printFileName(d), QString::fromLatin1(row.file));
+    EXPECT_EQ(platform::printFileName(d), expectedFile(row));
     const QVector<QSizeF> sheets = pdfPageSizes(d);
     ASSERT_EQ(sheets.size(), d.pageCount());
     for (const QSizeF& sheet : sheets) EXPECT_TRUE(onA4(sheet)) << sheet.width() << " x " << sheet.height();
     EXPECT_EQ(crowdedWords(d), QStringList());
     EXPECT_EQ(cutTexts(d), QStringList());
+    EXPECT_EQ(cellsPastTheirBoxes(d), QStringList());
     if (*row.printed) EXPECT_TRUE(pdfText(d).contains(QString::fromLatin1(row.printed))) << row.printed;
     if (HasFailure()) std::cerr << pdfText(d).toStdString() << "\n";
 }
@@ -309,7 +341,7 @@ const PrintRow kPrints[] = {
          t.sale();
          t.ctrlP();
      },
-     "Sale Invoice", "Sale Invoice 1.pdf"},
+     "Sale Invoice", "Sale Invoice 1.pdf", "", "SaleInvoice"},
     {"ServiceInvoice", "SaleInvoicesSimple",
      [](EveryPrint& t) {
          session::loginState().InvoiceType = 2;
@@ -317,7 +349,7 @@ const PrintRow kPrints[] = {
          t.sale();
          t.ctrlP();
      },
-     "Sale Invoice", "Sale Invoice 1.pdf", "SERVICE INVOICE"},
+     "Sale Invoice", "Sale Invoice 1.pdf", "SERVICE INVOICE", "SaleInvoice"},
     {"SaleInvoiceVoucher", "SaleInvoicesSimple",
      [](EveryPrint& t) {
          t.sale();
@@ -425,7 +457,7 @@ const PrintRow kPrints[] = {
          t.type("AdvTxt", "500");
          t.press("PrintBill_0");
      },
-     "RECEIPT NOTE", "Cash Receipt Note 1.pdf"},
+     "RECEIPT NOTE", "Cash Receipt Note 1.pdf", "", "PettyReceiptNote"},
     {"ReceiptVoucher", "CashReceipts",
      [](EveryPrint& t) {
          t.type("PartyCode", "12001002");
@@ -450,7 +482,17 @@ const PrintRow kPrints[] = {
          t.cell(1, 4, "1400");
          t.ctrlP();
      },
-     "Accounts Opening Balances", "Accounts Opening Balances.pdf"},
+     "Accounts Opening Balances", "Accounts Opening Balances -- {year}.pdf"},
+    {"AccountsOpeningBalancesOfTheNextYear", "OpeningBalancesAcc",
+     [](EveryPrint& t) {
+         t.reopenInTheNextYear("OpeningBalancesAcc");
+         t.cell(0, 0, "10001001");
+         t.cell(0, 3, "900");
+         t.cell(1, 0, "32001001");
+         t.cell(1, 4, "900");
+         t.ctrlP();
+     },
+     "Accounts Opening Balances", "Accounts Opening Balances -- {next year}.pdf"},
     {"InventoryOpeningBalances", "OpeningBalancesInv",
      [](EveryPrint& t) {
          t.lines({{"A010001", "10", "3"}});
@@ -546,7 +588,13 @@ const PrintRow kPrints[] = {
          t.pickEntry("LocList", "Acme");
          t.press("PrintBttn_1");
      },
-     "Price List", "Price List.pdf"},
+     "Price List", "Price List -- Acme.pdf"},
+    {"OtherBrandPriceList", "InvBrands",
+     [](EveryPrint& t) {
+         t.pickEntry("LocList", "Zenith");
+         t.press("PrintBttn_1");
+     },
+     "Price List", "Price List -- Zenith.pdf"},
     // Reports.
     {"AccountLedger", "AccLedgers",
      [](EveryPrint& t) {
@@ -554,13 +602,19 @@ const PrintRow kPrints[] = {
          t.press("PrintBttn");
      },
      "Accounts Ledgers", "Account Ledger -- 10001001 Cash in Hand.pdf"},
+    {"AccountLedgerInCredit", "AccLedgers",
+     [](EveryPrint& t) {
+         t.type("ACodeTxt", "40001001");
+         t.press("PrintBttn");
+     },
+     "Accounts Ledgers", "Account Ledger -- 40001001 Sales.pdf", "7,080.00 Credit"},
     {"TrialBalance", "AccBalances", printButton, "Trial Balance", "Trial Balance.pdf"},
     {"TrialBalanceSixColumns", "AccBalances",
      [](EveryPrint& t) {
          t.press("TrialOpt_0");
          t.press("PrintBttn");
      },
-     "Trial Balance", "Trial Balance.pdf"},
+     "Trial Balance", "Trial Balance.pdf", "", "TrialBalance"},
     {"AccountBalances", "AccBalances",
      [](EveryPrint& t) {
          t.press("RangeOpt");
@@ -568,13 +622,13 @@ const PrintRow kPrints[] = {
          t.type("CodeTo", "60001002");
          t.press("PrintBttn");
      },
-     "Account Balances", "Trial Balance.pdf"},
+     "Account Balances", "Account Balances.pdf"},
     {"AccountLedgers", "PrintLedgers", printButton, "Account Ledgers", "Account Ledgers.pdf"},
     {"InventoryLedgers", "PrintBins", printButton, "Inventory Ledgers", "Inventory Ledgers.pdf"},
     {"InventoryBalances", "InventoryBalances", [](EveryPrint& t) { t.press("PrintBttn_0"); }, "Inventory Balances",
-     "Inventory Balances.pdf"},
+     "Inventory Balances -- Quantities.pdf"},
     {"InventoryValues", "InventoryBalances", [](EveryPrint& t) { t.press("PrintBttn_1"); }, "Inventory Balances",
-     "Inventory Balances.pdf"},
+     "Inventory Balances -- Values.pdf"},
     {"PurchaseAnalysis", "InventoryPurchAnalysis",
      [](EveryPrint& t) {
          t.type("ICode", "A010001");
@@ -622,7 +676,7 @@ const PrintRow kPrints[] = {
          t.press("GapOpt_1");
          t.press("PrintBttn");
      },
-     "Aging", "Accounts Receivables Aging.pdf"},
+     "Aging", "Accounts Receivables Aging.pdf", "", "ReceivablesAging"},
     {"PayablesAging", "AgingCreditors", printButton, "Aging", "Accounts Payables Aging.pdf"},
     {"SaleReport", "SaleReport", printButton, "Sale Report", "Sale Report.pdf"},
     {"PurchaseReport", "PurchaseReport", printButton, "Purchase Report", "Purchase Report.pdf"},
@@ -653,5 +707,19 @@ const PrintRow kPrints[] = {
 
 INSTANTIATE_TEST_SUITE_P(Prints, EveryPrint, ::testing::ValuesIn(kPrints),
                          [](const ::testing::TestParamInfo<PrintRow>& i) { return std::string(i.param.name); });
+
+// A print is offered under a name of its own: two prints never offer one file, though the forms
+// of one print (a layout chosen by an option or a setting) do.
+TEST(PrintNames, NoTwoPrintsOfTheCatalogueOfferOneName) {
+    std::map<std::string, std::string> printOf;
+    std::set<std::string> names;
+    for (const PrintRow& r : kPrints) names.insert(r.name);
+    for (const PrintRow& r : kPrints) {
+        const std::string print = *r.formOf ? r.formOf : r.name;
+        EXPECT_TRUE(names.count(print)) << r.name << " is a form of no print: " << print;
+        const auto [at, first] = printOf.emplace(r.file, print);
+        EXPECT_TRUE(first || at->second == print) << r.name << " offers \"" << r.file << "\" as " << at->second << " does";
+    }
+}
 
 }  // namespace

@@ -379,6 +379,40 @@ TEST_F(TrialBalanceTest, TheTwoColumnPrintKeepsASubTypesTotalsOnThePageOfItsLast
     EXPECT_GE(pagesSeen, 2);  // the sub type went over a page
 }
 
+// A sub type's heading prints on the page of its first account, never alone at the foot of a
+// page, in both forms: the expenses grow one account at a time until the office expenses' heading
+// would stand at the foot of the first page, read back from the PDF.
+class TrialBalanceHeadings : public TrialBalanceTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TrialBalanceHeadings, KeepASubTypesHeadingOnThePageOfItsFirstAccount) {
+    const bool six = GetParam();
+    const reports::TrialBalanceCaptions captions{"Dellory Traders", "Rs.", "Administrator", QDate(2030, 8, 1),
+                                                 QDate(2030, 12, 31)};
+    db::exec(conn, "INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (60002, 'Office Expenses', 600)");
+    addAccount(60002001, "Stationery");
+    voucher(99, {2030, 8, 2}, 60002001, 10001001, 5.0);
+    int movedOn = 0;  // layouts in which the heading starts a later page
+    for (int k = 1; k <= 60 && movedOn < 3; ++k) {
+        addAccount(60001100 + k, QString("Expense %1").arg(k));
+        voucher(100 + k, {2030, 8, 2}, 60001100 + k, 10001001, 2.0);
+        const platform::ReportDocument doc = platform::layoutReport(
+            six ? reports::AccBalRpt(captions) : reports::AccBalRpt2(captions),
+            reports::trialBalancePrintData(conn, fy, 1, {}, QDate(2030, 8, 1), QDate(2030, 12, 31), six));
+        int heading = -1, account = -1;
+        for (const PdfWord& w : pdfWords(doc)) {
+            if (w.text == "60002" && heading < 0) heading = w.page;
+            if (w.text == "60002001") account = w.page;
+        }
+        ASSERT_GE(heading, 0) << k;
+        EXPECT_EQ(heading, account) << k << " expenses";
+        if (heading > 0) ++movedOn;
+    }
+    EXPECT_GT(movedOn, 0) << "the heading never reached a page's foot";
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TrialBalanceHeadings, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "SixColumns" : "TwoColumns"; });
+
 TEST_F(AccBalancesWindowTest, ClosedWhileItsPrintPreviewIsOpenGoesWithoutHarm) {
     const QPointer<AccBalances> w = qobject_cast<AccBalances*>(
         platform::WindowRegistry::instance().open("AccBalances", platform::WindowMode::Child));

@@ -15,8 +15,8 @@ FindListParams FindGJV() {
     s.columns = {
         {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
         {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true},
-        {QStringLiteral("Description"), QStringLiteral("Desc"), {}, false},
-        {QStringLiteral("Employee"), QStringLiteral("EmpName"), {}, false},
+        freeText({QStringLiteral("Description"), QStringLiteral("Desc"), {}, false}),
+        freeText({QStringLiteral("Employee"), QStringLiteral("EmpName"), {}, false}),
         {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), findAmountText, false},
         {QString(6, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), findFlagText(QStringLiteral("Posted")), false},
         {QString(7, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")), false},

@@ -21,9 +21,9 @@ FindListParams findPayments(bool bank) {
     auto cap = [bank](const QString& cash, const QString& bankCaption) { return bank ? bankCaption : cash; };
     s.columns = {{QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
                  {QStringLiteral("      Date"), QStringLiteral("TranDate"), findDateText, true},
-                 {QStringLiteral("Vendor"), QStringLiteral("Text1"), {}, false},
-                 {bank ? QStringLiteral("Bank Account") : QStringLiteral("Cash Account"), QStringLiteral("Text2"), {},
-                  false}};
+                 freeText({QStringLiteral("Vendor"), QStringLiteral("Text1"), {}, false}),
+                 freeText({bank ? QStringLiteral("Bank Account") : QStringLiteral("Cash Account"),
+                           QStringLiteral("Text2"), {}, false})};
     if (bank)
         s.columns << FindColumn{QStringLiteral("  Cheque No."), QStringLiteral("D1"), {}, false}
                   << FindColumn{QStringLiteral(" Cheque Dt."), QStringLiteral("D1Date"), {}, false};

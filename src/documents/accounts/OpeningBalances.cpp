@@ -134,6 +134,8 @@ platform::ReportData openingBalancesPrintData(const QSqlDatabase& db, qint64 tra
 platform::ReportLayout AccOB(const OpeningPrintCaptions& c) {
     platform::ReportLayout l;
     l.title = QStringLiteral("Accounts Opening Balances");
+    // Each year's balances are offered under the day they stand on.
+    if (c.fyStart.isValid()) l.fileName = l.title + QStringLiteral(" -- ") + c.fyStart.toString(QStringLiteral("dd-MM-yyyy"));
     constexpr int width = 9746;
     constexpr int codeX = 200, nameX = 1500, debitX = 5600, creditX = 7300, amountW = 1600;
     constexpr int balX = 6600, balW = 1900, statusX = 8600, statusW = 1100;

@@ -60,9 +60,9 @@ FindListParams receiptFind(bool bank) {
                        QStringLiteral("TrAmount"), QStringLiteral("Posted"),        QStringLiteral("Cancel")};
     s.columns = {{QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
                  {QStringLiteral("      Date"), QStringLiteral("TranDate"), findDateText, true},
-                 {QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false}};
+                 freeText({QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false})};
     if (bank) {
-        s.columns += {{QStringLiteral("Bank Account"), QStringLiteral("Text2"), {}, false},
+        s.columns += {freeText({QStringLiteral("Bank Account"), QStringLiteral("Text2"), {}, false}),
                       {QStringLiteral("  Cheque No."), QStringLiteral("D1"), {}, false},
                       {QStringLiteral(" Cheque Dt."), QStringLiteral("D1Date"), {}, false},
                       {QStringLiteral(" W.H. Tax"), QStringLiteral("Carriage"), findAmountText, false},
@@ -72,7 +72,7 @@ FindListParams receiptFind(bool bank) {
                       {QStringLiteral(" Discount"), QStringLiteral("Discount"), findAmountText, false},
                       {QStringLiteral(" Amount Rec."), QStringLiteral("Received"), findAmountText, false}};
     } else {
-        s.columns += {{QStringLiteral("Cash Account"), QStringLiteral("Text2"), {}, false},
+        s.columns += {freeText({QStringLiteral("Cash Account"), QStringLiteral("Text2"), {}, false}),
                       {QStringLiteral("  W.H. Tax"), QStringLiteral("Carriage"), findAmountText, false},
                       {QStringLiteral(" Flood Tax"), QStringLiteral("Tax2"), findAmountText, false},
                       {QStringLiteral(" Sales Tax"), QStringLiteral("Tax1"), findAmountText, false},

@@ -71,13 +71,13 @@ FindListParams findEventsList() {
     p.columns = {
         {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, false, kCentre, 885},
         {QStringLiteral("      Date"), QStringLiteral("TranDate"), findDateText, false, kCentre, 1050},
-        {QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false, kLeft, 2505},
+        freeText({QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false, kLeft, 2505}),
         {QStringLiteral("Event Type"), QStringLiteral("Nature"), {}, false, kLeft, 2505},
-        {QStringLiteral("Employee"), QStringLiteral("EmpName"), {}, false, kLeft, 2505},
-        {QStringLiteral("Description"), QStringLiteral("Desc"), {}, false, kLeft, 7440},
-        {QStringLiteral("        Added by User"), QStringLiteral("AddedBy"), {}, false, kCentre, 1995},
+        freeText({QStringLiteral("Employee"), QStringLiteral("EmpName"), {}, false, kLeft, 2505}),
+        freeText({QStringLiteral("Description"), QStringLiteral("Desc"), {}, false, kLeft, 7440}),
+        freeText({QStringLiteral("        Added by User"), QStringLiteral("AddedBy"), {}, false, kCentre, 1995}),
         {QStringLiteral("            Time Added"), QStringLiteral("TimeAdded"), generalDateTime, false, kCentre, 2295},
-        {QStringLiteral("   Last Edited by User"), QStringLiteral("EditedBy"), {}, false, kCentre, 1995},
+        freeText({QStringLiteral("   Last Edited by User"), QStringLiteral("EditedBy"), {}, false, kCentre, 1995}),
         {QStringLiteral("            Time Edited"), QStringLiteral("TimeEdited"), generalDateTime, false, kCentre, 2295},
     };
     p.browseRight = followups::kOpenRight;
@@ -220,7 +220,7 @@ platform::ReportLayout EventReport(const QString& bizName, const QString& userNa
     };
     const Col cols[] = {{"Serial", "docno", 0, 720, true},         {"Date", "trandate", 720, 1155, true},
                         {"Customer", "text1", 1872, 3180, false},  {"Event Type", "nature", 5040, 2445, false},
-                        {"Employee", "empname", 7488, 2445, false}, {"Description", "desc", 9936, 4470, false}};
+                        {"Employee", "empname", 7488, 2445, false}, {"Description", "desc", 9936, 4464, false}};
     const QFont head = font(9, true, true);
     const QFont body = font(8.25, false, false);
     l.pageHeader = ReportBand(300);

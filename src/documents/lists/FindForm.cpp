@@ -2,6 +2,7 @@
 
 #include "session/DocumentTypes.h"
 #include "platform/DateBox.h"
+#include "platform/GridColumns.h"
 
 #include "session/LoginState.h"
 #include "session/RightsCheck.h"
@@ -70,6 +71,8 @@ QVariant FindModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant FindModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (o == Qt::Horizontal && role == platform::ColumnKindRole && section >= 0 && section < params_.columns.size())
+        return int(params_.columns[section].kind);
     if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < params_.columns.size())
         return params_.columns[section].caption;
     return QAbstractTableModel::headerData(section, o, role);

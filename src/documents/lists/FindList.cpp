@@ -47,7 +47,7 @@ FindListParams tradeFindList(FindListParams s, const QString& party, const QVect
                  {QString(6, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true}};
     s.columns += references;
     s.columns += {
-        {party, QStringLiteral("Text1"), {}, false},
+        freeText({party, QStringLiteral("Text1"), {}, false}),
         {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), {}, false},
         {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), findAmountText, false},
         {QString(4, u' ') + QStringLiteral("Posted"), QStringLiteral("Posted"), findFlagText(QStringLiteral("Posted")), false},

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/form/DocumentNumbering.h"
+#include "platform/GridColumns.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -43,7 +44,15 @@ struct FindColumn {
     bool sortable = false;                           // a header click sorts by it
     Qt::Alignment alignment = {};                    // unset: the grid's own
     int widthTwips = 0;                              // 0: the grid's own
+    platform::ColumnKind kind = platform::ColumnKind::Measured;
 };
+
+// A column of free text (a description, remarks, a name): it keeps its width whatever its texts,
+// a longer one shown elided and whole in the cell's tool tip, so the number columns stay in view.
+inline FindColumn freeText(FindColumn c) {
+    c.kind = platform::ColumnKind::FreeText;
+    return c;
+}
 
 // A name looked up for a header column (a location of the document); a
 // header whose lookup row is missing is not listed.

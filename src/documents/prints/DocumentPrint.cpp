@@ -138,7 +138,7 @@ QVector<Field> gatePassFields(const QString& quantityColumn) {
             {.column = QStringLiteral("ItemName"), .cell = {1152, 0, 4755, 300}, .grows = true},
             {quantityColumn, {5904, 0, 1305, 300}, money, Qt::AlignRight},
             {QStringLiteral("Unit"), {7200, 0, 570, 300}, {}, Qt::AlignHCenter},
-            {QStringLiteral("Packing"), {7776, 0, 2310, 300}, {}, Qt::AlignHCenter, true}};
+            {QStringLiteral("Packing"), {7776, 0, 2304, 300}, {}, Qt::AlignHCenter, true}};
 }
 
 // "Vehicle Description :" and "Driver Name :" with the window's texts on the line at `y`.
@@ -219,7 +219,7 @@ Headings stockHeadings(int serialWidth, const QColor& shade) {
             .headings = {{QStringLiteral("Serial"), 0, serialWidth, Qt::AlignHCenter},
                          {QStringLiteral("Particulars"), 1152, 2880},
                          {QStringLiteral("Quantity"), 6480, 1020, Qt::AlignRight},
-                         {QStringLiteral("Packing Detail"), 7776, 2310, Qt::AlignHCenter}},
+                         {QStringLiteral("Packing Detail"), 7776, 2304, Qt::AlignHCenter}},
             .rule = 4752};
 }
 

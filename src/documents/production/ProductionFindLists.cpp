@@ -18,11 +18,11 @@ FindListParams FindProduction() {
     s.columns = {
         {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true},
         {QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true},
-        {QStringLiteral("Outsource Party"), QStringLiteral("Text4"), {}, false},
-        {QStringLiteral("Remarks"), QStringLiteral("Desc"), {}, false},
+        freeText({QStringLiteral("Outsource Party"), QStringLiteral("Text4"), {}, false}),
+        freeText({QStringLiteral("Remarks"), QStringLiteral("Desc"), {}, false}),
         {QStringLiteral("Amount"), QStringLiteral("TrAmount"), findAmountText, false},
-        {QStringLiteral("Employee"), QStringLiteral("EmpName"), {}, false},
-        {QStringLiteral("Inventory Location"), QStringLiteral("Location"), {}, false},
+        freeText({QStringLiteral("Employee"), QStringLiteral("EmpName"), {}, false}),
+        freeText({QStringLiteral("Inventory Location"), QStringLiteral("Location"), {}, false}),
         {QStringLiteral("Posted"), QStringLiteral("Posted"), findFlagText(QStringLiteral("Posted")), false},
         {QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")), false},
     };
@@ -54,8 +54,8 @@ FindListParams FindBillMaterial() {
     s.columns = {
         {QStringLiteral("Combination No."), QStringLiteral("DocNo"), {}, true},
         {QStringLiteral("Product Code"), QStringLiteral("Text1"), {}, true},
-        {QStringLiteral("Product Name"), QStringLiteral("Text2"), {}, true},
-        {QStringLiteral("Remarks"), QStringLiteral("Desc"), {}, false},
+        freeText({QStringLiteral("Product Name"), QStringLiteral("Text2"), {}, true}),
+        freeText({QStringLiteral("Remarks"), QStringLiteral("Desc"), {}, false}),
         {QStringLiteral("Amount"), QStringLiteral("TrAmount"), findAmountText, false},
     };
     s.fields = {

@@ -17,11 +17,11 @@ documents::print::DocumentPrint gatePassInPrint() {
                                    .valueStyle = {.points = 18, .bold = true, .italic = true, .alignment = Qt::AlignCenter}}}}
              << Block{.box = Cell{5904, 2448, 4170, 1575},
                       .entries = {
-                          {QStringLiteral("Purchase Order No."), {6000, 2592, 1875, 288}, shown(Shown::D2), {7920, 2592, 2160, 288}},
-                          {QStringLiteral("Purchase Order Date"), {6000, 2880, 1875, 288}, shown(Shown::D2Date), {7920, 2880, 2160, 288}},
-                          {QStringLiteral("Delivery Challan No."), {6000, 3168, 1875, 288}, shown(Shown::D1), {7920, 3168, 2160, 288}},
-                          {QStringLiteral("Delivery Challan Date"), {6000, 3456, 1875, 288}, shown(Shown::D1Date), {7920, 3456, 2160, 288}},
-                          {QStringLiteral("Time of Supply"), {6000, 3744, 1875, 288}, shown(Shown::SupplyTime), {7920, 3744, 2160, 288}}}};
+                          {QStringLiteral("Purchase Order No."), {6000, 2592, 1875, 288}, shown(Shown::D2), {7920, 2592, 2154, 288}},
+                          {QStringLiteral("Purchase Order Date"), {6000, 2880, 1875, 288}, shown(Shown::D2Date), {7920, 2880, 2154, 288}},
+                          {QStringLiteral("Delivery Challan No."), {6000, 3168, 1875, 288}, shown(Shown::D1), {7920, 3168, 2154, 288}},
+                          {QStringLiteral("Delivery Challan Date"), {6000, 3456, 1875, 288}, shown(Shown::D1Date), {7920, 3456, 2154, 288}},
+                          {QStringLiteral("Time of Supply"), {6000, 3744, 1875, 288}, shown(Shown::SupplyTime), {7920, 3744, 2154, 288}}}};
     p.lineHeight = 305;
     return p;
 }

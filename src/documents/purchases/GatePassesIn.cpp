@@ -161,9 +161,9 @@ documents::FindListParams FindIGP() {
          1200},
         {QString(8, u' ') + QStringLiteral("P.O. No."), QStringLiteral("D2"), {}, false, Qt::AlignHCenter, 1515},
         {QString(3, u' ') + QStringLiteral("P.O. Date"), QStringLiteral("D2Date"), {}, false, Qt::AlignHCenter, 1200},
-        {QStringLiteral("Vendor"), QStringLiteral("Text1"), {}, false, Qt::AlignLeft, 3495},
-        {QStringLiteral("Vehicle"), QStringLiteral("Text7"), {}, false, Qt::AlignLeft, 2505},
-        {QStringLiteral("Driver"), QStringLiteral("Text8"), {}, false, Qt::AlignLeft, 2505},
+        documents::freeText({QStringLiteral("Vendor"), QStringLiteral("Text1"), {}, false, Qt::AlignLeft, 3495}),
+        documents::freeText({QStringLiteral("Vehicle"), QStringLiteral("Text7"), {}, false, Qt::AlignLeft, 2505}),
+        documents::freeText({QStringLiteral("Driver"), QStringLiteral("Text8"), {}, false, Qt::AlignLeft, 2505}),
         {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"),
          documents::findFlagText(QStringLiteral("Cancelled")), false, Qt::AlignHCenter, 1005},
     };

@@ -152,7 +152,7 @@ FindListParams FindPO() {
         {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true, Qt::AlignHCenter, 885},
         {QString(8, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true, Qt::AlignHCenter, 1200},
         {QStringLiteral("Date Required"), QStringLiteral("D1Date"), {}, false, Qt::AlignHCenter, 1200},
-        {QStringLiteral("Vendor"), QStringLiteral("Text1"), {}, false, Qt::AlignLeft, 5220},
+        freeText({QStringLiteral("Vendor"), QStringLiteral("Text1"), {}, false, Qt::AlignLeft, 5220}),
         {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), {}, false, Qt::AlignLeft, 3300},
         {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), findAmountText, false, Qt::AlignRight,
          1500},

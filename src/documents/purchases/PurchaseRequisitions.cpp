@@ -119,8 +119,8 @@ documents::FindListParams FindPurchaseRequisitions() {
         {QStringLiteral("Serial No."), QStringLiteral("DocNo"), {}, true, centre, 885},
         {blanks(6, "Date"), QStringLiteral("TranDate"), documents::findDateText, true, centre, 1050},
         {QStringLiteral("Required by Date"), QStringLiteral("D1Date"), {}, false, centre, 1425},
-        {QStringLiteral("Remarks"), QStringLiteral("Desc"), {}, false, left, 7005},
-        {QStringLiteral("Inventory Location"), QStringLiteral("LocationName"), {}, false, left, 2940},
+        documents::freeText({QStringLiteral("Remarks"), QStringLiteral("Desc"), {}, false, left, 7005}),
+        documents::freeText({QStringLiteral("Inventory Location"), QStringLiteral("LocationName"), {}, false, left, 2940}),
         {blanks(4, "Status"), QStringLiteral("Cancel"), documents::findFlagText(QStringLiteral("Cancelled")), false,
          centre, 1005},
     };

@@ -145,9 +145,9 @@ FindListParams dispatchFindList(int tranType, const QString& windowName, const Q
         {QString(8, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true},
         {QString(8, u' ') + QStringLiteral("P.O. No."), QStringLiteral("D1"), {}, false},
         {QString(3, u' ') + QStringLiteral("P.O. Date"), QStringLiteral("D1Date"), {}, false},
-        {QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false},
-        {QStringLiteral("Vehicle"), QStringLiteral("Text7"), {}, false},
-        {QStringLiteral("Driver"), QStringLiteral("Text8"), {}, false},
+        freeText({QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false}),
+        freeText({QStringLiteral("Vehicle"), QStringLiteral("Text7"), {}, false}),
+        freeText({QStringLiteral("Driver"), QStringLiteral("Text8"), {}, false}),
         {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")),
          false},
     };

@@ -44,7 +44,7 @@ FindListParams FindSO() {
         {QString(8, u' ') + QStringLiteral("Date"), QStringLiteral("TranDate"), findDateText, true},
         {QStringLiteral("Customer Order Ref. No."), QStringLiteral("D1"), {}, false},
         {QStringLiteral("Date To Be Delivered"), QStringLiteral("D1Date"), {}, false},
-        {QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false},
+        freeText({QStringLiteral("Customer"), QStringLiteral("Text1"), {}, false}),
         {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), {}, false},
         {QString(8, u' ') + QStringLiteral("Amount"), QStringLiteral("TrAmount"), findAmountText, false},
         {QString(4, u' ') + QStringLiteral("Status"), QStringLiteral("Cancel"), findFlagText(QStringLiteral("Cancelled")),

@@ -181,7 +181,7 @@ platform::ReportLayout openingPrintLayout(const QString& locationName) {
                                 4608, 260)
                            .named(QStringLiteral("TtlLbl")).withFont(font(11.25, true))
                            .aligned(Qt::AlignRight | Qt::AlignTop));
-    l.reportFooter.add(C::sum(QStringLiteral("ItemValue"), platform::SumScope::Report, 7920, 160, 2166, 260)
+    l.reportFooter.add(C::sum(QStringLiteral("ItemValue"), platform::SumScope::Report, 7920, 160, 2160, 260)
                            .formattedUnits(twoPlaces).withFont(font(11.25, true)).aligned(Qt::AlignRight | Qt::AlignTop));
     return l;
 }

@@ -3,7 +3,12 @@
 #include "session/LoginState.h"
 #include "db/Connection.h"
 #include "documents/lists/FindForm.h"
+#include "platform/GridChecks.h"
 #include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -139,6 +144,36 @@ TEST_F(FindGJVTest, EachFindSearchesTheWholeYearByOneField) {
         QTest::mouseClick(f.RefBttn, Qt::LeftButton);
         EXPECT_EQ(column(f, 0), (QStringList{"3", "7", "12"}));
         EXPECT_EQ(f.TrDate->date(), inYear(40));
+    });
+}
+
+// A description of 200 characters keeps its column's width and shows whole in its tool tip: the
+// amount, the posted mark and the status stay in view, each whole.
+TEST_F(FindGJVTest, ALongDescriptionLeavesTheAmountPostedAndStatusInView) {
+    QString longText = QStringLiteral("Rent of the godown and the shop for the quarter, ");
+    while (longText.size() < 200) longText += QStringLiteral("with the watchman's wages and the electricity bill; ");
+    longText.truncate(200);
+    db::exec(conn, "UPDATE Transactions SET Desc = ? WHERE TranNo = ?", {longText, v12});
+    withFindList([&](FindForm& f) {
+        f.show();
+        QApplication::processEvents();
+        QTableView* grid = f.TranGrid;
+        const int port = grid->viewport()->width();
+        for (int c : {0, 1, 4, 5, 6}) {
+            const QString heading = f.rowsModel()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            EXPECT_GE(grid->columnViewportPosition(c), 0) << heading.toStdString();
+            EXPECT_LE(grid->columnViewportPosition(c) + grid->columnWidth(c), port) << heading.toStdString();
+            EXPECT_GE(grid->columnWidth(c), gridchecks::widestValueNeed(grid, c)) << heading.toStdString();
+            EXPECT_GE(grid->columnWidth(c), gridchecks::headingNeed(grid, c)) << heading.toStdString();
+        }
+        const QModelIndex cell = f.rowsModel()->index(2, 2);
+        ASSERT_EQ(cell.data().toString(), longText);
+        EXPECT_LT(grid->columnWidth(2), gridchecks::widestValueNeed(grid, 2));
+        const QPoint at = grid->visualRect(cell).center();
+        QHelpEvent tip(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &tip);
+        EXPECT_EQ(QToolTip::text(), longText);
+        QToolTip::hideText();
     });
 }
 

@@ -381,7 +381,7 @@ TEST_F(TrialBalanceTest, TheTwoColumnPrintKeepsASubTypesTotalsOnThePageOfItsLast
 
 // A sub type's heading prints on the page of its first account, never alone at the foot of a
 // page, in both forms: the expenses grow one account at a time until the office expenses' heading
-// would stand at the foot of the first page, read back from the PDF.
+// has passed the foot of its page, read back from the PDF.
 class TrialBalanceHeadings : public TrialBalanceTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TrialBalanceHeadings, KeepASubTypesHeadingOnThePageOfItsFirstAccount) {
@@ -391,8 +391,8 @@ TEST_P(TrialBalanceHeadings, KeepASubTypesHeadingOnThePageOfItsFirstAccount) {
     db::exec(conn, "INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (60002, 'Office Expenses', 600)");
     addAccount(60002001, "Stationery");
     voucher(99, {2030, 8, 2}, 60002001, 10001001, 5.0);
-    int movedOn = 0;  // layouts in which the heading starts a later page
-    for (int k = 1; k <= 60 && movedOn < 3; ++k) {
+    int firstPage = -1, movedOn = 0;  // layouts in which the heading went on past its first page
+    for (int k = 1; k <= 80 && movedOn < 3; ++k) {
         addAccount(60001100 + k, QString("Expense %1").arg(k));
         voucher(100 + k, {2030, 8, 2}, 60001100 + k, 10001001, 2.0);
         const platform::ReportDocument doc = platform::layoutReport(
@@ -405,9 +405,10 @@ TEST_P(TrialBalanceHeadings, KeepASubTypesHeadingOnThePageOfItsFirstAccount) {
         }
         ASSERT_GE(heading, 0) << k;
         EXPECT_EQ(heading, account) << k << " expenses";
-        if (heading > 0) ++movedOn;
+        if (firstPage < 0) firstPage = heading;
+        if (heading > firstPage) ++movedOn;
     }
-    EXPECT_GT(movedOn, 0) << "the heading never reached a page's foot";
+    EXPECT_GT(movedOn, 0) << "the heading never passed a page's foot";
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, TrialBalanceHeadings, ::testing::Bool(),

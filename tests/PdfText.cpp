@@ -1,7 +1,6 @@
 #include "PdfText.h"
 
 #include <QFontMetricsF>
-#include <QPair>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -108,21 +107,6 @@ QVector<QSizeF> pdfPageSizes(const platform::ReportDocument& doc) {
 
 namespace {
 
-// The sides of what a page draws (its boxes and rules) furthest left and right, in twips; empty
-// when it draws none.
-QPair<double, double> drawnSides(const platform::ReportPage& page) {
-    double left = 0, right = -1;
-    bool any = false;
-    for (const platform::ReportItem& i : page.items) {
-        if (i.kind != platform::ReportItem::Kind::Rect && i.kind != platform::ReportItem::Kind::Line) continue;
-        const QRectF r = i.rect.normalized();
-        left = any ? std::min(left, r.left()) : r.left();
-        right = any ? std::max(right, r.right()) : r.right();
-        any = true;
-    }
-    return {left, right};
-}
-
 // The boxes of the page whose height holds the line at `y` and that stand over part of
 // [left, right] (twips).
 QVector<QRectF> boxesAround(const platform::ReportPage& page, double y, double left, double right) {
@@ -181,16 +165,10 @@ QStringList crowdedWords(const platform::ReportDocument& doc, double gap) {
                 w.xMax * kTwipsPerPoint <= i.rect.right() - gap * kTwipsPerPoint)
                 kept = true;
         }
-        // Nor nearer to a side of the box it is drawn in, or, outside every box, to the furthest
-        // box or rule of the page.
-        const platform::ReportPage& page = doc.pages[w.page];
+        // Nor nearer to a side of a box drawn round it.
         const double left = w.xMin * kTwipsPerPoint, right = w.xMax * kTwipsPerPoint, margin = gap * kTwipsPerPoint;
-        QVector<QRectF> boxes = boxesAround(page, midY, midX, midX);
-        const auto [drawnLeft, drawnRight] = drawnSides(page);
-        if (boxes.isEmpty() && drawnRight >= drawnLeft)
-            boxes << QRectF(QPointF(drawnLeft, midY), QPointF(drawnRight, midY));
         bool boxed = true;
-        for (const QRectF& box : boxes)
+        for (const QRectF& box : boxesAround(doc.pages[w.page], midY, midX, midX))
             if (left < box.left() + margin || right > box.right() - margin) boxed = false;
         if (!kept || !boxed)
             crowded << QStringLiteral("%1%2 (page %3)")

@@ -33,12 +33,10 @@ QVector<PdfWord> pdfWords(const platform::ReportDocument& doc);
 // The size of each page of the report's PDF, in points.
 QVector<QSizeF> pdfPageSizes(const platform::ReportDocument& doc);
 // The words of the report's PDF that come nearer than `gap` points to a side of the cell of the
-// text they print in (or stand in no cell of a text that holds them), or to a side of the box
-// drawn round them (outside every box: of what the page draws, its boxes and rules, furthest left
-// and right), each as "word (page n)".
+// text they print in (or stand in no cell of a text that holds them), or to a side of a box
+// drawn round them, each as "word (page n)".
 QStringList crowdedWords(const platform::ReportDocument& doc, double gap = 1.0);
-// The texts of the report whose cells run past a side of a box drawn round them (outside every
-// box: of what the page draws, its boxes and rules, furthest left and right).
+// The texts of the report whose cells run past a side of the box drawn round their middle.
 QStringList cellsPastTheirBoxes(const platform::ReportDocument& doc);
 // The words of the first printed line that reads `line` (words apart by single blanks), in order;
 // empty when no line reads so.

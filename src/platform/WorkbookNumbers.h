@@ -9,8 +9,8 @@ namespace platform {
 // though both texts name the same double. These give every number cell the
 // shortest text that reads back as its value ("665484.81").
 
-// The sheet's XML with each number cell's value in its shortest text; texts,
-// dates' styles and everything else as they were.
+// The sheet's XML with each number cell's value (dates' serials included) in
+// its shortest text; every other cell and mark-up as it was.
 QByteArray shortestNumberTexts(const QByteArray& sheetXml);
 
 // Rewrites the worksheets of a written workbook file that way, every other

@@ -138,6 +138,8 @@ bool rewriteNumberTexts(const QString& path, QString* error) {
         const quint32 nameSize = field(zip, at + 28, 2), extraSize = field(zip, at + 30, 2);
         const quint32 commentSize = field(zip, at + 32, 2);
         QByteArray record = zip.mid(at, 46 + nameSize + extraSize + commentSize);
+        if (record.size() != qsizetype(46 + nameSize + extraSize + commentSize))
+            return fail(QStringLiteral("The spreadsheet file is damaged."));
         at += record.size();
         const QByteArray name = record.mid(46, nameSize);
         const quint32 method = field(record, 10, 2);

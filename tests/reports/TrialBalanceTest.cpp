@@ -498,6 +498,36 @@ TEST_F(AccBalancesWindowTest, ExcelExportsTheChosenLayoutAfterTheRun) {
     for (const QString& p : opened) QFile::remove(p);
 }
 
+// A closing stock of 665,484.8087 (99.9999 and 665,384.8088): the sheet's
+// cells hold the numbers the amounts name, every one in its shortest text,
+// not the sixteen digits of its double (665484.8087000001).
+TEST_F(AccBalancesWindowTest, EachSheetCellHoldsTheNumberItsAmountNames) {
+    addItem("RAW0002", "RAW", 665384.8088);
+    addStock(openingDocument(fy), "RAW0002", 1.0, QVariant());
+    AccBalances w;
+    QStringList opened;
+    platform::setWorkbookOpener([&](const QString& p) { opened << p; });
+    for (QRadioButton* layout : {w.TrialOpt[1], w.TrialOpt[0]}) {
+        layout->click();
+        run(w, w.ExcelBttn);
+        w.computeNow();
+    }
+    ASSERT_EQ(opened.size(), 2);
+    static const QRegularExpression number("<c r=\"([A-Z]+[0-9]+)\"(?: s=\"[0-9]+\")?><v>([^<]*)</v></c>");
+    for (const QString& path : opened) {
+        const QString sheet = unzipEntry(path, "xl/worksheets/sheet1.xml");
+        QFile::remove(path);
+        EXPECT_TRUE(sheet.contains("<v>665484.8087</v>")) << sheet.toStdString();
+        int numbers = 0;
+        for (auto m = number.globalMatch(sheet); m.hasNext(); ++numbers) {
+            const auto cell = m.next();
+            EXPECT_EQ(cell.captured(2), QString::number(cell.captured(2).toDouble(), 'f', QLocale::FloatingPointShortest))
+                << cell.captured(1).toStdString();
+        }
+        EXPECT_GT(numbers, 10);
+    }
+}
+
 }  // namespace
 
 namespace {

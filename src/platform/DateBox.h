@@ -34,6 +34,11 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Takes what is typed into the box: the text of its refusal when it cannot (the shown date
+    // back in the box).
+    std::optional<QString> takeTyped();
+    // Says why a typed date was refused, once at a time.
+    void refuse(const QString& text);
     // Steps the day, month or year under the cursor (or at the start of the selection) and
     // selects it; a page step is ten.
     void stepPart(int direction, bool page);

@@ -302,6 +302,30 @@ TEST_F(AccBalancesWindowTest, TabReachesTheLayoutChoiceInScreenOrderAndPassesEit
     }
 }
 
+// The layout choice stands in one row: Down and Right move the choice on to "2 Column", Up and Left
+// back to "6 Column", the focus with it; at either end the key leaves the choice as it is.
+TEST_F(AccBalancesWindowTest, TheArrowsMoveTheLayoutChoiceAlongItsRow) {
+    AccBalances w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const struct {
+        Qt::Key key;
+        int from, to;
+    } moves[] = {{Qt::Key_Up, 1, 0},   {Qt::Key_Up, 0, 0},    {Qt::Key_Down, 0, 1}, {Qt::Key_Down, 1, 1},
+                 {Qt::Key_Left, 1, 0}, {Qt::Key_Right, 0, 1}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(QKeySequence(m.key).toString().toStdString());
+        w.TrialOpt[m.from]->setChecked(true);
+        w.TrialOpt[m.from]->setFocus();
+        QTest::keyClick(w.TrialOpt[m.from], m.key);
+        EXPECT_TRUE(w.TrialOpt[m.to]->isChecked()) << m.from << " to " << m.to;
+        EXPECT_EQ(QApplication::focusWidget(), w.TrialOpt[m.to]);
+        EXPECT_EQ(w.DetailGrid->isVisible(), m.to == 0);
+        EXPECT_EQ(w.DetailGrid2->isVisible(), m.to == 1);
+    }
+}
+
 TEST_F(AccBalancesWindowTest, OpensAsTallAsTheMainWindowsAreaLets) {
     QMdiArea area;
     area.resize(1280, 900);

@@ -421,7 +421,8 @@ void SettlementVoucher::TotalValue2() {
     showingTotals_ = true;
     if (!advance) {
         // No amount shows 0.00, unless it is being typed or is one the save names as refused.
-        if (platform::moneyBoxRewritable(AdvTxt) && !platform::moneyRefusedAsGiven(typed, platform::AmountSign::Unsigned))
+        if (platform::moneyBoxRewritable(AdvTxt) &&
+            !platform::moneyRefusedAsGiven(typed, platform::AmountSign::Unsigned))
             AdvTxt->setText(QStringLiteral("0.00"));
         AdvTtl->setText(QStringLiteral("0.00"));
         advance = db::Decimal();

@@ -5,7 +5,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build ccache pkg-config
       qt6-base-dev libqt6sql6-sqlite libgl-dev
-      libxlsxwriter-dev libsodium-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+      libxlsxwriter-dev zlib1g-dev libsodium-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
       poppler-utils unzip fonts-liberation2)
 [ "${1:-}" = "--tests" ] && pkgs+=(fonts-urw-base35)
 missing=()

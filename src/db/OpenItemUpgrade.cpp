@@ -85,7 +85,8 @@ QVector<Part> giveOut(QVector<std::pair<int, Decimal>>& owed, const Decimal& tot
 // The row's amounts for each part: TotPayment as given out, each amount of
 // kShared in proportion to it (to the cent, the last part taking what is
 // left), and Payment what completes the part's TotPayment, so every
-// column's sum over the parts is the row's.
+// column's sum over the parts is the row's. Each is a number, as a save
+// writes it, a column the row left empty included.
 QVector<QVariantList> partAmounts(const QSqlRecord& row, const QVector<Part>& parts) {
     const Decimal total = Decimal::fromVariant(row.value(QStringLiteral("TotPayment")));
     QVector<QVariantList> out;
@@ -102,14 +103,12 @@ QVector<QVariantList> partAmounts(const QSqlRecord& row, const QVector<Part>& pa
                 last ? whole - given[c] : (whole * parts[p].amount / total).roundHalfAwayFromZero(2);
             given[c] += share;
             others += share;
-            values << (stored.isNull() ? QVariant() : share.toVariant());
+            values << share.toVariant();
         }
-        const QVariant storedPayment = row.value(QStringLiteral("Payment"));
         const Decimal payment =
-            last ? Decimal::fromVariant(storedPayment) - paid : parts[p].amount - others;
+            last ? Decimal::fromVariant(row.value(QStringLiteral("Payment"))) - paid : parts[p].amount - others;
         paid += payment;
-        values << (storedPayment.isNull() && payment.isZero() ? QVariant() : payment.toVariant())
-               << parts[p].amount.toVariant();
+        values << payment.toVariant() << parts[p].amount.toVariant();
         out << values;
     }
     return out;
@@ -179,8 +178,14 @@ void spreadSettlements(const QSqlDatabase& db, const Ledger& l) {
         for (const char* name : kShared) c << QString::fromLatin1(name);
         return c << QStringLiteral("Payment") << QStringLiteral("TotPayment");
     }();
+    // A part is written as a save writes the row: every amount a number. The
+    // invoice's amount, should the row carry one, is counted once, on the first
+    // part; the rates and the tax base stay whole on every part.
     QStringList sets = {QStringLiteral("InvType = ?")};
     for (const QString& c : columns) sets << schema::quoted(c) + QStringLiteral(" = ?");
+    sets << QStringLiteral("TrAmount = ?");
+    for (const char* whole : {"TrAmountExTax", "WHTaxRt", "FloodTaxRt", "STRt"})
+        sets << QStringLiteral("%1 = COALESCE(%1, 0.0)").arg(schema::quoted(QString::fromLatin1(whole)));
     const QString update = QStringLiteral("UPDATE %1 SET %2 WHERE Serial = ?").arg(l.table, sets.join(u','));
     QStringList copied;
     for (const schema::Column& c : schema::table(l.table)->columns)
@@ -201,15 +206,13 @@ void spreadSettlements(const QSqlDatabase& db, const Ledger& l) {
             }
             // Split: the row keeps the first part; each further part is a copy of it.
             const QVector<QVariantList> amounts = partAmounts(row.values, parts);
+            const Decimal invoiceAmount = Decimal::fromVariant(row.values.value(QStringLiteral("TrAmount")));
             for (int p = 0; p < parts.size(); ++p) {
                 qint64 target = serial;
                 if (p > 0) target = exec(db, copy, {serial}).lastInsertId().toLongLong();
                 QVariantList binds = {parts[p].kind};
-                binds << amounts[p] << target;
+                binds << amounts[p] << (p == 0 ? invoiceAmount : Decimal()).toVariant() << target;
                 exec(db, update, binds);
-                // An invoice's amount, should the row carry one, is counted once.
-                if (p > 0)
-                    exec(db, QStringLiteral("UPDATE %1 SET TrAmount = NULL WHERE Serial = ?").arg(l.table), {target});
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 namespace masters {
@@ -42,6 +43,13 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return false;
+}
+
+EditorDialog::EditorDialog(QWidget* parent) : QDialog(parent) {
+    // The close keys of a child window's menu, wherever the focus is in the editor.
+    auto* closing = new QShortcut(QKeySequence::Close, this);
+    closing->setContext(Qt::WindowShortcut);
+    connect(closing, &QShortcut::activated, this, &QWidget::close);
 }
 
 void EditorDialog::keyPressEvent(QKeyEvent* event) {

@@ -46,10 +46,10 @@ private:
 };
 
 // The editors are modal dialogs that Esc does not close: the key belongs to
-// the panels' Cancel.
+// the panels' Cancel. Ctrl+W closes them, as it closes every child window.
 class EditorDialog : public QDialog {
 public:
-    explicit EditorDialog(QWidget* parent) : QDialog(parent) {}
+    explicit EditorDialog(QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

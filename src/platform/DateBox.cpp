@@ -81,25 +81,34 @@ QDateTime DateBox::dateTimeFromText(const QString& text) const {
     return QDateTime(*d, time());
 }
 
-bool DateBox::commitTyped() {
+std::optional<QString> DateBox::takeTyped() {
     const QString typed = lineEdit()->text();
     const QString shown = textFromDateTime(dateTime());
-    if (typed == shown) return true;
+    if (typed == shown) return std::nullopt;
     const auto d = parseTypedDate(typed);
     if (d && *d >= minimumDate() && *d <= maximumDate()) {
         setDate(*d);
         lineEdit()->setText(textFromDateTime(dateTime()));
-        return true;
+        return std::nullopt;
     }
     lineEdit()->setText(shown);
-    if (refusing_) return false;
+    return d ? QStringLiteral("The date %1 is outside the dates this box takes (%2 to %3).")
+                   .arg(typed.trimmed(), minimumDate().toString(kShown), maximumDate().toString(kShown))
+             : QStringLiteral("\"%1\" is not a date. Please type the date as dd-mm-yyyy.").arg(typed.trimmed());
+}
+
+void DateBox::refuse(const QString& text) {
+    if (refusing_) return;
     refusing_ = true;
-    const QString text = d ? QStringLiteral("The date %1 is outside the dates this box takes (%2 to %3).")
-                                 .arg(typed.trimmed(), minimumDate().toString(kShown), maximumDate().toString(kShown))
-                           : QStringLiteral("\"%1\" is not a date. Please type the date as dd-mm-yyyy.").arg(typed.trimmed());
     const QPointer<DateBox> alive(this);
     inform(this, text, QStringLiteral("Invalid Date"));
     if (alive) refusing_ = false;  // gone when its window closed while the message was open
+}
+
+bool DateBox::commitTyped() {
+    const std::optional<QString> refusal = takeTyped();
+    if (!refusal) return true;
+    refuse(*refusal);
     return false;
 }
 
@@ -165,9 +174,21 @@ void DateBox::focusInEvent(QFocusEvent* event) {
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event) {
-    const QPointer<DateBox> alive(this);
-    commitTyped();
-    if (alive) QDateEdit::focusOutEvent(event);
+    // The focus is on its way to another control: the refusal waits until it has arrived, so that
+    // its message runs no event loop in the middle of the change, where a window closed under the
+    // message would leave the change with controls that are gone. A message whose window has
+    // closed meanwhile goes with it.
+    if (const std::optional<QString> refusal = takeTyped(); refusal && !refusing_) {
+        refusing_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, text = *refusal] {
+                refusing_ = false;
+                if (isVisible()) refuse(text);
+            },
+            Qt::QueuedConnection);
+    }
+    QDateEdit::focusOutEvent(event);
 }
 
 bool DateBox::focusNextPrevChild(bool next) {

@@ -1,5 +1,7 @@
 #include "platform/Workbook.h"
 
+#include "platform/WorkbookNumbers.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -169,7 +171,8 @@ bool Workbook::close(QString* error) {
         if (error) *error = QString::fromUtf8(lxw_strerror(first));
         return false;
     }
-    return true;
+    // Each number cell holds the shortest text of its value.
+    return rewriteNumberTexts(path, error);
 }
 
 namespace {

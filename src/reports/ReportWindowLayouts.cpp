@@ -8,9 +8,11 @@
 #include "platform/GridColumns.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
@@ -19,6 +21,27 @@
 #include <algorithm>
 
 namespace reports {
+
+namespace {
+
+// The layout options stand in one row: Down and Up move the choice along it as Right and Left do.
+class ArrowsAlongRow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Down && key->key() != Qt::Key_Up) return false;
+        QKeyEvent along(QEvent::KeyPress, key->key() == Qt::Key_Down ? Qt::Key_Right : Qt::Key_Left, key->modifiers());
+        QCoreApplication::sendEvent(watched, &along);
+        event->setAccepted(along.isAccepted());  // at the row's end it goes on as that key would
+        return true;
+    }
+};
+
+}  // namespace
 
 using windowparts::gridColumns;
 using windowparts::namedBox;
@@ -31,11 +54,13 @@ void ReportWindow::buildLayoutChoice() {
     auto* box = new QGroupBox(this);
     auto* row = new QHBoxLayout(box);
     auto* group = new QButtonGroup(box);
+    auto* arrows = new ArrowsAlongRow(box);
     for (int i = 0; i < config_.layoutChoice.captions.size(); ++i) {
         auto* b = new QRadioButton(config_.layoutChoice.captions[i], box);
         b->setObjectName(QStringLiteral("%1_%2").arg(config_.layoutChoice.optionName).arg(i));
         row->addWidget(b);
         group->addButton(b, i);
+        b->installEventFilter(arrows);
         layoutOptions_ << b;
     }
     periodRow_->addWidget(box);

@@ -405,7 +405,7 @@ bool takesTab(const QWidget* w, const QWidget* window) {
 // The keys every window of the catalogue answers: it opens with the focus inside it; Tab goes round
 // every control and back to the first without leaving it, Shift+Tab the same way backwards; a choice
 // of option buttons is one stop; Ctrl+W closes a child window and Esc a dialog (an editor's Esc
-// cancels its edit).
+// cancels its edit, and Ctrl+W closes it as it closes a child window).
 void walkTheKeys(QWidget* window, Mode mode) {
     QWidget* first = QApplication::focusWidget();
     ASSERT_TRUE(first && window->isAncestorOf(first)) << "no focus inside";
@@ -443,7 +443,10 @@ void walkTheKeys(QWidget* window, Mode mode) {
     if (dynamic_cast<masters::EditorDialog*>(window)) {
         // An editor's Esc cancels the edit of its panel, and the editor stays.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        EXPECT_TRUE(open && open->isVisible() && window->isAncestorOf(QApplication::focusWidget()));
+        ASSERT_TRUE(open && open->isVisible() && window->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(!open || !open->isVisible()) << "Ctrl+W left the editor open";
     } else if (mode == Mode::Child) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -10,6 +11,11 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/FreshDatabase.h"
+
+#include <cerrno>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -204,8 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
 // as it was, and the refusal says what the file is, why the upgrade could not
 // be written and that nothing changed. Permissions stop no write of a
 // superuser, so where they do not, the read-only file is opened read-only
-// (as the engine opens a write-protected file for anyone else); a folder
-// cannot be made read-only for such a user at all.
+// (as the engine opens a write-protected file for anyone else), and the file
+// in a read-only folder is opened by a child process that has given up the
+// superuser's rights (see openedAsUser).
 void makeEarlierFormat(const QString& path) {
     db::createDatabase(path);
     QStringList statements;
@@ -224,6 +231,56 @@ bool writable(const QString& file) {
 const QFileDevice::Permissions kReadOnly =
     QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
+// The unprivileged user ("nobody") a superuser's child process becomes.
+constexpr uid_t kUnprivileged = 65534;
+
+// Hands the folder and everything in it to the unprivileged user.
+void handOver(const QString& folder) {
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kUnprivileged, kUnprivileged), 0);
+    for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        ASSERT_EQ(::lchown(QFile::encodeName(it.next()).constData(), kUnprivileged, kUnprivileged), 0);
+}
+
+// Opens the file in a child process that gives up the superuser's rights
+// first, and hands back what the open said: empty when it went through, the
+// refusal otherwise, and "no child" when the child could not report.
+QString openedAsUser(const QString& path, const QString& name) {
+    int ends[2];
+    if (::pipe(ends) != 0) return QStringLiteral("no child: no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        QByteArray said = "no child: the superuser's rights could not be given up";
+        if (::setgroups(0, nullptr) == 0 && ::setgid(kUnprivileged) == 0 && ::setuid(kUnprivileged) == 0) {
+            try {
+                db::openDatabase(path, name);
+                said.clear();
+            } catch (const db::DbError& e) {
+                said = e.message().toUtf8();
+            }
+        }
+        for (qsizetype at = 0; at < said.size();) {
+            const ssize_t n = ::write(ends[1], said.constData() + at, size_t(said.size() - at));
+            if (n <= 0) break;
+            at += n;
+        }
+        ::_exit(0);  // nothing of the parent's state is torn down twice
+    }
+    ::close(ends[1]);
+    QByteArray said;
+    char chunk[512];
+    for (ssize_t n; (n = ::read(ends[0], chunk, sizeof chunk)) != 0;)
+        if (n > 0) said.append(chunk, n);
+        else if (errno != EINTR) break;
+    ::close(ends[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("no child: it did not finish");
+    return QString::fromUtf8(said);
+}
+
 struct UnwritableCase {
     const char* name;
     const char* why;  // %1 the folder
@@ -240,34 +297,41 @@ TEST_P(UnwritableUpgrade, LeavesTheFileUnchangedAndSaysWhy) {
     const QByteArray before = readAll(path);
     const QString name = "unwritable";
     const QString kind = GetParam().name;
+    bool asUser = false;
     if (kind == "ReadOnlyFile") {
         ASSERT_TRUE(QFile::setPermissions(path, kReadOnly));
         if (writable(path)) db::exec(db::openConnection(path, name), "PRAGMA query_only = 1");
     } else if (kind == "ReadOnlyFolder") {
-        const QFileDevice::Permissions open = QFile::permissions(folder);
+        asUser = ::geteuid() == 0;
+        if (asUser) handOver(install.folder());
         ASSERT_TRUE(QFile::setPermissions(folder, kReadOnly | QFileDevice::ExeOwner | QFileDevice::ExeUser));
-        const bool stopped = !writable(folder + "/probe");
-        QFile::remove(folder + "/probe");
-        if (!stopped) {
-            QFile::setPermissions(folder, open);
-            GTEST_SKIP() << "folder permissions stop no write of this user (a superuser)";
+        if (!asUser) {
+            ASSERT_FALSE(writable(folder + "/probe"));
+            QFile::remove(folder + "/probe");
         }
     } else {
         const QSqlDatabase c = db::openConnection(path, name);
         db::exec(c, "PRAGMA max_page_count = " + db::scalar(c, "PRAGMA page_count").toString());
     }
-    try {
-        db::openDatabase(path, name);
-        ADD_FAILURE() << "the upgrade was written";
-    } catch (const db::DbError& e) {
-        EXPECT_EQ(e.message(),
+    QString refusal;
+    if (asUser) {
+        refusal = openedAsUser(path, name);
+    } else {
+        try {
+            db::openDatabase(path, name);
+        } catch (const db::DbError& e) {
+            refusal = e.message();
+        }
+    }
+    EXPECT_FALSE(refusal.isEmpty()) << "the upgrade was written";
+    if (!refusal.isEmpty())
+        EXPECT_EQ(refusal,
                   QStringLiteral("The file \"%1\" is of an earlier format of Korvane Dellory and must be upgraded "
                                  "before it can be used, but the upgrade could not be written: %2. The file has been "
                                  "left unchanged; %3, then start the program again.")
                       .arg(QDir::toNativeSeparators(path),
                            QString::fromUtf8(GetParam().why).replace("%1", QDir::toNativeSeparators(folder)),
                            QString::fromUtf8(GetParam().remedy)));
-    }
     db::closeConnection(name);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

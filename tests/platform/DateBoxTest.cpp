@@ -76,6 +76,66 @@ TEST(DateBoxTest, TabbingInTypingAndTabbingOutTakesTheWholeDate) {
     EXPECT_TRUE(next->hasFocus());
 }
 
+// A date refused as the focus leaves the box, by Tab or by a click elsewhere: the focus arrives where
+// it was going, the shown date comes back, and the message comes once the focus has moved.
+TEST(DateBoxTest, LeavingWithAnUnreadableDateRefusesItOnceTheFocusHasMoved) {
+    for (const bool click : {false, true}) {
+        SCOPED_TRACE(click ? "click" : "Tab");
+        QWidget w;
+        auto* box = new platform::DateBox(QStringLiteral("TrDate"), &w);
+        auto* next = new QLineEdit(&w);
+        next->move(0, 40);
+        box->setDate(QDate(2026, 10, 19));
+        w.show();
+        QApplication::setActiveWindow(&w);
+        box->setFocus();
+        box->selectAll();
+        platform::ScriptedMessages boxes;  // the handler below goes with it
+        QTest::keyClicks(box, "31-02-2026");
+        QWidget* focusUnderBox = nullptr;
+        QVector<platform::MessageRequest> shown;
+        platform::setMessageHandler([&](const platform::MessageRequest& r) {
+            focusUnderBox = QApplication::focusWidget();
+            shown << r;
+            return platform::Button::Ok;
+        });
+        if (click) QTest::mouseClick(next, Qt::LeftButton);
+        else QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_TRUE(next->hasFocus());
+        EXPECT_EQ(box->text(), "19-10-2026");
+        QCoreApplication::processEvents();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].text, "\"31-02-2026\" is not a date. Please type the date as dd-mm-yyyy.");
+        EXPECT_EQ(shown[0].title, "Invalid Date");
+        EXPECT_EQ(shown[0].icon, platform::Icon::Information);
+        EXPECT_EQ(focusUnderBox, next);
+        EXPECT_EQ(box->date(), QDate(2026, 10, 19));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown.size(), 1);
+    }
+}
+
+// A window closed before the refusal of its date could come takes the refusal with it.
+TEST(DateBoxTest, ARefusalWhoseWindowClosedFirstIsNotShown) {
+    auto* w = new QWidget;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    auto* box = new platform::DateBox(QStringLiteral("TrDate"), w);
+    auto* next = new QLineEdit(w);
+    next->move(0, 40);
+    box->setDate(QDate(2026, 10, 19));
+    w->show();
+    QApplication::setActiveWindow(w);
+    box->setFocus();
+    box->selectAll();
+    platform::ScriptedMessages boxes;
+    QTest::keyClicks(box, "31-02-2026");
+    QTest::keyClick(box, Qt::Key_Tab);
+    w->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST(DateBoxTest, ADateOutsideTheBoxsRangeIsRefused) {
     platform::DateBox box;
     box.setDateRange(QDate(2026, 7, 1), QDate(2027, 6, 30));

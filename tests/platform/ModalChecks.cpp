@@ -9,7 +9,7 @@
 
 namespace modalchecks {
 
-Seen closeUnderModal(QWidget* window, const std::function<void()>& action) {
+Seen closeUnderModal(QWidget* window, const std::function<void()>& action, const std::function<void()>& close) {
     Seen seen;
     const QPointer<QWidget> target(window);
     QTimer watch;
@@ -19,9 +19,13 @@ Seen closeUnderModal(QWidget* window, const std::function<void()>& action) {
         if (!modal || !seen.className.isEmpty()) return;
         seen.className = QString::fromLatin1(modal->metaObject()->className());
         seen.title = modal->windowTitle();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) seen.text = box->text();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.text = box->text();
+            seen.icon = box->icon();
+        }
         if (!target) return;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(target->parentWidget())) sub->close();
+        if (close) close();
+        else if (auto* sub = qobject_cast<QMdiSubWindow*>(target->parentWidget())) sub->close();
         else target->close();
     });
     QTimer rescue;

@@ -310,6 +310,22 @@ TEST_F(StockBalancesTest, TheSheetHoldsTheRowsTheirTotalAndNoRowLimit) {
     for (const QString& cell : c) EXPECT_FALSE(cell.startsWith("C6=") || cell.startsWith("A5=")) << cell.toStdString();
 }
 
+// 94 rods at 7,067.22 are worth 664,318.68, and the total 665,448.68; each
+// cell holds that number, not the sixteen-digit text of its double
+// (664318.6800000001).
+TEST_F(StockBalancesTest, EachSheetCellHoldsTheNumberItsAmountNames) {
+    db::exec(conn, "UPDATE StockLevel3 SET ValuationCost2 = 7067.22 WHERE ItemCode = '010100001'");
+    InventoryBalances w;
+    august(w);
+    platform::setWorkbookOpener([](const QString&) {});
+    const QString path = w.exportToExcel();
+    ASSERT_FALSE(path.isEmpty());
+    const QStringList c = cells(path);
+    QFile::remove(path);
+    for (const char* expected : {"A5=010100001", "H5=7067.22", "I5=664318.68", "I9=665448.68"})
+        EXPECT_TRUE(c.contains(expected)) << expected << "\n" << c.join("\n").toStdString();
+}
+
 TEST_F(StockBalancesTest, ItemsAtOrBelowTheirReorderLevel) {
     reports::InvBelowReorder w;
     QStringList codes;

@@ -302,6 +302,30 @@ TEST_F(AccBalancesWindowTest, TabReachesTheLayoutChoiceInScreenOrderAndPassesEit
     }
 }
 
+// The layout choice stands in one row: Down and Right move the choice on to "2 Column", Up and Left
+// back to "6 Column", the focus with it; at either end the key leaves the choice as it is.
+TEST_F(AccBalancesWindowTest, TheArrowsMoveTheLayoutChoiceAlongItsRow) {
+    AccBalances w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const struct {
+        Qt::Key key;
+        int from, to;
+    } moves[] = {{Qt::Key_Up, 1, 0},   {Qt::Key_Up, 0, 0},    {Qt::Key_Down, 0, 1}, {Qt::Key_Down, 1, 1},
+                 {Qt::Key_Left, 1, 0}, {Qt::Key_Right, 0, 1}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(QKeySequence(m.key).toString().toStdString());
+        w.TrialOpt[m.from]->setChecked(true);
+        w.TrialOpt[m.from]->setFocus();
+        QTest::keyClick(w.TrialOpt[m.from], m.key);
+        EXPECT_TRUE(w.TrialOpt[m.to]->isChecked()) << m.from << " to " << m.to;
+        EXPECT_EQ(QApplication::focusWidget(), w.TrialOpt[m.to]);
+        EXPECT_EQ(w.DetailGrid->isVisible(), m.to == 0);
+        EXPECT_EQ(w.DetailGrid2->isVisible(), m.to == 1);
+    }
+}
+
 TEST_F(AccBalancesWindowTest, OpensAsTallAsTheMainWindowsAreaLets) {
     QMdiArea area;
     area.resize(1280, 900);
@@ -461,6 +485,36 @@ TEST_F(AccBalancesWindowTest, ExcelExportsTheChosenLayoutAfterTheRun) {
     w.computeNow();
     EXPECT_EQ(opened.size(), 2);
     for (const QString& p : opened) QFile::remove(p);
+}
+
+// A closing stock of 665,484.8087 (99.9999 and 665,384.8088): the sheet's
+// cells hold the numbers the amounts name, every one in its shortest text,
+// not the sixteen digits of its double (665484.8087000001).
+TEST_F(AccBalancesWindowTest, EachSheetCellHoldsTheNumberItsAmountNames) {
+    addItem("RAW0002", "RAW", 665384.8088);
+    addStock(openingDocument(fy), "RAW0002", 1.0, QVariant());
+    AccBalances w;
+    QStringList opened;
+    platform::setWorkbookOpener([&](const QString& p) { opened << p; });
+    for (QRadioButton* layout : {w.TrialOpt[1], w.TrialOpt[0]}) {
+        layout->click();
+        run(w, w.ExcelBttn);
+        w.computeNow();
+    }
+    ASSERT_EQ(opened.size(), 2);
+    static const QRegularExpression number("<c r=\"([A-Z]+[0-9]+)\"(?: s=\"[0-9]+\")?><v>([^<]*)</v></c>");
+    for (const QString& path : opened) {
+        const QString sheet = unzipEntry(path, "xl/worksheets/sheet1.xml");
+        QFile::remove(path);
+        EXPECT_TRUE(sheet.contains("<v>665484.8087</v>")) << sheet.toStdString();
+        int numbers = 0;
+        for (auto m = number.globalMatch(sheet); m.hasNext(); ++numbers) {
+            const auto cell = m.next();
+            EXPECT_EQ(cell.captured(2), QString::number(cell.captured(2).toDouble(), 'f', QLocale::FloatingPointShortest))
+                << cell.captured(1).toStdString();
+        }
+        EXPECT_GT(numbers, 10);
+    }
 }
 
 }  // namespace

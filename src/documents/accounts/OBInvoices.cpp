@@ -32,6 +32,9 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
+            // Any key but Enter and Tab gives Tab back to the window's controls.
+            if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab && key != Qt::Key_Backtab)
+                grid_->setTabKeyNavigation(false);
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 auto* editor = qobject_cast<QWidget*>(object);
                 emit commitData(editor);
@@ -131,6 +134,7 @@ void OpeningInvoiceGrid::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         case Qt::Key_Escape:
+            setTabKeyNavigation(false);
             emit escapePressed();
             break;
         case Qt::Key_Tab:

@@ -1,10 +1,12 @@
-// DocumentForm: the checks a save runs (the repost question, the common checks
-// and the window's own) and how a refusal is shown.
+// DocumentForm: the checks a save runs (the repost question, the common checks,
+// the quantities of the item lines and the window's own) and how a refusal is
+// shown.
 #include "documents/form/DocumentForm.h"
 
 #include "db/DbError.h"
 #include "documents/form/DocumentFormParts.h"
 #include "documents/form/PostingFlags.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "platform/AmountInput.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
@@ -72,6 +74,12 @@ void DocumentForm::ValidateAndSave() {
         platform::inform(this, e.message(), QStringLiteral("Cannot Save"));
         return;
     }
+    // The item lines of every grid of the window: a quantity holds four decimals at most.
+    for (ItemLineGrid* grid : findChildren<ItemLineGrid*>())
+        if (std::optional<Refusal> r = grid->quantityRefusal()) {
+            refuse(*r);
+            return;
+        }
     if (std::optional<Refusal> r = ownChecks()) {
         refuse(*r);
         return;

@@ -20,6 +20,27 @@ namespace documents {
 namespace {
 
 const QString kMask = QStringLiteral("0.00;(0.00)");
+const QString kQuantityMask = QStringLiteral("0.00##;(0.00##)");
+
+// The decimals a number's text carries up to its last digit other than 0
+// ("0.0120" carries three).
+int decimalsCarried(const QString& text) {
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0) return 0;
+    int count = 0, significant = 0;
+    for (qsizetype i = point + 1; i < text.size() && text[i].isDigit(); ++i) {
+        ++count;
+        if (text[i] != u'0') significant = count;
+    }
+    return significant;
+}
+
+// A quantity given with more decimals than a quantity holds is kept in its
+// line as the text it was given, so that the line shows it and the save can
+// refuse it; every other value is held as a number.
+bool overPrecise(const QVariant& v) {
+    return v.typeId() == QMetaType::QString && decimalsCarried(v.toString()) > kQuantityPlaces;
+}
 
 struct ColumnInfo {
     int blanks;
@@ -89,6 +110,8 @@ QString guardMessage(int column) {
 }
 
 }  // namespace
+
+QString quantityText(const db::Decimal& quantity) { return db::formatNumber(quantity, kQuantityMask); }
 
 LineTable itemLineTable() {
     LineTable t;
@@ -160,6 +183,8 @@ QString ItemLineModel::cellText(int row, int column) const {
     if (v.isNull()) return {};
     if (column == ItemColumn::Tax1Type || column == ItemColumn::Tax2Type)
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (column == ItemColumn::Quantity)
+        return overPrecise(v) ? v.toString() : quantityText(db::Decimal::fromVariant(v));
     if (formatted(column)) return db::formatNumber(db::Decimal::fromVariant(v), kMask);
     if (params_.plainTaxRates && (column == ItemColumn::Tax1Rate || column == ItemColumn::Tax2Rate))
         return db::Decimal::fromVariant(v).toString();
@@ -272,6 +297,8 @@ bool ItemLineModel::setData(const QModelIndex& index, const QVariant& value, int
     const QString field = itemFieldOf(column, params_);
     const bool numeric = column != ItemColumn::Description && column != ItemColumn::Packing && column != ItemColumn::FlowId;
     if (numeric && text.trimmed().isEmpty()) batch_->setValue(row, field, QVariant());
+    else if (column == ItemColumn::Quantity && decimalsCarried(text.trimmed()) > kQuantityPlaces)
+        batch_->setValue(row, field, text.trimmed());
     else if (numeric) batch_->setValue(row, field, db::Decimal::fromString(text).toVariant());
     else batch_->setValue(row, field, text);
     const bool taxTyped = column == ItemColumn::Tax1Amt || column == ItemColumn::Tax2Amt;
@@ -370,6 +397,23 @@ void ItemLineGrid::toggleSerials() {
     SerialTxt->show();
     SerialTxt->raise();
     SerialBox->setFocus();
+}
+
+std::optional<Refusal> ItemLineGrid::quantityRefusal() {
+    LineBatch* lines = model_->batch();
+    if (!lines) return std::nullopt;
+    const ItemLineParams& p = model_->params();
+    int line = 0;
+    for (int r = 0; r < lines->rowCount(); ++r) {
+        if (!lines->inUse(r)) continue;
+        ++line;
+        if (!overPrecise(lines->value(r, p.quantityField))) continue;
+        setCurrentIndex(model_->index(r, ItemColumn::Quantity));
+        const QString name = p.lineName.contains(QStringLiteral("%1")) ? p.lineName.arg(line) : p.lineName;
+        return Refusal{QStringLiteral("The quantity of %1 cannot have more than four decimals.").arg(name),
+                       QStringLiteral("Cannot Save"), objectName()};
+    }
+    return std::nullopt;
 }
 
 bool ItemLineGrid::eventFilter(QObject* watched, QEvent* event) {

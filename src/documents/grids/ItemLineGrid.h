@@ -1,5 +1,6 @@
 #pragma once
 #include "db/Decimal.h"
+#include "documents/form/DocumentChecks.h"
 #include "documents/form/LineBatch.h"
 #include "documents/grids/LineGrid.h"
 
@@ -75,7 +76,15 @@ struct ItemLineParams {
     bool clearStoredLine = false;
     // Told of every numeric quantity typed, before the cell's check decides.
     std::function<void(int row, const db::Decimal& quantity)> quantityTyped;
+    // How a save's refusal names a line of this grid: "line %1" (%1 its number
+    // among the lines in use), or a text of its own for a grid of one line.
+    QString lineName = QStringLiteral("line %1");
 };
+
+// The most decimals a quantity holds. A quantity shows the decimals it holds,
+// two at least ("12.00", "0.012").
+constexpr int kQuantityPlaces = 4;
+QString quantityText(const db::Decimal& quantity);
 
 // The opening balances' computation: Amount = quantity x rate and the value
 // from it and the discount, rounded to two places; no taxes.
@@ -131,6 +140,11 @@ public:
     ItemLineModel* lineModel() const { return model_; }
     void setPickList(ItemPickList* list);
     ItemPickList* pickList() const { return pickList_; }
+
+    // The first line in use whose quantity carries more decimals than a
+    // quantity holds: the grid moves onto its quantity and the refusal names
+    // the line. Nothing when every quantity is taken, or no lines are bound.
+    std::optional<Refusal> quantityRefusal();
 
     // The product serials of the current line: the Description cell's button
     // shows the panel for a line with an item, or hides a shown panel.

@@ -83,7 +83,26 @@ void LineGrid::moveToNextCell() {
     setCurrentIndex(lines_->index(r, order[at]));
 }
 
+namespace {
+
+// The keys that keep Tab walking the cells once Enter has moved along a line; any other key press
+// gives Tab back to the window's controls.
+bool keepsCellTabs(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 void LineGrid::keyPressEvent(QKeyEvent* event) {
+    if (keys_.enterMovesTab && !keepsCellTabs(event)) setTabKeyNavigation(false);
     switch (event->key()) {
     case Qt::Key_Escape:
         emit totalsNeeded();
@@ -110,11 +129,7 @@ void LineGrid::keyPressEvent(QKeyEvent* event) {
             return;
         }
         break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        break;
     default:
-        if (keys_.enterMovesTab) setTabKeyNavigation(false);
         break;
     }
     CellGrid::keyPressEvent(event);
@@ -139,6 +154,7 @@ bool LineGrid::editorKey(QWidget* editor, QKeyEvent* event) {
         if (line && line->hasFocus() && pick_ && cur.column() == pickColumn()) pick_->cellKeyReleased(line->text());
         return false;
     }
+    if (keys_.enterMovesTab && !keepsCellTabs(event)) setTabKeyNavigation(false);
     switch (event->key()) {
     case Qt::Key_Enter:
     case Qt::Key_Return: {
@@ -161,12 +177,7 @@ bool LineGrid::editorKey(QWidget* editor, QKeyEvent* event) {
             return true;
         }
         return false;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape:
-        return false;
     default:
-        if (keys_.enterMovesTab && !event->text().isEmpty()) setTabKeyNavigation(false);
         return false;
     }
 }

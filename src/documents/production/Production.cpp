@@ -67,6 +67,8 @@ ItemLineParams gridParams(const QString& quantityField) {
     p.quantityField = quantityField;
     p.rateColumn = QStringLiteral("ValuationCost2");
     p.computeLine = stockLine;
+    p.lineName = quantityField == QStringLiteral("StockOut") ? QStringLiteral("component line %1")
+                                                            : QStringLiteral("the finished product");
     // A typed code takes the cost as it stands now: the window's own cost pass
     // has just refreshed it, so the figure read at login may be stale.
     p.resolveCode = [](const QString& code) {

@@ -41,7 +41,7 @@ LineTable productLineTable() {
 LineTable billLineTable() { return itemLineTable(); }
 
 void stockLine(LineBatch& b, int row, const QString& quantityField) {
-    const db::Decimal quantity = cellNumber(b, row, quantityField).roundHalfAwayFromZero(2);
+    const db::Decimal quantity = cellNumber(b, row, quantityField);
     const db::Decimal rate = cellNumber(b, row, QStringLiteral("Rate")).roundHalfAwayFromZero(2);
     const db::Decimal amount = (quantity * rate).roundHalfAwayFromZero(2);
     b.setValue(row, QStringLiteral("GrossAmt"), amount.toVariant());
@@ -220,21 +220,19 @@ void writeImportedLines(LineBatch& c, int startRow, const QVector<BillLine>& lin
     const QVariant zero = db::Decimal().toVariant();
     int row = startRow;
     for (const BillLine& l : lines) {
-        const QVariant amount = (p * l.amount).toVariant();
         c.setValue(row, QStringLiteral("Serial"), l.serial);
         c.setValue(row, QStringLiteral("ItemCode"), l.itemCode);
         c.setValue(row, QStringLiteral("ItemName"), l.itemName);
         c.setValue(row, QStringLiteral("Unit"), l.unit);
         c.setValue(row, QStringLiteral("StockOut"), (p * l.quantity).toVariant());
         c.setValue(row, QStringLiteral("Rate"), l.rate.toVariant());
-        c.setValue(row, QStringLiteral("GrossAmt"), amount);
         c.setValue(row, QStringLiteral("DiscRate"), zero);
         c.setValue(row, QStringLiteral("DiscAmt"), zero);
-        c.setValue(row, QStringLiteral("ItemValue"), amount);
         c.setValue(row, QStringLiteral("Tax1RateType"), 1);
         c.setValue(row, QStringLiteral("Tax2RateType"), 1);
-        for (const char* f : {"Tax1Rate", "Tax1Amt", "Tax2Rate", "Tax2Amt"}) c.setValue(row, QString::fromLatin1(f), zero);
-        c.setValue(row, QStringLiteral("TotalInclTax"), amount);
+        for (const char* f : {"Tax1Rate", "Tax2Rate"}) c.setValue(row, QString::fromLatin1(f), zero);
+        // The amount, the value and the total: the scaled quantity at the rate.
+        stockLine(c, row, QStringLiteral("StockOut"));
         ++row;
     }
 }

@@ -43,9 +43,10 @@ LineTable productLineTable();
 // Every line of a bill of materials.
 LineTable billLineTable();
 
-// The line computation of the production and bill grids: the quantity and
-// the rate enter as the grid shows them (two decimals), the amount and the
-// discount are rounded to two decimals halves away from zero, no taxes.
+// The line computation of the production and bill grids: the quantity as the
+// line holds it (the grid shows every decimal of it) and the rate as the grid
+// shows it (two decimals); the amount and the discount are rounded to two
+// decimals halves away from zero, no taxes.
 void stockLine(LineBatch& batch, int row, const QString& quantityField);
 
 // The sum of the lines' gross amounts, exactly.
@@ -135,8 +136,9 @@ QVector<BillLine> billLines(const QSqlDatabase& db, qint64 billTranNo);
 // An import of `lines` bill lines from `startRow` that would run past the
 // component grid's last row; the refusal, or nothing.
 std::optional<QString> importRefusal(int startRow, int rowCount, int lines);
-// The bill's lines into the component rows from startRow on, scaled by the
-// quantity produced; the products keep all their decimals.
+// The bill's lines into the component rows from startRow on, each quantity
+// scaled by the quantity produced and priced at the line's rate as the
+// production's own lines are, so the material costs what leaves stock.
 void writeImportedLines(LineBatch& components, int startRow, const QVector<BillLine>& lines,
                         const db::Decimal& quantity);
 // Prices the product line at the cost of production: the rate is the cost

@@ -326,6 +326,10 @@ bool OpeningBalancesInv::save() {
         return false;
     }
     Grid->commitPendingEdit();
+    if (const std::optional<documents::Refusal> r = Grid->quantityRefusal()) {
+        refuse(this, r->text, r->title, Grid);
+        return false;
+    }
     setButtons(false);
     Grid->unbind();
     bool ok = false;

@@ -147,6 +147,12 @@ std::optional<QString> returnBeyondSold(const QSqlDatabase& db, const ReturnRule
     return std::nullopt;
 }
 
+QString notStoredText(const ReturnRules& r, const QString& typed) {
+    return QStringLiteral("No posted %1 %2 of this %3 is stored in this year. A %4 must name a posted, "
+                          "uncancelled %1 of its %3.")
+        .arg(r.returnedWord, typed, r.partyWord, r.noteWord);
+}
+
 std::optional<QString> returnedRefused(TradeValue& v, const ReturnRules& r) {
     const TradeTotals& t = v.totals;
     if (t.salesTax < Decimal() || t.exciseDuty < Decimal())
@@ -165,10 +171,7 @@ std::optional<QString> returnedRefused(TradeValue& v, const ReturnRules& r) {
     const QVector<ReturnedDocument> found =
         serial ? returnedDocuments(s.Veskconn, r.returnedTypes, *serial, *party, s.FYID, s.CompanyID)
                : QVector<ReturnedDocument>();
-    if (found.isEmpty())
-        return QStringLiteral("No posted %1 %2 of this %3 is stored in this year. A %4 must name a posted, "
-                              "uncancelled %1 of its %3.")
-            .arg(r.returnedWord, typed, r.partyWord, r.noteWord);
+    if (found.isEmpty()) return notStoredText(r, typed);
     int chosen = 0;
     if (found.size() > 1) {
         // The serial of both kinds, with and without sales tax: the user says which.
@@ -187,6 +190,24 @@ std::optional<QString> returnedRefused(TradeValue& v, const ReturnRules& r) {
     fillFrom(v.header, r, found[chosen]);
     v.returnedType = found[chosen].tranType;
     return returnBeyondSold(s.Veskconn, r, v, found[chosen], *serial, *party);
+}
+
+// Inside the note's write: the document it names is still stored posted and
+// uncancelled, of the kind, date (and a bill's vendor number) the checks
+// found, so its open-item row never points at a document deleted, cancelled,
+// un-posted or moved by another program since.
+std::optional<QString> returnedGone(const QSqlDatabase& db, const ReturnRules& r, const TradeValue& v) {
+    if (v.header.cancelled || !v.header.partyCode) return std::nullopt;
+    const QString typed = serialOf(v.header, r).trimmed();
+    if (const std::optional<qint64> serial = numericSerial(typed)) {
+        const session::LoginState& s = session::loginState();
+        const QDate date = boxDate(dateOf(v.header, r));
+        for (const ReturnedDocument& d :
+             returnedDocuments(db, r.returnedTypes, *serial, *v.header.partyCode, s.FYID, s.CompanyID))
+            if (d.tranType == v.returnedType && d.date == date && (!r.returnedInD2 || d.vendorInvNo == v.header.d1))
+                return std::nullopt;
+    }
+    return notStoredText(r, typed);
 }
 
 }  // namespace
@@ -283,6 +304,7 @@ void applyReturnRules(TradeDocumentConfig& c, const ReturnRules& r) {
             return e.message();
         }
     };
+    c.writeCheck = [r](const QSqlDatabase& db, const TradeValue& v) { return returnedGone(db, r, v); };
     c.ledgerLines = [r](const TradeFigures& f) { return returnLedgerLines(r, f); };
     c.openItemTable = r.table;
     c.openItemByVendorInvoice = r.returnedInD2;

@@ -270,6 +270,15 @@ void completeTradeWrite(const TradeDocumentConfig& c, TradeValue& v, DocumentWri
     w.openItems = QVector<QVariantMap>();
     if (!th.cancelled && c.openItem) {
         w.openItems->append(openItemRow(c.openItem(v, f), c.openItemTable));
+        if (c.writeCheck) {
+            TradeValue checked = v;
+            checked.lines = nullptr;
+            auto before = w.afterLines;
+            w.afterLines = [check = c.writeCheck, checked, before](const QSqlDatabase& db, qint64 tranNo) {
+                if (const std::optional<QString> why = check(db, checked)) throw db::DbError(*why);
+                if (before) before(db, tranNo);
+            };
+        }
     } else if (!th.cancelled) {
         const OpenItem item = invoiceItem(c.window.scope.tranType, f.serial, th.date, f.party.code, t.netTotal,
                                           t.salesTax, t.received, c.openItemByVendorInvoice ? th.d1 : QString());

@@ -227,6 +227,10 @@ struct TradeDocumentConfig {
     // A document that sets itself against another one's open item (a return)
     // writes this row in place of its own; the own-key checks then do not apply.
     std::function<OpenItem(const TradeValue&, const TradeFigures&)> openItem;
+    // Asked again inside the write's transaction, with the value the checks
+    // completed: another program may have changed what the checks read (a
+    // return: the document it names is still stored as it names it).
+    std::function<std::optional<QString>(const QSqlDatabase&, const TradeValue&)> writeCheck;
     QVector<TradeConversion> conversions;
     // The document's own stored columns, set after the trade columns.
     std::function<void(const TradeValue&, DocumentWrite&)> columns;

@@ -15,12 +15,14 @@
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -296,6 +298,90 @@ TEST_F(OpeningBalancesAccTest, PendingInvoicesOfACustomerAreWrittenWithItsLine) 
     QTest::mouseClick(win->PInvoices, Qt::LeftButton);
     EXPECT_EQ(dumpAllRows(conn), before);
     EXPECT_EQ(cell(1, 3), "1500.50");
+}
+
+// Once Enter has moved along a line, Tab walks the cells until any other key: then Tab leaves the grid
+// for the buttons, so the customer's pending invoices are reached and opened by keys; in their window
+// the same keys lead from its grid to its Save and Cancel.
+TEST_F(OpeningBalancesAccTest, AfterEnterAnyOtherKeyTabReachesTheButtons) {
+    ASSERT_TRUE(open());
+    platform::ScriptedMessages boxes;
+    enterLine(0, "12001101", "", "");
+    // Tab from the focus until the button has it, within a few presses; false when it never does.
+    const auto tabTo = [](QWidget* button) {
+        for (int i = 0; i < 40 && QApplication::focusWidget() != button; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget() == button;
+    };
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } keys[] = {{"Esc", Qt::Key_Escape}, {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up}, {"Home", Qt::Key_Home}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        win->Grid->setFocus();
+        win->Grid->setCurrentIndex(win->Grid->model()->index(0, 0));
+        QTest::keyClick(win->Grid, Qt::Key_Return);
+        QTest::keyClick(win->Grid, Qt::Key_Tab);
+        ASSERT_EQ(win->Grid->currentIndex(), win->Grid->model()->index(0, 2));
+        QTest::keyClick(win->Grid, k.key);
+        QTest::keyClick(win->Grid, Qt::Key_Tab);
+        EXPECT_FALSE(win->Grid->hasFocus());
+        EXPECT_TRUE(tabTo(win->PInvoices));
+    }
+
+    // The row's pending invoices, opened from the button by Enter, for the line's customer.
+    win->Grid->setFocus();
+    win->Grid->setCurrentIndex(win->Grid->model()->index(0, 0));
+    QTest::keyClick(win->Grid, Qt::Key_Return);
+    QTest::keyClick(win->Grid, Qt::Key_Escape);
+    ASSERT_TRUE(tabTo(win->PInvoices));
+    bool ran = false;
+    onModal<OBInvoices>([&](OBInvoices* d) {
+        ran = true;
+        EXPECT_EQ(d->PartyTxt->text(), "Bilal Stores");
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([d] { return d->isActiveWindow(); }));
+        QTableView* g = d->InvoicesGrid;
+        typeInto(g, 0, 0, "101");
+        const struct {
+            const char* name;
+            Qt::Key key;
+            QPushButton* button;
+        } dialogKeys[] = {{"Down", Qt::Key_Down, d->SaveBttn},
+                          {"Left", Qt::Key_Left, d->CancelBttn},
+                          {"PageUp", Qt::Key_PageUp, d->SaveBttn}};
+        for (const auto& k : dialogKeys) {
+            SCOPED_TRACE(k.name);
+            g->setFocus();
+            g->setCurrentIndex(g->model()->index(0, 0));
+            QTest::keyClick(g, Qt::Key_Return);
+            QTest::keyClick(g, Qt::Key_Tab);
+            ASSERT_EQ(g->currentIndex(), g->model()->index(0, 2));
+            QTest::keyClick(g, k.key);
+            QTest::keyClick(g, Qt::Key_Tab);
+            EXPECT_FALSE(g->hasFocus());
+            EXPECT_TRUE(tabTo(k.button));
+        }
+        // Esc in a cell's edit abandons it and gives Tab back as well.
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, 0));
+        QTest::keyClick(g, Qt::Key_Return);
+        const QModelIndex date = g->model()->index(0, 1);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(date).center());
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(date).center());
+        auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(date));
+        ASSERT_NE(ed, nullptr);
+        QTest::keyClick(ed, Qt::Key_Escape);
+        ASSERT_TRUE(d->isVisible());
+        QTest::keyClick(g, Qt::Key_Tab);
+        EXPECT_FALSE(g->hasFocus());
+        EXPECT_TRUE(tabTo(d->CancelBttn));
+        QTest::keyClick(d->CancelBttn, Qt::Key_Return);
+    });
+    QTest::keyClick(win->PInvoices, Qt::Key_Return);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
 TEST_F(OpeningBalancesAccTest, PendingBillsOfAVendorFillItsCredit) {

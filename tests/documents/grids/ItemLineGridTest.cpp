@@ -182,6 +182,47 @@ TEST_F(ItemLineGridTest, LinesComputeExactlyAndSaveNumbered) {
     EXPECT_EQ(db::scalar(conn, "SELECT COUNT(*) FROM StockFlow WHERE TranNo = 700").toInt(), 2);
 }
 
+// A quantity shows the decimals it holds, two at least; one given with more
+// decimals than a quantity holds stays as it was given, for the save to refuse.
+TEST_F(ItemLineGridTest, AQuantityShowsTheDecimalsItHolds) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* amount;  // at 4.00
+    };
+    const Case cases[] = {{"12", "12.00", "48.00"},     {"0.012", "0.012", "0.05"},   {"2.5", "2.50", "10.00"},
+                          {"0.0023", "0.0023", "0.01"}, {"0.01230", "0.0123", "0.05"}, {"-0.012", "(0.012)", "(0.05)"},
+                          {"0.00234", "0.00234", "0.01"}};
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        const Case& c = cases[row];
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(typeCell(row, C::ItemCode, "A010001"));
+        ASSERT_TRUE(typeCell(row, C::Quantity, c.typed));
+        EXPECT_FALSE(stillEditing());
+        EXPECT_EQ(cell(row, C::Quantity), c.shown);
+        EXPECT_EQ(cell(row, C::Amount), c.amount);
+        // Opened and left with Enter, the cell keeps what it holds.
+        grid->setCurrentIndex(grid->model()->index(row, C::Quantity));
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* ed = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+        ASSERT_NE(ed, nullptr);
+        EXPECT_EQ(ed->text(), c.shown);
+        QTest::keyClick(ed, Qt::Key_Return);
+        EXPECT_EQ(cell(row, C::Quantity), c.shown);
+    }
+    EXPECT_EQ(db::Decimal::fromVariant(batch.value(1, "StockIn")), db::Decimal::fromString("0.012"));
+
+    // The save's check names the first line in use that holds too many decimals, and goes to it.
+    grid->setCurrentIndex(grid->model()->index(0, C::ItemCode));
+    const std::optional<Refusal> refused = grid->quantityRefusal();
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->text, "The quantity of line 7 cannot have more than four decimals.");
+    EXPECT_EQ(refused->title, "Cannot Save");
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(6, C::Quantity));
+    ASSERT_TRUE(typeCell(6, C::Quantity, "0.0023"));
+    EXPECT_FALSE(grid->quantityRefusal().has_value());
+}
+
 TEST_F(ItemLineGridTest, ThePickListNarrowsLiterallyAndFillsTheLine) {
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(4, C::ItemCode));

@@ -145,6 +145,51 @@ TEST_F(JournalGridTest, EnterMovesOnTabLeavesAndEscAbandons) {
     EXPECT_EQ(win->DTot->text(), "40.00");
 }
 
+// Once Enter has moved along a line Tab walks the cells; any other key, typed onto the grid or into a
+// cell's edit, gives Tab back to the window, so that it leaves the grid and goes on to the buttons.
+TEST_F(JournalGridTest, AfterEnterAnyOtherKeyGivesTabBackToTheWindow) {
+    typeCell(0, 0, "10001001");
+    const struct {
+        const char* name;
+        Qt::Key key;
+        bool inEdit;  // pressed in the edit of a cell opened by a double-click
+    } keys[] = {
+        {"Esc", Qt::Key_Escape, false},      {"Up", Qt::Key_Up, false},        {"Down", Qt::Key_Down, false},
+        {"Left", Qt::Key_Left, false},       {"Right", Qt::Key_Right, false},  {"Home", Qt::Key_Home, false},
+        {"End", Qt::Key_End, false},         {"PageUp", Qt::Key_PageUp, false}, {"PageDown", Qt::Key_PageDown, false},
+        {"Delete", Qt::Key_Delete, false},   {"Esc in an edit", Qt::Key_Escape, true},
+        {"Left in an edit", Qt::Key_Left, true}, {"End in an edit", Qt::Key_End, true},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QTest::keyClick(grid, Qt::Key_Return);
+        ASSERT_EQ(grid->currentIndex(), grid->model()->index(0, 2));
+        QTest::keyClick(grid, Qt::Key_Tab);  // on to the next cell
+        ASSERT_EQ(grid->currentIndex(), grid->model()->index(0, 3));
+        ASSERT_TRUE(grid->hasFocus());
+        if (k.inEdit) {
+            const QModelIndex at = grid->model()->index(0, 2);
+            // A double-click as a user makes it: a click, and the second press a double-click.
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(at).center());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(at).center());
+            auto* ed = qobject_cast<QLineEdit*>(grid->indexWidget(at));
+            ASSERT_NE(ed, nullptr);
+            QTest::keyClick(ed, k.key);
+            if (grid->indexWidget(at)) QTest::keyClick(ed, Qt::Key_Escape);
+        } else {
+            QTest::keyClick(grid, k.key);
+        }
+        ASSERT_TRUE(grid->hasFocus());
+        QTest::keyClick(grid, Qt::Key_Tab);
+        EXPECT_FALSE(grid->hasFocus());
+        for (int i = 0; i < 60 && QApplication::focusWidget() != win->SaveBttn; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), win->SaveBttn);
+    }
+}
+
 TEST_F(JournalGridTest, DeletingARowRecomputesTheTotals) {
     typeCell(0, 0, "10001001");
     typeCell(0, 3, "40");

@@ -7,6 +7,7 @@
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -189,6 +190,40 @@ TEST_F(BillOfMaterialTest, ChecksItsProductAndQuantity) {
     EXPECT_EQ(boxes.count(), 3);
     EXPECT_EQ(rows("Transactions", "TranType = 95"), 1);
     EXPECT_EQ(value("SELECT LENGTH(\"Desc\") FROM Transactions WHERE TranType = 95").toInt(), 250);
+}
+
+// A pasted quantity of five decimals is refused at the save, naming its line;
+// it stays in its cell as given while the message is up, and nothing is written.
+TEST_F(BillOfMaterialTest, AQuantityOfMoreThanFourDecimalsIsRefusedNamingItsLine) {
+    ASSERT_TRUE(openBill());
+    bill->ICode->setFocus();
+    QTest::keyClicks(bill->ICode, "P010001");
+    ASSERT_TRUE(typeCell(bill->Grid, 0, C::ItemCode, "A010001"));
+    typeCell(bill->Grid, 0, C::Quantity, "2");
+    ASSERT_TRUE(typeCell(bill->Grid, 1, C::ItemCode, "A010002"));
+    ASSERT_TRUE(pasteCell(bill->Grid, 1, C::Quantity, "0.00234"));
+    {
+        windowtest::ModalMessages boxes([&] { return cell(1, C::Quantity); });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().request.text, "The quantity of line 2 cannot have more than four decimals.");
+        EXPECT_EQ(boxes.last().request.title, "Cannot Save");
+        EXPECT_EQ(boxes.last().request.icon, platform::Icon::Information);
+        EXPECT_EQ(boxes.last().watched, "0.00234");
+    }
+    EXPECT_EQ(rows("Transactions", "TranType = 95"), 0);
+    EXPECT_EQ(rows("StockFlow"), 0);
+    EXPECT_EQ(cell(1, C::Quantity), "0.00234");
+    EXPECT_EQ(bill->Grid->currentIndex(), bill->Grid->model()->index(1, C::Quantity));
+    EXPECT_TRUE(bill->Grid->hasFocus());
+
+    // Four decimals are a quantity: stored as shown.
+    platform::ScriptedMessages boxes;
+    typeCell(bill->Grid, 1, C::Quantity, "0.0023");
+    EXPECT_EQ(cell(1, C::Quantity), "0.0023");
+    QTest::keyClick(bill->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(flowRows(bill->LastTranNo), (QStringList{"1|A010001||2|1|4|8", "2|A010002||0.0023|1|2.5|0.01"}));
 }
 
 TEST_F(BillOfMaterialTest, ProductionFindListSearchesAndOpensTheYearsDocuments) {

@@ -63,6 +63,16 @@ bool ProductionFixture::typeCell(documents::ItemLineGrid* g, int row, int column
     return true;
 }
 
+bool ProductionFixture::pasteCell(documents::ItemLineGrid* g, int row, int column, const QString& text) {
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(row, column));
+    QTest::keyClick(g, Qt::Key_F2);
+    QWidget* ed = g->indexWidget(g->currentIndex());
+    if (!ed) return false;
+    windowtest::pasteOver(ed, text);
+    return true;
+}
+
 void ProductionFixture::enterComponents(const QVector<QStringList>& lines, int firstRow) {
     namespace C = documents::ItemColumn;
     for (int i = 0; i < lines.size(); ++i) {

@@ -27,6 +27,9 @@ public:
 
     // Types into a grid cell as a user does; a refused value is left with Esc.
     bool typeCell(documents::ItemLineGrid* grid, int row, int column, const QString& text);
+    // Pastes over a grid cell's text as a user does (F2 opens it, Ctrl+V over
+    // its selected text) and leaves the edit open, as a save then finds it.
+    bool pasteCell(documents::ItemLineGrid* grid, int row, int column, const QString& text);
     // {item code, quantity[, rate]} into the component rows from firstRow.
     void enterComponents(const QVector<QStringList>& lines, int firstRow = 0);
     void enterProduct(const QString& code, const QString& quantity, const QString& rate = {});

@@ -4,7 +4,9 @@
 #include "documents/grids/ItemLineGrid.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
+#include "session/SharedLists.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -53,6 +55,73 @@ TEST_F(ProductionImportTest, ScalesTheBillByTheQuantityProducedAndPricesTheProdu
                                              "1|P010001|25||1|17.5|437.5"}));
     EXPECT_EQ(ledgerRows(tranNo), (QStringList{"50001008|Finished Goods|437.5|", "50001002|Purchases||387.5",
                                                "50002001|Labour Wages||37.5", "50003001|Factory Overhead||12.5"}));
+}
+
+// A bill of one bar of soap, typed in its window, imported for 1,000 bars: each
+// component is priced at its quantity as it leaves stock, so the material
+// credited is the cost of that stock to the cent and each bar costs 43.41.
+TEST_F(ProductionImportTest, APerUnitBillCreditsTheCostOfWhatLeavesStock) {
+    db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, ValuationCost2, Tax1RateType, Tax1Rate, "
+                   "Tax2RateType, Tax2Rate, ValuationType, Status, CatID, SubCatID) VALUES "
+                   "('C010001', 'Caustic Soda', 'Kg', 148.67, 1, 0, 1, 0, 1, 0, 'A', 'A01'), "
+                   "('C010002', 'Palm Oil', 'Ltr', 396.19, 1, 0, 1, 0, 1, 0, 'A', 'A01'), "
+                   "('C010003', 'Perfume', 'Ltr', 2466.67, 1, 0, 1, 0, 1, 0, 'A', 'A01'), "
+                   "('P010002', 'Soap Bar', 'Pcs', 0, 1, 0, 1, 0, 1, 0, 'A', 'A01')");
+    session::reloadItemList();
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openBill());
+    bill->ICode->setFocus();
+    QTest::keyClicks(bill->ICode, "P010002");
+    const QStringList components[] = {{"C010001", "0.012", "148.67"}, {"C010002", "0.08", "396.19"},
+                                      {"C010003", "0.002", "2466.67"}};
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_TRUE(typeCell(bill->Grid, row, C::ItemCode, components[row][0]));
+        typeCell(bill->Grid, row, C::Quantity, components[row][1]);
+        typeCell(bill->Grid, row, C::Rate, components[row][2]);
+    }
+    const auto billCell = [&](int row, int column) { return bill->Grid->lineModel()->cellText(row, column); };
+    EXPECT_EQ(billCell(0, C::Quantity), "0.012");
+    EXPECT_EQ(billCell(0, C::Amount), "1.78");
+    EXPECT_EQ(billCell(1, C::Quantity), "0.08");
+    EXPECT_EQ(billCell(1, C::Amount), "31.70");
+    EXPECT_EQ(billCell(2, C::Quantity), "0.002");
+    EXPECT_EQ(billCell(2, C::Amount), "4.93");
+    typeCost(bill->Labour, "3");
+    typeCost(bill->FOH, "2");
+    EXPECT_EQ(bill->TExc->text(), "38.41");
+    EXPECT_EQ(bill->TotalCost->text(), "43.41");
+    QTest::keyClick(bill->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(flowRows(bill->LastTranNo), (QStringList{"1|C010001||0.012|1|148.67|1.78", "2|C010002||0.08|1|396.19|31.7",
+                                                       "3|C010003||0.002|1|2466.67|4.93"}));
+
+    ASSERT_TRUE(openProduction());
+    enterProduct("P010002", "1000");
+    import();
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const QStringList imported[] = {{"12.00", "148.67", "1784.04"}, {"80.00", "396.19", "31695.20"},
+                                    {"2.00", "2466.67", "4933.34"}};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ((QStringList{cellIn(row, C::Quantity), cellIn(row, C::Rate), cellIn(row, C::Amount)}), imported[row]);
+    }
+    EXPECT_EQ(win->TotM->text(), "38412.58");
+    EXPECT_EQ(win->TotL->text(), "3000.00");
+    EXPECT_EQ(win->TotFOH->text(), "2000.00");
+    EXPECT_EQ(win->TotCOP->text(), "43412.58");
+    EXPECT_EQ(win->TotCGM->text(), "43412.58");
+    EXPECT_EQ(cellOut(C::Rate), "43.41");
+    QTest::keyClick(win->GridIn, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 tranNo = win->LastTranNo;
+    EXPECT_EQ(flowRows(tranNo),
+              (QStringList{"1|C010001||12|1|148.67|1784.04", "2|C010002||80|1|396.19|31695.2",
+                           "3|C010003||2|1|2466.67|4933.34", "1|P010002|1000||1|43.4126|43412.58"}));
+    EXPECT_EQ(ledgerRows(tranNo), (QStringList{"50001008|Finished Goods|43412.58|", "50001002|Purchases||38412.58",
+                                               "50002001|Labour Wages||3000", "50003001|Factory Overhead||2000"}));
+    EXPECT_EQ(inHand("C010001", kMainStore), -db::Decimal(12));
+    EXPECT_EQ(inHand("C010003", kMainStore), -db::Decimal(2));
+    EXPECT_EQ(inHand("P010002", kMainStore), db::Decimal(1000));
 }
 
 TEST_F(ProductionImportTest, KeepsEveryDecimalOfAPartQuantityAndTheOutsourcing) {

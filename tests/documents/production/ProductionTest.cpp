@@ -13,6 +13,7 @@
 #include "session/RightsCheck.h"
 #include "session/WeightedCosts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -172,8 +173,9 @@ TEST_F(ProductionTest, ThreeComponentsWithLabourAndOverheadMakeTheProductAtTheir
     EXPECT_EQ(inHand("P010001", kMainStore), dec("0"));
 }
 
-// Quantity and rate enter the amount as the grid shows them, two decimals
-// each; the product's value must then equal the cost to the cent.
+// The quantity enters the amount with every decimal it holds and shows, the
+// rate as the grid shows it, two decimals; the product's value must then equal
+// the cost to the cent.
 struct RoundingCase {
     const char* quantity;
     const char* rate;
@@ -206,7 +208,7 @@ TEST_P(ExactCost, ValueMustEqualCostToTheCent) {
 
 INSTANTIATE_TEST_SUITE_P(Rounding, ExactCost,
                          ::testing::Values(RoundingCase{"2.5", "3.336", "8.35"}, RoundingCase{"1000", "1.2345", "1230.00"},
-                                           RoundingCase{"3", "0.005", "0.03"}, RoundingCase{"0.125", "10", "1.30"},
+                                           RoundingCase{"3", "0.005", "0.03"}, RoundingCase{"0.125", "10", "1.25"},
                                            RoundingCase{"7", "1.115", "7.84"}));
 
 TEST_F(ProductionTest, ChecksRunInTheirOrderWithTheirTexts) {
@@ -313,6 +315,38 @@ TEST_F(ProductionTest, NegativeLinesAndBoxesAreRefused) {
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.startsWith("Component line 1 has a negative quantity or rate.")) << boxes.last().text.toStdString();
     EXPECT_EQ(rows("Transactions", "TranType = 42"), 0);
+}
+
+// A pasted quantity of five decimals, in either grid, is refused at the save
+// before the window's own checks, naming its line; nothing is written.
+TEST_F(ProductionTest, AQuantityOfMoreThanFourDecimalsIsRefusedInEitherGrid) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    enterComponents({{"A010001", "2"}, {"A010002", "1"}});
+    enterProduct("P010001", "1");
+    struct Case {
+        documents::ItemLineGrid* grid;
+        int row;
+        const char* message;
+    };
+    const Case cases[] = {
+        {win->GridIn, 1, "The quantity of component line 2 cannot have more than four decimals."},
+        {win->GridOut, 0, "The quantity of the finished product cannot have more than four decimals."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        ASSERT_TRUE(pasteCell(c.grid, c.row, C::Quantity, "1.00005"));
+        boxes.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, c.message);
+        EXPECT_EQ(boxes.last().title, "Cannot Save");
+        EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+        EXPECT_EQ(c.grid->lineModel()->cellText(c.row, C::Quantity), "1.00005");
+        EXPECT_EQ(c.grid->currentIndex(), c.grid->model()->index(c.row, C::Quantity));
+        EXPECT_EQ(rows("Transactions", "TranType = 42"), 0);
+        typeCell(c.grid, c.row, C::Quantity, "1.0005");
+        EXPECT_EQ(c.grid->lineModel()->cellText(c.row, C::Quantity), "1.0005");
+    }
 }
 
 TEST_F(ProductionTest, RepostQuestionAndPostRightGuardEditsAndDeletes) {

@@ -218,6 +218,8 @@ TEST_F(PurchaseBillsSimpleTest, ChecksRefuseInOrder) {
     const QVector<SaveFault> faults =
         commonFaults(*win, "1") +
         QVector<SaveFault>{
+            {"QuantityOfFiveDecimals", [this] { typeCell(0, C::Quantity, "1.00005"); },
+             "The quantity of line 1 cannot have more than four decimals."},
             {"NoVendorInvoice", [this] { type(win->D1, ""); }, "Select correct vendor invoice number."},
             {"NoExpenseAccount", [this] { type(win->IncomeCode, ""); }, "Select a correct expense account."},
             noParty(win->PartyCodeTxt,

@@ -7,6 +7,7 @@
 #include "db/FreshDatabase.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <gtest/gtest.h>
 
 using namespace documents;
@@ -492,6 +493,9 @@ TEST_F(SettlementLedgerUpgrade, ARowBeyondTheOldestInvoiceIsSplitSoEveryBalanceS
         return out;
     };
     toFormatBefore();
+    // An older program left the amounts and rates a row had none of empty.
+    db::exec(conn, "UPDATE AgingDr SET STRt = NULL, STax = NULL, FloodTaxRt = NULL, FloodTax = NULL, AdvAdj = NULL, "
+                   "Discount = NULL WHERE TranType NOT IN (31, 32)");
     const QStringList sums = documentSums();
     QStringList before;
     for (int i = 0; i < cases.size(); ++i)
@@ -526,6 +530,30 @@ TEST_F(SettlementLedgerUpgrade, ARowBeyondTheOldestInvoiceIsSplitSoEveryBalanceS
                              Decimal::fromVariant(q.value(4)).toString(2), Decimal::fromVariant(q.value(5)).toString(2));
         EXPECT_EQ(rows, c.rowsAfter);
     }
+
+    // The parts of a split row are stored as a save stores them: written
+    // again by the program's own writer, not one of their columns changes.
+    QVector<qint64> split;
+    for (QSqlQuery q = db::exec(conn, "SELECT TranNo FROM AgingDr WHERE TranType NOT IN (31, 32) GROUP BY TranNo "
+                                      "HAVING COUNT(*) > 1 ORDER BY TranNo");
+         q.next();)
+        split << q.value(0).toLongLong();
+    ASSERT_EQ(split.size(), 4);
+    const auto parts = [&] {
+        QStringList out;
+        for (qint64 t : split)
+            for (QSqlQuery q = db::exec(conn, "SELECT * FROM AgingDr WHERE TranNo = ? ORDER BY Serial", {t}); q.next();) {
+                QStringList cells;
+                for (int i = 0; i < q.record().count(); ++i)
+                    cells << q.record().fieldName(i) + "=" + (q.isNull(i) ? QString("<null>") : q.value(i).toString());
+                out << cells.join(u' ');
+            }
+        return out;
+    };
+    const QStringList upgraded = parts();
+    for (qint64 t : split)
+        writeGridItems(conn, AgingTable::AgingDr, t, std::nullopt, storedItems(conn, AgingTable::AgingDr, t), fy, 1);
+    EXPECT_EQ(parts(), upgraded);
 }
 
 TEST_F(SettlementLedgerTest, GridWriterKeepsExactlyTheRowsGiven) {

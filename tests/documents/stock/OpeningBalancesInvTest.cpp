@@ -96,6 +96,32 @@ TEST_F(OpeningBalancesInvTest, EntersSavesAndDeletesTheLinesOfOneLocation) {
     EXPECT_EQ(w->TInc->text(), "0.00");
 }
 
+// A quantity shows the decimals it holds; one of five decimals is refused at
+// the save, naming its line, and nothing is written.
+TEST_F(OpeningBalancesInvTest, AQuantityOfMoreThanFourDecimalsIsRefused) {
+    auto* w = show(new OpeningBalancesInv);
+    const auto cell = [w](int row, int column) { return w->Grid->lineModel()->cellText(row, column); };
+    ASSERT_TRUE(typeCell(w, 0, C::ItemCode, "A010001"));
+    ASSERT_TRUE(typeCell(w, 0, C::Quantity, "0.012"));
+    ASSERT_TRUE(typeCell(w, 1, C::ItemCode, "B010001"));
+    ASSERT_TRUE(typeCell(w, 1, C::Quantity, "0.00234"));
+    EXPECT_EQ(cell(0, C::Quantity), "0.012");
+    EXPECT_EQ(cell(1, C::Quantity), "0.00234");
+    platform::ScriptedMessages boxes;
+    QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "The quantity of line 2 cannot have more than four decimals.");
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+    EXPECT_EQ(lines(1), "");
+    EXPECT_EQ(cell(1, C::Quantity), "0.00234");
+    EXPECT_TRUE(w->SaveBttn->isEnabled());
+    ASSERT_TRUE(typeCell(w, 1, C::Quantity, "0.0023"));
+    QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(lines(1), "1:A010001:0.012:0.05,2:B010001:0.0023:2.84");
+}
+
 TEST_F(OpeningBalancesInvTest, ImportsEveryItemAfterTheLinesAndPrintsTheSavedOnes) {
     auto* w = show(new OpeningBalancesInv);
     ASSERT_TRUE(typeCell(w, 0, C::ItemCode, "B010001"));

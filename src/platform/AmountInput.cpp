@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QWidget>
 
 namespace platform {
 
@@ -16,10 +17,11 @@ const QRegularExpression& pattern(AmountSign sign, bool complete) {
     return complete ? unsignedDone : unsignedTyping;
 }
 
-bool belowZero(const QString& text) {
-    bool ok = false;
-    const db::Decimal d = db::Decimal::fromString(text, &ok);
-    return ok && d.sign() < 0;
+const char* const kHeldProperty = "refusedBoxHeld";
+
+// An empty text, a lone point or a lone minus: an amount being begun.
+bool amountBegun(const QString& t) {
+    return t.isEmpty() || t == u'.' || t == u'-' || t == QLatin1String("-.");
 }
 
 // The decimals a number's text carries up to its last digit other than 0.
@@ -74,10 +76,28 @@ void makeAmountBox(QLineEdit* box, AmountSign sign, int maxLength) {
     box->setMaxLength(maxLength);
 }
 
+std::optional<db::Decimal> moneyValue(const QString& text) {
+    const QString t = text.trimmed();
+    if (amountBegun(t)) return db::Decimal();
+    return parseTypedAmount(t, AmountRules{AmountSign::Signed, true, true});
+}
+
 bool moneyTaken(const QString& text, AmountSign sign) { return !moneyRefusal(MoneyBox{{}, text, {}, sign}); }
 
+bool moneyRefusedAsGiven(const QString& text, AmountSign sign) {
+    return !moneyTaken(text, sign) && moneyValue(QString(text).remove(u',')).has_value();
+}
+
 std::optional<QString> moneyRefusal(const MoneyBox& box) {
-    if (box.sign == AmountSign::Unsigned && belowZero(box.text))
+    const std::optional<db::Decimal> v = moneyValue(box.text);
+    if (!v) {
+        // Read without its commas it is a number: they stand out of their place.
+        if (box.text.contains(u',') && moneyValue(QString(box.text).remove(u',')))
+            return QStringLiteral("The %1 cannot hold a comma other than between groups of three digits.")
+                .arg(box.what);
+        return QStringLiteral("The %1 must be a numeric figure.").arg(box.what);
+    }
+    if (box.sign == AmountSign::Unsigned && v->sign() < 0)
         return QStringLiteral("The %1 cannot be less than 0.00.").arg(box.what);
     if (decimalsOf(box.text) > 2) return QStringLiteral("The %1 cannot have more than two decimals.").arg(box.what);
     return std::nullopt;
@@ -87,6 +107,23 @@ std::optional<RefusedMoneyBox> firstRefusedMoneyBox(const QVector<MoneyBox>& box
     for (const MoneyBox& b : boxes)
         if (const std::optional<QString> why = moneyRefusal(b)) return RefusedMoneyBox{b.name, *why};
     return std::nullopt;
+}
+
+bool moneyBoxRewritable(const QWidget* box) {
+    if (!box) return false;
+    if (box->property(kHeldProperty).toBool()) return false;
+    const QWidget* window = box->window();
+    return !window || window->focusWidget() != box;
+}
+
+RefusedBoxHold::RefusedBoxHold(QWidget* box) : box_(box) {
+    if (!box_) return;
+    held_ = box_->property(kHeldProperty).toBool();
+    box_->setProperty(kHeldProperty, true);
+}
+
+RefusedBoxHold::~RefusedBoxHold() {
+    if (box_ && !held_) box_->setProperty(kHeldProperty, QVariant());
 }
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #pragma once
 #include "db/Decimal.h"
 
+#include <QPointer>
 #include <QValidator>
 #include <QVector>
 #include <optional>
 
 class QLineEdit;
+class QWidget;
 
 namespace platform {
 
@@ -50,16 +52,28 @@ struct MoneyBox {
     AmountSign sign = AmountSign::Unsigned;
 };
 
-// Whether a save takes the amount a money box's text holds: nothing below zero
-// where the box takes no minus, and no more than two decimals ("10.50" and
-// "10.500" hold two, "10.505" three). The text is read as the boxes show
-// amounts: grouped, and negative with a minus or in brackets. A text that is
-// no number is the box's own matter and is taken here.
+// The amount a money box's text holds, read as the boxes show amounts: digits
+// with at most one decimal point, commas only between groups of three digits
+// ("1,000.00", "12,345,678.50"), negative with a leading minus or in brackets
+// ("(500)"). An empty text, a lone point or a lone minus, as an amount is begun,
+// holds 0. Nothing when the text is no amount ("1,5", "100,5", "78-5", "abc").
+std::optional<db::Decimal> moneyValue(const QString& text);
+
+// Whether a save takes the amount a money box's text holds: an amount (see
+// moneyValue), nothing below zero where the box takes no minus, and no more
+// than two decimals ("10.50" and "10.500" hold two, "10.505" three).
 bool moneyTaken(const QString& text, AmountSign sign);
 
+// Whether the save refuses a money box's text as an amount given wrongly (below
+// zero, a third decimal, a comma out of its place), so that the box keeps it as
+// it was given for the save to name. A text that is no number at all is left to
+// the box's own rule on leaving.
+bool moneyRefusedAsGiven(const QString& text, AmountSign sign);
+
 // Why a save refuses the amount a money box holds: "The advance cannot be less
-// than 0.00." or "The advance cannot have more than two decimals."; nothing
-// when it is taken.
+// than 0.00.", "The advance cannot have more than two decimals.", "The advance
+// cannot hold a comma other than between groups of three digits." or "The
+// advance must be a numeric figure."; nothing when it is taken.
 std::optional<QString> moneyRefusal(const MoneyBox& box);
 
 // The first of the boxes, in their order, whose amount a save refuses: its
@@ -69,5 +83,25 @@ struct RefusedMoneyBox {
     QString text;
 };
 std::optional<RefusedMoneyBox> firstRefusedMoneyBox(const QVector<MoneyBox>& boxes);
+
+// Whether the program may write a money box's text anew (a refill of 0.00, a
+// reformat, an amount worked out): never while the box is being typed in (it
+// is its window's focus, even while another window such as a message is up)
+// nor while a refusal of it is shown. What is typed is what is held.
+bool moneyBoxRewritable(const QWidget* box);
+
+// Holds a box as it is while a refusal that names it is shown: it keeps the
+// text it was refused for, whatever takes the focus meanwhile.
+class RefusedBoxHold {
+public:
+    explicit RefusedBoxHold(QWidget* box);
+    ~RefusedBoxHold();
+    RefusedBoxHold(const RefusedBoxHold&) = delete;
+    RefusedBoxHold& operator=(const RefusedBoxHold&) = delete;
+
+private:
+    QPointer<QWidget> box_;
+    bool held_ = false;  // whether an outer hold held it already
+};
 
 }  // namespace platform

@@ -46,9 +46,8 @@ void press(QAbstractButton* button);
 // the box focused and its text selected, then Ctrl+V.
 void pasteOver(QWidget* box, const QString& text);
 
-// Types an amount into a box where a lone minus sign is no amount and turns to
-// 0.00 at once: a negative one by its digits, then the sign in front of them;
-// then Enter.
+// Types an amount into a box: a negative one by its digits, then the sign in
+// front of them, as a user corrects a figure; then Enter.
 void typeSignedAmount(QLineEdit* box, const QString& text);
 
 // Types into a box as a user does: the box takes the focus, the text goes over

@@ -78,6 +78,8 @@ TEST_P(MoneyBoxText, NothingBelowZeroWhereNoMinusIsTakenAndNoThirdDecimal) {
 
 constexpr const char* kBelow = "The advance cannot be less than 0.00.";
 constexpr const char* kDecimals = "The advance cannot have more than two decimals.";
+constexpr const char* kComma = "The advance cannot hold a comma other than between groups of three digits.";
+constexpr const char* kNoNumber = "The advance must be a numeric figure.";
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, MoneyBoxText,
@@ -93,9 +95,88 @@ INSTANTIATE_TEST_SUITE_P(
                       MoneyText{"MinusZero", "-0.00", AmountSign::Unsigned, nullptr},
                       MoneyText{"MinusWhereTaken", "(50.25)", AmountSign::Signed, nullptr},
                       MoneyText{"MinusWhereTakenThreeDecimals", "-50.255", AmountSign::Signed, kDecimals},
-                      MoneyText{"NoNumber", "abc", AmountSign::Unsigned, nullptr},
-                      MoneyText{"Empty", "", AmountSign::Unsigned, nullptr}),
+                      MoneyText{"Grouped", "1,000.00", AmountSign::Unsigned, nullptr},
+                      MoneyText{"GroupedMillions", "12,345,678.50", AmountSign::Unsigned, nullptr},
+                      MoneyText{"GroupedInBrackets", "(1,000.00)", AmountSign::Unsigned, kBelow},
+                      MoneyText{"CommaBeforeOneDigit", "1,5", AmountSign::Unsigned, kComma},
+                      MoneyText{"CommaBeforeOneDigitSigned", "100,5", AmountSign::Signed, kComma},
+                      MoneyText{"CommaBeforeFourDigits", "1,0000", AmountSign::Unsigned, kComma},
+                      MoneyText{"CommaAfterThePoint", "1.000,00", AmountSign::Unsigned, kComma},
+                      MoneyText{"CommaBelowZero", "-1,5", AmountSign::Unsigned, kComma},
+                      MoneyText{"MinusInside", "78-5", AmountSign::Signed, kNoNumber},
+                      MoneyText{"NoNumber", "abc", AmountSign::Unsigned, kNoNumber},
+                      MoneyText{"Exponent", "1e3", AmountSign::Unsigned, kNoNumber},
+                      MoneyText{"Empty", "", AmountSign::Unsigned, nullptr},
+                      MoneyText{"LonePoint", ".", AmountSign::Unsigned, nullptr},
+                      MoneyText{"LoneMinus", "-", AmountSign::Unsigned, nullptr},
+                      MoneyText{"LeadingPoint", ".5", AmountSign::Unsigned, nullptr}),
     [](const ::testing::TestParamInfo<MoneyText>& info) { return std::string(info.param.name); });
+
+// The amount a money box holds, and whether a refused text stays as given on leaving.
+TEST(MoneyBoxTextTest, ReadAsTheBoxesShowAmountsAndAnAmountBegunIsZero) {
+    struct Case {
+        const char* text;
+        const char* value;  // nullptr: no amount
+        bool keptAsGiven;   // in a box that takes no minus
+    };
+    const Case cases[] = {{"", "0.00", false},          {".", "0.00", false},          {"-", "0.00", false},
+                          {".5", "0.50", false},        {"500", "500.00", false},      {"1,000.00", "1000.00", false},
+                          {"12,345,678.50", "12345678.50", false}, {"(500)", "-500.00", true},
+                          {"-1,000", "-1000.00", true}, {"10.555", "10.56", true},     {"1,5", nullptr, true},
+                          {"100,5", nullptr, true},     {"78-5", nullptr, false},      {"abc", nullptr, false},
+                          {"1,000.", "1000.00", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<db::Decimal> v = platform::moneyValue(QString::fromLatin1(c.text));
+        if (c.value) {
+            ASSERT_TRUE(v.has_value());
+            EXPECT_EQ(v->toString(2), QString::fromLatin1(c.value));
+        } else {
+            EXPECT_FALSE(v.has_value());
+        }
+        EXPECT_EQ(platform::moneyRefusedAsGiven(QString::fromLatin1(c.text), AmountSign::Unsigned), c.keptAsGiven);
+    }
+}
+
+// The program writes a money box anew only while nobody types in it and no refusal of it is up.
+TEST(MoneyBoxesTest, TheBoxTypedInAndARefusedBoxAreNotRewritten) {
+    QWidget window;
+    auto* typedIn = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    typedIn->setFocus();
+    ASSERT_TRUE(typedIn->hasFocus());
+    EXPECT_FALSE(platform::moneyBoxRewritable(typedIn));
+    EXPECT_TRUE(platform::moneyBoxRewritable(other));
+    {
+        // A message up takes the application's focus; the box stays its window's focus.
+        QWidget message;
+        message.show();
+        message.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+        EXPECT_FALSE(typedIn->hasFocus());
+        EXPECT_FALSE(platform::moneyBoxRewritable(typedIn));
+        // The refusal of the other box holds it, wherever the focus goes; nested holds too.
+        const platform::RefusedBoxHold hold(other);
+        {
+            const platform::RefusedBoxHold again(other);
+            other->setFocus();
+            typedIn->setFocus();
+            EXPECT_FALSE(platform::moneyBoxRewritable(other));
+        }
+        EXPECT_FALSE(platform::moneyBoxRewritable(other));
+    }
+    EXPECT_TRUE(platform::moneyBoxRewritable(other));
+    // A hold outlives nothing: a box gone under it is let go.
+    auto* gone = new QLineEdit(&window);
+    {
+        const platform::RefusedBoxHold hold(gone);
+        delete gone;
+    }
+    EXPECT_FALSE(platform::moneyBoxRewritable(nullptr));
+}
 
 TEST(MoneyBoxesTest, TheFirstRefusedBoxInTheirOrderIsNamed) {
     const QVector<platform::MoneyBox> boxes = {{"Received", "10.00", "amount received"},

@@ -287,9 +287,7 @@ SettlementTotals settlementTotals(const QVector<SettlementRow>& rows, const Deci
     return t;
 }
 
-std::optional<Decimal> advanceValue(const QString& text) {
-    return platform::parseTypedAmount(text.trimmed(), platform::AmountSign::Signed);
-}
+std::optional<Decimal> advanceValue(const QString& text) { return platform::moneyValue(text); }
 
 bool advanceKeyAccepted(const QString& text, bool wholeTextSelected, QChar ch, bool backspace) {
     if (backspace) return true;

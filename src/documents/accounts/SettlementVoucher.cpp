@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace documents {
 
 namespace {
@@ -414,14 +416,20 @@ void SettlementVoucher::showPendingList() {
 // ---- totals
 
 void SettlementVoucher::TotalValue2() {
-    std::optional<db::Decimal> advance = advanceValue(AdvTxt->text());
+    const QString typed = AdvTxt->text();
+    std::optional<db::Decimal> advance = advanceValue(typed);
     showingTotals_ = true;
     if (!advance) {
-        AdvTxt->setText(QStringLiteral("0.00"));
+        // No amount shows 0.00, unless it is being typed or is one the save names as refused.
+        if (platform::moneyBoxRewritable(AdvTxt) &&
+            !platform::moneyRefusedAsGiven(typed, platform::AmountSign::Unsigned))
+            AdvTxt->setText(QStringLiteral("0.00"));
         AdvTtl->setText(QStringLiteral("0.00"));
         advance = db::Decimal();
     } else {
-        AdvTtl->setText(AdvTxt->text());
+        // An amount being begun (an empty box, a lone point) counts as 0.
+        const bool digits = std::any_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.isDigit(); });
+        AdvTtl->setText(digits ? typed : QStringLiteral("0.00"));
     }
     showingTotals_ = false;
     SettlementTotals t;
@@ -621,11 +629,12 @@ bool SettlementVoucher::eventFilter(QObject* watched, QEvent* event) {
                 if (!advanceKeyAccepted(AdvTxt->text(), whole, k->text().at(0), k->key() == Qt::Key_Backspace))
                     return true;
             }
-        } else if (event->type() == QEvent::FocusOut) {
-            // An amount the save refuses stays as it was given, for the save to name.
-            const std::optional<db::Decimal> v = advanceValue(AdvTxt->text());
-            if (v && platform::moneyTaken(AdvTxt->text(), platform::AmountSign::Unsigned))
-                AdvTxt->setText(settlementTotalText(*v).trimmed());
+        } else if (event->type() == QEvent::FocusOut && platform::moneyBoxRewritable(AdvTxt)) {
+            // An amount the save refuses stays as it was given, for the save to name; any
+            // other amount shows as the totals do, and a text that is no amount as 0.00.
+            const QString t = AdvTxt->text();
+            if (!platform::moneyRefusedAsGiven(t, platform::AmountSign::Unsigned))
+                AdvTxt->setText(settlementTotalText(advanceValue(t).value_or(db::Decimal())).trimmed());
         } else if (event->type() == QEvent::FocusIn) {
             QTimer::singleShot(0, AdvTxt, [this] { AdvTxt->selectAll(); });
         }

@@ -7,6 +7,7 @@
 #include "documents/form/DocumentFormParts.h"
 #include "documents/form/PostingFlags.h"
 #include "documents/grids/ItemLineGrid.h"
+#include "platform/AmountInput.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
 
@@ -39,7 +40,11 @@ bool DocumentForm::repostQuestion() {
 
 void DocumentForm::refuse(const Refusal& r) {
     const QPointer<DocumentForm> alive(this);
-    platform::inform(this, r.text, r.title);
+    {
+        // The box the refusal names shows what it was refused for while the message is up.
+        const platform::RefusedBoxHold hold(r.focus.isEmpty() ? nullptr : findChild<QWidget*>(r.focus));
+        platform::inform(this, r.text, r.title);
+    }
     // A window closed while the box was open is gone: nothing of it is left to focus.
     if (alive && !r.focus.isEmpty())
         if (auto* w = findChild<QWidget*>(r.focus)) w->setFocus();

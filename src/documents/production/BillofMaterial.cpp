@@ -8,6 +8,7 @@
 #include "documents/lists/ItemPickList.h"
 #include "documents/production/BillPickList.h"
 #include "documents/production/ProductionRules.h"
+#include "platform/AmountInput.h"
 #include "platform/WindowRegistry.h"
 #include "session/AppHooks.h"
 #include "session/LoginState.h"
@@ -224,8 +225,10 @@ void BillofMaterial::fillOwnFields(const db::Recordset& header) {
 void BillofMaterial::RecalcBillCost() {
     if (inTotals_) return;
     inTotals_ = true;
+    // A box whose text is no number shows 0.00, but never while it is typed in: what is
+    // typed stays (an empty box, a lone point or minus counts as 0).
     for (QLineEdit* b : {Labour, FOH})
-        if (!boxIsNumeric(b->text())) {
+        if (!boxIsNumeric(b->text()) && platform::moneyBoxRewritable(b)) {
             const QSignalBlocker quiet(b);
             b->setText(QStringLiteral("0.00"));
         }

@@ -337,9 +337,10 @@ void Production::fillOwnFields(const db::Recordset& header) {
 void Production::RecalcProductionCost() {
     if (inTotals_) return;
     inTotals_ = true;
-    // A box whose text is no number shows 0.00 at once.
+    // A box whose text is no number shows 0.00 at once, but never while it is typed in:
+    // what is typed stays (an empty box or a lone point counts as 0).
     for (QLineEdit* b : {TotL, TotFOH, TotOS})
-        if (!boxIsNumeric(b->text())) {
+        if (!boxIsNumeric(b->text()) && platform::moneyBoxRewritable(b)) {
             const QSignalBlocker quiet(b);
             b->setText(QStringLiteral("0.00"));
         }
@@ -529,9 +530,9 @@ bool Production::eventFilter(QObject* watched, QEvent* event) {
             }
         } else if (event->type() == QEvent::FocusIn) {
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        } else if (event->type() == QEvent::FocusOut) {
+        } else if (event->type() == QEvent::FocusOut && platform::moneyBoxRewritable(box)) {
             // An amount the save refuses stays as it was given, for the save to name.
-            if (platform::moneyTaken(box->text(), platform::AmountSign::Unsigned))
+            if (!platform::moneyRefusedAsGiven(box->text(), platform::AmountSign::Unsigned))
                 box->setText(costText(boxValue(box->text())));
         }
     }

@@ -122,9 +122,11 @@ void TradeDocument::buildTotalsPanel() {
 void TradeDocument::RecalcTotals() {
     if (inTotals_ || !built_) return;
     inTotals_ = true;
-    // A lone minus sign is a negative carriage being typed, not a wrong figure.
+    // A box whose text is no amount shows 0.00, but never while it is typed in: what is
+    // typed stays (an empty box, a lone point or minus counts as 0). A lone minus sign is
+    // a negative carriage being typed, not a wrong figure.
     for (QLineEdit* box : {AddTax, Discount, Carriage})
-        if (!boxAmount(box->text()) &&
+        if (!boxAmount(box->text()) && platform::moneyBoxRewritable(box) &&
             !(config_.keepsLoneMinus && box == Carriage && box->text() == QStringLiteral("-")))
             box->setText(QStringLiteral("0.00"));
     AmountBoxes boxes;
@@ -134,7 +136,8 @@ void TradeDocument::RecalcTotals() {
     TradeHeader partyOnly;
     partyOnly.partyCode = typedCode(PartyCodeTxt->text());
     boxes.receivedIsNetTotal = receivedFollowsNetTotal(config_, partyOnly);
-    if (!boxes.receivedIsNetTotal && !boxAmount(Received->text())) Received->setText(QStringLiteral("0.00"));
+    if (!boxes.receivedIsNetTotal && !boxAmount(Received->text()) && platform::moneyBoxRewritable(Received))
+        Received->setText(QStringLiteral("0.00"));
     boxes.received = amountOf(Received);
     try {
         totals_ = documents::RecalcTotals(lines(), boxes);
@@ -177,6 +180,8 @@ bool TradeDocument::amountKeyAccepted(QLineEdit* box, QChar ch) const {
 }
 
 void TradeDocument::amountBoxLeft(QLineEdit* box) {
+    // Left for a message (a refusal of it among them), the box stays as it is.
+    if (!platform::moneyBoxRewritable(box)) return;
     const std::optional<db::Decimal> v = boxAmount(box->text());
     // An amount the save refuses stays as it was given, for the save to name.
     if (v && !platform::moneyTaken(box->text(), amountBoxSign(box->objectName()))) return;

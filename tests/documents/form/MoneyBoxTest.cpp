@@ -1,6 +1,7 @@
 // The money boxes of the document windows: an amount below zero where a box
-// takes no minus, or of more than two decimals, is refused at save naming its
-// box, however it came in, and stays in the box as it was given.
+// takes no minus, of more than two decimals, or with a comma out of its place,
+// is refused at save naming its box, however it came in, and stays in the box
+// as it was given; what is typed into a box is what it holds.
 #include "documents/WindowFixture.h"
 
 #include "db/Connection.h"
@@ -19,6 +20,7 @@
 #include "session/SharedLists.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -83,6 +85,14 @@ protected:
     static void settlement(documents::SettlementVoucher& w, qint64 party, qint64 money) {
         windowtest::typeOver(w.PartyCode, QString::number(party));
         windowtest::typeOver(w.BankCode, QString::number(money));
+    }
+    // The totals worked out again, as any change on the window does.
+    static void recompute(DocumentForm& w) {
+        if (auto* t = dynamic_cast<documents::TradeDocument*>(&w)) t->RecalcTotals();
+        else if (auto* v = dynamic_cast<documents::SettlementVoucher*>(&w)) v->TotalValue2();
+        else if (auto* p = dynamic_cast<documents::Production*>(&w)) p->RecalcProductionCost();
+        else if (auto* b = dynamic_cast<documents::BillofMaterial*>(&w)) b->RecalcBillCost();
+        else ADD_FAILURE() << "no totals to work out";
     }
 
     QPointer<DocumentForm> win;
@@ -152,10 +162,19 @@ TEST_F(MoneyBoxTest, AnAmountBelowZeroOrOfThreeDecimalsIsRefusedNamingItsBoxAndS
             const char* refusal;
         };
         QVector<Given> given = {{"100.555", "The %1 cannot have more than two decimals."},
-                                {"100.00001", "The %1 cannot have more than two decimals."}};
-        if (!c.takesMinus) given.append(Given{"-2500", "The %1 cannot be less than 0.00."});
+                                {"100.00001", "The %1 cannot have more than two decimals."},
+                                {"1,5", "The %1 cannot hold a comma other than between groups of three digits."},
+                                {"100,5", "The %1 cannot hold a comma other than between groups of three digits."},
+                                // No number at all: refused while typed in; a box left goes by its own rule.
+                                {"12abc", "The %1 must be a numeric figure."}};
+        if (!c.takesMinus) {
+            given.append(Given{"-2500", "The %1 cannot be less than 0.00."});
+            given.append(Given{"(500)", "The %1 cannot be less than 0.00."});
+            given.append(Given{"(1,000.00)", "The %1 cannot be less than 0.00."});
+        }
         for (const Given& g : given) {
             for (const Leaving leaving : {Leaving::SavedAtOnce, Leaving::TabFirst}) {
+                if (leaving == Leaving::TabFirst && QByteArray(g.text) == "12abc") continue;
                 SCOPED_TRACE(g.text);
                 SCOPED_TRACE(leaving == Leaving::TabFirst ? "left by Tab" : "saved at once");
                 windowtest::pasteOver(box, g.text);
@@ -164,7 +183,15 @@ TEST_F(MoneyBoxTest, AnAmountBelowZeroOrOfThreeDecimalsIsRefusedNamingItsBoxAndS
                     QTest::keyClick(box, Qt::Key_Tab);
                     EXPECT_EQ(box->text(), g.text);
                 }
-                windowtest::ModalMessages boxes([box] { return box->text(); });
+                // While the refusal is up, another control takes the focus, the box is told it
+                // lost it and the totals are worked out again: the box keeps what it was refused for.
+                windowtest::ModalMessages boxes([this, box] {
+                    win->DocNo->setFocus();
+                    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+                    QApplication::sendEvent(box, &out);
+                    recompute(*win);
+                    return box->text();
+                });
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
                 ASSERT_EQ(boxes.count(), 1);
                 EXPECT_EQ(boxes.last().request.text, QString::fromLatin1(g.refusal).arg(c.what));
@@ -178,6 +205,138 @@ TEST_F(MoneyBoxTest, AnAmountBelowZeroOrOfThreeDecimalsIsRefusedNamingItsBoxAndS
         }
         windowtest::pasteOver(box, sound);
     }
+}
+
+// A window's sound production, its product priced at the components' cost and `costs` more.
+void soundProduction(documents::Production& w, const db::Decimal& costs) {
+    windowtest::typeGridCell(w.GridIn, 0, C::ItemCode, "A010001", windowtest::Clearing::DeleteFirst);
+    windowtest::typeGridCell(w.GridIn, 0, C::Quantity, "2", windowtest::Clearing::DeleteFirst);
+    const db::Decimal material = db::Decimal::fromString(w.TotM->text());
+    windowtest::typeGridCell(w.GridOut, 0, C::ItemCode, "A010003", windowtest::Clearing::DeleteFirst);
+    windowtest::typeGridCell(w.GridOut, 0, C::Quantity, "1", windowtest::Clearing::DeleteFirst);
+    windowtest::typeGridCell(w.GridOut, 0, C::Rate, (material + costs).toString(2), windowtest::Clearing::DeleteFirst);
+}
+
+// Typed key by key into the box (Backspace for '\b'), the event loop turning between the keys,
+// or pasted when `pasted`; the box shows it exactly while it holds the focus, and a save from the
+// box stores it.
+struct HeldCase {
+    const char* window;
+    const char* box;
+    const char* keys;
+    bool pasted;
+    const char* column;  // where the document stores the box's amount
+    const char* stored;
+    std::function<void(DocumentForm&)> sound;
+};
+
+TEST_F(MoneyBoxTest, WhatIsTypedIsWhatTheBoxHoldsAndWhatIsSaved) {
+    const auto sale = [](DocumentForm& w) { tradeDocument(static_cast<documents::TradeDocument&>(w), kCustomer); };
+    const auto payment = [](DocumentForm& w) {
+        settlement(static_cast<documents::SettlementVoucher&>(w), kVendor, 10001001);
+    };
+    const auto receipt = [](DocumentForm& w) {
+        settlement(static_cast<documents::SettlementVoucher&>(w), kCustomer, kBank);
+    };
+    const auto production = [](const char* costs) {
+        return [costs](DocumentForm& w) {
+            soundProduction(static_cast<documents::Production&>(w), db::Decimal::fromString(costs));
+        };
+    };
+    const auto billOfMaterials = [](DocumentForm& w) {
+        windowtest::typeOver(static_cast<documents::BillofMaterial&>(w).ICode, "A010003");
+    };
+    const HeldCase cases[] = {
+        {"CashPayments", "AdvTxt", "\b500", false, "Balance", "500.00", payment},
+        {"BankReceipts", "AdvTxt", ".5", false, "Balance", "0.50", receipt},
+        {"BankReceipts", "AdvTxt", "1,000.00", true, "Balance", "1000.00", receipt},
+        {"CashPayments", "AdvTxt", "12,345.50", true, "Balance", "12345.50", payment},
+        {"SaleInvoices", "Received", ".5", false, "Received", "0.50", sale},
+        {"SaleInvoices", "Received", "1,000.00", true, "Received", "1000.00", sale},
+        {"SaleInvoices", "Carriage", "\b500", false, "Carriage", "500.00", sale},
+        {"SaleInvoicesSimple", "Discount", "\b500", false, "Discount", "500.00", sale},
+        {"Production", "TotL", "\b500", false, "Carriage", "500.00", production("500")},
+        {"Production", "TotFOH", "\b.5", false, "Received", "0.50", production("0.5")},
+        {"BillofMaterial", "Labour", "\b500", false, "Tax1", "500.00", billOfMaterials},
+        {"BillofMaterial", "FOH", "\b.5", false, "Tax2", "0.50", billOfMaterials},
+    };
+    for (const HeldCase& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.window, c.box, c.keys).toStdString());
+        ASSERT_TRUE(open(c.window));
+        const int type = win->params().scope.tranType;
+        const int stored = rows("Transactions", "TranType = ?", {type});
+        {
+            platform::ScriptedMessages quiet;
+            c.sound(*win);
+        }
+        auto* box = win->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        ASSERT_TRUE(box);
+        if (c.pasted) {
+            windowtest::pasteOver(box, QString::fromLatin1(c.keys));
+        } else {
+            box->setFocus();
+            QApplication::processEvents();
+            box->selectAll();
+            QString typed;
+            for (const char* k = c.keys; *k; ++k) {
+                if (*k == '\b') {
+                    QTest::keyClick(box, Qt::Key_Backspace);
+                    typed.clear();
+                } else {
+                    QTest::keyClick(box, *k);
+                    typed += QLatin1Char(*k);
+                }
+                QApplication::processEvents();
+                ASSERT_EQ(box->text(), typed);
+            }
+        }
+        ASSERT_EQ(box->text(), QString::fromLatin1(c.keys).remove(u'\b'));
+        windowtest::ModalMessages boxes;
+        QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+        for (const auto& b : boxes.shown()) ADD_FAILURE() << b.request.text.toStdString();
+        ASSERT_EQ(rows("Transactions", "TranType = ?", {type}), stored + 1);
+        EXPECT_EQ(db::Decimal::fromVariant(value(QStringLiteral("SELECT %1 FROM Transactions WHERE TranType = ? "
+                                                                "ORDER BY TranNo DESC LIMIT 1")
+                                                     .arg(c.column),
+                                                 {type}))
+                      .toString(2),
+                  c.stored);
+    }
+}
+
+// The carriage takes a minus anywhere: "78-5" stays as typed, is refused at save as no number,
+// and once left becomes 0.00 with the box's own message.
+TEST_F(MoneyBoxTest, ACarriageThatIsNoNumberStaysAsTypedAndIsRefused) {
+    ASSERT_TRUE(open("SaleInvoices"));
+    auto& w = static_cast<documents::TradeDocument&>(*win);
+    {
+        platform::ScriptedMessages quiet;
+        tradeDocument(w, kCustomer);
+    }
+    w.Carriage->setFocus();
+    QApplication::processEvents();
+    w.Carriage->selectAll();
+    for (const char k : {'7', '8', '-', '5'}) {
+        QTest::keyClick(w.Carriage, k);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(w.Carriage->text(), "78-5");
+    windowtest::ModalMessages boxes([&w] { return w.Carriage->text(); });
+    QTest::keyClick(w.Carriage, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().request.text, "The carriage and freight must be a numeric figure.");
+    EXPECT_EQ(boxes.last().request.title, "Cannot Save");
+    EXPECT_EQ(boxes.last().request.icon, platform::Icon::Information);
+    EXPECT_EQ(boxes.last().watched, "78-5");
+    EXPECT_EQ(w.Carriage->text(), "78-5");
+    EXPECT_TRUE(w.Carriage->hasFocus());
+    EXPECT_EQ(rows("Transactions", "TranType = ?", {w.params().scope.tranType}), 0);
+    QTest::keyClick(w.Carriage, Qt::Key_Tab);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().request.text, "Carriage must be a numeric figure.");
+    EXPECT_EQ(boxes.last().request.title, "Numeric Carriage");
+    EXPECT_EQ(boxes.last().request.icon, platform::Icon::Information);
+    EXPECT_EQ(w.Carriage->text(), "0.00");
 }
 
 }  // namespace

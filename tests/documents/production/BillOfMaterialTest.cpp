@@ -89,7 +89,7 @@ TEST_F(BillOfMaterialTest, SavedFoundAndDeletedWithinItsCompany) {
     bill->FOH->setFocus();
     bill->FOH->selectAll();
     QTest::keyClick(bill->FOH, Qt::Key_Backspace);
-    EXPECT_EQ(bill->FOH->text(), "0.00");
+    EXPECT_EQ(bill->FOH->text(), "");  // emptied while typed in: it counts as 0
     EXPECT_EQ(bill->TExc->text(), "8.35");
     EXPECT_EQ(bill->TotalCost->text(), "9.85");
     EXPECT_EQ(bill->AmtWords->text(), "Rupees nine and 85/100 only.");

@@ -295,14 +295,17 @@ TEST_F(ProductionTest, NegativeLinesAndBoxesAreRefused) {
     EXPECT_EQ(win->TotL->text(), "12.53");
     typeCost(win->TotFOH, "123456789");
     EXPECT_EQ(win->TotFOH->text(), "12345678.00");
-    // Above that only Backspace works; the emptied box shows 0.00 at once.
+    // Above that only Backspace works; the emptied box stays empty while typed in, counts
+    // as 0 and shows 0.00 once left.
     win->TotFOH->setFocus();
     win->TotFOH->selectAll();
     QTest::keyClick(win->TotFOH, Qt::Key_1);
     EXPECT_EQ(win->TotFOH->text(), "12345678.00");
     QTest::keyClick(win->TotFOH, Qt::Key_Backspace);
-    EXPECT_EQ(win->TotFOH->text(), "0.00");
+    EXPECT_EQ(win->TotFOH->text(), "");
+    EXPECT_EQ(win->TotCOP->text(), "12.53");
     typeCost(win->TotL, "0");
+    EXPECT_EQ(win->TotFOH->text(), "0.00");
     // A negative component would put stock back and credit the input account the other way.
     enterComponents({{"A010001", "-5"}});
     EXPECT_EQ(cellIn(0, C::Amount), "(20.00)");

@@ -286,14 +286,19 @@ TEST_F(SaleInvoicesSimpleTest, ChecksRefuseInOrder) {
     EXPECT_EQ(invoices(), 1);
 }
 
-// A lone minus sign in the carriage box is no amount: 0.00 at once, and no message.
-TEST_F(SaleInvoicesSimpleTest, ALoneMinusInTheCarriageIsZeroAtOnce) {
+// A lone minus sign in the carriage box is an amount begun: it stays as typed, counts as 0
+// and says nothing; the digits typed after it make the negative carriage.
+TEST_F(SaleInvoicesSimpleTest, ALoneMinusInTheCarriageStaysAsTypedAndCountsAsZero) {
     platform::ScriptedMessages boxes;
     open();
     win->Carriage->setFocus();
     win->Carriage->selectAll();
     QTest::keyClicks(win->Carriage, "-");
-    EXPECT_EQ(win->Carriage->text(), "0.00");
+    EXPECT_EQ(win->Carriage->text(), "-");
+    EXPECT_EQ(win->NetTotal->text(), "0.00");
+    QTest::keyClicks(win->Carriage, "15");
+    EXPECT_EQ(win->Carriage->text(), "-15");
+    EXPECT_EQ(win->NetTotal->text(), " (15.00)");
     EXPECT_EQ(boxes.count(), 0);
 }
 

@@ -275,7 +275,7 @@ TEST_F(SaleReturnWindow, TheNotesOnAnInvoiceTakeBackNoMoreThanItSold) {
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
-TEST_F(SaleReturnWindow, TheGstRateShowsPlainAndALoneMinusInCarriageIsZeroAtOnce) {
+TEST_F(SaleReturnWindow, TheGstRateShowsPlainAndALoneMinusInCarriageStaysAsTyped) {
     ASSERT_TRUE(open("SaleReturns"));
     // The invoice's date is a date picker, set to today, then to the invoice's date.
     auto* dated = win->findChild<QDateEdit*>("D1Dt");
@@ -292,8 +292,13 @@ TEST_F(SaleReturnWindow, TheGstRateShowsPlainAndALoneMinusInCarriageIsZeroAtOnce
     EXPECT_EQ(cell(0, C::Tax1Rate), "17");
     win->Carriage->setFocus();
     win->Carriage->selectAll();
+    // A lone minus is an amount begun: it stays as typed and the digits after it follow it.
+    const QString net = win->NetTotal->text();
     QTest::keyClicks(win->Carriage, "-");
-    EXPECT_EQ(win->Carriage->text(), "0.00");
+    EXPECT_EQ(win->Carriage->text(), "-");
+    EXPECT_EQ(win->NetTotal->text(), net);
+    QTest::keyClicks(win->Carriage, "5");
+    EXPECT_EQ(win->Carriage->text(), "-5");
 }
 
 // Both kinds numbered 9 for the customer on one day: the return sets itself

@@ -24,8 +24,9 @@ bool amountBegun(const QString& t) {
     return t.isEmpty() || t == u'.' || t == u'-' || t == QLatin1String("-.");
 }
 
-// The decimals a number's text carries up to its last digit other than 0.
-int decimalsOf(const QString& text) {
+}  // namespace
+
+int decimalsCarried(const QString& text) {
     const qsizetype point = text.indexOf(u'.');
     if (point < 0) return 0;
     int count = 0, significant = 0;
@@ -35,8 +36,6 @@ int decimalsOf(const QString& text) {
     }
     return significant;
 }
-
-}  // namespace
 
 std::optional<db::Decimal> parseTypedAmount(const QString& text, AmountSign sign) {
     const QString t = text.trimmed();
@@ -99,7 +98,7 @@ std::optional<QString> moneyRefusal(const MoneyBox& box) {
     }
     if (box.sign == AmountSign::Unsigned && v->sign() < 0)
         return QStringLiteral("The %1 cannot be less than 0.00.").arg(box.what);
-    if (decimalsOf(box.text) > 2) return QStringLiteral("The %1 cannot have more than two decimals.").arg(box.what);
+    if (decimalsCarried(box.text) > 2) return QStringLiteral("The %1 cannot have more than two decimals.").arg(box.what);
     return std::nullopt;
 }
 

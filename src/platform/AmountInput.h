@@ -14,6 +14,10 @@ namespace platform {
 // Whether an amount box takes a leading minus sign.
 enum class AmountSign { Unsigned, Signed };
 
+// The decimals a number's text carries up to its last digit other than 0
+// ("0.0120" carries three).
+int decimalsCarried(const QString& text);
+
 // An amount as a user types it: digits with at most one decimal point, and a
 // leading minus sign where the box allows one. No exponents, letters, blanks or
 // grouping; an empty text is no amount.

@@ -22,24 +22,11 @@ namespace {
 const QString kMask = QStringLiteral("0.00;(0.00)");
 const QString kQuantityMask = QStringLiteral("0.00##;(0.00##)");
 
-// The decimals a number's text carries up to its last digit other than 0
-// ("0.0120" carries three).
-int decimalsCarried(const QString& text) {
-    const qsizetype point = text.indexOf(u'.');
-    if (point < 0) return 0;
-    int count = 0, significant = 0;
-    for (qsizetype i = point + 1; i < text.size() && text[i].isDigit(); ++i) {
-        ++count;
-        if (text[i] != u'0') significant = count;
-    }
-    return significant;
-}
-
 // A quantity given with more decimals than a quantity holds is kept in its
 // line as the text it was given, so that the line shows it and the save can
 // refuse it; every other value is held as a number.
 bool overPrecise(const QVariant& v) {
-    return v.typeId() == QMetaType::QString && decimalsCarried(v.toString()) > kQuantityPlaces;
+    return v.typeId() == QMetaType::QString && platform::decimalsCarried(v.toString()) > kQuantityPlaces;
 }
 
 struct ColumnInfo {
@@ -297,7 +284,7 @@ bool ItemLineModel::setData(const QModelIndex& index, const QVariant& value, int
     const QString field = itemFieldOf(column, params_);
     const bool numeric = column != ItemColumn::Description && column != ItemColumn::Packing && column != ItemColumn::FlowId;
     if (numeric && text.trimmed().isEmpty()) batch_->setValue(row, field, QVariant());
-    else if (column == ItemColumn::Quantity && decimalsCarried(text.trimmed()) > kQuantityPlaces)
+    else if (column == ItemColumn::Quantity && platform::decimalsCarried(text.trimmed()) > kQuantityPlaces)
         batch_->setValue(row, field, text.trimmed());
     else if (numeric) batch_->setValue(row, field, db::Decimal::fromString(text).toVariant());
     else batch_->setValue(row, field, text);

@@ -4,6 +4,7 @@
 #include "db/DbError.h"
 #include "db/Format.h"
 #include "documents/accounts/OpeningBalancesAcc.h"
+#include "documents/grids/LineGrid.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 
@@ -31,10 +32,9 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            // Any key but Enter and Tab gives Tab back to the window's controls.
-            if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab && key != Qt::Key_Backtab)
-                grid_->setTabKeyNavigation(false);
+            const auto* press = static_cast<QKeyEvent*>(event);
+            const int key = press->key();
+            if (!keepsCellTabs(press)) grid_->setTabKeyNavigation(false);
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 auto* editor = qobject_cast<QWidget*>(object);
                 emit commitData(editor);
@@ -125,6 +125,7 @@ bool OpeningInvoiceGrid::edit(const QModelIndex& index, EditTrigger trigger, QEv
 }
 
 void OpeningInvoiceGrid::keyPressEvent(QKeyEvent* event) {
+    if (!keepsCellTabs(event)) setTabKeyNavigation(false);
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -134,14 +135,9 @@ void OpeningInvoiceGrid::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         case Qt::Key_Escape:
-            setTabKeyNavigation(false);
             emit escapePressed();
             break;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            break;
         default:
-            setTabKeyNavigation(false);
             break;
     }
     QTableView::keyPressEvent(event);

@@ -83,10 +83,6 @@ void LineGrid::moveToNextCell() {
     setCurrentIndex(lines_->index(r, order[at]));
 }
 
-namespace {
-
-// The keys that keep Tab walking the cells once Enter has moved along a line; any other key press
-// gives Tab back to the window's controls.
 bool keepsCellTabs(const QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Enter:
@@ -98,8 +94,6 @@ bool keepsCellTabs(const QKeyEvent* event) {
         return false;
     }
 }
-
-}  // namespace
 
 void LineGrid::keyPressEvent(QKeyEvent* event) {
     if (keys_.enterMovesTab && !keepsCellTabs(event)) setTabKeyNavigation(false);

@@ -148,6 +148,7 @@ void FinancialYears::onAdd() {
 
 void FinancialYears::onSave() {
     if (currentFyid_ == 0) return;
+    if (!platform::typedDatesReadable(this)) return;
     const QDate first = FYDate[0]->date();
     const QDate last = FYDate[1]->date();
     if (!yearDatesInOrder(first, last)) {

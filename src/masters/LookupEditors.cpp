@@ -218,6 +218,7 @@ void Employees::addNew() {
 }
 
 void Employees::save() {
+    if (!platform::typedDatesReadable(this)) return;
     if (!adding_ && current_ < 0)
         return refuse(this, QStringLiteral("Click on New button to add an employee."), kCannotSave);
     if (EmpTxt[0]->text().isEmpty())

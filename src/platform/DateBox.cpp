@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -81,23 +82,27 @@ QDateTime DateBox::dateTimeFromText(const QString& text) const {
     return QDateTime(*d, time());
 }
 
-std::optional<QString> DateBox::takeTyped() {
+std::optional<QString> DateBox::refusal() const {
     const QString typed = lineEdit()->text();
-    const QString shown = textFromDateTime(dateTime());
-    if (typed == shown) return std::nullopt;
+    if (typed == textFromDateTime(dateTime())) return std::nullopt;
     const auto d = parseTypedDate(typed);
-    if (d && *d >= minimumDate() && *d <= maximumDate()) {
-        setDate(*d);
-        lineEdit()->setText(textFromDateTime(dateTime()));
-        return std::nullopt;
-    }
-    lineEdit()->setText(shown);
+    if (d && *d >= minimumDate() && *d <= maximumDate()) return std::nullopt;
     return d ? QStringLiteral("The date %1 is outside the dates this box takes (%2 to %3).")
                    .arg(typed.trimmed(), minimumDate().toString(kShown), maximumDate().toString(kShown))
              : QStringLiteral("\"%1\" is not a date. Please type the date as dd-mm-yyyy.").arg(typed.trimmed());
 }
 
+std::optional<QString> DateBox::takeTyped() {
+    if (std::optional<QString> why = refusal()) return why;
+    const QString typed = lineEdit()->text();
+    if (typed == textFromDateTime(dateTime())) return std::nullopt;
+    setDate(*parseTypedDate(typed));
+    lineEdit()->setText(textFromDateTime(dateTime()));
+    return std::nullopt;
+}
+
 void DateBox::refuse(const QString& text) {
+    pending_ = false;
     if (refusing_) return;
     refusing_ = true;
     const QPointer<DateBox> alive(this);
@@ -106,10 +111,49 @@ void DateBox::refuse(const QString& text) {
 }
 
 bool DateBox::commitTyped() {
-    const std::optional<QString> refusal = takeTyped();
-    if (!refusal) return true;
-    refuse(*refusal);
+    const std::optional<QString> why = takeTyped();
+    if (!why) return true;
+    refuse(*why);
     return false;
+}
+
+template <class Step>
+void DateBox::keepingTypedText(Step step) {
+    QLineEdit* e = lineEdit();
+    const QString typed = e->text();
+    if (!refusal()) return step();
+    const int cursor = e->cursorPosition();
+    const int from = e->selectionStart();
+    const int length = e->selectedText().size();
+    step();
+    if (e->text() == typed) return;
+    // Put back unseen by the spin box, which would read it again and put the date back once more.
+    const QSignalBlocker quiet(e);
+    e->setText(typed);
+    if (from >= 0 && length > 0) e->setSelection(from, length);
+    else e->setCursorPosition(cursor);
+}
+
+bool DateBox::event(QEvent* event) {
+    switch (event->type()) {
+    // Where the spin box writes its date over the text (or reads the text and, finding no date,
+    // does the same).
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ActivationChange:
+    case QEvent::EnabledChange:
+    case QEvent::LocaleChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ApplicationLayoutDirectionChange: {
+        bool handled = false;
+        keepingTypedText([&] { handled = QDateEdit::event(event); });
+        return handled;
+    }
+    default:
+        return QDateEdit::event(event);
+    }
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event) {
@@ -118,7 +162,7 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter: {
         const QPointer<DateBox> alive(this);
         commitTyped();
-        if (alive) QDateEdit::keyPressEvent(event);
+        if (alive) keepingTypedText([&] { QDateEdit::keyPressEvent(event); });
         return;
     }
     case Qt::Key_Up:
@@ -176,15 +220,22 @@ void DateBox::focusInEvent(QFocusEvent* event) {
 void DateBox::focusOutEvent(QFocusEvent* event) {
     // The focus is on its way to another control: the refusal waits until it has arrived, so that
     // its message runs no event loop in the middle of the change, where a window closed under the
-    // message would leave the change with controls that are gone. A message whose window has
-    // closed meanwhile goes with it.
-    if (const std::optional<QString> refusal = takeTyped(); refusal && !refusing_) {
-        refusing_ = true;
+    // message would leave the change with controls that are gone. Whatever runs meanwhile (the
+    // click that took the focus) finds the text still in the box, and a save refuses it there and
+    // then; the waiting message then goes, as does one whose window has closed or whose text was
+    // mended meanwhile. A window that merely loses the activation, or a popup of the box's own,
+    // says nothing: the text stays for the save to refuse.
+    const std::optional<QString> why = takeTyped();
+    const bool away = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (why && !refusing_ && !pending_ && !away) {
+        pending_ = true;
         QMetaObject::invokeMethod(
             this,
-            [this, text = *refusal] {
-                refusing_ = false;
-                if (isVisible()) refuse(text);
+            [this] {
+                if (!pending_) return;
+                pending_ = false;
+                if (!isVisible()) return;
+                if (const std::optional<QString> still = refusal()) refuse(*still);
             },
             Qt::QueuedConnection);
     }
@@ -193,6 +244,21 @@ void DateBox::focusOutEvent(QFocusEvent* event) {
 
 bool DateBox::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
+}
+
+bool typedDatesReadable(QWidget* window) {
+    if (!window) return true;
+    for (DateBox* box : window->findChildren<DateBox*>()) {
+        if (box->window() != window->window() || !box->isVisibleTo(window)) continue;  // a dialog's own, or unseen
+        // A date typed in a form the box reads only once the typing ends ("15-08-26") is taken now.
+        const std::optional<QString> why = box->takeTyped();
+        if (!why) continue;
+        const QPointer<DateBox> alive(box);
+        box->refuse(*why);
+        if (alive) box->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace platform

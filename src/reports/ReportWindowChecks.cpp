@@ -3,6 +3,7 @@
 #include "reports/ReportWindow.h"
 
 #include "documents/lists/AccountPickList.h"
+#include "platform/DateBox.h"
 #include "platform/MessageBox.h"
 #include "reports/AccountSelector.h"
 
@@ -15,6 +16,8 @@
 namespace reports {
 
 bool ReportWindow::validate(FilterPath path) {
+    // A date box's text is what the run reads.
+    if (!platform::typedDatesReadable(this)) return false;
     const bool chosen = !subjectOptions_[1] || subjectOptions_[1]->isChecked();
     if ((name_ && name_->text().isEmpty() && chosen) || (list_ && subjectEntry() < 0)) {
         const FilterMessage& m = config_.subject.missing[path == FilterPath::Print ? 1 : 0];

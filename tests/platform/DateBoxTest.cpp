@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -33,8 +34,9 @@ TEST_P(DateBoxTyping, ATypedDateBecomesExactlyThatDayOrIsRefused) {
         EXPECT_EQ(box.text(), c.expected.toString("dd-MM-yyyy"));
         EXPECT_EQ(boxes.count(), 0);
     } else {
+        // Refused, the text stays as typed for the user to mend.
         EXPECT_EQ(box.date(), QDate(2026, 12, 3));
-        EXPECT_EQ(box.text(), "03-12-2026");
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.typed));
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().title, "Invalid Date");
         EXPECT_TRUE(boxes.last().text.contains("dd-mm-yyyy")) << boxes.last().text.toStdString();
@@ -76,8 +78,22 @@ TEST(DateBoxTest, TabbingInTypingAndTabbingOutTakesTheWholeDate) {
     EXPECT_TRUE(next->hasFocus());
 }
 
+// Notes when a control has taken the focus.
+class FocusArrival : public QObject {
+public:
+    explicit FocusArrival(QWidget* w) { w->installEventFilter(this); }
+    bool arrived = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) arrived = true;
+        return false;
+    }
+};
+
 // A date refused as the focus leaves the box, by Tab or by a click elsewhere: the focus arrives where
-// it was going, the shown date comes back, and the message comes once the focus has moved.
+// it was going (the control it went to has taken it when the message comes), the text stays as typed,
+// and the message comes once.
 TEST(DateBoxTest, LeavingWithAnUnreadableDateRefusesItOnceTheFocusHasMoved) {
     for (const bool click : {false, true}) {
         SCOPED_TRACE(click ? "click" : "Tab");
@@ -92,27 +108,113 @@ TEST(DateBoxTest, LeavingWithAnUnreadableDateRefusesItOnceTheFocusHasMoved) {
         box->selectAll();
         platform::ScriptedMessages boxes;  // the handler below goes with it
         QTest::keyClicks(box, "31-02-2026");
-        QWidget* focusUnderBox = nullptr;
+        FocusArrival arrival(next);
+        bool arrivedUnderBox = false;
+        QString textUnderBox;
         QVector<platform::MessageRequest> shown;
         platform::setMessageHandler([&](const platform::MessageRequest& r) {
-            focusUnderBox = QApplication::focusWidget();
+            arrivedUnderBox = arrival.arrived;
+            textUnderBox = box->text();
             shown << r;
             return platform::Button::Ok;
         });
         if (click) QTest::mouseClick(next, Qt::LeftButton);
         else QTest::keyClick(box, Qt::Key_Tab);
         EXPECT_TRUE(next->hasFocus());
-        EXPECT_EQ(box->text(), "19-10-2026");
         QCoreApplication::processEvents();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].text, "\"31-02-2026\" is not a date. Please type the date as dd-mm-yyyy.");
         EXPECT_EQ(shown[0].title, "Invalid Date");
         EXPECT_EQ(shown[0].icon, platform::Icon::Information);
-        EXPECT_EQ(focusUnderBox, next);
+        EXPECT_TRUE(arrivedUnderBox) << "the message came before the focus had arrived";
+        EXPECT_EQ(textUnderBox, "31-02-2026");
+        EXPECT_TRUE(next->hasFocus());
+        EXPECT_EQ(box->text(), "31-02-2026");
         EXPECT_EQ(box->date(), QDate(2026, 10, 19));
         QCoreApplication::processEvents();
         EXPECT_EQ(shown.size(), 1);
     }
+}
+
+// Nothing that writes runs while a date box holds a text that is no date: a button that takes the
+// focus from the box with a click (its action runs before the refusal the leaving has queued), or
+// is pressed with the focus still in the box, finds the text still there, and the refusal is said
+// at once, before the action, and once. So the click that races the box's focus-out under a window
+// manager finds the text too. A text the box reads, in whatever form, is its date by then.
+TEST(DateBoxTest, AWritingActionFindsTheTypedTextAndIsRefusedBeforeItRuns) {
+    for (const bool click : {false, true}) {
+        SCOPED_TRACE(click ? "click" : "pressed from the box");
+        QWidget w;
+        auto* box = new platform::DateBox(QStringLiteral("TrDate"), &w);
+        auto* save = new QPushButton(QStringLiteral("Save"), &w);
+        save->move(0, 40);
+        box->setDate(QDate(2026, 10, 19));
+        w.show();
+        QApplication::setActiveWindow(&w);
+        box->setFocus();
+        box->selectAll();
+        platform::ScriptedMessages boxes;
+        QTest::keyClicks(box, "31-02-2026");
+        QVector<QDate> written;
+        QObject::connect(save, &QPushButton::clicked, [&] {
+            if (platform::typedDatesReadable(&w)) written << box->date();
+        });
+        if (click) QTest::mouseClick(save, Qt::LeftButton);
+        else save->click();
+        EXPECT_TRUE(written.isEmpty());
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "\"31-02-2026\" is not a date. Please type the date as dd-mm-yyyy.");
+        EXPECT_EQ(boxes.last().title, "Invalid Date");
+        EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+        EXPECT_EQ(box->text(), "31-02-2026");
+        EXPECT_TRUE(box->hasFocus());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.count(), 1);
+
+        box->selectAll();
+        QTest::keyClicks(box, "150826");
+        boxes.clear();
+        if (click) QTest::mouseClick(save, Qt::LeftButton);
+        else save->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.count(), 0);
+        ASSERT_EQ(written.size(), 1);
+        EXPECT_EQ(written[0], QDate(2026, 8, 15));
+    }
+}
+
+// What the spin box does of its own when the window is hidden and shown, loses and regains the
+// activation (a message box over it does that), or Enter is pressed, leaves a refused text as typed.
+TEST(DateBoxTest, ARefusedTextStaysThroughWhatTheBoxDoesOfItsOwn) {
+    QWidget w;
+    auto* box = new platform::DateBox(QStringLiteral("TrDate"), &w);
+    auto* other = new QLineEdit(&w);
+    other->move(0, 40);
+    box->setDate(QDate(2026, 10, 19));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    box->setFocus();
+    box->selectAll();
+    platform::ScriptedMessages boxes;
+    QTest::keyClicks(box, "32-10-2026");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(box->text(), "32-10-2026");
+    QEvent deactivated(QEvent::ActivationChange);
+    QApplication::sendEvent(box, &deactivated);
+    EXPECT_EQ(box->text(), "32-10-2026");
+    other->setFocus(Qt::ActiveWindowFocusReason);
+    box->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(box->text(), "32-10-2026");
+    w.hide();
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->text(), "32-10-2026");
+    EXPECT_EQ(box->date(), QDate(2026, 10, 19));
+    EXPECT_EQ(boxes.count(), 1);  // leaving with the window is no leaving the box
+    // The program's own date replaces it.
+    box->setDate(QDate(2026, 10, 19));
+    EXPECT_EQ(box->text(), "19-10-2026");
 }
 
 // A window closed before the refusal of its date could come takes the refusal with it.

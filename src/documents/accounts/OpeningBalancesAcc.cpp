@@ -225,7 +225,7 @@ bool OpeningBalancesAcc::SaveBalances() { return saveBalancesWith({}, this); }
 
 bool OpeningBalancesAcc::saveBalancesWith(const std::function<void()>& alsoWrite, QWidget* messageParent) {
     if (tranNo_ == 0) return false;
-    Grid->commitPendingEdit();
+    if (!Grid->takePendingEdit()) return false;
     if (const auto refusal = checkOpeningLines(SubTran)) {
         platform::inform(messageParent, refusal->text, refusal->title);
         return false;

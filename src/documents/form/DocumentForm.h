@@ -188,6 +188,11 @@ protected:
 
     // The saving and printing buttons run these.
     void saveWith(quint8 action);
+    // Asked first by everything that writes the document on screen (save, print, conversion),
+    // whatever started it: false, after the message, while a date box of the window holds a
+    // text that is no date, or a cell's open edit a text the cell does not take; else the cells
+    // being typed in are committed.
+    bool readyToWrite();
 
     // A combo box's typed text is empty or one of its entries.
     static bool listHoldsText(const QComboBox* list);

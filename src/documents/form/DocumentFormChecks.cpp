@@ -6,8 +6,10 @@
 #include "db/DbError.h"
 #include "documents/form/DocumentFormParts.h"
 #include "documents/form/PostingFlags.h"
+#include "documents/grids/GridSupport.h"
 #include "documents/grids/ItemLineGrid.h"
 #include "platform/AmountInput.h"
+#include "platform/DateBox.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
 
@@ -50,7 +52,20 @@ void DocumentForm::refuse(const Refusal& r) {
         if (auto* w = findChild<QWidget*>(r.focus)) w->setFocus();
 }
 
+bool DocumentForm::readyToWrite() {
+    if (!platform::typedDatesReadable(this)) return false;
+    const QPointer<DocumentForm> alive(this);
+    QVector<QPointer<CellGrid>> grids;
+    for (CellGrid* g : findChildren<CellGrid*>()) grids << g;
+    for (const QPointer<CellGrid>& grid : grids)
+        if (!alive || (grid && !grid->takePendingEdit())) return false;
+    commitLineEdits();
+    return alive;
+}
+
 void DocumentForm::ValidateAndSave() {
+    // Whoever calls the save: a date box's text is what it reads.
+    if (!platform::typedDatesReadable(this)) return;
     const session::LoginState& s = session::loginState();
     CommonCheckInput in;
     in.scope = params_.scope;

@@ -155,7 +155,7 @@ QString DocumentForm::screenState() const {
         } else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
             parts << c->objectName() + u'=' + c->currentText();
         } else if (const auto* d = qobject_cast<const QDateEdit*>(w)) {
-            parts << d->objectName() + u'=' + d->date().toString(Qt::ISODate);
+            parts << d->objectName() + u'=' + d->text();  // a text typed and not yet a date counts
         } else if (const auto* b = qobject_cast<const QCheckBox*>(w)) {
             parts << b->objectName() + (b->isChecked() ? QStringLiteral("=1") : QStringLiteral("=0"));
         } else if (const auto* t = qobject_cast<const QTextEdit*>(w)) {

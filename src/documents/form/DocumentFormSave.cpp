@@ -19,7 +19,7 @@ namespace documents {
 using formparts::database;
 
 void DocumentForm::saveWith(quint8 action) {
-    commitLineEdits();
+    if (!readyToWrite()) return;
     if (!repostQuestion()) return;
     SaveAction = action;
     ValidateAndSave();

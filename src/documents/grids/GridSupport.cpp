@@ -13,8 +13,16 @@
 
 namespace documents {
 
-CellKeyDelegate::CellKeyDelegate(QObject* parent, KeyHandler keys, KeepHandler keep)
-    : QStyledItemDelegate(parent), keys_(std::move(keys)), keep_(std::move(keep)) {}
+CellKeyDelegate::CellKeyDelegate(QObject* parent, KeyHandler keys, KeepHandler keep, HoldHandler hold,
+                                 LeaveHandler leaving, ShownHandler shown)
+    : QStyledItemDelegate(parent), keys_(std::move(keys)), keep_(std::move(keep)), hold_(std::move(hold)),
+      leaving_(std::move(leaving)), shown_(std::move(shown)) {}
+
+void CellKeyDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (shown_)
+        if (const std::optional<QString> text = shown_(index)) option->text = *text;
+}
 
 void CellKeyDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
     if (keep_ && keep_(editor)) return;
@@ -31,6 +39,14 @@ bool CellKeyDelegate::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
         if (auto* w = qobject_cast<QWidget*>(object))
             if (keys_(w, static_cast<QKeyEvent*>(event))) return true;
+    // The editor losing the focus to a message about it stays open, with what it holds.
+    if (event->type() == QEvent::FocusOut && hold_ && hold_()) return false;
+    if (event->type() == QEvent::FocusOut && leaving_) {
+        leaving_(static_cast<QFocusEvent*>(event)->reason());
+        const bool taken = QStyledItemDelegate::eventFilter(object, event);
+        leaving_(Qt::NoFocusReason);
+        return taken;
+    }
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
@@ -51,13 +67,76 @@ void CellGrid::installCellEditing() {
             if (!holdEditors_) return false;
             held_.append(w);
             return true;
+        },
+        [this] { return holdOpenEdit_; },
+        [this](Qt::FocusReason reason) {
+            leaving_ = reason != Qt::NoFocusReason;
+            leavingBy_ = reason;
+        },
+        [this](const QModelIndex& index) -> std::optional<QString> {
+            if (keptAt_.isValid() && keptAt_ == index && !indexWidget(index)) return keptText_;
+            return std::nullopt;
         }));
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { forgetKeptText(); });
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
 }
 
 void CellGrid::commitPendingEdit() {
     if (state() != EditingState) return;
     if (QWidget* ed = indexWidget(editing_.isValid() ? QModelIndex(editing_) : currentIndex())) finishEdit(ed);
+}
+
+void CellGrid::forgetKeptText() {
+    if (!keptAt_.isValid()) return;
+    const QModelIndex at = keptAt_;
+    keptAt_ = QPersistentModelIndex();
+    keptText_.clear();
+    viewport()->update(visualRect(at));
+}
+
+bool CellGrid::takePendingEdit() {
+    QPersistentModelIndex at;
+    QString typed;
+    const QPointer<CellGrid> alive(this);
+    if (QWidget* ed = state() == EditingState
+                          ? indexWidget(editing_.isValid() ? QModelIndex(editing_) : currentIndex())
+                          : nullptr) {
+        const QPersistentModelIndex open(editing_.isValid() ? editing_ : QPersistentModelIndex(currentIndex()));
+        const auto* line = qobject_cast<QLineEdit*>(ed);
+        const QString text = line ? line->text() : QString();
+        const bool taken = finishEdit(ed);
+        if (!alive) return false;
+        if (!taken) {
+            at = open;
+            typed = text;
+        }
+    }
+    if (!at.isValid() && keptAt_.isValid()) {
+        at = keptAt_;
+        typed = keptText_;
+    }
+    if (!at.isValid()) return true;
+    forgetKeptText();
+    resumeEdit(at, typed);
+    holdOpenEdit_ = true;
+    platform::inform(this, editRefusalText(at, typed), QStringLiteral("Cannot Save"));
+    if (!alive) return false;  // the window went while the message was open
+    holdOpenEdit_ = false;
+    if (QWidget* open = indexWidget(at)) open->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+QString cellNameInText(const QString& caption) {
+    QStringList words = caption.simplified().split(u' ', Qt::SkipEmptyParts);
+    for (QString& w : words)
+        if (w != w.toUpper()) w = w.toLower();  // "GST" stays
+    return words.join(u' ');
+}
+
+QString CellGrid::editRefusalText(const QModelIndex& index, const QString& text) const {
+    const QString cell = cellNameInText(model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString());
+    return QStringLiteral("The %1 typed in line %2, \"%3\", is not one the line takes.")
+        .arg(cell, QString::number(index.row() + 1), text);
 }
 
 void CellGrid::dropPendingEdit() {
@@ -86,7 +165,10 @@ void CellGrid::resumeEdit(const QModelIndex& index, const QString& text) {
     if (!index.isValid()) return;
     if (currentIndex() != index) setCurrentIndex(index);
     if (!indexWidget(index)) QAbstractItemView::edit(index);
-    if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index))) line->setText(text);
+    if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index))) {
+        line->setText(text);
+        line->setModified(true);  // still what the user typed
+    }
 }
 
 bool CellGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -101,10 +183,21 @@ bool CellGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     saidInCheck_ = false;
     if (!allowed) return false;
     refusedAt_ = QPersistentModelIndex();
+    // The cell kept a text it did not take: its edit opens on that text, unless a key starts it anew.
+    const bool reopensKept = keptAt_.isValid() && keptAt_ == index;
+    const QString kept = reopensKept ? keptText_ : QString();
+    if (reopensKept) forgetKeptText();
     auto* key = event && event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
     if (trigger != AnyKeyPressed || !key) {
         const bool started = QTableView::edit(index, trigger, event);
-        if (started && indexWidget(index)) editing_ = index;
+        if (started && indexWidget(index)) {
+            editing_ = index;
+            if (reopensKept)
+                if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index))) {
+                    line->setText(kept);
+                    line->setModified(true);
+                }
+        }
         return started;
     }
     // A key typed onto the cell begins its text: the old text is typed over, and the key is the
@@ -149,12 +242,19 @@ void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     holdEditors_ = true;
     QTableView::closeEditor(editor, moves ? QAbstractItemDelegate::NoHint : hint);
     lastWriteTaken_ = true;
+    const bool leftByClick = leaving_ && leavingBy_ == Qt::MouseFocusReason;
     if (write && at.isValid()) {
         // A refused value tells why in a box; the window may be closed meanwhile.
         const QPointer<CellGrid> alive(this);
         const bool taken = writeEdit(at, value, typed);
         if (!alive) return;
         lastWriteTaken_ = taken;
+        // Left by a click, a text the cell did not take stays in view for the save to refuse.
+        if (!taken && leftByClick) {
+            keptAt_ = at;
+            keptText_ = value.toString();
+            viewport()->update(visualRect(at));
+        }
     }
     if (outer) {
         holdEditors_ = false;
@@ -184,6 +284,7 @@ bool CellGrid::event(QEvent* event) {
         const bool typing = !k->text().isEmpty() && k->text().at(0).isPrint() &&
                             !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (!typing && !modifierAlone) refusedAt_ = QPersistentModelIndex();  // another attempt
+        if (k->key() == Qt::Key_Escape) forgetKeptText();
     }
     return QTableView::event(event);
 }

@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 
 class QAbstractItemModel;
 class QKeyEvent;
@@ -19,25 +20,41 @@ class CellKeyDelegate : public QStyledItemDelegate {
 public:
     using KeyHandler = std::function<bool(QWidget* editor, QKeyEvent* event)>;
     using KeepHandler = std::function<bool(QWidget* editor)>;
-    CellKeyDelegate(QObject* parent, KeyHandler keys, KeepHandler keep = {});
+    using HoldHandler = std::function<bool()>;
+    using LeaveHandler = std::function<void(Qt::FocusReason reason)>;
+    using ShownHandler = std::function<std::optional<QString>(const QModelIndex& index)>;
+    // hold: true while the grid keeps its open editor whatever takes the focus; leaving: told
+    // before an editor's focus-out closes it; shown: a text a cell shows in place of its value.
+    CellKeyDelegate(QObject* parent, KeyHandler keys, KeepHandler keep = {}, HoldHandler hold = {},
+                    LeaveHandler leaving = {}, ShownHandler shown = {});
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     KeyHandler keys_;
     KeepHandler keep_;
+    HoldHandler hold_;
+    LeaveHandler leaving_;
+    ShownHandler shown_;
 };
+
+// A column's caption as a message names the cell: "Item Code" is "item code", "GST Rate" "GST rate".
+QString cellNameInText(const QString& caption);
 
 // Whether the widget is the editor of a grid's cell (a box of its own window is not).
 bool isCellEditor(const QWidget* widget);
 
 // A grid whose cells are typed into. However an edit ends (Enter, Tab, a click elsewhere, the
 // window's save), the editor closes first and the typed value is written after, so a message the
-// value raises comes once, with no editor left open, and the grid stays usable. A key typed onto
+// value raises comes once, with no editor left open, and the grid stays usable. A text the cell
+// does not take, left by a click elsewhere (the click on a window's "Save" among them), stays
+// shown in its cell until the cell is edited again, Esc is pressed or the lines are replaced, and
+// a save refuses it (takePendingEdit); left by Tab the cell shows its value again. A key typed onto
 // a selected cell starts its edit with that key, over the cell's old text. A cell that may not be
 // edited yet says why once per attempt: the further keys typed onto it are passed over, until the
 // user moves to another cell, clicks or presses a key that is not typing.
@@ -46,6 +63,11 @@ class CellGrid : public QTableView {
 public:
     // Commits what is being typed in a cell, as leaving the cell would.
     void commitPendingEdit();
+    // Before a write: commits what is being typed in a cell. A text the cell does not take stays
+    // in its open edit as typed, and the write is refused ("Cannot Save", naming the line and the
+    // cell): false then, after the message. A save never stores the earlier value beside a text
+    // still on screen.
+    bool takePendingEdit();
     // Closes an open edit without writing what was typed.
     void dropPendingEdit();
 
@@ -67,6 +89,8 @@ protected:
     bool finishEdit(QWidget* editor, bool write = true);
     // Opens the cell's edit again on a text (a refused value that stays in its cell).
     void resumeEdit(const QModelIndex& index, const QString& text);
+    // How a refused write names the text typed into the cell and not taken.
+    virtual QString editRefusalText(const QModelIndex& index, const QString& text) const;
     // Writes a closed editor's value into its cell; typed: the user typed into the editor (an
     // editor opened and closed without a key leaves its text as it found it). Whether it was taken.
     virtual bool writeEdit(const QModelIndex& index, const QVariant& value, bool typed);
@@ -88,6 +112,12 @@ private:
     // Closed editors kept alive while their value is written: a box the value raises runs an
     // event loop, and the event that closed the editor (its focus leaving) is still under way.
     bool holdEditors_ = false;
+    bool holdOpenEdit_ = false;          // a refused edit stays open while its refusal is shown
+    Qt::FocusReason leavingBy_ = Qt::OtherFocusReason;  // how the closing editor lost the focus
+    bool leaving_ = false;               // an editor is closing as it loses the focus
+    QPersistentModelIndex keptAt_;       // a cell showing a text it did not take, left by a click
+    QString keptText_;
+    void forgetKeptText();
     QVector<QPointer<QWidget>> held_;
     QPersistentModelIndex checking_;     // the cell whose edit is being decided
     QPersistentModelIndex refusedAt_;    // the cell refused in the current attempt

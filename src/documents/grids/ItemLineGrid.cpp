@@ -440,6 +440,17 @@ bool ItemLineGrid::writeEdit(const QModelIndex& index, const QVariant& value, bo
     return model_->setData(index, value, retyped ? ItemLineModel::RetypedRole : Qt::EditRole);
 }
 
+QString ItemLineGrid::editRefusalText(const QModelIndex& index, const QString& text) const {
+    const LineBatch* lines = model_->batch();
+    const ItemLineParams& p = model_->params();
+    int line = 1;
+    for (int r = 0; lines && r < index.row() && r < lines->rowCount(); ++r)
+        if (lines->inUse(r)) ++line;
+    const QString name = p.lineName.contains(QStringLiteral("%1")) ? p.lineName.arg(line) : p.lineName;
+    const QString cell = cellNameInText(model_->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString());
+    return QStringLiteral("The %1 typed in %2, \"%3\", is not one the line takes.").arg(cell, name, text);
+}
+
 void ItemLineGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     LineGrid::currentChanged(current, previous);
     placeSerialButton();

@@ -288,6 +288,7 @@ void Jobs::addNew() {
 }
 
 void Jobs::save() {
+    if (!platform::typedDatesReadable(this)) return;
     if (!adding_ && shownJobId() == 0) return masters::refuse(this, text::kJobNotShown, kCannotSave);
     const std::optional<qint64> number = jobNumber(DocNo->text());
     if (!number) return masters::refuse(this, text::kJobNoNotNumeric, kCannotSave);

@@ -325,7 +325,7 @@ bool OpeningBalancesInv::save() {
         refuse(this, kNoDocument, kCannotSave);
         return false;
     }
-    Grid->commitPendingEdit();
+    if (!Grid->takePendingEdit()) return false;
     if (const std::optional<documents::Refusal> r = Grid->quantityRefusal()) {
         refuse(this, r->text, r->title, Grid);
         return false;

@@ -48,7 +48,7 @@ void TradeDocument::convertPressed(int index) {
     const TradeConversion& c = config_.conversions[index];
     const session::LoginState& s = session::loginState();
     if (!session::RightsCheck(c.right, this)) return;
-    commitLineEdits();
+    if (!readyToWrite()) return;
     if (CancelOption->isChecked()) {
         platform::inform(this, config_.cancelledConversionText, QStringLiteral("Cannot Save"));
         return;

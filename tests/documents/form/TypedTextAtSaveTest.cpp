@@ -280,6 +280,7 @@ TEST_P(DateAtSave, ATextThatIsNoDateRefusesTheSaveAndStaysAsTyped) {
     platform::ScriptedMessages boxes;
     typeDate(win->TrDate, "31-02-2026");
     ask(*win, how);
+    EXPECT_EQ(stored(), before);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, "\"31-02-2026\" is not a date. Please type the date as dd-mm-yyyy.");
     EXPECT_EQ(boxes.last().title, "Invalid Date");
@@ -387,6 +388,7 @@ TEST_P(OpenEditAtSave, ATextTheCellDoesNotTakeRefusesTheSaveNamingItsLineAndStay
         EXPECT_EQ(said().size(), 0);
         if (how == AskFromCell::CtrlS) QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
         else QTest::mouseClick(win->SaveBttn, Qt::LeftButton);
+        EXPECT_EQ(stored(), before);
         ASSERT_EQ(said().size(), 1);
         EXPECT_EQ(said()[0].text, QString::fromLatin1(c.refusal).arg(text));
         EXPECT_EQ(said()[0].title, "Cannot Save");

@@ -223,6 +223,33 @@ TEST_F(TradeReportsTest, TheSaleReportListsTheYearsPostedSalesWithReturnsNegativ
     EXPECT_EQ(total(w, "TGr"), "0.00");
 }
 
+// A run reads the period's date boxes as they show: a text that is no date refuses the run at
+// once, before it reads anything, and stays as typed; the grid keeps what the last run gave.
+TEST_F(TradeReportsTest, APeriodDateThatIsNoDateRefusesTheRunAsTyped) {
+    ReportWindow w(reports::saleReportConfig());
+    w.show();
+    w.selectionOpt(3)->click();
+    w.periodDate(0)->setDate(QDate(2030, 8, 1));
+    w.periodDate(1)->setDate(QDate(2030, 8, 10));
+    QTest::mouseClick(w.viewButton(), Qt::LeftButton);
+    const int rows = w.grid()->model()->rowCount();
+    ASSERT_GT(rows, 0);
+    QDateEdit* from = w.periodDate(0);
+    from->setFocus();
+    from->selectAll();
+    QTest::keyClicks(from, "32-07-2030");
+    platform::ScriptedMessages boxes;
+    QTest::mouseClick(w.viewButton(), Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "\"32-07-2030\" is not a date. Please type the date as dd-mm-yyyy.");
+    EXPECT_EQ(boxes.last().title, "Invalid Date");
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+    EXPECT_EQ(from->text(), "32-07-2030");
+    EXPECT_EQ(w.grid()->model()->rowCount(), rows);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.count(), 1);
+}
+
 TEST_F(TradeReportsTest, EachFilterNarrowsTheSaleReportByItsColumn) {
     struct Case {
         const char* box;

@@ -229,6 +229,7 @@ void FindForm::onChooser(int index) {
 }
 
 void FindForm::onFind() {
+    if (!platform::typedDatesReadable(this)) return;  // the find reads the date box's text
     const int index = ColList->currentIndex();
     if (index < 0 || index >= params_.fields.size()) return;
     const FindField& field = params_.fields[index];

@@ -122,6 +122,20 @@ TEST_F(JobsTest, SavesANewJobOnlyOnceItsChecksPass) {
     type(win->EstCost, "about 900");
     win->CompleteOpt->setFocus();
     QTest::keyClick(win->CompleteOpt, Qt::Key_Space);
+    // The date is read as its box shows it: a text that is no date refuses the save and stays.
+    const QString today = win->TrDate->text();
+    win->TrDate->setFocus();
+    win->TrDate->selectAll();
+    QTest::keyClicks(win->TrDate, "31-02-2026");
+    boxes.clear();
+    QTest::mouseClick(win->SaveBttn, Qt::LeftButton);
+    EXPECT_EQ(rows("Jobs"), 0);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "\"31-02-2026\" is not a date. Please type the date as dd-mm-yyyy.");
+    EXPECT_EQ(boxes.last().title, "Invalid Date");
+    EXPECT_EQ(win->TrDate->text(), "31-02-2026");
+    win->TrDate->selectAll();
+    QTest::keyClicks(win->TrDate, today);
     boxes.clear();
     QTest::mouseClick(win->SaveBttn, Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0);

@@ -19,6 +19,7 @@
 namespace documents {
 
 using tradeparts::amountOf;
+using tradeparts::totalOf;
 
 TradeValue TradeDocument::currentValue() {
     TradeValue v;
@@ -65,7 +66,7 @@ TradeValue TradeDocument::currentValue() {
     // the boxes hold now.
     v.totals = totals_;
     v.totals.received = h.received;
-    v.totals.balance = amountOf(Balance);
+    v.totals.balance = totalOf(Balance);
     v.stored.key = storedKey_;
     v.stored.balance = storedBalance_;
     v.stored.counts = storedCounts_;

@@ -59,7 +59,8 @@ TradeValue TradeDocument::currentValue() {
     h.additionalTax = amountOf(AddTax);
     h.discount = amountOf(Discount);
     h.carriage = amountOf(Carriage);
-    h.received = amountOf(Received);
+    // The walk-in party's amount received is the net total the window copied into it.
+    h.received = receivedFollowsNetTotal(config_, h) ? totalOf(Received) : amountOf(Received);
     for (const QLineEdit* box : {AddTax, Discount, Carriage, Received}) h.amountTexts.insert(box->objectName(), box->text());
     v.lines = &lines();
     // The totals as worked out, with the received amount and the balance

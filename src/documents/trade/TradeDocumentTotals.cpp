@@ -156,7 +156,7 @@ void TradeDocument::RecalcTotals() {
     AmtWords->setText(wordsWithCurrency(session::loginState().CurrencyName,
                                         shownNet < db::Decimal() ? db::Decimal() : shownNet));
     if (boxes.receivedIsNetTotal && Received->text() != NetTotal->text()) Received->setText(NetTotal->text());
-    totals_.received = amountOf(Received);
+    totals_.received = boxes.receivedIsNetTotal ? totalOf(Received) : amountOf(Received);
     totals_.balance = totals_.netTotal - totals_.received;
     Balance->setText(boxText(totals_.balance));
     inTotals_ = false;

@@ -175,6 +175,8 @@ TEST_F(MoneyBoxTest, AnAmountBelowZeroOrOfThreeDecimalsIsRefusedNamingItsBoxAndS
         auto* box = win->findChild<QLineEdit*>(QString::fromLatin1(c.box));
         ASSERT_TRUE(box);
         const QString sound = box->text();
+        // The box holds its sound amount: the totals as they stand count it.
+        const QString totals = shownTotals(*win);
         struct Given {
             const char* text;
             const char* refusal;
@@ -195,8 +197,6 @@ TEST_F(MoneyBoxTest, AnAmountBelowZeroOrOfThreeDecimalsIsRefusedNamingItsBoxAndS
                 if (leaving == Leaving::TabFirst && QByteArray(g.text) == "12abc") continue;
                 SCOPED_TRACE(g.text);
                 SCOPED_TRACE(leaving == Leaving::TabFirst ? "left by Tab" : "saved at once");
-                // The box holds its sound amount: the totals as they stand count it.
-                const QString totals = shownTotals(*win);
                 windowtest::pasteOver(box, g.text);
                 ASSERT_EQ(box->text(), g.text);
                 if (leaving == Leaving::TabFirst) {
@@ -395,23 +395,20 @@ TEST_F(MoneyBoxTest, EveryMoneyBoxOfTheCatalogueIsReadAsItsSaveReadsIt) {
         EXPECT_EQ(box->text(), c.keptAsTyped ? ".5" : "0.50");
         EXPECT_EQ(counted(), base + db::Decimal::fromString("0.5") * c.counts);
 
-        focusSelected(box);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        EXPECT_EQ(box->text(), "");
-        EXPECT_EQ(shownTotals(*win), totals) << "emptied";
-        QTest::keyClick(box, Qt::Key_Tab);
-        EXPECT_EQ(box->text(), "0.00") << "emptied and left";
-        EXPECT_EQ(shownTotals(*win), totals) << "emptied and left";
-
-        // Typed where the box takes a minus; pasted where its keys refuse one.
-        focusSelected(box);
-        QTest::keyClick(box, Qt::Key_Minus);
-        if (box->text() != QStringLiteral("-")) windowtest::pasteOver(box, QStringLiteral("-"));
-        EXPECT_EQ(box->text(), "-");
-        EXPECT_EQ(shownTotals(*win), totals) << "a lone minus";
-        QTest::keyClick(box, Qt::Key_Tab);
-        EXPECT_EQ(box->text(), "0.00") << "a lone minus left";
-        EXPECT_EQ(shownTotals(*win), totals) << "a lone minus left";
+        // Emptied, a lone point, a lone minus: typed where the box takes the key, pasted where
+        // its keys refuse it.
+        for (const char* begun : {"", ".", "-"}) {
+            SCOPED_TRACE(*begun ? begun : "emptied");
+            focusSelected(box);
+            if (*begun) QTest::keyClick(box, *begun);
+            else QTest::keyClick(box, Qt::Key_Backspace);
+            if (box->text() != QLatin1String(begun)) windowtest::pasteOver(box, QString::fromLatin1(begun));
+            EXPECT_EQ(box->text(), begun);
+            EXPECT_EQ(shownTotals(*win), totals);
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_EQ(box->text(), "0.00");
+            EXPECT_EQ(shownTotals(*win), totals);
+        }
 
         for (const char* refused : {"1,5", "100,5", "1.000,50", "10.555"}) {
             SCOPED_TRACE(refused);

@@ -127,10 +127,12 @@ void DateBox::keepingTypedText(Step step) {
     const int length = e->selectedText().size();
     step();
     if (e->text() == typed) return;
+    const bool wholeSelected = e->hasSelectedText() && e->selectedText() == e->text();  // tabbed into
     // Put back unseen by the spin box, which would read it again and put the date back once more.
     const QSignalBlocker quiet(e);
     e->setText(typed);
-    if (from >= 0 && length > 0) e->setSelection(from, length);
+    if (wholeSelected) e->selectAll();
+    else if (from >= 0 && length > 0) e->setSelection(from, length);
     else e->setCursorPosition(cursor);
 }
 

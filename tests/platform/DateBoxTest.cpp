@@ -206,12 +206,21 @@ TEST(DateBoxTest, ARefusedTextStaysThroughWhatTheBoxDoesOfItsOwn) {
     other->setFocus(Qt::ActiveWindowFocusReason);
     box->setFocus(Qt::ActiveWindowFocusReason);
     EXPECT_EQ(box->text(), "32-10-2026");
+    // Tabbed into, the text is selected whole, so that typing replaces it.
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTest::keyClick(other, Qt::Key_Backtab);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text(), "32-10-2026");
+    EXPECT_EQ(box->findChild<QLineEdit*>()->selectedText(), "32-10-2026");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.count(), 2);  // the Tab that left it said why again
+    boxes.clear();
     w.hide();
     w.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(box->text(), "32-10-2026");
     EXPECT_EQ(box->date(), QDate(2026, 10, 19));
-    EXPECT_EQ(boxes.count(), 1);  // leaving with the window is no leaving the box
+    EXPECT_EQ(boxes.count(), 0);  // leaving with the window is no leaving the box
     // The program's own date replaces it.
     box->setDate(QDate(2026, 10, 19));
     EXPECT_EQ(box->text(), "19-10-2026");

@@ -502,7 +502,8 @@ void Production::ImportComponents() {
     try {
         bindLines(nullptr);
         const auto scaled = [&](const db::Decimal& perUnit) {
-            return db::formatNumber(db::Decimal::productRounded(quantity, perUnit, 2), QStringLiteral("#0.00; (#0.00)"));
+            const db::Decimal amount = db::Decimal::productRounded(quantity, perUnit, 2);
+            return db::formatNumber(amount, QStringLiteral("#0.00; (#0.00)"));
         };
         TotL->setText(scaled(bill.labour));
         TotFOH->setText(scaled(bill.overhead));

@@ -146,7 +146,8 @@ qint64 ProductionFixture::storeBill(int companyId, int docNo, const QString& pro
     const session::LoginState& s = session::loginState();
     db::Decimal materials;
     for (const BillLineSpec& l : lines)
-        materials += db::Decimal::productRounded(db::Decimal::fromString(l.quantity), db::Decimal::fromString(l.rate), 2);
+        materials +=
+            db::Decimal::productRounded(db::Decimal::fromString(l.quantity), db::Decimal::fromString(l.rate), 2);
     const db::Decimal total = materials + db::Decimal::fromString(labour) + db::Decimal::fromString(overhead);
     const QString name = value("SELECT ItemName FROM StockLevel3 WHERE ItemCode = ?", {product}).toString();
     const qint64 tranNo =

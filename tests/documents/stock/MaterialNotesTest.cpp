@@ -298,10 +298,10 @@ TEST_P(PricedLines, ShowTheRateTheyArePricedAtAndRoundTheAmountOnce) {
     const db::Decimal amount = dec(c.amount);
     EXPECT_EQ(db::Decimal::fromVariant(value("SELECT Rate FROM StockFlow WHERE TranNo = ?", {tranNo})),
               dec(c.shownRate));
-    for (const char* field : {"GrossAmt", "ItemValue", "TotalInclTax"})
-        EXPECT_EQ(db::Decimal::fromVariant(value(QString("SELECT %1 FROM StockFlow WHERE TranNo = ?").arg(field), {tranNo})),
-                  amount)
-            << field;
+    for (const char* field : {"GrossAmt", "ItemValue", "TotalInclTax"}) {
+        const QString sql = QString("SELECT %1 FROM StockFlow WHERE TranNo = ?").arg(field);
+        EXPECT_EQ(db::Decimal::fromVariant(value(sql, {tranNo})), amount) << field;
+    }
     EXPECT_EQ(db::Decimal::fromVariant(value("SELECT TrAmount FROM Transactions WHERE TranNo = ?", {tranNo})), amount);
     EXPECT_EQ(db::Decimal::fromVariant(value("SELECT SUM(Debit) FROM SubTransactions WHERE TranNo = ?", {tranNo})),
               amount);

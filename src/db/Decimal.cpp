@@ -257,4 +257,13 @@ Decimal Decimal::roundHalfAwayFromZero(int places) const {
     return fromRaw(roundRaw(raw_, places, Rounding::HalfAway));
 }
 
+Decimal Decimal::productRounded(const Decimal& a, const Decimal& b, int places, qint64 divisor) {
+    if (places < 0 || places > kPlaces) throw DbError(QString("Cannot round to %1 decimal places.").arg(places));
+    if (divisor <= 0) throw DbError("Division by zero.");
+    // The raw product counts 10^-8; one unit of the result counts 10^-places.
+    const Wide product = Wide(a.raw_) * b.raw_;
+    const Wide unit = Wide(pow10(2 * kPlaces - places)) * divisor;
+    return fromRaw(narrow(divideRounded(product, unit) * pow10(kPlaces - places)));
+}
+
 }  // namespace db

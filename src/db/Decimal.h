@@ -13,7 +13,8 @@ namespace db {
 // The one exact number for money, quantities and rates: a signed count of
 // ten-thousandths held in 64 bits (about +-922 trillion units). Arithmetic
 // that would leave that range throws DbError instead of wrapping; products
-// and quotients round to four places, halves away from zero.
+// and quotients round to four places, halves away from zero (productRounded
+// rounds an exact product once, to fewer places).
 class Decimal {
 public:
     static constexpr int kPlaces = 4;
@@ -91,6 +92,14 @@ public:
     // Rounded to `places` decimals, 0 to 4; any other count throws DbError.
     Decimal roundHalfEven(int places = 0) const;
     Decimal roundHalfAwayFromZero(int places = 0) const;
+
+    // The exact a x b / divisor rounded once to `places` decimals (0 to 4),
+    // halves away from zero: a line's quantity times its rate is its amount
+    // to the cent, and an amount times a rate in percent (divisor 100) its
+    // discount. Rounding `a * b`, itself rounded to four places, again could
+    // be a cent off (0.485 x 2466.67 = 1196.33495 is 1196.33, not 1196.34).
+    // Throws DbError for a divisor of 0 or below, or places outside 0 to 4.
+    static Decimal productRounded(const Decimal& a, const Decimal& b, int places, qint64 divisor = 1);
 
 private:
     template <std::integral T>

@@ -234,6 +234,51 @@ TEST(Decimal, ArithmeticIsExactAndRoundsProductsAndQuotientsHalfAway) {
     EXPECT_EQ(Decimal(1), dec("1.0000"));
 }
 
+// A line's amount: the exact product rounded once to the cent, halves away from
+// zero. The product rounded to four places first, then to two, is a cent off
+// in the first rows.
+struct ProductCase {
+    const char* a;
+    const char* b;
+    int places;
+    qint64 divisor;
+    const char* rounded;
+};
+void PrintTo(const ProductCase& c, std::ostream* os) {
+    *os << c.a << " x " << c.b << " / " << c.divisor << " to " << c.places;
+}
+
+class DecimalProductRounded : public ::testing::TestWithParam<ProductCase> {};
+
+TEST_P(DecimalProductRounded, RoundsTheExactProductOnce) {
+    const ProductCase& c = GetParam();
+    EXPECT_EQ(Decimal::productRounded(dec(c.a), dec(c.b), c.places, c.divisor), dec(c.rounded));
+    EXPECT_EQ(Decimal::productRounded(-dec(c.a), dec(c.b), c.places, c.divisor), -dec(c.rounded));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DecimalProductRounded, ::testing::Values(
+    ProductCase{"0.485", "2466.67", 2, 1, "1196.33"},     // 1196.33495
+    ProductCase{"0.0188", "148.67", 2, 1, "2.79"},        // 2.794996
+    ProductCase{"12.345", "850.555", 2, 1, "10500.10"},   // 10500.101475
+    ProductCase{"2", "1267.0467", 2, 1, "2534.09"},       // 2534.0934
+    ProductCase{"3", "0.125", 2, 1, "0.38"},              // a half goes away from zero
+    ProductCase{"1000", "1.23", 2, 1, "1230.00"},
+    ProductCase{"0.0001", "0.0001", 4, 1, "0.0000"},
+    ProductCase{"0.5", "0.0001", 4, 1, "0.0001"},
+    ProductCase{"2.5", "1", 0, 1, "3"},
+    ProductCase{"0.01", "49.9999", 2, 100, "0.00"},      // 0.00499999: a discount of 49.9999 %
+    ProductCase{"10.01", "12.345", 2, 100, "1.24"},
+    ProductCase{"200", "2.5", 2, 100, "5.00"}));
+
+TEST(Decimal, AProductRoundedOnceRefusesWhatItCannotGive) {
+    EXPECT_THROW(Decimal::productRounded(1, 1, 5), db::DbError);
+    EXPECT_THROW(Decimal::productRounded(1, 1, -1), db::DbError);
+    EXPECT_THROW(Decimal::productRounded(1, 1, 2, 0), db::DbError);
+    EXPECT_THROW(Decimal::productRounded(dec("10000000000"), dec("10000000"), 2), db::DbError);
+    // A product beyond four places that rounds into the range still comes out.
+    EXPECT_EQ(Decimal::productRounded(dec("92233720368547.758"), 10, 2), dec("922337203685477.58"));
+}
+
 TEST(Decimal, OverflowAndDivisionByZeroThrow) {
     const Decimal max = Decimal::fromRaw(std::numeric_limits<qint64>::max());
     const Decimal min = Decimal::fromRaw(std::numeric_limits<qint64>::min());

@@ -89,12 +89,15 @@ void DocumentForm::ValidateAndSave() {
         platform::inform(this, e.message(), QStringLiteral("Cannot Save"));
         return;
     }
-    // The item lines of every grid of the window: a quantity holds four decimals at most.
-    for (ItemLineGrid* grid : findChildren<ItemLineGrid*>())
-        if (std::optional<Refusal> r = grid->quantityRefusal()) {
+    // The item lines of every grid of the window: a quantity and a rate hold four decimals at most.
+    for (ItemLineGrid* grid : findChildren<ItemLineGrid*>()) {
+        std::optional<Refusal> r = grid->quantityRefusal();
+        if (!r) r = grid->rateRefusal();
+        if (r) {
             refuse(*r);
             return;
         }
+    }
     if (std::optional<Refusal> r = ownChecks()) {
         refuse(*r);
         return;

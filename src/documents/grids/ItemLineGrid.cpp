@@ -22,12 +22,14 @@ namespace {
 const QString kMask = QStringLiteral("0.00;(0.00)");
 const QString kQuantityMask = QStringLiteral("0.00##;(0.00##)");
 
-// A quantity given with more decimals than a quantity holds is kept in its
+// A quantity or a rate given with more decimals than it holds is kept in its
 // line as the text it was given, so that the line shows it and the save can
 // refuse it; every other value is held as a number.
 bool overPrecise(const QVariant& v) {
     return v.typeId() == QMetaType::QString && platform::decimalsCarried(v.toString()) > kQuantityPlaces;
 }
+
+bool keptAsGiven(int column) { return column == ItemColumn::Quantity || column == ItemColumn::Rate; }
 
 struct ColumnInfo {
     int blanks;
@@ -100,6 +102,10 @@ QString guardMessage(int column) {
 
 QString quantityText(const db::Decimal& quantity) { return db::formatNumber(quantity, kQuantityMask); }
 
+QString rateText(const db::Decimal& rate, bool twoDecimalRates) {
+    return db::formatNumber(rate, twoDecimalRates ? kMask : kQuantityMask);
+}
+
 LineTable itemLineTable() {
     LineTable t;
     t.table = QStringLiteral("StockFlow");
@@ -131,11 +137,11 @@ void openingBalanceLine(LineBatch& b, int row, const QString& quantityField) {
     db::Decimal q, r, disc;
     isNumber(b.text(row, quantityField), &q);
     isNumber(b.text(row, QStringLiteral("Rate")), &r);
-    const db::Decimal amount = (q * r).roundHalfAwayFromZero(2);
+    const db::Decimal amount = db::Decimal::productRounded(q, r, 2);
     b.setValue(row, QStringLiteral("GrossAmt"), amount.toVariant());
     db::Decimal rate;
     if (isNumber(b.text(row, QStringLiteral("DiscRate")), &rate))
-        b.setValue(row, QStringLiteral("DiscAmt"), (amount * rate / kHundred).roundHalfAwayFromZero(2).toVariant());
+        b.setValue(row, QStringLiteral("DiscAmt"), db::Decimal::productRounded(amount, rate, 2, 100).toVariant());
     isNumber(b.text(row, QStringLiteral("DiscAmt")), &disc);
     const db::Decimal value = amount - disc;
     b.setValue(row, QStringLiteral("ItemValue"), value.toVariant());
@@ -170,8 +176,9 @@ QString ItemLineModel::cellText(int row, int column) const {
     if (v.isNull()) return {};
     if (column == ItemColumn::Tax1Type || column == ItemColumn::Tax2Type)
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    if (column == ItemColumn::Quantity)
-        return overPrecise(v) ? v.toString() : quantityText(db::Decimal::fromVariant(v));
+    if (keptAsGiven(column) && overPrecise(v)) return v.toString();
+    if (column == ItemColumn::Quantity) return quantityText(db::Decimal::fromVariant(v));
+    if (column == ItemColumn::Rate) return rateText(db::Decimal::fromVariant(v), params_.twoDecimalRates);
     if (formatted(column)) return db::formatNumber(db::Decimal::fromVariant(v), kMask);
     if (params_.plainTaxRates && (column == ItemColumn::Tax1Rate || column == ItemColumn::Tax2Rate))
         return db::Decimal::fromVariant(v).toString();
@@ -284,7 +291,7 @@ bool ItemLineModel::setData(const QModelIndex& index, const QVariant& value, int
     const QString field = itemFieldOf(column, params_);
     const bool numeric = column != ItemColumn::Description && column != ItemColumn::Packing && column != ItemColumn::FlowId;
     if (numeric && text.trimmed().isEmpty()) batch_->setValue(row, field, QVariant());
-    else if (column == ItemColumn::Quantity && platform::decimalsCarried(text.trimmed()) > kQuantityPlaces)
+    else if (keptAsGiven(column) && platform::decimalsCarried(text.trimmed()) > kQuantityPlaces)
         batch_->setValue(row, field, text.trimmed());
     else if (numeric) batch_->setValue(row, field, db::Decimal::fromString(text).toVariant());
     else batch_->setValue(row, field, text);
@@ -386,21 +393,30 @@ void ItemLineGrid::toggleSerials() {
     SerialBox->setFocus();
 }
 
-std::optional<Refusal> ItemLineGrid::quantityRefusal() {
+std::optional<Refusal> ItemLineGrid::overPreciseRefusal(int column, const QString& what) {
     LineBatch* lines = model_->batch();
     if (!lines) return std::nullopt;
     const ItemLineParams& p = model_->params();
+    const QString field = itemFieldOf(column, p);
     int line = 0;
     for (int r = 0; r < lines->rowCount(); ++r) {
         if (!lines->inUse(r)) continue;
         ++line;
-        if (!overPrecise(lines->value(r, p.quantityField))) continue;
-        setCurrentIndex(model_->index(r, ItemColumn::Quantity));
+        if (!overPrecise(lines->value(r, field))) continue;
+        setCurrentIndex(model_->index(r, column));
         const QString name = p.lineName.contains(QStringLiteral("%1")) ? p.lineName.arg(line) : p.lineName;
-        return Refusal{QStringLiteral("The quantity of %1 cannot have more than four decimals.").arg(name),
+        return Refusal{QStringLiteral("The %1 of %2 cannot have more than four decimals.").arg(what, name),
                        QStringLiteral("Cannot Save"), objectName()};
     }
     return std::nullopt;
+}
+
+std::optional<Refusal> ItemLineGrid::quantityRefusal() {
+    return overPreciseRefusal(ItemColumn::Quantity, QStringLiteral("quantity"));
+}
+
+std::optional<Refusal> ItemLineGrid::rateRefusal() {
+    return overPreciseRefusal(ItemColumn::Rate, QStringLiteral("rate"));
 }
 
 bool ItemLineGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -76,18 +76,26 @@ struct ItemLineParams {
     bool clearStoredLine = false;
     // Told of every numeric quantity typed, before the cell's check decides.
     std::function<void(int row, const db::Decimal& quantity)> quantityTyped;
+    // The rate a line is priced at, and so shows: rounded to two decimals (the
+    // production and the bill of materials); else as held, with the decimals
+    // it holds, two at least, up to four, as a quantity shows.
+    bool twoDecimalRates = false;
     // How a save's refusal names a line of this grid: "line %1" (%1 its number
     // among the lines in use), or a text of its own for a grid of one line.
     QString lineName = QStringLiteral("line %1");
 };
 
-// The most decimals a quantity holds. A quantity shows the decimals it holds,
-// two at least ("12.00", "0.012").
+// The most decimals a quantity, or a rate, holds. A quantity shows the
+// decimals it holds, two at least ("12.00", "0.012").
 constexpr int kQuantityPlaces = 4;
 QString quantityText(const db::Decimal& quantity);
+// A line's rate as its grid shows it: with two decimals where the window
+// prices it rounded to two ("1.23"), else as a quantity shows ("0.125").
+QString rateText(const db::Decimal& rate, bool twoDecimalRates);
 
-// The opening balances' computation: Amount = quantity x rate and the value
-// from it and the discount, rounded to two places; no taxes.
+// The opening balances' computation: Amount = quantity x rate and the
+// discount from it, each exact and rounded once to two places, and the value
+// from both; no taxes.
 void openingBalanceLine(LineBatch& batch, int row, const QString& quantityField);
 
 // The field behind each column (column 3 takes the window's quantity field).
@@ -145,6 +153,8 @@ public:
     // quantity holds: the grid moves onto its quantity and the refusal names
     // the line. Nothing when every quantity is taken, or no lines are bound.
     std::optional<Refusal> quantityRefusal();
+    // The same for a rate: it holds four decimals at most.
+    std::optional<Refusal> rateRefusal();
 
     // The product serials of the current line: the Description cell's button
     // shows the panel for a line with an item, or hides a shown panel.
@@ -163,6 +173,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    std::optional<Refusal> overPreciseRefusal(int column, const QString& what);
     void placeSerialButton();
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -86,6 +86,7 @@ BillofMaterial::BillofMaterial(QWidget* parent) : DocumentForm(windowParams(), p
     lp.quantityField = QStringLiteral("StockOut");
     lp.rateColumn = QStringLiteral("ValuationCost2");
     lp.computeLine = stockLine;
+    lp.twoDecimalRates = true;  // priced, and so shown, at the rate rounded to two decimals
     lp.serialsButton = false;
     // A typed code takes the cost as it stands now: the window's own cost pass
     // has just refreshed it, so the figure read at login may be stale.

@@ -67,6 +67,7 @@ ItemLineParams gridParams(const QString& quantityField) {
     p.quantityField = quantityField;
     p.rateColumn = QStringLiteral("ValuationCost2");
     p.computeLine = stockLine;
+    p.twoDecimalRates = true;  // priced, and so shown, at the rate rounded to two decimals
     p.lineName = quantityField == QStringLiteral("StockOut") ? QStringLiteral("component line %1")
                                                             : QStringLiteral("the finished product");
     // A typed code takes the cost as it stands now: the window's own cost pass
@@ -500,8 +501,12 @@ void Production::ImportComponents() {
     const QPointer<Production> alive(this);
     try {
         bindLines(nullptr);
-        TotL->setText(db::formatNumber(quantity * bill.labour, QStringLiteral("#0.00; (#0.00)")));
-        TotFOH->setText(db::formatNumber(quantity * bill.overhead, QStringLiteral("#0.00; (#0.00)")));
+        const auto scaled = [&](const db::Decimal& perUnit) {
+            const db::Decimal amount = db::Decimal::productRounded(quantity, perUnit, 2);
+            return db::formatNumber(amount, QStringLiteral("#0.00; (#0.00)"));
+        };
+        TotL->setText(scaled(bill.labour));
+        TotFOH->setText(scaled(bill.overhead));
         writeImportedLines(lines(), startRow, billRows, quantity);
         stockLine(product_, 0, QStringLiteral("StockIn"));
         RecalcProductionCost();

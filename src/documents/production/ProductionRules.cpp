@@ -10,7 +10,6 @@ namespace documents::production {
 
 namespace {
 
-const db::Decimal kHundred = 100;
 const db::Decimal kBoxLimit = 9999999;
 
 db::Decimal number(const QString& text, bool* ok) {
@@ -44,12 +43,12 @@ LineTable billLineTable() { return itemLineTable(); }
 void stockLine(LineBatch& b, int row, const QString& quantityField) {
     const db::Decimal quantity = cellNumber(b, row, quantityField);
     const db::Decimal rate = cellNumber(b, row, QStringLiteral("Rate")).roundHalfAwayFromZero(2);
-    const db::Decimal amount = (quantity * rate).roundHalfAwayFromZero(2);
+    const db::Decimal amount = db::Decimal::productRounded(quantity, rate, 2);
     b.setValue(row, QStringLiteral("GrossAmt"), amount.toVariant());
     bool discounted = false;
     const db::Decimal discRate = number(b.text(row, QStringLiteral("DiscRate")), &discounted);
     if (discounted)
-        b.setValue(row, QStringLiteral("DiscAmt"), (amount * discRate / kHundred).roundHalfAwayFromZero(2).toVariant());
+        b.setValue(row, QStringLiteral("DiscAmt"), db::Decimal::productRounded(amount, discRate, 2, 100).toVariant());
     const db::Decimal value = amount - cellNumber(b, row, QStringLiteral("DiscAmt"));
     b.setValue(row, QStringLiteral("ItemValue"), value.toVariant());
     b.setValue(row, QStringLiteral("Tax1Amt"), db::Decimal().toVariant());

@@ -327,8 +327,10 @@ bool OpeningBalancesInv::save() {
         return false;
     }
     if (!Grid->takePendingEdit()) return false;
-    if (const std::optional<documents::Refusal> r = Grid->quantityRefusal()) {
-        refuse(this, r->text, r->title, Grid);
+    std::optional<documents::Refusal> refused = Grid->quantityRefusal();
+    if (!refused) refused = Grid->rateRefusal();
+    if (refused) {
+        refuse(this, refused->text, refused->title, Grid);
         return false;
     }
     setButtons(false);

@@ -36,11 +36,13 @@ int importYearBalances(const QSqlDatabase& db, int fromFyid, int companyId, qint
         "TotalInclTax, LocationID, JobID) VALUES (?, 0, ?, ?, 1, 1, ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, ?, 0, 0, ?, ?, 0)");
     int n = 0;
     for (rows.moveFirst(); !rows.eof(); rows.moveNext(), ++n) {
-        // Exact quantities and values: sums and products are taken in decimals.
+        // Exact quantities and values: sums are taken in decimals, and a line's
+        // value is its balance at the cost rounded once to the cent, as the
+        // opening balances window prices a line.
         const db::Decimal balance = db::Decimal::fromSqlSum(rows.value(QStringLiteral("StocksIn"))) -
                                     db::Decimal::fromSqlSum(rows.value(QStringLiteral("Stocksout")));
         const db::Decimal cost = rows.decimal(QStringLiteral("ValuationCost2"));
-        const QVariant value = (balance * cost).toVariant();
+        const QVariant value = db::Decimal::productRounded(balance, cost, 2).toVariant();
         db::exec(db, insert,
                  {tranNo, rows.text(QStringLiteral("ItemCode")), rows.text(QStringLiteral("ItemName")),
                   balance.toVariant(), rows.text(QStringLiteral("Unit")), cost.toVariant(), value, value,

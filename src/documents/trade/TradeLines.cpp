@@ -41,13 +41,11 @@ db::Decimal cellOrZero(const LineBatch& b, int row, const QString& field) {
     return cellNumber(b, row, field).value_or(db::Decimal());
 }
 
-const db::Decimal kHundredPercent = db::Decimal::fromRaw(100 * db::Decimal::kScale);
-
 // Steps shared by both routines: gross, discount, value; returns q.
 db::Decimal grossDiscountValue(LineBatch& b, int row, const LineRules& rules, bool wholeDiscount) {
     const db::Decimal q = cellOrZero(b, row, rules.quantityField);
     const db::Decimal r = cellOrZero(b, row, kRate);
-    const db::Decimal gross = (q * r).roundHalfAwayFromZero(2);
+    const db::Decimal gross = db::Decimal::productRounded(q, r, 2);
     b.setValue(row, kGross, gross.toVariant());
     if (const std::optional<db::Decimal> discRate = cellNumber(b, row, kDiscRate)) {
         db::Decimal disc;
@@ -56,7 +54,7 @@ db::Decimal grossDiscountValue(LineBatch& b, int row, const LineRules& rules, bo
             if (!whole) throw db::DbError(QStringLiteral("The line discount is too large."));
             disc = *whole;
         } else {
-            disc = (gross * *discRate / kHundredPercent).roundHalfAwayFromZero(2);
+            disc = db::Decimal::productRounded(gross, *discRate, 2, 100);
         }
         b.setValue(row, kDiscAmt, disc.toVariant());
     }

@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "documents/grids/ItemLineGrid.h"
 #include "documents/lists/ItemPickList.h"
+#include "documents/production/ProductionRules.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -221,6 +222,72 @@ TEST_F(ItemLineGridTest, AQuantityShowsTheDecimalsItHolds) {
     EXPECT_EQ(grid->currentIndex(), grid->model()->index(6, C::Quantity));
     ASSERT_TRUE(typeCell(6, C::Quantity, "0.0023"));
     EXPECT_FALSE(grid->quantityRefusal().has_value());
+}
+
+// A line is priced at its rate as held, and so shows it with the decimals it
+// holds, two at least, up to four; one given with more decimals stays as it
+// was given, for the save to refuse. A grid that prices the rate rounded to
+// two decimals shows those two.
+TEST_F(ItemLineGridTest, ARateShowsTheDecimalsItIsPricedAt) {
+    struct Case {
+        const char* quantity;
+        const char* typed;
+        const char* shown;
+        const char* amount;
+        const char* shownAtCents;  // where the grid prices at two decimals
+        const char* amountAtCents;
+    };
+    const Case cases[] = {{"2", "1267.0467", "1267.0467", "2534.09", "1267.05", "2534.10"},
+                          {"12.345", "850.555", "850.555", "10500.10", "850.56", "10500.16"},
+                          {"3", "0.125", "0.125", "0.38", "0.13", "0.39"},
+                          {"0.485", "2466.67", "2466.67", "1196.33", "2466.67", "1196.33"},
+                          {"1", "4", "4.00", "4.00", "4.00", "4.00"},
+                          {"1", "-0.125", "(0.125)", "(0.13)", "(0.13)", "(0.13)"},
+                          {"1", "1.23456", "1.23456", "1.23", "1.23456", "1.23"}};
+    // The production's lines, priced at two decimals.
+    ItemLineParams atCents;
+    atCents.twoDecimalRates = true;
+    atCents.computeLine = production::stockLine;
+    LineBatch centsLines = LineBatch::open(conn, itemLineTable(), 700, 30);
+    ItemLineModel centsModel(atCents);
+    centsModel.setBatch(&centsLines);
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        const Case& c = cases[row];
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(typeCell(row, C::ItemCode, "A010001"));
+        ASSERT_TRUE(typeCell(row, C::Quantity, c.quantity));
+        ASSERT_TRUE(typeCell(row, C::Rate, c.typed));
+        EXPECT_FALSE(stillEditing());
+        EXPECT_EQ(cell(row, C::Rate), c.shown);
+        EXPECT_EQ(cell(row, C::Amount), c.amount);
+        // Opened and left with Enter, the cell keeps what it holds.
+        grid->setCurrentIndex(grid->model()->index(row, C::Rate));
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* ed = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+        ASSERT_NE(ed, nullptr);
+        EXPECT_EQ(ed->text(), c.shown);
+        QTest::keyClick(ed, Qt::Key_Return);
+        EXPECT_EQ(cell(row, C::Rate), c.shown);
+        EXPECT_EQ(cell(row, C::Amount), c.amount);
+        centsModel.fillLineFromItem(row, ItemChoice{"A010001", "Bolt", "Pcs", 4});
+        ASSERT_TRUE(centsModel.setData(centsModel.index(row, C::Quantity), c.quantity));
+        ASSERT_TRUE(centsModel.setData(centsModel.index(row, C::Rate), c.typed));
+        EXPECT_EQ(centsModel.cellText(row, C::Rate), c.shownAtCents);
+        EXPECT_EQ(centsModel.cellText(row, C::Amount), c.amountAtCents);
+    }
+    EXPECT_EQ(db::Decimal::fromVariant(batch.value(1, "Rate")), db::Decimal::fromString("850.555"));
+
+    // The save's check names the first line in use whose rate holds too many decimals, and goes to it.
+    grid->setCurrentIndex(grid->model()->index(0, C::ItemCode));
+    EXPECT_FALSE(grid->quantityRefusal().has_value());
+    const std::optional<Refusal> refused = grid->rateRefusal();
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->text, "The rate of line 7 cannot have more than four decimals.");
+    EXPECT_EQ(refused->title, "Cannot Save");
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(6, C::Rate));
+    ASSERT_TRUE(typeCell(6, C::Rate, "1.2346"));
+    EXPECT_EQ(cell(6, C::Rate), "1.2346");
+    EXPECT_FALSE(grid->rateRefusal().has_value());
 }
 
 TEST_F(ItemLineGridTest, ThePickListNarrowsLiterallyAndFillsTheLine) {

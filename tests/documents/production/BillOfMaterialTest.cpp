@@ -226,6 +226,83 @@ TEST_F(BillOfMaterialTest, AQuantityOfMoreThanFourDecimalsIsRefusedNamingItsLine
     EXPECT_EQ(flowRows(bill->LastTranNo), (QStringList{"1|A010001||2|1|4|8", "2|A010002||0.0023|1|2.5|0.01"}));
 }
 
+// A bill prices a line at its rate rounded to two decimals, as the grid shows
+// it, and rounds quantity times that rate once to the cent.
+TEST_F(BillOfMaterialTest, ALineIsPricedAtTheRateShownAndRoundedOnce) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openBill());
+    bill->ICode->setFocus();
+    QTest::keyClicks(bill->ICode, "P010001");
+    struct Line {
+        const char* item;
+        const char* quantity;
+        const char* rate;
+        const char* shownRate;
+        const char* amount;
+    };
+    const Line typed[] = {{"A010001", "0.485", "2466.67", "2466.67", "1196.33"},  // 1196.33495
+                          {"A010002", "0.0188", "148.67", "148.67", "2.79"},      // 2.794996
+                          {"A010004", "1000", "1.2345", "1.23", "1230.00"}};
+    for (int row = 0; row < int(std::size(typed)); ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(typeCell(bill->Grid, row, C::ItemCode, typed[row].item));
+        typeCell(bill->Grid, row, C::Quantity, typed[row].quantity);
+        typeCell(bill->Grid, row, C::Rate, typed[row].rate);
+        EXPECT_EQ(cell(row, C::Rate), typed[row].shownRate);
+        EXPECT_EQ(cell(row, C::Amount), typed[row].amount);
+    }
+    EXPECT_EQ(bill->TExc->text(), "2429.12");
+    QTest::keyClick(bill->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 tranNo = bill->LastTranNo;
+    EXPECT_EQ(flowRows(tranNo), (QStringList{"1|A010001||0.485|1|2466.67|1196.33", "2|A010002||0.0188|1|148.67|2.79",
+                                             "3|A010004||1000|1|1.2345|1230"}));
+    EXPECT_EQ(db::Decimal::fromVariant(value("SELECT TrAmount FROM Transactions WHERE TranNo = ?", {tranNo})),
+              db::Decimal::fromString("2429.12"));
+    // Opened again, each line shows what it was priced at.
+    press(bill->PrevBttn);
+    for (int row = 0; row < int(std::size(typed)); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(cell(row, C::Rate), typed[row].shownRate);
+        EXPECT_EQ(cell(row, C::Amount), typed[row].amount);
+    }
+}
+
+// A rate of five decimals stays in its cell as given and is refused at the
+// save, naming its line; nothing is written.
+TEST_F(BillOfMaterialTest, ARateOfMoreThanFourDecimalsIsRefusedNamingItsLine) {
+    ASSERT_TRUE(openBill());
+    bill->ICode->setFocus();
+    QTest::keyClicks(bill->ICode, "P010001");
+    ASSERT_TRUE(typeCell(bill->Grid, 0, C::ItemCode, "A010001"));
+    typeCell(bill->Grid, 0, C::Quantity, "2");
+    ASSERT_TRUE(typeCell(bill->Grid, 1, C::ItemCode, "A010002"));
+    typeCell(bill->Grid, 1, C::Quantity, "1");
+    ASSERT_TRUE(typeCell(bill->Grid, 1, C::Rate, "2466.66667"));
+    EXPECT_EQ(cell(1, C::Rate), "2466.66667");
+    bill->Grid->setCurrentIndex(bill->Grid->model()->index(0, C::ItemCode));
+    {
+        windowtest::ModalMessages boxes([&] { return cell(1, C::Rate); });
+        QTest::keyClick(bill->Grid, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().request.text, "The rate of line 2 cannot have more than four decimals.");
+        EXPECT_EQ(boxes.last().request.title, "Cannot Save");
+        EXPECT_EQ(boxes.last().request.icon, platform::Icon::Information);
+        EXPECT_EQ(boxes.last().watched, "2466.66667");
+    }
+    EXPECT_EQ(rows("Transactions", "TranType = 95"), 0);
+    EXPECT_EQ(rows("StockFlow"), 0);
+    EXPECT_EQ(cell(1, C::Rate), "2466.66667");
+    EXPECT_EQ(bill->Grid->currentIndex(), bill->Grid->model()->index(1, C::Rate));
+
+    platform::ScriptedMessages boxes;
+    typeCell(bill->Grid, 1, C::Rate, "2466.6667");
+    EXPECT_EQ(cell(1, C::Rate), "2466.67");
+    QTest::keyClick(bill->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(flowRows(bill->LastTranNo), (QStringList{"1|A010001||2|1|4|8", "2|A010002||1|1|2466.6667|2466.67"}));
+}
+
 TEST_F(BillOfMaterialTest, ProductionFindListSearchesAndOpensTheYearsDocuments) {
     platform::ScriptedMessages boxes;
     ASSERT_TRUE(openProduction());

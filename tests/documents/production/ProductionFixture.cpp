@@ -146,7 +146,8 @@ qint64 ProductionFixture::storeBill(int companyId, int docNo, const QString& pro
     const session::LoginState& s = session::loginState();
     db::Decimal materials;
     for (const BillLineSpec& l : lines)
-        materials += (db::Decimal::fromString(l.quantity) * db::Decimal::fromString(l.rate)).roundHalfAwayFromZero(2);
+        materials +=
+            db::Decimal::productRounded(db::Decimal::fromString(l.quantity), db::Decimal::fromString(l.rate), 2);
     const db::Decimal total = materials + db::Decimal::fromString(labour) + db::Decimal::fromString(overhead);
     const QString name = value("SELECT ItemName FROM StockLevel3 WHERE ItemCode = ?", {product}).toString();
     const qint64 tranNo =
@@ -163,7 +164,7 @@ qint64 ProductionFixture::storeBill(int companyId, int docNo, const QString& pro
     int serial = 0;
     for (const BillLineSpec& l : lines) {
         const db::Decimal q = db::Decimal::fromString(l.quantity), r = db::Decimal::fromString(l.rate);
-        const db::Decimal amount = (q * r).roundHalfAwayFromZero(2);
+        const db::Decimal amount = db::Decimal::productRounded(q, r, 2);
         const QString itemName = value("SELECT ItemName FROM StockLevel3 WHERE ItemCode = ?", {l.item}).toString();
         db::exec(conn,
                  "INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockOut, Unit, Rate, GrossAmt, DiscAmt, "

@@ -142,6 +142,26 @@ TEST_F(ProductionImportTest, KeepsEveryDecimalOfAPartQuantityAndTheOutsourcing) 
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
+// The labour and overheads of a bill scale by the quantity produced, rounded
+// once to the cent: 0.485 x 2466.67 = 1196.33495 and 0.485 x 148.67 = 72.10495.
+TEST_F(ProductionImportTest, ScalesTheLabourAndOverheadsRoundedOnce) {
+    platform::ScriptedMessages boxes;
+    db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, ValuationCost2, Tax1RateType, Tax1Rate, "
+                   "Tax2RateType, Tax2Rate, ValuationType, Status, CatID, SubCatID) VALUES "
+                   "('P010002', 'Frame', 'Pcs', 0, 1, 0, 1, 0, 1, 0, 'A', 'A01')");
+    session::reloadItemList();
+    storeBill(1, 2, "P010002", "2466.67", "148.67", {{"A010004", "1", "10"}});
+    ASSERT_TRUE(openProduction());
+    enterProduct("P010002", "0.485");
+    import();
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(cellIn(0, C::Amount), "4.85");
+    EXPECT_EQ(win->TotL->text(), "1196.33");
+    EXPECT_EQ(win->TotFOH->text(), "72.10");
+    EXPECT_EQ(win->TotCOP->text(), "1273.28");
+    EXPECT_EQ(win->TotCGM->text(), "1273.28");
+}
+
 TEST_F(ProductionImportTest, WritesFromTheCurrentRowAndIsRefusedPastTheLastOne) {
     platform::ScriptedMessages boxes;
     ASSERT_TRUE(openProduction());

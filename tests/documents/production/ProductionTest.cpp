@@ -174,11 +174,12 @@ TEST_F(ProductionTest, ThreeComponentsWithLabourAndOverheadMakeTheProductAtTheir
 }
 
 // The quantity enters the amount with every decimal it holds and shows, the
-// rate as the grid shows it, two decimals; the product's value must then equal
-// the cost to the cent.
+// rate as the grid shows it, two decimals, and their product is rounded once
+// to the cent; the product's value must then equal the cost to the cent.
 struct RoundingCase {
     const char* quantity;
     const char* rate;
+    const char* shownRate;
     const char* amount;
 };
 void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.quantity << " x " << c.rate; }
@@ -191,6 +192,8 @@ TEST_P(ExactCost, ValueMustEqualCostToTheCent) {
     ASSERT_TRUE(openProduction());
     enterComponents({{"A010001", "1", "0"}});  // drawn at no cost: the labour is the whole cost
     enterProduct("P010001", c.quantity, c.rate);
+    EXPECT_EQ(cellOut(C::Rate), c.shownRate);
+    EXPECT_EQ(cellOut(C::Amount), c.amount);
     EXPECT_EQ(win->TotCGM->text(), c.amount);
     // One cent short of the value: refused with the cost message.
     const db::Decimal amount = db::Decimal::fromString(c.amount);
@@ -204,12 +207,23 @@ TEST_P(ExactCost, ValueMustEqualCostToTheCent) {
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
     EXPECT_EQ(db::Decimal::fromVariant(value("SELECT TrAmount FROM Transactions WHERE TranType = 42")), amount);
+    const qint64 tranNo = win->LastTranNo;
+    EXPECT_EQ(db::Decimal::fromVariant(
+                  value("SELECT GrossAmt FROM StockFlow WHERE TranNo = ? AND StockIn IS NOT NULL", {tranNo})),
+              amount);
+    EXPECT_EQ(db::Decimal::fromVariant(
+                  value("SELECT Debit FROM SubTransactions WHERE TranNo = ? AND AccCode = 50001008", {tranNo})),
+              amount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounding, ExactCost,
-                         ::testing::Values(RoundingCase{"2.5", "3.336", "8.35"}, RoundingCase{"1000", "1.2345", "1230.00"},
-                                           RoundingCase{"3", "0.005", "0.03"}, RoundingCase{"0.125", "10", "1.25"},
-                                           RoundingCase{"7", "1.115", "7.84"}));
+                         ::testing::Values(RoundingCase{"2.5", "3.336", "3.34", "8.35"},
+                                           RoundingCase{"1000", "1.2345", "1.23", "1230.00"},
+                                           RoundingCase{"3", "0.005", "0.01", "0.03"},
+                                           RoundingCase{"0.125", "10", "10.00", "1.25"},
+                                           RoundingCase{"7", "1.115", "1.12", "7.84"},
+                                           RoundingCase{"0.485", "2466.67", "2466.67", "1196.33"},  // 1196.33495
+                                           RoundingCase{"0.0188", "148.67", "148.67", "2.79"}));    // 2.794996
 
 TEST_F(ProductionTest, ChecksRunInTheirOrderWithTheirTexts) {
     platform::ScriptedMessages boxes;
@@ -317,9 +331,9 @@ TEST_F(ProductionTest, NegativeLinesAndBoxesAreRefused) {
     EXPECT_EQ(rows("Transactions", "TranType = 42"), 0);
 }
 
-// A pasted quantity of five decimals, in either grid, is refused at the save
-// before the window's own checks, naming its line; nothing is written.
-TEST_F(ProductionTest, AQuantityOfMoreThanFourDecimalsIsRefusedInEitherGrid) {
+// A pasted quantity or rate of five decimals, in either grid, is refused at the
+// save before the window's own checks, naming its line; nothing is written.
+TEST_F(ProductionTest, AQuantityOrARateOfMoreThanFourDecimalsIsRefusedInEitherGrid) {
     platform::ScriptedMessages boxes;
     ASSERT_TRUE(openProduction());
     enterComponents({{"A010001", "2"}, {"A010002", "1"}});
@@ -327,25 +341,34 @@ TEST_F(ProductionTest, AQuantityOfMoreThanFourDecimalsIsRefusedInEitherGrid) {
     struct Case {
         documents::ItemLineGrid* grid;
         int row;
+        int column;
         const char* message;
+        const char* mended;  // four decimals, and how the cell shows them
+        const char* shown;
     };
     const Case cases[] = {
-        {win->GridIn, 1, "The quantity of component line 2 cannot have more than four decimals."},
-        {win->GridOut, 0, "The quantity of the finished product cannot have more than four decimals."}};
+        {win->GridIn, 1, C::Quantity, "The quantity of component line 2 cannot have more than four decimals.",
+         "1.0005", "1.0005"},
+        {win->GridOut, 0, C::Quantity, "The quantity of the finished product cannot have more than four decimals.",
+         "1.0005", "1.0005"},
+        {win->GridIn, 0, C::Rate, "The rate of component line 1 cannot have more than four decimals.", "1.0005",
+         "1.00"},
+        {win->GridOut, 0, C::Rate, "The rate of the finished product cannot have more than four decimals.",
+         "1.0005", "1.00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        ASSERT_TRUE(pasteCell(c.grid, c.row, C::Quantity, "1.00005"));
+        ASSERT_TRUE(pasteCell(c.grid, c.row, c.column, "1.00005"));
         boxes.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, c.message);
         EXPECT_EQ(boxes.last().title, "Cannot Save");
         EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
-        EXPECT_EQ(c.grid->lineModel()->cellText(c.row, C::Quantity), "1.00005");
-        EXPECT_EQ(c.grid->currentIndex(), c.grid->model()->index(c.row, C::Quantity));
+        EXPECT_EQ(c.grid->lineModel()->cellText(c.row, c.column), "1.00005");
+        EXPECT_EQ(c.grid->currentIndex(), c.grid->model()->index(c.row, c.column));
         EXPECT_EQ(rows("Transactions", "TranType = 42"), 0);
-        typeCell(c.grid, c.row, C::Quantity, "1.0005");
-        EXPECT_EQ(c.grid->lineModel()->cellText(c.row, C::Quantity), "1.0005");
+        typeCell(c.grid, c.row, c.column, c.mended);
+        EXPECT_EQ(c.grid->lineModel()->cellText(c.row, c.column), c.shown);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "reports/TrialBalance.h"
 #include "session/AppHooks.h"
 #include "session/LoginState.h"
+#include "session/SharedLists.h"
 #include "session/WeightedCosts.h"
 
 #include <QCheckBox>
@@ -250,6 +251,84 @@ TEST_F(MaterialNotesTest, ANoteWithoutLinesAndOneAccountOnBothSides) {
     EXPECT_EQ(flowRows(win->LastTranNo), (QStringList{"1|A010001|1||1|0", "2|A010002|2||1|0", "3|A010001|3||1|0"}));
 }
 
+// ---- a line's rate and amount
+
+// A stock document prices a line at its rate as held, and so shows the rate
+// with the decimals it holds; the amount is the quantity times that rate,
+// rounded once to the cent. Typed as a user types, saved, and read back.
+struct PricedLine {
+    const char* name;
+    const char* window;
+    const char* item;
+    const char* quantity;
+    const char* rate;  // typed; empty: the item's unit cost as proposed
+    const char* shownRate;
+    const char* amount;
+    qint64 debited;  // the account the total is debited to
+};
+void PrintTo(const PricedLine& c, std::ostream* os) { *os << c.name; }
+
+class PricedLines : public NoteFixture, public ::testing::WithParamInterface<PricedLine> {
+protected:
+    void SetUp() override {
+        NoteFixture::SetUp();
+        db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, ValuationCost2, PurchasePrice, "
+                       "Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, ValuationType, Status, CatID, SubCatID) VALUES "
+                       "('C010001', 'Caustic Soda', 'Kg', 148.6667, 148, 1, 0, 1, 0, 1, 0, 'A', 'A01'), "
+                       "('C010002', 'Saffron', 'Kg', 1267.0467, 1200, 1, 0, 1, 0, 1, 0, 'A', 'A01'), "
+                       "('C010003', 'Perfume', 'Ltr', 2466.67, 2400, 1, 0, 1, 0, 1, 0, 'A', 'A01')");
+        session::reloadItemList();
+    }
+};
+
+TEST_P(PricedLines, ShowTheRateTheyArePricedAtAndRoundTheAmountOnce) {
+    const PricedLine& c = GetParam();
+    platform::ScriptedMessages boxes;
+    open(c.window);
+    ASSERT_TRUE(win);
+    const QStringList line{c.item, c.quantity, c.rate};
+    if (win->CodeFrom) fillNote("R-1", c.debited, kPurchases, {line});
+    else enterLines({line});
+    EXPECT_EQ(cell(0, C::Rate), c.shownRate);
+    EXPECT_EQ(cell(0, C::Amount), c.amount);
+    EXPECT_EQ(win->TInc->text(), c.amount);
+    QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 tranNo = win->LastTranNo;
+    const db::Decimal amount = dec(c.amount);
+    EXPECT_EQ(db::Decimal::fromVariant(value("SELECT Rate FROM StockFlow WHERE TranNo = ?", {tranNo})),
+              dec(c.shownRate));
+    for (const char* field : {"GrossAmt", "ItemValue", "TotalInclTax"}) {
+        const QString sql = QString("SELECT %1 FROM StockFlow WHERE TranNo = ?").arg(field);
+        EXPECT_EQ(db::Decimal::fromVariant(value(sql, {tranNo})), amount) << field;
+    }
+    EXPECT_EQ(db::Decimal::fromVariant(value("SELECT TrAmount FROM Transactions WHERE TranNo = ?", {tranNo})), amount);
+    EXPECT_EQ(db::Decimal::fromVariant(value("SELECT SUM(Debit) FROM SubTransactions WHERE TranNo = ?", {tranNo})),
+              amount);
+    EXPECT_EQ(db::Decimal::fromVariant(value("SELECT SUM(Credit) FROM SubTransactions WHERE TranNo = ?", {tranNo})),
+              amount);
+    EXPECT_EQ(trial(c.debited), (QString(c.amount) + "|0.00").toStdString());
+    // Opened again, the line shows what it was priced at.
+    press(win->PrevBttn);
+    ASSERT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(cell(0, C::Rate), c.shownRate);
+    EXPECT_EQ(cell(0, C::Amount), c.amount);
+    EXPECT_EQ(win->TInc->text(), c.amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stock, PricedLines,
+    ::testing::Values(
+        PricedLine{"IssueAtTheProposedCost", "MaterialIssues", "C010002", "2", "", "1267.0467", "2534.09", kWip},
+        PricedLine{"IssueOfCausticSoda", "MaterialIssues", "C010001", "5", "", "148.6667", "743.33", kWip},
+        PricedLine{"IssueRoundedOnce", "MaterialIssues", "C010003", "0.485", "", "2466.67", "1196.33", kWip},
+        PricedLine{"ProductionNoteRoundedOnce", "ProductionNotes", "C010001", "0.0188", "148.67", "148.67", "2.79",
+                   kFinished},
+        PricedLine{"AdditionAtAnEighth", "AddInventory", "A010001", "3", "0.125", "0.125", "0.38", kPurchases},
+        PricedLine{"ReductionRoundedOnce", "ReduceInventory", "C010003", "0.485", "2466.67", "2466.67", "1196.33",
+                   50001005}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 // ---- the account boxes
 
 TEST_F(MaterialNotesTest, TheAccountBoxesOfferPurchasesAndCostsAndKeepAnyKnownCodeTillTheSave) {
@@ -377,7 +456,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "negative."},
         NoteCheck{"NegativeRate", "ProductionNotes", [](NoteFixture& f) { f.typeCell(0, C::Rate, "-1"); },
                   "Line 1 has a negative quantity or rate. Quantities and rates of a stock document cannot be "
-                  "negative."}),
+                  "negative."},
+        NoteCheck{"RateOfFiveDecimals", "MaterialIssues",
+                  [](NoteFixture& f) {
+                      f.enterLines({{"A010002", "1"}}, 1);
+                      f.typeCell(1, C::Rate, "2.00005");
+                  },
+                  "The rate of line 2 cannot have more than four decimals."}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(MaterialNotesTest, ASerialIsUniqueWithinItsOwnTypeOnly) {

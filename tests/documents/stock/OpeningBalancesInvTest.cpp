@@ -122,6 +122,63 @@ TEST_F(OpeningBalancesInvTest, AQuantityOfMoreThanFourDecimalsIsRefused) {
     EXPECT_EQ(lines(1), "1:A010001:0.012:0.05,2:B010001:0.0023:2.84");
 }
 
+// A line is priced at its rate as held and shows it with the decimals it holds;
+// its amount is quantity x rate rounded once to the cent. A rate of five
+// decimals is refused at the save, naming its line, and nothing is written.
+TEST_F(OpeningBalancesInvTest, ALineShowsTheRateItIsPricedAtAndARateOfFiveDecimalsIsRefused) {
+    auto* w = show(new OpeningBalancesInv);
+    const auto cell = [w](int row, int column) { return w->Grid->lineModel()->cellText(row, column); };
+    struct Line {
+        const char* item;
+        const char* quantity;
+        const char* rate;  // empty: the item's cost as proposed
+        const char* shownRate;
+        const char* amount;
+    };
+    const Line typed[] = {{"A010001", "0.485", "2466.67", "2466.67", "1196.33"},  // 1196.33495
+                          {"B010001", "2", "", "1234.50", "2469.00"},
+                          {"A010001", "3", "0.125", "0.125", "0.38"},
+                          {"B010001", "0.0188", "148.67", "148.67", "2.79"},     // 2.794996
+                          {"A010001", "1", "1.23456", "1.23456", "1.23"}};
+    for (int row = 0; row < int(std::size(typed)); ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(typeCell(w, row, C::ItemCode, typed[row].item));
+        ASSERT_TRUE(typeCell(w, row, C::Quantity, typed[row].quantity));
+        if (*typed[row].rate) ASSERT_TRUE(typeCell(w, row, C::Rate, typed[row].rate));
+        EXPECT_EQ(cell(row, C::Rate), typed[row].shownRate);
+        EXPECT_EQ(cell(row, C::Amount), typed[row].amount);
+    }
+    platform::ScriptedMessages boxes;
+    QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "The rate of line 5 cannot have more than four decimals.");
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+    EXPECT_EQ(lines(1), "");
+    EXPECT_EQ(cell(4, C::Rate), "1.23456");
+    EXPECT_EQ(w->Grid->currentIndex(), w->Grid->model()->index(4, C::Rate));
+    ASSERT_TRUE(typeCell(w, 4, C::Rate, "1.2346"));
+    EXPECT_EQ(cell(4, C::Rate), "1.2346");
+    EXPECT_EQ(w->TInc->text(), "3669.73");
+    QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    EXPECT_EQ(lines(1), "1:A010001:0.485:1196.33,2:B010001:2.0:2469.0,3:A010001:3.0:0.38,4:B010001:0.0188:2.79,"
+                        "5:A010001:1.0:1.23");
+    EXPECT_EQ(db::scalar(conn, "SELECT group_concat(Rate, ',') FROM (SELECT Rate FROM StockFlow WHERE TranNo = ? "
+                               "AND LocationID = 1 ORDER BY Serial)",
+                         {doc})
+                  .toString(),
+              "2466.67,1234.5,0.125,148.67,1.2346");
+    // Read again, the lines show what they were priced at.
+    w->LocationList->setCurrentIndex(w->LocationList->findText("Annex"));
+    w->LocationList->setCurrentIndex(w->LocationList->findText("Main Store"));
+    for (int row = 0; row < int(std::size(typed)) - 1; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(cell(row, C::Rate), typed[row].shownRate);
+        EXPECT_EQ(cell(row, C::Amount), typed[row].amount);
+    }
+}
+
 TEST_F(OpeningBalancesInvTest, ImportsEveryItemAfterTheLinesAndPrintsTheSavedOnes) {
     auto* w = show(new OpeningBalancesInv);
     ASSERT_TRUE(typeCell(w, 0, C::ItemCode, "B010001"));

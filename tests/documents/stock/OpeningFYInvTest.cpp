@@ -62,6 +62,21 @@ TEST_F(OpeningFYInvTest, CarriesEachItemAndLocationBalanceExactly) {
               "A010001@1:0.3:0.1:0.03:0.03:0:0,A010002@1:-2.0:2.0:-4.0:-4.0:0:1,A010002@2:0.0:2.0:0.0:0.0:0:1");
 }
 
+// A balance is valued at the item's cost rounded once to the cent, as the
+// opening balances window prices a line: 0.485 x 2466.67 = 1196.33495.
+TEST_F(OpeningFYInvTest, ValuesABalanceAtItsCostRoundedOnceToTheCent) {
+    db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, ValuationCost2, Tax1RateType, Tax2RateType, "
+                   "Status, CatID, SubCatID) VALUES ('A010003', 'Perfume', 'Ltr', 2466.67, 1, 1, 0, 'A', 'A01')");
+    db::exec(conn, "INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn, StockOut, LocationID) VALUES "
+                   "(801, 6, 'A010003', 0.485, NULL, 1)");
+    EXPECT_EQ(importYearBalances(conn, 90, 1, doc), 4);
+    EXPECT_EQ(db::scalar(conn, "SELECT StockIn || ':' || Rate || ':' || GrossAmt || ':' || ItemValue || ':' || "
+                               "TotalInclTax FROM StockFlow WHERE TranNo = ? AND ItemCode = 'A010003'",
+                         {doc})
+                  .toString(),
+              "0.485:2466.67:1196.33:1196.33:1196.33");
+}
+
 TEST_F(OpeningFYInvTest, TheDialogChecksTheYearAndHandsTheLinesBack) {
     auto* window = show(new OpeningBalancesInv);
     platform::ScriptedMessages boxes;

@@ -2,8 +2,11 @@
 
 #include "documents/grids/ItemLineGrid.h"
 #include "documents/form/LineBatch.h"
+#include "documents/production/ProductionRules.h"
 #include "documents/trade/TradeLines.h"
 #include "platform/AmountInput.h"
+
+#include <functional>
 
 using namespace documents;
 
@@ -68,6 +71,62 @@ INSTANTIATE_TEST_SUITE_P(
                       TaxCase{"PerUnitSevenAtHalf", "7", "10", "0.5", false, "4"},  // 3.5
                       TaxCase{"NoTax", "4", "9.99", "0", true, "0"}),
     [](const ::testing::TestParamInfo<TaxCase>& i) { return std::string(i.param.name); });
+
+// Every line computation gives quantity x rate rounded once to the cent: the
+// trade lines, the opening balances' and stock documents' and the production's.
+// The production prices the rate rounded to two decimals, the others as held.
+struct AmountCase {
+    const char* quantity;
+    const char* rate;
+    const char* amount;          // at the rate as held
+    const char* amountAtCents;   // at the rate rounded to two decimals
+};
+void PrintTo(const AmountCase& c, std::ostream* os) { *os << c.quantity << " x " << c.rate; }
+
+class LineAmount : public TradeLinesTest, public ::testing::WithParamInterface<AmountCase> {};
+
+TEST_P(LineAmount, IsTheQuantityTimesTheRateRoundedOnce) {
+    const AmountCase& c = GetParam();
+    const std::pair<const char*, std::function<void()>> computations[] = {
+        {"RecalcLine", [&] { RecalcLine(batch, 0, LineRules{QStringLiteral("StockOut"), true}); }},
+        {"RecalcLineKeepTax", [&] { RecalcLineKeepTax(batch, 0, LineRules{QStringLiteral("StockOut"), false}); }},
+        {"openingBalanceLine", [&] { openingBalanceLine(batch, 0, QStringLiteral("StockOut")); }},
+        {"stockLine", [&] { production::stockLine(batch, 0, QStringLiteral("StockOut")); }}};
+    for (const auto& [name, compute] : computations) {
+        SCOPED_TRACE(name);
+        line(0, c.quantity, c.rate, "0");
+        compute();
+        const db::Decimal amount = dec(QString(name) == "stockLine" ? c.amountAtCents : c.amount);
+        EXPECT_EQ(at(0, "GrossAmt"), amount);
+        EXPECT_EQ(at(0, "ItemValue"), amount);
+        EXPECT_EQ(at(0, "TotalInclTax"), amount);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LineAmount,
+                         ::testing::Values(AmountCase{"0.485", "2466.67", "1196.33", "1196.33"},   // 1196.33495
+                                           AmountCase{"0.0188", "148.67", "2.79", "2.79"},         // 2.794996
+                                           AmountCase{"12.345", "850.555", "10500.10", "10500.16"},
+                                           AmountCase{"2", "1267.0467", "2534.09", "2534.10"},
+                                           AmountCase{"5", "148.6667", "743.33", "743.35"},
+                                           AmountCase{"3", "0.125", "0.38", "0.39"},
+                                           AmountCase{"1000", "1.2345", "1234.50", "1230.00"}));
+
+// A discount in percent is the amount times the rate, rounded once too: 0.01 at
+// 49.9999 % is 0.00499999, no discount (rounded to four places first it was 0.01).
+TEST_F(TradeLinesTest, ADiscountInPercentIsRoundedOnce) {
+    const std::pair<const char*, std::function<void()>> computations[] = {
+        {"RecalcLine", [&] { RecalcLine(batch, 0, LineRules{QStringLiteral("StockOut"), false}); }},
+        {"openingBalanceLine", [&] { openingBalanceLine(batch, 0, QStringLiteral("StockOut")); }},
+        {"stockLine", [&] { production::stockLine(batch, 0, QStringLiteral("StockOut")); }}};
+    for (const auto& [name, compute] : computations) {
+        SCOPED_TRACE(name);
+        line(0, "1", "0.01", "0", true, "49.9999");
+        compute();
+        EXPECT_EQ(at(0, "DiscAmt"), db::Decimal());
+        EXPECT_EQ(at(0, "ItemValue"), dec("0.01"));
+    }
+}
 
 TEST_F(TradeLinesTest, RateDiscountIsWholeUnitsOnlyInRecalcLineAndTypedTaxStaysInKeepTax) {
     line(0, "1", "125", "17", true, "10");

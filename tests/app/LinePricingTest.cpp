@@ -1,0 +1,232 @@
+// The trade windows price a line at its rate as held, so their grids show the rate with the
+// decimals it holds, and a line's amount is quantity x rate rounded once to the cent: typed as
+// a user types, saved with Ctrl+S, read back from the tables and shown again when the document
+// is opened. A rate of more than four decimals stays in its cell and is refused at the save,
+// naming its line.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTest>
+#include <functional>
+
+#include "app/WindowCatalog.h"
+#include "db/Connection.h"
+#include "documents/WindowFixture.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "platform/WindowRegistry.h"
+#include "session/LoginState.h"
+#include "session/SharedLists.h"
+
+namespace {
+
+namespace C = documents::ItemColumn;
+
+class LinePricing;
+
+struct PricingRow {
+    const char* name;
+    const char* window;
+    std::function<void(LinePricing&)> header;  // what the document needs besides its line
+    const char* quantity;
+    const char* rate;  // typed; empty: the window's price of the item as proposed
+    const char* shownRate;
+    const char* amount;
+};
+void PrintTo(const PricingRow& r, std::ostream* os) { *os << r.name; }
+
+class LinePricing : public DocumentFixture, public ::testing::WithParamInterface<PricingRow> {
+public:
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        app::registerAllWindows();
+        // Saffron at prices of four decimals and no taxes; a thousand kilograms in stock.
+        db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Spices')");
+        db::exec(conn, "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('A01', 'Saffron', 'A')");
+        db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, CatID, SubCatID, Unit, PurchasePrice, "
+                       "SellingPrice, ValuationCost2, Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status) VALUES "
+                       "('C010001', 'Saffron', 'A', 'A01', 'Kg', 850.555, 148.6667, 1267.0467, 1, 0, 1, 0, 0)");
+        db::exec(conn, "INSERT OR REPLACE INTO StockLocation (LocationID, LocationName) VALUES (1, 'Main Store'), "
+                       "(2, 'Shop')");
+        addRafiqTraders();
+        db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Address) VALUES "
+                       "(21001005, 'Beta Supplies', 210, 21001, '4 Mill Road')");
+        login();
+        session::LoginState& s = session::loginState();
+        s.SLocation = 1;
+        s.CurrencySymbol = "Rs";
+        s.CurrencyName = "Rupees";
+        session::reloadAccountList();
+        session::reloadItemList();
+        const qint64 opening =
+            db::addRow(conn, "Transactions",
+                       {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel", "InvLedger"},
+                       {11, 1, inYear(1).toString(Qt::ISODate), s.FYID, 1, 1, 0, 0});
+        db::addRow(conn, "StockFlow", {"TranNo", "Serial", "ItemCode", "StockIn", "Rate", "ItemValue", "LocationID"},
+                   {opening, 1, "C010001", 1000.0, 850.555, 850555.0, 1});
+    }
+    void TearDown() override {
+        delete window.data();
+        platform::WindowRegistry::instance().clearOpenWindows();
+        DocumentFixture::TearDown();
+    }
+
+    void open(const char* name) {
+        delete window.data();
+        window = platform::WindowRegistry::instance().open(QString::fromLatin1(name), platform::WindowMode::Child);
+        ASSERT_TRUE(window) << name;
+        windowtest::showActive(window);
+    }
+    template <class T>
+    T* child(const char* name) {
+        T* w = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+    void type(const char* box, const QString& text) {
+        if (QLineEdit* b = child<QLineEdit>(box)) windowtest::typeAndEnter(b, text);
+    }
+    void choose(const char* list, const QString& text) {
+        if (QComboBox* b = child<QComboBox>(list)) {
+            b->setCurrentIndex(b->findText(text));
+            b->setEditText(text);
+        }
+    }
+    documents::ItemLineGrid* grid() { return child<documents::ItemLineGrid>("Grid"); }
+    QString cell(int column) { return grid() ? grid()->lineModel()->cellText(0, column) : QString(); }
+    // Types a line into the grid's first row as a user does: the code, the quantity and, when
+    // given, the rate.
+    void line(const QString& quantity, const QString& rate) {
+        documents::ItemLineGrid* g = grid();
+        if (!g) return;
+        using windowtest::Clearing;
+        EXPECT_TRUE(windowtest::typeGridCell(g, 0, C::ItemCode, "C010001", Clearing::DeleteFirst));
+        EXPECT_TRUE(windowtest::typeGridCell(g, 0, C::Quantity, quantity, Clearing::DeleteFirst));
+        if (!rate.isEmpty()) EXPECT_TRUE(windowtest::typeGridCell(g, 0, C::Rate, rate, Clearing::DeleteFirst));
+    }
+    void ctrlS() {
+        if (documents::ItemLineGrid* g = grid()) QTest::keyClick(g, Qt::Key_S, Qt::ControlModifier);
+    }
+    void press(const char* button) {
+        if (auto* b = child<QAbstractButton>(button)) windowtest::press(b);
+    }
+    void sale() { type("PartyCodeTxt", "12001002"); }
+    void purchase() { type("PartyCodeTxt", "21001005"); }
+    // The invoice or bill a return is made against: serial 1, of the quantity at the rate,
+    // saved under the caller's scripted messages.
+    void returnOf(bool sale, const QString& quantity, const QString& rate) {
+        open(sale ? "SaleInvoices" : "PurchaseBills");
+        if (!sale) type("D1", "V-77");
+        sale ? this->sale() : purchase();
+        line(quantity, rate);
+        const int before = rows("Transactions");
+        ctrlS();
+        ASSERT_EQ(rows("Transactions"), before + 1);
+        open(sale ? "SaleReturns" : "PurchaseReturns");
+        type(sale ? "D1" : "D2", "1");
+        sale ? this->sale() : purchase();
+    }
+
+    QPointer<QWidget> window;
+};
+
+TEST_P(LinePricing, ShowsTheRateItPricesAtAndRoundsTheAmountOnce) {
+    const PricingRow& row = GetParam();
+    platform::ScriptedMessages boxes;
+    open(row.window);
+    row.header(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    line(row.quantity, row.rate);
+    EXPECT_EQ(cell(C::Rate), row.shownRate);
+    EXPECT_EQ(cell(C::Amount), row.amount);
+    EXPECT_EQ(cell(C::ValueExclTax), row.amount);
+    const int before = rows("Transactions");
+    ctrlS();
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(rows("Transactions"), before + 1);
+    const qint64 tranNo = value("SELECT MAX(TranNo) FROM Transactions").toLongLong();
+    const db::Decimal amount = db::Decimal::fromString(row.amount);
+    const auto stored = [&](const char* field) {
+        return db::Decimal::fromVariant(
+            value(QString("SELECT %1 FROM StockFlow WHERE TranNo = ? ORDER BY FlowId LIMIT 1").arg(field), {tranNo}));
+    };
+    EXPECT_EQ(stored("Rate"), db::Decimal::fromString(row.shownRate));
+    EXPECT_EQ(stored("GrossAmt"), amount);
+    EXPECT_EQ(stored("ItemValue"), amount);
+    EXPECT_EQ(stored("TotalInclTax"), amount);
+    // The ledger lines, where the document posts, carry that amount and nothing else.
+    QSqlQuery q = db::exec(conn, "SELECT COALESCE(Debit, 0), COALESCE(Credit, 0) FROM SubTransactions WHERE TranNo = ?",
+                           {tranNo});
+    db::Decimal debits, credits;
+    while (q.next()) {
+        for (const db::Decimal side : {db::Decimal::fromVariant(q.value(0)), db::Decimal::fromVariant(q.value(1))})
+            if (!side.isZero()) EXPECT_EQ(side, amount);
+        debits += db::Decimal::fromVariant(q.value(0));
+        credits += db::Decimal::fromVariant(q.value(1));
+    }
+    EXPECT_EQ(debits, credits);
+    // Opened again by "Last", the line shows what it was priced at.
+    press("RetBttn");
+    EXPECT_EQ(cell(C::Rate), row.shownRate);
+    EXPECT_EQ(cell(C::Amount), row.amount);
+}
+
+TEST_P(LinePricing, RefusesARateOfMoreThanFourDecimalsNamingItsLine) {
+    const PricingRow& row = GetParam();
+    platform::ScriptedMessages boxes;
+    open(row.window);
+    row.header(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    line(row.quantity, "148.66667");
+    EXPECT_EQ(cell(C::Rate), "148.66667");
+    grid()->setCurrentIndex(grid()->model()->index(0, C::ItemCode));
+    const int before = rows("Transactions");
+    ctrlS();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "The rate of line 1 cannot have more than four decimals.");
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+    EXPECT_EQ(rows("Transactions"), before);
+    EXPECT_EQ(cell(C::Rate), "148.66667");
+    EXPECT_EQ(grid()->currentIndex(), grid()->model()->index(0, C::Rate));
+}
+
+const PricingRow kRows[] = {
+    {"Quotation", "Quotations", [](LinePricing& t) { t.sale(); }, "5", "", "148.6667", "743.33"},
+    {"SaleOrder", "SaleOrders",
+     [](LinePricing& t) {
+         t.type("D1", "PO-7");
+         t.sale();
+     },
+     "0.485", "2466.67", "2466.67", "1196.33"},  // 1196.33495
+    {"SalesTaxInvoice", "SaleInvoices", [](LinePricing& t) { t.sale(); }, "0.0188", "148.67", "148.67", "2.79"},
+    {"SaleInvoice", "SaleInvoicesSimple", [](LinePricing& t) { t.sale(); }, "0.485", "2466.67", "2466.67", "1196.33"},
+    {"SaleReturn", "SaleReturns", [](LinePricing& t) { t.returnOf(true, "3", "0.125"); }, "3", "0.125", "0.125",
+     "0.38"},
+    {"PurchaseOrder", "PurchaseOrders", [](LinePricing& t) { t.purchase(); }, "2", "1267.0467", "1267.0467",
+     "2534.09"},
+    {"PurchaseBill", "PurchaseBills",
+     [](LinePricing& t) {
+         t.type("D1", "V-77");
+         t.purchase();
+     },
+     "12.345", "850.555", "850.555", "10500.10"},  // 10500.101475
+    {"NonTaxPurchaseBill", "PurchaseBillsSimple",
+     [](LinePricing& t) {
+         t.type("D1", "V-77");
+         t.purchase();
+     },
+     "12.345", "", "850.555", "10500.10"},
+    {"PurchaseReturn", "PurchaseReturns", [](LinePricing& t) { t.returnOf(false, "5", "148.6667"); }, "5",
+     "148.6667", "148.6667", "743.33"},
+    {"InventoryTransfer", "InventoryTransfers", [](LinePricing& t) { t.choose("LocationList2", "Shop"); }, "12.345",
+     "", "850.555", "10500.10"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, LinePricing, ::testing::ValuesIn(kRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace

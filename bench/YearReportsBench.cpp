@@ -87,7 +87,9 @@ struct YearBook {
         const QString from = first.addMonths(3).toString(Qt::ISODate), next = last.addDays(1).toString(Qt::ISODate);
         printPlan("the trial balance (kept totals)", db::keptSumsSql(), {1, fyid, from.left(7)});
         printPlan("the closing stock (kept totals)", reports::closingStockSql(), {1, fyid, next.left(7)});
-        printPlan("the journal report", reports::journalSql(), {first.toString(Qt::ISODate), next, fyid, 1});
+        const QVariantList journal = {first.toString(Qt::ISODate), next, fyid, 1};
+        printPlan("the journal's rows as the database orders them", reports::journalSql(), journal);
+        printPlan("the journal report's read", reports::journalReadSql(), journal);
     }
 
     static YearBook& instance() {

@@ -18,13 +18,23 @@ using platform::ReportControl;
 
 namespace {
 
-// The journal's columns, then what its compact lines are made from.
-const QString kJournalSelect = QStringLiteral(
-    "SELECT t.TranNo, t.TranDate, t.TranType, "
-    "COALESCE(y.Name, '') || ' No. ' || COALESCE(t.DocNo, '') AS TranRefLong, "
-    "COALESCE(y.\"short\", '') || ' ' || COALESCE(t.DocNo, '') AS TranRefShort, "
-    "s.AccCode, s.AccName, s.\"Desc\", s.Debit, s.Credit, t.FYID, t.CompanyID, t.Posted, t.Cancel");
-const QString kReadColumns = QStringLiteral(", t.DocNo, y.Name, y.\"short\", s.Serial");
+// A document's short reference, which orders a day's documents.
+const QString kRefShort = QStringLiteral("COALESCE(y.\"short\", '') || ' ' || COALESCE(t.DocNo, '')");
+const QString kShownColumns =
+    QStringLiteral("SELECT t.TranNo, t.TranDate, t.TranType, "
+                   "COALESCE(y.Name, '') || ' No. ' || COALESCE(t.DocNo, '') AS TranRefLong, ") +
+    kRefShort +
+    QStringLiteral(" AS TranRefShort, s.AccCode, s.AccName, s.\"Desc\", s.Debit, s.Credit, t.FYID, t.CompanyID, "
+                   "t.Posted, t.Cancel");
+// What the compact lines are made of: each document's columns, its
+// references made from them here as the engine makes them above, then the line's.
+const QString kReadColumns = QStringLiteral(
+    "SELECT t.TranNo, t.TranDate, t.TranType, t.DocNo, y.Name, y.\"short\", t.FYID, t.CompanyID, t.Posted, "
+    "t.Cancel, s.AccCode, s.AccName, s.\"Desc\", s.Debit, s.Credit, s.Serial");
+namespace fetched {
+enum Column { TranNo, TranDate, TranType, DocNo, TypeName, TypeShort, Fyid, CompanyId, Posted, Cancel, AccCode,
+              AccName, Desc, Debit, Credit, Serial };
+}
 // Whole days: the to bound is the start of the following day, so a date
 // stored with a time still counts on its day.
 const QString kJournalFrom = QStringLiteral(
@@ -34,8 +44,8 @@ const QString kJournalFrom = QStringLiteral(
     "AND (COALESCE(s.Debit, 0) <> 0 OR COALESCE(s.Credit, 0) <> 0) "
     "AND t.FYID = ? AND t.CompanyID = ?");
 // JournalLines::read() puts the lines in this order itself.
-const QString kJournalOrder =
-    QStringLiteral(" ORDER BY t.TranDate, TranRefShort COLLATE BINARY, s.Debit DESC, s.Credit DESC, s.Serial");
+const QString kJournalOrder = QStringLiteral(" ORDER BY t.TranDate, (") + kRefShort +
+                              QStringLiteral(") COLLATE BINARY, s.Debit DESC, s.Credit DESC, s.Serial");
 
 const QStringList kJournalColumns = {
     QStringLiteral("TranNo"), QStringLiteral("TranDate"), QStringLiteral("TranType"), QStringLiteral("TranRefLong"),
@@ -43,7 +53,7 @@ const QStringList kJournalColumns = {
     QStringLiteral("Debit"), QStringLiteral("Credit"), QStringLiteral("FYID"), QStringLiteral("CompanyID"),
     QStringLiteral("Posted"), QStringLiteral("Cancel")};
 enum JournalColumn { TranNo, TranDate, TranType, RefLong, RefShort, AccCode, AccName, Desc, Debit, Credit, Fyid,
-                     CompanyId, Posted, Cancel, DocNo, TypeName, TypeShort, Serial };
+                     CompanyId, Posted, Cancel };
 
 // A text as the engine's binary collation compares it: by its UTF-8 bytes.
 bool bytesBefore(QByteArrayView a, QByteArrayView b) {
@@ -63,8 +73,8 @@ QString textOf(QByteArrayView utf8) { return utf8.isEmpty() ? QStringLiteral("")
 
 }  // namespace
 
-QString journalSql() { return kJournalSelect + kJournalFrom + kJournalOrder; }
-QString journalReadSql() { return kJournalSelect + kReadColumns + kJournalFrom; }
+QString journalSql() { return kShownColumns + kJournalFrom + kJournalOrder; }
+QString journalReadSql() { return kReadColumns + kJournalFrom; }
 
 std::shared_ptr<JournalLines> JournalLines::load(const QSqlDatabase& db, int fyid, int companyId, const QDate& from,
                                                  const QDate& to) {
@@ -87,6 +97,10 @@ std::shared_ptr<JournalLines> JournalLines::read(db::Cursor& q, bool order) {
     QVector<QByteArray> nameBytes;
     QHash<qint64, int> documentOf;
     QHash<int, int> typeOf;
+    // Each type's name and short name as the engine writes them into the
+    // references, and whether they read otherwise as texts.
+    QVector<QByteArray> typeName, typeShort;
+    QVector<bool> typeOwnRefs;
     QHash<QByteArray, int> dateOf;
     QVector<QByteArray> dateBytes;
     // Each document's short reference, end to end, while the lines are ordered here.
@@ -97,7 +111,7 @@ std::shared_ptr<JournalLines> JournalLines::read(db::Cursor& q, bool order) {
     qint64 debits = 0, credits = 0;
     while (q.next()) {
         Line line;
-        const qint64 tranNo = q.int64(TranNo);
+        const qint64 tranNo = q.int64(fetched::TranNo);
         if (tranNo != lastTranNo) {
             // A document's lines come together; its own columns are read once.
             const auto known = documentOf.constFind(tranNo);
@@ -107,7 +121,7 @@ std::shared_ptr<JournalLines> JournalLines::read(db::Cursor& q, bool order) {
                 Document d;
                 d.tranNo = tranNo;
                 // A day's documents share its text.
-                const QByteArrayView date = q.utf8(TranDate);
+                const QByteArrayView date = q.utf8(fetched::TranDate);
                 const auto day = dateOf.constFind(QByteArray::fromRawData(date.data(), date.size()));
                 if (day != dateOf.constEnd()) {
                     d.date = *day;
@@ -117,36 +131,43 @@ std::shared_ptr<JournalLines> JournalLines::read(db::Cursor& q, bool order) {
                     out->dates_.append(textOf(dateBytes.last()));
                     dateOf.insert(dateBytes.last(), d.date);
                 }
-                const int tranType = q.value(TranType).toInt();
+                const int tranType = q.value(fetched::TranType).toInt();
                 const auto type = typeOf.constFind(tranType);
                 if (type != typeOf.constEnd()) {
                     d.type = *type;
                 } else {
                     Type t;
                     t.tranType = tranType;
-                    t.name = q.value(TypeName).toString();
-                    t.shortName = q.value(TypeShort).toString();
+                    t.name = q.value(fetched::TypeName).toString();
+                    t.shortName = q.value(fetched::TypeShort).toString();
+                    typeName.append(q.utf8(fetched::TypeName).toByteArray());
+                    typeShort.append(q.utf8(fetched::TypeShort).toByteArray());
+                    typeOwnRefs.append(QString::fromUtf8(typeName.last()) != t.name ||
+                                       QString::fromUtf8(typeShort.last()) != t.shortName);
                     d.type = int(out->types_.size());
                     typeOf.insert(tranType, d.type);
                     out->types_.append(std::move(t));
                 }
-                const QVariant docNo = q.value(DocNo);
+                const QVariant docNo = q.value(fetched::DocNo);
                 d.noDocNo = docNo.isNull();
                 d.docNo = docNo.toLongLong();
+                const QByteArrayView serial = q.utf8(fetched::DocNo);
                 // The references are made again from the type and the serial
-                // when read; one that would not come out the same is kept.
-                const QString refLong = q.text(RefLong), refShort = q.text(RefShort);
+                // when read; those that would not come out as the engine
+                // makes them are kept.
                 const int index = int(out->documents_.size());
-                d.ownRefs = refLong != out->reference(d, true) || refShort != out->reference(d, false);
-                if (d.ownRefs) out->ownRefs_.insert(index, {refLong, refShort});
+                d.ownRefs = typeOwnRefs[d.type] || (!d.noDocNo && docNo.typeId() != QMetaType::LongLong);
+                if (d.ownRefs)
+                    out->ownRefs_.insert(index, {textOf(typeName[d.type] + " No. " + serial.toByteArray()),
+                                                 textOf(typeShort[d.type] + ' ' + serial.toByteArray())});
                 if (order) {
-                    refs.append(q.utf8(RefShort));
+                    refs.append(typeShort[d.type]).append(' ').append(serial);
                     refEnd.append(qint32(refs.size()));
                 }
-                d.fyid = q.value(Fyid).toInt();
-                d.companyId = q.value(CompanyId).toInt();
-                d.posted = q.value(Posted).toLongLong() != 0;
-                d.cancel = q.value(Cancel).toLongLong() != 0;
+                d.fyid = q.value(fetched::Fyid).toInt();
+                d.companyId = q.value(fetched::CompanyId).toInt();
+                d.posted = q.value(fetched::Posted).toLongLong() != 0;
+                d.cancel = q.value(fetched::Cancel).toLongLong() != 0;
                 line.document = index;
                 documentOf.insert(tranNo, index);
                 out->documents_.append(d);
@@ -155,23 +176,23 @@ std::shared_ptr<JournalLines> JournalLines::read(db::Cursor& q, bool order) {
         } else {
             line.document = out->lines_.last().document;
         }
-        const qint64 accCode = q.value(AccCode).toLongLong();
-        const QByteArrayView name = q.utf8(AccName);
+        const qint64 accCode = q.value(fetched::AccCode).toLongLong();
+        const QByteArrayView name = q.utf8(fetched::AccName);
         const auto seen = nameOf.constFind(accCode);
         if (seen != nameOf.constEnd() && nameBytes[*seen] == name) {
             line.name = *seen;
         } else {
             line.name = int(out->names_.size());
-            out->names_.append(q.isNull(AccName) ? QString() : textOf(name));
+            out->names_.append(q.isNull(fetched::AccName) ? QString() : textOf(name));
             out->accCodes_.append(accCode);
             nameBytes.append(name.toByteArray());
             nameOf.insert(accCode, line.name);
         }
-        if (q.isNull(Desc)) {
+        if (q.isNull(fetched::Desc)) {
             line.absent |= NoDesc;
         } else {
             // Lines of one document mostly repeat its narration: they share the text.
-            const QByteArrayView text = q.utf8(Desc);
+            const QByteArrayView text = q.utf8(fetched::Desc);
             if (out->descs_.isEmpty() || lastDesc != text) {
                 out->descs_.append(textOf(text));
                 lastDesc = text.toByteArray();
@@ -194,44 +215,47 @@ std::shared_ptr<JournalLines> JournalLines::read(db::Cursor& q, bool order) {
             else return false;
             return true;
         };
-        if (!amount(Debit, NoDebit, line.debit, debits) || !amount(Credit, NoCredit, line.credit, credits))
+        if (!amount(fetched::Debit, NoDebit, line.debit, debits) || !amount(fetched::Credit, NoCredit, line.credit, credits))
             return nullptr;
-        line.serial = q.int64(Serial);
+        line.serial = q.int64(fetched::Serial);
         out->lines_.append(line);
     }
     if (order) {
         // The documents' places: by date, then short reference, both as bytes;
         // documents that tie share one, and their lines mix by amounts.
-        QVector<int> dayPlace(dateBytes.size());
+        QVector<qint32> place(out->documents_.size());
         {
-            QVector<int> days(dateBytes.size());
+            QVector<int> days(dateBytes.size()), dayPlace(dateBytes.size());
             std::iota(days.begin(), days.end(), 0);
             std::sort(days.begin(), days.end(), [&](int a, int b) { return bytesBefore(dateBytes[a], dateBytes[b]); });
             for (int i = 0; i < days.size(); ++i) dayPlace[days[i]] = i;
+            for (int i = 0; i < place.size(); ++i) place[i] = dayPlace[out->documents_[i].date];
         }
-        const auto refOf = [&](int document) {
-            const qint32 start = document == 0 ? 0 : refEnd[document - 1];
-            return QByteArrayView(refs.constData() + start, refEnd[document] - start);
-        };
+        const qint32* const dayOf = place.constData();
+        const qint32* const ends = refEnd.constData();
+        const char* const refText = refs.constData();
         const auto documentBefore = [&](int a, int b) {
-            const int dayA = dayPlace[out->documents_[a].date], dayB = dayPlace[out->documents_[b].date];
-            return dayA != dayB ? dayA < dayB : bytesBefore(refOf(a), refOf(b));
+            if (dayOf[a] != dayOf[b]) return dayOf[a] < dayOf[b];
+            const qint32 startA = a == 0 ? 0 : ends[a - 1], startB = b == 0 ? 0 : ends[b - 1];
+            return bytesBefore(QByteArrayView(refText + startA, ends[a] - startA),
+                               QByteArrayView(refText + startB, ends[b] - startB));
         };
-        QVector<qint32> documentPlace(out->documents_.size());
         {
-            QVector<int> documents(out->documents_.size());
+            QVector<int> documents(place.size());
             std::iota(documents.begin(), documents.end(), 0);
             std::sort(documents.begin(), documents.end(), documentBefore);
-            for (int i = 0, place = 0; i < documents.size(); ++i) {
-                if (i > 0 && documentBefore(documents[i - 1], documents[i])) place = i;
-                documentPlace[documents[i]] = place;
+            QVector<qint32> ordered(place.size());
+            for (int i = 0, at = 0; i < documents.size(); ++i) {
+                if (i > 0 && documentBefore(documents[i - 1], documents[i])) at = i;
+                ordered[documents[i]] = at;
             }
+            place.swap(ordered);
         }
         refs = {};
         refEnd = {};
-        std::sort(out->lines_.begin(), out->lines_.end(), [&](const Line& a, const Line& b) {
-            if (a.document != b.document && documentPlace[a.document] != documentPlace[b.document])
-                return documentPlace[a.document] < documentPlace[b.document];
+        const qint32* const placeOf = place.constData();
+        std::sort(out->lines_.begin(), out->lines_.end(), [placeOf](const Line& a, const Line& b) {
+            if (placeOf[a.document] != placeOf[b.document]) return placeOf[a.document] < placeOf[b.document];
             if (const int o = amountOrder(a.absent & NoDebit, std::bit_cast<double>(a.debit), b.absent & NoDebit,
                                           std::bit_cast<double>(b.debit)))
                 return o < 0;

@@ -215,7 +215,8 @@ std::shared_ptr<JournalLines> JournalLines::read(db::Cursor& q, bool order) {
             else return false;
             return true;
         };
-        if (!amount(fetched::Debit, NoDebit, line.debit, debits) || !amount(fetched::Credit, NoCredit, line.credit, credits))
+        if (!amount(fetched::Debit, NoDebit, line.debit, debits) ||
+            !amount(fetched::Credit, NoCredit, line.credit, credits))
             return nullptr;
         line.serial = q.int64(fetched::Serial);
         out->lines_.append(line);
@@ -223,39 +224,37 @@ std::shared_ptr<JournalLines> JournalLines::read(db::Cursor& q, bool order) {
     if (order) {
         // The documents' places: by date, then short reference, both as bytes;
         // documents that tie share one, and their lines mix by amounts.
-        QVector<qint32> place(out->documents_.size());
+        QVector<qint32> dayOf(out->documents_.size()), placeOf(out->documents_.size());
         {
             QVector<int> days(dateBytes.size()), dayPlace(dateBytes.size());
             std::iota(days.begin(), days.end(), 0);
             std::sort(days.begin(), days.end(), [&](int a, int b) { return bytesBefore(dateBytes[a], dateBytes[b]); });
             for (int i = 0; i < days.size(); ++i) dayPlace[days[i]] = i;
-            for (int i = 0; i < place.size(); ++i) place[i] = dayPlace[out->documents_[i].date];
+            for (int i = 0; i < dayOf.size(); ++i) dayOf[i] = dayPlace[out->documents_[i].date];
         }
-        const qint32* const dayOf = place.constData();
-        const qint32* const ends = refEnd.constData();
-        const char* const refText = refs.constData();
-        const auto documentBefore = [&](int a, int b) {
-            if (dayOf[a] != dayOf[b]) return dayOf[a] < dayOf[b];
-            const qint32 startA = a == 0 ? 0 : ends[a - 1], startB = b == 0 ? 0 : ends[b - 1];
-            return bytesBefore(QByteArrayView(refText + startA, ends[a] - startA),
-                               QByteArrayView(refText + startB, ends[b] - startB));
-        };
         {
-            QVector<int> documents(place.size());
+            const qint32* const day = dayOf.constData();
+            const qint32* const ends = refEnd.constData();
+            const char* const text = refs.constData();
+            const auto before = [=](int a, int b) {
+                if (day[a] != day[b]) return day[a] < day[b];
+                const qint32 startA = a == 0 ? 0 : ends[a - 1], startB = b == 0 ? 0 : ends[b - 1];
+                return bytesBefore(QByteArrayView(text + startA, ends[a] - startA),
+                                   QByteArrayView(text + startB, ends[b] - startB));
+            };
+            QVector<int> documents(dayOf.size());
             std::iota(documents.begin(), documents.end(), 0);
-            std::sort(documents.begin(), documents.end(), documentBefore);
-            QVector<qint32> ordered(place.size());
+            std::sort(documents.begin(), documents.end(), before);
             for (int i = 0, at = 0; i < documents.size(); ++i) {
-                if (i > 0 && documentBefore(documents[i - 1], documents[i])) at = i;
-                ordered[documents[i]] = at;
+                if (i > 0 && before(documents[i - 1], documents[i])) at = i;
+                placeOf[documents[i]] = at;
             }
-            place.swap(ordered);
         }
         refs = {};
         refEnd = {};
-        const qint32* const placeOf = place.constData();
-        std::sort(out->lines_.begin(), out->lines_.end(), [placeOf](const Line& a, const Line& b) {
-            if (placeOf[a.document] != placeOf[b.document]) return placeOf[a.document] < placeOf[b.document];
+        const qint32* const place = placeOf.constData();
+        std::sort(out->lines_.begin(), out->lines_.end(), [place](const Line& a, const Line& b) {
+            if (place[a.document] != place[b.document]) return place[a.document] < place[b.document];
             if (const int o = amountOrder(a.absent & NoDebit, std::bit_cast<double>(a.debit), b.absent & NoDebit,
                                           std::bit_cast<double>(b.debit)))
                 return o < 0;

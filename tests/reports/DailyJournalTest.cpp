@@ -376,7 +376,9 @@ protected:
         const qint64 odd = addDocument(41, 30, QDate(2031, 6, 10), fy);
         addLine(odd, 10001001, "Cash in Hand", QVariant(), 4.0);
         addLine(odd, 40001001, "Sales", 4.0, QVariant());
-        db::exec(conn, "INSERT INTO SubTransactions (TranNo, AccCode, AccName, Debit, Credit) VALUES (?, ?, ?, 'abc', 1.5)",
+        db::exec(conn,
+                 "INSERT INTO SubTransactions (TranNo, AccCode, AccName, Debit, Credit) "
+                 "VALUES (?, ?, ?, 'abc', 1.5)",
                  {odd, 10001001, "Cash in Hand"});
     }
 };
@@ -395,7 +397,8 @@ TEST_P(JournalOrderCaseTest, EveryCellAndEveryRowStandAsTheQueryOfTheShownColumn
     const reports::JournalResult r = reports::loadJournal(conn, fy, 1, from, to);
     const reports::JournalLines& l = *r.lines;
     enum Kind { Whole, Text, Amount };
-    const Kind kinds[] = {Whole, Text, Whole, Text, Text, Whole, Text, Text, Amount, Amount, Whole, Whole, Whole, Whole};
+    const Kind kinds[] = {Whole, Text,   Whole,  Text,  Text,  Whole, Text,
+                          Text,  Amount, Amount, Whole, Whole, Whole, Whole};
     int row = 0;
     db::Decimal debit, credit;
     for (; shown.next(); ++row) {

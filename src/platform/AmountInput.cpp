@@ -87,6 +87,17 @@ bool moneyRefusedAsGiven(const QString& text, AmountSign sign) {
     return !moneyTaken(text, sign) && moneyValue(QString(text).remove(u',')).has_value();
 }
 
+MoneyReading moneyReading(const QString& text, AmountSign sign) {
+    if (amountBegun(text.trimmed())) return MoneyReading::Begun;
+    if (moneyTaken(text, sign)) return MoneyReading::Amount;
+    return moneyRefusedAsGiven(text, sign) ? MoneyReading::RefusedAsGiven : MoneyReading::NoAmount;
+}
+
+db::Decimal moneyCounted(const QString& text, AmountSign sign) {
+    if (!moneyTaken(text, sign)) return db::Decimal();
+    return moneyValue(text).value_or(db::Decimal());
+}
+
 std::optional<QString> moneyRefusal(const MoneyBox& box) {
     const std::optional<db::Decimal> v = moneyValue(box.text);
     if (!v) {

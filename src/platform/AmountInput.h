@@ -74,6 +74,20 @@ bool moneyTaken(const QString& text, AmountSign sign);
 // the box's own rule on leaving.
 bool moneyRefusedAsGiven(const QString& text, AmountSign sign);
 
+// How a money box's text reads, as a save reads it (see moneyValue and
+// moneyTaken): what the totals count it for and what the box shows once left.
+enum class MoneyReading {
+    Amount,          // an amount the save takes: counted, and shown in the box's format once left
+    Begun,           // an empty text, a lone point or minus: counted as 0, shown as 0.00 once left
+    RefusedAsGiven,  // an amount the save refuses (see moneyRefusedAsGiven): counted as 0, it stays as given
+    NoAmount,        // no number at all ("abc", "78-5"): counted as 0, shown as 0.00 once left
+};
+MoneyReading moneyReading(const QString& text, AmountSign sign);
+
+// What a money box's text counts for in the totals built from it: the amount
+// a save takes from it, and 0 for a text the save refuses, until it is mended.
+db::Decimal moneyCounted(const QString& text, AmountSign sign);
+
 // Why a save refuses the amount a money box holds: "The advance cannot be less
 // than 0.00.", "The advance cannot have more than two decimals.", "The advance
 // cannot hold a comma other than between groups of three digits." or "The

@@ -1,6 +1,7 @@
 #include "platform/WorkbookNumbers.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include <zlib.h>
 
@@ -197,9 +198,21 @@ bool rewriteNumberTexts(const QString& path, QString* error) {
     setField(endRecord, 16, 4, quint32(body.size()));
     const QByteArray written = body + central + endRecord;
 
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(file.errorString());
-    if (file.write(written) != written.size() || !file.flush()) return fail(file.errorString());
-    file.close();
+    // Into a new file beside it, which then takes the workbook's place whole: a program ended
+    // meanwhile leaves the first workbook as it was, and a failed write leaves no other file.
+    const auto unfinished = [&fail](const QString& why) {
+        return fail(QStringLiteral("The spreadsheet file could not be finished: %1").arg(why));
+    };
+    // Unbuffered, so that a write the disk cuts short is seen here: a buffered one is lost unseen
+    // when the buffer is flushed at the commit.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return unfinished(out.errorString());
+    if (out.write(written) != written.size()) {
+        const QString why = out.errorString();
+        out.cancelWriting();
+        return unfinished(why);
+    }
+    if (!out.commit()) return unfinished(out.errorString());
     return true;
 }
 

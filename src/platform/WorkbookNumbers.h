@@ -14,9 +14,11 @@ namespace platform {
 QByteArray shortestNumberTexts(const QByteArray& sheetXml);
 
 // Rewrites the worksheets of a written workbook file that way, every other
-// part of the file copied as it is. False, with the reason, when the file
-// could not be read or written back; a file whose container it does not know
-// (one beyond the 32-bit sizes) is left as it was.
+// part of the file copied as it is. The new workbook is written beside the
+// old one and replaces it whole; the old file is never written into. False,
+// with the reason, when the file could not be read or written anew (the old
+// one then stays as it was, and no other file is left); a file whose
+// container it does not know (one beyond the 32-bit sizes) is left as it was.
 bool rewriteNumberTexts(const QString& path, QString* error);
 
 }  // namespace platform

@@ -124,6 +124,17 @@ ReportConfig inventoryLedgerConfig() {
         k.broughtForward[0] = w.text(QStringLiteral("OBLbl1"));
         k.broughtForward[1] = w.text(QStringLiteral("OBLbl2"));
         k.closing = w.text(QStringLiteral("Balance"));
+        // The window shows the brought-forward and closing quantities to two decimals; on paper
+        // they keep the decimals they hold, as the lines do. The last line's balance is the closing
+        // one, and the first line's, less what that line moved, the one brought forward.
+        if (const auto rows = w.rows(); rows && !rows->isEmpty()) {
+            const auto quantity = [&rows](int row, const char* column) {
+                return db::Decimal::fromVariant(rows->value(row, QString::fromLatin1(column)));
+            };
+            k.closing = quantity(rows->rowCount() - 1, "Balance").toString();
+            if (!k.broughtForward[1].isEmpty())
+                k.broughtForward[1] = (quantity(0, "Balance") - quantity(0, "StockIn") + quantity(0, "StockOut")).toString();
+        }
         return ReportPrint{StockBinRpt(k), nullptr};
     };
     c.sheet = [](ReportWindow& w) { return subjectLedgerSheet(w, QStringLiteral("Inventory Ledger ")); };

@@ -1,5 +1,6 @@
 #include "reports/StockPrints.h"
 
+#include "documents/prints/PrintSupport.h"
 #include "session/LoginState.h"
 
 #include "db/Decimal.h"
@@ -34,15 +35,14 @@ QString number(const QVariant& v) {
     if (v.isNull()) return {};
     return db::formatNumber(db::Decimal::fromVariant(v), kPrintNumber);
 }
-QString plain(const QVariant& v) {
-    if (v.isNull()) return {};
-    return db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
-}
+// Quantities print with the decimals they hold (documents::print::quantity).
+using documents::print::plainQuantity;
+using documents::print::quantity;
+using documents::print::quantitySum;
 QString shortDate(const QVariant& v) {
     return db::formatDate(QDate::fromString(v.toString().left(10), Qt::ISODate), QStringLiteral("dd-mm-yy"));
 }
 QString sumNumber(qint64 units) { return db::formatNumber(db::Decimal::fromRaw(units), kPrintNumber); }
-QString sumPlain(qint64 units) { return db::formatNumber(db::Decimal::fromRaw(units), QStringLiteral("#,##0.00")); }
 // A shown quantity again in another mask; an empty text stays empty.
 QString reformat(const QString& shown, const QString& mask) {
     if (shown.trimmed().isEmpty()) return {};
@@ -114,7 +114,7 @@ platform::ReportLayout StockBinRpt(const StockBinCaptions& c) {
         .add(heading(QStringLiteral("Balance"), 8064, 0, 1440, 285, kRight, head))
         .add(heading(QStringLiteral("Unit"), 9504, 0, 570, 285, kCentre, head))
         .add(ReportControl::label(c.broughtForward[0], 2304, 288, 4320, 240).named("Bal1").withFont(font(9, false, true)).aligned(kRight))
-        .add(ReportControl::label(reformat(c.broughtForward[1], QStringLiteral("#,##0.00; (#,##0.00)")), 8064, 288, 1440, 240)
+        .add(ReportControl::label(reformat(c.broughtForward[1], documents::print::kQuantityFormat), 8064, 288, 1440, 240)
                  .named("Bal2")
                  .withFont(font(9, false, true))
                  .aligned(kRight));
@@ -123,18 +123,18 @@ platform::ReportLayout StockBinRpt(const StockBinCaptions& c) {
     l.detail.add(ReportControl::field(QStringLiteral("TranDate"), 0, 0, 1152, 288, shortDate).withFont(body).aligned(kCentre))
         .add(ReportControl::field(QStringLiteral("TranRefShort"), 1152, 0, 1152, 288).withFont(body).aligned(kCentre))
         .add(ReportControl::field(QStringLiteral("Text1"), 2304, 0, 2880, 288).withFont(body).growing())
-        .add(ReportControl::field(QStringLiteral("StockIn"), 5184, 0, 1446, 288, plain).withFont(body).aligned(kRight))
-        .add(ReportControl::field(QStringLiteral("StockOut"), 6624, 0, 1446, 288, plain).withFont(body).aligned(kRight))
-        .add(ReportControl::field(QStringLiteral("Balance"), 8064, 0, 1440, 288, plain).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("StockIn"), 5184, 0, 1446, 288, plainQuantity).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("StockOut"), 6624, 0, 1446, 288, plainQuantity).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("Balance"), 8064, 0, 1440, 288, plainQuantity).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("Unit"), 9504, 0, 570, 288).withFont(body).aligned(kCentre));
 
     const QFont totals = font(9, true);
     l.reportFooter = ReportBand(435);
     l.reportFooter.add(ReportControl::box(0, 144, kWidth, 285).bordered(kBorder))
         .add(heading(QStringLiteral("Totals"), 3456, 144, 1575, 285, kRight, head))
-        .add(ReportControl::sum(QStringLiteral("StockIn"), SumScope::Report, 5184, 144, 1437, 285, sumPlain).withFont(totals).aligned(kRight))
-        .add(ReportControl::sum(QStringLiteral("StockOut"), SumScope::Report, 6624, 144, 1443, 285, sumPlain).withFont(totals).aligned(kRight))
-        .add(ReportControl::label(reformat(c.closing, QStringLiteral("#,##0.00; (#,##0.00)")), 8064, 144, 1440, 285)
+        .add(ReportControl::sum(QStringLiteral("StockIn"), SumScope::Report, 5184, 144, 1437, 285, quantitySum).withFont(totals).aligned(kRight))
+        .add(ReportControl::sum(QStringLiteral("StockOut"), SumScope::Report, 6624, 144, 1443, 285, quantitySum).withFont(totals).aligned(kRight))
+        .add(ReportControl::label(reformat(c.closing, documents::print::kQuantityFormat), 8064, 144, 1440, 285)
                  .named("Total1")
                  .withFont(totals)
                  .aligned(kRight));
@@ -167,24 +167,24 @@ platform::ReportLayout StockBinRptMulti(const StockBinMultiCaptions& c) {
         .add(heading(QStringLiteral("Unit"), 9504, 720, 570, 285, kCentre, head));
     if (c.period) {
         item.header.add(ReportControl::label(QStringLiteral("Balance Brought Forward ..."), 2160, 1008, 2445, 285).named("BBF1").withFont(font(9, false, true)))
-            .add(ReportControl::field(QStringLiteral("OpBalance"), 8064, 1008, 1455, 285, number).named("BBF2").withFont(body).aligned(kRight));
+            .add(ReportControl::field(QStringLiteral("OpBalance"), 8064, 1008, 1455, 285, quantity).named("BBF2").withFont(body).aligned(kRight));
     }
     const QFont totals = font(9, true);
     item.footer = ReportBand(700);
     item.footer.newPageAfter = c.newPage;
     item.footer.add(heading(QStringLiteral("Totals"), 3744, 144, 1290, 285, kRight, head))
-        .add(ReportControl::sum(QStringLiteral("StockIn"), SumScope::Group, 5184, 144, 1440, 285, sumPlain).overChildRows().withFont(totals).aligned(kRight))
-        .add(ReportControl::sum(QStringLiteral("StockOut"), SumScope::Group, 6624, 144, 1440, 285, sumPlain).overChildRows().withFont(totals).aligned(kRight))
-        .add(ReportControl::field(QStringLiteral("ClBalance"), 8064, 144, 1440, 285, number).withFont(totals).aligned(kRight));
+        .add(ReportControl::sum(QStringLiteral("StockIn"), SumScope::Group, 5184, 144, 1440, 285, quantitySum).overChildRows().withFont(totals).aligned(kRight))
+        .add(ReportControl::sum(QStringLiteral("StockOut"), SumScope::Group, 6624, 144, 1440, 285, quantitySum).overChildRows().withFont(totals).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("ClBalance"), 8064, 144, 1440, 285, quantity).withFont(totals).aligned(kRight));
     l.groups << item;
 
     l.childDetail = ReportBand(288);
     l.childDetail.add(ReportControl::field(QStringLiteral("TranDate"), 0, 0, 1152, 288, shortDate).withFont(body).aligned(kCentre))
         .add(ReportControl::field(QStringLiteral("TranRefShort"), 1152, 0, 1008, 288).withFont(body).aligned(kCentre))
         .add(ReportControl::field(QStringLiteral("Text1"), 2160, 0, 3024, 288).withFont(body))
-        .add(ReportControl::field(QStringLiteral("StockIn"), 5184, 0, 1440, 288, number).withFont(body).aligned(kRight))
-        .add(ReportControl::field(QStringLiteral("StockOut"), 6624, 0, 1452, 288, number).withFont(body).aligned(kRight))
-        .add(ReportControl::field(QStringLiteral("Balance"), 8064, 0, 1455, 288, number).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("StockIn"), 5184, 0, 1440, 288, quantity).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("StockOut"), 6624, 0, 1452, 288, quantity).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("Balance"), 8064, 0, 1455, 288, quantity).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("Unit"), 9504, 0, 570, 288).withFont(body).aligned(kCentre));
     pageFooter(l, kWidth, 4176, 6480, c.userName);
     return l;
@@ -227,10 +227,10 @@ void balanceDetail(ReportBand& band, const StockBalanceCaptions& c, const Balanc
     const QFont body = font(8.25);
     band.add(ReportControl::field(QStringLiteral("ItemCode"), 0, 0, 1440, 288).withFont(body).aligned(kCentre))
         .add(ReportControl::field(QStringLiteral("ItemName"), 1440, 0, k.op - 1440, 288).withFont(body).growing())
-        .add(ReportControl::field(QStringLiteral("OpBal"), k.op, 0, 1440, 288, number).withFont(body).aligned(kRight))
-        .add(ReportControl::field(QStringLiteral("QtyIn"), k.in, 0, 1005, 288, number).withFont(body).aligned(kRight))
-        .add(ReportControl::field(QStringLiteral("QtyOut"), k.out, 0, 1005, 288, number).withFont(body).aligned(kRight))
-        .add(ReportControl::field(QStringLiteral("ClBal"), k.cl, 0, 1440, 288, number).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("OpBal"), k.op, 0, 1440, 288, quantity).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("QtyIn"), k.in, 0, 1005, 288, quantity).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("QtyOut"), k.out, 0, 1005, 288, quantity).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("ClBal"), k.cl, 0, 1440, 288, quantity).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("Unit"), k.unit, 0, 570, 288).withFont(body).aligned(kCentre));
     if (c.values)
         band.add(ReportControl::field(QStringLiteral("ValuationCost2"), k.cost, 0, 1152, 288, number).withFont(body).aligned(kRight))
@@ -240,8 +240,8 @@ void balanceDetail(ReportBand& band, const StockBalanceCaptions& c, const Balanc
 // Sums of the balance columns at y; over the child rows of a grouped print.
 void balanceSums(ReportBand& band, const StockBalanceCaptions& c, const BalanceColumns& k, SumScope scope,
                  int level, bool children, const QFont& f) {
-    const auto sum = [&](const char* column, int x, int w) {
-        ReportControl s = ReportControl::sum(QString::fromLatin1(column), scope, x, 144, w, 285, sumNumber)
+    const auto sum = [&](const char* column, int x, int w, platform::UnitsFormatter format = quantitySum) {
+        ReportControl s = ReportControl::sum(QString::fromLatin1(column), scope, x, 144, w, 285, format)
                               .withFont(f)
                               .aligned(kRight);
         if (scope == SumScope::Group) s.overGroup(level);
@@ -252,7 +252,7 @@ void balanceSums(ReportBand& band, const StockBalanceCaptions& c, const BalanceC
     sum("QtyIn", k.in, 1005);
     sum("QtyOut", k.out, 1005);
     sum("ClBal", k.cl, 1440);
-    if (c.values) sum("ItemValues", k.value, 1296);
+    if (c.values) sum("ItemValues", k.value, 1296, sumNumber);
 }
 
 // The quantities and the values are two prints, each offered under a name of its own.
@@ -381,8 +381,8 @@ platform::ReportLayout InvBelowReorderRep(const PlainCaptions& c) {
     l.childDetail.add(ReportControl::field(QStringLiteral("ItemCode"), 0, 0, 1440, 288).withFont(body).aligned(kCentre))
         .add(ReportControl::field(QStringLiteral("ItemName"), 1440, 0, 5184, 288).withFont(body))
         .add(ReportControl::field(QStringLiteral("Unit"), 6624, 0, 585, 288).withFont(body).aligned(kCentre))
-        .add(ReportControl::field(QStringLiteral("ReorderLevel"), 7200, 0, 1440, 288, number).withFont(body).aligned(kRight))
-        .add(ReportControl::field(QStringLiteral("TBal"), 8640, 0, 1440, 288, number).withFont(body).aligned(kRight));
+        .add(ReportControl::field(QStringLiteral("ReorderLevel"), 7200, 0, 1440, 288, quantity).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("TBal"), 8640, 0, 1440, 288, quantity).withFont(body).aligned(kRight));
     pageFooter(l, kWidth, 3456, 5472, c.userName);
     return l;
 }
@@ -404,15 +404,15 @@ platform::ReportLayout ItemProfits(const PlainCaptions& c) {
                                        heading(QStringLiteral("Sale Value ") + cs, 10368, 360, 1440, 285, kRight, h),
                                        heading(QStringLiteral("Profit / (Loss) ") + cs, 11808, 360, 1425, 285, kRight, h)});
     const auto sums = [&](ReportBand& band, SumScope scope, const QFont& f) {
-        const auto add = [&](const char* column, int x) {
+        const auto add = [&](const char* column, int x, platform::UnitsFormatter format = sumNumber) {
             // The last column ends at the totals' box.
-            ReportControl s = ReportControl::sum(QString::fromLatin1(column), scope, x, 144, std::min(1440, kWidth - x), 285, sumNumber)
+            ReportControl s = ReportControl::sum(QString::fromLatin1(column), scope, x, 144, std::min(1440, kWidth - x), 285, format)
                                   .overChildRows()
                                   .withFont(f)
                                   .aligned(kRight);
             band.add(s);
         };
-        add("QtySold", 5616);
+        add("QtySold", 5616, quantitySum);
         add("TtlCost", 8928);
         add("SaleValue", 10368);
         add("Profit", 11808);
@@ -424,7 +424,7 @@ platform::ReportLayout ItemProfits(const PlainCaptions& c) {
     l.childDetail = ReportBand(288);
     l.childDetail.add(ReportControl::field(QStringLiteral("ItemCode"), 0, 0, 1440, 288).withFont(body).aligned(kCentre))
         .add(ReportControl::field(QStringLiteral("ItemName"), 1440, 0, 4032, 288).withFont(body))
-        .add(ReportControl::field(QStringLiteral("QtySold"), 5616, 0, 1290, 288, number).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("QtySold"), 5616, 0, 1290, 288, quantity).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("Unit"), 6912, 0, 585, 288).withFont(body).aligned(kCentre))
         .add(ReportControl::field(QStringLiteral("ValuationCost2"), 7488, 0, 1440, 288, number).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("TtlCost"), 8928, 0, 1440, 288, number).withFont(body).aligned(kRight))
@@ -454,13 +454,13 @@ platform::ReportLayout ProductionLayout(const PlainCaptions& c, const QString& t
     const QFont totals = font(9, true);
     l.groups[0].footer = ReportBand(435);
     l.groups[0].footer.add(heading(QStringLiteral("Gross Total  ") + cs, 3456, 144, 1725, 285, kRight, font(9, true, true)))
-        .add(ReportControl::sum(QStringLiteral("Quantity"), SumScope::Group, 5328, 144, 1290, 285, sumNumber).overChildRows().withFont(totals).aligned(kRight))
+        .add(ReportControl::sum(QStringLiteral("Quantity"), SumScope::Group, 5328, 144, 1290, 285, quantitySum).overChildRows().withFont(totals).aligned(kRight))
         .add(ReportControl::sum(QStringLiteral("TotAmt"), SumScope::Group, 8640, 144, 1440, 285, sumNumber).overChildRows().withFont(totals).aligned(kRight));
     const QFont body = font(9);
     l.childDetail = ReportBand(288);
     l.childDetail.add(ReportControl::field(QStringLiteral("ItemCode"), 0, 0, 1290, 288).withFont(body).aligned(kCentre))
         .add(ReportControl::field(QStringLiteral("ItemName"), 1296, 0, 4035, 288).withFont(body))
-        .add(ReportControl::field(QStringLiteral("Quantity"), 5328, 0, 1290, 288, number).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("Quantity"), 5328, 0, 1290, 288, quantity).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("Unit"), 6624, 0, 570, 288).withFont(body).aligned(kCentre))
         .add(ReportControl::field(QStringLiteral("AvgRate"), 7200, 0, 1440, 288, number).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("TotAmt"), 8640, 0, 1440, 288, number).withFont(body).aligned(kRight));

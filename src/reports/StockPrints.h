@@ -20,8 +20,8 @@ struct StockBinCaptions {
     QString item;        // code, three blanks, name
     QString periodLine;  // the ledger's period line
     QString location;    // "Inventory Location: ..." or "All Inventory Locations"
-    QString broughtForward[2];  // the window's two brought-forward labels
-    QString closing;            // the window's Balance box
+    QString broughtForward[2];  // the window's brought-forward caption and the quantity brought forward
+    QString closing;            // the closing quantity (the window's Balance box)
 };
 // One item's ledger, over the ledger window's rows.
 platform::ReportLayout StockBinRpt(const StockBinCaptions& captions);

@@ -1,10 +1,12 @@
 // Every print of the program, made from the window that prints it as a user makes it: the
 // preview's caption, the file a print to PDF offers, the sheet (A4, as every print) and, read
-// back from the PDF, every word clear of its box's sides.
+// back from the PDF, every word clear of its box's sides; and every print of a document's lines
+// and of the stock reports, its quantities and rates read back as the grids show them.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "PdfText.h"
 #include "admin/YearDocuments.h"
@@ -27,13 +30,13 @@
 
 namespace {
 
-class EveryPrint;
+class PrintFixture;
 
 // One print: the window the menu opens, what the user does there, and what the preview shows.
 struct PrintRow {
     const char* name;
     const char* window;
-    std::function<void(EveryPrint&)> make;
+    std::function<void(PrintFixture&)> make;
     const char* caption;
     // Offered by a print to PDF, with ".pdf"; "{year}" and "{next year}" stand for the first days
     // of the fixture's year and of the year after it.
@@ -44,7 +47,8 @@ struct PrintRow {
     const char* formOf = "";
 };
 
-class EveryPrint : public DocumentFixture, public ::testing::WithParamInterface<PrintRow> {
+// The program's company with its items, parties and accounts, and a user's ways with its windows.
+class PrintFixture : public DocumentFixture {
 public:
     void SetUp() override {
         DocumentFixture::SetUp();
@@ -229,6 +233,20 @@ public:
             .replace(QStringLiteral("{year}"), firstYearStart.toString(format))
             .replace(QStringLiteral("{next year}"), firstYearStart.addYears(1).toString(format));
     }
+    // Ten thousand bolts in hand, so that no line of bolts draws on more than there is.
+    void stockUp() { db::exec(conn, "UPDATE StockFlow SET StockIn = 10000, ItemValue = 105000 WHERE ItemCode = 'A010001'"); }
+    void reorderBoltsAt(double level) {
+        db::exec(conn, "UPDATE StockLevel3 SET ReorderLevel = ? WHERE ItemCode = 'A010001'", {level});
+    }
+    // A posted non-tax sale of bolts on a day of the year, stored as its window stores it.
+    void soldOn(const QDate& day, const QString& docNo, double bolts) {
+        const qint64 tranNo =
+            db::addRow(conn, "Transactions",
+                       {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel", "InvLedger", "Text1"},
+                       {32, docNo, day.toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0, 0, "Rafiq Traders"});
+        db::addRow(conn, "StockFlow", {"TranNo", "Serial", "ItemCode", "StockOut", "Rate", "ItemValue", "LocationID"},
+                   {tranNo, 1, "A010001", bolts, 14.0, 14.0 * bolts, 1});
+    }
     // Ctrl+P on the focused control, the window's "Print".
     void ctrlP() {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.data(), Qt::Key_P,
@@ -240,22 +258,33 @@ public:
     QDate firstYearStart;
 };
 
+class EveryPrint : public PrintFixture, public ::testing::WithParamInterface<PrintRow> {};
+
 bool onA4(const QSizeF& sheet) {
     const double a = std::min(sheet.width(), sheet.height()), b = std::max(sheet.width(), sheet.height());
     return std::abs(a - 595.28) < 0.5 && std::abs(b - 841.89) < 0.5;
 }
 
+// Opens the window and makes a print there as `make` does: the one print it shows, with no message
+// on the way; null (the failure recorded) when a message came or not one print did.
+const platform::ReportDocument* printed(PrintFixture& t, const char* window, const std::function<void(PrintFixture&)>& make) {
+    platform::ScriptedMessages boxes;
+    t.open(window);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    make(t);
+    // A print a timer runs comes a second later.
+    (void)QTest::qWaitFor([&] { return !t.previews.isEmpty() || boxes.count() > 0; }, 4000);
+    EXPECT_EQ(boxes.count(), 0) << window << ": " << (boxes.count() ? boxes.last().title.toStdString() + ": " +
+                                                      boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(t.previews.size(), 1) << window;
+    return boxes.count() == 0 && t.previews.size() == 1 ? &t.previews[0] : nullptr;
+}
+
 TEST_P(EveryPrint, IsCaptionedAndOfferedAsItsOwnOnA4WithEveryWordInItsBox) {
     const PrintRow& row = GetParam();
-    platform::ScriptedMessages boxes;
-    open(row.window);
-    if (HasFatalFailure()) return;
-    row.make(*this);
-    // A print a timer runs comes a second later.
-    (void)QTest::qWaitFor([&] { return !previews.isEmpty() || boxes.count() > 0; }, 4000);
-    ASSERT_EQ(boxes.count(), 0) << boxes.last().title.toStdString() << ": " << boxes.last().text.toStdString();
-    ASSERT_EQ(previews.size(), 1);
-    const platform::ReportDocument& d = previews[0];
+    const platform::ReportDocument* made = printed(*this, row.window, row.make);
+    ASSERT_TRUE(made);
+    const platform::ReportDocument& d = *made;
     EXPECT_EQ(d.title, QString::fromLatin1(row.caption));
     EXPECT_EQ(platform::printFileName(d), expectedFile(row));
     const QVector<QSizeF> sheets = pdfPageSizes(d);
@@ -268,26 +297,26 @@ TEST_P(EveryPrint, IsCaptionedAndOfferedAsItsOwnOnA4WithEveryWordInItsBox) {
     if (HasFailure()) std::cerr << pdfText(d).toStdString() << "\n";
 }
 
-void printButton(EveryPrint& t) { t.press("PrintBttn"); }
+void printButton(PrintFixture& t) { t.press("PrintBttn"); }
 
 const PrintRow kPrints[] = {
     // Documents: each saved by its print, previewed under its kind, offered under its serial.
     {"Quotation", "Quotations",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          session::loginState().QuoteType = 1;
          t.sale();
          t.ctrlP();
      },
      "Quotation", "Quotation 1.pdf"},
     {"SaleOrder", "SaleOrders",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("D1", "PO-7");
          t.sale();
          t.ctrlP();
      },
      "Sale Order", "Sale Order 1.pdf"},
     {"DeliveryChallan", "DeliveryChallans",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          session::loginState().DCType = 1;
          t.type("D1", "PO-7");
          t.sale();
@@ -295,27 +324,27 @@ const PrintRow kPrints[] = {
      },
      "Delivery Challan", "Delivery Challan 1.pdf"},
     {"OutwardsGatePass", "GatePassesOut",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.sale();
          t.ctrlP();
      },
      "Outwards Gate Pass", "Outwards Gate Pass 1.pdf"},
     {"SalesTaxInvoice", "SaleInvoices",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          session::loginState().InvoiceTypeTax = 3;
          t.sale();
          t.ctrlP();
      },
      "Sales Tax Invoice", "Sales Tax Invoice 1.pdf"},
     {"CommercialInvoice", "SaleInvoices",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          session::loginState().InvoiceTypeTax = 14;
          t.sale();
          t.ctrlP();
      },
      "Commercial Invoice", "Commercial Invoice 1.pdf"},
     {"SalesTaxServiceInvoice", "SaleInvoices",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          session::loginState().InvoiceTypeTax = 3;
          t.choose("InvTypeList", "Service Invoice");
          t.sale();
@@ -323,27 +352,27 @@ const PrintRow kPrints[] = {
      },
      "Service Invoice", "Service Invoice 1.pdf", "SERVICE INVOICE"},
     {"SalesTaxInvoiceVoucher", "SaleInvoices",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.sale();
          t.press("PrintBill_1");
      },
      "Voucher", "Sale Voucher 1.pdf"},
     {"SaleInvoice", "SaleInvoicesSimple",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          session::loginState().InvoiceType = 2;
          t.sale();
          t.ctrlP();
      },
      "Sale Invoice", "Sale Invoice 1.pdf", "SALE INVOICE"},
     {"SaleInvoiceWithDiscounts", "SaleInvoicesSimple",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          session::loginState().InvoiceType = 11;
          t.sale();
          t.ctrlP();
      },
      "Sale Invoice", "Sale Invoice 1.pdf", "", "SaleInvoice"},
     {"ServiceInvoice", "SaleInvoicesSimple",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          session::loginState().InvoiceType = 2;
          t.choose("InvTypeList", "Service Invoice");
          t.sale();
@@ -351,89 +380,89 @@ const PrintRow kPrints[] = {
      },
      "Sale Invoice", "Sale Invoice 1.pdf", "SERVICE INVOICE", "SaleInvoice"},
     {"SaleInvoiceVoucher", "SaleInvoicesSimple",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.sale();
          t.press("PrintBill_1");
      },
      "Voucher", "Sale Voucher (Non Tax) 1.pdf"},
     {"PurchaseOrder", "PurchaseOrders",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.purchase();
          t.ctrlP();
      },
      "Purchase Order", "Purchase Order 1.pdf"},
     {"InwardsGatePass", "GatePassesIn",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.purchase();
          t.ctrlP();
      },
      "Inwards Gate Pass", "Inwards Gate Pass 1.pdf"},
     {"PurchaseBill", "PurchaseBills",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("D1", "V-77");
          t.purchase();
          t.ctrlP();
      },
      "Purchase Bill", "Purchase Bill 1.pdf"},
     {"PurchaseVoucher", "PurchaseBills",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("D1", "V-77");
          t.purchase();
          t.press("PrintBill_1");
      },
      "Voucher", "Purchase Voucher 1.pdf"},
     {"NonTaxPurchaseBill", "PurchaseBillsSimple",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("D1", "V-77");
          t.purchase();
          t.ctrlP();
      },
      "Purchase Bill", "Purchase Bill (Non Tax) 1.pdf"},
     {"NonTaxPurchaseVoucher", "PurchaseBillsSimple",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("D1", "V-77");
          t.purchase();
          t.press("PrintBill_1");
      },
      "Voucher", "Purchase Voucher (Non Tax) 1.pdf"},
     {"PurchaseRequisition", "PurchaseRequisitions",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.lines({{"A010001", "10"}});
          t.ctrlP();
      },
      "Purchase Requisition", "Purchase Requisition 1.pdf"},
     {"AddInventoryAdjustment", "AddInventory",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.lines({{"A010001", "10"}});
          t.ctrlP();
      },
      "Add Inventory Adjustment", "Add Inventory Adjustment 1.pdf"},
     {"AddInventoryVoucher", "AddInventory",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.lines({{"A010001", "10"}});
          t.press("PrintBill_1");
      },
      "Voucher", "Add Inventory Adjustment Voucher 1.pdf"},
     {"ReduceInventoryAdjustment", "ReduceInventory",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.lines({{"A010001", "10"}});
          t.ctrlP();
      },
      "Reduce Inventory Adjustment", "Reduce Inventory Adjustment 1.pdf"},
     {"MaterialIssueNote", "MaterialIssues",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.note("50001007", "50001002");
          t.ctrlP();
      },
      "Material Issue Note", "Material Issue Note 1.pdf"},
     {"ProductionNote", "ProductionNotes",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.note("50001008", "50001007");
          t.ctrlP();
      },
      "Production Note", "Production Note 1.pdf"},
     {"JournalVoucher", "GeneralJournal",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.cell(0, 0, "60001001");
          t.cell(0, 3, "1500.50");
          t.cell(1, 0, "10001001");
@@ -442,7 +471,7 @@ const PrintRow kPrints[] = {
      },
      "Voucher", "General Journal Voucher 2.pdf"},
     {"PettyReceiptNote", "CashReceipts",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.press("RecOpt_1");
          t.type("BankCode", "10001001");
          t.cell(0, 0, "40001001");
@@ -451,7 +480,7 @@ const PrintRow kPrints[] = {
      },
      "RECEIPT NOTE", "Cash Receipt Note 1.pdf"},
     {"ReceiptNote", "CashReceipts",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("PartyCode", "12001002");
          t.type("BankCode", "10001001");
          t.type("AdvTxt", "500");
@@ -459,7 +488,7 @@ const PrintRow kPrints[] = {
      },
      "RECEIPT NOTE", "Cash Receipt Note 1.pdf", "", "PettyReceiptNote"},
     {"ReceiptVoucher", "CashReceipts",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("PartyCode", "12001002");
          t.type("BankCode", "10001001");
          t.type("AdvTxt", "500");
@@ -467,7 +496,7 @@ const PrintRow kPrints[] = {
      },
      "Voucher", "Cash Receipt Voucher 1.pdf"},
     {"PaymentNote", "CashPayments",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("PartyCode", "21001005");
          t.type("BankCode", "10001001");
          t.type("AdvTxt", "500");
@@ -475,7 +504,7 @@ const PrintRow kPrints[] = {
      },
      "PAYMENT NOTE", "Cash Payment Note 1.pdf"},
     {"AccountsOpeningBalances", "OpeningBalancesAcc",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.cell(0, 0, "10001001");
          t.cell(0, 3, "1400");
          t.cell(1, 0, "32001001");
@@ -484,7 +513,7 @@ const PrintRow kPrints[] = {
      },
      "Accounts Opening Balances", "Accounts Opening Balances -- {year}.pdf"},
     {"AccountsOpeningBalancesOfTheNextYear", "OpeningBalancesAcc",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.reopenInTheNextYear("OpeningBalancesAcc");
          t.cell(0, 0, "10001001");
          t.cell(0, 3, "900");
@@ -494,63 +523,63 @@ const PrintRow kPrints[] = {
      },
      "Accounts Opening Balances", "Accounts Opening Balances -- {next year}.pdf"},
     {"InventoryOpeningBalances", "OpeningBalancesInv",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.lines({{"A010001", "10", "3"}});
          t.press("PrintBill");
      },
      "Inventory Opening Balances", "Inventory Opening Balances -- Main Store.pdf"},
-    {"JobCard", "Jobs", [](EveryPrint& t) { t.press("JobCard"); }, "Job Card", "Job Card 4.pdf"},
+    {"JobCard", "Jobs", [](PrintFixture& t) { t.press("JobCard"); }, "Job Card", "Job Card 4.pdf"},
     {"CreditNote", "SaleReturns",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.returned(true);
          t.ctrlP();
      },
      "Sale Return / Credit Note", "Sale Return - Credit Note 1.pdf"},
     {"CreditNoteVoucher", "SaleReturns",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.returned(true);
          t.press("PrintBill_1");
      },
      "Voucher", "Sale Return Voucher 1.pdf"},
     {"DebitNote", "PurchaseReturns",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.returned(false);
          t.ctrlP();
      },
      "Purchase Return / Debit Note", "Purchase Return - Debit Note 1.pdf"},
     {"InventoryTransfer", "InventoryTransfers",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.choose("LocationList2", "Shop");
          t.lines({{"A010001", "10"}});
          t.ctrlP();
      },
      "Inventory Transfer", "Inventory Transfer 1.pdf"},
     {"MaterialIssueVoucher", "MaterialIssues",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.note("50001007", "50001002");
          t.press("PrintBill_1");
      },
      "Voucher", "Material Issue Voucher 1.pdf"},
     {"ProductionNoteVoucher", "ProductionNotes",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.note("50001008", "50001007");
          t.press("PrintBill_1");
      },
      "Voucher", "Production Voucher 1.pdf"},
     {"ProductionAndAssemblyNote", "Production",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.produce();
          t.ctrlP();
      },
      "Production and Assembly Note", "Production and Assembly Note 1.pdf"},
     {"ProductionAndAssemblyVoucher", "Production",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.produce();
          t.press("PrintBill_1");
      },
      "Voucher", "Production and Assembly Voucher 1.pdf"},
     {"BankReceiptNote", "BankReceipts",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("PartyCode", "12001002");
          t.type("BankCode", "11001001");
          t.type("AdvTxt", "500");
@@ -558,7 +587,7 @@ const PrintRow kPrints[] = {
      },
      "RECEIPT NOTE", "Bank Receipt Note 1.pdf"},
     {"PaymentVoucher", "CashPayments",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("PartyCode", "21001005");
          t.type("BankCode", "10001001");
          t.type("AdvTxt", "500");
@@ -566,57 +595,57 @@ const PrintRow kPrints[] = {
      },
      "Voucher", "Cash Payment Voucher 1.pdf"},
     {"JournalVouchers", "PrintVouchers",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.storeSimple(2, "100");
          t.press("TypeOpt_41");
          t.press("PreviewBttn");
      },
      "Voucher", "General Journal Vouchers 1-2.pdf"},
-    {"FollowUpsList", "FindEvents", [](EveryPrint& t) { t.press("PrintBill_0"); }, "Customer Follow Ups List",
+    {"FollowUpsList", "FindEvents", [](PrintFixture& t) { t.press("PrintBill_0"); }, "Customer Follow Ups List",
      "Customer Follow Ups List.pdf"},
     // Masters.
-    {"ChartOfAccounts", "ModifyAccounts", [](EveryPrint& t) { t.press("PrintBttn_0"); }, "Chart of Accounts",
+    {"ChartOfAccounts", "ModifyAccounts", [](PrintFixture& t) { t.press("PrintBttn_0"); }, "Chart of Accounts",
      "Chart of Accounts.pdf"},
-    {"ChartOfInventory", "ModifyInventory", [](EveryPrint& t) { t.press("PrintBttn_0"); }, "Chart of Inventory Items",
+    {"ChartOfInventory", "ModifyInventory", [](PrintFixture& t) { t.press("PrintBttn_0"); }, "Chart of Inventory Items",
      "Chart of Inventory Items.pdf"},
-    {"InventoryPriceList", "ModifyInventory", [](EveryPrint& t) { t.press("PrintBttn_1"); },
+    {"InventoryPriceList", "ModifyInventory", [](PrintFixture& t) { t.press("PrintBttn_1"); },
      "Chart of Inventory Items - Price List", "Chart of Inventory Items - Price List.pdf"},
-    {"ServicesRateList", "ModifyServices", [](EveryPrint& t) { t.press("PrintBttn_3"); }, "Services Rate List",
+    {"ServicesRateList", "ModifyServices", [](PrintFixture& t) { t.press("PrintBttn_3"); }, "Services Rate List",
      "Services Rate List.pdf"},
     {"BrandPriceList", "InvBrands",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.pickEntry("LocList", "Acme");
          t.press("PrintBttn_1");
      },
      "Price List", "Price List -- Acme.pdf"},
     {"OtherBrandPriceList", "InvBrands",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.pickEntry("LocList", "Zenith");
          t.press("PrintBttn_1");
      },
      "Price List", "Price List -- Zenith.pdf"},
     // Reports.
     {"AccountLedger", "AccLedgers",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("ACodeTxt", "10001001");
          t.press("PrintBttn");
      },
      "Accounts Ledgers", "Account Ledger -- 10001001 Cash in Hand.pdf"},
     {"AccountLedgerInCredit", "AccLedgers",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("ACodeTxt", "40001001");
          t.press("PrintBttn");
      },
      "Accounts Ledgers", "Account Ledger -- 40001001 Sales.pdf", "7,080.00 Credit"},
     {"TrialBalance", "AccBalances", printButton, "Trial Balance", "Trial Balance.pdf"},
     {"TrialBalanceSixColumns", "AccBalances",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.press("TrialOpt_0");
          t.press("PrintBttn");
      },
      "Trial Balance", "Trial Balance.pdf", "", "TrialBalance"},
     {"AccountBalances", "AccBalances",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.press("RangeOpt");
          t.type("CodeFrom", "10001001");
          t.type("CodeTo", "60001002");
@@ -625,37 +654,37 @@ const PrintRow kPrints[] = {
      "Account Balances", "Account Balances.pdf"},
     {"AccountLedgers", "PrintLedgers", printButton, "Account Ledgers", "Account Ledgers.pdf"},
     {"InventoryLedgers", "PrintBins", printButton, "Inventory Ledgers", "Inventory Ledgers.pdf"},
-    {"InventoryBalances", "InventoryBalances", [](EveryPrint& t) { t.press("PrintBttn_0"); }, "Inventory Balances",
+    {"InventoryBalances", "InventoryBalances", [](PrintFixture& t) { t.press("PrintBttn_0"); }, "Inventory Balances",
      "Inventory Balances -- Quantities.pdf"},
-    {"InventoryValues", "InventoryBalances", [](EveryPrint& t) { t.press("PrintBttn_1"); }, "Inventory Balances",
+    {"InventoryValues", "InventoryBalances", [](PrintFixture& t) { t.press("PrintBttn_1"); }, "Inventory Balances",
      "Inventory Balances -- Values.pdf"},
     {"PurchaseAnalysis", "InventoryPurchAnalysis",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("ICode", "A010001");
          t.press("PrintBttn");
      },
      "Purchase Analysis -- Bolt", "Purchase Analysis -- Bolt.pdf"},
     {"SaleAnalysis", "InventorySaleAnalysis",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("ICode", "A010001");
          t.press("PrintBttn");
      },
      "Sale Analysis -- Bolt", "Sale Analysis -- Bolt.pdf"},
     {"ServiceAnalysis", "ServicesAnalysis",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("ICode", "S010001");
          t.press("PrintBttn");
      },
      "Service Analysis", "Service Analysis -- Fitting.pdf"},
     {"JobLedger", "JobLedgers",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.pick("JobList", "4");
          t.press("PrintBttn");
      },
      "Job Ledger", "Job Ledger -- 4 (Roof repair).pdf"},
     {"JournalReport", "DailyJournal", printButton, "Journal Report", "Journal Report.pdf"},
     {"InventoryLedger", "InventoryLedgers",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.type("ICode", "A010001");
          t.press("PrintBttn");
      },
@@ -672,7 +701,7 @@ const PrintRow kPrints[] = {
      "Cash & Bank Balances -- Liquidity Report.pdf"},
     {"ReceivablesAging", "AgingDebtors", printButton, "Aging", "Accounts Receivables Aging.pdf"},
     {"ReceivablesAgingByThirtyDays", "AgingDebtors",
-     [](EveryPrint& t) {
+     [](PrintFixture& t) {
          t.press("GapOpt_1");
          t.press("PrintBttn");
      },
@@ -699,27 +728,352 @@ const PrintRow kPrints[] = {
      "Purchase Activity Report - Party Wise.pdf"},
     {"ReceiptsReport", "ReceiptReport", printButton, "Receipts Report", "Receovery - Receipt Report.pdf"},
     {"PaymentsReport", "PaymentReport", printButton, "Payments Report", "Payment Report.pdf"},
-    {"BalanceSheet", "BalanceSheet", [](EveryPrint& t) { t.press("PreviewBttn"); }, "Balance Sheet",
+    {"BalanceSheet", "BalanceSheet", [](PrintFixture& t) { t.press("PreviewBttn"); }, "Balance Sheet",
      "Balance Sheet.pdf"},
-    {"IncomeStatement", "IncomeStatement", [](EveryPrint& t) { t.press("PreviewBttn"); }, "Income Statement",
+    {"IncomeStatement", "IncomeStatement", [](PrintFixture& t) { t.press("PreviewBttn"); }, "Income Statement",
      "Income Statement.pdf"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Prints, EveryPrint, ::testing::ValuesIn(kPrints),
                          [](const ::testing::TestParamInfo<PrintRow>& i) { return std::string(i.param.name); });
 
+// The fixture of one print, set up and torn down by hand for each print of the catalogue in turn.
+class OnePrint : public PrintFixture {
+    void TestBody() override {}
+};
+
 // A print is offered under a name of its own: two prints never offer one file, though the forms
-// of one print (a layout chosen by an option or a setting) do.
+// of one print (a layout chosen by an option or a setting) do. Each print is made as its test
+// makes it, and the name compared is the one its print to PDF offers.
 TEST(PrintNames, NoTwoPrintsOfTheCatalogueOfferOneName) {
-    std::map<std::string, std::string> printOf;
+    std::map<QString, std::string> printOf;
     std::set<std::string> names;
     for (const PrintRow& r : kPrints) names.insert(r.name);
     for (const PrintRow& r : kPrints) {
         const std::string print = *r.formOf ? r.formOf : r.name;
         EXPECT_TRUE(names.count(print)) << r.name << " is a form of no print: " << print;
-        const auto [at, first] = printOf.emplace(r.file, print);
-        EXPECT_TRUE(first || at->second == print) << r.name << " offers \"" << r.file << "\" as " << at->second << " does";
+        OnePrint t;
+        t.SetUp();
+        const platform::ReportDocument* d = printed(t, r.window, r.make);
+        const QString offered = d ? platform::printFileName(*d) : QString();
+        t.TearDown();
+        if (HasFatalFailure()) return;
+        if (!d) continue;
+        const auto [at, first] = printOf.emplace(offered, print);
+        EXPECT_TRUE(first || at->second == print)
+            << r.name << " offers \"" << offered.toStdString() << "\" as " << at->second << " does";
     }
 }
+
+
+// A line's quantity and rate on paper read as its grid shows them: a quantity with the decimals it
+// holds, two at least, up to four, and a rate its window prices as held likewise; the production
+// and assembly note prices its rates to two decimals and prints those two. The widest of them stays
+// inside its box.
+struct LinePrintRow {
+    const char* name;
+    const char* window;
+    std::function<void(PrintFixture&)> make;
+    std::vector<const char*> shown;        // words the print shows
+    std::vector<const char*> notShown{};   // words it shows in no place
+    const char* line = "";                 // a printed line, where the row gives one
+};
+
+class LinePrints : public PrintFixture, public ::testing::WithParamInterface<LinePrintRow> {};
+void PrintTo(const LinePrintRow& row, std::ostream* out) { *out << row.name; }
+
+// Bolts by the gram, rates of three and four decimals as the grids hold them, and a quantity and a
+// rate of four decimals that run into thousands.
+const QVector<QStringList> kOddLines = {{"A010001", "0.012", "148.67"},   {"A010001", "0.485", "2466.67"},
+                                        {"A010001", "12.5", "1267.0467"}, {"A010001", "1234.5678", "0.125"},
+                                        {"A010001", "2", "850.555"}};
+// The same quantities without rates.
+const QVector<QStringList> kOddQuantities = {{"A010001", "0.012"}, {"A010001", "0.485"}, {"A010001", "12.5"},
+                                             {"A010001", "1234.5678"}, {"A010001", "2"}};
+const std::vector<const char*> kQuantities = {"0.012", "0.485", "12.50", "1,234.5678", "2.00"};
+const std::vector<const char*> kQuantitiesAndRates = {"0.012",      "148.67", "0.485", "2,466.67", "12.50",
+                                                      "1,267.0467", "1,234.5678", "0.125", "2.00", "850.555"};
+
+void oddSale(PrintFixture& t) {
+    t.stockUp();
+    t.type("PartyCodeTxt", "12001002");
+    t.lines(kOddLines);
+}
+void oddPurchase(PrintFixture& t) {
+    t.type("PartyCodeTxt", "21001005");
+    t.lines(kOddLines);
+}
+// An invoice or bill of the odd lines, saved, and a return of them all.
+void oddReturn(PrintFixture& t, bool sale) {
+    t.open(sale ? "SaleInvoices" : "PurchaseBills");
+    if (!sale) t.type("D1", "V-77");
+    sale ? oddSale(t) : oddPurchase(t);
+    t.press("SaveBttn");
+    t.open(sale ? "SaleReturns" : "PurchaseReturns");
+    t.type(sale ? "D1" : "D2", "1");
+    t.type("PartyCodeTxt", sale ? "12001002" : "21001005");
+    t.lines(kOddLines);
+    t.ctrlP();
+}
+// A stock note of the odd lines between two accounts.
+void oddNote(PrintFixture& t, const QString& debit, const QString& credit) {
+    t.stockUp();
+    t.type("D1", "REQ-12");
+    t.type("CodeFrom", debit);
+    t.type("CodeTo", credit);
+    t.lines(kOddLines);
+}
+// Twelve and a half packs of nuts made from an eighth of a kilo of bolts and some thousand more, at
+// costs of four decimals, priced at two: 0.125 x 39.23 = 4.90 and 1,219.0789 x 1.25 = 1,523.85 make
+// 12.5 x 122.30 = 1,528.75.
+void oddProduction(PrintFixture& t) {
+    t.lines({{"A010001", "0.125", "39.2345"}, {"A010001", "1219.0789", "1.2545"}}, "GridIn");
+    t.lines({{"A010002", "12.5", "122.30"}}, "GridOut");
+}
+// An eighth of a kilo of nuts from an eighth of bolts.
+void smallProduction(PrintFixture& t) {
+    t.lines({{"A010001", "0.125", "39.2345"}}, "GridIn");
+    t.lines({{"A010002", "0.125", "39.20"}}, "GridOut");
+}
+// Bolts sold by the gram before and inside the ledger's period.
+void oddLedger(PrintFixture& t) {
+    t.soldOn(t.inYear(2), "7", 0.012);
+    t.soldOn(t.inYear(5), "8", 0.485);
+}
+
+TEST_P(LinePrints, ShowQuantitiesAndRatesAsTheGridsDoInsideTheirBoxes) {
+    const LinePrintRow& row = GetParam();
+    const platform::ReportDocument* d = printed(*this, row.window, row.make);
+    ASSERT_TRUE(d);
+    const QVector<PdfWord> pdf = pdfWords(*d);
+    QStringList words;
+    for (const PdfWord& w : pdf) words << w.text;
+    for (const char* word : row.shown) EXPECT_TRUE(words.contains(QString::fromLatin1(word))) << word;
+    for (const char* word : row.notShown) EXPECT_FALSE(words.contains(QString::fromLatin1(word))) << word;
+    if (*row.line) EXPECT_FALSE(pdfLineWords(pdf, QString::fromLatin1(row.line)).isEmpty()) << row.line;
+    EXPECT_EQ(crowdedWords(*d), QStringList());
+    EXPECT_EQ(cutTexts(*d), QStringList());
+    EXPECT_EQ(cellsPastTheirBoxes(*d), QStringList());
+    if (HasFailure()) std::cerr << pdfText(*d).toStdString() << "\n";
+}
+
+const LinePrintRow kLinePrints[] = {
+    {"Quotation", "Quotations",
+     [](PrintFixture& t) {
+         session::loginState().QuoteType = 1;
+         oddSale(t);
+         t.ctrlP();
+     },
+     kQuantitiesAndRates},
+    {"QuotationWithoutTaxColumns", "Quotations",
+     [](PrintFixture& t) {
+         session::loginState().QuoteType = 2;
+         oddSale(t);
+         t.ctrlP();
+     },
+     kQuantitiesAndRates},
+    {"SaleOrder", "SaleOrders",
+     [](PrintFixture& t) {
+         t.type("D1", "PO-7");
+         oddSale(t);
+         t.ctrlP();
+     },
+     kQuantitiesAndRates},
+    {"DeliveryChallan", "DeliveryChallans",
+     [](PrintFixture& t) {
+         session::loginState().DCType = 1;
+         t.stockUp();
+         t.type("PartyCodeTxt", "12001002");
+         t.lines(kOddQuantities);
+         t.ctrlP();
+     },
+     kQuantities},
+    {"OutwardsGatePass", "GatePassesOut",
+     [](PrintFixture& t) {
+         t.stockUp();
+         t.type("PartyCodeTxt", "12001002");
+         t.lines(kOddQuantities);
+         t.ctrlP();
+     },
+     kQuantities},
+    {"SalesTaxInvoice", "SaleInvoices",
+     [](PrintFixture& t) {
+         session::loginState().InvoiceTypeTax = 3;
+         oddSale(t);
+         t.ctrlP();
+     },
+     kQuantitiesAndRates},
+    {"CommercialInvoice", "SaleInvoices",
+     [](PrintFixture& t) {
+         session::loginState().InvoiceTypeTax = 14;
+         oddSale(t);
+         t.ctrlP();
+     },
+     kQuantitiesAndRates},
+    {"SaleInvoice", "SaleInvoicesSimple",
+     [](PrintFixture& t) {
+         session::loginState().InvoiceType = 2;
+         oddSale(t);
+         t.ctrlP();
+     },
+     kQuantitiesAndRates, {}, "1 Bolt 0.012 Pcs 148.67 1.78"},
+    {"SaleInvoiceWithDiscounts", "SaleInvoicesSimple",
+     [](PrintFixture& t) {
+         session::loginState().InvoiceType = 11;
+         oddSale(t);
+         t.ctrlP();
+     },
+     kQuantitiesAndRates},
+    {"PurchaseOrder", "PurchaseOrders",
+     [](PrintFixture& t) {
+         oddPurchase(t);
+         t.ctrlP();
+     },
+     kQuantitiesAndRates},
+    {"InwardsGatePass", "GatePassesIn",
+     [](PrintFixture& t) {
+         t.type("PartyCodeTxt", "21001005");
+         t.lines(kOddQuantities);
+         t.ctrlP();
+     },
+     kQuantities},
+    {"PurchaseBill", "PurchaseBills",
+     [](PrintFixture& t) {
+         t.type("D1", "V-77");
+         oddPurchase(t);
+         t.ctrlP();
+     },
+     kQuantitiesAndRates},
+    {"NonTaxPurchaseBill", "PurchaseBillsSimple",
+     [](PrintFixture& t) {
+         t.type("D1", "V-77");
+         oddPurchase(t);
+         t.ctrlP();
+     },
+     kQuantitiesAndRates},
+    {"PurchaseRequisition", "PurchaseRequisitions",
+     [](PrintFixture& t) {
+         t.lines(kOddQuantities);
+         t.ctrlP();
+     },
+     kQuantities},
+    {"CreditNote", "SaleReturns", [](PrintFixture& t) { oddReturn(t, true); }, kQuantitiesAndRates},
+    {"DebitNote", "PurchaseReturns", [](PrintFixture& t) { oddReturn(t, false); }, kQuantitiesAndRates},
+    {"AddInventoryAdjustment", "AddInventory",
+     [](PrintFixture& t) {
+         t.lines(kOddLines);
+         t.ctrlP();
+     },
+     kQuantitiesAndRates},
+    {"ReduceInventoryAdjustment", "ReduceInventory",
+     [](PrintFixture& t) {
+         t.stockUp();
+         t.lines(kOddLines);
+         t.ctrlP();
+     },
+     kQuantitiesAndRates},
+    {"MaterialIssueNote", "MaterialIssues", [](PrintFixture& t) {
+         oddNote(t, "50001007", "50001002");
+         t.ctrlP();
+     },
+     kQuantitiesAndRates},
+    {"ProductionNote", "ProductionNotes", [](PrintFixture& t) {
+         oddNote(t, "50001008", "50001007");
+         t.ctrlP();
+     },
+     kQuantitiesAndRates},
+    {"InventoryTransfer", "InventoryTransfers",
+     [](PrintFixture& t) {
+         t.stockUp();
+         t.choose("LocationList2", "Shop");
+         t.lines(kOddLines);
+         t.ctrlP();
+     },
+     kQuantitiesAndRates},
+    {"InventoryOpeningBalances", "OpeningBalancesInv",
+     [](PrintFixture& t) {
+         t.lines({{"A010001", "0.012", "148.67"}, {"A010002", "1234.5678", "850.555"}});
+         t.press("PrintBill");
+     },
+     {"0.012", "148.67", "1,234.5678", "850.555"}},
+    // The production prices its rates rounded to two decimals, and prints them so.
+    {"ProductionAndAssemblyNote", "Production",
+     [](PrintFixture& t) {
+         oddProduction(t);
+         t.ctrlP();
+     },
+     {"0.125", "39.23", "1,219.0789", "1.25", "12.50", "122.30"},
+     {"39.2345", "1.2545", "0.13"},
+     "A010001 Bolt 0.125 Pcs 39.23 4.90"},
+    // The stock reports' quantities.
+    {"InventoryLedger", "InventoryLedgers",
+     [](PrintFixture& t) {
+         oddLedger(t);
+         t.type("ICode", "A010001");
+         t.press("DateOpt");
+         if (auto* from = t.child<QDateEdit>("LedgerDt_0")) {
+             from->setFocus();
+             from->selectAll();
+             QTest::keyClicks(from, t.inYear(3).toString(from->displayFormat()));
+             EXPECT_EQ(from->date(), t.inYear(3));
+         }
+         t.press("PrintBttn");
+     },
+     // brought forward, the line's quantity, the running and the closing balance
+     {"99.988", "0.485", "99.503"},
+     {"99.99", "0.49", "99.50"}},
+    {"InventoryLedgers", "PrintBins",
+     [](PrintFixture& t) {
+         oddLedger(t);
+         t.press("PrintBttn");
+     },
+     {"0.012", "0.485", "99.988", "99.503"}},
+    {"InventoryBalances", "InventoryBalances",
+     [](PrintFixture& t) {
+         oddLedger(t);
+         t.press("PrintBttn_0");
+     },
+     {"0.497", "99.503"}},
+    {"InventoryValues", "InventoryBalances",
+     [](PrintFixture& t) {
+         oddLedger(t);
+         t.press("PrintBttn_1");
+     },
+     {"0.497", "99.503"}},
+    {"InventoryBelowReOrder", "InvBelowReorder",
+     [](PrintFixture& t) {
+         oddLedger(t);
+         t.reorderBoltsAt(120.125);
+         t.press("PrintBttn");
+     },
+     {"120.125", "99.503"}},
+    {"ItemWiseProfit", "ItemSaleProfit",
+     [](PrintFixture& t) {
+         oddLedger(t);
+         t.press("PrintBttn");
+     },
+     {"0.497"}},
+    {"ProductionReport", "ProductionReport",
+     [](PrintFixture& t) {
+         t.open("Production");
+         smallProduction(t);
+         t.press("SaveBttn");
+         t.open("ProductionReport");
+         t.press("PrintBttn");
+     },
+     {"0.125"}},
+    {"ConsumptionReport", "ConsumptionReport",
+     [](PrintFixture& t) {
+         t.open("MaterialIssues");
+         oddNote(t, "50001007", "50001002");
+         t.press("SaveBttn");
+         t.open("ConsumptionReport");
+         t.press("PrintBttn");
+     },
+     {"1,249.5648"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Prints, LinePrints, ::testing::ValuesIn(kLinePrints),
+                         [](const ::testing::TestParamInfo<LinePrintRow>& i) { return std::string(i.param.name); });
 
 }  // namespace

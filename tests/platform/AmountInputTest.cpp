@@ -112,30 +112,50 @@ INSTANTIATE_TEST_SUITE_P(
                       MoneyText{"LeadingPoint", ".5", AmountSign::Unsigned, nullptr}),
     [](const ::testing::TestParamInfo<MoneyText>& info) { return std::string(info.param.name); });
 
-// The amount a money box holds, and whether a refused text stays as given on leaving.
+// The amount a money box holds, how it reads in a box that takes no minus (whether a refused
+// text stays as given on leaving), and what it counts for in the totals: 0 unless the save takes it.
 TEST(MoneyBoxTextTest, ReadAsTheBoxesShowAmountsAndAnAmountBegunIsZero) {
+    using R = platform::MoneyReading;
     struct Case {
         const char* text;
         const char* value;  // nullptr: no amount
-        bool keptAsGiven;   // in a box that takes no minus
+        R reading;
     };
-    const Case cases[] = {{"", "0.00", false},          {".", "0.00", false},          {"-", "0.00", false},
-                          {".5", "0.50", false},        {"500", "500.00", false},      {"1,000.00", "1000.00", false},
-                          {"12,345,678.50", "12345678.50", false}, {"(500)", "-500.00", true},
-                          {"-1,000", "-1000.00", true}, {"10.555", "10.56", true},     {"1,5", nullptr, true},
-                          {"100,5", nullptr, true},     {"78-5", nullptr, false},      {"abc", nullptr, false},
-                          {"1,000.", "1000.00", false}};
+    const Case cases[] = {{"", "0.00", R::Begun},
+                          {".", "0.00", R::Begun},
+                          {"-", "0.00", R::Begun},
+                          {".5", "0.50", R::Amount},
+                          {"500", "500.00", R::Amount},
+                          {"1,000.00", "1000.00", R::Amount},
+                          {"12,345,678.50", "12345678.50", R::Amount},
+                          {"(500)", "-500.00", R::RefusedAsGiven},
+                          {"-1,000", "-1000.00", R::RefusedAsGiven},
+                          {"10.555", "10.56", R::RefusedAsGiven},
+                          {"1,5", nullptr, R::RefusedAsGiven},
+                          {"100,5", nullptr, R::RefusedAsGiven},
+                          {"1.000,50", nullptr, R::RefusedAsGiven},
+                          {"78-5", nullptr, R::NoAmount},
+                          {"abc", nullptr, R::NoAmount},
+                          {"1e3", nullptr, R::NoAmount},
+                          {"1,000.", "1000.00", R::Amount}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::optional<db::Decimal> v = platform::moneyValue(QString::fromLatin1(c.text));
+        const QString text = QString::fromLatin1(c.text);
+        const std::optional<db::Decimal> v = platform::moneyValue(text);
         if (c.value) {
             ASSERT_TRUE(v.has_value());
             EXPECT_EQ(v->toString(2), QString::fromLatin1(c.value));
         } else {
             EXPECT_FALSE(v.has_value());
         }
-        EXPECT_EQ(platform::moneyRefusedAsGiven(QString::fromLatin1(c.text), AmountSign::Unsigned), c.keptAsGiven);
+        EXPECT_EQ(platform::moneyRefusedAsGiven(text, AmountSign::Unsigned), c.reading == R::RefusedAsGiven);
+        EXPECT_EQ(platform::moneyReading(text, AmountSign::Unsigned), c.reading);
+        EXPECT_EQ(platform::moneyCounted(text, AmountSign::Unsigned).toString(2),
+                  c.reading == R::Amount ? QString::fromLatin1(c.value) : QStringLiteral("0.00"));
     }
+    // Where the box takes a minus, an amount below zero is taken and counts.
+    EXPECT_EQ(platform::moneyReading("(500)", AmountSign::Signed), R::Amount);
+    EXPECT_EQ(platform::moneyCounted("(500)", AmountSign::Signed).toString(2), "-500.00");
 }
 
 // The program writes a money box anew only while nobody types in it and no refusal of it is up.

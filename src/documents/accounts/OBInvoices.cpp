@@ -135,8 +135,11 @@ void OpeningInvoiceGrid::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         case Qt::Key_Escape:
+            // Tab is given back to the buttons (above) and what was typed stays: only Cancel and
+            // closing the window drop it, so Esc goes no further than the grid.
             emit escapePressed();
-            break;
+            event->accept();
+            return;
         default:
             break;
     }

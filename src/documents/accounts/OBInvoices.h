@@ -33,7 +33,8 @@ private:
     QStringList captions_;
 };
 
-// The grid: cells guarded before an edit begins, Enter moving to the next cell.
+// The grid: cells guarded before an edit begins, Enter moving to the next cell, any other key giving
+// Tab back to the window's buttons; Esc asks for the totals and never closes the window.
 class OpeningInvoiceGrid : public QTableView {
     Q_OBJECT
 public:

@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace documents {
 
 namespace {
@@ -194,13 +196,25 @@ void OpeningBalancesAcc::closeEvent(QCloseEvent* event) {
 
 void OpeningBalancesAcc::SetFocus() { bringToFront(this); }
 
-void OpeningBalancesAcc::reloadLines(bool pad) {
-    const QModelIndex at = Grid->currentIndex();
+void OpeningBalancesAcc::reloadLines(bool pad, int row, int column) {
     Grid->unbind();
     SubTran = LineBatch::open(database(), openingLineTable(), tranNo_, pad ? capacity() : 0);
     Grid->bind(&SubTran);
-    if (at.isValid() && at.row() < SubTran.rowCount())
-        Grid->setCurrentIndex(Grid->model()->index(at.row(), at.column()));
+    if (row >= 0 && row < SubTran.rowCount()) Grid->setCurrentIndex(Grid->model()->index(row, column));
+}
+
+OpeningBalancesAcc::GridCell OpeningBalancesAcc::cellAfterWrite() const {
+    const QModelIndex at = Grid->currentIndex();
+    if (!at.isValid() || !Grid->isBound()) return {};
+    // The rows without an account are not written, so a line moves up past the empty rows above it;
+    // an empty row stays below the written lines, never on one.
+    int written = 0, before = 0;
+    for (int r = 0; r < SubTran.rowCount(); ++r)
+        if (SubTran.inUse(r)) {
+            ++written;
+            if (r < at.row()) ++before;
+        }
+    return {SubTran.inUse(at.row()) ? before : std::max(at.row(), written), at.column()};
 }
 
 void OpeningBalancesAcc::TotalValue() {
@@ -231,6 +245,9 @@ bool OpeningBalancesAcc::saveBalancesWith(const std::function<void()>& alsoWrite
         return false;
     }
     setButtonsEnabled(false);
+    // The grid comes back on the cell it stood on, so that the next key typed goes where it went.
+    const QModelIndex at = Grid->currentIndex();
+    const GridCell landing = cellAfterWrite();
     Grid->unbind();
     bool saved = false;
     bool linesWritten = false;
@@ -248,8 +265,12 @@ bool OpeningBalancesAcc::saveBalancesWith(const std::function<void()>& alsoWrite
                          QStringLiteral("Nothing was saved. ") + e.message(), QStringLiteral("Cannot Save"));
         if (!alive) return false;
     }
-    if (saved) reloadLines(true);
-    else Grid->bind(&SubTran);
+    if (saved) {
+        reloadLines(true, landing.row, landing.column);
+    } else {
+        Grid->bind(&SubTran);
+        if (at.isValid()) Grid->setCurrentIndex(Grid->model()->index(at.row(), at.column()));
+    }
     TotalValue();
     setButtonsEnabled(true);
     return saved;

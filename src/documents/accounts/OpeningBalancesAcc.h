@@ -83,7 +83,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void reloadLines(bool pad);
+    // Reads the stored lines again; the grid stands on row, column afterwards when that row is there.
+    void reloadLines(bool pad, int row = -1, int column = 0);
+    struct GridCell {
+        int row = -1;  // none
+        int column = 0;
+    };
+    // Where the current cell will be once the lines are written and read again.
+    GridCell cellAfterWrite() const;
     void setButtonsEnabled(bool on);
     void searchFrom(int firstRow);
     void searchTyped();

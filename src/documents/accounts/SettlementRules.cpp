@@ -287,8 +287,6 @@ SettlementTotals settlementTotals(const QVector<SettlementRow>& rows, const Deci
     return t;
 }
 
-std::optional<Decimal> advanceValue(const QString& text) { return platform::moneyValue(text); }
-
 bool advanceKeyAccepted(const QString& text, bool wholeTextSelected, QChar ch, bool backspace) {
     if (backspace) return true;
     // The number the text begins with.

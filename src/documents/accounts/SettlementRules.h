@@ -191,10 +191,6 @@ struct SettlementTotals {
 };
 SettlementTotals settlementTotals(const QVector<SettlementRow>& rows, const db::Decimal& advance);
 
-// The advance box: the text read as every money box reads it (grouped, a
-// bracketed amount below zero, an empty box or a lone point as 0), or nothing
-// when it is no amount.
-std::optional<db::Decimal> advanceValue(const QString& text);
 // The key filter of the advance box: digits, Backspace and one decimal point
 // while the value is below 9,999,999; then Backspace only.
 bool advanceKeyAccepted(const QString& text, bool wholeTextSelected, QChar ch, bool backspace);

@@ -34,8 +34,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace documents {
 
 namespace {
@@ -417,24 +415,19 @@ void SettlementVoucher::showPendingList() {
 
 void SettlementVoucher::TotalValue2() {
     const QString typed = AdvTxt->text();
-    std::optional<db::Decimal> advance = advanceValue(typed);
+    // The advance counts as the save reads it: an amount being begun (an empty box, a lone
+    // point) and one the save refuses count as 0, until it is mended.
+    const platform::MoneyReading reading = platform::moneyReading(typed, platform::AmountSign::Unsigned);
+    const db::Decimal advance = platform::moneyCounted(typed, platform::AmountSign::Unsigned);
     showingTotals_ = true;
-    if (!advance) {
-        // No amount shows 0.00, unless it is being typed or is one the save names as refused.
-        if (platform::moneyBoxRewritable(AdvTxt) &&
-            !platform::moneyRefusedAsGiven(typed, platform::AmountSign::Unsigned))
-            AdvTxt->setText(QStringLiteral("0.00"));
-        AdvTtl->setText(QStringLiteral("0.00"));
-        advance = db::Decimal();
-    } else {
-        // An amount being begun (an empty box, a lone point) counts as 0.
-        const bool digits = std::any_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.isDigit(); });
-        AdvTtl->setText(digits ? typed : QStringLiteral("0.00"));
-    }
+    // No amount shows 0.00, unless it is being typed.
+    if (reading == platform::MoneyReading::NoAmount && platform::moneyBoxRewritable(AdvTxt))
+        AdvTxt->setText(QStringLiteral("0.00"));
+    AdvTtl->setText(reading == platform::MoneyReading::Amount ? typed : QStringLiteral("0.00"));
     showingTotals_ = false;
     SettlementTotals t;
     try {
-        t = settlementTotals(rows_, *advance);
+        t = settlementTotals(rows_, advance);
     } catch (const db::DbError&) {
         for (QLineEdit* e : {Amt, WHTax, FloodTax, GSTax, AdvAdj, Disc, Amt2Party}) e->setText(QStringLiteral("#Error#"));
         AmtWords->clear();
@@ -568,7 +561,7 @@ SettlementVoucherInput SettlementVoucher::input() {
         in.chequeDate = ChqDt->text();
     }
     if (ChqBank) in.chequeBank = ChqBank->text();
-    in.advance = advanceValue(AdvTxt->text()).value_or(db::Decimal()).roundHalfAwayFromZero(2);
+    in.advance = platform::moneyCounted(AdvTxt->text(), platform::AmountSign::Unsigned);
     in.advanceText = AdvTxt->text();
     in.rows = rows_;
     in.pettyLines = &lines();
@@ -633,8 +626,8 @@ bool SettlementVoucher::eventFilter(QObject* watched, QEvent* event) {
             // An amount the save refuses stays as it was given, for the save to name; any
             // other amount shows as the totals do, and a text that is no amount as 0.00.
             const QString t = AdvTxt->text();
-            if (!platform::moneyRefusedAsGiven(t, platform::AmountSign::Unsigned))
-                AdvTxt->setText(settlementTotalText(advanceValue(t).value_or(db::Decimal())).trimmed());
+            if (platform::moneyReading(t, platform::AmountSign::Unsigned) != platform::MoneyReading::RefusedAsGiven)
+                AdvTxt->setText(settlementTotalText(platform::moneyCounted(t, platform::AmountSign::Unsigned)).trimmed());
         } else if (event->type() == QEvent::FocusIn) {
             QTimer::singleShot(0, AdvTxt, [this] { AdvTxt->selectAll(); });
         }

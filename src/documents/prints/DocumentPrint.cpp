@@ -136,7 +136,7 @@ QString boxText(const QObject& window, const char* name) {
 QVector<Field> gatePassFields(const QString& quantityColumn) {
     return {{QStringLiteral("Serial"), {0, 0, 1005, 300}, asStored, Qt::AlignHCenter, true},
             {.column = QStringLiteral("ItemName"), .cell = {1152, 0, 4755, 300}, .grows = true},
-            {quantityColumn, {5904, 0, 1305, 300}, money, Qt::AlignRight},
+            {quantityColumn, {5904, 0, 1305, 300}, quantity, Qt::AlignRight},
             {QStringLiteral("Unit"), {7200, 0, 570, 300}, {}, Qt::AlignHCenter},
             {QStringLiteral("Packing"), {7776, 0, 2304, 300}, {}, Qt::AlignHCenter, true}};
 }

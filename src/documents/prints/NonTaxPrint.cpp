@@ -141,10 +141,10 @@ platform::ReportLayout nonTaxLayout(int setting, const NonTaxPrintHeader& hd, co
             ph.add(heading(QStringLiteral("Quantity"), 4032, 4464, 1020, Qt::AlignRight));
             ph.add(heading(QStringLiteral("Rate"), 5328, 4464, 1005, Qt::AlignRight));
             d.add(ReportControl::field(bill ? QStringLiteral("StockIn") : QStringLiteral("StockOut"), 3744, 50, 1005, 240,
-                                       money)
+                                       print::quantity)
                       .aligned(Qt::AlignRight));
             d.add(ReportControl::field(QStringLiteral("Unit"), 4752, 50, bill ? 585 : 570, 240).aligned(Qt::AlignHCenter));
-            d.add(ReportControl::field(QStringLiteral("Rate"), 5328, 50, 1005, 240, money).aligned(Qt::AlignRight));
+            d.add(ReportControl::field(QStringLiteral("Rate"), 5328, 50, 1005, 240, print::heldRate).aligned(Qt::AlignRight));
         }
         ph.add(heading(QStringLiteral("Gross Amount"), 6336, 4464, 1440, Qt::AlignRight));
         ph.add(heading(QStringLiteral("Discount"), 7776, 4464, 1020, Qt::AlignRight));
@@ -161,9 +161,9 @@ platform::ReportLayout nonTaxLayout(int setting, const NonTaxPrintHeader& hd, co
         if (!hd.service) {
             ph.add(heading(QStringLiteral("Quantity"), 5904, 4464, 1020, Qt::AlignRight));
             ph.add(heading(QStringLiteral("Rate"), 7200, 4464, 1293, Qt::AlignRight));
-            d.add(ReportControl::field(QStringLiteral("StockOut"), 5616, 50, 1005, 240, money).aligned(Qt::AlignRight));
+            d.add(ReportControl::field(QStringLiteral("StockOut"), 5616, 50, 1005, 240, print::quantity).aligned(Qt::AlignRight));
             d.add(ReportControl::field(QStringLiteral("Unit"), 6624, 50, 570, 240).aligned(Qt::AlignHCenter));
-            d.add(ReportControl::field(QStringLiteral("Rate"), 7200, 50, 1293, 240, money).aligned(Qt::AlignRight));
+            d.add(ReportControl::field(QStringLiteral("Rate"), 7200, 50, 1293, 240, print::heldRate).aligned(Qt::AlignRight));
         }
         ph.add(heading(QStringLiteral("Amount"), amountLeft, 4464, 1440, Qt::AlignRight));
         d.add(ReportControl::field(QStringLiteral("GrossAmt"), amountLeft, 50, 1440, 240, money).aligned(Qt::AlignRight));

@@ -30,6 +30,20 @@ void nameDocument(platform::ReportLayout& layout, const QString& caption, const 
     layout.fileName = number.isEmpty() ? name : name + QLatin1Char(' ') + number;
 }
 
+QString quantity(const QVariant& v) {
+    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kQuantityFormat);
+}
+
+QString plainQuantity(const QVariant& v) {
+    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kPlainQuantityFormat);
+}
+
+QString quantitySum(qint64 units) { return db::formatNumber(db::Decimal::fromRaw(units), kQuantityFormat); }
+
+QString heldRate(const QVariant& v) { return quantity(v); }
+
+QString twoPlaceRate(const QVariant& v) { return money(v); }
+
 QString asStored(const QVariant& v) {
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::Double) return db::Decimal::fromVariant(v).toString();

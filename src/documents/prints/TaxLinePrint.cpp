@@ -56,9 +56,9 @@ void addTaxLineFields(platform::ReportBand& d, const QString& quantityField, Qt:
     d.add(ReportControl::field(QStringLiteral("Serial"), c.serial.x, 0, c.serial.w, 240)
               .aligned(Qt::AlignHCenter | Qt::AlignTop));
     d.add(ReportControl::field(QStringLiteral("ItemName"), c.name.x, 0, c.name.w, 240).growing());
-    d.add(ReportControl::field(quantityField, c.quantity.x, 0, c.quantity.w, 240, lineMoney).aligned(kRight));
+    d.add(ReportControl::field(quantityField, c.quantity.x, 0, c.quantity.w, 240, quantity).aligned(kRight));
     d.add(ReportControl::field(QStringLiteral("Unit"), c.unit.x, 0, c.unit.w, 240).aligned(unitAlignment));
-    d.add(ReportControl::field(QStringLiteral("Rate"), c.rate.x, 0, c.rate.w, 240, lineMoney).aligned(kRight));
+    d.add(ReportControl::field(QStringLiteral("Rate"), c.rate.x, 0, c.rate.w, 240, heldRate).aligned(kRight));
     d.add(ReportControl::field(QStringLiteral("ItemValue"), c.value.x, 0, c.value.w, 240, lineMoney).aligned(kRight));
     // The rate and its sign in one cell, so that they read as one ("16%").
     d.add(ReportControl::field(QStringLiteral("Tax1Rate"), c.taxRate.x, 0, c.percent.x + c.percent.w - c.taxRate.x, 240,

@@ -21,7 +21,8 @@ struct TaxLineColumns {
     struct Column {
         int x, w;
     };
-    Column serial{0, 500}, name{520, 3100}, quantity{3640, 900}, unit{4560, 560}, rate{5140, 900},
+    // The quantity and the rate are wide enough for four decimals in thousands ("1,234.5678").
+    Column serial{0, 500}, name{520, 2900}, quantity{3440, 1000}, unit{4460, 560}, rate{5040, 1000},
         value{6060, 1100}, taxRate{7180, 480}, percent{7660, 160}, taxAmount{7840, 880}, inclTax{8740, 1000};
     int body = 9746;  // the width the page prints across
 };

@@ -226,9 +226,10 @@ void BillofMaterial::RecalcBillCost() {
     if (inTotals_) return;
     inTotals_ = true;
     // A box whose text is no number shows 0.00, but never while it is typed in: what is
-    // typed stays (an empty box, a lone point or minus counts as 0).
+    // typed stays (an empty box, a lone point or minus counts as 0), and so does an amount
+    // the save refuses as given, counting as 0 until it is mended.
     for (QLineEdit* b : {Labour, FOH})
-        if (!boxIsNumeric(b->text()) && platform::moneyBoxRewritable(b)) {
+        if (boxRefilled(b->text()) && platform::moneyBoxRewritable(b)) {
             const QSignalBlocker quiet(b);
             b->setText(QStringLiteral("0.00"));
         }
@@ -312,11 +313,17 @@ bool BillofMaterial::eventFilter(QObject* watched, QEvent* event) {
             k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter && k->key() != Qt::Key_Escape) {
             auto* box = static_cast<QLineEdit*>(watched);
             const QChar ch = k->key() == Qt::Key_Backspace ? QChar(8) : k->text().at(0);
-            if (!costKeyAccepted(box->text(), ch, true)) return true;
+            if (!costKeyAccepted(box->text(), box->selectedText(), ch, true)) return true;
         }
     } else if ((watched == Labour || watched == FOH) && event->type() == QEvent::FocusIn) {
         auto* box = static_cast<QLineEdit*>(watched);
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    } else if ((watched == Labour || watched == FOH) && event->type() == QEvent::FocusOut) {
+        // Left, the box keeps an amount as typed; one begun or none shows 0.00, as the costs
+        // would have put it while nobody typed in it. Left for a message, it stays as it is.
+        auto* box = static_cast<QLineEdit*>(watched);
+        if (platform::moneyBoxRewritable(box))
+            if (const std::optional<QString> left = leftCostText(box->text(), false)) box->setText(*left);
     }
     return DocumentForm::eventFilter(watched, event);
 }

@@ -338,9 +338,10 @@ void Production::RecalcProductionCost() {
     if (inTotals_) return;
     inTotals_ = true;
     // A box whose text is no number shows 0.00 at once, but never while it is typed in:
-    // what is typed stays (an empty box or a lone point counts as 0).
+    // what is typed stays (an empty box or a lone point counts as 0), and so does an
+    // amount the save refuses as given, counting as 0 until it is mended.
     for (QLineEdit* b : {TotL, TotFOH, TotOS})
-        if (!boxIsNumeric(b->text()) && platform::moneyBoxRewritable(b)) {
+        if (boxRefilled(b->text()) && platform::moneyBoxRewritable(b)) {
             const QSignalBlocker quiet(b);
             b->setText(QStringLiteral("0.00"));
         }
@@ -526,14 +527,13 @@ bool Production::eventFilter(QObject* watched, QEvent* event) {
             if (!control && !k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab &&
                 k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter && k->key() != Qt::Key_Escape) {
                 const QChar ch = k->key() == Qt::Key_Backspace ? QChar(8) : k->text().at(0);
-                if (!costKeyAccepted(box->text(), ch, false)) return true;
+                if (!costKeyAccepted(box->text(), box->selectedText(), ch, false)) return true;
             }
         } else if (event->type() == QEvent::FocusIn) {
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
         } else if (event->type() == QEvent::FocusOut && platform::moneyBoxRewritable(box)) {
             // An amount the save refuses stays as it was given, for the save to name.
-            if (!platform::moneyRefusedAsGiven(box->text(), platform::AmountSign::Unsigned))
-                box->setText(costText(boxValue(box->text())));
+            if (const std::optional<QString> left = leftCostText(box->text(), true)) box->setText(*left);
         }
     }
     // The product grid holds its one row: it is never deleted.

@@ -106,19 +106,21 @@ platform::ReportLayout productionNoteLayout(const ProductionNoteFields& f, const
     ReportBand& line = l.detail;
     line.height = 288;
     for (int x : {0, 9072, 13248}) line.add(ReportControl::line(x, 0, 0, 288, kGrey));
+    // The quantities with the decimals they hold, the rates with the two they are priced at. A quantity
+    // of four decimals in thousands ("1,234.5678") takes from the room of the rate beside it.
+    const platform::ValueFormatter text, quantity(print::quantity), rate(print::twoPlaceRate), amount(lineAmount);
     const struct {
         const char* column;
         int x, w;
         Qt::Alignment a;
-        bool amount;
-    } fields[] = {{"itemcode", 0, 1296, centre, false},      {"itemname", 1296, 3600, Qt::AlignLeft | Qt::AlignTop, false},
-                  {"Qty", 4896, 1005, right, true},          {"unit", 5904, 570, centre, false},
-                  {"Rate", 6480, 1155, right, true},         {"grossamt", 7632, 1400, right, true},
-                  {"Qtyout", 9072, 1005, right, true},       {"unitout", 10080, 570, centre, false},
-                  {"Rateout", 10656, 1155, right, true},     {"grossamtout", 11812, 1400, right, true}};
+        const platform::ValueFormatter& format;
+    } fields[] = {{"itemcode", 0, 1296, centre, text},         {"itemname", 1296, 3600, Qt::AlignLeft | Qt::AlignTop, text},
+                  {"Qty", 4896, 1085, right, quantity},        {"unit", 5981, 570, centre, text},
+                  {"Rate", 6557, 1078, right, rate},           {"grossamt", 7632, 1400, right, amount},
+                  {"Qtyout", 9072, 1085, right, quantity},     {"unitout", 10157, 570, centre, text},
+                  {"Rateout", 10733, 1078, right, rate},       {"grossamtout", 11812, 1400, right, amount}};
     for (const auto& c : fields)
-        line.add(ReportControl::field(QString::fromLatin1(c.column), c.x + 40, 24, c.w - 80, 240,
-                                      c.amount ? platform::ValueFormatter(lineAmount) : platform::ValueFormatter())
+        line.add(ReportControl::field(QString::fromLatin1(c.column), c.x + 40, 24, c.w - 80, 240, c.format)
                      .withFont(arial(9)).aligned(c.a));
 
     const auto total = [](qint64 units) { return db::formatNumber(db::Decimal::fromRaw(units), print::kMoneyFormat); };

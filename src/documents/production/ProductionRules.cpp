@@ -4,6 +4,7 @@
 #include "db/Format.h"
 #include "db/Recordset.h"
 #include "documents/grids/ItemLineGrid.h"
+#include "platform/AmountInput.h"
 
 namespace documents::production {
 
@@ -65,15 +66,23 @@ db::Decimal grossTotal(const LineBatch& lines) {
     return sum;
 }
 
-bool boxIsNumeric(const QString& text) {
-    bool ok = false;
-    number(text, &ok);
-    return ok;
+db::Decimal boxValue(const QString& text) { return platform::moneyCounted(text, platform::AmountSign::Unsigned); }
+
+bool boxRefilled(const QString& text) {
+    const platform::MoneyReading r = platform::moneyReading(text, platform::AmountSign::Unsigned);
+    return r == platform::MoneyReading::Begun || r == platform::MoneyReading::NoAmount;
 }
 
-db::Decimal boxValue(const QString& text) {
-    bool ok = false;
-    return number(text, &ok).roundHalfAwayFromZero(2);
+std::optional<QString> leftCostText(const QString& text, bool reformatted) {
+    switch (platform::moneyReading(text, platform::AmountSign::Unsigned)) {
+        case platform::MoneyReading::Amount:
+            if (!reformatted) return std::nullopt;
+            return costText(boxValue(text));
+        case platform::MoneyReading::Begun:
+        case platform::MoneyReading::NoAmount: return QStringLiteral("0.00");
+        case platform::MoneyReading::RefusedAsGiven: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 QString costText(const db::Decimal& amount) { return db::formatNumber(amount, QStringLiteral("0.00; (0.00)")); }
@@ -82,13 +91,13 @@ QString storedCostText(const QVariant& amount) {
     return db::formatNumber(db::Decimal::fromVariant(amount), QStringLiteral("#0.00; (#0.00)"));
 }
 
-bool costKeyAccepted(const QString& text, QChar key, bool minusAllowed) {
+bool costKeyAccepted(const QString& text, const QString& selected, QChar key, bool minusAllowed) {
     if (key == QChar(8)) return true;
     bool ok = false;
     const db::Decimal value = number(text, &ok);
     if (ok && value > kBoxLimit) return false;
     if (key.isDigit()) return true;
-    if (key == QLatin1Char('.')) return !text.contains(QLatin1Char('.'));
+    if (key == QLatin1Char('.')) return !text.contains(QLatin1Char('.')) || selected.contains(QLatin1Char('.'));
     if (key == QLatin1Char('-')) return minusAllowed;
     return false;
 }

@@ -52,19 +52,29 @@ void stockLine(LineBatch& batch, int row, const QString& quantityField);
 // The sum of the lines' gross amounts, exactly.
 db::Decimal grossTotal(const LineBatch& lines);
 
-// The number a cost box shows: its text rounded to two decimals, 0 when the
-// text is no number.
+// What a cost box counts for in the costs built from it, read as every money
+// box is: the amount a save takes from its text, 0 for a text the save
+// refuses (until it is mended), an empty box, a lone point or minus.
 db::Decimal boxValue(const QString& text);
-// Whether a cost box's text reads as a number.
-bool boxIsNumeric(const QString& text);
+// Whether the costs put 0.00 back into a cost box nobody types in: its text is
+// no amount, or an amount being begun (an empty box, a lone point or minus).
+// An amount the save refuses stays as it was given, for the save to name.
+bool boxRefilled(const QString& text);
+// What a cost box shows once it is left: 0.00 for no amount or an amount
+// begun; an amount the save takes in "0.00; (0.00)" where the box is
+// reformatted as it is left, else as typed; nothing new for an amount the save
+// refuses, which stays as it was given.
+std::optional<QString> leftCostText(const QString& text, bool reformatted);
 // "0.00; (0.00)", as the cost boxes and totals show amounts.
 QString costText(const db::Decimal& amount);
 // "#0.00; (#0.00)", as a stored amount is put back into its box.
 QString storedCostText(const QVariant& amount);
 
 // The keys a cost box takes: Backspace always; above 9,999,999 nothing else;
-// digits; one decimal point; a minus sign only where the box allows one.
-bool costKeyAccepted(const QString& text, QChar key, bool minusAllowed);
+// digits; one decimal point (a point typed over a selection holding the box's
+// point takes its place: ".5" over a selected "0.00" is 0.5); a minus sign only
+// where the box allows one.
+bool costKeyAccepted(const QString& text, const QString& selected, QChar key, bool minusAllowed);
 
 // The cost of one production as its boxes show it.
 struct ProductionCosts {

@@ -32,9 +32,9 @@ documents::print::DocumentPrint purchaseOrderPrint(const session::LoginState& s)
     p.headings = {.bar = 4320, .y = 4464, .headings = orderHeadings(2880), .rule = 4752};
     p.fields = {{QStringLiteral("Serial"), {0, 0, 720}, asStored, Qt::AlignHCenter, true},
                 {.column = QStringLiteral("ItemName"), .cell = {864, 0, 4320}, .grows = true},
-                {QStringLiteral("StockIn"), {5328, 0, 1152}, money, Qt::AlignRight},
+                {QStringLiteral("StockIn"), {5328, 0, 1152}, quantity, Qt::AlignRight},
                 {QStringLiteral("Unit"), {6480, 0, 576}, {}, Qt::AlignHCenter},
-                {QStringLiteral("Rate"), {7056, 0, 1437}, money, Qt::AlignRight},
+                {QStringLiteral("Rate"), {7056, 0, 1437}, heldRate, Qt::AlignRight},
                 {QStringLiteral("GrossAmt"), {8496, 0, 1584}, money, Qt::AlignRight}};
     p.footerHeight = 3170;
     p.footerRules = {{.y = 288}, {.y = 576, .bar = true}};

@@ -33,7 +33,7 @@ documents::print::DocumentPrint requisitionPrint() {
                   .rule = 3456};
     p.fields = {{QStringLiteral("Serial"), {0, 0, 720}, asStored, Qt::AlignHCenter, true},
                 {.column = QStringLiteral("ItemName"), .cell = {864, 0, 4455}, .grows = true},
-                {QStringLiteral("StockIn"), {5328, 0, 1155}, money, Qt::AlignRight},
+                {QStringLiteral("StockIn"), {5328, 0, 1155}, quantity, Qt::AlignRight},
                 {QStringLiteral("Unit"), {6480, 0, 570}, {}, Qt::AlignHCenter},
                 {QStringLiteral("Packing"), {7056, 0, 2880}, {}, Qt::AlignRight, true}};
     p.footerHeight = 2301;

@@ -34,7 +34,7 @@ print::DocumentPrint deliveryChallanPrint(const session::LoginState& s) {
     p.lineHeight = 300;
     p.fields = {{QStringLiteral("Serial"), {0, 0, 1008, 288}, asStored, Qt::AlignHCenter, true},
                 {.column = QStringLiteral("ItemName"), .cell = {1152, 0, 4752, 300}, .grows = true},
-                {QStringLiteral("StockOut"), {5904, 0, 1299, 288}, money, Qt::AlignRight},
+                {QStringLiteral("StockOut"), {5904, 0, 1299, 288}, quantity, Qt::AlignRight},
                 {QStringLiteral("Unit"), {7200, 0, 570, 288}, {}, Qt::AlignHCenter},
                 {QStringLiteral("Packing"), {7776, 0, 2304, 288}, {}, Qt::AlignHCenter, true}};
     p.footerHeight = 2739;

@@ -98,9 +98,9 @@ print::DocumentPrint invoicePrint(int setting, bool service, const session::Logi
         p.fields = {{QStringLiteral("Serial"), {0, 50, 576, 250}, asStored, Qt::AlignHCenter, true},
                     {.column = QStringLiteral("ItemName"), .cell = {576, 50, 3312, 250}, .grows = true}};
         if (!service)
-            p.fields << Field{QStringLiteral("StockOut"), {3888, 50, 1008, 250}, money, Qt::AlignRight}
+            p.fields << Field{QStringLiteral("StockOut"), {3888, 50, 1008, 250}, quantity, Qt::AlignRight}
                      << Field{QStringLiteral("Unit"), {4896, 50, 432, 250}, {}, Qt::AlignHCenter}
-                     << Field{QStringLiteral("Rate"), {5328, 50, 1152, 250}, money, Qt::AlignRight};
+                     << Field{QStringLiteral("Rate"), {5328, 50, 1152, 250}, heldRate, Qt::AlignRight};
         p.fields << Field{QStringLiteral("ItemValue"), {6480, 50, 1296, 250}, money, Qt::AlignRight}
                  << Field{QStringLiteral("Tax1Rate"), {7776, 50, 432, 250}, asStored, Qt::AlignRight}
                  << Field{.cell = {8208, 50, 300, 250}, .alignment = Qt::AlignHCenter, .text = QStringLiteral("%")}
@@ -115,9 +115,9 @@ print::DocumentPrint invoicePrint(int setting, bool service, const session::Logi
         p.fields = {{QStringLiteral("Serial"), {0, 50, 570, 250}, asStored, Qt::AlignHCenter, true},
                     {.column = QStringLiteral("ItemName"), .cell = {720, 50, 5175, 250}, .grows = true}};
         if (!service)
-            p.fields << Field{QStringLiteral("StockOut"), {5904, 50, 1305, 250}, money, Qt::AlignRight}
+            p.fields << Field{QStringLiteral("StockOut"), {5904, 50, 1305, 250}, quantity, Qt::AlignRight}
                      << Field{QStringLiteral("Unit"), {7200, 50, 435, 250}, {}, Qt::AlignHCenter}
-                     << Field{QStringLiteral("Rate"), {7632, 50, 1590, 250}, money, Qt::AlignRight};
+                     << Field{QStringLiteral("Rate"), {7632, 50, 1590, 250}, heldRate, Qt::AlignRight};
         p.fields << Field{QStringLiteral("ItemValue"), {9216, 50, 1440, 250}, money, Qt::AlignRight}
                  << Field{.column = QStringLiteral("ProductSerials"), .cell = {1008, 310, 4752, 0}, .grows = true};
     }

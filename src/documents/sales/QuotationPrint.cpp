@@ -64,10 +64,11 @@ print::DocumentPrint quotationPrint(int setting, const session::LoginState& s) {
         p.headings.rule = 5184;
         p.lineHeight = 310;
         p.fields = {{QStringLiteral("Serial"), {0, 50, 576, 240}, asStored, Qt::AlignHCenter, true},
-                    {.column = QStringLiteral("ItemName"), .cell = {576, 50, 3600, 240}, .grows = true},
-                    {QStringLiteral("StockOut"), {4176, 50, 870, 240}, money, Qt::AlignRight},
+                    {.column = QStringLiteral("ItemName"), .cell = {576, 50, 3462, 240}, .grows = true},
+                    // As wide as the invoice's quantities, for one of four decimals in thousands.
+                    {QStringLiteral("StockOut"), {4038, 50, 1008, 240}, quantity, Qt::AlignRight},
                     {QStringLiteral("Unit"), {5040, 50, 435, 240}, {}, Qt::AlignHCenter},
-                    {QStringLiteral("Rate"), {5472, 50, 1005, 240}, money, Qt::AlignRight},
+                    {QStringLiteral("Rate"), {5472, 50, 1005, 240}, heldRate, Qt::AlignRight},
                     {QStringLiteral("ItemValue"), {6480, 50, 1299, 240}, money, Qt::AlignRight},
                     {QStringLiteral("Tax1Rate"), {7776, 50, 435, 240}, asStored, Qt::AlignRight},
                     {.cell = {8208, 50, 300, 240}, .alignment = Qt::AlignHCenter, .text = QStringLiteral("%")},
@@ -82,9 +83,9 @@ print::DocumentPrint quotationPrint(int setting, const session::LoginState& s) {
         p.headings.rule = 5040;
         p.fields = {{QStringLiteral("Serial"), {0, 0, 720}, asStored, Qt::AlignHCenter, true},
                     {.column = QStringLiteral("ItemName"), .cell = {864, 0, 4455}, .grows = true},
-                    {QStringLiteral("StockOut"), {5328, 0, 1152}, money, Qt::AlignRight},
+                    {QStringLiteral("StockOut"), {5328, 0, 1152}, quantity, Qt::AlignRight},
                     {QStringLiteral("Unit"), {6480, 0, 576}, {}, Qt::AlignHCenter},
-                    {QStringLiteral("Rate"), {7056, 0, 1440}, money, Qt::AlignRight},
+                    {QStringLiteral("Rate"), {7056, 0, 1440}, heldRate, Qt::AlignRight},
                     {QStringLiteral("GrossAmt"), {8496, 0, 1590}, money, Qt::AlignRight}};
         p.totals->captionCell = {6768, 288, 1440};
         p.totals->sums = {{QStringLiteral("GrossAmt"), 8352, 1725}};

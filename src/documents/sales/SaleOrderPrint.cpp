@@ -32,9 +32,9 @@ print::DocumentPrint saleOrderPrint() {
     p.lineHeight = 290;
     p.fields = {{QStringLiteral("Serial"), {0, 0, 720}, asStored, Qt::AlignHCenter, true},
                 {.column = QStringLiteral("ItemName"), .cell = {864, 0, 4455}, .grows = true},
-                {QStringLiteral("StockOut"), {5328, 0, 1155}, money, Qt::AlignRight},
+                {QStringLiteral("StockOut"), {5328, 0, 1155}, quantity, Qt::AlignRight},
                 {QStringLiteral("Unit"), {6480, 0, 570}, {}, Qt::AlignHCenter},
-                {QStringLiteral("Rate"), {7056, 0, 1440}, money, Qt::AlignRight},
+                {QStringLiteral("Rate"), {7056, 0, 1440}, heldRate, Qt::AlignRight},
                 {QStringLiteral("GrossAmt"), {8496, 0, 1590}, money, Qt::AlignRight}};
     p.footerHeight = 2880;
     p.footerRules = {{.y = 288}, {.y = 576, .bar = true}};

@@ -7,6 +7,7 @@
 #include "db/Format.h"
 #include "db/Recordset.h"
 #include "documents/lists/ItemPickList.h"
+#include "documents/prints/PrintSupport.h"
 #include "masters/Inventory.h"
 #include "masters/InventoryPrints.h"
 #include "masters/InventoryUi.h"
@@ -150,7 +151,7 @@ platform::ReportLayout openingPrintLayout(const QString& locationName) {
         return db::formatNumber(db::Decimal::fromRaw(units), QStringLiteral("#,##0.00;(#,##0.00)"));
     };
     cats.footer.add(C::sum(QStringLiteral("StockIn"), platform::SumScope::Group, 5328, 60, 1440, 240)
-                        .overGroup(0).formattedUnits(twoPlaces).withFont(font(9, true))
+                        .overGroup(0).formattedUnits(documents::print::quantitySum).withFont(font(9, true))
                         .aligned(Qt::AlignRight | Qt::AlignTop));
     cats.footer.add(C::sum(QStringLiteral("ItemValue"), platform::SumScope::Group, 8640, 60, 1434, 240)
                         .overGroup(0).formattedUnits(twoPlaces).withFont(font(9, true))
@@ -160,10 +161,10 @@ platform::ReportLayout openingPrintLayout(const QString& locationName) {
     l.detail = platform::ReportBand(285);
     l.detail.add(C::field(QStringLiteral("ItemCode"), 0, 20, 1440, 240).withFont(font(9)).aligned(Qt::AlignHCenter | Qt::AlignTop));
     l.detail.add(C::field(QStringLiteral("ItemName"), 1440, 20, 4035, 240).withFont(font(9)));
-    l.detail.add(C::field(QStringLiteral("StockIn"), 5472, 20, 1290, 240).formatted(number).withFont(font(9))
+    l.detail.add(C::field(QStringLiteral("StockIn"), 5472, 20, 1290, 240).formatted(documents::print::quantity).withFont(font(9))
                      .aligned(Qt::AlignRight | Qt::AlignTop));
     l.detail.add(C::field(QStringLiteral("Unit"), 6768, 20, 585, 240).withFont(font(9)).aligned(Qt::AlignHCenter | Qt::AlignTop));
-    l.detail.add(C::field(QStringLiteral("Rate"), 7344, 20, 1290, 240).formatted(number).withFont(font(9))
+    l.detail.add(C::field(QStringLiteral("Rate"), 7344, 20, 1290, 240).formatted(documents::print::heldRate).withFont(font(9))
                      .aligned(Qt::AlignRight | Qt::AlignTop));
     l.detail.add(C::field(QStringLiteral("ItemValue"), 8640, 20, 1440, 240).formatted(number).withFont(font(9, true))
                      .aligned(Qt::AlignRight | Qt::AlignTop));

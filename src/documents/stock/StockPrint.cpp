@@ -108,11 +108,11 @@ platform::ReportLayout stockPrintLayout(const StockWindowParams& params, const S
     line.add(ReportControl::field(QStringLiteral("Serial"), 0, 20, 720, 240, serialText)
                  .withFont(arial(9)).aligned(Qt::AlignHCenter | Qt::AlignTop));
     line.add(ReportControl::field(QStringLiteral("ItemName"), 864, 20, 4455, 240).withFont(arial(9)).growing());
-    line.add(ReportControl::field(QStringLiteral("Quantity"), 5328, 20, 1155, 240, print::money)
+    line.add(ReportControl::field(QStringLiteral("Quantity"), 5328, 20, 1155, 240, print::quantity)
                  .withFont(arial(9)).aligned(Qt::AlignRight | Qt::AlignTop));
     line.add(ReportControl::field(QStringLiteral("Unit"), 6480, 20, 570, 240).withFont(arial(9))
                  .aligned(Qt::AlignHCenter | Qt::AlignTop));
-    line.add(ReportControl::field(QStringLiteral("Rate"), 7056, 20, 1440, 240, print::money)
+    line.add(ReportControl::field(QStringLiteral("Rate"), 7056, 20, 1440, 240, print::heldRate)
                  .withFont(arial(9)).aligned(Qt::AlignRight | Qt::AlignTop));
     line.add(ReportControl::field(QStringLiteral("GrossAmt"), 8496, 20, 1590, 240, print::money)
                  .withFont(arial(9)).aligned(Qt::AlignRight | Qt::AlignTop));

@@ -327,7 +327,7 @@ bool TradeDocument::eventFilter(QObject* watched, QEvent* event) {
     if (box && event->type() == QEvent::FocusIn && isAncestorOf(box) && !isCellEditor(box)) {
         // The carriage shows its plain figure; one the save refuses stays as it was given.
         if (box == Carriage && platform::moneyTaken(box->text(), amountBoxSign(box->objectName())))
-            if (const std::optional<db::Decimal> v = boxAmount(box->text()))
+            if (const std::optional<db::Decimal> v = platform::moneyValue(box->text()))
                 box->setText(db::formatNumber(*v, QStringLiteral("#0.00")));
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
     }

@@ -180,6 +180,9 @@ private:
     void forgetLineItem();
     bool amountKeyAccepted(QLineEdit* box, QChar ch) const;
     void amountBoxLeft(QLineEdit* box);
+    // Whether the totals put 0.00 back into an amount box: one nobody types in, holding no
+    // amount or one being begun.
+    bool refilled(const QLineEdit* box) const;
     void orderDateLookup();
     // Shows the texts a rule completed (a return's dates, a quotation's
     // default terms) in their boxes.

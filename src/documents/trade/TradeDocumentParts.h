@@ -2,6 +2,8 @@
 // What the trade document's files (TradeDocument*.cpp) share; for those files only.
 #include "db/Decimal.h"
 #include "documents/trade/TradeLines.h"
+#include "documents/trade/TradeRules.h"
+#include "platform/AmountInput.h"
 #include "session/LoginState.h"
 
 #include <QLabel>
@@ -23,6 +25,11 @@ inline QLineEdit* textBox(QWidget* parent, const char* name, int maxLength) {
     return b;
 }
 
-inline db::Decimal amountOf(const QLineEdit* box) { return boxAmount(box->text()).value_or(db::Decimal()); }
+// What a money box counts for, as the save reads it: 0 while the save would refuse its text.
+inline db::Decimal amountOf(const QLineEdit* box) {
+    return platform::moneyCounted(box->text(), amountBoxSign(box->objectName()));
+}
+// The amount a totals box shows, as the window wrote it.
+inline db::Decimal totalOf(const QLineEdit* box) { return platform::moneyValue(box->text()).value_or(db::Decimal()); }
 
 }  // namespace documents::tradeparts

@@ -19,6 +19,7 @@
 namespace documents {
 
 using tradeparts::amountOf;
+using tradeparts::totalOf;
 
 TradeValue TradeDocument::currentValue() {
     TradeValue v;
@@ -58,14 +59,15 @@ TradeValue TradeDocument::currentValue() {
     h.additionalTax = amountOf(AddTax);
     h.discount = amountOf(Discount);
     h.carriage = amountOf(Carriage);
-    h.received = amountOf(Received);
+    // The walk-in party's amount received is the net total the window copied into it.
+    h.received = receivedFollowsNetTotal(config_, h) ? totalOf(Received) : amountOf(Received);
     for (const QLineEdit* box : {AddTax, Discount, Carriage, Received}) h.amountTexts.insert(box->objectName(), box->text());
     v.lines = &lines();
     // The totals as worked out, with the received amount and the balance
     // the boxes hold now.
     v.totals = totals_;
     v.totals.received = h.received;
-    v.totals.balance = amountOf(Balance);
+    v.totals.balance = totalOf(Balance);
     v.stored.key = storedKey_;
     v.stored.balance = storedBalance_;
     v.stored.counts = storedCounts_;

@@ -18,6 +18,7 @@
 namespace documents {
 
 using tradeparts::amountOf;
+using tradeparts::totalOf;
 using tradeparts::label;
 using tradeparts::textBox;
 
@@ -123,11 +124,11 @@ void TradeDocument::RecalcTotals() {
     if (inTotals_ || !built_) return;
     inTotals_ = true;
     // A box whose text is no amount shows 0.00, but never while it is typed in: what is
-    // typed stays (an empty box, a lone point or minus counts as 0). A lone minus sign is
-    // a negative carriage being typed, not a wrong figure.
+    // typed stays (an empty box, a lone point or minus counts as 0), and so does an amount
+    // the save refuses as given, counting as 0 until it is mended. A lone minus sign is a
+    // negative carriage being typed, not a wrong figure.
     for (QLineEdit* box : {AddTax, Discount, Carriage})
-        if (!boxAmount(box->text()) && platform::moneyBoxRewritable(box) &&
-            !(config_.keepsLoneMinus && box == Carriage && box->text() == QStringLiteral("-")))
+        if (refilled(box) && !(config_.keepsLoneMinus && box == Carriage && box->text() == QStringLiteral("-")))
             box->setText(QStringLiteral("0.00"));
     AmountBoxes boxes;
     boxes.additionalTax = amountOf(AddTax);
@@ -136,8 +137,7 @@ void TradeDocument::RecalcTotals() {
     TradeHeader partyOnly;
     partyOnly.partyCode = typedCode(PartyCodeTxt->text());
     boxes.receivedIsNetTotal = receivedFollowsNetTotal(config_, partyOnly);
-    if (!boxes.receivedIsNetTotal && !boxAmount(Received->text()) && platform::moneyBoxRewritable(Received))
-        Received->setText(QStringLiteral("0.00"));
+    if (!boxes.receivedIsNetTotal && refilled(Received)) Received->setText(QStringLiteral("0.00"));
     boxes.received = amountOf(Received);
     try {
         totals_ = documents::RecalcTotals(lines(), boxes);
@@ -152,12 +152,11 @@ void TradeDocument::RecalcTotals() {
     TInc->setText(boxText(totals_.valueInclTax));
     GTotal->setText(boxText(totals_.grandTotal));
     NetTotal->setText(boxText(totals_.netTotal));
-    const db::Decimal shownNet =
-        boxAmount((config_.wordsOfValueExclTax ? TExc : NetTotal)->text()).value_or(db::Decimal());
+    const db::Decimal shownNet = totalOf(config_.wordsOfValueExclTax ? TExc : NetTotal);
     AmtWords->setText(wordsWithCurrency(session::loginState().CurrencyName,
                                         shownNet < db::Decimal() ? db::Decimal() : shownNet));
     if (boxes.receivedIsNetTotal && Received->text() != NetTotal->text()) Received->setText(NetTotal->text());
-    totals_.received = amountOf(Received);
+    totals_.received = boxes.receivedIsNetTotal ? totalOf(Received) : amountOf(Received);
     totals_.balance = totals_.netTotal - totals_.received;
     Balance->setText(boxText(totals_.balance));
     inTotals_ = false;
@@ -182,20 +181,29 @@ bool TradeDocument::amountKeyAccepted(QLineEdit* box, QChar ch) const {
 void TradeDocument::amountBoxLeft(QLineEdit* box) {
     // Left for a message (a refusal of it among them), the box stays as it is.
     if (!platform::moneyBoxRewritable(box)) return;
-    const std::optional<db::Decimal> v = boxAmount(box->text());
-    // An amount the save refuses stays as it was given, for the save to name.
-    if (v && !platform::moneyTaken(box->text(), amountBoxSign(box->objectName()))) return;
-    if (box == Carriage) {
-        if (v) {
-            box->setText(db::formatNumber(*v, QStringLiteral("#0.00; (#0.00)")));
-        } else {
-            box->setText(QStringLiteral("0.00"));
-            platform::inform(this, QStringLiteral("Carriage must be a numeric figure."),
-                             QStringLiteral("Numeric Carriage"));
+    const QString text = box->text();
+    switch (platform::moneyReading(text, amountBoxSign(box->objectName()))) {
+        case platform::MoneyReading::RefusedAsGiven:
+            return;  // it stays as it was given, for the save to name
+        case platform::MoneyReading::Amount:
+        case platform::MoneyReading::Begun: {
+            const db::Decimal v = platform::moneyValue(text).value_or(db::Decimal());
+            box->setText(box == Carriage ? db::formatNumber(v, QStringLiteral("#0.00; (#0.00)")) : boxText(v));
+            return;
         }
-        return;
+        case platform::MoneyReading::NoAmount:
+            box->setText(QStringLiteral("0.00"));
+            if (box == Carriage)
+                platform::inform(this, QStringLiteral("Carriage must be a numeric figure."),
+                                 QStringLiteral("Numeric Carriage"));
+            return;
     }
-    box->setText(boxText(v.value_or(db::Decimal())));
+}
+
+bool TradeDocument::refilled(const QLineEdit* box) const {
+    if (!platform::moneyBoxRewritable(box)) return false;
+    const platform::MoneyReading r = platform::moneyReading(box->text(), amountBoxSign(box->objectName()));
+    return r == platform::MoneyReading::Begun || r == platform::MoneyReading::NoAmount;
 }
 
 }  // namespace documents

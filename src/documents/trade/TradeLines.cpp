@@ -157,22 +157,6 @@ QString ItemsNarration(const LineBatch& batch, const QString& quantityField, boo
     return text;
 }
 
-std::optional<db::Decimal> boxAmount(const QString& text) {
-    QString t = text.trimmed();
-    bool negative = false;
-    if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'))) {
-        negative = true;
-        t = t.mid(1, t.size() - 2).trimmed();
-    }
-    if (t.isEmpty()) return std::nullopt;
-    for (QChar c : t)
-        if (!(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('-'))) return std::nullopt;
-    bool ok = false;
-    const db::Decimal d = db::Decimal::fromString(t, &ok);
-    if (!ok) return std::nullopt;
-    return negative ? -d : d;
-}
-
 QString boxText(const db::Decimal& amount) { return db::formatNumber(amount, QStringLiteral("0.00; (0.00)")); }
 
 std::optional<QString> negativeLineText(const LineBatch& batch, const QString& quantityField) {

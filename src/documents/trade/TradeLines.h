@@ -79,10 +79,8 @@ QString ItemsNarration(const LineBatch& batch, const QString& quantityField, boo
 // A number in its plain shortest form: 10, 125.5; empty for an empty value.
 QString plainNumber(const QVariant& value);
 
-// An amount box's text as a number: "1,234.50", "(50.00)" and " (50.00)" read
-// as 1234.5 and -50; nothing for a text that is not a number.
-std::optional<db::Decimal> boxAmount(const QString& text);
-// "0.00; (0.00)": two decimals, a negative amount in brackets after a blank.
+// "0.00; (0.00)": two decimals, a negative amount in brackets after a blank. The
+// amount boxes are read as every money box is (platform::moneyValue).
 QString boxText(const db::Decimal& amount);
 
 }  // namespace documents

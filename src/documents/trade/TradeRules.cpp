@@ -8,7 +8,9 @@
 
 namespace documents {
 
-db::Decimal shownAmount(const db::Decimal& amount) { return boxAmount(boxText(amount)).value_or(db::Decimal()); }
+db::Decimal shownAmount(const db::Decimal& amount) {
+    return platform::moneyValue(boxText(amount)).value_or(db::Decimal());
+}
 
 platform::AmountSign amountBoxSign(const QString& boxName) {
     return boxName == QLatin1String("Carriage") ? platform::AmountSign::Signed : platform::AmountSign::Unsigned;

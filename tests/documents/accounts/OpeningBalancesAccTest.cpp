@@ -384,6 +384,147 @@ TEST_F(OpeningBalancesAccTest, AfterEnterAnyOtherKeyTabReachesTheButtons) {
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
+// A save reads the lines again and the grid comes back on the cell it stood on (a line on its
+// place among the written lines, the empty rows between them not being written), so that the next
+// code typed goes where the user was, never over the first line.
+TEST_F(OpeningBalancesAccTest, AfterASaveTheGridStandsWhereItStoodAndTheNextCodeGoesThere) {
+    enum class Save { CtrlS, Invoices, Bills };
+    const struct {
+        const char* name;
+        Save save;
+        int lineRow;        // the row the second line is typed on
+        const char* code;   // its account
+        const char* next;   // the account typed after the save
+        QStringList stored; // after a further save
+    } cases[] = {
+        {"Ctrl+S", Save::CtrlS, 1, "32001001", "21001101",
+         {"10001001|Balance Brought Forward|1000.00|", "32001001|Balance Brought Forward||1000.00",
+          "21001101|Balance Brought Forward||"}},
+        {"Detail of Sale Invoices", Save::Invoices, 1, "12001101", "21001101",
+         {"10001001|Balance Brought Forward|1000.00|", "12001101|Balance Brought Forward|250.00|",
+          "21001101|Balance Brought Forward||"}},
+        {"Detail of Sale Invoices, below empty rows", Save::Invoices, 3, "12001101", "21001101",
+         {"10001001|Balance Brought Forward|1000.00|", "12001101|Balance Brought Forward|250.00|",
+          "21001101|Balance Brought Forward||"}},
+        {"Detail of Purchase Invoices", Save::Bills, 1, "21001101", "12001101",
+         {"10001001|Balance Brought Forward|1000.00|", "21001101|Balance Brought Forward||300.00",
+          "12001101|Balance Brought Forward||"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::exec(conn, "DELETE FROM SubTransactions WHERE TranNo = ?", {ob});
+        db::exec(conn, "DELETE FROM AgingDr WHERE TranNo = ?", {ob});
+        db::exec(conn, "DELETE FROM AgingCr WHERE TranNo = ?", {ob});
+        delete win.data();
+        ASSERT_TRUE(open());
+        platform::ScriptedMessages boxes;
+        QAbstractItemModel* m = win->Grid->model();
+        enterLine(0, "10001001", "1000", "");
+        QModelIndex was;
+        if (c.save == Save::CtrlS) {
+            enterLine(c.lineRow, c.code, "", "1000");  // Enter from the credit goes on to the next line
+            was = win->Grid->currentIndex();
+            ASSERT_EQ(was.row(), c.lineRow + 1);
+            ASSERT_EQ(was.column(), 0);
+            QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
+        } else {
+            typeCell(c.lineRow, 0, c.code);
+            // The party's line chosen by a click on its code, its pending invoices opened by the button.
+            QTest::mouseClick(win->Grid->viewport(), Qt::LeftButton, {},
+                              win->Grid->visualRect(m->index(c.lineRow, 0)).center());
+            const auto drive = [&](OpeningInvoicesDialog* d, const QStringList& row) {
+                for (int col = 0; col < row.size(); ++col) typeInto(d->InvoicesGrid, 0, col, row[col]);
+                QTest::mouseClick(d->SaveBttn, Qt::LeftButton);
+            };
+            if (c.save == Save::Invoices) {
+                onModal<OBInvoices>([&](OBInvoices* d) { drive(d, {"101", "15-05-2030", "250"}); });
+                QTest::mouseClick(win->PInvoices, Qt::LeftButton);
+            } else {
+                onModal<OBBills>([&](OBBills* d) { drive(d, {"DM/1", "01-06-2030", "300"}); });
+                QTest::mouseClick(win->PBills, Qt::LeftButton);
+            }
+            was = m->index(1, 0);  // the party's line, written below the first
+            ASSERT_EQ(stored().size(), 2);
+            win->Grid->setFocus();  // back from the button to the grid
+        }
+        const auto cellName = [](const QModelIndex& i) { return i.isValid() ? QString("%1,%2").arg(i.row()).arg(i.column()) : "none"; };
+        EXPECT_EQ(cellName(win->Grid->currentIndex()), cellName(was));
+        if (c.save != Save::CtrlS) QTest::keyClick(win->Grid, Qt::Key_Down);  // on to the next line
+        // The next account typed onto the cell the grid stands on.
+        const QString next = QString::fromLatin1(c.next);
+        QTest::keyClicks(win->Grid, next.left(1));
+        auto* ed = qobject_cast<QLineEdit*>(win->Grid->indexWidget(win->Grid->currentIndex()));
+        EXPECT_NE(ed, nullptr);
+        if (!ed) continue;
+        QTest::keyClicks(ed, next.mid(1));
+        QTest::keyClick(ed, Qt::Key_Return);
+        EXPECT_EQ(cell(0, 0), "10001001");
+        EXPECT_EQ(cell(0, 3), "1000.00");
+        EXPECT_EQ(cell(1, 0), QString::fromLatin1(c.code));
+        EXPECT_EQ(cell(2, 0), next);
+        QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(stored(), c.stored);
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    }
+}
+
+// Esc in the grid of the pending invoices gives Tab back to the buttons and keeps the row just
+// typed, which Save then writes; only Cancel and closing the window drop what was typed.
+TEST_F(OpeningBalancesAccTest, EscInThePendingInvoicesKeepsTheRowAndTabGoesOnToSave) {
+    ASSERT_TRUE(open());
+    platform::ScriptedMessages boxes;
+    enterLine(0, "12001101", "", "");
+    win->Grid->setCurrentIndex(win->Grid->model()->index(0, 0));
+    const auto tabTo = [](QWidget* button) {
+        for (int i = 0; i < 20 && QApplication::focusWidget() != button; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget() == button;
+    };
+    bool ran = false;
+    onModal<OBInvoices>([&](OBInvoices* d) {
+        ran = true;
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([d] { return d->isActiveWindow(); }));
+        QTableView* g = d->InvoicesGrid;
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, 0));
+        // Typed onto the cells as they come, each ended by Enter, which moves on to the next.
+        for (const QString text : {"101", "15-05-2030", "250"}) {
+            QTest::keyClicks(g, text.left(1));
+            auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+            ASSERT_NE(ed, nullptr);
+            QTest::keyClicks(ed, text.mid(1));
+            QTest::keyClick(ed, Qt::Key_Return);
+        }
+        ASSERT_EQ(g->currentIndex(), g->model()->index(0, 3));
+        QTest::keyClick(g, Qt::Key_Escape);
+        ASSERT_TRUE(d->isVisible());
+        EXPECT_EQ(g->model()->index(0, 0).data().toString(), "101");
+        EXPECT_EQ(d->Tot->text(), "250.00");
+        QTest::keyClick(g, Qt::Key_Tab);
+        EXPECT_FALSE(g->hasFocus());
+        ASSERT_TRUE(tabTo(d->SaveBttn));
+        QTest::keyClick(d->SaveBttn, Qt::Key_Return);
+    });
+    QTest::mouseClick(win->PInvoices, Qt::LeftButton);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(cell(0, 3), "250.00");
+    EXPECT_EQ(pending(AgingTable::AgingDr, 12001101), QStringList{"101 15-05-2030 250.00"});
+
+    // Closing the window drops a row typed since.
+    onModal<OBInvoices>([&](OBInvoices* d) {
+        typeInto(d->InvoicesGrid, 1, 0, "102");
+        typeInto(d->InvoicesGrid, 1, 1, "16-05-2030");
+        typeInto(d->InvoicesGrid, 1, 2, "40");
+        EXPECT_EQ(d->Tot->text(), "290.00");
+        d->close();
+    });
+    QTest::mouseClick(win->PInvoices, Qt::LeftButton);
+    EXPECT_EQ(cell(0, 3), "250.00");
+    EXPECT_EQ(pending(AgingTable::AgingDr, 12001101), QStringList{"101 15-05-2030 250.00"});
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
 TEST_F(OpeningBalancesAccTest, PendingBillsOfAVendorFillItsCredit) {
     ASSERT_TRUE(open());
     enterLine(0, "21001101", "25", "");

@@ -4,6 +4,7 @@
 // as it was given; what is typed into a box is what it holds.
 #include "documents/WindowFixture.h"
 
+#include "app/WindowCatalog.h"
 #include "db/Connection.h"
 #include "documents/accounts/PaymentWindows.h"
 #include "documents/accounts/ReceiptWindows.h"
@@ -21,11 +22,13 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -95,6 +98,21 @@ protected:
         else ADD_FAILURE() << "no totals to work out";
     }
 
+    // What the window shows that is built from its boxes: its totals and the amount in words.
+    static QString shownTotals(const DocumentForm& w) {
+        QStringList shown;
+        for (const QLineEdit* e : w.findChildren<QLineEdit*>())
+            if (e->isReadOnly() && e->isVisibleTo(&w)) shown << e->objectName() + u'=' + e->text();
+        for (const QLabel* l : w.findChildren<QLabel*>(QStringLiteral("AmtWords"))) shown << l->text();
+        return shown.join(u' ');
+    }
+    // The box takes the focus, its text selected as it is on entry.
+    static void focusSelected(QLineEdit* box) {
+        box->setFocus();
+        QApplication::processEvents();
+        box->selectAll();
+    }
+
     QPointer<DocumentForm> win;
 };
 
@@ -157,6 +175,8 @@ TEST_F(MoneyBoxTest, AnAmountBelowZeroOrOfThreeDecimalsIsRefusedNamingItsBoxAndS
         auto* box = win->findChild<QLineEdit*>(QString::fromLatin1(c.box));
         ASSERT_TRUE(box);
         const QString sound = box->text();
+        // The box holds its sound amount: the totals as they stand count it.
+        const QString totals = shownTotals(*win);
         struct Given {
             const char* text;
             const char* refusal;
@@ -184,21 +204,23 @@ TEST_F(MoneyBoxTest, AnAmountBelowZeroOrOfThreeDecimalsIsRefusedNamingItsBoxAndS
                     EXPECT_EQ(box->text(), g.text);
                 }
                 // While the refusal is up, another control takes the focus, the box is told it
-                // lost it and the totals are worked out again: the box keeps what it was refused for.
+                // lost it and the totals are worked out again: the box keeps what it was refused for,
+                // and the totals under the message count it as 0, as the save does.
                 windowtest::ModalMessages boxes([this, box] {
                     win->DocNo->setFocus();
                     QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
                     QApplication::sendEvent(box, &out);
                     recompute(*win);
-                    return box->text();
+                    return box->text() + QStringLiteral(" | ") + shownTotals(*win);
                 });
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
                 ASSERT_EQ(boxes.count(), 1);
                 EXPECT_EQ(boxes.last().request.text, QString::fromLatin1(g.refusal).arg(c.what));
                 EXPECT_EQ(boxes.last().request.title, "Cannot Save");
                 EXPECT_EQ(boxes.last().request.icon, platform::Icon::Information);
-                EXPECT_EQ(boxes.last().watched, g.text);
+                EXPECT_EQ(boxes.last().watched, g.text + QStringLiteral(" | ") + totals);
                 EXPECT_EQ(box->text(), g.text);
+                EXPECT_EQ(shownTotals(*win), totals);
                 EXPECT_TRUE(box->hasFocus());
                 EXPECT_EQ(rows("Transactions", "TranType = ?", {type}), 0);
             }
@@ -301,6 +323,102 @@ TEST_F(MoneyBoxTest, WhatIsTypedIsWhatTheBoxHoldsAndWhatIsSaved) {
                                                  {type}))
                       .toString(2),
                   c.stored);
+    }
+}
+
+// A money box of the catalogue's document windows and the total that counts it.
+struct CountedBox {
+    const char* window;
+    const char* box;
+    const char* total;
+    int counts;                 // 1: the total grows by the box's amount; -1: it falls by it
+    bool keptAsTyped = false;   // an amount left stays as typed (the bill of materials' boxes)
+};
+
+const CountedBox kCountedBoxes[] = {
+    {"SaleInvoices", "Carriage", "NetTotal", 1},          {"SaleInvoices", "Received", "Balance", -1},
+    {"SaleInvoicesSimple", "Discount", "GTotal", -1},     {"SaleInvoicesSimple", "Carriage", "NetTotal", 1},
+    {"SaleInvoicesSimple", "Received", "Balance", -1},    {"PurchaseBills", "Carriage", "NetTotal", 1},
+    {"PurchaseBills", "Received", "Balance", -1},         {"PurchaseBillsSimple", "Discount", "GTotal", -1},
+    {"PurchaseBillsSimple", "Carriage", "NetTotal", 1},   {"PurchaseBillsSimple", "Received", "Balance", -1},
+    {"SaleReturns", "Carriage", "NetTotal", 1},           {"SaleReturns", "Received", "Balance", -1},
+    {"PurchaseReturns", "Carriage", "NetTotal", 1},       {"PurchaseReturns", "Received", "Balance", -1},
+    {"CashReceipts", "AdvTxt", "Amt2Party", 1},           {"BankReceipts", "AdvTxt", "Amt2Party", 1},
+    {"CashPayments", "AdvTxt", "Amt2Party", 1},           {"BankPayments", "AdvTxt", "Amt2Party", 1},
+    {"Production", "TotL", "TotCOP", 1},                  {"Production", "TotFOH", "TotCOP", 1},
+    {"Production", "TotOS", "TotCOP", 1},                 {"BillofMaterial", "Labour", "TotalCost", 1, true},
+    {"BillofMaterial", "FOH", "TotalCost", 1, true},
+};
+
+// Every box of a new document that a user types an amount into (shown, open to typing, holding
+// 0.00) is read as its save reads it, in the box and in the totals: ".5" over its selected text is
+// 0.50; emptied, or given a lone minus, it counts as 0 and shows 0.00 once left, without a word;
+// a text the save refuses stays as given once left, and counts as 0 until it is mended.
+TEST_F(MoneyBoxTest, EveryMoneyBoxOfTheCatalogueIsReadAsItsSaveReadsIt) {
+    app::registerAllWindows();
+    platform::WindowRegistry& registry = platform::WindowRegistry::instance();
+    QStringList found, listed;
+    for (const CountedBox& c : kCountedBoxes) listed << QStringLiteral("%1 %2").arg(c.window, c.box);
+    for (const QString& name : registry.names()) {
+        {
+            platform::ScriptedMessages quiet;
+            const std::unique_ptr<QWidget> probe(registry.factory(name)(nullptr));
+            if (!qobject_cast<DocumentForm*>(probe.get())) continue;
+        }
+        platform::ScriptedMessages quiet;
+        ASSERT_TRUE(open(name.toLatin1().constData())) << name.toStdString();
+        for (const QLineEdit* e : win->findChildren<QLineEdit*>())
+            if (e->isVisibleTo(win) && e->isEnabled() && !e->isReadOnly() && e->focusPolicy() != Qt::NoFocus &&
+                e->text() == QStringLiteral("0.00"))
+                found << name + u' ' + e->objectName();
+    }
+    found.sort();
+    listed.sort();
+    EXPECT_EQ(found, listed);
+
+    for (const CountedBox& c : kCountedBoxes) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.window, c.box).toStdString());
+        ASSERT_TRUE(open(c.window));
+        auto* box = win->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        auto* total = win->findChild<QLineEdit*>(QString::fromLatin1(c.total));
+        ASSERT_TRUE(box && total);
+        const auto counted = [total] { return platform::moneyValue(total->text()).value_or(db::Decimal(-999999)); };
+        const db::Decimal base = counted();
+        const QString totals = shownTotals(*win);
+        windowtest::ModalMessages boxes;
+
+        focusSelected(box);
+        QTest::keyClicks(box, ".5");
+        EXPECT_EQ(box->text(), ".5");
+        EXPECT_EQ(counted(), base + db::Decimal::fromString("0.5") * c.counts);
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(box->text(), c.keptAsTyped ? ".5" : "0.50");
+        EXPECT_EQ(counted(), base + db::Decimal::fromString("0.5") * c.counts);
+
+        // Emptied, a lone point, a lone minus: typed where the box takes the key, pasted where
+        // its keys refuse it.
+        for (const char* begun : {"", ".", "-"}) {
+            SCOPED_TRACE(*begun ? begun : "emptied");
+            focusSelected(box);
+            if (*begun) QTest::keyClick(box, *begun);
+            else QTest::keyClick(box, Qt::Key_Backspace);
+            if (box->text() != QLatin1String(begun)) windowtest::pasteOver(box, QString::fromLatin1(begun));
+            EXPECT_EQ(box->text(), begun);
+            EXPECT_EQ(shownTotals(*win), totals);
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_EQ(box->text(), "0.00");
+            EXPECT_EQ(shownTotals(*win), totals);
+        }
+
+        for (const char* refused : {"1,5", "100,5", "1.000,50", "10.555"}) {
+            SCOPED_TRACE(refused);
+            windowtest::pasteOver(box, QString::fromLatin1(refused));
+            EXPECT_EQ(shownTotals(*win), totals);
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_EQ(box->text(), refused);
+            EXPECT_EQ(shownTotals(*win), totals);
+        }
+        for (const auto& b : boxes.shown()) ADD_FAILURE() << b.request.text.toStdString();
     }
 }
 

@@ -177,7 +177,14 @@ TEST_F(JournalGridTest, AfterEnterAnyOtherKeyGivesTabBackToTheWindow) {
             auto* ed = qobject_cast<QLineEdit*>(grid->indexWidget(at));
             ASSERT_NE(ed, nullptr);
             QTest::keyClick(ed, k.key);
-            if (grid->indexWidget(at)) QTest::keyClick(ed, Qt::Key_Escape);
+            // An edit the key left open ends by a click on the next cell, which neither takes Tab
+            // nor gives it back: what Tab does next is the key's doing alone.
+            if (grid->indexWidget(at)) {
+                const QModelIndex next = grid->model()->index(0, 3);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(next).center());
+                ASSERT_EQ(grid->indexWidget(at), nullptr);
+                ASSERT_EQ(grid->currentIndex(), next);
+            }
         } else {
             QTest::keyClick(grid, k.key);
         }

@@ -3,6 +3,7 @@
 #include "documents/grids/ItemLineGrid.h"
 #include "documents/form/LineBatch.h"
 #include "documents/trade/TradeLines.h"
+#include "platform/AmountInput.h"
 
 using namespace documents;
 
@@ -114,14 +115,14 @@ TEST_F(TradeLinesTest, TotalsNarrationAndTheWalkInRule) {
               "(Steel Pipe - 10Pcs @Rs.125.5 =Rs.1255) (Elbow - 3Pcs @Rs.12.5 =Rs.37.5) ");
 }
 
+// The totals boxes' texts read back, as every money box is read, as the amounts written.
 TEST(TradeAmountBoxes, BracketsReadNegativeAndJunkIsNoNumber) {
-    EXPECT_EQ(boxAmount(" (50.00)"), dec("-50"));
-    EXPECT_EQ(boxAmount("1,234.50"), dec("1234.5"));
-    EXPECT_EQ(boxAmount("-"), std::nullopt);
-    EXPECT_EQ(boxAmount("12a"), std::nullopt);
-    EXPECT_EQ(boxAmount(""), std::nullopt);
     EXPECT_EQ(boxText(dec("-50")), " (50.00)");
     EXPECT_EQ(boxText(dec("1234.5")), "1234.50");
+    EXPECT_EQ(platform::moneyValue(boxText(dec("-50"))), dec("-50"));
+    EXPECT_EQ(platform::moneyValue(boxText(dec("1234.5"))), dec("1234.5"));
+    EXPECT_EQ(platform::moneyValue("1,234.50"), dec("1234.5"));
+    EXPECT_EQ(platform::moneyValue("12a"), std::nullopt);
 }
 
 }  // namespace

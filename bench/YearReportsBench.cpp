@@ -5,6 +5,7 @@
 #include "session/LoginState.h"
 #include "db/KeptTotals.h"
 #include "db/Connection.h"
+#include "db/Cursor.h"
 #include "db/Upkeep.h"
 #include "reports/AccBalances.h"
 #include "reports/ClosingStock.h"
@@ -87,7 +88,9 @@ struct YearBook {
         const QString from = first.addMonths(3).toString(Qt::ISODate), next = last.addDays(1).toString(Qt::ISODate);
         printPlan("the trial balance (kept totals)", db::keptSumsSql(), {1, fyid, from.left(7)});
         printPlan("the closing stock (kept totals)", reports::closingStockSql(), {1, fyid, next.left(7)});
-        printPlan("the journal report", reports::journalSql(), {first.toString(Qt::ISODate), next, fyid, 1});
+        const QVariantList journal = {first.toString(Qt::ISODate), next, fyid, 1};
+        printPlan("the journal's rows as the database orders them", reports::journalSql(), journal);
+        printPlan("the journal report's read", reports::journalReadSql(), journal);
     }
 
     static YearBook& instance() {
@@ -115,6 +118,30 @@ void BM_YearJournalBareSql(benchmark::State& state) {
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_YearJournalBareSql)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same rows straight from the engine, each value fetched as the engine
+// holds it and nothing converted: the least any reader of the ordered rows pays.
+void BM_YearJournalEngineSql(benchmark::State& state) {
+    YearBook& b = YearBook::instance();
+    enum Kind { Whole, Text, Real };
+    const Kind kinds[] = {Whole, Text, Whole, Text, Text, Whole, Text, Text, Real, Real, Whole, Whole, Whole, Whole};
+    qint64 rows = 0;
+    for (auto _ : state) {
+        db::Cursor q(b.db, reports::journalSql(), journalBinds(b));
+        rows = 0;
+        while (q.next()) {
+            for (int c = 0; c < 14; ++c) {
+                if (q.isNull(c)) continue;
+                if (kinds[c] == Whole) benchmark::DoNotOptimize(q.int64(c));
+                else if (kinds[c] == Real) benchmark::DoNotOptimize(q.real(c));
+                else benchmark::DoNotOptimize(q.utf8(c).size());
+            }
+            ++rows;
+        }
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_YearJournalEngineSql)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The journal of the year as the report keeps it, with the memory it takes
 // beyond what the process held before (peak, and what stays while shown).

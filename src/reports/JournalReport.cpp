@@ -2,53 +2,116 @@
 #include "platform/Fonts.h"
 
 #include "db/Connection.h"
+#include "db/Cursor.h"
 #include "db/Format.h"
 #include "reports/ReportForm.h"
 
-#include <QSqlQuery>
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <numeric>
 
 namespace reports {
 
 using platform::ReportBand;
 using platform::ReportControl;
 
-QString journalSql() {
-    // Whole days: the to bound is the start of the following day, so a date
-    // stored with a time still counts on its day.
-    return QStringLiteral(
-        "SELECT t.TranNo, t.TranDate, t.TranType, "
-        "COALESCE(y.Name, '') || ' No. ' || COALESCE(t.DocNo, '') AS TranRefLong, "
-        "COALESCE(y.\"short\", '') || ' ' || COALESCE(t.DocNo, '') AS TranRefShort, "
-        "s.AccCode, s.AccName, s.\"Desc\", s.Debit, s.Credit, t.FYID, t.CompanyID, t.Posted, "
-        "t.Cancel, t.DocNo, y.Name, y.\"short\" "
-        "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
-        "JOIN TranType y ON y.TranType = t.TranType "
-        "WHERE t.TranDate >= ? AND t.TranDate < ? "
-        "AND (COALESCE(s.Debit, 0) <> 0 OR COALESCE(s.Credit, 0) <> 0) "
-        "AND t.FYID = ? AND t.CompanyID = ? "
-        "ORDER BY t.TranDate, TranRefShort COLLATE BINARY, s.Debit DESC, s.Credit DESC, s.Serial");
-}
-
 namespace {
+
+// A document's short reference, which orders a day's documents.
+const QString kRefShort = QStringLiteral("COALESCE(y.\"short\", '') || ' ' || COALESCE(t.DocNo, '')");
+const QString kShownColumns =
+    QStringLiteral("SELECT t.TranNo, t.TranDate, t.TranType, "
+                   "COALESCE(y.Name, '') || ' No. ' || COALESCE(t.DocNo, '') AS TranRefLong, ") +
+    kRefShort +
+    QStringLiteral(" AS TranRefShort, s.AccCode, s.AccName, s.\"Desc\", s.Debit, s.Credit, t.FYID, t.CompanyID, "
+                   "t.Posted, t.Cancel");
+// What the compact lines are made of: each document's columns, its
+// references made from them here as the engine makes them above, then the line's.
+const QString kReadColumns = QStringLiteral(
+    "SELECT t.TranNo, t.TranDate, t.TranType, t.DocNo, y.Name, y.\"short\", t.FYID, t.CompanyID, t.Posted, "
+    "t.Cancel, s.AccCode, s.AccName, s.\"Desc\", s.Debit, s.Credit, s.Serial");
+namespace fetched {
+enum Column { TranNo, TranDate, TranType, DocNo, TypeName, TypeShort, Fyid, CompanyId, Posted, Cancel, AccCode,
+              AccName, Desc, Debit, Credit, Serial };
+}
+// Whole days: the to bound is the start of the following day, so a date
+// stored with a time still counts on its day.
+const QString kJournalFrom = QStringLiteral(
+    " FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
+    "JOIN TranType y ON y.TranType = t.TranType "
+    "WHERE t.TranDate >= ? AND t.TranDate < ? "
+    "AND (COALESCE(s.Debit, 0) <> 0 OR COALESCE(s.Credit, 0) <> 0) "
+    "AND t.FYID = ? AND t.CompanyID = ?");
+// JournalLines::read() puts the lines in this order itself.
+const QString kJournalOrder = QStringLiteral(" ORDER BY t.TranDate, (") + kRefShort +
+                              QStringLiteral(") COLLATE BINARY, s.Debit DESC, s.Credit DESC, s.Serial");
+
 const QStringList kJournalColumns = {
     QStringLiteral("TranNo"), QStringLiteral("TranDate"), QStringLiteral("TranType"), QStringLiteral("TranRefLong"),
     QStringLiteral("TranRefShort"), QStringLiteral("AccCode"), QStringLiteral("AccName"), QStringLiteral("Desc"),
     QStringLiteral("Debit"), QStringLiteral("Credit"), QStringLiteral("FYID"), QStringLiteral("CompanyID"),
     QStringLiteral("Posted"), QStringLiteral("Cancel")};
 enum JournalColumn { TranNo, TranDate, TranType, RefLong, RefShort, AccCode, AccName, Desc, Debit, Credit, Fyid,
-                     CompanyId, Posted, Cancel, DocNo, TypeName, TypeShort };
+                     CompanyId, Posted, Cancel };
+
+// A text as the engine's binary collation compares it: by its UTF-8 bytes.
+bool bytesBefore(QByteArrayView a, QByteArrayView b) {
+    const int common = memcmp(a.data(), b.data(), size_t(qMin(a.size(), b.size())));
+    return common != 0 ? common < 0 : a.size() < b.size();
+}
+
+// Two amounts as the engine orders a REAL column, highest first and an
+// empty one after every number: below 0 when a comes first, 0 when they tie.
+int amountOrder(bool aEmpty, double a, bool bEmpty, double b) {
+    if (aEmpty || bEmpty) return int(aEmpty) - int(bEmpty);
+    return a > b ? -1 : (a < b ? 1 : 0);
+}
+
+// An empty text stays a text, not a null.
+QString textOf(QByteArrayView utf8) { return utf8.isEmpty() ? QStringLiteral("") : QString::fromUtf8(utf8); }
+
 }  // namespace
 
-std::shared_ptr<JournalLines> JournalLines::read(QSqlQuery& q) {
+QString journalSql() { return kShownColumns + kJournalFrom + kJournalOrder; }
+QString journalReadSql() { return kReadColumns + kJournalFrom; }
+
+std::shared_ptr<JournalLines> JournalLines::load(const QSqlDatabase& db, int fyid, int companyId, const QDate& from,
+                                                 const QDate& to) {
+    const QVariantList binds = {from.toString(Qt::ISODate), to.addDays(1).toString(Qt::ISODate), fyid, companyId};
+    // The engine orders a year of rows slowly (its sort spills to files):
+    // they are read as they come and ordered here, where every amount is a
+    // number and texts are held as UTF-8, as the binary collation compares them.
+    const bool orderHere = db::scalar(db, QStringLiteral("PRAGMA encoding")).toString() == u"UTF-8";
+    if (orderHere) {
+        db::Cursor q(db, journalReadSql(), binds);
+        if (auto lines = read(q, true)) return lines;
+    }
+    db::Cursor q(db, journalReadSql() + kJournalOrder, binds);
+    return read(q, false);
+}
+
+std::shared_ptr<JournalLines> JournalLines::read(db::Cursor& q, bool order) {
     auto out = std::make_shared<JournalLines>();
     QHash<qint64, int> nameOf;  // an account's latest name
+    QVector<QByteArray> nameBytes;
     QHash<qint64, int> documentOf;
     QHash<int, int> typeOf;
+    // Each type's name and short name as the engine writes them into the
+    // references, and whether they read otherwise as texts.
+    QVector<QByteArray> typeName, typeShort;
+    QVector<bool> typeOwnRefs;
+    QHash<QByteArray, int> dateOf;
+    QVector<QByteArray> dateBytes;
+    // Each document's short reference, end to end, while the lines are ordered here.
+    QByteArray refs;
+    QVector<qint32> refEnd;
+    QByteArray lastDesc;
     qint64 lastTranNo = -1;
     qint64 debits = 0, credits = 0;
     while (q.next()) {
         Line line;
-        const qint64 tranNo = q.value(TranNo).toLongLong();
+        const qint64 tranNo = q.int64(fetched::TranNo);
         if (tranNo != lastTranNo) {
             // A document's lines come together; its own columns are read once.
             const auto known = documentOf.constFind(tranNo);
@@ -57,74 +120,156 @@ std::shared_ptr<JournalLines> JournalLines::read(QSqlQuery& q) {
             } else {
                 Document d;
                 d.tranNo = tranNo;
-                // The lines come by date: a day's documents share its text.
-                const QString date = q.value(TranDate).toString();
-                if (out->dates_.isEmpty() || out->dates_.last() != date) out->dates_.append(date);
-                d.date = int(out->dates_.size()) - 1;
-                const int tranType = q.value(TranType).toInt();
+                // A day's documents share its text.
+                const QByteArrayView date = q.utf8(fetched::TranDate);
+                const auto day = dateOf.constFind(QByteArray::fromRawData(date.data(), date.size()));
+                if (day != dateOf.constEnd()) {
+                    d.date = *day;
+                } else {
+                    d.date = int(out->dates_.size());
+                    dateBytes.append(date.toByteArray());
+                    out->dates_.append(textOf(dateBytes.last()));
+                    dateOf.insert(dateBytes.last(), d.date);
+                }
+                const int tranType = q.value(fetched::TranType).toInt();
                 const auto type = typeOf.constFind(tranType);
                 if (type != typeOf.constEnd()) {
                     d.type = *type;
                 } else {
                     Type t;
                     t.tranType = tranType;
-                    t.name = q.value(TypeName).toString();
-                    t.shortName = q.value(TypeShort).toString();
+                    t.name = q.value(fetched::TypeName).toString();
+                    t.shortName = q.value(fetched::TypeShort).toString();
+                    typeName.append(q.utf8(fetched::TypeName).toByteArray());
+                    typeShort.append(q.utf8(fetched::TypeShort).toByteArray());
+                    typeOwnRefs.append(QString::fromUtf8(typeName.last()) != t.name ||
+                                       QString::fromUtf8(typeShort.last()) != t.shortName);
                     d.type = int(out->types_.size());
                     typeOf.insert(tranType, d.type);
                     out->types_.append(std::move(t));
                 }
-                const QVariant docNo = q.value(DocNo);
+                const QVariant docNo = q.value(fetched::DocNo);
                 d.noDocNo = docNo.isNull();
                 d.docNo = docNo.toLongLong();
+                const QByteArrayView serial = q.utf8(fetched::DocNo);
                 // The references are made again from the type and the serial
-                // when read; one that would not come out the same is kept.
-                const QString refLong = q.value(RefLong).toString(), refShort = q.value(RefShort).toString();
+                // when read; those that would not come out as the engine
+                // makes them are kept.
                 const int index = int(out->documents_.size());
-                d.ownRefs = refLong != out->reference(d, true) || refShort != out->reference(d, false);
-                if (d.ownRefs) out->ownRefs_.insert(index, {refLong, refShort});
-                d.fyid = q.value(Fyid).toInt();
-                d.companyId = q.value(CompanyId).toInt();
-                d.posted = q.value(Posted).toLongLong() != 0;
-                d.cancel = q.value(Cancel).toLongLong() != 0;
-                line.document = int(out->documents_.size());
-                documentOf.insert(tranNo, line.document);
+                d.ownRefs = typeOwnRefs[d.type] || (!d.noDocNo && docNo.typeId() != QMetaType::LongLong);
+                if (d.ownRefs)
+                    out->ownRefs_.insert(index, {textOf(typeName[d.type] + " No. " + serial.toByteArray()),
+                                                 textOf(typeShort[d.type] + ' ' + serial.toByteArray())});
+                if (order) {
+                    refs.append(typeShort[d.type]).append(' ').append(serial);
+                    refEnd.append(qint32(refs.size()));
+                }
+                d.fyid = q.value(fetched::Fyid).toInt();
+                d.companyId = q.value(fetched::CompanyId).toInt();
+                d.posted = q.value(fetched::Posted).toLongLong() != 0;
+                d.cancel = q.value(fetched::Cancel).toLongLong() != 0;
+                line.document = index;
+                documentOf.insert(tranNo, index);
                 out->documents_.append(d);
             }
             lastTranNo = tranNo;
         } else {
             line.document = out->lines_.last().document;
         }
-        line.accCode = q.value(AccCode).toLongLong();
-        const QVariant name = q.value(AccName);
-        const auto seen = nameOf.constFind(line.accCode);
-        if (seen != nameOf.constEnd() && out->names_[*seen] == name.toString()) {
+        const qint64 accCode = q.value(fetched::AccCode).toLongLong();
+        const QByteArrayView name = q.utf8(fetched::AccName);
+        const auto seen = nameOf.constFind(accCode);
+        if (seen != nameOf.constEnd() && nameBytes[*seen] == name) {
             line.name = *seen;
         } else {
             line.name = int(out->names_.size());
-            out->names_.append(name.toString());
-            nameOf.insert(line.accCode, line.name);
+            out->names_.append(q.isNull(fetched::AccName) ? QString() : textOf(name));
+            out->accCodes_.append(accCode);
+            nameBytes.append(name.toByteArray());
+            nameOf.insert(accCode, line.name);
         }
-        const QVariant desc = q.value(Desc);
-        if (desc.isNull()) {
+        if (q.isNull(fetched::Desc)) {
             line.absent |= NoDesc;
         } else {
             // Lines of one document mostly repeat its narration: they share the text.
-            const QString text = desc.toString();
-            if (out->descs_.isEmpty() || out->descs_.last() != text) out->descs_.append(text);
+            const QByteArrayView text = q.utf8(fetched::Desc);
+            if (out->descs_.isEmpty() || lastDesc != text) {
+                out->descs_.append(textOf(text));
+                lastDesc = text.toByteArray();
+            }
             line.desc = int(out->descs_.size()) - 1;
         }
-        const QVariant debit = q.value(Debit);
-        if (debit.isNull()) line.absent |= NoDebit;
-        else debits += (line.debit = db::Decimal::fromVariant(debit).raw());
-        const QVariant credit = q.value(Credit);
-        if (credit.isNull()) line.absent |= NoCredit;
-        else credits += (line.credit = db::Decimal::fromVariant(credit).raw());
+        // Until the lines are ordered here, their amounts are held as the
+        // engine's numbers, which order them; an amount that is no number
+        // leaves the order to the engine.
+        const auto amount = [&](int column, quint8 empty, qint64& units, qint64& sum) {
+            const QVariant v = q.value(column);
+            if (v.isNull()) {
+                line.absent |= empty;
+                return true;
+            }
+            const qint64 exact = db::Decimal::fromVariant(v).raw();
+            sum += exact;
+            if (!order) units = exact;
+            else if (v.typeId() == QMetaType::Double) units = std::bit_cast<qint64>(v.toDouble());
+            else return false;
+            return true;
+        };
+        if (!amount(fetched::Debit, NoDebit, line.debit, debits) ||
+            !amount(fetched::Credit, NoCredit, line.credit, credits))
+            return nullptr;
+        line.serial = q.int64(fetched::Serial);
         out->lines_.append(line);
     }
-    out->lines_.squeeze();
-    out->documents_.squeeze();
-    out->descs_.squeeze();
+    if (order) {
+        // The documents' places: by date, then short reference, both as bytes;
+        // documents that tie share one, and their lines mix by amounts.
+        QVector<qint32> dayOf(out->documents_.size()), placeOf(out->documents_.size());
+        {
+            QVector<int> days(dateBytes.size()), dayPlace(dateBytes.size());
+            std::iota(days.begin(), days.end(), 0);
+            std::sort(days.begin(), days.end(), [&](int a, int b) { return bytesBefore(dateBytes[a], dateBytes[b]); });
+            for (int i = 0; i < days.size(); ++i) dayPlace[days[i]] = i;
+            for (int i = 0; i < dayOf.size(); ++i) dayOf[i] = dayPlace[out->documents_[i].date];
+        }
+        {
+            const qint32* const day = dayOf.constData();
+            const qint32* const ends = refEnd.constData();
+            const char* const text = refs.constData();
+            const auto before = [=](int a, int b) {
+                if (day[a] != day[b]) return day[a] < day[b];
+                const qint32 startA = a == 0 ? 0 : ends[a - 1], startB = b == 0 ? 0 : ends[b - 1];
+                return bytesBefore(QByteArrayView(text + startA, ends[a] - startA),
+                                   QByteArrayView(text + startB, ends[b] - startB));
+            };
+            QVector<int> documents(dayOf.size());
+            std::iota(documents.begin(), documents.end(), 0);
+            std::sort(documents.begin(), documents.end(), before);
+            for (int i = 0, at = 0; i < documents.size(); ++i) {
+                if (i > 0 && before(documents[i - 1], documents[i])) at = i;
+                placeOf[documents[i]] = at;
+            }
+        }
+        refs = {};
+        refEnd = {};
+        const qint32* const place = placeOf.constData();
+        std::sort(out->lines_.begin(), out->lines_.end(), [place](const Line& a, const Line& b) {
+            if (place[a.document] != place[b.document]) return place[a.document] < place[b.document];
+            if (const int o = amountOrder(a.absent & NoDebit, std::bit_cast<double>(a.debit), b.absent & NoDebit,
+                                          std::bit_cast<double>(b.debit)))
+                return o < 0;
+            if (const int o = amountOrder(a.absent & NoCredit, std::bit_cast<double>(a.credit), b.absent & NoCredit,
+                                          std::bit_cast<double>(b.credit)))
+                return o < 0;
+            return a.serial < b.serial;
+        });
+        for (Line& l : out->lines_) {
+            if (!(l.absent & NoDebit)) l.debit = db::Decimal::fromDouble(std::bit_cast<double>(l.debit)).raw();
+            if (!(l.absent & NoCredit)) l.credit = db::Decimal::fromDouble(std::bit_cast<double>(l.credit)).raw();
+        }
+    }
+    // The arrays keep the room they grew into, which is not in memory until
+    // written: squeezing them would copy each whole, a second year at once.
     out->totalDebit_ = db::Decimal::fromRaw(debits);
     out->totalCredit_ = db::Decimal::fromRaw(credits);
     return out;
@@ -152,7 +297,7 @@ QVariant JournalLines::value(int row, int column) const {
     case TranType: return types_[d.type].tranType;
     case RefLong: return d.ownRefs ? ownRefs_.value(l.document).first : reference(d, true);
     case RefShort: return d.ownRefs ? ownRefs_.value(l.document).second : reference(d, false);
-    case AccCode: return l.accCode;
+    case AccCode: return accCodes_[l.name];
     case AccName: return names_[l.name];
     case Desc: return (l.absent & NoDesc) ? QVariant() : QVariant(descs_[l.desc]);
     case Debit: return (l.absent & NoDebit) ? QVariant() : db::Decimal::fromRaw(l.debit).toVariant();
@@ -177,12 +322,8 @@ platform::ReportRows JournalLines::toRows() const {
 
 JournalResult loadJournal(const QSqlDatabase& db, int fyid, int companyId, const QDate& from,
                           const QDate& to) {
-    QSqlQuery q = db::exec(db, journalSql(),
-                           {from.toString(Qt::ISODate), to.addDays(1).toString(Qt::ISODate), fyid,
-                            companyId});
-    q.setForwardOnly(true);
     JournalResult r;
-    r.lines = JournalLines::read(q);
+    r.lines = JournalLines::load(db, fyid, companyId, from, to);
     r.totalDebit = r.lines->totalDebit();
     r.totalCredit = r.lines->totalCredit();
     return r;

@@ -9,7 +9,9 @@
 
 #include <memory>
 
-class QSqlQuery;
+namespace db {
+class Cursor;
+}
 
 // The journal report: every ledger line of the company's documents dated in
 // a period, posted or not and cancelled or not, with their marks.
@@ -31,9 +33,9 @@ struct Type {
     QString name, shortName;
 };
 struct Line {
-    qint64 accCode = 0;
     qint64 debit = 0, credit = 0;             // exact units
-    qint32 document = 0, name = 0, desc = 0;  // into the documents, names and narrations
+    qint64 serial = 0;                        // which orders lines that tie
+    qint32 document = 0, name = 0, desc = 0;  // into the documents, the accounts' names and narrations
     quint8 absent = 0;
 };
 }  // namespace journal_rows
@@ -45,8 +47,11 @@ struct Line {
 // AccName, Desc, Debit, Credit, FYID, CompanyID, Posted, Cancel.
 class JournalLines : public GridRows {
 public:
-    // Reads every remaining row of the executed journal query.
-    static std::shared_ptr<JournalLines> read(QSqlQuery& query);
+    // The journal of a period: both days included, a from day after the to
+    // day gives no rows. In the order of journalSql(), which the lines are
+    // put in here, as the engine would, without its sort of a year of rows.
+    static std::shared_ptr<JournalLines> load(const QSqlDatabase& db, int fyid, int companyId, const QDate& from,
+                                              const QDate& to);
 
     int rowCount() const override { return int(lines_.size()); }
     int columnIndex(const QString& name) const override;
@@ -66,11 +71,16 @@ private:
     QVector<Document> documents_;
     QVector<Line> lines_;
     QVector<QString> names_, descs_, dates_;
+    QVector<qint64> accCodes_;  // of each name
     QVector<Type> types_;
     QHash<int, QPair<QString, QString>> ownRefs_;  // by document
     db::Decimal totalDebit_, totalCredit_;
 
     QString reference(const Document& d, bool longForm) const;
+    // Reads every row of the executed read query; when `order` is set, it
+    // puts them in the journal's order afterwards, or gives nothing as soon
+    // as a row holds an amount that is no number (the engine orders those).
+    static std::shared_ptr<JournalLines> read(db::Cursor& query, bool order);
 };
 
 }  // namespace reports
@@ -86,9 +96,13 @@ struct JournalResult {
     db::Decimal totalCredit;
 };
 
-// The query of the report, with its binds in order: from day, the day after
-// the to day, year, company.
+// The rows and columns of the report (those of JournalLines, in its order)
+// as the database orders them, with its binds in order: from day, the day
+// after the to day, year, company.
 QString journalSql();
+// What the report reads: those columns and what its compact lines are made
+// of, as the engine finds them (JournalLines orders them), with the same binds.
+QString journalReadSql();
 
 // Both days included. A from day after the to day gives no rows.
 JournalResult loadJournal(const QSqlDatabase& db, int fyid, int companyId, const QDate& from,

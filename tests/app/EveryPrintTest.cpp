@@ -101,7 +101,7 @@ public:
     }
     void TearDown() override {
         platform::clearPreviewHandler();
-        delete window.data();
+        for (const QPointer<QWidget>& w : opened) delete w.data();
         platform::WindowRegistry::instance().clearOpenWindows();
         DocumentFixture::TearDown();
     }
@@ -110,6 +110,7 @@ public:
     void open(const char* name) {
         window = platform::WindowRegistry::instance().open(QString::fromLatin1(name), platform::WindowMode::Child);
         ASSERT_TRUE(window) << name;
+        opened.append(window);
         windowtest::showActive(window);
     }
     template <class T>
@@ -254,6 +255,7 @@ public:
     }
 
     QPointer<QWidget> window;
+    QVector<QPointer<QWidget>> opened;  // every window opened, the earlier ones of a chain too
     QVector<platform::ReportDocument> previews;
     QDate firstYearStart;
 };

@@ -18,9 +18,12 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using reports::DailyJournal;
 
@@ -311,5 +314,118 @@ TEST_F(DailyJournalTest, CompactRowsGiveBackEachCellAsStored) {
     ASSERT_EQ(rows.rowCount(), 2);
     EXPECT_EQ(rows.value(1, "AccName").toString(), "Cash (renamed)");
 }
+
+}  // namespace
+
+namespace {
+
+// The rows and columns of the journal as the database orders them, read
+// plainly: what the report shows, cell for cell and in this order.
+const char* const kShownJournalSql =
+    "SELECT t.TranNo, t.TranDate, t.TranType, "
+    "COALESCE(y.Name, '') || ' No. ' || COALESCE(t.DocNo, '') AS TranRefLong, "
+    "COALESCE(y.\"short\", '') || ' ' || COALESCE(t.DocNo, '') AS TranRefShort, "
+    "s.AccCode, s.AccName, s.\"Desc\", s.Debit, s.Credit, t.FYID, t.CompanyID, t.Posted, t.Cancel "
+    "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
+    "JOIN TranType y ON y.TranType = t.TranType "
+    "WHERE t.TranDate >= ? AND t.TranDate < ? "
+    "AND (COALESCE(s.Debit, 0) <> 0 OR COALESCE(s.Credit, 0) <> 0) "
+    "AND t.FYID = ? AND t.CompanyID = ? "
+    "ORDER BY t.TranDate, TranRefShort COLLATE BINARY, s.Debit DESC, s.Credit DESC, s.Serial";
+
+class JournalOrderTest : public DailyJournalTest {
+protected:
+    void SetUp() override {
+        DailyJournalTest::SetUp();
+        // Types whose references tie with the vouchers', sort apart only by
+        // their bytes, or have no name at all.
+        for (const auto& [type, name, shortName] :
+             {std::tuple<int, QVariant, QVariant>{201, "Journal Copy", "JV"}, {202, "lower", "jv"},
+              {203, QString::fromUtf8("Fullwidth"), QString::fromUtf8("\xEF\xBC\xA1")},
+              {204, "Smile", QString::fromUtf8("\xF0\x9F\x98\x80")}, {205, QVariant(), QVariant()}})
+            db::exec(conn, "INSERT INTO TranType (TranType, Name, \"short\") VALUES (?, ?, ?)",
+                     {type, name, shortName});
+        const QDate day(2031, 5, 2);
+        const auto doc = [&](int type, const QVariant& docNo, const QString& date = {}) {
+            const qint64 tranNo = addDocument(type, 1, day, fy);
+            db::exec(conn, "UPDATE Transactions SET DocNo = ?, TranDate = COALESCE(?, TranDate) WHERE TranNo = ?",
+                     {docNo, date.isEmpty() ? QVariant() : QVariant(date), tranNo});
+            return tranNo;
+        };
+        const qint64 jv9 = doc(41, 9), copy9 = doc(201, 9);  // both "JV 9": their lines mix
+        addLine(jv9, 10001001, "Cash in Hand", 100.0, QVariant(), "one");
+        addLine(jv9, 40001001, "Sales", QVariant(), 100.0, "one");
+        addLine(jv9, 12001001, "Walk-in (Cash) Customer", 1.00001, QVariant());
+        addLine(copy9, 10001001, "Cash in Hand", 100.0, 5.0, "two");
+        addLine(copy9, 60001001, "Carriage & Freight Outwards", 1.00004, QVariant(), "two");
+        addLine(copy9, 10001001, "Cash (renamed)", 100.0, QVariant(), "");
+        addLine(doc(41, 10), 10001001, "Cash in Hand", 0.00005, -3.0);
+        const qint64 blank1 = doc(41, QVariant()), blank2 = doc(41, QVariant());  // both "JV "
+        addLine(blank1, 10001001, "Cash in Hand", 0.0, 50.0);
+        addLine(blank2, 40001001, "Sales", -20.0, QVariant());
+        addLine(blank2, 10001001, "Cash in Hand", 0.0, 50.0);
+        addLine(doc(202, 1), 10001001, "Cash in Hand", 2.0, QVariant());
+        addLine(doc(203, 1), 10001001, "Cash in Hand", 3.0, QVariant());
+        addLine(doc(204, 1), 10001001, "Cash in Hand", 4.0, QVariant());
+        addLine(doc(205, 3), 10001001, "Cash in Hand", 5.0, QVariant());
+        addLine(doc(41, "7A"), 10001001, "Cash in Hand", 6.0, QVariant(), "text serial");
+        addLine(doc(41, 5.5), 10001001, "Cash in Hand", 7.0, QVariant());
+        addLine(doc(41, 1, "2031-05-02 09:30:00"), 10001001, "Cash in Hand", 8.0, QVariant());
+        addLine(doc(41, 2, "2031-05-02 09:30:00"), 10001001, "Cash in Hand", 9.0, 9.0);
+        // An amount that is no number, on a day of its own.
+        const qint64 odd = addDocument(41, 30, QDate(2031, 6, 10), fy);
+        addLine(odd, 10001001, "Cash in Hand", QVariant(), 4.0);
+        addLine(odd, 40001001, "Sales", 4.0, QVariant());
+        db::exec(conn,
+                 "INSERT INTO SubTransactions (TranNo, AccCode, AccName, Debit, Credit) "
+                 "VALUES (?, ?, ?, 'abc', 1.5)",
+                 {odd, 10001001, "Cash in Hand"});
+    }
+};
+
+struct OrderCase {
+    const char* name;
+    QDate from, to;
+};
+
+class JournalOrderCaseTest : public JournalOrderTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(JournalOrderCaseTest, EveryCellAndEveryRowStandAsTheQueryOfTheShownColumnsOrdersThem) {
+    const QDate from = GetParam().from, to = GetParam().to;
+    QSqlQuery shown = db::exec(conn, kShownJournalSql,
+                               {from.toString(Qt::ISODate), to.addDays(1).toString(Qt::ISODate), fy, 1});
+    const reports::JournalResult r = reports::loadJournal(conn, fy, 1, from, to);
+    const reports::JournalLines& l = *r.lines;
+    enum Kind { Whole, Text, Amount };
+    const Kind kinds[] = {Whole, Text,   Whole,  Text,  Text,  Whole, Text,
+                          Text,  Amount, Amount, Whole, Whole, Whole, Whole};
+    int row = 0;
+    db::Decimal debit, credit;
+    for (; shown.next(); ++row) {
+        ASSERT_LT(row, l.rowCount());
+        for (int c = 0; c < 14; ++c) {
+            const QVariant want = shown.value(c), got = l.value(row, c);
+            const std::string at = "row " + std::to_string(row) + " column " + std::to_string(c);
+            EXPECT_EQ(got.isNull(), want.isNull()) << at;
+            if (kinds[c] == Text) EXPECT_EQ(got.toString(), want.toString()) << at;
+            else if (kinds[c] == Whole) EXPECT_EQ(got.toLongLong(), want.toLongLong()) << at;
+            else EXPECT_EQ(db::Decimal::fromVariant(got), db::Decimal::fromVariant(want)) << at;
+        }
+        debit += db::Decimal::fromVariant(shown.value(8));
+        credit += db::Decimal::fromVariant(shown.value(9));
+    }
+    EXPECT_GT(row, 0);
+    EXPECT_EQ(l.rowCount(), row);
+    EXPECT_EQ(r.totalDebit, debit);
+    EXPECT_EQ(r.totalCredit, credit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periods, JournalOrderCaseTest,
+    ::testing::Values(OrderCase{"TiesOfOneDay", QDate(2031, 5, 2), QDate(2031, 5, 2)},
+                      OrderCase{"AnAmountThatIsNoNumber", QDate(2031, 6, 10), QDate(2031, 6, 10)},
+                      OrderCase{"YearWithOpeningToTheDayBefore", QDate(2030, 6, 30), QDate(2031, 6, 9)},
+                      OrderCase{"WholeYearWithOpening", QDate(2030, 6, 30), QDate(2031, 6, 30)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

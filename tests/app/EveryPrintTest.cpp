@@ -21,7 +21,7 @@
 #include "admin/YearDocuments.h"
 #include "app/WindowCatalog.h"
 #include "db/Connection.h"
-#include "documents/WindowFixture.h"
+#include "documents/MenuWindowFixture.h"
 #include "documents/grids/ItemLineGrid.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
@@ -48,10 +48,10 @@ struct PrintRow {
 };
 
 // The program's company with its items, parties and accounts, and a user's ways with its windows.
-class PrintFixture : public DocumentFixture {
+class PrintFixture : public MenuWindowFixture {
 public:
     void SetUp() override {
-        DocumentFixture::SetUp();
+        MenuWindowFixture::SetUp();
         app::registerAllWindows();
         // Bolts of the brand Acme and nuts, a service, two locations, a customer, a vendor and a bank.
         addBoltAndNut();
@@ -101,37 +101,9 @@ public:
     }
     void TearDown() override {
         platform::clearPreviewHandler();
-        for (const QPointer<QWidget>& w : opened) delete w.data();
-        platform::WindowRegistry::instance().clearOpenWindows();
-        DocumentFixture::TearDown();
+        MenuWindowFixture::TearDown();
     }
 
-    // The window as the menu opens it, shown and active.
-    void open(const char* name) {
-        window = platform::WindowRegistry::instance().open(QString::fromLatin1(name), platform::WindowMode::Child);
-        ASSERT_TRUE(window) << name;
-        opened.append(window);
-        windowtest::showActive(window);
-    }
-    template <class T>
-    T* child(const char* name) {
-        T* w = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-        EXPECT_TRUE(w) << name;
-        return w;
-    }
-    // Types into a box of the window and presses Enter.
-    void type(const char* box, const QString& text) {
-        if (QLineEdit* b = child<QLineEdit>(box)) windowtest::typeAndEnter(b, text);
-    }
-    // Chooses an entry of a list by typing its text on the list, as a user picks it by keys.
-    void choose(const char* list, const QString& text) {
-        if (QComboBox* b = child<QComboBox>(list)) {
-            b->setFocus();
-            if (b->lineEdit()) b->lineEdit()->selectAll();
-            QTest::keyClicks(b->isEditable() ? static_cast<QWidget*>(b->lineEdit()) : b, text);
-            EXPECT_EQ(b->currentText(), text) << list;
-        }
-    }
     // Clicks a button once it is usable (a window may first refresh what it prints); a choice is
     // ticked by the click.
     void press(const char* button) {
@@ -254,8 +226,6 @@ public:
                         Qt::ControlModifier);
     }
 
-    QPointer<QWidget> window;
-    QVector<QPointer<QWidget>> opened;  // every window opened, the earlier ones of a chain too
     QVector<platform::ReportDocument> previews;
     QDate firstYearStart;
 };

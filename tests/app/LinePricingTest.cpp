@@ -13,7 +13,7 @@
 
 #include "app/WindowCatalog.h"
 #include "db/Connection.h"
-#include "documents/WindowFixture.h"
+#include "documents/MenuWindowFixture.h"
 #include "documents/grids/ItemLineGrid.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
@@ -36,10 +36,10 @@ struct PricingRow {
 };
 void PrintTo(const PricingRow& r, std::ostream* os) { *os << r.name; }
 
-class LinePricing : public DocumentFixture, public ::testing::WithParamInterface<PricingRow> {
+class LinePricing : public MenuWindowFixture, public ::testing::WithParamInterface<PricingRow> {
 public:
     void SetUp() override {
-        DocumentFixture::SetUp();
+        MenuWindowFixture::SetUp();
         app::registerAllWindows();
         // Saffron at prices of four decimals and no taxes; a thousand kilograms in stock.
         db::exec(conn, "INSERT INTO StockLevel1 (CatID, CatName) VALUES ('A', 'Spices')");
@@ -66,32 +66,13 @@ public:
         db::addRow(conn, "StockFlow", {"TranNo", "Serial", "ItemCode", "StockIn", "Rate", "ItemValue", "LocationID"},
                    {opening, 1, "C010001", 1000.0, 850.555, 850555.0, 1});
     }
-    void TearDown() override {
-        delete window.data();
-        platform::WindowRegistry::instance().clearOpenWindows();
-        DocumentFixture::TearDown();
-    }
-
-    void open(const char* name) {
-        delete window.data();
-        window = platform::WindowRegistry::instance().open(QString::fromLatin1(name), platform::WindowMode::Child);
-        ASSERT_TRUE(window) << name;
-        windowtest::showActive(window);
-    }
-    template <class T>
-    T* child(const char* name) {
-        T* w = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-        EXPECT_TRUE(w) << name;
-        return w;
-    }
-    void type(const char* box, const QString& text) {
-        if (QLineEdit* b = child<QLineEdit>(box)) windowtest::typeAndEnter(b, text);
-    }
-    void choose(const char* list, const QString& text) {
-        if (QComboBox* b = child<QComboBox>(list)) {
-            b->setCurrentIndex(b->findText(text));
-            b->setEditText(text);
-        }
+    // The row's window opened and its header filled in, with no message said.
+    void openFor(const PricingRow& row, const platform::ScriptedMessages& boxes) {
+        open(row.window);
+        if (HasFatalFailure()) return;
+        row.header(*this);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     }
     documents::ItemLineGrid* grid() { return child<documents::ItemLineGrid>("Grid"); }
     QString cell(int column) { return grid() ? grid()->lineModel()->cellText(0, column) : QString(); }
@@ -128,16 +109,13 @@ public:
         sale ? this->sale() : purchase();
     }
 
-    QPointer<QWidget> window;
 };
 
 TEST_P(LinePricing, ShowsTheRateItPricesAtAndRoundsTheAmountOnce) {
     const PricingRow& row = GetParam();
     platform::ScriptedMessages boxes;
-    open(row.window);
-    row.header(*this);
+    openFor(row, boxes);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     line(row.quantity, row.rate);
     EXPECT_EQ(cell(C::Rate), row.shownRate);
     EXPECT_EQ(cell(C::Amount), row.amount);
@@ -176,10 +154,8 @@ TEST_P(LinePricing, ShowsTheRateItPricesAtAndRoundsTheAmountOnce) {
 TEST_P(LinePricing, RefusesARateOfMoreThanFourDecimalsNamingItsLine) {
     const PricingRow& row = GetParam();
     platform::ScriptedMessages boxes;
-    open(row.window);
-    row.header(*this);
+    openFor(row, boxes);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     line(row.quantity, "148.66667");
     EXPECT_EQ(cell(C::Rate), "148.66667");
     grid()->setCurrentIndex(grid()->model()->index(0, C::ItemCode));

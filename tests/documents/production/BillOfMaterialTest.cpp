@@ -28,6 +28,24 @@ namespace {
 class BillOfMaterialTest : public ProductionFixture {
 protected:
     QString cell(int row, int column) const { return bill->Grid->lineModel()->cellText(row, column); }
+    // Ctrl+S on the focused control, with line 2's cell holding a text of five decimals: the save
+    // is refused once, naming the line, the text stays as given while the message is up, and
+    // nothing is written.
+    void expectOverPreciseRefusal(QWidget* focused, int column, const QString& given, const QString& message) {
+        {
+            windowtest::ModalMessages boxes([&] { return cell(1, column); });
+            QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_EQ(boxes.last().request.text, message);
+            EXPECT_EQ(boxes.last().request.title, "Cannot Save");
+            EXPECT_EQ(boxes.last().request.icon, platform::Icon::Information);
+            EXPECT_EQ(boxes.last().watched, given);
+        }
+        EXPECT_EQ(rows("Transactions", "TranType = 95"), 0);
+        EXPECT_EQ(rows("StockFlow"), 0);
+        EXPECT_EQ(cell(1, column), given);
+        EXPECT_EQ(bill->Grid->currentIndex(), bill->Grid->model()->index(1, column));
+    }
     void withFindList(QPushButton* findButton, const std::function<void(FindForm&)>& drive) {
         bool ran = false;
         platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
@@ -202,19 +220,9 @@ TEST_F(BillOfMaterialTest, AQuantityOfMoreThanFourDecimalsIsRefusedNamingItsLine
     typeCell(bill->Grid, 0, C::Quantity, "2");
     ASSERT_TRUE(typeCell(bill->Grid, 1, C::ItemCode, "A010002"));
     ASSERT_TRUE(pasteCell(bill->Grid, 1, C::Quantity, "0.00234"));
-    {
-        windowtest::ModalMessages boxes([&] { return cell(1, C::Quantity); });
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().request.text, "The quantity of line 2 cannot have more than four decimals.");
-        EXPECT_EQ(boxes.last().request.title, "Cannot Save");
-        EXPECT_EQ(boxes.last().request.icon, platform::Icon::Information);
-        EXPECT_EQ(boxes.last().watched, "0.00234");
-    }
-    EXPECT_EQ(rows("Transactions", "TranType = 95"), 0);
-    EXPECT_EQ(rows("StockFlow"), 0);
-    EXPECT_EQ(cell(1, C::Quantity), "0.00234");
-    EXPECT_EQ(bill->Grid->currentIndex(), bill->Grid->model()->index(1, C::Quantity));
+    expectOverPreciseRefusal(QApplication::focusWidget(), C::Quantity, "0.00234",
+                             "The quantity of line 2 cannot have more than four decimals.");
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(bill->Grid->hasFocus());
 
     // Four decimals are a quantity: stored as shown.
@@ -281,19 +289,9 @@ TEST_F(BillOfMaterialTest, ARateOfMoreThanFourDecimalsIsRefusedNamingItsLine) {
     ASSERT_TRUE(typeCell(bill->Grid, 1, C::Rate, "2466.66667"));
     EXPECT_EQ(cell(1, C::Rate), "2466.66667");
     bill->Grid->setCurrentIndex(bill->Grid->model()->index(0, C::ItemCode));
-    {
-        windowtest::ModalMessages boxes([&] { return cell(1, C::Rate); });
-        QTest::keyClick(bill->Grid, Qt::Key_S, Qt::ControlModifier);
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().request.text, "The rate of line 2 cannot have more than four decimals.");
-        EXPECT_EQ(boxes.last().request.title, "Cannot Save");
-        EXPECT_EQ(boxes.last().request.icon, platform::Icon::Information);
-        EXPECT_EQ(boxes.last().watched, "2466.66667");
-    }
-    EXPECT_EQ(rows("Transactions", "TranType = 95"), 0);
-    EXPECT_EQ(rows("StockFlow"), 0);
-    EXPECT_EQ(cell(1, C::Rate), "2466.66667");
-    EXPECT_EQ(bill->Grid->currentIndex(), bill->Grid->model()->index(1, C::Rate));
+    expectOverPreciseRefusal(bill->Grid, C::Rate, "2466.66667",
+                             "The rate of line 2 cannot have more than four decimals.");
+    ASSERT_FALSE(HasFatalFailure());
 
     platform::ScriptedMessages boxes;
     typeCell(bill->Grid, 1, C::Rate, "2466.6667");

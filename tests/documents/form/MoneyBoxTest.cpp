@@ -2,7 +2,7 @@
 // takes no minus, of more than two decimals, or with a comma out of its place,
 // is refused at save naming its box, however it came in, and stays in the box
 // as it was given; what is typed into a box is what it holds.
-#include "documents/WindowFixture.h"
+#include "documents/form/DocumentWindowsFixture.h"
 
 #include "app/WindowCatalog.h"
 #include "db/Connection.h"
@@ -35,45 +35,14 @@ namespace {
 using documents::DocumentForm;
 namespace C = documents::ItemColumn;
 
-constexpr qint64 kCustomer = 12001002;
-constexpr qint64 kVendor = 21001002;
-constexpr qint64 kBank = 11001001;
+constexpr qint64 kCustomer = DocumentWindowsFixture::kCustomer;
+constexpr qint64 kVendor = DocumentWindowsFixture::kVendor;
+constexpr qint64 kBank = DocumentWindowsFixture::kBank;
 
-class MoneyBoxTest : public DocumentFixture {
+class MoneyBoxTest : public DocumentWindowsFixture {
 protected:
     void SetUp() override {
-        DocumentFixture::SetUp();
-        documents::registerSalesWindows();
-        purchases::registerPurchaseWindows();
-        documents::registerPaymentWindows();
-        documents::registerReceiptWindows();
-        documents::registerProductionWindows();
-        addRafiqTraders();
-        addBoltAndNut();
-        db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, CatID, SubCatID, Unit, Status) VALUES "
-                       "('A010003', 'Bracket', 'A', 'A01', 'Pcs', 0)");
-        db::exec(conn, "INSERT OR REPLACE INTO StockLocation (LocationID, LocationName) VALUES (1, 'Main Store')");
-        for (const auto& [code, name] : {std::pair{kVendor, "Steel Works"}, std::pair{kBank, "City Bank"}})
-            db::exec(conn, "INSERT OR REPLACE INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (?, ?, ?, ?)",
-                     {code, name, code / 100000, code / 1000});
-        login();
-        session::LoginState& s = session::loginState();
-        s.CurrencyName = "Rupees";
-        s.CurrencySymbol = "Rs";
-        s.SLocation = 1;
-        session::reloadItemList();
-    }
-    void TearDown() override {
-        delete win.data();
-        DocumentFixture::TearDown();
-    }
-
-    DocumentForm* open(const char* name) {
-        delete win.data();
-        win = qobject_cast<DocumentForm*>(
-            platform::WindowRegistry::instance().open(QString::fromLatin1(name), platform::WindowMode::Child));
-        if (win) windowtest::showActive(win);
-        return win;
+        DocumentWindowsFixture::SetUp();
     }
     static void cell(QAbstractItemView* grid, int row, int column, const QString& text) {
         windowtest::typeGridCell(grid, row, column, text, windowtest::Clearing::DeleteFirst);
@@ -112,8 +81,6 @@ protected:
         QApplication::processEvents();
         box->selectAll();
     }
-
-    QPointer<DocumentForm> win;
 };
 
 // One money box of a document window, on a document that is sound but for it.

@@ -3,7 +3,7 @@
 // (a click, Enter on the button, Ctrl+S from the box or the cell, the program's own press), with the
 // box's or the cell's message; the text stays as typed and nothing is written. Mended, the same
 // way of asking saves what is shown.
-#include "documents/WindowFixture.h"
+#include "documents/form/DocumentWindowsFixture.h"
 
 #include "db/Connection.h"
 #include "documents/accounts/PaymentWindows.h"
@@ -40,38 +40,16 @@ namespace {
 using documents::DocumentForm;
 namespace C = documents::ItemColumn;
 
-constexpr qint64 kCustomer = 12001002;
-constexpr qint64 kVendor = 21001002;
-constexpr qint64 kBank = 11001001;
+constexpr qint64 kCustomer = DocumentWindowsFixture::kCustomer;
+constexpr qint64 kVendor = DocumentWindowsFixture::kVendor;
+constexpr qint64 kBank = DocumentWindowsFixture::kBank;
 constexpr qint64 kCash = 10001001;
 
-class TypedTextAtSave : public DocumentFixture {
+class TypedTextAtSave : public DocumentWindowsFixture {
 protected:
     void SetUp() override {
-        DocumentFixture::SetUp();
-        documents::registerSalesWindows();
-        purchases::registerPurchaseWindows();
-        documents::registerPaymentWindows();
-        documents::registerReceiptWindows();
-        documents::registerProductionWindows();
-        documents::registerStockWindows();
-        documents::registerSaleReturnWindows();
-        purchases::registerPurchaseReturnWindows();
-        addRafiqTraders();
-        addBoltAndNut();
-        db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, CatID, SubCatID, Unit, Status) VALUES "
-                       "('A010003', 'Bracket', 'A', 'A01', 'Pcs', 0)");
-        db::exec(conn, "INSERT OR REPLACE INTO StockLocation (LocationID, LocationName) VALUES (1, 'Main Store')");
-        for (const auto& [code, name] : {std::pair{kVendor, "Steel Works"}, std::pair{kBank, "City Bank"}})
-            db::exec(conn, "INSERT OR REPLACE INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (?, ?, ?, ?)",
-                     {code, name, code / 100000, code / 1000});
-        login();
-        session::LoginState& s = session::loginState();
-        s.CurrencyName = "Rupees";
-        s.CurrencySymbol = "Rs";
-        s.SLocation = 1;
-        s.AutoPost = 1;
-        session::reloadItemList();
+        DocumentWindowsFixture::SetUp();
+        session::loginState().AutoPost = 1;
         storeReturned(31, kCustomer, {});       // sale invoice 7, for the sale return
         storeReturned(21, kVendor, "V-9");      // purchase bill 7, for the purchase return
     }
@@ -112,18 +90,6 @@ protected:
                            .arg(sale ? "StockOut" : "StockIn"),
                  {tranNo});
     }
-    void TearDown() override {
-        delete win.data();
-        DocumentFixture::TearDown();
-    }
-
-    DocumentForm* open(const char* name) {
-        delete win.data();
-        win = qobject_cast<DocumentForm*>(
-            platform::WindowRegistry::instance().open(QString::fromLatin1(name), platform::WindowMode::Child));
-        if (win) windowtest::showActive(win);
-        return win;
-    }
     int stored() {
         return rows("Transactions", "TranType = ?", {win->params().scope.tranType});
     }
@@ -133,7 +99,6 @@ protected:
             .toDate();
     }
 
-    QPointer<DocumentForm> win;
 };
 
 // ---- sound documents, typed as a user types them

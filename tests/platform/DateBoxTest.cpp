@@ -78,6 +78,20 @@ TEST(DateBoxTest, TabbingInTypingAndTabbingOutTakesTheWholeDate) {
     EXPECT_TRUE(next->hasFocus());
 }
 
+// In the window, a date box showing 19-10-2026 with another control under it; the window is shown
+// and active, and the box has the focus with its text selected, as when tabbed into.
+platform::DateBox* focusedDateBox(QWidget& w, QWidget* below) {
+    auto* box = new platform::DateBox(QStringLiteral("TrDate"), &w);
+    below->setParent(&w);
+    below->move(0, 40);
+    box->setDate(QDate(2026, 10, 19));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    box->setFocus();
+    box->selectAll();
+    return box;
+}
+
 // Notes when a control has taken the focus.
 class FocusArrival : public QObject {
 public:
@@ -98,14 +112,8 @@ TEST(DateBoxTest, LeavingWithAnUnreadableDateRefusesItOnceTheFocusHasMoved) {
     for (const bool click : {false, true}) {
         SCOPED_TRACE(click ? "click" : "Tab");
         QWidget w;
-        auto* box = new platform::DateBox(QStringLiteral("TrDate"), &w);
-        auto* next = new QLineEdit(&w);
-        next->move(0, 40);
-        box->setDate(QDate(2026, 10, 19));
-        w.show();
-        QApplication::setActiveWindow(&w);
-        box->setFocus();
-        box->selectAll();
+        auto* next = new QLineEdit;
+        platform::DateBox* box = focusedDateBox(w, next);
         platform::ScriptedMessages boxes;  // the handler below goes with it
         QTest::keyClicks(box, "31-02-2026");
         FocusArrival arrival(next);
@@ -145,14 +153,8 @@ TEST(DateBoxTest, AWritingActionFindsTheTypedTextAndIsRefusedBeforeItRuns) {
     for (const bool click : {false, true}) {
         SCOPED_TRACE(click ? "click" : "pressed from the box");
         QWidget w;
-        auto* box = new platform::DateBox(QStringLiteral("TrDate"), &w);
-        auto* save = new QPushButton(QStringLiteral("Save"), &w);
-        save->move(0, 40);
-        box->setDate(QDate(2026, 10, 19));
-        w.show();
-        QApplication::setActiveWindow(&w);
-        box->setFocus();
-        box->selectAll();
+        auto* save = new QPushButton(QStringLiteral("Save"));
+        platform::DateBox* box = focusedDateBox(w, save);
         platform::ScriptedMessages boxes;
         QTest::keyClicks(box, "31-02-2026");
         QVector<QDate> written;
@@ -187,14 +189,8 @@ TEST(DateBoxTest, AWritingActionFindsTheTypedTextAndIsRefusedBeforeItRuns) {
 // activation (a message box over it does that), or Enter is pressed, leaves a refused text as typed.
 TEST(DateBoxTest, ARefusedTextStaysThroughWhatTheBoxDoesOfItsOwn) {
     QWidget w;
-    auto* box = new platform::DateBox(QStringLiteral("TrDate"), &w);
-    auto* other = new QLineEdit(&w);
-    other->move(0, 40);
-    box->setDate(QDate(2026, 10, 19));
-    w.show();
-    QApplication::setActiveWindow(&w);
-    box->setFocus();
-    box->selectAll();
+    auto* other = new QLineEdit;
+    platform::DateBox* box = focusedDateBox(w, other);
     platform::ScriptedMessages boxes;
     QTest::keyClicks(box, "32-10-2026");
     QTest::keyClick(box, Qt::Key_Return);
@@ -230,14 +226,7 @@ TEST(DateBoxTest, ARefusedTextStaysThroughWhatTheBoxDoesOfItsOwn) {
 TEST(DateBoxTest, ARefusalWhoseWindowClosedFirstIsNotShown) {
     auto* w = new QWidget;
     w->setAttribute(Qt::WA_DeleteOnClose);
-    auto* box = new platform::DateBox(QStringLiteral("TrDate"), w);
-    auto* next = new QLineEdit(w);
-    next->move(0, 40);
-    box->setDate(QDate(2026, 10, 19));
-    w->show();
-    QApplication::setActiveWindow(w);
-    box->setFocus();
-    box->selectAll();
+    platform::DateBox* box = focusedDateBox(*w, new QLineEdit);
     platform::ScriptedMessages boxes;
     QTest::keyClicks(box, "31-02-2026");
     QTest::keyClick(box, Qt::Key_Tab);

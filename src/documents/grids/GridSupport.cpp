@@ -119,7 +119,11 @@ bool CellGrid::takePendingEdit() {
     forgetKeptText();
     resumeEdit(at, typed);
     holdOpenEdit_ = true;
-    platform::inform(this, editRefusalText(at, typed), QStringLiteral("Cannot Save"));
+    const QString cell = cellNameInText(model()->headerData(at.column(), Qt::Horizontal, Qt::DisplayRole).toString());
+    platform::inform(this,
+                     QStringLiteral("The %1 typed in %2, \"%3\", is not one the line takes.")
+                         .arg(cell, lineNameOf(at.row()), typed),
+                     QStringLiteral("Cannot Save"));
     if (!alive) return false;  // the window went while the message was open
     holdOpenEdit_ = false;
     if (QWidget* open = indexWidget(at)) open->setFocus(Qt::OtherFocusReason);
@@ -133,11 +137,7 @@ QString cellNameInText(const QString& caption) {
     return words.join(u' ');
 }
 
-QString CellGrid::editRefusalText(const QModelIndex& index, const QString& text) const {
-    const QString cell = cellNameInText(model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString());
-    return QStringLiteral("The %1 typed in line %2, \"%3\", is not one the line takes.")
-        .arg(cell, QString::number(index.row() + 1), text);
-}
+QString CellGrid::lineNameOf(int row) const { return QStringLiteral("line %1").arg(row + 1); }
 
 void CellGrid::dropPendingEdit() {
     if (state() != EditingState) return;

@@ -89,8 +89,8 @@ protected:
     bool finishEdit(QWidget* editor, bool write = true);
     // Opens the cell's edit again on a text (a refused value that stays in its cell).
     void resumeEdit(const QModelIndex& index, const QString& text);
-    // How a refused write names the text typed into the cell and not taken.
-    virtual QString editRefusalText(const QModelIndex& index, const QString& text) const;
+    // How a refusal names the line of a row: "line 2".
+    virtual QString lineNameOf(int row) const;
     // Writes a closed editor's value into its cell; typed: the user typed into the editor (an
     // editor opened and closed without a key leaves its text as it found it). Whether it was taken.
     virtual bool writeEdit(const QModelIndex& index, const QVariant& value, bool typed);

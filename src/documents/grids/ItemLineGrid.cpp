@@ -396,16 +396,11 @@ void ItemLineGrid::toggleSerials() {
 std::optional<Refusal> ItemLineGrid::overPreciseRefusal(int column, const QString& what) {
     LineBatch* lines = model_->batch();
     if (!lines) return std::nullopt;
-    const ItemLineParams& p = model_->params();
-    const QString field = itemFieldOf(column, p);
-    int line = 0;
+    const QString field = itemFieldOf(column, model_->params());
     for (int r = 0; r < lines->rowCount(); ++r) {
-        if (!lines->inUse(r)) continue;
-        ++line;
-        if (!overPrecise(lines->value(r, field))) continue;
+        if (!lines->inUse(r) || !overPrecise(lines->value(r, field))) continue;
         setCurrentIndex(model_->index(r, column));
-        const QString name = p.lineName.contains(QStringLiteral("%1")) ? p.lineName.arg(line) : p.lineName;
-        return Refusal{QStringLiteral("The %1 of %2 cannot have more than four decimals.").arg(what, name),
+        return Refusal{QStringLiteral("The %1 of %2 cannot have more than four decimals.").arg(what, lineNameOf(r)),
                        QStringLiteral("Cannot Save"), objectName()};
     }
     return std::nullopt;
@@ -456,15 +451,13 @@ bool ItemLineGrid::writeEdit(const QModelIndex& index, const QVariant& value, bo
     return model_->setData(index, value, retyped ? ItemLineModel::RetypedRole : Qt::EditRole);
 }
 
-QString ItemLineGrid::editRefusalText(const QModelIndex& index, const QString& text) const {
+QString ItemLineGrid::lineNameOf(int row) const {
     const LineBatch* lines = model_->batch();
     const ItemLineParams& p = model_->params();
     int line = 1;
-    for (int r = 0; lines && r < index.row() && r < lines->rowCount(); ++r)
+    for (int r = 0; lines && r < row && r < lines->rowCount(); ++r)
         if (lines->inUse(r)) ++line;
-    const QString name = p.lineName.contains(QStringLiteral("%1")) ? p.lineName.arg(line) : p.lineName;
-    const QString cell = cellNameInText(model_->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString());
-    return QStringLiteral("The %1 typed in %2, \"%3\", is not one the line takes.").arg(cell, name, text);
+    return p.lineName.contains(QStringLiteral("%1")) ? p.lineName.arg(line) : p.lineName;
 }
 
 void ItemLineGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -166,8 +166,9 @@ public:
 protected:
     bool editAllowed(const QModelIndex& index) override;
     bool writeEdit(const QModelIndex& index, const QVariant& value, bool typed) override;
-    // Names the line as the save's other refusals do ("line 2", "component line 1").
-    QString editRefusalText(const QModelIndex& index, const QString& text) const override;
+    // A line as the save's refusals name it: by its number among the lines in use ("line 2",
+    // "component line 1"), or the grid's own name for its one line.
+    QString lineNameOf(int row) const override;
     int pickColumn() const override { return ItemColumn::ItemCode; }
     QVector<int> cellOrder() const override { return model_->params().shownColumns; }
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

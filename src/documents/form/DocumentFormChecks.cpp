@@ -90,14 +90,11 @@ void DocumentForm::ValidateAndSave() {
         return;
     }
     // The item lines of every grid of the window: a quantity and a rate hold four decimals at most.
-    for (ItemLineGrid* grid : findChildren<ItemLineGrid*>()) {
-        std::optional<Refusal> r = grid->quantityRefusal();
-        if (!r) r = grid->rateRefusal();
-        if (r) {
+    for (ItemLineGrid* grid : findChildren<ItemLineGrid*>())
+        if (std::optional<Refusal> r = grid->decimalsRefusal()) {
             refuse(*r);
             return;
         }
-    }
     if (std::optional<Refusal> r = ownChecks()) {
         refuse(*r);
         return;

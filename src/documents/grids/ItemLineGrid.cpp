@@ -414,6 +414,11 @@ std::optional<Refusal> ItemLineGrid::rateRefusal() {
     return overPreciseRefusal(ItemColumn::Rate, QStringLiteral("rate"));
 }
 
+std::optional<Refusal> ItemLineGrid::decimalsRefusal() {
+    if (std::optional<Refusal> r = quantityRefusal()) return r;
+    return rateRefusal();
+}
+
 bool ItemLineGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == SerialBox && event->type() == QEvent::FocusOut) SerialTxt->hide();
     return QTableView::eventFilter(watched, event);

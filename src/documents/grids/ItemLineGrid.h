@@ -155,6 +155,8 @@ public:
     std::optional<Refusal> quantityRefusal();
     // The same for a rate: it holds four decimals at most.
     std::optional<Refusal> rateRefusal();
+    // What a save refuses of the lines' decimals: a quantity's first, then a rate's.
+    std::optional<Refusal> decimalsRefusal();
 
     // The product serials of the current line: the Description cell's button
     // shows the panel for a line with an item, or hides a shown panel.

@@ -327,9 +327,7 @@ bool OpeningBalancesInv::save() {
         return false;
     }
     if (!Grid->takePendingEdit()) return false;
-    std::optional<documents::Refusal> refused = Grid->quantityRefusal();
-    if (!refused) refused = Grid->rateRefusal();
-    if (refused) {
+    if (const std::optional<documents::Refusal> refused = Grid->decimalsRefusal()) {
         refuse(this, refused->text, refused->title, Grid);
         return false;
     }

@@ -216,4 +216,10 @@ QString formatDate(const QDate& date, const QString& form) {
     return out;
 }
 
+QString formatQuantity(const Decimal& value) { return formatNumber(value, kQuantityMask); }
+
+QString formatPlainQuantity(const Decimal& value) { return formatNumber(value, kPlainQuantityMask); }
+
+QString formatSignedQuantity(const Decimal& value) { return formatNumber(value, kSignedQuantityMask); }
+
 }  // namespace db

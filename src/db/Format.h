@@ -20,6 +20,20 @@ namespace db {
 // An empty mask gives the plain form of Decimal::toString().
 QString formatNumber(const Decimal& value, const QString& mask);
 
+// How a quantity, a rate, a sum of quantities and an item's unit cost read wherever they are
+// shown (the document and report grids, the prints, the workbooks' number formats): the
+// decimals the value holds, two at least, up to four ("12.00", "0.012", "1,267.0467"), below zero
+// in brackets. Amounts keep two decimals. The masks are for layouts that take a mask; everything
+// else calls the functions.
+inline const QString kQuantityMask = QStringLiteral("#,##0.00##;(#,##0.00##)");
+// The same without thousands' separators, where a grid or print groups no digits of its figures.
+inline const QString kPlainQuantityMask = QStringLiteral("0.00##;(0.00##)");
+// The same with a minus sign in place of the brackets, ungrouped, for grids that show amounts so.
+inline const QString kSignedQuantityMask = QStringLiteral("0.00##");
+QString formatQuantity(const Decimal& value);
+QString formatPlainQuantity(const Decimal& value);
+QString formatSignedQuantity(const Decimal& value);
+
 // Date forms: d / dd day, ddd / dddd day name, m / mm month number, mmm / mmmm
 // month name, yy / yyyy year, y day of the year; letters in either case;
 // everything else literal. An invalid date gives an empty text.

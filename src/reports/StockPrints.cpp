@@ -114,7 +114,7 @@ platform::ReportLayout StockBinRpt(const StockBinCaptions& c) {
         .add(heading(QStringLiteral("Balance"), 8064, 0, 1440, 285, kRight, head))
         .add(heading(QStringLiteral("Unit"), 9504, 0, 570, 285, kCentre, head))
         .add(ReportControl::label(c.broughtForward[0], 2304, 288, 4320, 240).named("Bal1").withFont(font(9, false, true)).aligned(kRight))
-        .add(ReportControl::label(reformat(c.broughtForward[1], documents::print::kQuantityFormat), 8064, 288, 1440, 240)
+        .add(ReportControl::label(reformat(c.broughtForward[1], db::kQuantityMask), 8064, 288, 1440, 240)
                  .named("Bal2")
                  .withFont(font(9, false, true))
                  .aligned(kRight));
@@ -134,7 +134,7 @@ platform::ReportLayout StockBinRpt(const StockBinCaptions& c) {
         .add(heading(QStringLiteral("Totals"), 3456, 144, 1575, 285, kRight, head))
         .add(ReportControl::sum(QStringLiteral("StockIn"), SumScope::Report, 5184, 144, 1437, 285, quantitySum).withFont(totals).aligned(kRight))
         .add(ReportControl::sum(QStringLiteral("StockOut"), SumScope::Report, 6624, 144, 1443, 285, quantitySum).withFont(totals).aligned(kRight))
-        .add(ReportControl::label(reformat(c.closing, documents::print::kQuantityFormat), 8064, 144, 1440, 285)
+        .add(ReportControl::label(reformat(c.closing, db::kQuantityMask), 8064, 144, 1440, 285)
                  .named("Total1")
                  .withFont(totals)
                  .aligned(kRight));

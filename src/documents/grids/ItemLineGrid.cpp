@@ -20,7 +20,6 @@ namespace documents {
 namespace {
 
 const QString kMask = QStringLiteral("0.00;(0.00)");
-const QString kQuantityMask = QStringLiteral("0.00##;(0.00##)");
 
 // A quantity or a rate given with more decimals than it holds is kept in its
 // line as the text it was given, so that the line shows it and the save can
@@ -100,10 +99,10 @@ QString guardMessage(int column) {
 
 }  // namespace
 
-QString quantityText(const db::Decimal& quantity) { return db::formatNumber(quantity, kQuantityMask); }
+QString quantityText(const db::Decimal& quantity) { return db::formatPlainQuantity(quantity); }
 
 QString rateText(const db::Decimal& rate, bool twoDecimalRates) {
-    return db::formatNumber(rate, twoDecimalRates ? kMask : kQuantityMask);
+    return twoDecimalRates ? db::formatNumber(rate, kMask) : db::formatPlainQuantity(rate);
 }
 
 LineTable itemLineTable() {

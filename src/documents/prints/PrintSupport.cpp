@@ -31,14 +31,14 @@ void nameDocument(platform::ReportLayout& layout, const QString& caption, const 
 }
 
 QString quantity(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kQuantityFormat);
+    return v.isNull() ? QString() : db::formatQuantity(db::Decimal::fromVariant(v));
 }
 
 QString plainQuantity(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kPlainQuantityFormat);
+    return v.isNull() ? QString() : db::formatPlainQuantity(db::Decimal::fromVariant(v));
 }
 
-QString quantitySum(qint64 units) { return db::formatNumber(db::Decimal::fromRaw(units), kQuantityFormat); }
+QString quantitySum(qint64 units) { return db::formatQuantity(db::Decimal::fromRaw(units)); }
 
 QString heldRate(const QVariant& v) { return quantity(v); }
 

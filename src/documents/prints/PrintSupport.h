@@ -46,15 +46,10 @@ inline QString moneyUnlessBlank(const QVariant& v) {
     return db::formatNumber(db::Decimal::fromVariant(v), kMoneyFormat);
 }
 
-// A quantity on paper reads as the line grids show it: the decimals it holds, two at least, up to
-// four ("12.00", "0.012", "0.485", "12.50"), its thousands grouped and below zero in brackets. A rate
-// prints so too where its window prices the rate as held; where the window prices it rounded to two
-// decimals (the production and assembly note), it prints those two. Every print of a line's quantity
-// or rate, and of a sum of quantities, takes its form from here.
-inline const QString kQuantityFormat = QStringLiteral("#,##0.00##;(#,##0.00##)");
-// The same without thousands' separators, where a print groups no digits of its quantities.
-inline const QString kPlainQuantityFormat = QStringLiteral("0.00##;(0.00##)");
-
+// A quantity on paper reads as the line grids show it, in the one form of quantities
+// (db::formatQuantity). A rate prints so too where its window prices the rate as held; where the
+// window prices it rounded to two decimals (the production and assembly note), it prints those two.
+// Every print of a line's quantity or rate, and of a sum of quantities, takes its form from here.
 // A stored quantity; a missing one prints nothing.
 QString quantity(const QVariant& v);
 // The same ungrouped.

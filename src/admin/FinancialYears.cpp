@@ -63,6 +63,9 @@ FinancialYears::FinancialYears(QWidget* parent) : QDialog(parent) {
 
     connect(FYList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { showYear(FYList->row(item)); });
+    // A new year puts its own dates in the boxes; Cancel closes the window.
+    platform::readsNoDates(AddBttn);
+    platform::readsNoDates(CancelBttn);
     connect(AddBttn, &QPushButton::clicked, this, &FinancialYears::onAdd);
     connect(SaveBttn, &QPushButton::clicked, this, &FinancialYears::onSave);
     connect(CancelBttn, &QPushButton::clicked, this, &FinancialYears::onCancel);
@@ -148,7 +151,6 @@ void FinancialYears::onAdd() {
 
 void FinancialYears::onSave() {
     if (currentFyid_ == 0) return;
-    if (!platform::typedDatesReadable(this)) return;
     const QDate first = FYDate[0]->date();
     const QDate last = FYDate[1]->date();
     if (!yearDatesInOrder(first, last)) {

@@ -255,6 +255,8 @@ Navigation::Navigation(QWidget* parent) : QWidget(parent) {
     }
     columns->addLayout(right, 3);
 
+    // The note and the items below their re-order level are no figures of the chosen day.
+    for (QPushButton* b : {SaveBttn, CancelBttn, ReorderBttn}) platform::readsNoDates(b);
     connect(SaveBttn, &QPushButton::clicked, this, &Navigation::onSaveNote);
     connect(CancelBttn, &QPushButton::clicked, this, &Navigation::onCancelNote);
     connect(PrevBttn, &QPushButton::clicked, this, &Navigation::onPrevious);
@@ -326,6 +328,7 @@ void Navigation::showPanel(bool withheld, const ClassBalances* balances, const Q
 
 void Navigation::RefreshDashboard() {
     TodayTimer->stop();
+    if (PositionDt->refusal()) return;
     try {
         refreshFigures();
     } catch (const db::DbError& e) {

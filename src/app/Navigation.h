@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/DateBox.h"
+
 namespace app {
 
 struct ClassBalances;
@@ -38,7 +40,9 @@ public:
     static void switchTimerOn();
 
     // Computes and shows every figure for the chosen day, then reloads the
-    // shared item list.
+    // shared item list. While the day's box holds a text that is no date it
+    // does nothing: the figures shown are never those of a day the box does
+    // not show.
     void RefreshDashboard();
 
     // The links, by their array index; an index without a link does nothing.
@@ -59,7 +63,7 @@ public:
     QLabel* DtLbl;
     QLineEdit* SearchBox;
     QPushButton* PrevBttn;
-    QDateEdit* PositionDt;
+    platform::DateBox* PositionDt;
     QPushButton* NextBttn;
     QLabel* SLbl;
     QLabel* C1Lbl;

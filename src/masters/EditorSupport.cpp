@@ -1,5 +1,6 @@
 #include "masters/EditorSupport.h"
 
+#include "platform/DateBox.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ EditorDialog::EditorDialog(QWidget* parent) : QDialog(parent) {
     auto* closing = new QShortcut(QKeySequence::Close, this);
     closing->setContext(Qt::WindowShortcut);
     connect(closing, &QShortcut::activated, this, &QWidget::close);
+    platform::readsNoDates(closing);
 }
 
 void EditorDialog::keyPressEvent(QKeyEvent* event) {

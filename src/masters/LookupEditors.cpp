@@ -140,6 +140,8 @@ Employees::Employees(QWidget* parent) : EditorDialog(parent), db_(session::login
         std::function<void()> f_;
     };
     EmpDeptt->installEventFilter(new FocusHook(EmpDeptt, [this] { refreshDepartments(); }));
+    // A new employee puts today in the boxes, Cancel shows the stored row again, Delete removes it.
+    for (QPushButton* b : {AddBttn, CancelBttn, DelBttn}) platform::readsNoDates(b);
     connect(AddBttn, &QPushButton::clicked, this, &Employees::addNew);
     connect(SaveBttn, &QPushButton::clicked, this, &Employees::save);
     connect(CancelBttn, &QPushButton::clicked, this, &Employees::cancel);
@@ -218,7 +220,6 @@ void Employees::addNew() {
 }
 
 void Employees::save() {
-    if (!platform::typedDatesReadable(this)) return;
     if (!adding_ && current_ < 0)
         return refuse(this, QStringLiteral("Click on New button to add an employee."), kCannotSave);
     if (EmpTxt[0]->text().isEmpty())

@@ -2,11 +2,21 @@
 
 #include "platform/MessageBox.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QTabBar>
 
 #include <algorithm>
 
@@ -28,7 +38,129 @@ bool plausibleWhileTyping(const QString& text) {
     return partial.match(text).hasMatch() || packed.match(text).hasMatch();
 }
 
+const char* const kReadsNoDates = "readsNoDates";
+
+// Every date box there is, for the guard to find those of a window without walking its children.
+QSet<DateBox*>& liveBoxes() {
+    static QSet<DateBox*> boxes;
+    return boxes;
+}
+
+// The window whose actions a control belongs to: a window of its own, or the child window of the
+// main window's area it sits in (the child windows' boxes hold up none of the main window's own).
+QWidget* actionWindow(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (p->isWindow()) return p;
+        if (qobject_cast<QMdiSubWindow*>(p->parentWidget())) return p;
+    }
+    return nullptr;
+}
+
+// The widget a shortcut or an action acts within: its own, or the widget it was made for.
+QWidget* actingWidget(QObject* control) {
+    if (auto* w = qobject_cast<QWidget*>(control)) return w;
+    return qobject_cast<QWidget*>(control->parent());
+}
+
+// A button that is part of a composite control (a grid's corner, a tab bar's scroll arrows, a
+// calendar's steps) rather than an action of the window.
+bool partOfControl(const QWidget* button) {
+    for (const QWidget* p = button->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QTabBar*>(p) ||
+            qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QCalendarWidget*>(p))
+            return true;
+    return false;
+}
+
+class DateGuard : public QObject {
+public:
+    using QObject::QObject;
+
+    // Puts the guard in front of the application's other filters (those that press a button on a
+    // key among them), however many are installed after it.
+    static void install() {
+        static QPointer<DateGuard> guard;
+        if (!qApp) return;
+        if (!guard) guard = new DateGuard(qApp);
+        qApp->installEventFilter(guard);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            // The release that would click a button held down.
+            auto* b = qobject_cast<QAbstractButton*>(watched);
+            const auto* m = static_cast<QMouseEvent*>(event);
+            if (!b || m->button() != Qt::LeftButton || !b->isDown() || !b->rect().contains(m->position().toPoint()))
+                return false;
+            return refusedLeavingUp(b);
+        }
+        case QEvent::KeyRelease: {
+            // Space (and Select) click a button as they are let go.
+            auto* b = qobject_cast<QAbstractButton*>(watched);
+            const auto* k = static_cast<QKeyEvent*>(event);
+            if (!b || (k->key() != Qt::Key_Space && k->key() != Qt::Key_Select) || k->isAutoRepeat() || !b->isDown())
+                return false;
+            return refusedLeavingUp(b);
+        }
+        case QEvent::KeyPress: {
+            // Enter and Return press a focused button as they go down.
+            auto* b = qobject_cast<QAbstractButton*>(watched);
+            const auto* k = static_cast<QKeyEvent*>(event);
+            if (!b || (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)) return false;
+            if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+            return refused(b);
+        }
+        case QEvent::Shortcut:
+            // A button's mnemonic, a shortcut, an action's key.
+            if (qobject_cast<QAbstractButton*>(watched) || qobject_cast<QShortcut*>(watched) ||
+                qobject_cast<QAction*>(watched))
+                return refused(watched);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // Whether the control's window refuses it; the refusal said. A control gone meanwhile (its window
+    // closed under the message) counts as refused, so nothing more of its event is delivered.
+    static bool refused(QObject* control) {
+        if (marksReadsNoDates(control)) return false;
+        if (auto* b = qobject_cast<QAbstractButton*>(control);
+            b && (b->isCheckable() || !b->isEnabled() || partOfControl(b)))
+            return false;
+        QWidget* acting = actingWidget(control);
+        QWidget* window = acting ? actionWindow(acting) : nullptr;
+        if (!window || !holdsNoDate(window)) return false;
+        const QPointer<QObject> alive(control);
+        return !typedDatesReadable(window) || !alive;
+    }
+
+    // A refused button held down comes up without clicking: its own release handling then finds it
+    // up and does nothing more.
+    static bool refusedLeavingUp(QAbstractButton* b) {
+        const QPointer<QAbstractButton> alive(b);
+        if (!refused(b)) return false;
+        if (!alive) return true;
+        b->setDown(false);
+        return false;
+    }
+
+    static bool holdsNoDate(QWidget* window) {
+        for (DateBox* box : std::as_const(liveBoxes()))
+            if (actionWindow(box) == window && box->isVisibleTo(window) && box->refusal()) return true;
+        return false;
+    }
+};
+
 }  // namespace
+
+void readsNoDates(QObject* control) {
+    if (control) control->setProperty(kReadsNoDates, true);
+}
+
+bool marksReadsNoDates(const QObject* control) { return control && control->property(kReadsNoDates).toBool(); }
 
 std::optional<QDate> parseTypedDate(const QString& text) {
     static const QRegularExpression separated(
@@ -53,6 +185,8 @@ std::optional<QDate> parseTypedDate(const QString& text) {
 }
 
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
+    liveBoxes().insert(this);
+    DateGuard::install();
     setCalendarPopup(true);
     setDisplayFormat(kShown);
     // The section walker would re-read a half-typed text against the old date on
@@ -63,6 +197,8 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
 DateBox::DateBox(const QString& objectName, QWidget* parent) : DateBox(parent) {
     setObjectName(objectName);
 }
+
+DateBox::~DateBox() { liveBoxes().remove(this); }
 
 QValidator::State DateBox::validate(QString& input, int&) const {
     // Only a complete four-digit-year date is taken as it is typed; anything shorter

@@ -14,8 +14,8 @@ std::optional<QDate> parseTypedDate(const QString& text);
 // whatever the box showed before. A text it cannot read (no date, or a date outside
 // what the box takes) is refused with an "Invalid Date" message and stays in the box
 // as typed until the user mends it or the program sets a date: the box never puts
-// the earlier date back by itself, so what it shows is what a save reads, and
-// whatever writes refuses while it holds such a text (typedDatesReadable). Leaving
+// the earlier date back by itself, so what it shows is what every action reads, and no
+// action of its window runs while it holds such a text (see the guard below). Leaving
 // the box, the message comes once the focus has arrived where it was going. Tab
 // leaves the box instead of walking its sections; Up and Down step the day, month
 // or year under the cursor.
@@ -24,6 +24,7 @@ class DateBox : public QDateEdit {
 public:
     explicit DateBox(QWidget* parent = nullptr);
     explicit DateBox(const QString& objectName, QWidget* parent);
+    ~DateBox() override;
 
     // Takes what is typed into the box; false (after the message, the text kept) when it is refused.
     bool commitTyped();
@@ -43,6 +44,23 @@ protected:
 
 private:
     friend bool typedDatesReadable(QWidget* window);
+
+// The guard every date box installs on the application, once: no action of a window runs while
+// one of its shown date boxes holds a text that is no date. A press of one of the window's
+// buttons (a click, Space, Enter or Return on it, its mnemonic), one of its shortcuts or actions
+// first asks typedDatesReadable of the window; refused, the press goes no further, the button is
+// not left down and nothing of the action runs. A window here is a window of its own or a child
+// window of the main window's area, so a date box holds up only the actions beside it. A button
+// that cannot be pressed but only ticked (a check box, an option) is no action, nor is one that is a
+// part of a control (a grid's corner, a calendar's arrows). What presses a
+// button from code (click()) passes by the guard: the components ask typedDatesReadable for
+// those themselves (the report window's run, the document form's save and print).
+//
+// A button, shortcut or action that reads no date box of its window (one that closes the window,
+// drops what was typed, opens another window or moves to another record) is marked so, and runs
+// whatever the boxes hold.
+void readsNoDates(QObject* control);
+bool marksReadsNoDates(const QObject* control);
     // Takes what is typed into the box: the text of its refusal when it cannot (the text stays).
     std::optional<QString> takeTyped();
     // Says why a typed date was refused, once at a time; a refusal still waiting to be said goes.
@@ -63,5 +81,22 @@ private:
 // its text and takes the focus: nothing that writes runs while a date box holds a text that is
 // no date, whatever asked for it.
 bool typedDatesReadable(QWidget* window);
+
+// The guard every date box installs on the application, once: no action of a window runs while
+// one of its shown date boxes holds a text that is no date. A press of one of the window's
+// buttons (a click, Space, Enter or Return on it, its mnemonic), one of its shortcuts or actions
+// first asks typedDatesReadable of the window; refused, the press goes no further, the button is
+// not left down and nothing of the action runs. A window here is a window of its own or a child
+// window of the main window's area, so a date box holds up only the actions beside it. A button
+// that cannot be pressed but only ticked (a check box, an option) is no action, nor is one that is a
+// part of a control (a grid's corner, a calendar's arrows). What presses a
+// button from code (click()) passes by the guard: the components ask typedDatesReadable for
+// those themselves (the report window's run, the document form's save and print).
+//
+// A button, shortcut or action that reads no date box of its window (one that closes the window,
+// drops what was typed, opens another window or moves to another record) is marked so, and runs
+// whatever the boxes hold.
+void readsNoDates(QObject* control);
+bool marksReadsNoDates(const QObject* control);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "db/Decimal.h"
 #include "db/Format.h"
+#include "platform/DateBox.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
 #include "session/RightsCheck.h"
@@ -190,6 +191,9 @@ ItemAnalysisWindow::ItemAnalysisWindow(AnalysisKind kind, QWidget* parent)
                 [this] { openStockWindow(kLedgersRight, QStringLiteral("InventoryLedgers")); });
         connect(TrialBttn, &QPushButton::clicked, this,
                 [this] { openStockWindow(kBalancesRight, QStringLiteral("InventoryBalances")); });
+        // Each opens a stock window of its own period.
+        platform::readsNoDates(LedgerBttn);
+        platform::readsNoDates(TrialBttn);
     }
 }
 

@@ -146,7 +146,6 @@ bool PrintLedgers::validate() {
 }
 
 void PrintLedgers::print() {
-    if (!platform::typedDatesReadable(this)) return;  // the print reads the date boxes' texts
     if (!validate()) return;
     const session::LoginState& s = session::loginState();
     const bool period = PeriodOpt->isChecked();

@@ -257,7 +257,6 @@ BalanceSheetWindow::BalanceSheetWindow(QWidget* parent) : QDialog(parent) {
 }
 
 bool BalanceSheetWindow::view() {
-    if (!platform::typedDatesReadable(this)) return false;  // the statement reads the date box's text
     PreviewBttn->setEnabled(false);
     const QPointer<QWidget> button(PreviewBttn);  // gone when the window closed while its preview was open
     bool ok = false;
@@ -316,7 +315,6 @@ IncomeStatementWindow::IncomeStatementWindow(QWidget* parent) : QDialog(parent) 
 }
 
 bool IncomeStatementWindow::view() {
-    if (!platform::typedDatesReadable(this)) return false;  // the statement reads the date boxes' texts
     const IncomePeriod period = Period[2]->isChecked()   ? IncomePeriod::Period
                                 : Period[1]->isChecked() ? IncomePeriod::UpTo
                                                          : IncomePeriod::ToDate;

@@ -1,5 +1,6 @@
 #include "reports/SubjectLedger.h"
 
+#include "platform/DateBox.h"
 #include "platform/WindowRegistry.h"
 #include "reports/LedgerPrints.h"
 
@@ -23,6 +24,7 @@ SubjectLedger::SubjectLedger(ReportConfig config, const QString& multipleWindow,
     OBLbl2 = note(QStringLiteral("OBLbl2"));
     Balance = totalBox(QStringLiteral("Balance"));
     connect(MultiBttn, &QPushButton::clicked, this, &SubjectLedger::multipleLedgers);
+    platform::readsNoDates(MultiBttn);  // the window of many ledgers takes its own period
 }
 
 void SubjectLedger::multipleLedgers() {

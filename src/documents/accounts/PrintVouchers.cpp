@@ -182,7 +182,6 @@ bool PrintVouchers::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrintVouchers::print() {
-    if (!platform::typedDatesReadable(this)) return;  // the print reads the date boxes' texts
     session::LoginState& s = session::loginState();
     VoucherBatch b;
     b.type = type_;

@@ -194,6 +194,10 @@ void DocumentForm::buildControls() {
     PrintTimer->setSingleShot(true);
     connect(PrintTimer, &QTimer::timeout, this, &DocumentForm::AccountingVoucherPrint);
 
+    // Save and print read the date box at the one check every save makes (readyToWrite); the rest of
+    // the toolbar reads no date typed: a new or another document puts its own date in the box.
+    for (QPushButton* b : {AddBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrevBttn, NextBttn, CA, PostBttn})
+        platform::readsNoDates(b);
     connect(AddBttn, &QPushButton::clicked, this, &DocumentForm::onNew);
     connect(SaveBttn, &QPushButton::clicked, this, [this] { saveWith(0); });
     connect(PrintBill, &QPushButton::clicked, this, [this] { saveWith(params_.printAction); });

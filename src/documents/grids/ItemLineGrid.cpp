@@ -1,6 +1,7 @@
 #include "documents/grids/ItemLineGrid.h"
 
 #include "platform/AmountInput.h"
+#include "platform/DateBox.h"
 
 #include "db/Format.h"
 #include "db/Recordset.h"
@@ -339,6 +340,7 @@ ItemLineGrid::ItemLineGrid(ItemLineParams params, QWidget* parent)
     SerialButton->setFocusPolicy(Qt::NoFocus);
     SerialButton->hide();
     connect(SerialButton, &QToolButton::clicked, this, &ItemLineGrid::toggleSerials);
+    platform::readsNoDates(SerialButton);  // it shows the line's serials
     SerialTxt = new QWidget(parent ? parent : this);
     SerialTxt->setObjectName(QStringLiteral("SerialTxt"));
     SerialTxt->setAutoFillBackground(true);

@@ -142,7 +142,6 @@ FindEvents::FindEvents(QWidget* parent) : FindForm(findEventsList(), parent) {
 }
 
 void FindEvents::onFind() {
-    if (!platform::typedDatesReadable(this)) return;  // the find reads the date boxes' texts
     struct Filter {
         QComboBox* box;
         const char* column;

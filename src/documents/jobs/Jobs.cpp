@@ -196,6 +196,9 @@ Jobs::Jobs(QWidget* parent) : EditorDialog(parent), db_(session::loginState().Ve
             [this](const QModelIndex& now) {
                 if (!adding_ && now.isValid() && now.row() != current_) showJob(now.row());
             });
+    // A new job puts today in the box; Cancel drops what was typed.
+    platform::readsNoDates(AddBttn);
+    platform::readsNoDates(CancelBttn);
     connect(AddBttn, &QPushButton::clicked, this, &Jobs::addNew);
     connect(SaveBttn, &QPushButton::clicked, this, &Jobs::save);
     connect(CancelBttn, &QPushButton::clicked, this, &Jobs::cancel);
@@ -288,7 +291,6 @@ void Jobs::addNew() {
 }
 
 void Jobs::save() {
-    if (!platform::typedDatesReadable(this)) return;
     if (!adding_ && shownJobId() == 0) return masters::refuse(this, text::kJobNotShown, kCannotSave);
     const std::optional<qint64> number = jobNumber(DocNo->text());
     if (!number) return masters::refuse(this, text::kJobNoNotNumeric, kCannotSave);

@@ -179,6 +179,7 @@ FindForm::FindForm(FindListParams params, QWidget* parent) : QDialog(parent), pa
 
     connect(FindBttn, &QPushButton::clicked, this, &FindForm::onFind);
     connect(RefBttn, &QPushButton::clicked, this, [this] { reload(std::nullopt); });
+    platform::readsNoDates(RefBttn);  // every document again, whatever the find's boxes hold
     connect(ColList, &QComboBox::currentIndexChanged, this, &FindForm::onChooser);
     connect(TranGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &FindForm::onHeader);
     connect(TranGrid, &QTableView::doubleClicked, this, [this] { openCurrent(); });
@@ -229,7 +230,6 @@ void FindForm::onChooser(int index) {
 }
 
 void FindForm::onFind() {
-    if (!platform::typedDatesReadable(this)) return;  // the find reads the date box's text
     const int index = ColList->currentIndex();
     if (index < 0 || index >= params_.fields.size()) return;
     const FindField& field = params_.fields[index];

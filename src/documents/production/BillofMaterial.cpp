@@ -1,4 +1,5 @@
 #include "documents/production/BillofMaterial.h"
+#include "platform/DateBox.h"
 
 #include "db/Connection.h"
 #include "db/DbError.h"
@@ -142,6 +143,7 @@ BillofMaterial::BillofMaterial(QWidget* parent) : DocumentForm(windowParams(), p
     CI->setObjectName(QStringLiteral("CI"));
     CI->setAutoDefault(false);
     connect(CI, &QPushButton::clicked, this, &BillofMaterial::onItemEditor);
+    platform::readsNoDates(CI);  // the item editor reads no date
     auto* extra = new QHBoxLayout();
     extra->addStretch();
     extra->addWidget(CI);

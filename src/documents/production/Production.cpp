@@ -1,4 +1,5 @@
 #include "documents/production/Production.h"
+#include "platform/DateBox.h"
 
 #include "db/Connection.h"
 #include "db/DbError.h"
@@ -221,6 +222,7 @@ Production::Production(QWidget* parent) : DocumentForm(windowParams(), parent) {
     CI->setObjectName(QStringLiteral("CI"));
     CI->setAutoDefault(false);
     connect(CI, &QPushButton::clicked, this, &Production::onItemEditor);
+    platform::readsNoDates(CI);  // the item editor reads no date
     PrintBill->setObjectName(QStringLiteral("PrintBill_1"));
     PrintDoc = new QPushButton(QStringLiteral("Print"), this);
     PrintDoc->setObjectName(QStringLiteral("PrintBill_0"));

@@ -1,4 +1,5 @@
 #include "documents/stock/StockDocument.h"
+#include "platform/DateBox.h"
 
 #include "db/Connection.h"
 #include "db/DbError.h"
@@ -202,6 +203,7 @@ StockDocument::StockDocument(StockWindowParams params, QWidget* parent)
     CI->setObjectName(QStringLiteral("CI"));
     CI->setAutoDefault(false);
     connect(CI, &QPushButton::clicked, this, &StockDocument::onItemEditor);
+    platform::readsNoDates(CI);  // the item editor reads no date
     if (stock_.voucher) {
         PrintBill->setObjectName(QStringLiteral("PrintBill_1"));
         PrintDoc = new QPushButton(QStringLiteral("Print"), this);

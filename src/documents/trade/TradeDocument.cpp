@@ -245,6 +245,7 @@ void TradeDocument::buildHeaderBelowParty(QGridLayout* h, int& row) {
         TermsDef->setObjectName(QStringLiteral("TermsDef"));
         TermsDef->setAutoDefault(false);
         connect(TermsDef, &QPushButton::clicked, this, &TradeDocument::onTermsDefault);
+        platform::readsNoDates(TermsDef);
         h->addWidget(TermsDef, row, 1);
     }
     Desc->setMaxLength(250);
@@ -267,6 +268,7 @@ void TradeDocument::buildButtons() {
     CI->setObjectName(QStringLiteral("CI"));
     CI->setAutoDefault(false);
     connect(CI, &QPushButton::clicked, this, &TradeDocument::onItemEditor);
+    platform::readsNoDates(CI);
     SetBttn = nullptr;
     auto* extra = new QHBoxLayout();
     extra->addWidget(VoucherBttn);
@@ -277,6 +279,7 @@ void TradeDocument::buildButtons() {
         SetBttn->setObjectName(QStringLiteral("SetBttn"));
         SetBttn->setAutoDefault(false);
         connect(SetBttn, &QPushButton::clicked, this, &TradeDocument::onSettings);
+        platform::readsNoDates(SetBttn);
         extra->addWidget(SetBttn);
     }
     for (int i = 0; i < config_.conversions.size(); ++i) {

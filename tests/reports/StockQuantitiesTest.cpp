@@ -31,7 +31,8 @@ namespace {
 // Beside the book of the stock reports, lots that run to three and four decimals:
 //   Fine Widget (cost 148.67, re-order 0.60): 1 brought into the year, 0.012 and 0.485 sold at
 //     148.67 on two sales tax invoices, 0.503 in hand.
-//   Valve (cost 1,267.0467): 400 bought at 151.3333, 2 sold at 1,267.0467 with the first widgets.
+//   Valve (cost 1,267.0467): 887.0587 brought in, 400 bought at 151.3333 on 20 July (1,287.0587),
+//     2 sold at 1,267.0467 with the first widgets (1,285.0587).
 //   Nails (cost 2, re-order 120.125): 80.25 brought in, a bill of 12.125 on 20 July, a non-tax
 //     bill of 25.5 on 25 July and a sale of 6.5 on 18 August: 92.375, 117.875 and 111.375.
 //   Resin: 0.012 and 0.485 produced at 0.125 and 0.1251 (on average 0.12505, so 0.1251), then
@@ -49,6 +50,7 @@ protected:
         const qint64 opening = openingDocument(fy);
         line(opening, kWidget, 1, {}, 1, 148.67, 148.67);
         line(opening, kNails, 80.25, {}, 1, 2, 160.5);
+        line(opening, kValve, 887.0587, {}, 1, 1267.0467, 1123958.18);
         const qint64 bill = doc(21, 11, {2030, 7, 20}, "Northern Traders", 12001002);
         line(bill, kNails, 12.125, {}, 1, 10, 121.25);
         line(bill, kValve, 400, {}, 1, 151.3333, 60533.32);
@@ -227,6 +229,11 @@ void nailsInSeptember(Q& t) {
     t.type("ICode", Q::kNails);
     t.period("DateOpt", "LedgerDt_0", "LedgerDt_1", {2030, 9, 1}, {2030, 9, 30});
 }
+// Valves from 22 July: 1,287.0587 brought forward, the sale of two in the period.
+void valveFromJuly22(Q& t) {
+    t.type("ICode", Q::kValve);
+    t.period("DateOpt", "LedgerDt_0", "LedgerDt_1", {2030, 7, 22}, {2030, 8, 31});
+}
 void balancesFromJuly22(Q& t) { t.period("", "BalDt_0", "BalDt_1", {2030, 7, 22}, {2030, 8, 31}); }
 void theOddLots(Q& t) {
     t.tick("LedgerOpt_2");
@@ -243,35 +250,42 @@ const QuantityCase kCases[] = {
       "Balance Qty=111.375", "TotalIn=117.875", "TotalOut=6.50", "Balance=111.375"},
      {"Qty In=12.13", "Balance Qty=92.38", "Balance=111.38"}},
     {"LedgerGridRates", "InventoryLedgers", [](Q& t) { t.type("ICode", Q::kValve); }, "ViewBttn", Shown::Grid,
-     {"Rate=151.3333", "Rate=1267.0467", "TotalIn=400.00", "TotalOut=2.00", "Balance=398.00"}},
+     {"Rate=151.3333", "Rate=1267.0467", "TotalIn=1287.0587", "TotalOut=2.00", "Balance=1285.0587"}},
+    {"LedgerGridThousands", "InventoryLedgers", valveFromJuly22, "ViewBttn", Shown::Grid,
+     {"OBLbl2=1287.0587", "Balance Qty=1285.0587", "Balance=1285.0587"}},
     {"LedgerGridBroughtForward", "InventoryLedgers", nailsFromJuly22, "ViewBttn", Shown::Grid,
      {"OBLbl2=92.375", "Balance Qty=117.875", "TotalIn=25.50", "TotalOut=6.50", "Balance=111.375"}},
     {"LedgerPrint", "InventoryLedgers", nailsLedger, "PrintBttn", Shown::Paper,
      {"80.25", "12.125", "92.375", "25.50", "117.875", "6.50", "111.375"}, {"12.13", "92.38", "111.38"}},
     {"LedgerPrintBroughtForward", "InventoryLedgers", nailsFromJuly22, "PrintBttn", Shown::Paper,
      {"92.375", "25.50", "117.875", "6.50", "111.375"}, {"92.38", "111.38"}},
+    {"LedgerPrintThousands", "InventoryLedgers", valveFromJuly22, "PrintBttn", Shown::Paper,
+     {"1,287.0587", "2.00", "1285.0587", "1,285.0587"}, {"1,287.06", "1,285.06"}},
     {"LedgerPrintWithoutLines", "InventoryLedgers", nailsInSeptember, "PrintBttn", Shown::Paper,
      {"111.375"}, {"111.38"}},
     {"LedgerWorkbook", "InventoryLedgers", nailsFromJuly22, "ExcelBttn", Shown::Workbook,
      {"D5=Balance Brought Forward", "N5=92.375", "E6=25.5", "N6=117.875", "F7=6.5", "N7=111.375", "E9=25.5",
       "F9=6.5", "N9=111.375"}},
     {"LedgerWorkbookRates", "InventoryLedgers", [](Q& t) { t.type("ICode", Q::kValve); }, "ExcelBttn", Shown::Workbook,
-     {"H6=151.3333", "H7=1267.0467", "E9=400", "F9=2", "N9=398"}},
+     {"E6=887.0587", "H7=151.3333", "H8=1267.0467", "N8=1285.0587", "E10=1287.0587", "F10=2", "N10=1285.0587"}},
+    {"LedgerWorkbookThousands", "InventoryLedgers", valveFromJuly22, "ExcelBttn", Shown::Workbook,
+     {"N5=1287.0587", "F6=2", "N6=1285.0587", "F8=2", "N8=1285.0587"}},
     {"LedgerWorkbookWithoutLines", "InventoryLedgers", nailsInSeptember, "ExcelBttn", Shown::Workbook,
      {"D5=Balance Brought Forward", "N5=111.375"}},
     {"LedgersOfManyItems", "PrintBins", theOddLots, "PrintBttn", Shown::Paper,
-     {"0.012", "0.485", "0.988", "0.503", "0.497", "92.375", "25.50", "117.875", "6.50", "111.375"}},
+     {"0.012", "0.485", "0.988", "0.503", "0.497", "92.375", "25.50", "117.875", "6.50", "111.375", "1,287.0587",
+      "1,285.0587"}},
     // Inventory Balances.
     {"BalancesGrid", "InventoryBalances", balancesFromJuly22, "ViewBttn", Shown::Grid,
      {"Opening Balance=92.375", "Quantity In=25.50", "Quantity Out=6.50", "Closing Balance=111.375",
-      "Quantity Out=0.497", "Closing Balance=0.503", "Cost=1267.0467", "Cost=148.67", "Value=504284.59"},
+      "Quantity Out=0.497", "Closing Balance=0.503", "Opening Balance=1287.0587", "Cost=1267.0467", "Cost=148.67", "Value=1628229.39"},
      {"Closing Balance=111.38", "Cost=1267.05"}},
     {"BalancesPrint", "InventoryBalances", balancesFromJuly22, "PrintBttn_0", Shown::Paper,
-     {"92.375", "111.375", "0.497", "0.503", "493.375", "8.997", "509.878"}},
+     {"92.375", "111.375", "0.497", "0.503", "1,287.0587", "1,285.0587", "1,380.4337", "8.997", "1,396.9367"}},
     {"BalancesValuesPrint", "InventoryBalances", balancesFromJuly22, "PrintBttn_1", Shown::Paper,
-     {"92.375", "111.375", "0.503", "1,267.0467", "148.67", "504,284.59"}, {"1,267.05"}},
+     {"92.375", "111.375", "0.503", "1,285.0587", "1,267.0467", "148.67", "1,628,229.39"}, {"1,267.05"}},
     {"BalancesWorkbook", "InventoryBalances", balancesFromJuly22, "ExcelBttn", Shown::Workbook,
-     {"A8=040100001", "E8=0.497", "F8=0.503", "H9=1267.0467", "C10=92.375", "F10=111.375"}},
+     {"A8=040100001", "E8=0.497", "F8=0.503", "C9=1287.0587", "H9=1267.0467", "C10=92.375", "F10=111.375"}},
     // Below Re-order Level.
     {"BelowReorderGrid", "InvBelowReorder", asOpened, "AllBttn", Shown::Grid,
      {"Re-Order Level Quantity=120.125", "Balance in Hand=111.375", "Re-Order Level Quantity=0.60",

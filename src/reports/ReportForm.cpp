@@ -19,6 +19,14 @@ QString moneyCell(const QVariant& v) {
     return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kMoneyCellForm);
 }
 
+QString quantityCell(const QVariant& v) {
+    return v.isNull() ? QString() : db::formatQuantity(db::Decimal::fromVariant(v));
+}
+
+QString plainQuantityCell(const QVariant& v) {
+    return v.isNull() ? QString() : db::formatPlainQuantity(db::Decimal::fromVariant(v));
+}
+
 QString dateCell(const QVariant& v) {
     return db::formatDate(QDate::fromString(v.toString().left(10), Qt::ISODate), QStringLiteral("dd-mm-yy"));
 }

@@ -42,6 +42,11 @@ struct GridColumn {
 inline const QString kMoneyCellForm = QStringLiteral("0.00;(0.00)");
 // An amount cell of a report grid; empty where the amount is.
 QString moneyCell(const QVariant& v);
+// A quantity, rate, sum of quantities or unit cost cell of a report grid, in the one form of
+// quantities (db::formatQuantity: the decimals it holds, two to four); empty where the value is.
+QString quantityCell(const QVariant& v);
+// The same ungrouped, for a grid that groups no digits of its figures (db::formatPlainQuantity).
+QString plainQuantityCell(const QVariant& v);
 // A date cell of a report grid (dd-mm-yy) from a stored date or date and time.
 QString dateCell(const QVariant& v);
 // A report window's date picker: a calendar drops down, the date reads dd-MM-yyyy.

@@ -36,8 +36,8 @@ constexpr qint64 kVendor = 21001005;
 // of 0.012 widgets at 148.67, 2 valves at 1,267.0467 and 0.012 hours of fitting at 1,267.0467,
 // and a second one of 0.485 widgets and 0.485 hours at 148.67, both against the customer's order
 // PO-9 of half a widget and two and a half valves. The purchases are alike against order 7, with
-// a bill of 400 brackets at 151.3333 (60,533.32) and one bracket at 148.67 beside them, whose
-// average rate is 150.0017.
+// 1,234.5678 brackets at 148.67 on the second bill and a bill of 400 brackets at 151.3333
+// (60,533.32), whose average rate is 150.0017.
 class TradeQuantities : public MenuWindowFixture {
 public:
     void SetUp() override {
@@ -80,7 +80,7 @@ public:
         line(bill, 2, "A010002", true, "2", "1267.0467");
         const qint64 secondBill = document(21, 2, 4, kVendor, "Beta Supplies", "V-2", "7");
         line(secondBill, 1, "A010001", true, "0.485", "148.67");
-        line(secondBill, 2, "A010003", true, "1", "148.67");
+        line(secondBill, 2, "A010003", true, "1234.5678", "148.67");
         line(document(21, 3, 5, kVendor, "Beta Supplies", "V-3"), 1, "A010003", true, "400", "151.3333");
 
         platform::setPreviewHandler([this](const platform::ReportDocument& d) { previews.append(d); });
@@ -223,11 +223,13 @@ const QuantityRow kRows[] = {
      {"0.012", "0.485", "2.00", "148.67", "1,267.0467"}, {"0.01", "0.49", "1,267.05"}},
     {"SaleRegisterWorkbook", "SaleReportRegister", nothing, Surface::Workbook, {"0.012", "0.485", "1267.0467"}},
     {"PurchaseRegisterGrid", "PurchaseReportRegister", nothing, Surface::Grid,
-     {"0.012", "0.485", "1,267.0467", "400.00", "151.3333", "60,533.32"}, {"0.01", "0.49", "1,267.05", "151.33"}},
+     {"0.012", "0.485", "1,267.0467", "1,234.5678", "400.00", "151.3333", "60,533.32"},
+     {"0.01", "0.49", "1,267.05", "1,234.57", "151.33"}},
     {"PurchaseRegisterPrint", "PurchaseReportRegister", nothing, Surface::Print,
-     {"0.012", "0.485", "1,267.0467", "400.00", "151.3333", "60,533"}, {"0.01", "0.49", "1,267.05", "151.33"}},
+     {"0.012", "0.485", "1,267.0467", "1234.5678", "400.00", "151.3333", "60,533"},
+     {"0.01", "0.49", "1,267.05", "1234.57", "151.33"}},
     {"PurchaseRegisterWorkbook", "PurchaseReportRegister", nothing, Surface::Workbook,
-     {"0.012", "0.485", "1267.0467", "151.3333"}},
+     {"0.012", "0.485", "1267.0467", "1234.5678", "151.3333"}},
 
     {"ItemSaleAnalysisGrid", "InventorySaleAnalysis", analyse("A010001"), Surface::Grid,
      {"0.012", "0.485", "148.67", "0.497"}, kShortWidgets},
@@ -242,9 +244,9 @@ const QuantityRow kRows[] = {
     {"ItemPurchaseAnalysisPrint", "InventoryPurchAnalysis", analyse("A010001"), Surface::Print,
      {"0.012", "0.485", "148.67", "0.497"}, kShortWidgets},
     {"ItemPurchaseAnalysisRateGrid", "InventoryPurchAnalysis", analyse("A010003"), Surface::Grid,
-     {"400.00", "151.3333", "401.00"}, {"151.33"}},
+     {"1234.5678", "400.00", "151.3333", "1634.5678"}, {"1234.57", "151.33", "1634.57"}},
     {"ItemPurchaseAnalysisRatePrint", "InventoryPurchAnalysis", analyse("A010003"), Surface::Print,
-     {"400.00", "151.3333", "401.00"}, {"151.33"}},
+     {"1,234.5678", "400.00", "151.3333", "1,634.5678"}, {"1,234.57", "151.33", "1,634.57"}},
     {"ServicesAnalysisGrid", "ServicesAnalysis", analyse("S010001"), Surface::Grid,
      {"0.012", "0.485", "0.497", "148.67", "1267.0467"}, {"0.01", "0.49", "0.50", "1267.05"}},
     {"ServicesAnalysisPrint", "ServicesAnalysis", analyse("S010001"), Surface::Print,
@@ -258,11 +260,13 @@ const QuantityRow kRows[] = {
      {"0.497", "148.67", "1,267.0467", "2.497"}, {"0.50", "1,267.05", "2.50"}},
     {"ItemsSaleSummaryWorkbook", "SaleReportItem", nothing, Surface::Workbook, {"0.497", "148.67", "1267.0467"}},
     {"ItemsPurchaseSummaryGrid", "PurchaseReportItem", nothing, Surface::Grid,
-     {"0.497", "1,267.0467", "401.00", "148.67", "151.3333", "150.0017"}, {"0.50", "1,267.05", "151.33", "150.00"}},
+     {"0.497", "1,267.0467", "1,634.5678", "148.67", "151.3333", "150.0017"},
+     {"0.50", "1,267.05", "1,634.57", "151.33", "150.00"}},
     {"ItemsPurchaseSummaryPrint", "PurchaseReportItem", nothing, Surface::Print,
-     {"0.497", "1,267.0467", "151.3333", "150.0017", "403.497"}, {"0.50", "1,267.05", "151.33", "150.00", "403.50"}},
+     {"0.497", "1,267.0467", "1,634.5678", "151.3333", "150.0017", "1,637.0648"},
+     {"0.50", "1,267.05", "1,634.57", "151.33", "150.00", "1,637.06"}},
     {"ItemsPurchaseSummaryWorkbook", "PurchaseReportItem", nothing, Surface::Workbook,
-     {"0.497", "1267.0467", "151.3333", "150.0017"}},
+     {"0.497", "1267.0467", "1634.5678", "151.3333", "150.0017"}},
 
     // Order tracking: half a widget ordered, 0.497 supplied, 0.003 to come; the widget's deliveries
     // (or the valve's, at their rate) in the detail grid.

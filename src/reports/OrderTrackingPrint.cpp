@@ -90,6 +90,7 @@ platform::ReportLayout orderTrackingLayout(TrackingSide side, const QString& biz
     const QFont body = font(8.25);
     // The quantities ordered and supplied and the balance print with the decimals they hold.
     const Qt::Alignment quantity = sale ? kRight : kCentre;
+    const auto asQuantity = documents::print::plainQuantity;
     const TrackingTypes& types = trackingTypes(side);
     l.detail = ReportBand(285);
     l.detail.add(ReportControl::field(types.keyColumn, places[0].left, 0, places[0].rowWidth, 285).withFont(body).aligned(kCentre))
@@ -103,13 +104,13 @@ platform::ReportLayout orderTrackingLayout(TrackingSide side, const QString& biz
         .add(ReportControl::field(QStringLiteral("ItemName"), places[4].left, 0, places[4].rowWidth, 285)
                  .withFont(body)
                  .aligned(kLeft))
-        .add(ReportControl::field(QStringLiteral("QtyOrder"), places[5].left, 0, places[5].rowWidth, 285, documents::print::plainQuantity)
+        .add(ReportControl::field(QStringLiteral("QtyOrder"), places[5].left, 0, places[5].rowWidth, 285, asQuantity)
                  .withFont(body)
                  .aligned(quantity))
-        .add(ReportControl::field(QStringLiteral("QtyOut"), places[6].left, 0, places[6].rowWidth, 285, documents::print::plainQuantity)
+        .add(ReportControl::field(QStringLiteral("QtyOut"), places[6].left, 0, places[6].rowWidth, 285, asQuantity)
                  .withFont(body)
                  .aligned(quantity))
-        .add(ReportControl::field(QStringLiteral("Bal"), places[7].left, 0, places[7].rowWidth, 285, documents::print::plainQuantity)
+        .add(ReportControl::field(QStringLiteral("Bal"), places[7].left, 0, places[7].rowWidth, 285, asQuantity)
                  .withFont(body)
                  .aligned(quantity));
 

@@ -294,13 +294,13 @@ ReportConfig itemConfig(TradeSide side) {
     c.columns = {
         {QStringLiteral("ItemCode"), QStringLiteral("        Item Code"), 1620, {}, kGridCentre, QStringLiteral("Item Code"), 15, {}, {}},
         freeText({QStringLiteral("ItemName"), QStringLiteral("Item Name"), 4305, {}, kGridLeft, QStringLiteral("Item Name"), 30, {}, {}}),
-        {QStringLiteral("Quantity"), QStringLiteral("       Quantity"), 1500, quantityCell, kGridRight, QStringLiteral("Quantity"), 15, {}, {}},
+        {QStringLiteral("Quantity"), QStringLiteral("       Quantity"), 1500, groupedQuantityCell, kGridRight, QStringLiteral("Quantity"), 15, {}, {}},
         {QStringLiteral("Unit"), QStringLiteral("    Unit"), 795, {}, kGridCentre, QStringLiteral("Unit"), 8, {}, {}},
         {QStringLiteral("ItemValues"), QStringLiteral("         Amount"), 1605, gridNumber, kGridRight, QStringLiteral("Amount"), 15,
          QStringLiteral("Tot"), {}},
-        {QStringLiteral("MinRate"), QStringLiteral("   Minimum Rate"), 1500, quantityCell, kGridRight, QStringLiteral("Minimum Rate"), 15, {}, {}},
-        {QStringLiteral("MaxRate"), QStringLiteral("   Maximum Rate"), 1500, quantityCell, kGridRight, QStringLiteral("Maximum Rate"), 15, {}, {}},
-        {QStringLiteral("AvgRate"), QStringLiteral("    Average Rate"), 1500, quantityCell, kGridRight, QStringLiteral("Average Rate"), 15, {}, {}},
+        {QStringLiteral("MinRate"), QStringLiteral("   Minimum Rate"), 1500, groupedQuantityCell, kGridRight, QStringLiteral("Minimum Rate"), 15, {}, {}},
+        {QStringLiteral("MaxRate"), QStringLiteral("   Maximum Rate"), 1500, groupedQuantityCell, kGridRight, QStringLiteral("Maximum Rate"), 15, {}, {}},
+        {QStringLiteral("AvgRate"), QStringLiteral("    Average Rate"), 1500, groupedQuantityCell, kGridRight, QStringLiteral("Average Rate"), 15, {}, {}},
     };
     c.totals = {{QStringLiteral("Tot"), QStringLiteral("ItemValues"), QStringLiteral("#,##0.00; (#,##0.00)"), {}}};
     // The lines are item totals: a double-click opens nothing.

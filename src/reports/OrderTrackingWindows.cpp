@@ -90,9 +90,9 @@ ReportConfig orderTrackingConfig(TrackingSide side) {
         freeText(column("Text1", "Party", 2505, {}, kLeft)),
         column("ItemCode", "   Item Code", 1200, {}, kCentre),
         freeText(column("ItemName", " Item Name", 3210, {}, kLeft)),
-        column("QtyOrder", "  Quantity Ordered", 1605, quantityCell, kRight),
-        column("QtyOut", " Quantity Supplied", 1605, quantityCell, kRight),
-        column("Bal", "         Balance", 1605, quantityCell, kRight),
+        column("QtyOrder", "  Quantity Ordered", 1605, groupedQuantityCell, kRight),
+        column("QtyOut", " Quantity Supplied", 1605, groupedQuantityCell, kRight),
+        column("Bal", "         Balance", 1605, groupedQuantityCell, kRight),
     };
     // An order line is no document: the order grid opens nothing.
     c.openLine = [](ReportWindow&) {};
@@ -109,9 +109,9 @@ ReportConfig orderTrackingConfig(TrackingSide side) {
     d.columns = {
         column("TranRefShort", "  Voucher No.", 1200, {}, kCentre),
         column("TranDate", "        Date", 1200, gridDate, kCentre),
-        column(sale ? "StockOut" : "StockIn", "         Quantity", 1575, plainQuantityCell, kCentre),
+        column(sale ? "StockOut" : "StockIn", "         Quantity", 1575, quantityCell, kCentre),
         column("Unit", "       Unit", 1005, {}, kCentre),
-        column("Rate", "            Rate", 1500, plainQuantityCell, kRight),
+        column("Rate", "            Rate", 1500, quantityCell, kRight),
         column("GrossAmt", "    Gross Amount", 0, amount, kRight),
         column("DiscRate", "Disc %", 0, {}, kRight),
         column("DiscAmt", "  Discount", 0, amount, kRight),

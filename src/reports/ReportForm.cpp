@@ -20,11 +20,11 @@ QString moneyCell(const QVariant& v) {
 }
 
 QString quantityCell(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatQuantity(db::Decimal::fromVariant(v));
+    return v.isNull() ? QString() : db::formatPlainQuantity(db::Decimal::fromVariant(v));
 }
 
-QString plainQuantityCell(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatPlainQuantity(db::Decimal::fromVariant(v));
+QString groupedQuantityCell(const QVariant& v) {
+    return v.isNull() ? QString() : db::formatQuantity(db::Decimal::fromVariant(v));
 }
 
 QString dateCell(const QVariant& v) {

@@ -25,6 +25,10 @@ const QString kThousands = QStringLiteral("#,##0.00;(#,##0.00)");
 QString thousands(const QVariant& v) {
     return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kThousands);
 }
+// A quantity or an average rate where the grid groups its figures.
+QString groupedQuantity(const QVariant& v) {
+    return v.isNull() ? QString() : db::formatQuantity(db::Decimal::fromVariant(v));
+}
 
 }  // namespace
 
@@ -61,9 +65,9 @@ ReportConfig itemSaleProfitConfig() {
     c.columns = {
         gridColumn(QStringLiteral("ItemCode"), QStringLiteral("   Item Code"), 1500, {}, kCentre),
         freeText(gridColumn(QStringLiteral("ItemName"), QStringLiteral("   Item Name"), 5145, {}, kLeft)),
-        gridColumn(QStringLiteral("QtySold"), QStringLiteral("   Quantity"), 1395, moneyCell, kCentre),
+        gridColumn(QStringLiteral("QtySold"), QStringLiteral("   Quantity"), 1395, quantityCell, kCentre),
         gridColumn(QStringLiteral("Unit"), QStringLiteral("   Unit"), 705, {}, kCentre),
-        gridColumn(QStringLiteral("ValuationCost2"), QStringLiteral("   Unit Cost"), 1395, moneyCell, kRight),
+        gridColumn(QStringLiteral("ValuationCost2"), QStringLiteral("   Unit Cost"), 1395, quantityCell, kRight),
         gridColumn(QStringLiteral("TtlCost"), QStringLiteral("   Total Cost"), 1395, moneyCell, kRight),
         gridColumn(QStringLiteral("SaleValue"), QStringLiteral("   Sales Value"), 1395, moneyCell, kRight),
         gridColumn(QStringLiteral("Profit"), QStringLiteral("   Profit / (Loss)"), 1395, moneyCell, kRight),
@@ -154,9 +158,9 @@ ReportConfig productionReportConfig(ProductionKind kind) {
     c.columns = {
         {QStringLiteral("ItemCode"), QStringLiteral("        Item Code"), 1620, {}, kCentre, QStringLiteral("Item Code"), 15, {}, {}},
         freeText({QStringLiteral("ItemName"), QStringLiteral("Item Name"), 7305, {}, kLeft, QStringLiteral("Item Name"), 30, {}, {}}),
-        {QStringLiteral("Quantity"), QStringLiteral("       Quantity"), 1500, thousands, kRight, QStringLiteral("Quantity"), 15, {}, {}},
+        {QStringLiteral("Quantity"), QStringLiteral("       Quantity"), 1500, groupedQuantity, kRight, QStringLiteral("Quantity"), 15, {}, {}},
         {QStringLiteral("Unit"), QStringLiteral("    Unit"), 795, {}, kCentre, QStringLiteral("Unit"), 8, {}, {}},
-        {QStringLiteral("AvgRate"), QStringLiteral("    Average Rate"), 1500, thousands, kRight, QStringLiteral("Average Rate"), 15,
+        {QStringLiteral("AvgRate"), QStringLiteral("    Average Rate"), 1500, groupedQuantity, kRight, QStringLiteral("Average Rate"), 15,
          {}, {}},
         {QStringLiteral("TotAmt"), QStringLiteral("         Amount"), 1605, thousands, kRight, QStringLiteral("Amount"), 15,
          QStringLiteral("Tot"), {}},

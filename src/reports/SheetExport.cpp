@@ -46,8 +46,15 @@ QString ExcelExport(const SheetLayout& layout, const platform::ReportRows& rows,
             book.freezeRows(4);
             int row = 4;
             if (layout.leadRow) {
-                for (int c = 0; c < layout.columns.size(); ++c)
-                    book.writeText(row, c, layout.columns[c].lead);
+                for (int c = 0; c < layout.columns.size(); ++c) {
+                    const QString& lead = layout.columns[c].lead;
+                    bool numeric = false;
+                    const db::Decimal value = layout.leadNumbers ? db::Decimal::fromString(lead, &numeric) : db::Decimal();
+                    if (numeric)
+                        book.writeNumber(row, c, value.toDouble(), platform::CellStyle::Plain, layout.numberFormat);
+                    else
+                        book.writeText(row, c, lead);
+                }
                 ++row;
             }
             QVector<int> source;

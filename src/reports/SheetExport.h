@@ -27,7 +27,8 @@ struct SheetLayout {
     QString periodLine;
     QVector<SheetColumn> columns;
     bool leadRow = false;  // row 5 holds each column's lead text, records start in row 6
-    QString numberFormat = QStringLiteral("0.00;(0.00)");  // the window's amounts
+    bool leadNumbers = false;  // a lead text that reads as a number is written as one, in numberFormat
+    QString numberFormat = QStringLiteral("0.00;(0.00)");  // of the totals and number leads: the window's amounts
     bool totalsAsText = false;          // the totals row keeps the boxes' texts as text
     bool shownTotalsAsNumbers = false;  // "1,234.50" and "(12.00)" are written as numbers
 };

@@ -73,14 +73,14 @@ ReportConfig inventoryBalancesConfig() {
     c.columns = {
         {QStringLiteral("ItemCode"), QStringLiteral("       Item Code"), 1425, {}, kCentre, QStringLiteral("Item Code"), 10, {}, {}},
         freeText({QStringLiteral("ItemName"), QStringLiteral(" Item Name"), 4095, {}, kLeft, QStringLiteral("Item Name"), 40, {}, {}}),
-        {QStringLiteral("OpBal"), QStringLiteral(" Opening Balance"), 1500, moneyCell, kRight, QStringLiteral("Opening Balance"),
+        {QStringLiteral("OpBal"), QStringLiteral(" Opening Balance"), 1500, quantityCell, kRight, QStringLiteral("Opening Balance"),
          12, QStringLiteral("TtlLbl"), {}},
-        {QStringLiteral("QtyIn"), QStringLiteral("   Quantity In"), 1200, moneyCell, kRight, QStringLiteral("Quantity In"), 12, {}, {}},
-        {QStringLiteral("QtyOut"), QStringLiteral(" Quantity Out"), 1200, moneyCell, kRight, QStringLiteral("Quantity Out"), 12, {}, {}},
-        {QStringLiteral("ClBal"), QStringLiteral(" Closing Balance"), 1500, moneyCell, kRight, QStringLiteral("Closing Balance"), 12,
+        {QStringLiteral("QtyIn"), QStringLiteral("   Quantity In"), 1200, quantityCell, kRight, QStringLiteral("Quantity In"), 12, {}, {}},
+        {QStringLiteral("QtyOut"), QStringLiteral(" Quantity Out"), 1200, quantityCell, kRight, QStringLiteral("Quantity Out"), 12, {}, {}},
+        {QStringLiteral("ClBal"), QStringLiteral(" Closing Balance"), 1500, quantityCell, kRight, QStringLiteral("Closing Balance"), 12,
          {}, {}},
         {QStringLiteral("Unit"), QStringLiteral("  Unit"), 600, {}, kCentre, QStringLiteral("Unit"), 12, {}, {}},
-        {QStringLiteral("ValuationCost2"), QStringLiteral("        Cost"), 1305, moneyCell, kRight, QStringLiteral("Cost"), 12, {}, {}},
+        {QStringLiteral("ValuationCost2"), QStringLiteral("        Cost"), 1305, quantityCell, kRight, QStringLiteral("Cost"), 12, {}, {}},
         {QStringLiteral("ItemValues"), QStringLiteral("          Value"), 1500, moneyCell, kRight, QStringLiteral("Value"), 12,
          QStringLiteral("InvValLbl"), {}},
     };
@@ -183,8 +183,8 @@ ReportConfig belowReorderConfig() {
         {QStringLiteral("ItemCode"), QStringLiteral("   Item Code"), 1995, {}, kCentre, {}, 0, {}, {}},
         freeText({QStringLiteral("ItemName"), QStringLiteral("   Item Name"), 5925, {}, kLeft, {}, 0, {}, {}}),
         {QStringLiteral("Unit"), QStringLiteral("   Unit"), 1005, {}, kCentre, {}, 0, {}, {}},
-        {QStringLiteral("ReorderLevel"), QStringLiteral("   Re-Order Level Quantity"), 2400, moneyCell, kRight, {}, 0, {}, {}},
-        {QStringLiteral("TBal"), QStringLiteral("   Balance in Hand"), 2400, moneyCell, kRight, {}, 0, {}, {}},
+        {QStringLiteral("ReorderLevel"), QStringLiteral("   Re-Order Level Quantity"), 2400, quantityCell, kRight, {}, 0, {}, {}},
+        {QStringLiteral("TBal"), QStringLiteral("   Balance in Hand"), 2400, quantityCell, kRight, {}, 0, {}, {}},
     };
     c.loadAtOpen = true;
     c.clearOnFailure = false;

@@ -34,13 +34,6 @@
 
 namespace reports {
 
-namespace {
-
-const QString kQty = QStringLiteral("0.00;(0.00)");
-
-
-}  // namespace
-
 ReportResult loadInventoryLedgerReport(const QSqlDatabase& db, const ReportQuery& q) {
     std::optional<StockPeriod> period;
     if (q.periodTicked) period = StockPeriod{q.from, q.to};
@@ -48,11 +41,11 @@ ReportResult loadInventoryLedgerReport(const QSqlDatabase& db, const ReportQuery
     ReportResult out;
     if (r.broughtForward) {
         out.texts.insert(QStringLiteral("OBLbl1"), QStringLiteral("Balance Brought Forward"));
-        out.texts.insert(QStringLiteral("OBLbl2"), db::formatNumber(r.opening, kQty));
+        out.texts.insert(QStringLiteral("OBLbl2"), db::formatPlainQuantity(r.opening));
     }
-    out.texts.insert(QStringLiteral("TotalIn"), db::formatNumber(r.totalIn, kQty));
-    out.texts.insert(QStringLiteral("TotalOut"), db::formatNumber(r.totalOut, kQty));
-    out.texts.insert(QStringLiteral("Balance"), db::formatNumber(r.closing, kQty));
+    out.texts.insert(QStringLiteral("TotalIn"), db::formatPlainQuantity(r.totalIn));
+    out.texts.insert(QStringLiteral("TotalOut"), db::formatPlainQuantity(r.totalOut));
+    out.texts.insert(QStringLiteral("Balance"), db::formatPlainQuantity(r.closing));
     out.rows = std::make_shared<platform::ReportRows>(std::move(r.rows));
     return out;
 }
@@ -84,22 +77,22 @@ ReportConfig inventoryLedgerConfig() {
         {QStringLiteral("TranRefShort"), QStringLiteral("  Tran. No."), 1005, {}, centre, QStringLiteral("Tran No"), 10, {}, {}},
         freeText({QStringLiteral("Text1"), QStringLiteral("Party Name"), 2040, {}, left, QStringLiteral("Party Name"), 30, {}, {}}),
         {QStringLiteral("LocationName"), {}, 0, {}, left, QStringLiteral("Location"), 20, {}, QStringLiteral("OBLbl1")},
-        {QStringLiteral("StockIn"), QStringLiteral("     Qty In"), 1005, moneyCell, right, QStringLiteral("Quantity In"), 12, QStringLiteral("TotalIn"), {}},
-        {QStringLiteral("StockOut"), QStringLiteral("   Qty Out"), 1005, moneyCell, right, QStringLiteral("Quantity Out"), 12, QStringLiteral("TotalOut"), {}},
+        {QStringLiteral("StockIn"), QStringLiteral("     Qty In"), 1005, quantityCell, right, QStringLiteral("Quantity In"), 12, QStringLiteral("TotalIn"), {}},
+        {QStringLiteral("StockOut"), QStringLiteral("   Qty Out"), 1005, quantityCell, right, QStringLiteral("Quantity Out"), 12, QStringLiteral("TotalOut"), {}},
         {QStringLiteral("Unit"), QStringLiteral("   Unit"), 675, {}, centre, QStringLiteral("Unit"), 12, {}, {}},
-        {QStringLiteral("Rate"), QStringLiteral("      Rate"), 1095, moneyCell, right, QStringLiteral("Rate"), 12, {}, {}},
+        {QStringLiteral("Rate"), QStringLiteral("      Rate"), 1095, quantityCell, right, QStringLiteral("Rate"), 12, {}, {}},
         {QStringLiteral("GrossAmt"), QStringLiteral("Gross Amount"), 1200, moneyCell, right, QStringLiteral("Gross Amount"), 12, {}, {}},
         {QStringLiteral("DiscAmt"), QStringLiteral("Discount"), 795, moneyCell, right, QStringLiteral("Discount"), 12, {}, {}},
         {QStringLiteral("ItemValue"), QStringLiteral("Amt. Excl. Tax"), 1200, moneyCell, right, QStringLiteral("Amt Excl. Tax"), 12, {}, {}},
         {QStringLiteral("Tax1Amt"), QStringLiteral("   G.S.T."), 900, moneyCell, right, QStringLiteral("G.S.T."), 12, {}, {}},
         {QStringLiteral("TotalInclTax"), QStringLiteral("Amt. Incl. Tax"), 1200, moneyCell, right, QStringLiteral("Amot Incl. Tax"), 12, {}, {}},
-        {QStringLiteral("Balance"), QStringLiteral("  Balance Qty"), 1200, moneyCell, right, QStringLiteral("Balance Quantity"), 12, QStringLiteral("Balance"), QStringLiteral("OBLbl2")},
+        {QStringLiteral("Balance"), QStringLiteral("  Balance Qty"), 1200, quantityCell, right, QStringLiteral("Balance Quantity"), 12, QStringLiteral("Balance"), QStringLiteral("OBLbl2")},
     };
     c.totalsName = QStringLiteral("InventoryTotals");
     c.totals = {
-        {QStringLiteral("TotalIn"), {}, kQty, {}},
-        {QStringLiteral("TotalOut"), {}, kQty, {}},
-        {QStringLiteral("Balance"), {}, kQty, QStringLiteral("Balance")},
+        {QStringLiteral("TotalIn"), {}, db::kPlainQuantityMask, {}},
+        {QStringLiteral("TotalOut"), {}, db::kPlainQuantityMask, {}},
+        {QStringLiteral("Balance"), {}, db::kPlainQuantityMask, QStringLiteral("Balance")},
     };
     c.notes = {{QStringLiteral("OBLbl1"), left, false, {}}, {QStringLiteral("OBLbl2"), right, false, {}}};
     c.drill.openingWindow = QStringLiteral("OpeningBalancesInv");
@@ -124,20 +117,15 @@ ReportConfig inventoryLedgerConfig() {
         k.broughtForward[0] = w.text(QStringLiteral("OBLbl1"));
         k.broughtForward[1] = w.text(QStringLiteral("OBLbl2"));
         k.closing = w.text(QStringLiteral("Balance"));
-        // The window shows the brought-forward and closing quantities to two decimals; on paper
-        // they keep the decimals they hold, as the lines do. The last line's balance is the closing
-        // one, and the first line's, less what that line moved, the one brought forward.
-        if (const auto rows = w.rows(); rows && !rows->isEmpty()) {
-            const auto quantity = [&rows](int row, const char* column) {
-                return db::Decimal::fromVariant(rows->value(row, QString::fromLatin1(column)));
-            };
-            k.closing = quantity(rows->rowCount() - 1, "Balance").toString();
-            if (!k.broughtForward[1].isEmpty())
-                k.broughtForward[1] = (quantity(0, "Balance") - quantity(0, "StockIn") + quantity(0, "StockOut")).toString();
-        }
         return ReportPrint{StockBinRpt(k), nullptr};
     };
-    c.sheet = [](ReportWindow& w) { return subjectLedgerSheet(w, QStringLiteral("Inventory Ledger ")); };
+    c.sheet = [](ReportWindow& w) {
+        // The quantity brought forward and the totals are numbers as the lines' are.
+        SheetLayout sheet = subjectLedgerSheet(w, QStringLiteral("Inventory Ledger "));
+        sheet.leadNumbers = true;
+        sheet.numberFormat = db::kPlainQuantityMask;
+        return sheet;
+    };
     return c;
 }
 

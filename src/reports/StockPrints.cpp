@@ -35,7 +35,7 @@ QString number(const QVariant& v) {
     if (v.isNull()) return {};
     return db::formatNumber(db::Decimal::fromVariant(v), kPrintNumber);
 }
-// Quantities print with the decimals they hold (documents::print::quantity).
+// Quantities, rates and unit costs print with the decimals they hold (documents::print::quantity).
 using documents::print::plainQuantity;
 using documents::print::quantity;
 using documents::print::quantitySum;
@@ -233,7 +233,7 @@ void balanceDetail(ReportBand& band, const StockBalanceCaptions& c, const Balanc
         .add(ReportControl::field(QStringLiteral("ClBal"), k.cl, 0, 1440, 288, quantity).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("Unit"), k.unit, 0, 570, 288).withFont(body).aligned(kCentre));
     if (c.values)
-        band.add(ReportControl::field(QStringLiteral("ValuationCost2"), k.cost, 0, 1152, 288, number).withFont(body).aligned(kRight))
+        band.add(ReportControl::field(QStringLiteral("ValuationCost2"), k.cost, 0, 1152, 288, quantity).withFont(body).aligned(kRight))
             .add(ReportControl::field(QStringLiteral("ItemValues"), k.value, 0, 1296, 288, number).withFont(body).aligned(kRight));
 }
 
@@ -426,7 +426,7 @@ platform::ReportLayout ItemProfits(const PlainCaptions& c) {
         .add(ReportControl::field(QStringLiteral("ItemName"), 1440, 0, 4032, 288).withFont(body))
         .add(ReportControl::field(QStringLiteral("QtySold"), 5616, 0, 1290, 288, quantity).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("Unit"), 6912, 0, 585, 288).withFont(body).aligned(kCentre))
-        .add(ReportControl::field(QStringLiteral("ValuationCost2"), 7488, 0, 1440, 288, number).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("ValuationCost2"), 7488, 0, 1440, 288, quantity).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("TtlCost"), 8928, 0, 1440, 288, number).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("SaleValue"), 10368, 0, 1440, 288, number).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("Profit"), 11808, 0, kWidth - 11808, 288, number).withFont(body).aligned(kRight));
@@ -462,7 +462,7 @@ platform::ReportLayout ProductionLayout(const PlainCaptions& c, const QString& t
         .add(ReportControl::field(QStringLiteral("ItemName"), 1296, 0, 4035, 288).withFont(body))
         .add(ReportControl::field(QStringLiteral("Quantity"), 5328, 0, 1290, 288, quantity).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("Unit"), 6624, 0, 570, 288).withFont(body).aligned(kCentre))
-        .add(ReportControl::field(QStringLiteral("AvgRate"), 7200, 0, 1440, 288, number).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("AvgRate"), 7200, 0, 1440, 288, quantity).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("TotAmt"), 8640, 0, 1440, 288, number).withFont(body).aligned(kRight));
     l.reportFooter = ReportBand(435);
     l.reportFooter.add(ReportControl::box(0, 144, kWidth, 285).filled(kGrey))

@@ -203,7 +203,7 @@ TEST_F(StockBalancesTest, TheLedgersClosingEqualsTheBalancesAndTheValueIsQuantit
         ledger.ICode->setText(code);
         ledger.display();
         const db::Decimal closing = db::Decimal::fromVariant(balances.rows->value(i, "ClBal"));
-        EXPECT_EQ(ledger.Balance->text(), db::formatNumber(closing, "0.00;(0.00)")) << code.toStdString();
+        EXPECT_EQ(ledger.Balance->text(), db::formatPlainQuantity(closing)) << code.toStdString();
         const db::Decimal cost = db::Decimal::fromVariant(
             db::scalar(conn, "SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = ?", {code}));
         EXPECT_EQ(db::Decimal::fromVariant(balances.rows->value(i, "ItemValues")), closing * cost) << code.toStdString();

@@ -207,7 +207,7 @@ TEST_F(StockLedgerTest, PrintAndSheetShowWhatTheWindowShows) {
     const int n = w.bin->rowCount();
     for (const QString& expected :
          {QString("A1=Steel Rod"), QString("A2=Ledger For The Period From August 01, 2030 To August 31, 2030"),
-          QString("N4=Balance Quantity"), QString("D5=Balance Brought Forward"), QString("N5=175.00"),
+          QString("N4=Balance Quantity"), QString("D5=Balance Brought Forward"), QString("N5=175"),
           QString("B6=STI 1"), QString("C6=Northern Traders"), QString("D6=Main Store"), QString("F6=30"),
           QString("N6=145"), QString("E%1=25").arg(n + 7), QString("N%1=94").arg(n + 7)})
         EXPECT_TRUE(c.contains(expected)) << expected.toStdString() << "\n" << c.join("\n").toStdString();

@@ -101,14 +101,7 @@ std::optional<QString> DateBox::takeTyped() {
     return std::nullopt;
 }
 
-void DateBox::refuse(const QString& text) {
-    pending_ = false;
-    if (refusing_) return;
-    refusing_ = true;
-    const QPointer<DateBox> alive(this);
-    inform(this, text, QStringLiteral("Invalid Date"));
-    if (alive) refusing_ = false;  // gone when its window closed while the message was open
-}
+void DateBox::refuse(const QString& text) { said_.say(text, QStringLiteral("Invalid Date")); }
 
 bool DateBox::commitTyped() {
     const std::optional<QString> why = takeTyped();
@@ -229,18 +222,7 @@ void DateBox::focusOutEvent(QFocusEvent* event) {
     // says nothing: the text stays for the save to refuse.
     const std::optional<QString> why = takeTyped();
     const bool away = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
-    if (why && !refusing_ && !pending_ && !away) {
-        pending_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!pending_) return;
-                pending_ = false;
-                if (!isVisible()) return;
-                if (const std::optional<QString> still = refusal()) refuse(*still);
-            },
-            Qt::QueuedConnection);
-    }
+    if (why && !away) said_.sayWhenArrived(QStringLiteral("Invalid Date"), [this] { return refusal(); });
     QDateEdit::focusOutEvent(event);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/LeavingRefusal.h"
+
 #include <QDate>
 #include <QDateEdit>
 #include <optional>
@@ -54,8 +56,7 @@ private:
     // Steps the day, month or year under the cursor (or at the start of the selection) and
     // selects it; a page step is ten.
     void stepPart(int direction, bool page);
-    bool refusing_ = false;  // a refusal is being said
-    bool pending_ = false;   // a refusal waits for the focus to arrive where it went
+    LeavingRefusal said_{this};
 };
 
 // Whether every date box of the window (the widget and its own controls, not other windows

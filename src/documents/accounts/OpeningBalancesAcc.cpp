@@ -374,7 +374,8 @@ void OpeningBalancesAcc::setCurrentAmount(const QString& column, const QVariant&
 }
 
 void OpeningBalancesAcc::pendingInvoices(bool customer) {
-    Grid->commitPendingEdit();
+    // The invoices' save writes the lines too: a text a cell did not take stops it here.
+    if (!Grid->takePendingEdit()) return;
     const QString code = currentCode();
     if (code.isEmpty()) return;
     if (customer && !code.startsWith(QStringLiteral("120"))) {
@@ -387,8 +388,11 @@ void OpeningBalancesAcc::pendingInvoices(bool customer) {
                          QStringLiteral("Select a Vendor"));
         return;
     }
+    const QPointer<OpeningBalancesAcc> alive(this);
     platform::WindowRegistry::instance().open(customer ? QStringLiteral("OBInvoices") : QStringLiteral("OBBills"),
                                               platform::WindowMode::Modal, this);
+    // Saved or not, the keys go on into the grid, on the cell it stands on.
+    if (alive) Grid->setFocus(Qt::OtherFocusReason);
 }
 
 void OpeningBalancesAcc::print() {

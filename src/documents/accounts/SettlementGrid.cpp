@@ -183,6 +183,18 @@ bool SettlementGrid::editAllowed(const QModelIndex& index) {
     return g.allowed;
 }
 
+bool SettlementGrid::refusesTyped(const QModelIndex& index, const QString& text) const {
+    const int c = index.column();
+    if (!model_->rows() || index.row() >= model_->rows()->size()) return false;
+    if (c == int(Col::Number) || c == int(Col::Date) || c == int(Col::Payment) || hidden(c)) return false;
+    SettlementRow tried = (*model_->rows())[index.row()];
+    try {
+        return !acceptSettlementValue(tried, col(c), text);
+    } catch (const db::DbError&) {
+        return true;  // no amount holds it
+    }
+}
+
 void SettlementGrid::moveToNextCell() {
     const QModelIndex cur = currentIndex();
     if (!cur.isValid()) return;

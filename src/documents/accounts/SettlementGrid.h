@@ -63,6 +63,8 @@ signals:
 
 protected:
     bool editAllowed(const QModelIndex& index) override;
+    // The rate and amount cells.
+    bool refusesTyped(const QModelIndex& index, const QString& text) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

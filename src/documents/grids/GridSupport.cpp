@@ -39,8 +39,10 @@ bool CellKeyDelegate::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
         if (auto* w = qobject_cast<QWidget*>(object))
             if (keys_(w, static_cast<QKeyEvent*>(event))) return true;
-    // The editor losing the focus to a message about it stays open, with what it holds.
-    if (event->type() == QEvent::FocusOut && hold_ && hold_()) return false;
+    // The editor the grid holds on to stays open as the focus leaves it, with what it holds.
+    if (event->type() == QEvent::FocusOut && hold_)
+        if (auto* w = qobject_cast<QWidget*>(object))
+            if (hold_(w, static_cast<QFocusEvent*>(event)->reason())) return false;
     if (event->type() == QEvent::FocusOut && leaving_) {
         leaving_(static_cast<QFocusEvent*>(event)->reason());
         const bool taken = QStyledItemDelegate::eventFilter(object, event);
@@ -62,13 +64,16 @@ CellGrid::CellGrid(QWidget* parent) : QTableView(parent) {}
 
 void CellGrid::installCellEditing() {
     setItemDelegate(new CellKeyDelegate(
-        this, [this](QWidget* w, QKeyEvent* e) { return editorKey(w, e); },
+        this, [this](QWidget* w, QKeyEvent* e) { return holdsOnKey(w, e) || editorKey(w, e); },
         [this](QWidget* w) {
             if (!holdEditors_) return false;
             held_.append(w);
             return true;
         },
-        [this] { return holdOpenEdit_; },
+        // Kept open while a message about it is up, and while it holds a text its cell does not take.
+        [this](QWidget* w, Qt::FocusReason reason) {
+            return holdOpenEdit_ || said_.saying() || holdsAsFocusLeaves(w, reason);
+        },
         [this](Qt::FocusReason reason) {
             leaving_ = reason != Qt::NoFocusReason;
             leavingBy_ = reason;
@@ -82,7 +87,7 @@ void CellGrid::installCellEditing() {
 }
 
 void CellGrid::commitPendingEdit() {
-    if (state() != EditingState) return;
+    if (state() != EditingState || heldEditor()) return;
     if (QWidget* ed = indexWidget(editing_.isValid() ? QModelIndex(editing_) : currentIndex())) finishEdit(ed);
 }
 
@@ -98,9 +103,13 @@ bool CellGrid::takePendingEdit() {
     QPersistentModelIndex at;
     QString typed;
     const QPointer<CellGrid> alive(this);
-    if (QWidget* ed = state() == EditingState
-                          ? indexWidget(editing_.isValid() ? QModelIndex(editing_) : currentIndex())
-                          : nullptr) {
+    if (QWidget* held = heldEditor()) {
+        // Known to be refused: it is not written, and stays open as typed.
+        at = editing_;
+        typed = static_cast<QLineEdit*>(held)->text();
+    } else if (QWidget* ed = state() == EditingState
+                                 ? indexWidget(editing_.isValid() ? QModelIndex(editing_) : currentIndex())
+                                 : nullptr) {
         const QPersistentModelIndex open(editing_.isValid() ? editing_ : QPersistentModelIndex(currentIndex()));
         const auto* line = qobject_cast<QLineEdit*>(ed);
         const QString text = line ? line->text() : QString();
@@ -119,12 +128,8 @@ bool CellGrid::takePendingEdit() {
     forgetKeptText();
     resumeEdit(at, typed);
     holdOpenEdit_ = true;
-    const QString cell = cellNameInText(model()->headerData(at.column(), Qt::Horizontal, Qt::DisplayRole).toString());
-    platform::inform(this,
-                     QStringLiteral("The %1 typed in %2, \"%3\", is not one the line takes.")
-                         .arg(cell, lineNameOf(at.row()), typed),
-                     QStringLiteral("Cannot Save"));
-    if (!alive) return false;  // the window went while the message was open
+    // Said here, a refusal waiting since the cell was left goes unsaid.
+    if (!said_.say(typedRefusal(at, typed), QStringLiteral("Cannot Save"))) return false;  // the window went
     holdOpenEdit_ = false;
     if (QWidget* open = indexWidget(at)) open->setFocus(Qt::OtherFocusReason);
     return false;
@@ -138,6 +143,62 @@ QString cellNameInText(const QString& caption) {
 }
 
 QString CellGrid::lineNameOf(int row) const { return QStringLiteral("line %1").arg(row + 1); }
+
+bool CellGrid::refusesTyped(const QModelIndex&, const QString&) const { return false; }
+
+QString CellGrid::typedRefusal(const QModelIndex& at, const QString& typed) const {
+    const QString cell = cellNameInText(model()->headerData(at.column(), Qt::Horizontal, Qt::DisplayRole).toString());
+    return QStringLiteral("The %1 typed in %2, \"%3\", is not one the line takes.").arg(cell, lineNameOf(at.row()), typed);
+}
+
+std::optional<QString> CellGrid::heldRefusal(QWidget* editor) const {
+    if (!editor || !editing_.isValid() || indexWidget(editing_) != editor) return std::nullopt;
+    const auto* line = qobject_cast<const QLineEdit*>(editor);
+    // An editor opened and left without a key holds the cell's own text.
+    if (!line || !line->isModified() || !refusesTyped(editing_, line->text())) return std::nullopt;
+    return typedRefusal(editing_, line->text());
+}
+
+QWidget* CellGrid::heldEditor() const {
+    QWidget* ed = editing_.isValid() ? indexWidget(editing_) : nullptr;
+    return heldRefusal(ed) ? ed : nullptr;
+}
+
+void CellGrid::sayHeldRefusal() {
+    const QPersistentModelIndex at = editing_.isValid() ? editing_ : keptAt_;
+    said_.sayWhenArrived(QStringLiteral("Invalid Entry"), [this, at]() -> std::optional<QString> {
+        if (!at.isValid()) return std::nullopt;
+        if (editing_ == at) return heldRefusal(indexWidget(at));
+        if (keptAt_ == at && refusesTyped(at, keptText_)) return typedRefusal(at, keptText_);
+        return std::nullopt;
+    });
+}
+
+bool CellGrid::holdsAsFocusLeaves(QWidget* editor, Qt::FocusReason reason) {
+    if (!heldRefusal(editor)) return false;
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) sayHeldRefusal();
+    return true;
+}
+
+bool CellGrid::holdsOnKey(QWidget* editor, const QKeyEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        break;
+    default:
+        return false;
+    }
+    if (!heldRefusal(editor)) return false;
+    sayHeldRefusal();
+    return true;
+}
 
 void CellGrid::dropPendingEdit() {
     if (state() != EditingState) return;
@@ -156,8 +217,13 @@ bool CellGrid::refuse(const QString& text, const QString& title) {
 }
 
 bool CellGrid::finishEdit(QWidget* editor, bool write) {
+    const bool outer = !finishing_;
+    finishing_ = true;
+    const QPointer<CellGrid> alive(this);
     if (write) commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (!alive) return false;
+    if (outer) finishing_ = false;
     return !write || lastWriteTaken_;
 }
 
@@ -249,11 +315,14 @@ void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
         const bool taken = writeEdit(at, value, typed);
         if (!alive) return;
         lastWriteTaken_ = taken;
-        // Left by a click, a text the cell did not take stays in view for the save to refuse.
-        if (!taken && leftByClick) {
+        // Left by a click, a text the cell did not take stays in view for the save to refuse; so
+        // does a number cell's, whatever closed its editor (the grid moved from it by the program).
+        const bool numberRefused = !taken && typed && !finishing_ && refusesTyped(at, value.toString());
+        if (!taken && (leftByClick || numberRefused)) {
             keptAt_ = at;
             keptText_ = value.toString();
             viewport()->update(visualRect(at));
+            if (numberRefused) sayHeldRefusal();
         }
     }
     if (outer) {
@@ -289,13 +358,45 @@ bool CellGrid::event(QEvent* event) {
     return QTableView::event(event);
 }
 
+void CellGrid::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // Back into the editor still holding a text its cell does not take.
+    if (QWidget* held = heldEditor()) held->setFocus(event->reason());
+}
+
 void CellGrid::mousePressEvent(QMouseEvent* event) {
     refusedAt_ = QPersistentModelIndex();
+    pressHeld_ = false;
+    // A click elsewhere in the grid leaves the text where it is typed, and says why.
+    if (QWidget* held = heldEditor(); held && indexAt(event->position().toPoint()) != QModelIndex(editing_)) {
+        pressHeld_ = true;
+        held->setFocus(Qt::MouseFocusReason);
+        sayHeldRefusal();
+        event->accept();
+        return;
+    }
     QTableView::mousePressEvent(event);
+}
+
+void CellGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (pressHeld_) return event->accept();
+    QTableView::mouseMoveEvent(event);
+}
+
+void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (std::exchange(pressHeld_, false)) return event->accept();
+    QTableView::mouseReleaseEvent(event);
 }
 
 void CellGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     refusedAt_ = QPersistentModelIndex();
+    if (QWidget* held = heldEditor(); held && indexAt(event->position().toPoint()) != QModelIndex(editing_)) {
+        pressHeld_ = true;
+        held->setFocus(Qt::MouseFocusReason);
+        sayHeldRefusal();
+        event->accept();
+        return;
+    }
     QTableView::mouseDoubleClickEvent(event);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/LeavingRefusal.h"
+
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -20,11 +22,11 @@ class CellKeyDelegate : public QStyledItemDelegate {
 public:
     using KeyHandler = std::function<bool(QWidget* editor, QKeyEvent* event)>;
     using KeepHandler = std::function<bool(QWidget* editor)>;
-    using HoldHandler = std::function<bool()>;
+    using HoldHandler = std::function<bool(QWidget* editor, Qt::FocusReason reason)>;
     using LeaveHandler = std::function<void(Qt::FocusReason reason)>;
     using ShownHandler = std::function<std::optional<QString>(const QModelIndex& index)>;
-    // hold: true while the grid keeps its open editor whatever takes the focus; leaving: told
-    // before an editor's focus-out closes it; shown: a text a cell shows in place of its value.
+    // hold: true when the grid keeps its open editor as the focus leaves it; leaving: told before
+    // an editor's focus-out closes it; shown: a text a cell shows in place of its value.
     CellKeyDelegate(QObject* parent, KeyHandler keys, KeepHandler keep = {}, HoldHandler hold = {},
                     LeaveHandler leaving = {}, ShownHandler shown = {});
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -51,17 +53,24 @@ bool isCellEditor(const QWidget* widget);
 
 // A grid whose cells are typed into. However an edit ends (Enter, Tab, a click elsewhere, the
 // window's save), the editor closes first and the typed value is written after, so a message the
-// value raises comes once, with no editor left open, and the grid stays usable. A text the cell
-// does not take, left by a click elsewhere (the click on a window's "Save" among them), stays
-// shown in its cell until the cell is edited again, Esc is pressed or the lines are replaced, and
-// a save refuses it (takePendingEdit); left by Tab the cell shows its value again. A key typed onto
-// a selected cell starts its edit with that key, over the cell's old text. A cell that may not be
-// edited yet says why once per attempt: the further keys typed onto it are passed over, until the
-// user moves to another cell, clicks or presses a key that is not typing.
+// value raises comes once, with no editor left open, and the grid stays usable. A text that a
+// number cell does not take (refusesTyped) stays in its open editor however the editor is left:
+// Enter, Tab, Shift+Tab, Up, Down, a page key, a click on another cell or on another box of the
+// window; the cell's refusal is said once the focus has arrived where it went ("Invalid Entry",
+// naming the line and the text), and every save refuses it (takePendingEdit) until it is mended or
+// Esc drops it. A click elsewhere in the grid, or the grid taking the focus again, puts the focus
+// back into that editor. Any other cell's text it does not take, left by a click elsewhere (the
+// click on a window's "Save" among them), stays shown in its cell until the cell is edited again,
+// Esc is pressed or the lines are replaced, and a save refuses it; left by Tab the cell shows its
+// value again. A key typed onto a selected cell starts its edit with that key, over the cell's old
+// text. A cell that may not be edited yet says why once per attempt: the further keys typed onto
+// it are passed over, until the user moves to another cell, clicks or presses a key that is not
+// typing.
 class CellGrid : public QTableView {
     Q_OBJECT
 public:
-    // Commits what is being typed in a cell, as leaving the cell would.
+    // Commits what is being typed in a cell, as leaving the cell would: a text a number cell does
+    // not take stays in its open editor.
     void commitPendingEdit();
     // Before a write: commits what is being typed in a cell. A text the cell does not take stays
     // in its open edit as typed, and the write is refused ("Cannot Save", naming the line and the
@@ -91,6 +100,10 @@ protected:
     void resumeEdit(const QModelIndex& index, const QString& text);
     // How a refusal names the line of a row: "line 2".
     virtual QString lineNameOf(int row) const;
+    // Whether the cell is a number cell (a quantity, a rate, an amount) that does not take the text:
+    // such a text is never written, and stays in its editor however the editor is left. False for
+    // every other cell, whose text is written as the editor closes and refused there.
+    virtual bool refusesTyped(const QModelIndex& index, const QString& text) const;
     // Writes a closed editor's value into its cell; typed: the user typed into the editor (an
     // editor opened and closed without a key leaves its text as it found it). Whether it was taken.
     virtual bool writeEdit(const QModelIndex& index, const QVariant& value, bool typed);
@@ -100,10 +113,28 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The refusal of a text typed in a cell: "The quantity typed in line 1, "1,5", is not one the line takes."
+    QString typedRefusal(const QModelIndex& at, const QString& typed) const;
+    // The refusal of what the editor holds when it is the open editor of a number cell holding a
+    // text typed that the cell does not take; nothing otherwise.
+    std::optional<QString> heldRefusal(QWidget* editor) const;
+    // The open editor of a number cell holding a text the cell does not take, or null.
+    QWidget* heldEditor() const;
+    // Whether the editor stays open as the focus leaves it, which says why when the focus went on
+    // to another control (not when the window merely lost the activation, or a popup opened).
+    bool holdsAsFocusLeaves(QWidget* editor, Qt::FocusReason reason);
+    // Whether the key, which would end the edit, is held back because of a text the cell does not take.
+    bool holdsOnKey(QWidget* editor, const QKeyEvent* event);
+    // Says the refusal of the text held at the cell being edited once the focus has arrived.
+    void sayHeldRefusal();
+
     QPersistentModelIndex editing_;      // the cell the open editor edits
     QPointer<QWidget> pendingEditor_;    // an editor whose value waits for its close
     QVariant pendingValue_;
@@ -122,6 +153,9 @@ private:
     QPersistentModelIndex checking_;     // the cell whose edit is being decided
     QPersistentModelIndex refusedAt_;    // the cell refused in the current attempt
     bool saidInCheck_ = false;           // a refusal already said while the edit is being decided
+    bool finishing_ = false;             // the grid itself ends the edit (finishEdit)
+    bool pressHeld_ = false;             // a press elsewhere went to the held editor: so does its release
+    platform::LeavingRefusal said_{this};
 };
 
 // Removes the line grid's row when exactly one whole row is selected (a click on its header selects it);

@@ -455,6 +455,16 @@ bool ItemLineGrid::writeEdit(const QModelIndex& index, const QVariant& value, bo
     return model_->setData(index, value, retyped ? ItemLineModel::RetypedRole : Qt::EditRole);
 }
 
+bool ItemLineGrid::refusesTyped(const QModelIndex& index, const QString& text) const {
+    using namespace ItemColumn;
+    switch (index.column()) {
+    case Quantity: case Rate: case DiscRate: case Discount: case Tax1Rate: case Tax2Rate: case Tax1Amt: case Tax2Amt:
+        return isBound() && !model_->accepts(index.row(), index.column(), text);
+    default:
+        return false;
+    }
+}
+
 QString ItemLineGrid::lineNameOf(int row) const {
     const LineBatch* lines = model_->batch();
     const ItemLineParams& p = model_->params();

@@ -119,6 +119,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     QString cellText(int row, int column) const override;
+    // Whether the cell takes the text as it stands (a number within its column's bounds, a text
+    // short enough); the item code is told by its look-up, not here.
+    bool accepts(int row, int column, const QString& text) const;
     // The chosen item into the row: code, name, quantity 0, unit, rate,
     // discount 0, rate types and rates; then the line is computed.
     void fillLineFromItem(int row, const ItemChoice& item);
@@ -127,7 +130,6 @@ signals:
     void lineChanged();
 
 private:
-    bool accepts(int row, int column, const QString& text) const;
     void compute(int row);
 
     ItemLineParams params_;
@@ -171,6 +173,8 @@ protected:
     // A line as the save's refusals name it: by its number among the lines in use ("line 2",
     // "component line 1"), or the grid's own name for its one line.
     QString lineNameOf(int row) const override;
+    // The quantity, rate, discount and tax cells.
+    bool refusesTyped(const QModelIndex& index, const QString& text) const override;
     int pickColumn() const override { return ItemColumn::ItemCode; }
     QVector<int> cellOrder() const override { return model_->params().shownColumns; }
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

@@ -108,6 +108,16 @@ void LineBatchModel::setAccount(int row, qint64 code, const QString& name) {
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
+std::optional<QVariant> LineBatchModel::typedAmount(const QString& text) const {
+    if (text.size() > params_.amountMaxLength) return std::nullopt;
+    if (text.trimmed().isEmpty()) return QVariant();
+    const std::optional<db::Decimal> typed =
+        platform::parseTypedAmount(text, platform::AmountRules{platform::AmountSign::Signed, true, false});
+    if (!typed) return std::nullopt;
+    // Amounts are kept to the cent shown, so equal totals mean balanced lines.
+    return typed->roundHalfAwayFromZero(2).toVariant();
+}
+
 bool LineBatchModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!batch_ || !index.isValid() || role != Qt::EditRole) return false;
     const JournalColumn& col = params_.columns[index.column()];
@@ -129,16 +139,9 @@ bool LineBatchModel::setData(const QModelIndex& index, const QVariant& value, in
         emit dataChanged(index, index);
         return true;
     case Role::Amount: {
-        if (text.size() > params_.amountMaxLength) return false;
-        QVariant stored;
-        if (!text.trimmed().isEmpty()) {
-            const std::optional<db::Decimal> typed = platform::parseTypedAmount(text, platform::AmountRules{platform::AmountSign::Signed, true, false});
-            if (!typed) return false;
-            const db::Decimal d = *typed;
-            // Amounts are kept to the cent shown, so equal totals mean balanced lines.
-            stored = d.roundHalfAwayFromZero(2).toVariant();
-        }
-        batch_->setValue(row, col.field, stored);
+        const std::optional<QVariant> stored = typedAmount(text);
+        if (!stored) return false;
+        batch_->setValue(row, col.field, *stored);
         emit dataChanged(index, index);
         emit amountCommitted();
         return true;
@@ -164,6 +167,12 @@ void JournalGrid::setPickList(AccountPickList* list) {
 
 int JournalGrid::codeColumn() const { return model_->columnOf(Role::AccountCode); }
 int JournalGrid::nameColumn() const { return model_->columnOf(Role::AccountName); }
+
+bool JournalGrid::refusesTyped(const QModelIndex& index, const QString& text) const {
+    const QVector<JournalColumn>& columns = model_->params().columns;
+    return index.column() >= 0 && index.column() < columns.size() &&
+           columns[index.column()].role == Role::Amount && isBound() && !model_->typedAmount(text);
+}
 
 bool JournalGrid::editAllowed(const QModelIndex& index) {
     const JournalGridParams& p = model_->params();

@@ -1,6 +1,8 @@
 #pragma once
 #include "documents/grids/LineGrid.h"
 
+#include <optional>
+
 namespace documents {
 
 class AccountPickList;
@@ -44,6 +46,8 @@ public:
     // The before-update rules; a refused value leaves the cell as it was.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // What an amount cell keeps of a typed text (nothing when empty), or nothing when it refuses it.
+    std::optional<QVariant> typedAmount(const QString& text) const;
     // A chosen account: its code and name into the row.
     void setAccount(int row, qint64 code, const QString& name);
     QString cellText(int row, int column) const override;
@@ -57,7 +61,8 @@ private:
 
 // The grid in which a document's ledger lines are typed: a row an account,
 // a narration and a debit or a credit. Tab moves between cells after Enter
-// until another key is typed; a refused value closes the cell's edit. The
+// until another key is typed; a refused code or narration closes the cell's
+// edit, a refused amount stays in it. The
 // "Account Code" column hosts the account pick list.
 class JournalGrid : public LineGrid {
     Q_OBJECT
@@ -73,6 +78,8 @@ public:
 
 protected:
     bool editAllowed(const QModelIndex& index) override;
+    // The debit, credit and amount cells.
+    bool refusesTyped(const QModelIndex& index, const QString& text) const override;
     int pickColumn() const override { return codeColumn(); }
 
 private:

@@ -386,9 +386,10 @@ TEST_F(OpeningBalancesAccTest, AfterEnterAnyOtherKeyTabReachesTheButtons) {
 
 // A save reads the lines again and the grid comes back on the cell it stood on (a line on its
 // place among the written lines, the empty rows between them not being written), so that the next
-// code typed goes where the user was, never over the first line.
+// code typed goes where the user was, never over the first line. After the pending invoices'
+// window, saved or not, the keys go into the grid again.
 TEST_F(OpeningBalancesAccTest, AfterASaveTheGridStandsWhereItStoodAndTheNextCodeGoesThere) {
-    enum class Save { CtrlS, Invoices, Bills };
+    enum class Save { CtrlS, Invoices, Bills, InvoicesCancelled, BillsClosed };
     const struct {
         const char* name;
         Save save;
@@ -408,6 +409,12 @@ TEST_F(OpeningBalancesAccTest, AfterASaveTheGridStandsWhereItStoodAndTheNextCode
           "21001101|Balance Brought Forward||"}},
         {"Detail of Purchase Invoices", Save::Bills, 1, "21001101", "12001101",
          {"10001001|Balance Brought Forward|1000.00|", "21001101|Balance Brought Forward||300.00",
+          "12001101|Balance Brought Forward||"}},
+        {"Detail of Sale Invoices, cancelled", Save::InvoicesCancelled, 1, "12001101", "21001101",
+         {"10001001|Balance Brought Forward|1000.00|", "12001101|Balance Brought Forward||",
+          "21001101|Balance Brought Forward||"}},
+        {"Detail of Purchase Invoices, closed", Save::BillsClosed, 1, "21001101", "12001101",
+         {"10001001|Balance Brought Forward|1000.00|", "21001101|Balance Brought Forward||",
           "12001101|Balance Brought Forward||"}},
     };
     for (const auto& c : cases) {
@@ -432,27 +439,33 @@ TEST_F(OpeningBalancesAccTest, AfterASaveTheGridStandsWhereItStoodAndTheNextCode
             // The party's line chosen by a click on its code, its pending invoices opened by the button.
             QTest::mouseClick(win->Grid->viewport(), Qt::LeftButton, {},
                               win->Grid->visualRect(m->index(c.lineRow, 0)).center());
+            const bool saves = c.save == Save::Invoices || c.save == Save::Bills;
             const auto drive = [&](OpeningInvoicesDialog* d, const QStringList& row) {
                 for (int col = 0; col < row.size(); ++col) typeInto(d->InvoicesGrid, 0, col, row[col]);
-                QTest::mouseClick(d->SaveBttn, Qt::LeftButton);
+                if (saves) QTest::mouseClick(d->SaveBttn, Qt::LeftButton);
+                else if (c.save == Save::InvoicesCancelled) QTest::mouseClick(d->CancelBttn, Qt::LeftButton);
+                else d->close();
             };
-            if (c.save == Save::Invoices) {
+            if (c.save == Save::Invoices || c.save == Save::InvoicesCancelled) {
                 onModal<OBInvoices>([&](OBInvoices* d) { drive(d, {"101", "15-05-2030", "250"}); });
                 QTest::mouseClick(win->PInvoices, Qt::LeftButton);
             } else {
                 onModal<OBBills>([&](OBBills* d) { drive(d, {"DM/1", "01-06-2030", "300"}); });
                 QTest::mouseClick(win->PBills, Qt::LeftButton);
             }
-            was = m->index(1, 0);  // the party's line, written below the first
-            ASSERT_EQ(stored().size(), 2);
-            win->Grid->setFocus();  // back from the button to the grid
+            // Saved, the party's line is written below the first; else it stays where it was typed.
+            was = m->index(saves ? 1 : c.lineRow, 0);
+            ASSERT_EQ(stored().size(), saves ? 2 : 0);
+            // The keys are in the grid again, not in the button clicked nor in "Search Account".
+            EXPECT_EQ(QApplication::focusWidget(), win->Grid);
         }
         const auto cellName = [](const QModelIndex& i) { return i.isValid() ? QString("%1,%2").arg(i.row()).arg(i.column()) : "none"; };
         EXPECT_EQ(cellName(win->Grid->currentIndex()), cellName(was));
-        if (c.save != Save::CtrlS) QTest::keyClick(win->Grid, Qt::Key_Down);  // on to the next line
-        // The next account typed onto the cell the grid stands on.
+        // The next account typed where the keys are, onto the cell the grid stands on.
+        const auto typed = [this] { return QApplication::focusWidget() ? QApplication::focusWidget() : win.data(); };
+        if (c.save != Save::CtrlS) QTest::keyClick(typed(), Qt::Key_Down);  // on to the next line
         const QString next = QString::fromLatin1(c.next);
-        QTest::keyClicks(win->Grid, next.left(1));
+        QTest::keyClicks(typed(), next.left(1));
         auto* ed = qobject_cast<QLineEdit*>(win->Grid->indexWidget(win->Grid->currentIndex()));
         EXPECT_NE(ed, nullptr);
         if (!ed) continue;
@@ -462,6 +475,7 @@ TEST_F(OpeningBalancesAccTest, AfterASaveTheGridStandsWhereItStoodAndTheNextCode
         EXPECT_EQ(cell(0, 3), "1000.00");
         EXPECT_EQ(cell(1, 0), QString::fromLatin1(c.code));
         EXPECT_EQ(cell(2, 0), next);
+        EXPECT_EQ(win->SearchBox->text(), "");
         QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(stored(), c.stored);
         EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();

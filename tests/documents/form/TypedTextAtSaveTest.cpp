@@ -19,7 +19,9 @@
 #include "documents/purchases/PurchaseWindows.h"
 #include "documents/sales/SaleReturns.h"
 #include "documents/sales/SalesWindows.h"
+#include "documents/stock/OpeningBalancesInv.h"
 #include "documents/stock/StockDocument.h"
+#include "documents/stock/StockOpeningWindows.h"
 #include "documents/stock/StockWindows.h"
 #include "documents/trade/TradeDocument.h"
 #include "platform/DateBox.h"
@@ -279,94 +281,156 @@ INSTANTIATE_TEST_SUITE_P(DocumentWindows, DateAtSave,
 
 // ---- a line cell's open edit
 
-// A line cell holding a text it does not take after Enter (its edit stays open on the text).
+// A window of an item grid, opened by its registry name: a document window or the inventory opening
+// balances.
+using WindowSound = std::function<void(QWidget&)>;
+using GridOf = std::function<documents::ItemLineGrid*(QWidget&)>;
+
+WindowSound onForm(Sound sound) {
+    return [sound](QWidget& w) { sound(static_cast<DocumentForm&>(w)); };
+}
+template <class W>
+GridOf gridOf(documents::ItemLineGrid* W::*grid) {
+    return [grid](QWidget& w) { return static_cast<W&>(w).*grid; };
+}
+QAbstractButton* saveButton(QWidget& w) {
+    if (auto* form = qobject_cast<DocumentForm*>(&w)) return form->SaveBttn;
+    return static_cast<masters::OpeningBalancesInv&>(w).SaveBttn;
+}
+// A box of the window beside its grid, clicked into from the cell.
+QWidget* anotherBox(QWidget& w) {
+    if (auto* form = qobject_cast<DocumentForm*>(&w)) return form->DocNo;
+    return static_cast<masters::OpeningBalancesInv&>(w).SearchBox;
+}
+
+// A line cell given a text it does not take, in each item grid.
 struct OpenEdit {
     const char* name;
     const char* window;
-    Sound sound;  // the rest of the document
-    std::function<documents::ItemLineGrid*(DocumentForm&)> grid;
+    WindowSound sound;  // the rest of the document
+    GridOf grid;
     QString item;  // typed into the line first; empty: the sound document's line 1 already has one
     int column;
-    const char* refusal;  // %1 the text
+    const char* refusal;  // %1 the line's number, %2 the text
 };
 void PrintTo(const OpenEdit& e, std::ostream* os) { *os << e.name; }
 
-documents::ItemLineGrid* tradeGrid(DocumentForm& w) { return static_cast<documents::TradeDocument&>(w).Grid; }
+const GridOf kTradeGrid = gridOf(&documents::TradeDocument::Grid);
+const char* const kQuantityRefused = "The quantity typed in line %1, \"%2\", is not one the line takes.";
 
 const OpenEdit kOpenEdits[] = {
     {"BillOfMaterialsQuantity", "BillofMaterial",
-     [](DocumentForm& w) { windowtest::typeOver(static_cast<documents::BillofMaterial&>(w).ICode, "A010003"); },
-     [](DocumentForm& w) { return static_cast<documents::BillofMaterial&>(w).Grid; }, "A010001", C::Quantity,
-     "The quantity typed in line 1, \"%1\", is not one the line takes."},
+     [](QWidget& w) { windowtest::typeOver(static_cast<documents::BillofMaterial&>(w).ICode, "A010003"); },
+     gridOf(&documents::BillofMaterial::Grid), "A010001", C::Quantity, kQuantityRefused},
     {"ProductionQuantity", "Production",
-     [](DocumentForm& form) {
+     [](QWidget& form) {
          auto& w = static_cast<documents::Production&>(form);
          cell(w.GridOut, 0, C::ItemCode, "A010003");
          cell(w.GridOut, 0, C::Quantity, "1");
      },
-     [](DocumentForm& w) { return static_cast<documents::Production&>(w).GridIn; }, "A010001", C::Quantity,
-     "The quantity typed in component line 1, \"%1\", is not one the line takes."},
-    {"SaleInvoiceQuantity", "SaleInvoices", sale(), tradeGrid, QString(), C::Quantity,
-     "The quantity typed in line 1, \"%1\", is not one the line takes."},
-    {"SaleInvoiceRate", "SaleInvoices", sale(), tradeGrid, QString(), C::Rate,
-     "The rate typed in line 1, \"%1\", is not one the line takes."},
-    {"PurchaseBillQuantity", "PurchaseBills", purchase("V-1"), tradeGrid, QString(), C::Quantity,
-     "The quantity typed in line 1, \"%1\", is not one the line takes."},
-    {"MaterialIssueQuantity", "MaterialIssues", [](DocumentForm&) {},
-     [](DocumentForm& w) { return static_cast<documents::StockDocument&>(w).Grid; }, "A010001", C::Quantity,
-     "The quantity typed in line 1, \"%1\", is not one the line takes."},
+     gridOf(&documents::Production::GridIn), "A010001", C::Quantity,
+     "The quantity typed in component line %1, \"%2\", is not one the line takes."},
+    {"SaleInvoiceQuantity", "SaleInvoices", onForm(sale()), kTradeGrid, QString(), C::Quantity, kQuantityRefused},
+    {"SaleInvoiceRate", "SaleInvoices", onForm(sale()), kTradeGrid, QString(), C::Rate,
+     "The rate typed in line %1, \"%2\", is not one the line takes."},
+    {"PurchaseBillQuantity", "PurchaseBills", onForm(purchase("V-1")), kTradeGrid, QString(), C::Quantity,
+     kQuantityRefused},
+    {"MaterialIssueQuantity", "MaterialIssues", onForm(stockNote()), gridOf(&documents::StockDocument::Grid),
+     QString(), C::Quantity, kQuantityRefused},
+    {"InventoryOpeningQuantity", "OpeningBalancesInv",
+     [](QWidget& form) {
+         auto& w = static_cast<masters::OpeningBalancesInv&>(form);
+         cell(w.Grid, 0, C::ItemCode, "A010001");
+         cell(w.Grid, 0, C::Quantity, "3");
+     },
+     gridOf(&masters::OpeningBalancesInv::Grid), QString(), C::Quantity, kQuantityRefused},
 };
+
+class OpenEditFixture : public TypedTextAtSave {
+protected:
+    void SetUp() override {
+        TypedTextAtSave::SetUp();
+        documents::registerStockOpeningWindows();
+    }
+    void TearDown() override {
+        delete shown.data();
+        TypedTextAtSave::TearDown();
+    }
+    // The case's window, shown and active, its sound document typed (what the typing says aside).
+    documents::ItemLineGrid* openCase(const OpenEdit& c) {
+        shown = platform::WindowRegistry::instance().open(QString::fromLatin1(c.window), platform::WindowMode::Child);
+        if (!shown) return nullptr;
+        win = qobject_cast<DocumentForm*>(shown.data());
+        windowtest::showActive(shown);
+        documents::ItemLineGrid* grid = c.grid(*shown);
+        platform::ScriptedMessages quiet;
+        c.sound(*shown);
+        if (!c.item.isEmpty()) cell(grid, 0, C::ItemCode, c.item);
+        return grid;
+    }
+    // Whatever a save writes: documents and their item lines.
+    int written() { return rows("Transactions") + rows("StockFlow"); }
+    QPointer<QWidget> shown;
+};
+
+// The boxes a save or a cell says, the sales documents' overdraw warning aside: it comes for a
+// number typed, and stops nothing.
+QVector<platform::MessageRequest> said(const platform::ScriptedMessages& boxes) {
+    QVector<platform::MessageRequest> out;
+    for (const platform::MessageRequest& m : boxes.shown())
+        if (m.title != "Short Item Balance") out << m;
+    return out;
+}
+
+void expectSaid(const platform::MessageRequest& m, const QString& text, const char* title) {
+    EXPECT_EQ(m.text, text);
+    EXPECT_EQ(m.title, title);
+    EXPECT_EQ(m.icon, platform::Icon::Information);
+}
 
 // How a save is asked for while the cell's edit is open.
 enum class AskFromCell { CtrlS, ClickSave };
 
-class OpenEditAtSave : public TypedTextAtSave,
+class OpenEditAtSave : public OpenEditFixture,
                        public ::testing::WithParamInterface<std::tuple<OpenEdit, const char*>> {};
 
 TEST_P(OpenEditAtSave, ATextTheCellDoesNotTakeRefusesTheSaveNamingItsLineAndStaysInTheCell) {
     const auto& [c, given] = GetParam();
     const QString text = QString::fromLatin1(given);
-    ASSERT_TRUE(open(c.window));
-    documents::ItemLineGrid* grid = c.grid(*win);
-    {
-        platform::ScriptedMessages quiet;
-        c.sound(*win);
-        if (!c.item.isEmpty()) cell(grid, 0, C::ItemCode, c.item);
-    }
+    documents::ItemLineGrid* grid = openCase(c);
+    ASSERT_TRUE(grid);
     const QModelIndex at = grid->model()->index(0, c.column);
     const QString held = grid->lineModel()->cellText(0, c.column);
-    const int before = stored();
+    const QString refusal = QString::fromLatin1(c.refusal).arg(1).arg(text);
+    const int before = written();
     for (const AskFromCell how : {AskFromCell::CtrlS, AskFromCell::ClickSave}) {
         SCOPED_TRACE(how == AskFromCell::CtrlS ? "Ctrl+S from the cell" : "a click on Save");
         platform::ScriptedMessages boxes;
-        // The sales documents' overdraw warning stays as it is: it comes for a number typed, and stops nothing.
-        const auto said = [&boxes] {
-            QVector<platform::MessageRequest> out;
-            for (const platform::MessageRequest& m : boxes.shown())
-                if (m.title != "Short Item Balance") out << m;
-            return out;
-        };
         cell(grid, 0, c.column, text);
         auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(at));
         ASSERT_TRUE(editor) << "Enter on a refused text keeps the edit open";
         ASSERT_EQ(editor->text(), text);
-        EXPECT_EQ(said().size(), 0);
+        // Enter says why, once the key is done with.
+        QApplication::processEvents();
+        ASSERT_EQ(said(boxes).size(), 1);
+        expectSaid(said(boxes)[0], refusal, "Invalid Entry");
         if (how == AskFromCell::CtrlS) QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
-        else QTest::mouseClick(win->SaveBttn, Qt::LeftButton);
-        EXPECT_EQ(stored(), before);
-        ASSERT_EQ(said().size(), 1);
-        EXPECT_EQ(said()[0].text, QString::fromLatin1(c.refusal).arg(text));
-        EXPECT_EQ(said()[0].title, "Cannot Save");
-        EXPECT_EQ(said()[0].icon, platform::Icon::Information);
+        else QTest::mouseClick(saveButton(*shown), Qt::LeftButton);
+        EXPECT_EQ(written(), before);
+        QApplication::processEvents();
+        ASSERT_EQ(said(boxes).size(), 2);
+        expectSaid(said(boxes)[1], refusal, "Cannot Save");
         editor = qobject_cast<QLineEdit*>(grid->indexWidget(at));
         ASSERT_TRUE(editor) << "the cell's edit is open again on what was typed";
         EXPECT_EQ(editor->text(), text);
         EXPECT_EQ(grid->lineModel()->cellText(0, c.column), held);
-        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(written(), before);
         // Esc drops the text: the cell shows what the line holds, and that is what a save would read.
         QTest::keyClick(editor, Qt::Key_Escape);
         EXPECT_FALSE(grid->indexWidget(at));
         EXPECT_EQ(grid->model()->data(at, Qt::DisplayRole).toString(), held);
+        QApplication::processEvents();
+        EXPECT_EQ(said(boxes).size(), 2);
     }
 }
 
@@ -376,6 +440,112 @@ INSTANTIATE_TEST_SUITE_P(ItemLineGrids, OpenEditAtSave,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     testnames::literal(QString::fromLatin1(std::get<1>(info.param)));
+                         });
+
+// How the open edit of a cell is left.
+enum class Leave { Tab, ShiftTab, Down, ClickOtherCell, ClickOtherBox };
+
+const char* named(Leave l) {
+    switch (l) {
+    case Leave::Tab: return "Tab";
+    case Leave::ShiftTab: return "ShiftTab";
+    case Leave::Down: return "Down";
+    case Leave::ClickOtherCell: return "ClickOtherCell";
+    case Leave::ClickOtherBox: return "ClickOtherBox";
+    }
+    return "";
+}
+
+// The line the text is typed in: the sound document's line 1, or a line just given an item.
+enum class TypedLine { Existing, New };
+
+class OpenEditLeft : public OpenEditFixture,
+                     public ::testing::WithParamInterface<std::tuple<OpenEdit, Leave, TypedLine>> {};
+
+// However the edit is left, a text the cell does not take stays in its open editor, the cell says
+// why once the focus has arrived, and every save refuses it, naming its line, until it is mended:
+// then the save stores what was typed.
+TEST_P(OpenEditLeft, ATextTheCellDoesNotTakeStaysInItsEditorUntilMendedAndIsThenSaved) {
+    const auto& [c, leave, line] = GetParam();
+    documents::ItemLineGrid* grid = openCase(c);
+    ASSERT_TRUE(grid);
+    const int row = line == TypedLine::Existing ? 0 : 1;
+    const QString text = line == TypedLine::Existing ? "1,5" : "2,5";
+    const QString mended = line == TypedLine::Existing ? "1.5" : "2.5";
+    if (line == TypedLine::New) {
+        platform::ScriptedMessages quiet;
+        cell(grid, row, C::ItemCode, "A010002");
+    }
+    const QString item = grid->lineModel()->cellText(row, C::ItemCode);
+    ASSERT_FALSE(item.isEmpty());
+    const QModelIndex at = grid->model()->index(row, c.column);
+    const QString held = grid->lineModel()->cellText(row, c.column);
+    const QString refusal = QString::fromLatin1(c.refusal).arg(row + 1).arg(text);
+    const int before = written();
+
+    platform::ScriptedMessages boxes;
+    windowtest::typeOntoCell(grid, row, c.column, text);
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(at));
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(editor->text(), text);
+    QWidget* box = anotherBox(*shown);
+    switch (leave) {
+    case Leave::Tab: QTest::keyClick(editor, Qt::Key_Tab); break;
+    case Leave::ShiftTab: QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier); break;
+    case Leave::Down: QTest::keyClick(editor, Qt::Key_Down); break;
+    case Leave::ClickOtherCell:
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, C::ItemCode)).center());
+        break;
+    case Leave::ClickOtherBox: QTest::mouseClick(box, Qt::LeftButton); break;
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(said(boxes).size(), 1);
+    expectSaid(said(boxes)[0], refusal, "Invalid Entry");
+    ASSERT_EQ(grid->indexWidget(at), editor) << "the edit stays open on its cell";
+    EXPECT_EQ(editor->text(), text);
+    EXPECT_EQ(grid->currentIndex(), at);
+    // Within the grid the keys stay in the editor; a click on another box goes there.
+    EXPECT_EQ(QApplication::focusWidget(), leave == Leave::ClickOtherBox ? box : editor);
+    EXPECT_EQ(grid->lineModel()->cellText(row, c.column), held);
+    EXPECT_EQ(written(), before);
+
+    // Ctrl+S, wherever the focus went, refuses the text naming its line, and the edit has the keys.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(said(boxes).size(), 2);
+    expectSaid(said(boxes)[1], refusal, "Cannot Save");
+    EXPECT_EQ(written(), before);
+    ASSERT_EQ(grid->indexWidget(at), editor);
+    EXPECT_EQ(editor->text(), text);
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+
+    // Mended, the text is taken and saved.
+    editor->selectAll();
+    QTest::keyClicks(editor, mended);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid->indexWidget(at));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(said(boxes).size(), 2) << said(boxes).last().text.toStdString();
+    ASSERT_GT(written(), before);
+    const QString field = documents::itemFieldOf(c.column, grid->lineModel()->params());
+    EXPECT_EQ(db::Decimal::fromVariant(
+                  value(QString("SELECT %1 FROM StockFlow WHERE ItemCode = ? ORDER BY FlowId DESC LIMIT 1").arg(field),
+                        {item})),
+              db::Decimal::fromString(mended));
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemLineGrids, OpenEditLeft,
+                         ::testing::Combine(::testing::ValuesIn(kOpenEdits),
+                                            ::testing::Values(Leave::Tab, Leave::ShiftTab, Leave::Down,
+                                                              Leave::ClickOtherCell, Leave::ClickOtherBox),
+                                            ::testing::Values(TypedLine::Existing, TypedLine::New)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    named(std::get<1>(info.param)) + "_" +
+                                    (std::get<2>(info.param) == TypedLine::Existing ? "ExistingLine" : "NewLine");
                          });
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using documents::JournalGrid;
 
 namespace {
@@ -106,6 +108,68 @@ TEST_F(JournalGridTest, ValuesAreCheckedBeforeTheyAreCommitted) {
     typeCell(0, 0, "040001001");  // stored in its own form
     EXPECT_EQ(cell(0, 0), "40001001");
     EXPECT_EQ(cell(0, 1), "Sales");
+}
+
+// A debit the cell does not take stays in its open edit however the edit is left, the cell says
+// why, and the save refuses it naming its line; Esc drops it, and mended it is saved.
+TEST_F(JournalGridTest, AnAmountTheCellDoesNotTakeStaysInItsEditAndRefusesTheSave) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(typeCell(0, 0, "10001001"));
+    ASSERT_TRUE(typeCell(1, 0, "40001001"));
+    ASSERT_TRUE(typeCell(1, 4, "12.5"));
+    const QModelIndex at = grid->model()->index(0, 3);
+    const auto click = [this](QWidget* on, QPoint where) { QTest::mouseClick(on, Qt::LeftButton, {}, where); };
+    const struct {
+        const char* name;
+        std::function<void(QLineEdit*)> leave;
+    } leaves[] = {
+        {"Enter", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); }},
+        {"Tab", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Tab); }},
+        {"Shift+Tab", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"Down", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Down); }},
+        {"a click on another cell",
+         [&](QLineEdit*) { click(grid->viewport(), grid->visualRect(grid->model()->index(1, 2)).center()); }},
+        {"a click on another box", [&](QLineEdit*) { click(win->DocNo, win->DocNo->rect().center()); }},
+    };
+    const QString refusal = "The debit typed in line 1, \"12x\", is not one the line takes.";
+    for (const auto& l : leaves) {
+        SCOPED_TRACE(l.name);
+        boxes.clear();
+        QLineEdit* ed = typeInto(0, 3, "12x");
+        ASSERT_NE(ed, nullptr);
+        l.leave(ed);
+        QApplication::processEvents();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, refusal);
+        EXPECT_EQ(boxes.last().title, "Invalid Entry");
+        EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+        ASSERT_EQ(grid->indexWidget(at), ed);
+        EXPECT_EQ(ed->text(), "12x");
+        EXPECT_EQ(cell(0, 3), "");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(boxes.count(), 2);
+        EXPECT_EQ(boxes.last().text, refusal);
+        EXPECT_EQ(boxes.last().title, "Cannot Save");
+        EXPECT_EQ(vouchers(), 0);
+        ASSERT_EQ(grid->indexWidget(at), ed);
+        QTest::keyClick(ed, Qt::Key_Escape);
+        EXPECT_EQ(grid->indexWidget(at), nullptr);
+        EXPECT_EQ(cell(0, 3), "");
+    }
+    boxes.clear();
+    QLineEdit* ed = typeInto(0, 3, "12x");
+    ASSERT_NE(ed, nullptr);
+    QTest::keyClick(ed, Qt::Key_Tab);
+    QApplication::processEvents();
+    ed->selectAll();
+    QTest::keyClicks(ed, "12.5");
+    QTest::keyClick(ed, Qt::Key_Tab);
+    EXPECT_EQ(cell(0, 3), "12.50");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Invalid Entry");
+    EXPECT_EQ(vouchers(), 1);
 }
 
 TEST_F(JournalGridTest, TotalsTooLargeForAnyAmountAreShownAndRefused) {

@@ -4,6 +4,7 @@
 #include "db/DbError.h"
 #include "db/Decimal.h"
 #include "db/Format.h"
+#include "documents/prints/PrintSupport.h"
 #include "reports/TradeReports.h"
 
 #include <QSqlQuery>
@@ -196,10 +197,11 @@ platform::ReportLayout PurchSaleAnalysis(AnalysisKind kind, const AnalysisCaptio
     l.detail.canGrow = true;
     l.detail.add(field(purchase ? "D1" : "TranRefShort", 0, 1005, kCentre))
         .add(field("TranDate", 1008, 870, kCentre, shortDate))
-        .add(field("Text1", 1872, 3312, kLeft).growing())
-        .add(field("Quantity", 5184, 1005, kRight, number))
+        .add(field("Text1", 1872, 3024, kLeft).growing())
+        // A quantity prints with the decimals it holds, up to four: its box holds "(1,234.5678)".
+        .add(field("Quantity", 4896, 1293, kRight, documents::print::quantity))
         .add(field("Unit", 6192, 435, kCentre))
-        .add(field("Rate", 6624, 1155, kRight, number))
+        .add(field("Rate", 6624, 1155, kRight, documents::print::heldRate))
         .add(field("GrossAmount", 7776, 1305, kRight, number))
         .add(field("DiscAmount", 9072, 870, kRight, number))
         .add(field("AmtExclTax", 9936, 1290, kRight, number))
@@ -220,8 +222,8 @@ platform::ReportLayout PurchSaleAnalysis(AnalysisKind kind, const AnalysisCaptio
                  .growing());
 
     const QFont totals = font(9, true);
-    auto sum = [&totals](const char* column, int x, int w) {
-        return ReportControl::sum(QString::fromLatin1(column), SumScope::Report, x, 144, w, 285, sumNumber)
+    auto sum = [&totals](const char* column, int x, int w, platform::UnitsFormatter f = sumNumber) {
+        return ReportControl::sum(QString::fromLatin1(column), SumScope::Report, x, 144, w, 285, std::move(f))
             .withFont(totals)
             .aligned(kRight);
     };
@@ -231,7 +233,7 @@ platform::ReportLayout PurchSaleAnalysis(AnalysisKind kind, const AnalysisCaptio
                  .named("TLbl")
                  .withFont(font(9, true, true))
                  .aligned(kRight))
-        .add(sum("Quantity", 4896, 1290))
+        .add(sum("Quantity", 4896, 1290, documents::print::quantitySum))
         .add(sum("GrossAmount", 7776, 1290))
         .add(sum("DiscAmount", 9072, 855))
         .add(sum("AmtExclTax", 9936, 1296))

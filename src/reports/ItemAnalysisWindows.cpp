@@ -131,9 +131,9 @@ ReportConfig itemAnalysisConfig(AnalysisKind kind) {
     c.columns = {column(purchase ? "D1" : "TranRefShort", "  Invoice No.", 1125, {}, centre),
                  column("TranDate", "     Date", 930, gridDate, centre),
                  freeText(column("Text1", purchase ? "Vendor" : "Customer", 3540, {}, left)),
-                 column("Quantity", "    Quantity", 1095, gridNumber, centre),
+                 column("Quantity", "    Quantity", 1095, quantityCell, centre),
                  column("Unit", "  Unit", 600, {}, centre),
-                 column("Rate", "        Rate", 1200, gridNumber, right),
+                 column("Rate", "        Rate", 1200, quantityCell, right),
                  column("GrossAmount", " Gross Amount", 1305, gridNumber, right),
                  column("DiscAmount", " Discount", 915, gridNumber, right),
                  column("AmtExclTax", " Amt. Excl. Tax", 1305, gridNumber, right),
@@ -142,7 +142,8 @@ ReportConfig itemAnalysisConfig(AnalysisKind kind) {
     c.totalsCaption = QStringLiteral("Totals ") + s.CurrencySymbol;
     c.totalsCaptionName = QStringLiteral("TotLbl");
     const QString totals = QStringLiteral("0.00; (0.00)");
-    c.totals = {{QStringLiteral("QTtl"), QStringLiteral("Quantity"), totals, {}},
+    // The quantity's total reads as the quantities do.
+    c.totals = {{QStringLiteral("QTtl"), QStringLiteral("Quantity"), db::kPlainQuantityMask, {}},
                 {QStringLiteral("GTtl"), QStringLiteral("GrossAmount"), totals, {}},
                 {QStringLiteral("DTtl"), QStringLiteral("DiscAmount"), totals, {}},
                 {QStringLiteral("ExTtl"), QStringLiteral("AmtExclTax"), totals, {}},

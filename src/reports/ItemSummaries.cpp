@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Decimal.h"
 #include "db/Format.h"
+#include "documents/prints/PrintSupport.h"
 #include "platform/Fonts.h"
 #include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
@@ -152,7 +153,8 @@ platform::ReportLayout SalePurchItems(const ItemSummaryCaptions& c) {
         .add(ReportControl::label(QStringLiteral("Gross Total  ") + c.currencySymbol, 3600, 30, 1725, 255)
                  .withFont(font(9, true, true))
                  .aligned(kRight))
-        .add(ReportControl::sum(QStringLiteral("Quantity"), platform::SumScope::Group, 5472, 30, 1290, 255, sumText)
+        .add(ReportControl::sum(QStringLiteral("Quantity"), platform::SumScope::Group, 5472, 30, 1290, 255,
+                                documents::print::quantitySum)
                  .overGroup(0)
                  .overChildRows()
                  .withFont(font(9, true, false))
@@ -178,7 +180,8 @@ platform::ReportLayout SalePurchItems(const ItemSummaryCaptions& c) {
         .add(ReportControl::label(QStringLiteral("Avg. Rate ") + c.currencySymbol, 11808, 285, 1425, 240).withFont(head).aligned(kRight));
     sub.footer = ReportBand(300);
     sub.footer
-        .add(ReportControl::sum(QStringLiteral("Quantity"), platform::SumScope::Group, 5472, 30, 1290, 255, sumText)
+        .add(ReportControl::sum(QStringLiteral("Quantity"), platform::SumScope::Group, 5472, 30, 1290, 255,
+                                documents::print::quantitySum)
                  .overGroup(1)
                  .overChildRows()
                  .withFont(font(9, true, false))
@@ -197,12 +200,12 @@ platform::ReportLayout SalePurchItems(const ItemSummaryCaptions& c) {
     l.childDetail = ReportBand(255);
     l.childDetail.add(ReportControl::field(QStringLiteral("ItemCode"), 0, 0, 1440, 255).withFont(body).aligned(kCentre))
         .add(ReportControl::field(QStringLiteral("ItemName"), 1440, 0, 3888, 255).withFont(body))
-        .add(ReportControl::field(QStringLiteral("Quantity"), 5472, 0, 1290, 255, number).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("Quantity"), 5472, 0, 1290, 255, documents::print::quantity).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("Unit"), 6768, 0, 576, 255).withFont(body).aligned(kCentre))
         .add(ReportControl::field(QStringLiteral("ItemValues"), 7344, 0, 1440, 255, number).withFont(body).aligned(kRight))
-        .add(ReportControl::field(QStringLiteral("MinRate"), 8928, 0, 1440, 255, number).withFont(body).aligned(kRight))
-        .add(ReportControl::field(QStringLiteral("MaxRate"), 10368, 0, 1440, 255, number).withFont(body).aligned(kRight))
-        .add(ReportControl::field(QStringLiteral("AvgRate"), 11808, 0, 1440, 255, number).withFont(body).aligned(kRight));
+        .add(ReportControl::field(QStringLiteral("MinRate"), 8928, 0, 1440, 255, documents::print::heldRate).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("MaxRate"), 10368, 0, 1440, 255, documents::print::heldRate).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("AvgRate"), 11808, 0, 1440, 255, documents::print::heldRate).withFont(body).aligned(kRight));
 
     const QFont foot = font(8.25, false, true);
     l.pageFooter = ReportBand(390);
@@ -291,13 +294,13 @@ ReportConfig itemConfig(TradeSide side) {
     c.columns = {
         {QStringLiteral("ItemCode"), QStringLiteral("        Item Code"), 1620, {}, kGridCentre, QStringLiteral("Item Code"), 15, {}, {}},
         freeText({QStringLiteral("ItemName"), QStringLiteral("Item Name"), 4305, {}, kGridLeft, QStringLiteral("Item Name"), 30, {}, {}}),
-        {QStringLiteral("Quantity"), QStringLiteral("       Quantity"), 1500, gridNumber, kGridRight, QStringLiteral("Quantity"), 15, {}, {}},
+        {QStringLiteral("Quantity"), QStringLiteral("       Quantity"), 1500, groupedQuantityCell, kGridRight, QStringLiteral("Quantity"), 15, {}, {}},
         {QStringLiteral("Unit"), QStringLiteral("    Unit"), 795, {}, kGridCentre, QStringLiteral("Unit"), 8, {}, {}},
         {QStringLiteral("ItemValues"), QStringLiteral("         Amount"), 1605, gridNumber, kGridRight, QStringLiteral("Amount"), 15,
          QStringLiteral("Tot"), {}},
-        {QStringLiteral("MinRate"), QStringLiteral("   Minimum Rate"), 1500, gridNumber, kGridRight, QStringLiteral("Minimum Rate"), 15, {}, {}},
-        {QStringLiteral("MaxRate"), QStringLiteral("   Maximum Rate"), 1500, gridNumber, kGridRight, QStringLiteral("Maximum Rate"), 15, {}, {}},
-        {QStringLiteral("AvgRate"), QStringLiteral("    Average Rate"), 1500, gridNumber, kGridRight, QStringLiteral("Average Rate"), 15, {}, {}},
+        {QStringLiteral("MinRate"), QStringLiteral("   Minimum Rate"), 1500, groupedQuantityCell, kGridRight, QStringLiteral("Minimum Rate"), 15, {}, {}},
+        {QStringLiteral("MaxRate"), QStringLiteral("   Maximum Rate"), 1500, groupedQuantityCell, kGridRight, QStringLiteral("Maximum Rate"), 15, {}, {}},
+        {QStringLiteral("AvgRate"), QStringLiteral("    Average Rate"), 1500, groupedQuantityCell, kGridRight, QStringLiteral("Average Rate"), 15, {}, {}},
     };
     c.totals = {{QStringLiteral("Tot"), QStringLiteral("ItemValues"), QStringLiteral("#,##0.00; (#,##0.00)"), {}}};
     // The lines are item totals: a double-click opens nothing.

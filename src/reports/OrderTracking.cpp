@@ -1,6 +1,7 @@
 #include "reports/OrderTracking.h"
 
 #include "db/Connection.h"
+#include "db/Decimal.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -66,24 +67,28 @@ platform::ReportRows orderTrackingRows(const QSqlDatabase& db, TrackingSide side
     const QString ordered = filterSql(filter, orderKey, params);
     params << fyid << companyId;
     const QString delivered = filterSql(filter, deliveryKey, params);
+    // The quantities are summed in whole ten-thousandths, so that what was ordered, what was
+    // supplied and the balance between them are exact, however many lines make them.
+    const QString units = db::Decimal::exactSumSql(QStringLiteral("f.") + types.quantity);
     const QString sql =
         QStringLiteral(
             "SELECT o.OrderKey AS %1, o.TranDate, o.Serial, o.ItemCode, o.ItemName, o.PartyCode2, o.Text1, "
-            "COALESCE(o.OrderQty, 0) AS QtyOrder, COALESCE(e.OutQty, 0) AS QtyOut, "
-            "COALESCE(o.OrderQty, 0) - COALESCE(e.OutQty, 0) AS Bal FROM "
+            "COALESCE(o.OrderQty, 0) / %8 AS QtyOrder, COALESCE(e.OutQty, 0) / %8 AS QtyOut, "
+            "(COALESCE(o.OrderQty, 0) - COALESCE(e.OutQty, 0)) / %8 AS Bal FROM "
             "(SELECT %2 AS OrderKey, f.Serial, f.ItemCode, f.ItemName, t.TranDate, t.PartyCode2, t.Text1, "
-            "SUM(f.%3) AS OrderQty FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
+            "%3 AS OrderQty FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
             "WHERE t.TranType = ? AND t.FYID = ? AND t.CompanyID = ? AND COALESCE(t.Posted, 0) <> 0 "
             "AND COALESCE(t.Cancel, 0) = 0%4 "
             "GROUP BY %2, f.Serial, f.ItemCode, f.ItemName, t.TranDate, t.PartyCode2, t.Text1) o "
-            "LEFT JOIN (SELECT %5 AS OrderKey, t.PartyCode2, f.ItemCode, SUM(f.%3) AS OutQty "
+            "LEFT JOIN (SELECT %5 AS OrderKey, t.PartyCode2, f.ItemCode, %3 AS OutQty "
             "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
             "WHERE t.TranType IN %6 AND t.FYID = ? AND t.CompanyID = ? AND COALESCE(t.Posted, 0) <> 0 "
             "AND COALESCE(t.Cancel, 0) = 0 AND COALESCE(t.InvLedger, 0) = 0%7 "
             "GROUP BY %5, t.PartyCode2, f.ItemCode) e "
             "ON e.ItemCode = o.ItemCode AND e.OrderKey = o.OrderKey AND e.PartyCode2 = o.PartyCode2 "
             "ORDER BY o.Text1, CAST(o.OrderKey AS TEXT), o.Serial")
-            .arg(types.keyColumn, orderKey, types.quantity, ordered, deliveryKey, typeList(types.delivery), delivered);
+            .arg(types.keyColumn, orderKey, units, ordered, deliveryKey, typeList(types.delivery), delivered,
+                 QStringLiteral("%1.0").arg(db::Decimal::kScale));
     return readRows(db, sql, params);
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/Decimal.h"
 #include "db/Format.h"
+#include "documents/prints/PrintSupport.h"
 #include "platform/Fonts.h"
 
 #include <QDate>
@@ -21,10 +22,6 @@ QFont font(double points, bool bold = false, bool italic = false) {
     return f;
 }
 
-QString asStored(const QVariant& v) { return v.isNull() ? QString() : db::Decimal::fromVariant(v).toString(); }
-QString whole(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0;(0)"));
-}
 QString shortDate(const QVariant& v) {
     return db::formatDate(QDate::fromString(v.toString().left(10), Qt::ISODate), QStringLiteral("dd-mm-yy"));
 }
@@ -91,7 +88,9 @@ platform::ReportLayout orderTrackingLayout(TrackingSide side, const QString& biz
                              .aligned(headAlign[i]));
 
     const QFont body = font(8.25);
+    // The quantities ordered and supplied and the balance print with the decimals they hold.
     const Qt::Alignment quantity = sale ? kRight : kCentre;
+    const auto asQuantity = documents::print::plainQuantity;
     const TrackingTypes& types = trackingTypes(side);
     l.detail = ReportBand(285);
     l.detail.add(ReportControl::field(types.keyColumn, places[0].left, 0, places[0].rowWidth, 285).withFont(body).aligned(kCentre))
@@ -105,13 +104,13 @@ platform::ReportLayout orderTrackingLayout(TrackingSide side, const QString& biz
         .add(ReportControl::field(QStringLiteral("ItemName"), places[4].left, 0, places[4].rowWidth, 285)
                  .withFont(body)
                  .aligned(kLeft))
-        .add(ReportControl::field(QStringLiteral("QtyOrder"), places[5].left, 0, places[5].rowWidth, 285, asStored)
+        .add(ReportControl::field(QStringLiteral("QtyOrder"), places[5].left, 0, places[5].rowWidth, 285, asQuantity)
                  .withFont(body)
                  .aligned(quantity))
-        .add(ReportControl::field(QStringLiteral("QtyOut"), places[6].left, 0, places[6].rowWidth, 285, asStored)
+        .add(ReportControl::field(QStringLiteral("QtyOut"), places[6].left, 0, places[6].rowWidth, 285, asQuantity)
                  .withFont(body)
                  .aligned(quantity))
-        .add(ReportControl::field(QStringLiteral("Bal"), places[7].left, 0, places[7].rowWidth, 285, whole)
+        .add(ReportControl::field(QStringLiteral("Bal"), places[7].left, 0, places[7].rowWidth, 285, asQuantity)
                  .withFont(body)
                  .aligned(quantity));
 

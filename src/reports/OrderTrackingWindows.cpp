@@ -19,9 +19,6 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 QString gridDate(const QVariant& v) {
     return db::formatDate(QDate::fromString(v.toString().left(10), Qt::ISODate), QStringLiteral("dd-mm-yyyy"));
 }
-QString quantity(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("#,##0.00;(#,##0.00)"));
-}
 QString amount(const QVariant& v) {
     return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00;(0.00)"));
 }
@@ -93,9 +90,9 @@ ReportConfig orderTrackingConfig(TrackingSide side) {
         freeText(column("Text1", "Party", 2505, {}, kLeft)),
         column("ItemCode", "   Item Code", 1200, {}, kCentre),
         freeText(column("ItemName", " Item Name", 3210, {}, kLeft)),
-        column("QtyOrder", "  Quantity Ordered", 1605, quantity, kRight),
-        column("QtyOut", " Quantity Supplied", 1605, quantity, kRight),
-        column("Bal", "         Balance", 1605, quantity, kRight),
+        column("QtyOrder", "  Quantity Ordered", 1605, groupedQuantityCell, kRight),
+        column("QtyOut", " Quantity Supplied", 1605, groupedQuantityCell, kRight),
+        column("Bal", "         Balance", 1605, groupedQuantityCell, kRight),
     };
     // An order line is no document: the order grid opens nothing.
     c.openLine = [](ReportWindow&) {};
@@ -112,9 +109,9 @@ ReportConfig orderTrackingConfig(TrackingSide side) {
     d.columns = {
         column("TranRefShort", "  Voucher No.", 1200, {}, kCentre),
         column("TranDate", "        Date", 1200, gridDate, kCentre),
-        column(sale ? "StockOut" : "StockIn", "         Quantity", 1575, amount, kCentre),
+        column(sale ? "StockOut" : "StockIn", "         Quantity", 1575, quantityCell, kCentre),
         column("Unit", "       Unit", 1005, {}, kCentre),
-        column("Rate", "            Rate", 1500, amount, kRight),
+        column("Rate", "            Rate", 1500, quantityCell, kRight),
         column("GrossAmt", "    Gross Amount", 0, amount, kRight),
         column("DiscRate", "Disc %", 0, {}, kRight),
         column("DiscAmt", "  Discount", 0, amount, kRight),

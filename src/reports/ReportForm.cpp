@@ -23,6 +23,10 @@ QString quantityCell(const QVariant& v) {
     return v.isNull() ? QString() : db::formatPlainQuantity(db::Decimal::fromVariant(v));
 }
 
+QString groupedQuantityCell(const QVariant& v) {
+    return v.isNull() ? QString() : db::formatQuantity(db::Decimal::fromVariant(v));
+}
+
 QString dateCell(const QVariant& v) {
     return db::formatDate(QDate::fromString(v.toString().left(10), Qt::ISODate), QStringLiteral("dd-mm-yy"));
 }

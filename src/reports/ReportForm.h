@@ -45,6 +45,8 @@ QString moneyCell(const QVariant& v);
 // A quantity, rate or unit cost cell of a report grid, in the one form of quantities ungrouped
 // (db::formatPlainQuantity): the decimals it holds, two at least, up to four; empty where it is.
 QString quantityCell(const QVariant& v);
+// The same grouped in thousands (db::formatQuantity), for a grid that groups its figures' digits.
+QString groupedQuantityCell(const QVariant& v);
 // A date cell of a report grid (dd-mm-yy) from a stored date or date and time.
 QString dateCell(const QVariant& v);
 // A report window's date picker: a calendar drops down, the date reads dd-MM-yyyy.

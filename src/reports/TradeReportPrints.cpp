@@ -2,6 +2,7 @@
 
 #include "db/Decimal.h"
 #include "db/Format.h"
+#include "documents/prints/PrintSupport.h"
 #include "platform/Fonts.h"
 
 #include <QDate>
@@ -27,9 +28,6 @@ QFont font(double points, bool bold = false, bool italic = false) {
 QString money(const QVariant& v) { return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kMoney); }
 QString whole(const QVariant& v) {
     return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("#,##0;(#,##0)"));
-}
-QString quantity(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("0.00"));
 }
 QString plainNumber(const QVariant& v) {
     return v.isNull() ? QString() : db::Decimal::fromVariant(v).toString();
@@ -189,7 +187,7 @@ platform::ReportLayout SalePurchDetail(const TradePrintCaptions& c) {
         .add(ReportControl::label(QStringLiteral("Party Name"), 1872, 576, 2025, 240).withFont(head).aligned(kLeft))
         .add(ReportControl::label(QStringLiteral("N.T.N."), 3888, 576, 1440, 240).withFont(head).aligned(kCentre))
         .add(ReportControl::label(QStringLiteral("Item Description"), 5472, 576, 2151, 240).withFont(head).aligned(kLeft))
-        .add(ReportControl::label(QStringLiteral("Quantity"), 8496, 576, 1155, 240).withFont(head).aligned(kCentre))
+        .add(ReportControl::label(QStringLiteral("Quantity"), 8208, 576, 1440, 240).withFont(head).aligned(kCentre))
         .add(ReportControl::label(QStringLiteral("Rate"), 9648, 576, 1005, 240).withFont(head).aligned(kRight))
         .add(ReportControl::label(QStringLiteral("Value Excl. Tax"), 10656, 576, 1152, 420).withFont(head).aligned(kRight).wrapping())
         .add(ReportControl::label(QStringLiteral("G.S.T."), 11952, 576, 1590, 200).withFont(head).aligned(kCentre))
@@ -221,10 +219,16 @@ platform::ReportLayout SalePurchDetail(const TradePrintCaptions& c) {
         .add(ReportControl::field(QStringLiteral("TranDate"), 1008, 0, 870, 285, shortDate).withFont(body).aligned(kCentre))
         .add(ReportControl::field(QStringLiteral("Text1"), 1872, 0, 2025, 285).withFont(body).growing())
         .add(ReportControl::field(QStringLiteral("Text5"), 3888, 0, 1575, 285).withFont(body).aligned(kCentre).growing())
-        .add(ReportControl::field(QStringLiteral("ItemName"), 5472, 0, 3024, 285).withFont(body).growing())
-        .add(ReportControl::field(QStringLiteral("LineQty"), 8496, 0, 735, 285, quantity).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("ItemName"), 5472, 0, 2736, 285).withFont(body).growing())
+        // A quantity and a rate print with the decimals they hold, up to four: the quantity's box
+        // holds "1234.5678" and the rate's "1,234.5678".
+        .add(ReportControl::field(QStringLiteral("LineQty"), 8208, 0, 1008, 285, documents::print::plainQuantity)
+                 .withFont(body)
+                 .aligned(kRight))
         .add(ReportControl::field(QStringLiteral("Unit"), 9216, 0, 435, 285).withFont(body).aligned(kCentre))
-        .add(ReportControl::field(QStringLiteral("Rate"), 9648, 0, 1005, 285, money).withFont(body).aligned(kRight))
+        .add(ReportControl::field(QStringLiteral("Rate"), 9648, 0, 1005, 285, documents::print::heldRate)
+                 .withFont(body)
+                 .aligned(kRight))
         .add(ReportControl::field(QStringLiteral("ItemValue"), 10656, 0, 1296, 285, whole).withFont(body).aligned(kRight))
         .add(ReportControl::field(QStringLiteral("Tax1Rate"), 11952, 0, 435, 285, plainNumber).withFont(body).aligned(kRight))
         .add(ReportControl::label(QStringLiteral("%"), 12384, 0, 300, 285).withFont(body).aligned(kCentre))

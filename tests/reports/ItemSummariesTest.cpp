@@ -126,7 +126,8 @@ TEST_F(ItemSummariesTest, TheSaleSummaryNetsReturnsAndRatesTheLines) {
     EXPECT_EQ(column(4), (QStringList{"74.00", "(8.00)", "200.00"}));
     EXPECT_EQ(column(5), (QStringList{"10.00", "4.00", "200.00"}));
     EXPECT_EQ(column(6), (QStringList{"12.00", "4.00", "200.00"}));
-    EXPECT_EQ(column(7), (QStringList{"11.33", "4.00", "200.00"}));
+    // The average of 10, 12 and 12 with the decimals it holds, rounded once to four places.
+    EXPECT_EQ(column(7), (QStringList{"11.3333", "4.00", "200.00"}));
     EXPECT_EQ(win->totalBox("Tot")->text(), "266.00");
 
     // Sales tax invoices only: the non-tax sale goes, its return stays subtracted.
@@ -188,7 +189,7 @@ TEST_F(ItemSummariesTest, ARateAdjustmentNoteLowersTheValueAndNoQuantityNorRate)
     const struct {
         const char* window;
         QStringList pipe;  // quantity, value, minimum, maximum and average rate
-    } summaries[] = {{"SaleReportItem", {"7.00", "64.00", "10.00", "12.00", "11.33"}},
+    } summaries[] = {{"SaleReportItem", {"7.00", "64.00", "10.00", "12.00", "11.3333"}},
                      {"PurchaseReportItem", {"16.00", "118.00", "8.00", "8.00", "8.00"}}};
     for (const auto& s : summaries) {
         SCOPED_TRACE(s.window);

@@ -318,7 +318,7 @@ TEST_F(SaleOrdersTrackingTest, FiltersRefuseInTheirOrderAndNarrowTheRows) {
     display();
     EXPECT_EQ(figures(), (QStringList{"P001 10.00 0.00 10.00", "P002 4.00 0.00 4.00", "P001 7.00 2.00 5.00"}));
 
-    // "Print" builds the rows again and prints them, the balance in whole numbers.
+    // "Print" builds the rows again and prints them, each quantity with the decimals it holds.
     store({94, 2, "R1", 12001002, "Rafiq Traders", {{"P002", 5.5}}});
     windowtest::press(tracking->printButton());
     ASSERT_EQ(previews.size(), 1);
@@ -327,7 +327,8 @@ TEST_F(SaleOrdersTrackingTest, FiltersRefuseInTheirOrderAndNarrowTheRows) {
     EXPECT_EQ(cutTexts(previews[0]), QStringList());
     const QString t = pdfText(previews[0]).simplified();
     for (const char* part : {"Korvane Traders", "Detail of Sale Order", "Order No.", "Qty Ordered", "Qty Supplied",
-                             "Balance", "Rafiq Traders", "Item P002", "5.5", "(2)", "Page 1 of 1", "Printed By: Order Clerk"})
+                             "Balance", "Rafiq Traders", "Item P002 4.00 5.50 (1.50)", "Page 1 of 1",
+                             "Printed By: Order Clerk"})
         EXPECT_TRUE(t.contains(part)) << part << "\n" << t.toStdString();
     // The window keeps its rows and their detail after the print.
     click(grid("OrderGrid"), 1);

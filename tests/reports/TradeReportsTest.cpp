@@ -10,6 +10,7 @@
 #include "platform/WindowRegistry.h"
 #include "platform/Workbook.h"
 #include "reports/LedgerFixture.h"
+#include "reports/SheetCells.h"
 #include "session/SharedLists.h"
 #include "PdfText.h"
 #include "platform/GridChecks.h"
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -124,34 +124,11 @@ protected:
     }
     static QString total(const ReportWindow& w, const char* name) { return w.totalBox(name)->text(); }
 
-    static QString unzipEntry(const QString& path, const QString& entry) {
-        QProcess p;
-        p.start("unzip", {"-p", path, entry});
-        p.waitForFinished();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-    // Each filled cell of the first sheet as "A1=text", numbers as written.
-    static QStringList cells(const QString& path) {
-        QStringList shared;
-        const QString strings = unzipEntry(path, "xl/sharedStrings.xml");
-        static const QRegularExpression si("<si>(.*?)</si>");
-        static const QRegularExpression tag("<[^>]*>");
-        for (auto m = si.globalMatch(strings); m.hasNext();) shared << m.next().captured(1).remove(tag);
-        QStringList out;
-        const QString sheet = unzipEntry(path, "xl/worksheets/sheet1.xml");
-        static const QRegularExpression cellRx("<c r=\"([A-Z]+[0-9]+)\"([^>]*)>(?:<f>[^<]*</f>)?<v>([^<]*)</v></c>");
-        for (auto m = cellRx.globalMatch(sheet); m.hasNext();) {
-            const auto c = m.next();
-            const bool text = c.captured(2).contains("t=\"s\"");
-            out << c.captured(1) + "=" + (text ? shared.value(c.captured(3).toInt()) : c.captured(3));
-        }
-        return out;
-    }
     QStringList exported(ReportWindow& w) {
         platform::setWorkbookOpener([](const QString&) {});
         const QString path = w.exportToExcel();
         EXPECT_FALSE(path.isEmpty());
-        const QStringList out = cells(path);
+        const QStringList out = sheetcells::cells(path);
         QFile::remove(path);
         return out;
     }

@@ -203,11 +203,11 @@ void TradeDocument::ShowItemStock() {
                               byParty ? std::optional<qint64>(party.value_or(-1)) : std::nullopt, s.FYID,
                               s.CompanyID);
         DetailGrid->setRowCount(lines.size());
-        const QString mask = QStringLiteral("0.00;(0.00)");
+        const QString mask = QStringLiteral("0.00;(0.00)");  // amounts
         for (int r = 0; r < lines.size(); ++r) {
             const HistoryLine& l = lines[r];
             const QStringList cells{l.docNo, l.date.toString(QStringLiteral("dd/MM/yyyy")), l.partyName,
-                                    db::formatNumber(l.quantity, mask), db::formatNumber(l.rate, mask),
+                                    db::formatPlainQuantity(l.quantity), db::formatPlainQuantity(l.rate),
                                     db::formatNumber(l.amount, mask)};
             for (int c = 0; c < cells.size(); ++c) DetailGrid->setItem(r, c, new QTableWidgetItem(cells[c]));
         }

@@ -77,6 +77,24 @@ TEST_F(StockPanelTest, BalanceStockInHandAndTheLastFiveLines) {
     EXPECT_EQ(win->DetailGrid->rowCount(), 6);
 }
 
+// The panel's last lines show a quantity and a rate with the decimals they hold, as the grid does.
+TEST_F(StockPanelTest, TheLastLinesShowQuantitiesAndRatesWhole) {
+    platform::ScriptedMessages boxes;
+    addStock("P001", "100");
+    open();
+    typeInto(win->PartyCodeTxt, "12001002");
+    enterLine(0, "P001", "0.012", "1267.0467");
+    press(win->SaveBttn);
+    boxes.clear();
+    typeInto(win->PartyCodeTxt, "12001002");
+    win->ItemCodes->currentCode()->clear();
+    win->ItemCodes->currentCode()->setText("P001");
+    ASSERT_EQ(win->DetailGrid->rowCount(), 1);
+    EXPECT_EQ(win->DetailGrid->item(0, 3)->text(), "0.012");
+    EXPECT_EQ(win->DetailGrid->item(0, 4)->text(), "1267.0467");
+    EXPECT_EQ(win->DetailGrid->item(0, 5)->text(), "15.20");  // 0.012 x 1,267.0467, rounded once
+}
+
 TEST_F(StockPanelTest, CustomersAndItemsArePickedFromTheirLists) {
     platform::ScriptedMessages boxes;
     addStock("P002", "10");

@@ -190,3 +190,17 @@ QVector<PdfWord> pdfLineWords(const QVector<PdfWord>& words, const QString& line
     }
     return {};
 }
+
+QStringList pdfWordTexts(const platform::ReportDocument& doc) {
+    QStringList out;
+    for (const PdfWord& w : pdfWords(doc)) out << w.text;
+    return out;
+}
+
+QStringList misplacedTexts(const platform::ReportDocument& doc) {
+    QStringList out;
+    for (const QString& t : crowdedWords(doc)) out << QStringLiteral("crowded: ") + t;
+    for (const QString& t : cutTexts(doc)) out << QStringLiteral("cut: ") + t;
+    for (const QString& t : cellsPastTheirBoxes(doc)) out << QStringLiteral("past its box: ") + t;
+    return out;
+}

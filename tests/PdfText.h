@@ -38,6 +38,11 @@ QVector<QSizeF> pdfPageSizes(const platform::ReportDocument& doc);
 QStringList crowdedWords(const platform::ReportDocument& doc, double gap = 1.0);
 // The texts of the report whose cells run past a side of the box drawn round their middle.
 QStringList cellsPastTheirBoxes(const platform::ReportDocument& doc);
+// The texts of the report's PDF words, in order.
+QStringList pdfWordTexts(const platform::ReportDocument& doc);
+// Every word or text of the report that is crowded, cut or past its box (the three lists above,
+// each entry after the name of its fault): empty when every word prints inside its box.
+QStringList misplacedTexts(const platform::ReportDocument& doc);
 // The words of the first printed line that reads `line` (words apart by single blanks), in order;
 // empty when no line reads so.
 QVector<PdfWord> pdfLineWords(const QVector<PdfWord>& words, const QString& line);

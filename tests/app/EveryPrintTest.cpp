@@ -262,9 +262,7 @@ TEST_P(EveryPrint, IsCaptionedAndOfferedAsItsOwnOnA4WithEveryWordInItsBox) {
     const QVector<QSizeF> sheets = pdfPageSizes(d);
     ASSERT_EQ(sheets.size(), d.pageCount());
     for (const QSizeF& sheet : sheets) EXPECT_TRUE(onA4(sheet)) << sheet.width() << " x " << sheet.height();
-    EXPECT_EQ(crowdedWords(d), QStringList());
-    EXPECT_EQ(cutTexts(d), QStringList());
-    EXPECT_EQ(cellsPastTheirBoxes(d), QStringList());
+    EXPECT_EQ(misplacedTexts(d), QStringList());
     if (*row.printed) EXPECT_TRUE(pdfText(d).contains(QString::fromLatin1(row.printed))) << row.printed;
     if (HasFailure()) std::cerr << pdfText(d).toStdString() << "\n";
 }
@@ -823,9 +821,7 @@ TEST_P(LinePrints, ShowQuantitiesAndRatesAsTheGridsDoInsideTheirBoxes) {
     for (const char* word : row.shown) EXPECT_TRUE(words.contains(QString::fromLatin1(word))) << word;
     for (const char* word : row.notShown) EXPECT_FALSE(words.contains(QString::fromLatin1(word))) << word;
     if (*row.line) EXPECT_FALSE(pdfLineWords(pdf, QString::fromLatin1(row.line)).isEmpty()) << row.line;
-    EXPECT_EQ(crowdedWords(*d), QStringList());
-    EXPECT_EQ(cutTexts(*d), QStringList());
-    EXPECT_EQ(cellsPastTheirBoxes(*d), QStringList());
+    EXPECT_EQ(misplacedTexts(*d), QStringList());
     if (HasFailure()) std::cerr << pdfText(*d).toStdString() << "\n";
 }
 

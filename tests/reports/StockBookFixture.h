@@ -1,10 +1,9 @@
 #pragma once
 #include "reports/LedgerFixture.h"
+#include "reports/SheetCells.h"
 
 #include "session/SharedLists.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 
 // A small book of company 1 whose stock lines come from every document type
 // that moves stock, with lines that must never count beside them.
@@ -102,29 +101,9 @@ protected:
                   rate, value, value, location});
     }
 
-    static QString unzipEntry(const QString& path, const QString& entry) {
-        QProcess p;
-        p.start("unzip", {"-p", path, entry});
-        p.waitForFinished();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
+    static QString unzipEntry(const QString& path, const QString& entry) { return sheetcells::unzipEntry(path, entry); }
     // Each filled cell of the first sheet as "A1=text", numbers as written.
-    static QStringList cells(const QString& path) {
-        QStringList shared;
-        const QString strings = unzipEntry(path, "xl/sharedStrings.xml");
-        static const QRegularExpression si("<si>(.*?)</si>");
-        static const QRegularExpression tag("<[^>]*>");
-        for (auto m = si.globalMatch(strings); m.hasNext();) shared << m.next().captured(1).remove(tag);
-        QStringList out;
-        const QString sheet = unzipEntry(path, "xl/worksheets/sheet1.xml");
-        static const QRegularExpression cell("<c r=\"([A-Z]+[0-9]+)\"([^>]*)>(?:<f>[^<]*</f>)?<v>([^<]*)</v></c>");
-        for (auto m = cell.globalMatch(sheet); m.hasNext();) {
-            const auto c = m.next();
-            const bool text = c.captured(2).contains("t=\"s\"");
-            out << c.captured(1) + "=" + (text ? shared.value(c.captured(3).toInt()) : c.captured(3));
-        }
-        return out;
-    }
+    static QStringList cells(const QString& path) { return sheetcells::cells(path); }
 
     qint64 sale = 0;
 };

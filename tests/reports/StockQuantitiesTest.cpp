@@ -198,10 +198,8 @@ TEST_P(StockReportQuantities, ShowTheDecimalsTheyHold) {
         case Shown::Paper: {
             ASSERT_EQ(previews.size(), 1);
             const platform::ReportDocument& d = previews.first();
-            for (const PdfWord& w : pdfWords(d)) got << w.text;
-            EXPECT_EQ(crowdedWords(d), QStringList());
-            EXPECT_EQ(cutTexts(d), QStringList());
-            EXPECT_EQ(cellsPastTheirBoxes(d), QStringList());
+            got = pdfWordTexts(d);
+            EXPECT_EQ(misplacedTexts(d), QStringList());
             if (HasFailure()) std::cerr << pdfText(d).toStdString() << "\n";
             break;
         }

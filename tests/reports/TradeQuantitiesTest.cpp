@@ -176,10 +176,8 @@ TEST_P(TradeReportQuantities, ShowTheDecimalsTheyHold) {
             ASSERT_TRUE(QTest::qWaitFor([this] { return !previews.isEmpty(); }, 4000));
             ASSERT_EQ(previews.size(), 1);
             const platform::ReportDocument& d = previews[0];
-            for (const PdfWord& w : pdfWords(d)) seen << w.text;
-            EXPECT_EQ(crowdedWords(d), QStringList());
-            EXPECT_EQ(cutTexts(d), QStringList());
-            EXPECT_EQ(cellsPastTheirBoxes(d), QStringList());
+            seen = pdfWordTexts(d);
+            EXPECT_EQ(misplacedTexts(d), QStringList());
             if (HasFailure()) std::cerr << pdfText(d).toStdString() << "\n";
             break;
         }

@@ -364,17 +364,21 @@ void CellGrid::focusInEvent(QFocusEvent* event) {
     if (QWidget* held = heldEditor()) held->setFocus(event->reason());
 }
 
-void CellGrid::mousePressEvent(QMouseEvent* event) {
+bool CellGrid::holdAgainstClick(QMouseEvent* event) {
     refusedAt_ = QPersistentModelIndex();
+    QWidget* held = heldEditor();
+    if (!held || indexAt(event->position().toPoint()) == QModelIndex(editing_)) return false;
+    pressHeld_ = true;
+    held->setFocus(Qt::MouseFocusReason);
+    sayHeldRefusal();
+    event->accept();
+    return true;
+}
+
+void CellGrid::mousePressEvent(QMouseEvent* event) {
     pressHeld_ = false;
     // A click elsewhere in the grid leaves the text where it is typed, and says why.
-    if (QWidget* held = heldEditor(); held && indexAt(event->position().toPoint()) != QModelIndex(editing_)) {
-        pressHeld_ = true;
-        held->setFocus(Qt::MouseFocusReason);
-        sayHeldRefusal();
-        event->accept();
-        return;
-    }
+    if (holdAgainstClick(event)) return;
     QTableView::mousePressEvent(event);
 }
 
@@ -389,14 +393,7 @@ void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CellGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-    refusedAt_ = QPersistentModelIndex();
-    if (QWidget* held = heldEditor(); held && indexAt(event->position().toPoint()) != QModelIndex(editing_)) {
-        pressHeld_ = true;
-        held->setFocus(Qt::MouseFocusReason);
-        sayHeldRefusal();
-        event->accept();
-        return;
-    }
+    if (holdAgainstClick(event)) return;
     QTableView::mouseDoubleClickEvent(event);
 }
 

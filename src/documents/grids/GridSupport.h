@@ -134,6 +134,9 @@ private:
     bool holdsOnKey(QWidget* editor, const QKeyEvent* event);
     // Says the refusal of the text held at the cell being edited once the focus has arrived.
     void sayHeldRefusal();
+    // Whether a press or double click of the mouse on another cell is held back, the focus kept in
+    // the editor holding a text its cell does not take and the refusal said.
+    bool holdAgainstClick(QMouseEvent* event);
 
     QPersistentModelIndex editing_;      // the cell the open editor edits
     QPointer<QWidget> pendingEditor_;    // an editor whose value waits for its close

@@ -191,6 +191,7 @@ bool CellGrid::holdsOnKey(QWidget* editor, const QKeyEvent* event) {
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
+    case Qt::Key_F4:  // a grid's list (the pending invoices) would close the edit
         break;
     default:
         return false;

@@ -238,6 +238,37 @@ TEST_F(ReceiptWindow, TheSettlementGridGatesItsCellsWithTheirMessages) {
     EXPECT_EQ(cell(1, kNumber), "");
 }
 
+// F4 on an open withholding rate that the cell does not take keeps the text, says why and opens no
+// pending list: the text typed is never dropped for the pending invoices.
+TEST_F(ReceiptWindow, FourOnATextTheCellDoesNotTakeKeepsItAndOpensNoList) {
+    platform::ScriptedMessages boxes;
+    seedInvoice(31, 7, inYear(5), kCustomer, "1000", "170");
+    open("BankReceipts");
+    typeBox(win->PartyCode, QString::number(kCustomer));
+    ASSERT_TRUE(typeCell(0, kNumber, "7"));
+    QTableView* g = win->AgingGrid;
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, kWhtRate));
+    QTest::keyClick(g, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "1,5");
+    boxes.clear();
+    bool listed = false;
+    platform::WindowRegistry::instance().setModalRunner([&](QWidget*) { listed = true; });
+    QTest::keyClick(editor, Qt::Key_F4);
+    QTest::qWait(50);
+    platform::WindowRegistry::instance().resetModalRunner();
+    EXPECT_FALSE(listed);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Invalid Entry");
+    EXPECT_TRUE(boxes.last().text.contains("\"1,5\"")) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+    ASSERT_EQ(g->indexWidget(g->model()->index(0, kWhtRate)), editor);
+    EXPECT_EQ(editor->text(), "1,5");
+}
+
 TEST_F(ReceiptWindow, SaveChecksRefuseInTheirOrder) {
     platform::ScriptedMessages boxes;
     seedInvoice(31, 7, inYear(5), kCustomer, "1000", "170");

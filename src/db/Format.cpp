@@ -220,6 +220,4 @@ QString formatQuantity(const Decimal& value) { return formatNumber(value, kQuant
 
 QString formatPlainQuantity(const Decimal& value) { return formatNumber(value, kPlainQuantityMask); }
 
-QString formatSignedQuantity(const Decimal& value) { return formatNumber(value, kSignedQuantityMask); }
-
 }  // namespace db

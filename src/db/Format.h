@@ -28,11 +28,8 @@ QString formatNumber(const Decimal& value, const QString& mask);
 inline const QString kQuantityMask = QStringLiteral("#,##0.00##;(#,##0.00##)");
 // The same without thousands' separators, where a grid or print groups no digits of its figures.
 inline const QString kPlainQuantityMask = QStringLiteral("0.00##;(0.00##)");
-// The same with a minus sign in place of the brackets, ungrouped, for grids that show amounts so.
-inline const QString kSignedQuantityMask = QStringLiteral("0.00##");
 QString formatQuantity(const Decimal& value);
 QString formatPlainQuantity(const Decimal& value);
-QString formatSignedQuantity(const Decimal& value);
 
 // Date forms: d / dd day, ddd / dddd day name, m / mm month number, mmm / mmmm
 // month name, yy / yyyy year, y day of the year; letters in either case;

@@ -25,10 +25,6 @@ const QString kThousands = QStringLiteral("#,##0.00;(#,##0.00)");
 QString thousands(const QVariant& v) {
     return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kThousands);
 }
-// A quantity or an average rate where the grid groups its figures.
-QString groupedQuantity(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatQuantity(db::Decimal::fromVariant(v));
-}
 
 }  // namespace
 
@@ -158,9 +154,9 @@ ReportConfig productionReportConfig(ProductionKind kind) {
     c.columns = {
         {QStringLiteral("ItemCode"), QStringLiteral("        Item Code"), 1620, {}, kCentre, QStringLiteral("Item Code"), 15, {}, {}},
         freeText({QStringLiteral("ItemName"), QStringLiteral("Item Name"), 7305, {}, kLeft, QStringLiteral("Item Name"), 30, {}, {}}),
-        {QStringLiteral("Quantity"), QStringLiteral("       Quantity"), 1500, groupedQuantity, kRight, QStringLiteral("Quantity"), 15, {}, {}},
+        {QStringLiteral("Quantity"), QStringLiteral("       Quantity"), 1500, groupedQuantityCell, kRight, QStringLiteral("Quantity"), 15, {}, {}},
         {QStringLiteral("Unit"), QStringLiteral("    Unit"), 795, {}, kCentre, QStringLiteral("Unit"), 8, {}, {}},
-        {QStringLiteral("AvgRate"), QStringLiteral("    Average Rate"), 1500, groupedQuantity, kRight, QStringLiteral("Average Rate"), 15,
+        {QStringLiteral("AvgRate"), QStringLiteral("    Average Rate"), 1500, groupedQuantityCell, kRight, QStringLiteral("Average Rate"), 15,
          {}, {}},
         {QStringLiteral("TotAmt"), QStringLiteral("         Amount"), 1605, thousands, kRight, QStringLiteral("Amount"), 15,
          QStringLiteral("Tot"), {}},

@@ -130,8 +130,8 @@ public:
         platform::clearPreviewHandler();
         MenuWindowFixture::TearDown();
         // The program's windows that an action opened of its own.
-        for (const QPointer<QWidget>& w : QVector<QPointer<QWidget>>(QApplication::topLevelWidgets().begin(),
-                                                                    QApplication::topLevelWidgets().end()))
+        const QList<QWidget*> after = QApplication::topLevelWidgets();
+        for (const QPointer<QWidget>& w : QVector<QPointer<QWidget>>(after.begin(), after.end()))
             if (w && !before.contains(w.data()) && QByteArray(w->metaObject()->className()).contains("::"))
                 delete w.data();
     }

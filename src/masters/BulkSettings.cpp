@@ -331,6 +331,9 @@ BulkSettingsWindow::BulkSettingsWindow(BulkSetting setting, QWidget* parent)
     list({});
 }
 
+// The grid goes before the rows its model shows.
+BulkSettingsWindow::~BulkSettingsWindow() { delete Grid; }
+
 void BulkSettingsWindow::list(const BulkSelection& selection) {
     selection_ = selection;
     relist();

@@ -51,6 +51,7 @@ void applyMargin(QVector<BulkRow>& rows, const db::Decimal& margin);
 class BulkSettingsWindow : public QDialog {
     Q_OBJECT
 public:
+    ~BulkSettingsWindow() override;
     BulkSetting setting() const { return setting_; }
     const QVector<BulkRow>& rows() const { return rows_; }
 

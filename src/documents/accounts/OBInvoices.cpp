@@ -148,6 +148,9 @@ OpeningInvoicesDialog::OpeningInvoicesDialog(AgingTable table, QWidget* parent) 
     if (!owner_ || tranNo_ == 0 || party == 0) SaveBttn->setEnabled(false);
 }
 
+// The table goes before the rows its rules read.
+OpeningInvoicesDialog::~OpeningInvoicesDialog() { delete InvoicesGrid; }
+
 void OpeningInvoicesDialog::TotalValue() {
     Tot->setText(db::formatNumber(AgingTran.total(OpeningInvoiceSet::Amount), kTotalMask));
     Tot2->setText(db::formatNumber(AgingTran.total(OpeningInvoiceSet::Amount2), kTotalMask));

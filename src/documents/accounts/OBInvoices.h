@@ -48,6 +48,7 @@ public:
     QPushButton* CancelBttn;
     OpeningInvoiceSet AgingTran;
 
+    ~OpeningInvoicesDialog() override;
     void TotalValue();
     // Writes the party's rows and its opening-balance line in one unit, then closes.
     bool save();

@@ -3,10 +3,12 @@
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QMouseEvent>
 #include <QPointer>
 
 #include <utility>
@@ -60,6 +62,30 @@ bool isCellEditor(const QWidget* widget) {
 
 // ---- a grid typed into
 
+namespace {
+
+// Tells of the line whose header the pointer is pressed on, and of -1 as it is let go.
+class LineHeaderPresses : public QObject {
+public:
+    LineHeaderPresses(QHeaderView* header, std::function<void(int row)> pressed)
+        : QObject(header), header_(header), pressed_(std::move(pressed)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            pressed_(header_->logicalIndexAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        else if (event->type() == QEvent::MouseButtonRelease)
+            pressed_(-1);
+        return false;
+    }
+
+private:
+    QHeaderView* header_;
+    std::function<void(int row)> pressed_;
+};
+
+}  // namespace
+
 CellGrid::CellGrid(QWidget* parent) : QTableView(parent) {}
 
 void CellGrid::installCellEditing() {
@@ -84,6 +110,16 @@ void CellGrid::installCellEditing() {
         }));
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { forgetKeptText(); });
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    verticalHeader()->viewport()->installEventFilter(
+        new LineHeaderPresses(verticalHeader(), [this](int row) { lineHeaderPressed(row); }));
+}
+
+void CellGrid::lineHeaderPressed(int row) {
+    headerPressedRow_ = row;
+    // The press picks the line for its deletion, which takes the text held in it along: what its
+    // leaving was to say goes unsaid.
+    const QPersistentModelIndex held = heldEditor() ? editing_ : keptAt_;
+    if (row >= 0 && held.isValid() && held.row() == row) said_.drop();
 }
 
 void CellGrid::commitPendingEdit() {
@@ -329,7 +365,9 @@ void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
             keptAt_ = at;
             keptText_ = value.toString();
             viewport()->update(visualRect(at));
-            if (numberRefused) sayHeldRefusal();
+            // Left by a press on its own line's header, the line is being picked for its deletion,
+            // which takes the text with it; the save still refuses the text if the line stays.
+            if (numberRefused && headerPressedRow_ != at.row()) sayHeldRefusal();
         }
     }
     if (outer) {

@@ -57,8 +57,10 @@ bool isCellEditor(const QWidget* widget);
 // number cell does not take (refusesTyped) stays in its open editor however the editor is left:
 // Enter, Tab, Shift+Tab, Up, Down, a page key, a click on another cell or on another box of the
 // window; the cell's refusal is said once the focus has arrived where it went ("Invalid Entry",
-// naming the line and the text), and every save refuses it (takePendingEdit) until it is mended or
-// Esc drops it. A click elsewhere in the grid, or the grid taking the focus again, puts the focus
+// naming the line and the text), as a date box says its own (platform::LeavingRefusal: never
+// taking the press that moved the focus, nor said over another window), and every save refuses it
+// (takePendingEdit) until it is mended or Esc drops it. A press on the line's own header, which
+// picks the line for its deletion, says nothing: the text goes with the line. A click elsewhere in the grid, or the grid taking the focus again, puts the focus
 // back into that editor. Any other cell's text it does not take, left by a click elsewhere (the
 // click on a window's "Save" among them), stays shown in its cell until the cell is edited again,
 // Esc is pressed or the lines are replaced, and a save refuses it; left by Tab the cell shows its
@@ -140,6 +142,8 @@ private:
     // Whether a press or double click of the mouse on another cell is held back, the focus kept in
     // the editor holding a text its cell does not take and the refusal said.
     bool holdAgainstClick(QMouseEvent* event);
+    // A press on a line's header (row), or its release (-1).
+    void lineHeaderPressed(int row);
 
     QPersistentModelIndex editing_;      // the cell the open editor edits
     QPointer<QWidget> pendingEditor_;    // an editor whose value waits for its close
@@ -161,6 +165,7 @@ private:
     bool saidInCheck_ = false;           // a refusal already said while the edit is being decided
     bool finishing_ = false;             // the grid itself ends the edit (finishEdit)
     bool pressHeld_ = false;             // a press elsewhere went to the held editor: so does its release
+    int headerPressedRow_ = -1;          // the line whose header the pointer holds down
     platform::LeavingRefusal said_{this};
 };
 

@@ -9,7 +9,6 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
@@ -44,16 +43,6 @@ const char* const kReadsNoDates = "readsNoDates";
 QSet<DateBox*>& liveBoxes() {
     static QSet<DateBox*> boxes;
     return boxes;
-}
-
-// The window whose actions a control belongs to: a window of its own, or the child window of the
-// main window's area it sits in (the child windows' boxes hold up none of the main window's own).
-QWidget* actionWindow(QWidget* w) {
-    for (QWidget* p = w; p; p = p->parentWidget()) {
-        if (p->isWindow()) return p;
-        if (qobject_cast<QMdiSubWindow*>(p->parentWidget())) return p;
-    }
-    return nullptr;
 }
 
 // The widget a shortcut or an action acts within: its own, or the widget it was made for.
@@ -131,7 +120,7 @@ private:
             b && (b->isCheckable() || !b->isEnabled() || partOfControl(b)))
             return false;
         QWidget* acting = actingWidget(control);
-        QWidget* window = acting ? actionWindow(acting) : nullptr;
+        QWidget* window = acting ? actionWindowOf(acting) : nullptr;
         if (!window || !holdsNoDate(window)) return false;
         const QPointer<QObject> alive(control);
         return !typedDatesReadable(window) || !alive;
@@ -149,7 +138,7 @@ private:
 
     static bool holdsNoDate(QWidget* window) {
         for (DateBox* box : std::as_const(liveBoxes()))
-            if (actionWindow(box) == window && box->isVisibleTo(window) && box->refusal()) return true;
+            if (actionWindowOf(box) == window && box->isVisibleTo(window) && box->refusal()) return true;
         return false;
     }
 };
@@ -354,8 +343,9 @@ void DateBox::focusOutEvent(QFocusEvent* event) {
     // message would leave the change with controls that are gone. Whatever runs meanwhile (the
     // click that took the focus) finds the text still in the box, and a save refuses it there and
     // then; the waiting message then goes, as does one whose window has closed or whose text was
-    // mended meanwhile. A window that merely loses the activation, or a popup of the box's own,
-    // says nothing: the text stays for the save to refuse.
+    // mended meanwhile (LeavingRefusal tells the rest: a press let finish first, a button that lets
+    // the text go, the focus gone to another window). A window that merely loses the activation, or
+    // a popup of the box's own, says nothing: the text stays for the save to refuse.
     const std::optional<QString> why = takeTyped();
     const bool away = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
     if (why && !away) said_.sayWhenArrived(QStringLiteral("Invalid Date"), [this] { return refusal(); });

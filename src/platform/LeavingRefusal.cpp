@@ -1,16 +1,122 @@
 #include "platform/LeavingRefusal.h"
 
+#include "platform/DateBox.h"
 #include "platform/MessageBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 #include <utility>
 
 namespace platform {
 
+namespace {
+
+// The pointer's presses as the application delivers them to its controls: whether a button is
+// held down, how many presses there have been and the control the last one went to. A press is
+// counted as it reaches its control, after the change of focus it makes.
+class PressWatch : public QObject {
+public:
+    static PressWatch& instance() {
+        static QPointer<PressWatch> watch;
+        if (!watch) {
+            watch = new PressWatch(qApp);
+            qApp->installEventFilter(watch);
+        }
+        return *watch;
+    }
+
+    bool down() const { return down_; }
+    quint64 presses() const { return presses_; }
+    QWidget* lastPressed() const { return pressed_; }
+
+    // Runs then() once the pointer is let go and the release has been delivered (so after the
+    // click it makes), unless the control went meanwhile.
+    void afterRelease(QWidget* control, std::function<void()> then) {
+        waiting_.append({QPointer<QWidget>(control), std::move(then)});
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (!w) return false;  // the window's own delivery, before the change of focus
+            // A press passed on to the control's parents is the same press.
+            const auto* m = static_cast<QMouseEvent*>(event);
+            if (!down_ || m->timestamp() != pressedAt_) {
+                ++presses_;
+                pressed_ = w;
+                pressedAt_ = m->timestamp();
+            }
+            down_ = true;
+            return false;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* m = static_cast<QMouseEvent*>(event);
+            if (!down_ || !qobject_cast<QWidget*>(watched) || m->buttons() != Qt::NoButton) return false;
+            down_ = false;
+            // Queued, so they come after this release has done what it does.
+            for (auto& [control, then] : std::exchange(waiting_, {}))
+                if (control) QMetaObject::invokeMethod(control, std::move(then), Qt::QueuedConnection);
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    using QObject::QObject;
+
+    bool down_ = false;
+    quint64 presses_ = 0;
+    quint64 pressedAt_ = 0;
+    QPointer<QWidget> pressed_;
+    QVector<std::pair<QPointer<QWidget>, std::function<void()>>> waiting_;
+};
+
+// Whether the control pressed is a button, or sits in one, that lets a typed text go (it reads no
+// date box, and drops or replaces what the window shows).
+bool letsTypedTextGo(QWidget* pressed) {
+    for (QWidget* p = pressed; p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (qobject_cast<QAbstractButton*>(p) && marksReadsNoDates(p)) return true;
+    return false;
+}
+
+// Whether the focus is in the control's window: no dialog is up over it, and the control that has
+// the focus (or would have it, were the application active) belongs to the same window.
+bool focusStaysWith(QWidget* control) {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != control->window()) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) {
+        QWidget* active = QApplication::activeWindow();
+        focus = (active ? active : control->window())->focusWidget();
+    }
+    return focus && actionWindowOf(focus) == actionWindowOf(control);
+}
+
+}  // namespace
+
+QWidget* actionWindowOf(QWidget* control) {
+    for (QWidget* p = control; p; p = p->parentWidget()) {
+        if (p->isWindow()) return p;
+        if (qobject_cast<QMdiSubWindow*>(p->parentWidget())) return p;
+    }
+    return nullptr;
+}
+
+LeavingRefusal::LeavingRefusal(QWidget* control) : control_(control) {
+    // Watching from the start, so the press that first leaves a control is counted.
+    if (qApp) PressWatch::instance();
+}
+
 bool LeavingRefusal::say(const QString& text, const QString& title) {
-    waiting_ = false;
+    drop();
     if (saying_) return true;
     saying_ = true;
     const QPointer<QWidget> alive(control_);
@@ -20,19 +126,32 @@ bool LeavingRefusal::say(const QString& text, const QString& title) {
     return true;
 }
 
+void LeavingRefusal::drop() {
+    waiting_ = false;
+    why_ = nullptr;
+}
+
 void LeavingRefusal::sayWhenArrived(const QString& title, std::function<std::optional<QString>()> why) {
     if (saying_ || waiting_) return;
     waiting_ = true;
+    title_ = title;
+    why_ = std::move(why);
+    pressesAtLeaving_ = PressWatch::instance().presses();
     // Queued on the control: a control that went takes the call with it.
-    QMetaObject::invokeMethod(
-        control_,
-        [this, title, why = std::move(why)] {
-            if (!waiting_) return;
-            waiting_ = false;
-            if (!control_->isVisible()) return;
-            if (const std::optional<QString> still = why()) say(*still, title);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(control_, [this] { arrived(); }, Qt::QueuedConnection);
+}
+
+void LeavingRefusal::arrived() {
+    if (!waiting_) return;
+    PressWatch& presses = PressWatch::instance();
+    if (presses.down()) return presses.afterRelease(control_, [this] { arrived(); });
+    const std::function<std::optional<QString>()> why = std::exchange(why_, nullptr);
+    waiting_ = false;
+    if (!control_->isVisible() || !why) return;
+    // The button pressed to leave the control lets the typed text go: it has done so, unasked.
+    if (presses.presses() != pressesAtLeaving_ && letsTypedTextGo(presses.lastPressed())) return;
+    if (!focusStaysWith(control_)) return;
+    if (const std::optional<QString> still = why()) say(*still, title_);
 }
 
 }  // namespace platform

@@ -12,30 +12,48 @@ namespace platform {
 // time, and, when the control is left, once the focus has arrived where it was going, so that the
 // message runs no event loop in the middle of the change of focus (a window closed under the
 // message would leave the change with controls that are gone). Whatever runs meanwhile (the click
-// that took the focus) finds the text still held, and a save refuses it there and then. A refusal
-// waiting to be said goes when the control says one meanwhile (that save's), when the text was
-// mended, or when the control's window closed. Held by the control it speaks for.
+// that took the focus) finds the text still held, and a save refuses it there and then.
+//
+// A press of the pointer that moved the focus is let finish first: the message waits for the
+// release and what the release does (the button's click), so it never takes the press. Then it
+// goes unsaid when that click said a refusal of its own (a save's), when the pressed button lets
+// the typed text go (one marked readsNoDates: Cancel, New, another record, a window of its own),
+// when the text was mended, when the control's window closed, or when the focus is no longer in
+// the control's window (another window took it, or a dialog is up over it): the message is said
+// only where the box is. The text stays, and what the window refuses for it, it refuses when it is
+// used again. Held by the control it speaks for.
 class LeavingRefusal {
 public:
-    explicit LeavingRefusal(QWidget* control) : control_(control) {}
+    explicit LeavingRefusal(QWidget* control);
     LeavingRefusal(const LeavingRefusal&) = delete;
     LeavingRefusal& operator=(const LeavingRefusal&) = delete;
 
     // Says the refusal now, unless one is being said; a waiting one goes. False when the control
     // went (its window closed) while the message was open: nothing of it may be touched then.
     bool say(const QString& text, const QString& title);
-    // Says the refusal once the focus has arrived: why() tells it then, and nothing is said when it
-    // tells nothing (the text was mended or dropped). Nothing more waits while a refusal is being
-    // said or one waits already.
+    // Says the refusal once the focus has arrived (and a press under way has been let go): why()
+    // tells it then, and nothing is said when it tells nothing (the text was mended or dropped).
+    // Nothing more waits while a refusal is being said or one waits already.
     void sayWhenArrived(const QString& title, std::function<std::optional<QString>()> why);
     // A waiting refusal goes unsaid.
-    void drop() { waiting_ = false; }
+    void drop();
     bool saying() const { return saying_; }
 
 private:
+    // The waiting refusal's turn: said, dropped, or put off until the pointer is let go.
+    void arrived();
+
     QWidget* control_;
     bool saying_ = false;
     bool waiting_ = false;
+    QString title_;
+    std::function<std::optional<QString>()> why_;
+    quint64 pressesAtLeaving_ = 0;  // the pointer's presses counted when the control was left
 };
+
+// The window whose actions a control belongs to: a window of its own, or the child window of the
+// main window's area it sits in (the child windows are apart from one another and from the main
+// window's own controls).
+QWidget* actionWindowOf(QWidget* control);
 
 }  // namespace platform

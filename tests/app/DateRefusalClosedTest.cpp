@@ -14,9 +14,7 @@
 #include <QPointer>
 #include <QTest>
 
-#include "AppFixture.h"
-#include "app/Parent.h"
-#include "app/WindowCatalog.h"
+#include "MainWindowFixture.h"
 #include "documents/form/DocumentForm.h"
 #include "platform/DateBox.h"
 #include "platform/ModalChecks.h"
@@ -53,31 +51,7 @@ const char* named(Closer c) {
 
 void PrintTo(const ClosedCase& c, std::ostream* os) { *os << c.window << ' ' << named(c.raise) << ' ' << named(c.closer); }
 
-class DateRefusalClosedTest : public AppFixture, public ::testing::WithParamInterface<ClosedCase> {
-protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        app::Parent::setScreenWidthOverride(1280);
-        app::Parent::setBackupProgramOverride(install->folder() + "/missing-backup");
-        app::registerAllWindows();
-        loginAs(1);
-        main = new app::Parent;
-        main->load();
-        main->show();
-        main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    }
-    void TearDown() override {
-        if (main) {
-            main->ExitOpt = -1;
-            delete main.data();
-        }
-        app::Parent::setScreenWidthOverride(0);
-        app::Parent::setBackupProgramOverride(QString());
-        AppFixture::TearDown();
-    }
-    QPointer<app::Parent> main;
-};
+class DateRefusalClosedTest : public MainWindowFixture, public ::testing::WithParamInterface<ClosedCase> {};
 
 // The close action of the child window's own menu, the one its Ctrl+W runs.
 QAction* closeKeyAction(QMdiSubWindow* sub) {

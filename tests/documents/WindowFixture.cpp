@@ -70,6 +70,14 @@ void pasteOver(QWidget* box, const QString& text) {
 
 void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+void pressAndRelease(QWidget* control, QPoint at) {
+    const QPointer<QWidget> alive(control);
+    QTest::mousePress(control, Qt::LeftButton, {}, at);
+    QTest::qWait(20);
+    if (alive) QTest::mouseRelease(control, Qt::LeftButton, {}, at);
+    QTest::qWait(20);
+}
+
 void typeSignedAmount(QLineEdit* box, const QString& text) {
     if (!text.startsWith(u'-')) return typeAndEnter(box, text);
     box->setFocus();

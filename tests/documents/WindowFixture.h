@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -41,6 +42,10 @@ bool typeGridCell(QAbstractItemView* grid, int row, int column, const QString& t
 void typeAndEnter(QLineEdit* box, const QString& text);
 
 void press(QAbstractButton* button);
+// A press of the pointer on the control (at its centre, or at `at`) held as a user holds it, the
+// events running meanwhile, then let go, the events running again: what a press sets off before
+// its release comes before it.
+void pressAndRelease(QWidget* control, QPoint at = QPoint());
 
 // Pastes a text over a box's text as a user does: the text on the clipboard,
 // the box focused and its text selected, then Ctrl+V.

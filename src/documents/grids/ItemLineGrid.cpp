@@ -73,6 +73,12 @@ bool isNumber(const QString& text, db::Decimal* out = nullptr) {
     return ok && !text.trimmed().isEmpty();
 }
 
+// A number typed into a cell: digits, one point and a sign, nothing else ("1e3" is no number, nor
+// is "1,5").
+std::optional<db::Decimal> typedNumber(const QString& typed) {
+    return platform::parseTypedAmount(typed, platform::AmountSign::Signed);
+}
+
 db::Decimal decimalOf(const LineBatch& b, int row, const QString& field) {
     return db::Decimal::fromVariant(b.value(row, field));
 }
@@ -226,9 +232,8 @@ Qt::ItemFlags ItemLineModel::flags(const QModelIndex& index) const {
 bool ItemLineModel::accepts(int row, int column, const QString& text) const {
     using namespace ItemColumn;
     db::Decimal d;
-    // A typed cell takes digits, one point and a sign, nothing else ("1e3" is no number).
     const auto isNumber = [](const QString& typed, db::Decimal* out) {
-        const std::optional<db::Decimal> v = platform::parseTypedAmount(typed, platform::AmountSign::Signed);
+        const std::optional<db::Decimal> v = typedNumber(typed);
         if (v) *out = *v;
         return v.has_value();
     };
@@ -284,10 +289,10 @@ bool ItemLineModel::setData(const QModelIndex& index, const QVariant& value, int
         fillLineFromItem(row, *item);
         return true;
     }
-    db::Decimal typedQuantity;
-    if (column == ItemColumn::Quantity && params_.quantityTyped && isNumber(text, &typedQuantity))
-        params_.quantityTyped(row, typedQuantity);
     if (!accepts(row, column, text)) return false;
+    // Told of the quantity only once the cell has taken it, as the cell reads it.
+    if (column == ItemColumn::Quantity && params_.quantityTyped)
+        if (const std::optional<db::Decimal> quantity = typedNumber(text)) params_.quantityTyped(row, *quantity);
     const QString field = itemFieldOf(column, params_);
     const bool numeric = column != ItemColumn::Description && column != ItemColumn::Packing && column != ItemColumn::FlowId;
     if (numeric && text.trimmed().isEmpty()) batch_->setValue(row, field, QVariant());

@@ -1,0 +1,205 @@
+// A refusal said as the focus leaves a date box or a line cell never takes the press that moved the
+// focus. The pointer is held on a button while the events run, as a user holds it, and then let go:
+// a button that lets the typed text go (New, Cancel, Last, a line's header for its deletion) does
+// so at once and nothing is said; a guarded one (Save) refuses with one message. And no other
+// check reads a cell's text before the cell has taken it: a quantity the cell refuses is not
+// checked against the stock, so one leaving says one refusal.
+#include "documents/form/DocumentWindowsFixture.h"
+
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/trade/TradeDocument.h"
+#include "platform/DateBox.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+namespace C = documents::ItemColumn;
+constexpr qint64 kCustomer = DocumentWindowsFixture::kCustomer;
+
+// The point at the middle of a line's header.
+QPoint lineHeader(QTableView* grid, int row) {
+    QHeaderView* h = grid->verticalHeader();
+    return {h->viewport()->width() / 2, h->sectionViewportPosition(row) + h->sectionSize(row) / 2};
+}
+
+class LeavingPress : public DocumentWindowsFixture {
+protected:
+    void SetUp() override {
+        DocumentWindowsFixture::SetUp();
+        // Ten bolts in hand, bought earlier in the year.
+        const qint64 t = db::addRow(conn, "Transactions",
+                                    {"TranType", "DocNo", "TranDate", "FYID", "CompanyID", "Posted", "Cancel", "InvLedger"},
+                                    {21, 1, inYear(1).toString(Qt::ISODate), session::loginState().FYID, 1, 1, 0, 0});
+        db::addRow(conn, "StockFlow", {"TranNo", "ItemCode", "StockIn", "Serial"}, {t, "A010001", 10, 1});
+    }
+    documents::TradeDocument* trade() { return static_cast<documents::TradeDocument*>(win.data()); }
+    // The window with a line of two bolts typed (what the typing says aside).
+    documents::TradeDocument* openWithLine(const char* window) {
+        if (!open(window)) return nullptr;
+        platform::ScriptedMessages quiet;
+        windowtest::typeOver(trade()->PartyCodeTxt, QString::number(kCustomer));
+        windowtest::typeGridCell(trade()->Grid, 0, C::ItemCode, "A010001", windowtest::Clearing::DeleteFirst);
+        windowtest::typeGridCell(trade()->Grid, 0, C::Quantity, "2", windowtest::Clearing::DeleteFirst);
+        return trade();
+    }
+    QString storedQuantity() {
+        return db::Decimal::fromVariant(value("SELECT StockOut FROM StockFlow WHERE TranNo = ?", {stored_})).toString(2);
+    }
+    QDate storedDate() { return value("SELECT TranDate FROM Transactions WHERE TranNo = ?", {stored_}).toDate(); }
+    qint64 stored_ = 0;
+};
+
+// ---- a press that leaves a pending refusal
+
+// Where the text the window refuses is held.
+enum class Held { DateBox, QuantityCell };
+
+struct PressCase {
+    const char* name;
+    Held held;
+    const char* control;  // the button pressed, or empty: the header of the text's own line
+    const char* title;    // the one message said; empty: nothing is said
+};
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+
+const PressCase kPresses[] = {
+    {"DateNew", Held::DateBox, "AddBttn", ""},
+    {"DateCancel", Held::DateBox, "CancelBttn", ""},
+    {"DateLast", Held::DateBox, "RetBttn", ""},
+    {"DateSave", Held::DateBox, "SaveBttn", "Invalid Date"},
+    {"CellNew", Held::QuantityCell, "AddBttn", ""},
+    {"CellCancel", Held::QuantityCell, "CancelBttn", ""},
+    {"CellLast", Held::QuantityCell, "RetBttn", ""},
+    {"CellLineDeleted", Held::QuantityCell, "", ""},
+    {"CellSave", Held::QuantityCell, "SaveBttn", "Cannot Save"},
+};
+
+class PressWhileRefusalPending : public LeavingPress, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(PressWhileRefusalPending, TheButtonDoesWhatItDoesAndOnlyAGuardedOneSaysWhy) {
+    const PressCase& c = GetParam();
+    documents::TradeDocument* w = openWithLine("SaleInvoices");
+    ASSERT_TRUE(w);
+    {
+        platform::ScriptedMessages quiet;
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        stored_ = w->LastTranNo;
+        ASSERT_GT(stored_, 0);
+        session::loginState().LedgerRef = stored_;
+        w->EditingRecord();
+        ASSERT_EQ(w->RecordMode, 0);
+    }
+    const qint64 changes = value("SELECT total_changes()").toLongLong();
+    const QModelIndex quantity = w->Grid->model()->index(0, C::Quantity);
+    platform::ScriptedMessages boxes;
+    QString refusal;
+    if (c.held == Held::DateBox) {
+        w->TrDate->setFocus(Qt::TabFocusReason);
+        w->TrDate->selectAll();
+        QTest::keyClicks(w->TrDate, "31-02-2027");
+        refusal = "\"31-02-2027\" is not a date. Please type the date as dd-mm-yyyy.";
+    } else {
+        windowtest::typeOntoCell(w->Grid, 0, C::Quantity, "1,5");
+        ASSERT_TRUE(w->Grid->indexWidget(quantity));
+        refusal = "The quantity typed in line 1, \"1,5\", is not one the line takes.";
+    }
+    ASSERT_EQ(boxes.count(), 0);
+
+    if (*c.control) {
+        auto* button = w->findChild<QPushButton*>(QString::fromLatin1(c.control));
+        ASSERT_TRUE(button);
+        windowtest::pressAndRelease(button);
+    } else {
+        windowtest::pressAndRelease(w->Grid->verticalHeader()->viewport(), lineHeader(w->Grid, 0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    }
+    QTest::qWait(20);
+
+    if (!*c.title) {
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().title.toStdString() << ": " << boxes.last().text.toStdString();
+        // What was typed went with the press, which did its work.
+        EXPECT_FALSE(static_cast<platform::DateBox*>(w->TrDate)->refusal());
+        EXPECT_FALSE(w->Grid->indexWidget(quantity));
+        if (QString(c.control) == "AddBttn") {
+            EXPECT_EQ(w->RecordMode, -1);
+            EXPECT_TRUE(w->Grid->lineModel()->cellText(0, C::ItemCode).isEmpty());
+        } else if (*c.control) {
+            EXPECT_EQ(w->RecordMode, 0);
+            EXPECT_EQ(w->TrDate->date(), storedDate());
+            EXPECT_EQ(w->Grid->lineModel()->cellText(0, C::Quantity), "2.00");
+        } else {
+            EXPECT_TRUE(w->Grid->lineModel()->cellText(0, C::ItemCode).isEmpty()) << "the line was deleted";
+        }
+    } else {
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().title, c.title);
+        EXPECT_EQ(boxes.last().text, refusal);
+        EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+        // Refused: the text stays as typed.
+        if (c.held == Held::DateBox) {
+            EXPECT_EQ(w->TrDate->text(), "31-02-2027");
+        } else {
+            auto* editor = qobject_cast<QLineEdit*>(w->Grid->indexWidget(quantity));
+            ASSERT_TRUE(editor);
+            EXPECT_EQ(editor->text(), "1,5");
+        }
+    }
+    EXPECT_EQ(value("SELECT total_changes()").toLongLong(), changes) << "nothing is written";
+    EXPECT_EQ(storedQuantity(), "2.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(SaleInvoice, PressWhileRefusalPending, ::testing::ValuesIn(kPresses), testnames::ByName());
+
+// ---- the stock check reads what the cell took
+
+struct StockCase {
+    const char* name;
+    const char* window;
+};
+void PrintTo(const StockCase& c, std::ostream* os) { *os << c.name; }
+
+class StockCheckOnLeaving : public LeavingPress, public ::testing::WithParamInterface<StockCase> {};
+
+// A quantity the cell does not take, left by a press on another line's header, is refused once by
+// the cell; the stock is not checked for it. A quantity it takes is checked as the cell reads it.
+TEST_P(StockCheckOnLeaving, ARefusedQuantityIsNotCheckedAgainstTheStock) {
+    documents::TradeDocument* w = openWithLine(GetParam().window);
+    ASSERT_TRUE(w);
+    const QModelIndex quantity = w->Grid->model()->index(0, C::Quantity);
+    platform::ScriptedMessages boxes;
+    windowtest::typeOntoCell(w->Grid, 0, C::Quantity, "1,5766");
+    windowtest::pressAndRelease(w->Grid->verticalHeader()->viewport(), lineHeader(w->Grid, 1));
+    QTest::qWait(20);
+    ASSERT_EQ(boxes.count(), 1) << boxes.shown().first().title.toStdString();
+    EXPECT_EQ(boxes.last().title, "Invalid Entry");
+    EXPECT_EQ(boxes.last().text, "The quantity typed in line 1, \"1,5766\", is not one the line takes.");
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+    EXPECT_EQ(w->Grid->lineModel()->cellText(0, C::Quantity), "2.00");
+
+    // Mended to what it read the comma away as, the cell takes it and the stock falls short.
+    boxes.clear();
+    QTest::keyClick(w->Grid, Qt::Key_Escape);
+    windowtest::typeGridCell(w->Grid, 0, C::Quantity, "15766", windowtest::Clearing::DeleteFirst);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Short Item Balance");
+    EXPECT_EQ(w->Grid->lineModel()->cellText(0, C::Quantity), "15766.00");
+    // And 1.5766 of the ten in hand is no shortage.
+    boxes.clear();
+    windowtest::typeGridCell(w->Grid, 0, C::Quantity, "1.5766", windowtest::Clearing::DeleteFirst);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().title.toStdString();
+    EXPECT_EQ(w->Grid->lineModel()->cellText(0, C::Quantity), "1.5766");
+    EXPECT_FALSE(w->Grid->indexWidget(quantity));
+}
+
+INSTANTIATE_TEST_SUITE_P(TradeDocuments, StockCheckOnLeaving,
+                         ::testing::Values(StockCase{"SaleInvoice", "SaleInvoices"},
+                                           StockCase{"NonTaxInvoice", "SaleInvoicesSimple"},
+                                           StockCase{"DeliveryChallan", "DeliveryChallans"}),
+                         testnames::ByName());
+
+}  // namespace

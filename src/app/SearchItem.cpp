@@ -61,10 +61,8 @@ SearchItem::SearchItem(const QString& searchText, QWidget* parent) : QDialog(par
     } catch (const db::DbError& e) {
         platform::inform(parent, e.message(), windowTitle());
     }
-    const QString mask = QStringLiteral("#,##0.00;(#,##0.00)");
-    auto amount = [&](const std::optional<db::Decimal>& v) {
-        return v ? db::formatNumber(*v, mask) : QString();
-    };
+    // The price and the quantity in hand with the decimals they hold.
+    auto figure = [&](const std::optional<db::Decimal>& v) { return v ? db::formatQuantity(*v) : QString(); };
     ItemGrid->setRowCount(rows.size());
     for (int r = 0; r < rows.size(); ++r) {
         const ItemSearchRow& row = rows[r];
@@ -74,8 +72,8 @@ SearchItem::SearchItem(const QString& searchText, QWidget* parent) : QDialog(par
                                 row.subCatName,
                                 row.brandName,
                                 row.rack,
-                                amount(row.sellingPrice),
-                                amount(row.balance),
+                                figure(row.sellingPrice),
+                                figure(row.balance),
                                 row.unit};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);

@@ -260,15 +260,26 @@ void addItem(const QSqlDatabase& db, const ItemRow& row) {
 void updateItem(const QSqlDatabase& db, const ItemRow& row) {
     db::WriteGuard g(db);
     checkItem(db, row);
-    const auto stored = readItem(db, row.itemCode);
-    if (!stored) throw db::DbError(QStringLiteral("The item is no longer there."));
+    db::Recordset rs = db::Recordset::open(
+        db, QStringLiteral("SELECT * FROM StockLevel3 WHERE ItemCode = ? COLLATE NOCASE"), {row.itemCode});
+    if (rs.isEmpty()) throw db::DbError(QStringLiteral("The item is no longer there."));
+    rs.moveFirst();
+    const ItemRow stored = itemFromRecord(rs);
     // A code never moves to another sub category once saved.
-    if (stored->subCatId.compare(row.subCatId, Qt::CaseInsensitive) != 0)
+    if (stored.subCatId.compare(row.subCatId, Qt::CaseInsensitive) != 0)
         throw db::DbError(QStringLiteral("The item belongs to another sub category."));
+    // A figure the row gives as it reads stored is not written again: the column may hold
+    // more decimals than a figure keeps, and rewriting it would round it.
+    const QVariantList values = itemValues(row), was = itemValues(stored);
     QStringList sets;
-    for (int i = 1; i < itemColumns().size(); ++i) sets << itemColumns()[i] + QStringLiteral(" = ?");
-    QVariantList binds = itemValues(row).mid(1);
-    binds << stored->itemCode;
+    QVariantList binds;
+    for (int i = 1; i < itemColumns().size(); ++i) {
+        const bool figure = values[i].typeId() == QMetaType::Double;
+        if (figure && values[i] == was[i] && !rs.isNull(itemColumns()[i])) continue;
+        sets << itemColumns()[i] + QStringLiteral(" = ?");
+        binds << values[i];
+    }
+    binds << stored.itemCode;
     db::exec(db, QStringLiteral("UPDATE StockLevel3 SET %1 WHERE ItemCode = ?").arg(sets.join(QStringLiteral(", "))),
              binds);
     g.commit();

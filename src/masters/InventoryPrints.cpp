@@ -25,9 +25,8 @@ QFont font(double points, bool bold = false) {
     return f;
 }
 
-QString price(const QVariant& v) {
-    return db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("#,##0.00;(#,##0.00)"));
-}
+// A selling price with the decimals it holds, two at least, up to four.
+QString price(const QVariant& v) { return db::formatQuantity(db::Decimal::fromVariant(v)); }
 
 // Header, empty page header and the common page footer.
 platform::ReportLayout frame(const QString& title) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/DbError.h"
 #include "db/Decimal.h"
+#include "db/Format.h"
 #include "masters/EditorSupport.h"
 #include "platform/MessageBox.h"
 
@@ -58,7 +59,14 @@ int fillKeyedList(QListWidget* list, const Rows& rows, const QString& keep, Name
     return at;
 }
 
-inline QString shown(const db::Decimal& d) { return d.toString(2); }
+// A price, a cost or a re-order level as its box shows it: the decimals it holds, two at
+// least, up to four ("151.3333", "5.00"), as every quantity and rate of the program shows.
+inline QString shown(const db::Decimal& d) { return db::formatPlainQuantity(d); }
+// A tax rate as its box shows it: two decimals.
+inline QString shownTaxRate(const db::Decimal& d) { return d.toString(2); }
+
+// The most decimals a number box of the inventory editors takes, as many as a value holds.
+constexpr int kBoxPlaces = db::Decimal::kPlaces;
 
 // The box reads as a number (an empty box does not).
 inline bool numeric(const QLineEdit* box, db::Decimal* out) {
@@ -66,6 +74,17 @@ inline bool numeric(const QLineEdit* box, db::Decimal* out) {
     const db::Decimal d = db::Decimal::fromString(box->text(), &ok);
     if (ok && out) *out = d;
     return ok && !box->text().trimmed().isEmpty();
+}
+
+// As numeric(), but a box that still shows the stored value as it was put there gives that
+// value itself, so a save leaves alone what the user did not change.
+inline bool numericOrKept(const QLineEdit* box, const QString& shownStored, const db::Decimal& stored,
+                          db::Decimal* out) {
+    if (box->text() == shownStored) {
+        if (out) *out = stored;
+        return true;
+    }
+    return numeric(box, out);
 }
 
 inline bool confirmDelete(QWidget* parent, const QString& text) {

@@ -26,8 +26,9 @@ namespace masters {
 using namespace inv;
 
 void makeNumberBox(QLineEdit* box) {
-    // A key that would make the text other than digits with one point is dropped.
-    box->setValidator(new platform::AmountValidator(platform::AmountSign::Unsigned, box));
+    // A key that would make the text other than digits with one point, or give it more
+    // decimals than a value holds, is dropped.
+    box->setValidator(new platform::AmountValidator(platform::AmountSign::Unsigned, kBoxPlaces, box));
 }
 
 ModifyInventory::ModifyInventory(QWidget* parent) : EditorDialog(parent), db_(session::loginState().Veskconn) {
@@ -266,8 +267,8 @@ void ModifyInventory::showItem(int index) {
     InvTxt[3]->setText(any ? shown(r.sellingPrice) : QString());
     InvTxt[4]->setText(any ? r.unit : QString());
     InvTxt[5]->setText(any ? shown(r.reorderLevel) : QString());
-    InvTxt[6]->setText(any ? shown(r.tax2Rate) : QString());
-    InvTxt[8]->setText(any ? shown(r.tax1Rate) : QString());
+    InvTxt[6]->setText(any ? shownTaxRate(r.tax2Rate) : QString());
+    InvTxt[8]->setText(any ? shownTaxRate(r.tax1Rate) : QString());
     InvTxt[9]->setText(any ? shown(r.valuationCost2) : QString());
     if (!any || !selectPickerKey(BrandList, r.brandId)) BrandList->setCurrentIndex(-1);
     Rt1Opt->setChecked(r.tax1Percent);
@@ -488,7 +489,8 @@ void ModifyInventory::addItem() {
 
 void ModifyInventory::saveItem() {
     if (items_.isEmpty() && !AddingItem) return refuse(this, kClickAdd, kCannotSave);
-    ItemRow r = (!AddingItem && item_ >= 0) ? items_[item_] : ItemRow{};
+    const ItemRow stored = (!AddingItem && item_ >= 0) ? items_[item_] : ItemRow{};
+    ItemRow r = stored;
     r.itemCode = InvTxt[0]->text().trimmed();
     if (r.itemCode.isEmpty()) return refuse(this, QStringLiteral("Enter item code to save."), kCannotSave, InvTxt[0]);
     bool taken = false;
@@ -503,26 +505,25 @@ void ModifyInventory::saveItem() {
     if (BrandList->currentText().isEmpty() || brand < 0)
         return refuse(this, QStringLiteral("Select correct brand name."), kCannotSave, BrandList);
     r.brandId = BrandList->itemData(brand).toLongLong();
-    if (!numeric(InvTxt[2], &r.purchasePrice))
+    // Each number box gives what it holds; one the user left as shown keeps the stored value.
+    const auto read = [&](int box, const db::Decimal& was, db::Decimal* out, bool taxRate = false) {
+        return numericOrKept(InvTxt[box], taxRate ? shownTaxRate(was) : shown(was), was, out);
+    };
+    if (!read(2, stored.purchasePrice, &r.purchasePrice))
         return refuse(this, QStringLiteral("Enter a numeric purchase price."), kCannotSave, InvTxt[2]);
-    if (!numeric(InvTxt[3], &r.sellingPrice))
+    if (!read(3, stored.sellingPrice, &r.sellingPrice))
         return refuse(this, QStringLiteral("Enter a numeric selling price."), kCannotSave, InvTxt[3]);
     r.unit = InvTxt[4]->text().trimmed();
     if (r.unit.isEmpty()) return refuse(this, QStringLiteral("Enter measurement unit to save."), kCannotSave, InvTxt[4]);
-    if (!numeric(InvTxt[5], &r.reorderLevel))
+    if (!read(5, stored.reorderLevel, &r.reorderLevel))
         return refuse(this, QStringLiteral("Enter a numeric re-order quantity."), kCannotSave, InvTxt[5]);
-    if (!numeric(InvTxt[6], &r.tax2Rate))
+    if (!read(6, stored.tax2Rate, &r.tax2Rate, true))
         return refuse(this, QStringLiteral("Enter a numeric excise duty rate."), kCannotSave, InvTxt[8]);
-    if (!numeric(InvTxt[8], &r.tax1Rate))
+    if (!read(8, stored.tax1Rate, &r.tax1Rate, true))
         return refuse(this, QStringLiteral("Enter a numeric sales tax rate."), kCannotSave, InvTxt[8]);
-    db::Decimal cost;
-    if (!numeric(InvTxt[9], &cost))
+    if (!read(9, stored.valuationCost2, &r.valuationCost2))
         return refuse(this, QStringLiteral("Enter a numeric valuation cost."), kCannotSave, InvTxt[9]);
     r.weightedAverage = CostOpt[0]->isChecked();
-    // A computed cost has four places; the locked box shows two, so the stored
-    // cost is kept rather than rounded by a re-save.
-    const bool keepCost = r.weightedAverage && !AddingItem && item_ >= 0 && InvTxt[9]->text() == shown(r.valuationCost2);
-    if (!keepCost) r.valuationCost2 = cost;
     r.valuationCost1 = r.valuationCost2;
     r.description = InvTxt[7]->text();
     r.rack = InvTxt[10]->text();

@@ -145,8 +145,8 @@ void ModifyServices::showService(int index) {
     InvTxt[7]->setText(r.description);
     InvTxt[3]->setText(any ? shown(r.sellingPrice) : QString());
     InvTxt[4]->setText(any ? r.unit : QString());
-    InvTxt[6]->setText(any ? shown(r.tax2Rate) : QString());
-    InvTxt[8]->setText(any ? shown(r.tax1Rate) : QString());
+    InvTxt[6]->setText(any ? shownTaxRate(r.tax2Rate) : QString());
+    InvTxt[8]->setText(any ? shownTaxRate(r.tax1Rate) : QString());
     T1[r.tax1Percent ? 0 : 1]->setChecked(true);
     StatusOpt->setChecked(r.inactive);
     refreshTaxLabel();
@@ -265,15 +265,17 @@ void ModifyServices::saveService() {
                       kCannotSave, InvTxt[0]);
     const QString name = InvTxt[1]->text().trimmed();
     if (name.isEmpty()) return refuse(this, QStringLiteral("Enter service name to save."), kCannotSave, InvTxt[1]);
-    db::Decimal price, excise, rate;
-    if (!numeric(InvTxt[3], &price))
-        return refuse(this, QStringLiteral("Enter a numeric selling price."), kCannotSave, InvTxt[3]);
-    if (!numeric(InvTxt[6], &excise))
-        return refuse(this, QStringLiteral("Enter a numeric excise duty rate."), kCannotSave, InvTxt[8]);
-    if (!numeric(InvTxt[8], &rate))
-        return refuse(this, QStringLiteral("Enter a numeric sales tax rate."), kCannotSave, InvTxt[8]);
     std::optional<ItemRow> stored;
     if (!AddingService && item_ >= 0) stored = items_[item_];
+    // Each number box gives what it holds; one the user left as shown keeps the stored value.
+    const ItemRow was = stored.value_or(ItemRow{});
+    db::Decimal price, excise, rate;
+    if (!numericOrKept(InvTxt[3], shown(was.sellingPrice), was.sellingPrice, &price))
+        return refuse(this, QStringLiteral("Enter a numeric selling price."), kCannotSave, InvTxt[3]);
+    if (!numericOrKept(InvTxt[6], shownTaxRate(was.tax2Rate), was.tax2Rate, &excise))
+        return refuse(this, QStringLiteral("Enter a numeric excise duty rate."), kCannotSave, InvTxt[8]);
+    if (!numericOrKept(InvTxt[8], shownTaxRate(was.tax1Rate), was.tax1Rate, &rate))
+        return refuse(this, QStringLiteral("Enter a numeric sales tax rate."), kCannotSave, InvTxt[8]);
     ItemRow r = serviceRow(code, name, InvTxt[7]->text(), price, InvTxt[4]->text().trimmed(), T1[0]->isChecked(), rate,
                            StatusOpt->isChecked(), SubCatCode->text(), stored);
     bool ok = false;

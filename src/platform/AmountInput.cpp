@@ -64,8 +64,13 @@ std::optional<db::Decimal> parseTypedAmount(const QString& text, const AmountRul
 
 AmountValidator::AmountValidator(AmountSign sign, QObject* parent) : QValidator(parent), sign_(sign) {}
 
+AmountValidator::AmountValidator(AmountSign sign, int places, QObject* parent)
+    : QValidator(parent), sign_(sign), places_(places) {}
+
 QValidator::State AmountValidator::validate(QString& input, int&) const {
     if (input.isEmpty()) return Acceptable;
+    const qsizetype point = input.indexOf(u'.');
+    if (places_ >= 0 && point >= 0 && input.size() - point - 1 > places_) return Invalid;
     if (pattern(sign_, true).match(input).hasMatch()) return Acceptable;
     return pattern(sign_, false).match(input).hasMatch() ? Intermediate : Invalid;
 }

@@ -33,14 +33,18 @@ struct AmountRules {
 std::optional<db::Decimal> parseTypedAmount(const QString& text, const AmountRules& rules);
 
 // The keys an amount box takes: a text that can still become such an amount.
+// Given a count of places, a key or a paste that would give more decimals than
+// that is not taken either.
 class AmountValidator : public QValidator {
     Q_OBJECT
 public:
     explicit AmountValidator(AmountSign sign, QObject* parent = nullptr);
+    AmountValidator(AmountSign sign, int places, QObject* parent);
     State validate(QString& input, int& pos) const override;
 
 private:
     AmountSign sign_;
+    int places_ = -1;  // below 0: any number of decimals
 };
 
 // Makes a line edit an amount box of at most maxLength characters.

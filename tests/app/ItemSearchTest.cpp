@@ -102,6 +102,27 @@ TEST_F(ItemSearchTest, BalanceCountsPostedStockMovingLinesOfTheYearAndCompany) {
     EXPECT_EQ(window.windowTitle(), "Search Item");
 }
 
+// A price and a quantity in hand show the decimals they hold, two at least, up to four, as
+// every price and quantity of the program does.
+TEST_F(ItemSearchTest, ThePriceAndTheBalanceShowTheDecimalsTheyHold) {
+    using Item = BookRows::Item;
+    book->item(Item{.code = "RAW0010", .name = "Brass Valve", .price = 1267.0467});
+    book->item(Item{.code = "RAW0011", .name = "Brass Shim", .price = 0.125});
+    const QDate d = book->yearStart().addDays(3);
+    const qint64 t = book->document(21, d);
+    book->stock(t, "RAW0010", 1, 0.497);
+    book->stock(t, "RAW0011", 12.5, {});
+    app::SearchItem window("brass");
+    QTableWidget* grid = window.ItemGrid;
+    ASSERT_EQ(grid->rowCount(), 2);
+    QHash<QString, int> rowOf;
+    for (int r = 0; r < grid->rowCount(); ++r) rowOf.insert(grid->item(r, 0)->text(), r);
+    EXPECT_EQ(grid->item(rowOf["RAW0010"], 6)->text(), "1,267.0467");
+    EXPECT_EQ(grid->item(rowOf["RAW0010"], 7)->text(), "0.503");
+    EXPECT_EQ(grid->item(rowOf["RAW0011"], 6)->text(), "0.125");
+    EXPECT_EQ(grid->item(rowOf["RAW0011"], 7)->text(), "12.50");
+}
+
 using HelpAndAboutTest = AppFixture;
 
 TEST_F(HelpAndAboutTest, HelpShowsTheRowOfHelpIdReadAfreshEachTime) {

@@ -2,6 +2,7 @@
 
 #include "MastersFixture.h"
 #include "db/Connection.h"
+#include "db/Format.h"
 #include "masters/Inventory.h"
 #include "PdfText.h"
 
@@ -256,6 +257,84 @@ TEST_F(ModifyInventoryTest, PrintsTheChartAndPriceListOfEachFrame) {
     EXPECT_TRUE(p.contains("01010001 Bolt $ 5.00")) << p.toStdString();
     EXPECT_TRUE(p.contains("$ (3.00)"));
     EXPECT_FALSE(p.contains("Paint"));
+}
+
+}  // namespace
+
+namespace {
+
+// A price, a cost and a re-order level show in their boxes with the decimals they hold, two at
+// least, up to four; a save writes what a box holds, and a box the user left alone keeps its
+// stored figure, however many decimals the file holds it with. The boxes take no fifth decimal.
+struct HeldFigure {
+    const char* name;
+    const char* column;
+    int box;
+    const char* stored;   // as the file holds it
+    bool weighted;        // " Weighted Average Price": the cost box is locked
+    const char* shown;
+    const char* typed;    // nullptr: the box cannot be typed into
+    const char* kept;     // what the box keeps of the typed text, and the save then stores
+};
+void PrintTo(const HeldFigure& f, std::ostream* os) { *os << f.name; }
+
+class ItemFigures : public ModifyInventoryTest, public ::testing::WithParamInterface<HeldFigure> {};
+
+TEST_P(ItemFigures, ShowTheDecimalsTheyHoldAndASaveWritesWhatTheBoxHolds) {
+    const HeldFigure& f = GetParam();
+    masters::addCategory(conn, {"01", "Hardware"});
+    masters::addSubCategory(conn, {"0101", "Valves", "01"});
+    db::exec(conn,
+             QString("INSERT INTO StockLevel3 (ItemCode, ItemName, CatID, SubCatID, Unit, BrandID, PurchasePrice, "
+                     "SellingPrice, ReorderLevel, Tax1Rate, Tax2Rate, ValuationCost2, valuationcost1, ValuationType, "
+                     "Tax1RateType, Tax2RateType, Status) VALUES ('01010001', 'Valve', '01', '0101', 'Pcs', 1, 0, 0, 0, "
+                     "0, 0, 0, 0, %1, 1, 1, 0)")
+                 .arg(f.weighted ? 1 : 0));
+    db::exec(conn, QString("UPDATE StockLevel3 SET %1 = %2").arg(f.column, f.stored));
+    open();
+    QLineEdit* box = w->InvTxt[f.box];
+    EXPECT_EQ(box->text(), f.shown);
+    platform::ScriptedMessages boxes;
+    type(w->InvTxt[7], "Brass, half inch");
+    click(w->SaveBttn3);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(column("Description", "01010001"), "Brass, half inch");
+    EXPECT_EQ(column(f.column, "01010001"), f.stored);
+    EXPECT_EQ(box->text(), f.shown);
+    if (!f.typed) return;
+    type(box, f.typed);
+    EXPECT_EQ(box->text(), f.kept);
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(db::Decimal::fromString(column(f.column, "01010001")), db::Decimal::fromString(f.kept));
+    EXPECT_EQ(box->text(), db::formatPlainQuantity(db::Decimal::fromString(f.kept)));
+}
+
+const HeldFigure kHeldFigures[] = {
+    {"PurchasePrice", "PurchasePrice", 2, "151.3333", false, "151.3333", "12.34567", "12.3456"},
+    {"SellingPrice", "SellingPrice", 3, "1267.0467", false, "1267.0467", "1267.05", "1267.05"},
+    {"ReorderLevel", "ReorderLevel", 5, "120.125", false, "120.125", "0.5", "0.5"},
+    {"ManualCost", "ValuationCost2", 9, "1267.0467", false, "1267.0467", "3.19821", "3.1982"},
+    {"WeightedCost", "ValuationCost2", 9, "3.198214", true, "3.1982", nullptr, nullptr},
+    {"SalesTaxRate", "Tax1Rate", 8, "17.125", false, "17.13", "16.5", "16.5"},
+};
+INSTANTIATE_TEST_SUITE_P(Boxes, ItemFigures, ::testing::ValuesIn(kHeldFigures),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// The price list prints each selling price with the decimals it holds.
+TEST_F(ModifyInventoryTest, ThePriceListPrintsThePricesAsHeld) {
+    seedChart();
+    db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, SellingPrice, Status, CatID, SubCatID) "
+                   "VALUES ('01010002', 'Valve', 1267.0467, 0, '01', '0101'), "
+                   "('01010003', 'Shim', 0.125, 0, '01', '0101')");
+    session::loginState().CurrencySymbol = "$";
+    open();
+    click(w->PrintBttn[5]);
+    ASSERT_EQ(previews.size(), 1u);
+    const QString p = pdfLines(previews[0]).join('\n');
+    EXPECT_TRUE(p.contains("01010002 Valve $ 1,267.0467")) << p.toStdString();
+    EXPECT_TRUE(p.contains("01010003 Shim $ 0.125")) << p.toStdString();
+    EXPECT_TRUE(p.contains("01010001 Bolt $ 5.00")) << p.toStdString();
 }
 
 }  // namespace

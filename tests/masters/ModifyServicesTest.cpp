@@ -93,6 +93,35 @@ TEST_F(ModifyServicesTest, AddsCategoriesAndServicesWithTheFixedValues) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM StockLevel3 WHERE CatID = 'Service'"), 1);
 }
 
+// A service's rate shows with the decimals it holds and stays as stored when only its
+// description changes; a typed rate is stored as its box holds it, with no fifth decimal.
+TEST_F(ModifyServicesTest, TheRateShowsAsHeldAndASaveWritesWhatTheBoxHolds) {
+    masters::addSubCategory(conn, {"REP", "Repairs", "Service"});
+    db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, CatID, SubCatID, Unit, SellingPrice, sellingprice2, "
+                   "sellingprice3, Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status) VALUES "
+                   "('FIT', 'Fitting', 'Service', 'REP', 'Job', 1267.0467, 1267.0467, 1267.0467, 1, 17.125, 1, 0, 0)");
+    open();
+    EXPECT_EQ(w->InvTxt[3]->text(), "1267.0467");
+    EXPECT_EQ(w->InvTxt[8]->text(), "17.13");
+    platform::ScriptedMessages boxes;
+    type(w->InvTxt[7], "On site");
+    click(w->SaveBttn3);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const auto stored = [&](const char* column) {
+        return db::scalar(conn, QString("SELECT %1 FROM StockLevel3 WHERE ItemCode = 'FIT'").arg(column)).toString();
+    };
+    EXPECT_EQ(stored("Description"), "On site");
+    EXPECT_EQ(stored("SellingPrice") + "|" + stored("sellingprice3") + "|" + stored("Tax1Rate"),
+              "1267.0467|1267.0467|17.125");
+    EXPECT_EQ(w->InvTxt[3]->text(), "1267.0467");
+    type(w->InvTxt[3], "99.12345");
+    EXPECT_EQ(w->InvTxt[3]->text(), "99.1234");
+    click(w->SaveBttn3);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored("SellingPrice") + "|" + stored("sellingprice2"), "99.1234|99.1234");
+    EXPECT_EQ(w->InvTxt[3]->text(), "99.1234");
+}
+
 TEST_F(ModifyServicesTest, RateListsPrintActiveServicesWithTheCurrency) {
     masters::addSubCategory(conn, {"REP", "Repairs", "Service"});
     masters::addSubCategory(conn, {"EMPTY", "Nothing Yet", "Service"});

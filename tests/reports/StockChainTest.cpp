@@ -290,7 +290,7 @@ TEST_F(StockChainTest, WhatTheWindowsWriteIsWhatTheStockReportsCount) {
         ASSERT_TRUE(ed);
         QTest::keyClicks(ed, "A01");
         EXPECT_EQ(trade->ItemCodes->currentCode()->text().toStdString(), "A010001");
-        EXPECT_EQ(trade->StockBalance->text().toStdString(), "169 Pcs");
+        EXPECT_EQ(trade->StockBalance->text().toStdString(), "169.00 Pcs");
         delete trade.data();
     }
 }

@@ -3,6 +3,7 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/Format.h"
 #include "db/Recordset.h"
 #include "documents/prints/AmountToWords.h"
 #include "documents/grids/ItemLineGrid.h"
@@ -222,7 +223,7 @@ void BillofMaterial::fillOwnFields(const db::Recordset& header) {
         const QSignalBlocker quiet(b.first);
         b.first->setText(storedCostText(header.value(QString::fromLatin1(b.second))));
     }
-    QtyBox->setText(header.decimal(QStringLiteral("AdditionalTax")).toString());
+    QtyBox->setText(db::formatPlainQuantity(header.decimal(QStringLiteral("AdditionalTax"))));
 }
 
 void BillofMaterial::RecalcBillCost() {

@@ -454,7 +454,7 @@ void Production::followProductLine() {
     const bool line = product_.isOpen() && product_.rowCount() > 0;
     ProductTxt->setText(line ? product_.text(0, QStringLiteral("ItemCode")) : QString());
     const QVariant quantity = line ? product_.value(0, QStringLiteral("StockIn")) : QVariant();
-    ProductQty->setText(quantity.isNull() ? QString() : db::Decimal::fromVariant(quantity).toString());
+    ProductQty->setText(quantity.isNull() ? QString() : db::formatPlainQuantity(db::Decimal::fromVariant(quantity)));
 }
 
 void Production::ImportComponents() {
@@ -482,7 +482,7 @@ void Production::ImportComponents() {
             ask.headings = {QStringLiteral("Combination No."), QStringLiteral("Quantity"),
                             QStringLiteral("Total Cost")};
             for (const BillHeader& b : bills)
-                ask.rows.push_back({QString::number(b.docNo), b.quantity.toString(2), costText(b.total)});
+                ask.rows.push_back({QString::number(b.docNo), db::formatQuantity(b.quantity), costText(b.total)});
             chosen = platform::chooseRow(this, ask);
             if (chosen < 0 || chosen >= bills.size()) return;
         }

@@ -44,6 +44,11 @@ void stockLine(LineBatch& b, int row, const QString& quantityField) {
     const db::Decimal quantity = cellNumber(b, row, quantityField);
     const db::Decimal rate = cellNumber(b, row, QStringLiteral("Rate")).roundHalfAwayFromZero(2);
     const db::Decimal amount = db::Decimal::productRounded(quantity, rate, 2);
+    // The line keeps the rate it is priced at, as its grid shows it, so that wherever it is seen
+    // later its quantity times its rate is its amount. A rate given as a text of more decimals
+    // than a rate holds stays as given, for the save to refuse.
+    const QVariant held = b.value(row, QStringLiteral("Rate"));
+    if (!held.isNull() && held.typeId() != QMetaType::QString) b.setValue(row, QStringLiteral("Rate"), rate.toVariant());
     b.setValue(row, QStringLiteral("GrossAmt"), amount.toVariant());
     bool discounted = false;
     const db::Decimal discRate = number(b.text(row, QStringLiteral("DiscRate")), &discounted);

@@ -182,7 +182,7 @@ void TradeDocument::ShowItemStock() {
         if (q.next()) {
             CatLbl->setText(q.value(0).toString());
             DescriptionLbl->setText(q.value(1).toString());
-            PriceValue->setText(db::formatNumber(db::Decimal::fromVariant(q.value(2)), QStringLiteral("#,##0.00;(#,##0.00)")));
+            PriceValue->setText(db::formatQuantity(db::Decimal::fromVariant(q.value(2))));
             ItemUnit->setText(q.value(3).toString());
         } else {
             CatLbl->clear();
@@ -192,7 +192,8 @@ void TradeDocument::ShowItemStock() {
         }
         bool any = false;
         const db::Decimal inHand = quantityInHand(database(), item, s.FYID, s.CompanyID, &any);
-        StockBalance->setText((any ? inHand.toString() : QStringLiteral("0")) + QLatin1Char(' ') + ItemUnit->text());
+        StockBalance->setText((any ? db::formatPlainQuantity(inHand) : QStringLiteral("0")) + QLatin1Char(' ') +
+                              ItemUnit->text());
         const std::optional<qint64> party = typedCode(PartyCodeTxt->text());
         const bool byParty = !PartyCodeTxt->text().isEmpty();
         HisParty->setText(byParty ? PartyNameTxt->text() : QStringLiteral("All Parties"));

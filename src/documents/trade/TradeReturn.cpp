@@ -137,8 +137,8 @@ std::optional<QString> returnBeyondSold(const QSqlDatabase& db, const ReturnRule
         const Decimal back = returned.value(code), was = sold.value(code);
         if (back <= was) continue;
         return QStringLiteral("With this %1, %2 of %3 would be returned on %4 %5, which has %6 of it.")
-            .arg(r.noteWord, back.toString(2), names.value(code), r.returnedWord, QString::number(serial),
-                 was.toString(2));
+            .arg(r.noteWord, db::formatQuantity(back), names.value(code), r.returnedWord, QString::number(serial),
+                 db::formatQuantity(was));
     }
     if (returnedTotal > d.netTotal)
         return QStringLiteral("With this %1, %2 would be returned on %3 %4, whose net total is %5.")

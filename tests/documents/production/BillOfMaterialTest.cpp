@@ -132,7 +132,7 @@ TEST_F(BillOfMaterialTest, SavedFoundAndDeletedWithinItsCompany) {
     for (int i = 0; i < 16; ++i) stored << h.value(i).toString();
     EXPECT_EQ(stored, (QStringList{"95", "6", "P010001", "Bracket", "Pcs", "8.35", "1.5", "0", "1", "9.85",
                                    "nine and 85/100 only.", "0", "1", "1", "1", "Standard bracket"}));
-    EXPECT_EQ(flowRows(tranNo), QStringList{"1|A010001||2.5|1|3.336|8.35"});
+    EXPECT_EQ(flowRows(tranNo), QStringList{"1|A010001||2.5|1|3.34|8.35"});  // the rate it is priced at
     // A bill counts nowhere.
     EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {tranNo}), 0);
     EXPECT_EQ(inHand("A010001", kMainStore), db::Decimal());
@@ -235,7 +235,7 @@ TEST_F(BillOfMaterialTest, AQuantityOfMoreThanFourDecimalsIsRefusedNamingItsLine
 }
 
 // A bill prices a line at its rate rounded to two decimals, as the grid shows
-// it, and rounds quantity times that rate once to the cent.
+// it, rounds quantity times that rate once to the cent, and stores that rate.
 TEST_F(BillOfMaterialTest, ALineIsPricedAtTheRateShownAndRoundedOnce) {
     platform::ScriptedMessages boxes;
     ASSERT_TRUE(openBill());
@@ -264,7 +264,7 @@ TEST_F(BillOfMaterialTest, ALineIsPricedAtTheRateShownAndRoundedOnce) {
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     const qint64 tranNo = bill->LastTranNo;
     EXPECT_EQ(flowRows(tranNo), (QStringList{"1|A010001||0.485|1|2466.67|1196.33", "2|A010002||0.0188|1|148.67|2.79",
-                                             "3|A010004||1000|1|1.2345|1230"}));
+                                             "3|A010004||1000|1|1.23|1230"}));
     EXPECT_EQ(db::Decimal::fromVariant(value("SELECT TrAmount FROM Transactions WHERE TranNo = ?", {tranNo})),
               db::Decimal::fromString("2429.12"));
     // Opened again, each line shows what it was priced at.
@@ -298,7 +298,7 @@ TEST_F(BillOfMaterialTest, ARateOfMoreThanFourDecimalsIsRefusedNamingItsLine) {
     EXPECT_EQ(cell(1, C::Rate), "2466.67");
     QTest::keyClick(bill->Grid, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(flowRows(bill->LastTranNo), (QStringList{"1|A010001||2|1|4|8", "2|A010002||1|1|2466.6667|2466.67"}));
+    EXPECT_EQ(flowRows(bill->LastTranNo), (QStringList{"1|A010001||2|1|4|8", "2|A010002||1|1|2466.67|2466.67"}));
 }
 
 TEST_F(BillOfMaterialTest, ProductionFindListSearchesAndOpensTheYearsDocuments) {

@@ -232,18 +232,55 @@ TEST_F(ProductionImportTest, NeedsAProductWithAQuantityAndSaysNothingWithoutABil
     EXPECT_EQ(boxes.count(), 2);
     // The import reads the product line through the hidden boxes that follow it.
     EXPECT_EQ(win->ProductTxt->text(), "P010001");
-    EXPECT_EQ(win->ProductQty->text(), "0");
+    EXPECT_EQ(win->ProductQty->text(), "0.00");
     EXPECT_TRUE(win->ProductTxt->isHidden());
     EXPECT_TRUE(win->ProductQty->isHidden());
     EXPECT_EQ(win->findChild<QLineEdit*>("ProductQty"), win->ProductQty);
     // A product without a bill of this company: nothing happens.
     enterProduct("A010004", "3");
     EXPECT_EQ(win->ProductTxt->text(), "A010004");
-    EXPECT_EQ(win->ProductQty->text(), "3");
+    EXPECT_EQ(win->ProductQty->text(), "3.00");
     import();
     EXPECT_EQ(boxes.count(), 2);
     EXPECT_EQ(cellIn(0, C::ItemCode), "");
     EXPECT_EQ(win->TotL->text(), "0.00");
+}
+
+// The quantity produced, a bill's quantity as its window loads it and the bills offered to
+// choose from show the decimals they hold, two at least, as every quantity does.
+TEST_F(ProductionImportTest, TheBillsQuantitiesShowTheDecimalsTheyHold) {
+    platform::ScriptedMessages boxes;
+    const qint64 eighth = storeBill(1, 2, "P010001", "3", "0", {{"A010004", "1", "10"}});
+    const qint64 dozen = storeBill(1, 3, "P010001", "3", "0", {{"A010004", "1", "10"}});
+    db::exec(conn, "UPDATE Transactions SET AdditionalTax = 0.125 WHERE TranNo = ?", {eighth});
+    db::exec(conn, "UPDATE Transactions SET AdditionalTax = 12.5 WHERE TranNo = ?", {dozen});
+    QVector<platform::ChoiceRequest> asked;
+    platform::setChoiceHandler([&](const platform::ChoiceRequest& r) {
+        asked << r;
+        return -1;
+    });
+    ASSERT_TRUE(openProduction());
+    enterProduct("P010001", "12.5");
+    EXPECT_EQ(win->ProductQty->text(), "12.50");
+    import();
+    platform::clearChoiceHandler();
+    ASSERT_EQ(asked.size(), 1);
+    ASSERT_EQ(asked[0].rows.size(), 3);
+    EXPECT_EQ(asked[0].rows[0].value(1), "1.00");
+    EXPECT_EQ(asked[0].rows[1].value(1), "0.125");
+    EXPECT_EQ(asked[0].rows[2].value(1), "12.50");
+
+    ASSERT_TRUE(openBill());
+    const struct {
+        const char* docNo;
+        const char* quantity;
+    } loaded[] = {{"3", "12.50"}, {"2", "0.125"}, {"1", "1.00"}};
+    for (const auto& l : loaded) {
+        press(bill->PrevBttn);
+        EXPECT_EQ(bill->DocNo->text(), l.docNo);
+        EXPECT_EQ(bill->QtyBox->text(), l.quantity) << l.docNo;
+    }
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "documents/production/ProductionFixture.h"
 
 #include "db/Connection.h"
+#include "db/Format.h"
 #include "documents/form/DrillDown.h"
 #include "platform/WindowRegistry.h"
 #include "documents/grids/ItemLineGrid.h"
@@ -11,6 +12,7 @@
 #include "reports/TrialBalance.h"
 #include "session/LoginState.h"
 #include "session/RightsCheck.h"
+#include "session/SharedLists.h"
 #include "session/WeightedCosts.h"
 
 #include <QApplication>
@@ -479,5 +481,108 @@ TEST_F(ProductionTest, ALedgerLineOpensItsProductionInTheWindow) {
     EXPECT_EQ(session::loginState().LOpen, 0);
     EXPECT_EQ(boxes.count(), 0);
 }
+
+}  // namespace
+
+namespace {
+
+// A component line of a production or a bill of materials is priced at its cost rounded to two
+// decimals, as its grid shows it, and stores that rate: screws costing 3.1982 (3.198214 held),
+// timber at 1,265.2077 and polish at 148.6667. Every later reading of a stored line, the inventory
+// ledger's included, then gives quantity x rate = amount.
+struct PricedComponent {
+    const char* item;
+    const char* quantity;
+    const char* shownRate;
+    const char* amount;
+    const char* ledgerLine;  // quantity, unit, rate and amount as the item's ledger reads them
+};
+const PricedComponent kPricedComponents[] = {
+    {"C010001", "288", "3.20", "921.60", "288.00 Pcs 3.20 921.60"},
+    {"C010002", "10.5", "1265.21", "13284.71", "10.50 Cft 1,265.21 13284.71"},  // not 13,284.68
+    {"C010003", "0.75", "148.67", "111.50", "0.75 Ltr 148.67 111.50"},          // 111.5025
+};
+
+enum class PricedWindow { Production, BillOfMaterials };
+class ComponentRates : public ProductionTest, public ::testing::WithParamInterface<PricedWindow> {
+protected:
+    void SetUp() override {
+        ProductionTest::SetUp();
+        db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, ValuationCost2, Tax1RateType, Tax1Rate, "
+                       "Tax2RateType, Tax2Rate, ValuationType, Status, CatID, SubCatID) VALUES "
+                       "('C010001', 'Screws', 'Pcs', 3.198214, 1, 0, 1, 0, 1, 0, 'A', 'A01'), "
+                       "('C010002', 'Timber', 'Cft', 1265.2077, 1, 0, 1, 0, 1, 0, 'A', 'A01'), "
+                       "('C010003', 'Polish', 'Ltr', 148.6667, 1, 0, 1, 0, 1, 0, 'A', 'A01')");
+        session::reloadItemList();
+    }
+    documents::ItemLineGrid* grid() { return GetParam() == PricedWindow::Production ? win->GridIn : bill->Grid; }
+    QString cell(int row, int column) { return grid()->lineModel()->cellText(row, column); }
+};
+
+TEST_P(ComponentRates, ALineStoresTheRateItIsPricedAt) {
+    platform::ScriptedMessages boxes;
+    const bool production = GetParam() == PricedWindow::Production;
+    ASSERT_TRUE(production ? openProduction() != nullptr : openBill() != nullptr);
+    if (!production) {
+        bill->ICode->setFocus();
+        QTest::keyClicks(bill->ICode, "P010001");
+    }
+    const int lines = int(std::size(kPricedComponents));
+    for (int row = 0; row < lines; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(typeCell(grid(), row, C::ItemCode, kPricedComponents[row].item));
+        typeCell(grid(), row, C::Quantity, kPricedComponents[row].quantity);
+        EXPECT_EQ(cell(row, C::Rate), kPricedComponents[row].shownRate);
+        EXPECT_EQ(cell(row, C::Amount), kPricedComponents[row].amount);
+    }
+    QLineEdit* materials = production ? win->TotM : bill->TExc;
+    EXPECT_EQ(materials->text(), "14317.81");
+    if (production) enterProduct("P010001", "1", "14317.81");
+    QTest::keyClick(grid(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 tranNo = production ? win->LastTranNo : bill->LastTranNo;
+    QSqlQuery q = db::exec(conn, "SELECT StockOut, Rate, GrossAmt FROM StockFlow WHERE TranNo = ? AND StockOut IS NOT NULL "
+                                 "ORDER BY Serial",
+                           {tranNo});
+    for (int row = 0; row < lines; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(q.next());
+        const db::Decimal quantity = db::Decimal::fromVariant(q.value(0)), rate = db::Decimal::fromVariant(q.value(1));
+        EXPECT_EQ(rate, dec(kPricedComponents[row].shownRate));
+        EXPECT_EQ(db::Decimal::fromVariant(q.value(2)), dec(kPricedComponents[row].amount));
+        EXPECT_EQ(db::Decimal::productRounded(quantity, rate, 2), dec(kPricedComponents[row].amount));
+    }
+    EXPECT_FALSE(q.next());
+    if (production) {
+        // The item's ledger reads each line back as it was priced.
+        const session::LoginState& s = session::loginState();
+        for (const PricedComponent& c : kPricedComponents) {
+            SCOPED_TRACE(c.item);
+            const reports::StockLedgerResult ledger =
+                reports::loadStockLedger(conn, s.FYID, s.CompanyID, c.item, kMainStore, std::nullopt);
+            ASSERT_EQ(ledger.rows.rowCount(), 1);
+            const auto figure = [&](const char* column) {
+                return db::formatQuantity(db::Decimal::fromVariant(ledger.rows.value(0, column)));
+            };
+            EXPECT_EQ(QStringList({figure("StockOut"), ledger.rows.value(0, "Unit").toString(), figure("Rate"),
+                                   db::Decimal::fromVariant(ledger.rows.value(0, "GrossAmt")).toString(2)})
+                          .join(' '),
+                      c.ledgerLine);
+        }
+    }
+    // Opened again, each line shows what it was priced at.
+    press(production ? win->PrevBttn : bill->PrevBttn);
+    for (int row = 0; row < lines; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(cell(row, C::Rate), kPricedComponents[row].shownRate);
+        EXPECT_EQ(cell(row, C::Amount), kPricedComponents[row].amount);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ComponentRates,
+                         ::testing::Values(PricedWindow::Production, PricedWindow::BillOfMaterials),
+                         [](const auto& i) {
+                             return std::string(i.param == PricedWindow::Production ? "Production" : "BillOfMaterials");
+                         });
 
 }  // namespace

@@ -191,13 +191,13 @@ TEST_F(DeliveryChallansTest, TheStockPanelShowsTheBalanceLeftByTheLastSave) {
         QTest::keyClick(ed, Qt::Key_Escape);
         return shown;
     };
-    EXPECT_EQ(lookUp(), "50 Pcs");
+    EXPECT_EQ(lookUp(), "50.00 Pcs");
     typeChallan("10");
     ASSERT_GT(save(), 0);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(inHand(), 40);
-    EXPECT_EQ(win->StockBalance->text(), "40 Pcs");
-    EXPECT_EQ(lookUp(), "40 Pcs");
+    EXPECT_EQ(win->StockBalance->text(), "40.00 Pcs");
+    EXPECT_EQ(lookUp(), "40.00 Pcs");
 }
 
 // The challan's checks in its order: the job before the location.

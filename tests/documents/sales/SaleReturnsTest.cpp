@@ -245,6 +245,8 @@ TEST_F(SaleReturnWindow, TheNotesOnAnInvoiceTakeBackNoMoreThanItSold) {
     } cases[] = {
         {"bolts beyond those sold", {{"A010001", "21"}}, false,
          "With this credit note, 51.00 of Bolt would be returned on sale invoice 7, which has 50.00 of it."},
+        {"a part of a bolt beyond those sold", {{"A010001", "20.487"}}, false,
+         "With this credit note, 50.487 of Bolt would be returned on sale invoice 7, which has 50.00 of it."},
         {"amount beyond the net total", {{"A010002", "2"}}, false, beyond.arg("1,097.00")},
         {"a rate adjustment moves no goods", {{"A010001", "21"}}, true, ""},
     };

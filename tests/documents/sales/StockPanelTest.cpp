@@ -58,7 +58,7 @@ TEST_F(StockPanelTest, BalanceStockInHandAndTheLastFiveLines) {
     EXPECT_EQ(win->DescriptionLbl->text(), "Half inch");
     EXPECT_EQ(win->PriceValue->text(), "125.50");
     EXPECT_EQ(win->PriceLbl->text(), "Selling Price Rs:");
-    EXPECT_EQ(win->StockBalance->text(), "72 Pcs");  // 100 - 21 - 7
+    EXPECT_EQ(win->StockBalance->text(), "72.00 Pcs");  // 100 - 21 - 7
     EXPECT_EQ(win->HisParty->text(), "Rafiq Traders");
     ASSERT_EQ(win->DetailGrid->rowCount(), 5);
     EXPECT_EQ(win->DetailGrid->item(0, 0)->text(), "1");  // the same day: by serial
@@ -95,6 +95,38 @@ TEST_F(StockPanelTest, TheLastLinesShowQuantitiesAndRatesWhole) {
     EXPECT_EQ(win->DetailGrid->item(0, 5)->text(), "15.20");  // 0.012 x 1,267.0467, rounded once
 }
 
+// The panel shows the item's price and the stock in hand with the decimals they hold, two at
+// least, as the grid shows the line's rate and quantity.
+TEST_F(StockPanelTest, ThePriceAndTheStockInHandShowTheDecimalsTheyHold) {
+    platform::ScriptedMessages boxes;
+    open();
+    const struct {
+        const char* price;
+        const char* inHand;
+        const char* shownPrice;
+        const char* shownStock;
+    } cases[] = {{"1267.0467", "5.5", "1,267.0467", "5.50 Pcs"},
+                 {"125.5", "12", "125.50", "12.00 Pcs"},
+                 {"0.125", "0.503", "0.125", "0.503 Pcs"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        db::exec(conn, "DELETE FROM StockFlow WHERE ItemCode = 'P001'");
+        db::exec(conn, "UPDATE StockLevel3 SET SellingPrice = ? WHERE ItemCode = 'P001'", {QString(c.price).toDouble()});
+        addStock("P001", c.inHand);
+        ItemLineGrid* g = win->Grid;
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, C::ItemCode));
+        QTest::keyClick(g, Qt::Key_F2);
+        auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+        ASSERT_TRUE(ed);
+        QTest::keyClicks(ed, "P001");
+        EXPECT_EQ(win->PriceValue->text(), c.shownPrice);
+        EXPECT_EQ(win->StockBalance->text(), c.shownStock);
+        QTest::keyClick(ed, Qt::Key_Escape);
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(StockPanelTest, CustomersAndItemsArePickedFromTheirLists) {
     platform::ScriptedMessages boxes;
     addStock("P002", "10");
@@ -122,7 +154,7 @@ TEST_F(StockPanelTest, CustomersAndItemsArePickedFromTheirLists) {
     EXPECT_TRUE(win->StockBox->isVisible());
     ASSERT_EQ(items->count(), 1);
     EXPECT_EQ(items->item(0)->text(), "P002  (Elbow)");
-    EXPECT_EQ(win->StockBalance->text(), "10 Pcs");
+    EXPECT_EQ(win->StockBalance->text(), "10.00 Pcs");
     QTest::keyClick(ed, Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(cell(0, C::ItemCode), "P002");

@@ -88,10 +88,11 @@ bool letsTypedTextGo(QWidget* pressed) {
     return false;
 }
 
-// Whether the focus is in the control's window: no dialog is up over it, and the control that has
-// the focus (or would have it, were the application active) belongs to the same window.
+// Whether the focus is in the control's window: the window is the dialog up, if one is, and the
+// control that has the focus (or would have it, were the application active) belongs to it.
 bool focusStaysWith(QWidget* control) {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != control->window()) return false;
+    // A dialog of its own holds the focus while it is up, wherever the system puts it.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal == control->window();
     QWidget* focus = QApplication::focusWidget();
     if (!focus) {
         QWidget* active = QApplication::activeWindow();

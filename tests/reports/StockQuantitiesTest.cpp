@@ -10,6 +10,7 @@
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
 #include "platform/Workbook.h"
+#include "reports/ReportWindowUser.h"
 #include "reports/StockBookFixture.h"
 #include "PdfText.h"
 
@@ -37,7 +38,7 @@ namespace {
 //     bill of 25.5 on 25 July and a sale of 6.5 on 18 August: 92.375, 117.875 and 111.375.
 //   Resin: 0.012 and 0.485 produced at 0.125 and 0.1251 (on average 0.12505, so 0.1251), then
 //     both issued at 1,267.0467.
-class StockQuantities : public StockBookFixture {
+class StockQuantities : public StockBookFixture, public ReportWindowUser {
 protected:
     void SetUp() override {
         StockBookFixture::SetUp();
@@ -85,52 +86,12 @@ public:
     static constexpr const char* kNails = "040100003";
     static constexpr const char* kResin = "040100004";
 
-    // What a user does in the window.
-    template <class T>
-    T* child(const char* name) {
-        T* c = win ? win->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-        EXPECT_TRUE(c) << name;
-        return c;
-    }
-    void type(const char* box, const QString& text) {
-        if (auto* e = child<QLineEdit>(box)) windowtest::typeAndEnter(e, text);
-    }
-    // A tick box or an option, clicked on its mark.
-    void tick(const char* name) {
-        auto* b = child<QAbstractButton>(name);
-        if (!b) return;
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(std::min(8, b->width() / 2), b->height() / 2));
-        EXPECT_TRUE(b->isChecked()) << name;
-    }
-    void date(const char* name, const QDate& day) {
-        auto* d = child<QDateEdit>(name);
-        if (!d) return;
-        d->setFocus();
-        d->selectAll();
-        QTest::keyClicks(d, day.toString(d->displayFormat()));
-        EXPECT_EQ(d->date(), day) << name;
-    }
     // The period boxes' dates, their tick box first where they have one.
     void period(const char* tickBox, const char* from, const char* to, const QDate& first, const QDate& last) {
         if (*tickBox) tick(tickBox);
         date(from, first);
         date(to, last);
     }
-    void press(const char* name) {
-        auto* b = child<QAbstractButton>(name);
-        if (!b) return;
-        // A window may first refresh what it prints.
-        EXPECT_TRUE(QTest::qWaitFor([b] { return b->isEnabled(); }, 4000)) << name;
-        windowtest::press(b);
-    }
-
-    bool open(const char* window) {
-        win = platform::WindowRegistry::instance().open(QString::fromLatin1(window), platform::WindowMode::Child);
-        if (win) windowtest::showActive(win);
-        return win;
-    }
-
-    QPointer<QWidget> win;
     QVector<platform::ReportDocument> previews;
     QStringList sheets;
 };

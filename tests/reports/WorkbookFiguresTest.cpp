@@ -11,6 +11,7 @@
 #include "platform/WindowRegistry.h"
 #include "platform/Workbook.h"
 #include "reports/LedgerWindows.h"
+#include "reports/ReportWindowUser.h"
 #include "reports/SheetExport.h"
 #include "reports/StockBookFixture.h"
 #include "PdfText.h"
@@ -35,7 +36,7 @@ namespace {
 //   Gasket (cost 10.006): 2 brought in, 1 sold with the bearing: 1 in hand, worth 10.006.
 //   Shim (cost 0.3333): 3.5 brought in, worth 1.16655.
 // Each shows rounded up, so the values shown add to a cent more than the values held.
-class WorkbookFigures : public StockBookFixture {
+class WorkbookFigures : public StockBookFixture, public ReportWindowUser {
 protected:
     void SetUp() override {
         StockBookFixture::SetUp();
@@ -71,43 +72,7 @@ public:
     static constexpr const char* kGasket = "050100002";
     static constexpr const char* kShim = "050100003";
 
-    template <class T>
-    T* child(const char* name) {
-        T* c = win ? win->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-        EXPECT_TRUE(c) << name;
-        return c;
-    }
-    void type(const char* box, const QString& text) {
-        if (auto* e = child<QLineEdit>(box)) windowtest::typeAndEnter(e, text);
-    }
-    void tick(const char* name) {
-        auto* b = child<QAbstractButton>(name);
-        if (!b) return;
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(std::min(8, b->width() / 2), b->height() / 2));
-        EXPECT_TRUE(b->isChecked()) << name;
-    }
-    void date(const char* name, const QDate& day) {
-        auto* d = child<QDateEdit>(name);
-        if (!d) return;
-        d->setFocus();
-        d->selectAll();
-        QTest::keyClicks(d, day.toString(d->displayFormat()));
-        EXPECT_EQ(d->date(), day) << name;
-    }
-    void press(const char* name) {
-        auto* b = child<QAbstractButton>(name);
-        if (!b) return;
-        EXPECT_TRUE(QTest::qWaitFor([b] { return b->isEnabled(); }, 4000)) << name;
-        windowtest::press(b);
-    }
-    bool open(const char* window) {
-        win = platform::WindowRegistry::instance().open(QString::fromLatin1(window), platform::WindowMode::Child);
-        if (win) windowtest::showActive(win);
-        return win;
-    }
-
     QTemporaryDir exports;
-    QPointer<QWidget> win;
     QVector<platform::ReportDocument> previews;
     QStringList sheets;
 };

@@ -73,8 +73,8 @@ bool typedDatesReadable(QWidget* window);
 // No action of a window runs while one of its date boxes holds a text that is no date, whatever
 // starts it: a click, a key, a shortcut, a dialog's default button, the program's own press
 // (click(), animateClick()), the accessibility bridge's press. The rule is held where a button's
-// press becomes its action: every program window's buttons are wired to holdPressForDates when
-// the window is shown (pressButtonsOnEnter), and a button so wired asks typedDatesReadable of its
+// press becomes its action: every window's buttons are wired to holdPressForDates when the
+// window is shown (pressButtonsOnEnter), and a button so wired asks typedDatesReadable of its
 // window as its press ends, before anything hears its click; refused, its click goes unheard. In
 // front of it the box's guard on the application's events stops the presses a user's keys and
 // pointer make (a click, Space, Enter or Return on a button, its mnemonic, a shortcut or an

@@ -1,6 +1,7 @@
 #include "masters/BulkSettings.h"
 
 #include "platform/AmountInput.h"
+#include "platform/CellTable.h"
 
 #include "session/LoginState.h"
 #include "db/Connection.h"
@@ -10,7 +11,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
+#include <QAbstractTableModel>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QVBoxLayout>
@@ -78,7 +79,17 @@ bool readNumber(const QString& text, db::Decimal* out) {
     return v.has_value();
 }
 
+// How a setting's value reads in its cell: the decimals it holds, two at least, up to four.
+QString shownValue(const std::optional<db::Decimal>& v) { return v ? db::formatPlainQuantity(*v) : QString(); }
+
 }  // namespace
+
+std::optional<db::Decimal> typedBulkValue(BulkSetting setting, const QString& text) {
+    db::Decimal d;
+    if (!readNumber(text, &d) || platform::decimalsCarried(text.trimmed()) > db::Decimal::kPlaces) return std::nullopt;
+    if (setting != BulkSetting::Taxes && d > kMax) return std::nullopt;
+    return d;
+}
 
 QVector<BulkRow> readBulkRows(const QSqlDatabase& db, BulkSetting setting, const BulkSelection& selection) {
     const Shape shape = shapeOf(setting);
@@ -110,19 +121,21 @@ QVector<BulkRow> readBulkRows(const QSqlDatabase& db, BulkSetting setting, const
 
 void saveBulkRows(const QSqlDatabase& db, BulkSetting setting, const QVector<BulkRow>& rows) {
     const Shape shape = shapeOf(setting);
-    QStringList sets;
-    for (const QString& c : shape.valueColumns) sets << c + QStringLiteral(" = ?");
-    const QString sql =
-        QStringLiteral("UPDATE StockLevel3 SET %1 WHERE ItemCode = ?").arg(sets.join(QStringLiteral(", ")));
     db::WriteGuard g(db);
     for (const BulkRow& r : rows) {
         if (!r.changed) continue;
+        QStringList sets;
         QVariantList binds;
-        if (setting == BulkSetting::Valuation) binds << (r.weightedAverage ? 1 : 0);
-        else
-            for (int i = 0; i < shape.valueColumns.size(); ++i) binds << toSql(r.value[i]);
+        for (int i = 0; i < shape.valueColumns.size(); ++i) {
+            if (setting == BulkSetting::Valuation) binds << (r.weightedAverage ? 1 : 0);
+            else if (r.valueChanged[i]) binds << toSql(r.value[i]);
+            else continue;
+            sets << shape.valueColumns[i] + QStringLiteral(" = ?");
+        }
+        if (sets.isEmpty()) continue;
         binds << r.itemCode;
-        db::exec(db, sql, binds);
+        db::exec(db, QStringLiteral("UPDATE StockLevel3 SET %1 WHERE ItemCode = ?").arg(sets.join(QStringLiteral(", "))),
+                 binds);
     }
     g.commit();
 }
@@ -131,11 +144,71 @@ void applyMargin(QVector<BulkRow>& rows, const db::Decimal& margin) {
     const db::Decimal factor = db::Decimal::fromRaw(db::Decimal::kScale) + margin / kHundred;
     for (BulkRow& r : rows) {
         r.value[1] = r.value[0] ? std::optional<db::Decimal>(*r.value[0] * factor) : std::nullopt;
-        r.changed = true;
+        r.changed = r.valueChanged[1] = true;
     }
 }
 
 // ---- The window.
+
+// The grid's rows: the rows held by the window, the setting's values typed into their cells.
+class BulkSettingsWindow::RowsModel : public QAbstractTableModel {
+public:
+    RowsModel(BulkSetting setting, QVector<BulkRow>* rows, QStringList headers, QObject* parent)
+        : QAbstractTableModel(parent), setting_(setting), rows_(rows), headers_(std::move(headers)) {}
+
+    // The rows were replaced or changed all at once.
+    void refill() {
+        beginResetModel();
+        endResetModel();
+    }
+    // Which of the row's values the column holds; -1 for a descriptive column.
+    int valueOf(int column) const {
+        if (setting_ == BulkSetting::Valuation) return -1;
+        for (int i = 0; i < 2; ++i)
+            if (column == valueColumn(setting_, i) && (i == 0 || setting_ == BulkSetting::Prices)) return i;
+        return -1;
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_->size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(headers_.size()); }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole) return headers_.value(section);
+        return QAbstractTableModel::headerData(section, o, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) return Qt::NoItemFlags;
+        const Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        return valueOf(index.column()) >= 0 ? f | Qt::ItemIsEditable : f;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+        const BulkRow& r = (*rows_)[index.row()];
+        const int c = index.column();
+        if (c == 0) return r.itemCode;
+        if (c == 1) return r.itemName;
+        if (setting_ == BulkSetting::Valuation)
+            return r.weightedAverage ? QStringLiteral("Weighted Average Cost") : QStringLiteral("Manual Cost");
+        if (const int i = valueOf(c); i >= 0) return shownValue(r.value[i]);
+        return r.unit;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        const int i = index.isValid() && role == Qt::EditRole ? valueOf(index.column()) : -1;
+        if (i < 0) return false;
+        const std::optional<db::Decimal> v = typedBulkValue(setting_, value.toString());
+        if (!v) return false;
+        BulkRow& r = (*rows_)[index.row()];
+        // Typed again as it stands, the value is no change.
+        if (r.value[i] == v) return true;
+        r.value[i] = *v;
+        r.changed = r.valueChanged[i] = true;
+        emit dataChanged(index, index);
+        return true;
+    }
+
+private:
+    BulkSetting setting_;
+    QVector<BulkRow>* rows_;
+    QStringList headers_;
+};
 
 BulkSettingsWindow::BulkSettingsWindow(BulkSetting setting, QWidget* parent)
     : QDialog(parent), setting_(setting), db_(session::loginState().Veskconn) {
@@ -181,12 +254,15 @@ BulkSettingsWindow::BulkSettingsWindow(BulkSetting setting, QWidget* parent)
     CatList->setEnabled(false);
     BrandList->setEnabled(false);
 
-    Grid = new QTableWidget(this);
+    // Enter moves to the next cell where cells are typed; Tab leaves the grid.
+    Grid = new platform::CellTable(this, {.enterMovesOn = setting != BulkSetting::Valuation});
     Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setColumnCount(shape.headers.size());
-    Grid->setHorizontalHeaderLabels(shape.headers);
-    Grid->setTabKeyNavigation(false);
-    Grid->installEventFilter(this);
+    model_ = new RowsModel(setting, &rows_, shape.headers, this);
+    platform::CellTableRules rules;
+    rules.takes = [setting](const QModelIndex&, const QString& text) {
+        return typedBulkValue(setting, text).has_value();
+    };
+    Grid->setTable(model_, std::move(rules));
     outer->addWidget(Grid, 1);
 
     auto* bulk = new QHBoxLayout;
@@ -214,8 +290,9 @@ BulkSettingsWindow::BulkSettingsWindow(BulkSetting setting, QWidget* parent)
         bulk->addWidget(WABttn);
         connect(PPBttn, &QPushButton::clicked, this, [this] { setAllValuation(false); });
         connect(WABttn, &QPushButton::clicked, this, [this] { setAllValuation(true); });
-        connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-            if (row < 0 || row >= rows_.size()) return;
+        connect(Grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
+            const int row = at.row();
+            if (!at.isValid() || row >= rows_.size()) return;
             rows_[row].weightedAverage = !rows_[row].weightedAverage;
             rows_[row].changed = true;
             fillGrid();
@@ -249,11 +326,13 @@ BulkSettingsWindow::BulkSettingsWindow(BulkSetting setting, QWidget* parent)
     connect(BrandList, &QComboBox::currentIndexChanged, this, [this] {
         if (ItemOpt[2]->isChecked()) list({BulkSelection::By::Brand, BrandList->currentData()});
     });
-    connect(Grid, &QTableWidget::cellChanged, this, [this](int r, int c) { cellEdited(r, c); });
     connect(SaveBttn, &QPushButton::clicked, this, [this] { save(); });
     connect(CancelBttn, &QPushButton::clicked, this, [this] { relist(); });
     list({});
 }
+
+// The grid goes before the rows its model shows.
+BulkSettingsWindow::~BulkSettingsWindow() { delete Grid; }
 
 void BulkSettingsWindow::list(const BulkSelection& selection) {
     selection_ = selection;
@@ -261,73 +340,17 @@ void BulkSettingsWindow::list(const BulkSelection& selection) {
 }
 
 void BulkSettingsWindow::relist() {
+    // Listing anew drops what is being typed, as it drops the changes not saved.
+    Grid->dropPendingEdit();
     guarded(this, windowTitle(), [&] { rows_ = readBulkRows(db_, setting_, selection_); });
     fillGrid();
 }
 
-QString BulkSettingsWindow::cellText(const BulkRow& r, int column) const {
-    if (column == 0) return r.itemCode;
-    if (column == 1) return r.itemName;
-    if (setting_ == BulkSetting::Valuation)
-        return r.weightedAverage ? QStringLiteral("Weighted Average Cost") : QStringLiteral("Manual Cost");
-    for (int i = 0; i < 2; ++i)
-        if (column == valueColumn(setting_, i))
-            return r.value[i] ? db::formatNumber(*r.value[i], QStringLiteral("0.00;(0.00)")) : QString();
-    return r.unit;
-}
-
-int BulkSettingsWindow::firstEditable() const {
-    return setting_ == BulkSetting::Valuation ? Grid->columnCount() : valueColumn(setting_, 0);
-}
-
-void BulkSettingsWindow::fillGrid() {
-    filling_ = true;
-    Grid->setRowCount(rows_.size());
-    for (int r = 0; r < rows_.size(); ++r)
-        for (int c = 0; c < Grid->columnCount(); ++c) {
-            auto* item = new QTableWidgetItem(cellText(rows_[r], c));
-            Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (c >= firstEditable()) f |= Qt::ItemIsEditable;
-            item->setFlags(f);
-            Grid->setItem(r, c, item);
-        }
-    filling_ = false;
-}
-
-void BulkSettingsWindow::cellEdited(int row, int column) {
-    if (filling_ || row < 0 || row >= rows_.size()) return;
-    BulkRow& r = rows_[row];
-    const int i = column == valueColumn(setting_, 1) && setting_ == BulkSetting::Prices ? 1 : 0;
-    db::Decimal d;
-    const bool ok = readNumber(Grid->item(row, column)->text(), &d) &&
-                    (setting_ == BulkSetting::Taxes || d <= kMax);
-    if (ok) {
-        r.value[i] = d;
-        r.changed = true;
-    }
-    // A refused value gives the cell its previous value back, without a message.
-    filling_ = true;
-    Grid->item(row, column)->setText(cellText(r, column));
-    filling_ = false;
-}
-
-bool BulkSettingsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Grid && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && setting_ != BulkSetting::Valuation) {
-            int r = Grid->currentRow(), c = Grid->currentColumn() + 1;
-            if (c >= Grid->columnCount()) {
-                c = 0;
-                ++r;
-            }
-            if (r < Grid->rowCount()) Grid->setCurrentCell(r, c);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
+void BulkSettingsWindow::fillGrid() { model_->refill(); }
 
 void BulkSettingsWindow::save() {
+    // A text a cell does not take refuses the save, naming its line.
+    if (!Grid->takePendingEdit()) return;
     guarded(this, QStringLiteral("Cannot Save"), [&] {
         saveBulkRows(db_, setting_, rows_);
         for (BulkRow& r : rows_) r.changed = false;
@@ -335,6 +358,8 @@ void BulkSettingsWindow::save() {
 }
 
 void BulkSettingsWindow::updateMargin() {
+    // The margin goes on the purchase prices the cells show.
+    if (!Grid->takePendingEdit(QStringLiteral("Cannot Update"))) return;
     db::Decimal m;
     if (!readNumber(ProfitTxt->text(), &m))
         return refuse(this, QStringLiteral("Enter profit margin in numeric."), QStringLiteral("Cannot Update"), ProfitTxt);
@@ -343,6 +368,7 @@ void BulkSettingsWindow::updateMargin() {
 }
 
 void BulkSettingsWindow::updateTax() {
+    if (!Grid->takePendingEdit(QStringLiteral("Cannot Update"))) return;
     db::Decimal t;
     if (!readNumber(TaxTxt->text(), &t))
         return refuse(this, QStringLiteral("Enter G.S.T. rate in numeric."), QStringLiteral("Cannot Update"), TaxTxt);
@@ -351,7 +377,7 @@ void BulkSettingsWindow::updateTax() {
                       TaxTxt);
     for (BulkRow& r : rows_) {
         r.value[0] = t;
-        r.changed = true;
+        r.changed = r.valueChanged[0] = true;
     }
     fillGrid();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/Decimal.h"
+#include "platform/CellTable.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -7,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlDatabase>
-#include <QTableWidget>
 #include <QVector>
 
 #include <optional>
@@ -26,7 +26,9 @@ struct BulkRow {
     // Reorder: ReorderLevel; Prices: PurchasePrice, SellingPrice; Taxes: Tax1Rate.
     std::optional<db::Decimal> value[2];
     bool weightedAverage = false;  // Valuation
-    bool changed = false;
+    bool changed = false;          // the row is written by Save
+    // Which values were changed: Save writes those alone, the others keep what is stored.
+    bool valueChanged[2] = {false, false};
 };
 
 // Which items: all, one category (CatID) or one brand (BrandID).
@@ -36,7 +38,11 @@ struct BulkSelection {
 };
 
 QVector<BulkRow> readBulkRows(const QSqlDatabase& db, BulkSetting setting, const BulkSelection& selection);
-// Writes the setting's columns of the changed rows, all or nothing.
+// The value a cell of the setting takes from the text typed into it: a number (digits, one point
+// and a sign) of four decimals at most, not above 99,999,999 (any number for the tax rate).
+std::optional<db::Decimal> typedBulkValue(BulkSetting setting, const QString& text);
+// Writes the setting's columns of the changed rows, each row's changed values alone (the
+// valuation method of a changed row), all or nothing.
 void saveBulkRows(const QSqlDatabase& db, BulkSetting setting, const QVector<BulkRow>& rows);
 // Selling price = purchase price x (1 + margin / 100), unrounded; an empty
 // purchase price empties the selling price.
@@ -45,12 +51,13 @@ void applyMargin(QVector<BulkRow>& rows, const db::Decimal& margin);
 class BulkSettingsWindow : public QDialog {
     Q_OBJECT
 public:
+    ~BulkSettingsWindow() override;
     BulkSetting setting() const { return setting_; }
     const QVector<BulkRow>& rows() const { return rows_; }
 
     QVector<QRadioButton*> ItemOpt;
     QComboBox *CatList, *BrandList;
-    QTableWidget* Grid;
+    platform::CellTable* Grid;
     QPushButton *SaveBttn, *CancelBttn;
     // The bulk controls of one kind or another (nullptr where the window has none).
     QLineEdit *ProfitTxt = nullptr, *TaxTxt = nullptr;
@@ -58,15 +65,11 @@ public:
 
 protected:
     BulkSettingsWindow(BulkSetting setting, QWidget* parent);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void list(const BulkSelection& selection);
     void relist();
     void fillGrid();
-    void cellEdited(int row, int column);
-    QString cellText(const BulkRow& r, int column) const;
-    int firstEditable() const;
     void save();
     void updateMargin();
     void updateTax();
@@ -76,7 +79,8 @@ private:
     QSqlDatabase db_;
     BulkSelection selection_;
     QVector<BulkRow> rows_;
-    bool filling_ = false;
+    class RowsModel;
+    RowsModel* model_ = nullptr;
 };
 
 class InvReorderSettings : public BulkSettingsWindow {

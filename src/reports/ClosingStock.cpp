@@ -3,6 +3,7 @@
 #include "admin/YearDocuments.h"
 #include "db/Connection.h"
 #include "db/KeptTotals.h"
+#include "reports/StockReports.h"
 #include "session/LoginState.h"
 
 #include <QHash>
@@ -66,8 +67,10 @@ db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, c
                                     split.linesTo.toString(Qt::ISODate)});
         add(lines, split.sign);
     }
+    // Item by item as the inventory balances value it, so the value is their total.
     db::Decimal total;
-    for (const Held& h : std::as_const(held)) total += db::Decimal::fromRaw(h.quantity) * db::Decimal::fromVariant(h.cost);
+    for (const Held& h : std::as_const(held))
+        if (!h.cost.isNull()) total += valueAtCost(db::Decimal::fromRaw(h.quantity), db::Decimal::fromVariant(h.cost));
     return total;
 }
 

@@ -14,7 +14,9 @@ QString closingStockSql();
 
 // The value of the stock in hand on a day: over the stock lines of posted,
 // uncancelled, stock-moving documents of the company's year dated up to and
-// including it, each non-service item's quantity times its current unit cost.
+// including it, each non-service item's quantity at its current unit cost,
+// valued as the inventory balances value it (valueAtCost): the total of the
+// inventory balances of every item up to that day.
 db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, const QDate& upTo);
 
 // Dates the company's closing-stock document (type 51) of the year on endDate

@@ -234,10 +234,6 @@ constexpr Qt::Alignment kGridRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kGridLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kGridCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 
-QString gridNumber(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("#,##0.00;(#,##0.00)"));
-}
-
 ReportConfig itemConfig(TradeSide side) {
     const bool sale = side == TradeSide::Sale;
     const int partyClass = sale ? 120 : 210;
@@ -296,7 +292,7 @@ ReportConfig itemConfig(TradeSide side) {
         freeText({QStringLiteral("ItemName"), QStringLiteral("Item Name"), 4305, {}, kGridLeft, QStringLiteral("Item Name"), 30, {}, {}}),
         {QStringLiteral("Quantity"), QStringLiteral("       Quantity"), 1500, groupedQuantityCell, kGridRight, QStringLiteral("Quantity"), 15, {}, {}},
         {QStringLiteral("Unit"), QStringLiteral("    Unit"), 795, {}, kGridCentre, QStringLiteral("Unit"), 8, {}, {}},
-        {QStringLiteral("ItemValues"), QStringLiteral("         Amount"), 1605, gridNumber, kGridRight, QStringLiteral("Amount"), 15,
+        {QStringLiteral("ItemValues"), QStringLiteral("         Amount"), 1605, groupedMoneyCell, kGridRight, QStringLiteral("Amount"), 15,
          QStringLiteral("Tot"), {}},
         {QStringLiteral("MinRate"), QStringLiteral("   Minimum Rate"), 1500, groupedQuantityCell, kGridRight, QStringLiteral("Minimum Rate"), 15, {}, {}},
         {QStringLiteral("MaxRate"), QStringLiteral("   Maximum Rate"), 1500, groupedQuantityCell, kGridRight, QStringLiteral("Maximum Rate"), 15, {}, {}},

@@ -19,6 +19,10 @@ QString moneyCell(const QVariant& v) {
     return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kMoneyCellForm);
 }
 
+QString groupedMoneyCell(const QVariant& v) {
+    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("#,##0.00;(#,##0.00)"));
+}
+
 QString quantityCell(const QVariant& v) {
     return v.isNull() ? QString() : db::formatPlainQuantity(db::Decimal::fromVariant(v));
 }

@@ -42,6 +42,8 @@ struct GridColumn {
 inline const QString kMoneyCellForm = QStringLiteral("0.00;(0.00)");
 // An amount cell of a report grid; empty where the amount is.
 QString moneyCell(const QVariant& v);
+// The same grouped in thousands ("#,##0.00;(#,##0.00)"), for a grid that groups its figures' digits.
+QString groupedMoneyCell(const QVariant& v);
 // A quantity, rate or unit cost cell of a report grid, in the one form of quantities ungrouped
 // (db::formatPlainQuantity): the decimals it holds, two at least, up to four; empty where it is.
 QString quantityCell(const QVariant& v);

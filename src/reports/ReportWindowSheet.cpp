@@ -9,6 +9,21 @@
 
 namespace reports {
 
+namespace {
+
+// A column's figures are written as its grid shows them: known by the grid's cell form.
+SheetFigure sheetFigure(const ReportColumn& c) {
+    using CellForm = QString (*)(const QVariant&);
+    const CellForm* form = c.format.target<CellForm>();
+    if (!form) return SheetFigure::AsHeld;
+    if (*form == &moneyCell || *form == &groupedMoneyCell) return SheetFigure::Amount;
+    if (*form == &quantityCell) return SheetFigure::Quantity;
+    if (*form == &groupedQuantityCell) return SheetFigure::GroupedQuantity;
+    return SheetFigure::AsHeld;
+}
+
+}  // namespace
+
 QString ReportWindow::exportToExcel() {
     if (!validate(FilterPath::Sheet)) return {};
     if (config_.deferral) {
@@ -37,6 +52,7 @@ QString ReportWindow::writeSheet() {
         col.field = c.field;
         col.total = c.sheetTotal.isEmpty() ? QString() : text(c.sheetTotal);
         col.lead = c.sheetLead.isEmpty() ? QString() : text(c.sheetLead);
+        col.figure = sheetFigure(c);
         sheet.columns << col;
     }
     const QString path = ExcelExport(sheet, *rows, wait_);

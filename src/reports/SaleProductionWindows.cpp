@@ -20,11 +20,6 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 const QString kTotalForm = QStringLiteral("0.00; (0.00)");
-const QString kThousands = QStringLiteral("#,##0.00;(#,##0.00)");
-
-QString thousands(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), kThousands);
-}
 
 }  // namespace
 
@@ -158,7 +153,7 @@ ReportConfig productionReportConfig(ProductionKind kind) {
         {QStringLiteral("Unit"), QStringLiteral("    Unit"), 795, {}, kCentre, QStringLiteral("Unit"), 8, {}, {}},
         {QStringLiteral("AvgRate"), QStringLiteral("    Average Rate"), 1500, groupedQuantityCell, kRight, QStringLiteral("Average Rate"), 15,
          {}, {}},
-        {QStringLiteral("TotAmt"), QStringLiteral("         Amount"), 1605, thousands, kRight, QStringLiteral("Amount"), 15,
+        {QStringLiteral("TotAmt"), QStringLiteral("         Amount"), 1605, groupedMoneyCell, kRight, QStringLiteral("Amount"), 15,
          QStringLiteral("Tot"), {}},
     };
     c.totalsName = QStringLiteral("DetailTotals");

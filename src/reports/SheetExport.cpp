@@ -3,6 +3,7 @@
 #include "platform/Workbook.h"
 
 #include "db/Decimal.h"
+#include "db/Format.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -22,6 +23,29 @@ db::Decimal shownAmount(const QString& shown, bool* ok) {
     const db::Decimal v = db::Decimal::fromString(t, ok);
     return negative ? -v : v;
 }
+
+namespace {
+
+// One record's cell of a column, as its figure is written.
+void writeFigure(platform::Workbook& book, int row, int column, const QVariant& value, SheetFigure figure) {
+    if (figure == SheetFigure::AsHeld || value.isNull() || !value.isValid()) return book.writeValue(row, column, value);
+    const db::Decimal held = db::Decimal::fromVariant(value);
+    switch (figure) {
+        case SheetFigure::Amount:
+            book.writeNumber(row, column, held.roundHalfAwayFromZero(2).toDouble());
+            return;
+        case SheetFigure::Quantity:
+            book.writeNumber(row, column, held.toDouble(), platform::CellStyle::Plain, db::kPlainQuantityMask);
+            return;
+        case SheetFigure::GroupedQuantity:
+            book.writeNumber(row, column, held.toDouble(), platform::CellStyle::Plain, db::kQuantityMask);
+            return;
+        case SheetFigure::AsHeld:
+            break;
+    }
+}
+
+}  // namespace
 
 QString ExcelExport(const SheetLayout& layout, const platform::ReportRows& rows,
                     QWidget* waitPicture) {
@@ -62,7 +86,7 @@ QString ExcelExport(const SheetLayout& layout, const platform::ReportRows& rows,
                 source << (c.field.isEmpty() ? -1 : rows.columnIndex(c.field));
             for (int r = 0; r < rows.rowCount(); ++r, ++row)
                 for (int c = 0; c < source.size(); ++c)
-                    if (source[c] >= 0) book.writeValue(row, c, rows.row(r)[source[c]]);
+                    if (source[c] >= 0) writeFigure(book, row, c, rows.row(r)[source[c]], layout.columns[c].figure);
             if (rows.rowCount() > 0)
                 for (int c = 0; c < layout.columns.size(); ++c)
                     if (!layout.columns[c].total.isEmpty()) {

@@ -12,6 +12,13 @@ class QWidget;
 // window's total texts two rows under the last record.
 namespace reports {
 
+// How the cells of a column's records are written: as the record holds them (a number in the
+// sheet's default form, a date as a date, a text as text); an amount as a number of the amount
+// the window shows, to the cent; a quantity, rate or unit cost as its number in the one form of
+// quantities (the decimals it holds, two at least, up to four), grouped in thousands or not as
+// the window's grid shows it.
+enum class SheetFigure { AsHeld, Amount, Quantity, GroupedQuantity };
+
 struct SheetColumn {
     double width = 10;  // characters
     QString heading;
@@ -19,6 +26,7 @@ struct SheetColumn {
     QString total;      // the text of the window's total box, if any
     QString lead;       // a line before the records (the ledger's brought forward)
     QString numberFormat;  // of a total that is a number; empty: the layout's
+    SheetFigure figure = SheetFigure::AsHeld;  // of the records' cells
 };
 
 struct SheetLayout {

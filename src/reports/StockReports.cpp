@@ -69,6 +69,10 @@ platform::ReportRows categories(const QSqlDatabase& db, const QVariant& catId) {
 
 }  // namespace
 
+Decimal valueAtCost(const Decimal& quantity, const Decimal& unitCost) {
+    return Decimal::productRounded(quantity, unitCost, 2);
+}
+
 platform::ReportRows stockItemList(const QSqlDatabase& db, bool services) {
     QSqlQuery q = run(db,
                       services ? QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE CatID = ? ORDER BY ItemCode")
@@ -279,7 +283,7 @@ platform::ReportRows inventoryBalances(const QSqlDatabase& db, int fyid, int com
         const Decimal closing = ci - co;
         const QVariant cost = q.value(7);
         const QVariant value =
-            cost.isNull() ? QVariant() : (closing * Decimal::fromVariant(cost)).roundHalfAwayFromZero(4).toVariant();
+            cost.isNull() ? QVariant() : valueAtCost(closing, Decimal::fromVariant(cost)).toVariant();
         rows.addRow({q.value(0), q.value(1), (oi - oo).toVariant(), (ci - oi).toVariant(), (co - oo).toVariant(),
                      closing.toVariant(), q.value(6), cost.isNull() ? QVariant() : Decimal::fromVariant(cost).toVariant(),
                      value, q.value(8), q.value(9)});
@@ -391,7 +395,7 @@ platform::ReportRows profitRows(const QSqlDatabase& db, int fyid, int companyId,
         const QVariant cost = q.value(5);
         QVariant total, profit;
         if (!cost.isNull()) {
-            const Decimal t = (qty * Decimal::fromVariant(cost)).roundHalfAwayFromZero(4);
+            const Decimal t = valueAtCost(qty, Decimal::fromVariant(cost));
             total = t.toVariant();
             profit = (sale - t).toVariant();
         }

@@ -21,6 +21,12 @@ namespace reports {
 // The category that holds the services.
 inline const QString kServiceCategory = QStringLiteral("Service");
 
+// A quantity of an item valued at its unit cost, as the stock reports show it and the
+// statements carry it: the exact product rounded once to the cent, halves away from zero. So
+// every total of such values is the sum of the values shown, and the closing stock is the
+// inventory balances' total.
+db::Decimal valueAtCost(const db::Decimal& quantity, const db::Decimal& unitCost);
+
 // The items of the stock reports' pick lists, services excepted (or the
 // services alone), inactive items included, by code: ItemCode, ItemName.
 platform::ReportRows stockItemList(const QSqlDatabase& db, bool services = false);
@@ -85,7 +91,7 @@ struct BalanceChoice {
 
 // One row per item whose closing quantity is not 0, by code: ItemCode,
 // ItemName, OpBal, QtyIn, QtyOut, ClBal, Unit, ValuationCost2, ItemValues
-// (ClBal x ValuationCost2), CatID, SubCatID.
+// (ClBal at ValuationCost2, valueAtCost; empty without a cost), CatID, SubCatID.
 platform::ReportRows inventoryBalances(const QSqlDatabase& db, int fyid, int companyId, const BalanceChoice& choice);
 
 // The grouped print: one parent row per sub-category of the scope (CatID,
@@ -109,7 +115,8 @@ struct ProfitChoice {
 };
 
 // ItemCode, ItemName, QtySold, Unit, SaleValue, ValuationCost2, CatID,
-// TtlCost, Profit for every item whose net quantity sold is not 0.
+// TtlCost (QtySold at ValuationCost2, valueAtCost), Profit (SaleValue less TtlCost) for every
+// item whose net quantity sold is not 0.
 platform::ReportRows itemProfits(const QSqlDatabase& db, int fyid, int companyId, const ProfitChoice& choice);
 // The categories of the choice (CatID, CatName) with their rows.
 platform::ReportData itemProfitsPrint(const QSqlDatabase& db, int fyid, int companyId, const ProfitChoice& choice);

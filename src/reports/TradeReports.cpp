@@ -286,9 +286,6 @@ constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 const QString kTotalForm = QStringLiteral("#,##0.00; (#,##0.00)");
 const QString kCountTotalForm = QStringLiteral("#,##0; (#,##0)");
 
-QString reportMoney(const QVariant& v) {
-    return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("#,##0.00;(#,##0.00)"));
-}
 QString reportCount(const QVariant& v) {
     return v.isNull() ? QString() : db::formatNumber(db::Decimal::fromVariant(v), QStringLiteral("#,##0;(#,##0)"));
 }
@@ -374,17 +371,17 @@ ReportConfig summaryConfig(TradeSide side) {
                   QStringLiteral("Party Name"), 30, {}, {}}),
         {QStringLiteral("Text5"), {}, 0, {}, kLeft, QStringLiteral("N.T.N./C.N.I.C."), 15, {}, {}},
         {QStringLiteral("Text4"), {}, 0, {}, kLeft, QStringLiteral("S.T.R.N."), 15, {}, {}},
-        {QStringLiteral("TotGross"), QStringLiteral("        Amount"), 1500, reportMoney, kRight,
+        {QStringLiteral("TotGross"), QStringLiteral("        Amount"), 1500, groupedMoneyCell, kRight,
          QStringLiteral("Gross Total"), 15, QStringLiteral("TGr"), {}},
-        {QStringLiteral("TotDiscount"), QStringLiteral("    Discount"), 1200, reportMoney, kRight,
+        {QStringLiteral("TotDiscount"), QStringLiteral("    Discount"), 1200, groupedMoneyCell, kRight,
          QStringLiteral("Discount"), 15, QStringLiteral("TD"), {}},
-        {QStringLiteral("TotExTax"), QStringLiteral("Amount Excl. Tax"), 1650, reportMoney, kRight,
+        {QStringLiteral("TotExTax"), QStringLiteral("Amount Excl. Tax"), 1650, groupedMoneyCell, kRight,
          QStringLiteral("Amt. Excl. Taxes"), 15, QStringLiteral("TEx"), {}},
-        {QStringLiteral("TotGST"), QStringLiteral("       G.S.T."), 1200, reportMoney, kRight,
+        {QStringLiteral("TotGST"), QStringLiteral("       G.S.T."), 1200, groupedMoneyCell, kRight,
          QStringLiteral("Sales Tax"), 15, QStringLiteral("TGST"), {}},
-        {QStringLiteral("TotCarriage"), QStringLiteral(" Carriage / Fr."), 1500, reportMoney, kRight,
+        {QStringLiteral("TotCarriage"), QStringLiteral(" Carriage / Fr."), 1500, groupedMoneyCell, kRight,
          QStringLiteral("Carriage"), 15, QStringLiteral("TFr"), {}},
-        {QStringLiteral("TotAmount"), QStringLiteral(" Amount Incl. Tax"), 1650, reportMoney, kRight,
+        {QStringLiteral("TotAmount"), QStringLiteral(" Amount Incl. Tax"), 1650, groupedMoneyCell, kRight,
          QStringLiteral("Amt. Incl. Taxes"), 15, QStringLiteral("TIn"), {}},
     };
     c.totals = {
@@ -436,12 +433,12 @@ ReportConfig registerConfig(TradeSide side) {
         {QStringLiteral("TotQty"), QStringLiteral("  Quantity"), 1005, groupedQuantityCell, kRight, QStringLiteral("Quantity"), 10, {}, {}},
         {QStringLiteral("Unit"), QStringLiteral("  Unit"), 600, {}, kCentre, QStringLiteral("Unit"), 6, {}, {}},
         {QStringLiteral("Rate"), QStringLiteral("      Rate"), 1005, groupedQuantityCell, kRight, QStringLiteral("Rate"), 10, {}, {}},
-        {QStringLiteral("TotExAmt"), QStringLiteral(" Amt Exc. Tax"), 1400, reportMoney, kRight,
+        {QStringLiteral("TotExAmt"), QStringLiteral(" Amt Exc. Tax"), 1400, groupedMoneyCell, kRight,
          QStringLiteral("Value Excl. Tax"), 15, QStringLiteral("TEx"), {}},
         {QStringLiteral("Tax1Rate"), {}, 0, {}, kRight, QStringLiteral("G.S.T. Rate %"), 12, {}, {}},
-        {QStringLiteral("TotGST"), QStringLiteral("    G.S.T."), 1005, reportMoney, kRight, QStringLiteral("G.S.T. Amount"), 15,
+        {QStringLiteral("TotGST"), QStringLiteral("    G.S.T."), 1005, groupedMoneyCell, kRight, QStringLiteral("G.S.T. Amount"), 15,
          QStringLiteral("TGST"), {}},
-        {QStringLiteral("TotInAmt"), QStringLiteral(" Amt Inc. Tax"), 1400, reportMoney, kRight,
+        {QStringLiteral("TotInAmt"), QStringLiteral(" Amt Inc. Tax"), 1400, groupedMoneyCell, kRight,
          QStringLiteral("Value Incl. Tax"), 15, QStringLiteral("TIn"), {}},
     };
     c.totals = {
@@ -488,13 +485,13 @@ ReportConfig partyConfig(TradeSide side) {
         {QStringLiteral("Text4"), {}, 0, {}, kLeft, QStringLiteral("S.T.R.N."), 15, {}, {}},
         {QStringLiteral("TotInvoices"), QStringLiteral(" No. of Invoices"), 1305, reportCount, kRight,
          QStringLiteral("No. of Invoices"), 15, QStringLiteral("TotInv"), {}},
-        {QStringLiteral("TotExTax"), QStringLiteral(" Amount Exc. Tax"), 1500, reportMoney, kRight,
+        {QStringLiteral("TotExTax"), QStringLiteral(" Amount Exc. Tax"), 1500, groupedMoneyCell, kRight,
          QStringLiteral("Amt. Excl. Taxes"), 15, QStringLiteral("TotEx"), {}},
-        {QStringLiteral("TotGST"), QStringLiteral("     Sales Tax"), 1395, reportMoney, kRight, QStringLiteral("Sales Tax"), 15,
+        {QStringLiteral("TotGST"), QStringLiteral("     Sales Tax"), 1395, groupedMoneyCell, kRight, QStringLiteral("Sales Tax"), 15,
          QStringLiteral("TotGST"), {}},
-        {QStringLiteral("TotCarriage"), QStringLiteral("Carriage /Freight"), 1395, reportMoney, kRight,
+        {QStringLiteral("TotCarriage"), QStringLiteral("Carriage /Freight"), 1395, groupedMoneyCell, kRight,
          QStringLiteral("Carriage"), 15, QStringLiteral("TotFr"), {}},
-        {QStringLiteral("TotTrAmount"), QStringLiteral(" Amount Incl. Tax"), 1500, reportMoney, kRight,
+        {QStringLiteral("TotTrAmount"), QStringLiteral(" Amount Incl. Tax"), 1500, groupedMoneyCell, kRight,
          QStringLiteral("Amt. Incl. Taxes"), 15, QStringLiteral("TotInc"), {}},
     };
     c.totals = {

@@ -24,15 +24,31 @@ protected:
                        "('B010001', 'White', 'Ltr', NULL, 9, 9, 0, 0, 1, 1, 1, 0, 'B', 'B01'), "
                        "('FIX', 'Fixing', '', 0, 50, 50, 0, 0, 1, 1, 1, 0, 'Service', 'S1')");
     }
-    static QStringList codes(const QTableWidget* grid) {
+    static QStringList codes(const QAbstractItemView* grid) {
         QStringList out;
-        for (int r = 0; r < grid->rowCount(); ++r) out << grid->item(r, 0)->text();
+        for (int r = 0; r < grid->model()->rowCount(); ++r) out << cell(grid, r, 0);
         return out;
     }
+    // What a cell shows.
+    static QString cell(const QAbstractItemView* grid, int row, int column) {
+        return grid->model()->index(row, column).data().toString();
+    }
+    static QModelIndex at(const QAbstractItemView* grid, int row, int column) {
+        return grid->model()->index(row, column);
+    }
+    // The open editor of a cell, if any.
+    static QLineEdit* editorOf(const QAbstractItemView* grid, int row, int column) {
+        return qobject_cast<QLineEdit*>(grid->indexWidget(at(grid, row, column)));
+    }
+    static void doubleClick(QAbstractItemView* grid, int row, int column) {
+        const QPoint p = grid->visualRect(at(grid, row, column)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, p);
+    }
     // Types into a cell as a user does.
-    static void typeCell(QTableWidget* grid, int row, int column, const QString& text) {
+    static void typeCell(QAbstractItemView* grid, int row, int column, const QString& text) {
         grid->setFocus();
-        grid->setCurrentCell(row, column);
+        grid->setCurrentIndex(at(grid, row, column));
         QTest::keyClick(grid, Qt::Key_F2);
         auto* ed = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
         ASSERT_NE(ed, nullptr);
@@ -51,7 +67,7 @@ TEST_F(BulkSettingsTest, SelectionsListItemsButNeverServices) {
     EXPECT_EQ(codes(w->Grid), (QStringList{"A010001", "A010002", "B010001"}));  // inactive items too
     EXPECT_FALSE(w->CatList->isEnabled());
     click(w->ItemOpt[1]);
-    EXPECT_EQ(w->Grid->rowCount(), 3);  // no category shown yet: the rows stay
+    EXPECT_EQ(w->Grid->model()->rowCount(), 3);  // no category shown yet: the rows stay
     pick(w->CatList, "Paint");
     EXPECT_EQ(codes(w->Grid), QStringList{"B010001"});
     pick(w->BrandList, "Acme");  // not the chosen option: nothing
@@ -63,16 +79,31 @@ TEST_F(BulkSettingsTest, SelectionsListItemsButNeverServices) {
 
 TEST_F(BulkSettingsTest, ReorderLevelsAreCheckedThenSavedTogether) {
     auto* w = show(new InvReorderSettings);
-    typeCell(w->Grid, 0, 3, "99999999.5");
-    EXPECT_EQ(w->Grid->item(0, 3)->text(), "5.00");
-    typeCell(w->Grid, 0, 3, "abc");
-    EXPECT_EQ(w->Grid->item(0, 3)->text(), "5.00");
+    // A value the cell does not take stays in its edit, and the cell says why; Esc drops it, and
+    // the cell shows what it held.
+    for (const QString refused : {"99999999.5", "abc"}) {
+        SCOPED_TRACE(refused.toStdString());
+        platform::ScriptedMessages boxes;
+        typeCell(w->Grid, 0, 3, refused);
+        QLineEdit* ed = editorOf(w->Grid, 0, 3);
+        ASSERT_NE(ed, nullptr);
+        EXPECT_EQ(ed->text(), refused);
+        QApplication::processEvents();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text,
+                  QString("The re-order level quantity typed in line 1, \"%1\", is not one the line takes.").arg(refused));
+        EXPECT_EQ(boxes.last().title, "Invalid Entry");
+        EXPECT_EQ(cell(w->Grid, 0, 3), "5.00");
+        QTest::keyClick(ed, Qt::Key_Escape);
+        EXPECT_EQ(editorOf(w->Grid, 0, 3), nullptr);
+        EXPECT_EQ(cell(w->Grid, 0, 3), "5.00");
+    }
     typeCell(w->Grid, 0, 3, "99999999");
     typeCell(w->Grid, 1, 3, "-5");
-    EXPECT_EQ(w->Grid->item(1, 3)->text(), "(5.00)");
+    EXPECT_EQ(cell(w->Grid, 1, 3), "(5.00)");
     EXPECT_EQ(stored("ReorderLevel", "A010001"), "5");  // pending until Save
     click(w->CancelBttn);
-    EXPECT_EQ(w->Grid->item(0, 3)->text(), "5.00");
+    EXPECT_EQ(cell(w->Grid, 0, 3), "5.00");
     typeCell(w->Grid, 0, 3, "12");
     click(w->SaveBttn);
     EXPECT_EQ(stored("ReorderLevel", "A010001"), "12");
@@ -93,8 +124,8 @@ TEST_F(BulkSettingsTest, MarginsTaxesAndMethodsApplyToTheListedRows) {
     boxes.clear();
     type(prices->ProfitTxt, "33");
     click(prices->UpdateBttn);
-    EXPECT_EQ(prices->Grid->item(1, 4)->text(), "13.30");
-    EXPECT_EQ(prices->Grid->item(2, 4)->text(), "");  // no purchase price, no selling price
+    EXPECT_EQ(cell(prices->Grid, 1, 4), "13.30");
+    EXPECT_EQ(cell(prices->Grid, 2, 4), "");  // no purchase price, no selling price
     click(prices->SaveBttn);
     EXPECT_EQ(stored("SellingPrice", "A010001"), "332.5");
     EXPECT_EQ(stored("sellingprice2", "A010001"), "260");
@@ -102,7 +133,7 @@ TEST_F(BulkSettingsTest, MarginsTaxesAndMethodsApplyToTheListedRows) {
 
     auto* taxes = show(new InvTaxes);
     typeCell(taxes->Grid, 0, 2, "250");
-    EXPECT_EQ(taxes->Grid->item(0, 2)->text(), "250.00");
+    EXPECT_EQ(cell(taxes->Grid, 0, 2), "250.00");
     type(taxes->TaxTxt, "100");
     click(taxes->UpdateGST);
     ASSERT_EQ(boxes.count(), 1);
@@ -115,18 +146,62 @@ TEST_F(BulkSettingsTest, MarginsTaxesAndMethodsApplyToTheListedRows) {
     EXPECT_EQ(stored("Tax1RateType", "A010002"), "0");
 
     auto* methods = show(new InvValuation);
-    EXPECT_EQ(methods->Grid->item(0, 2)->text(), "Weighted Average Cost");
-    emit methods->Grid->cellDoubleClicked(0, 1);
-    EXPECT_EQ(methods->Grid->item(0, 2)->text(), "Manual Cost");
-    emit methods->Grid->cellDoubleClicked(0, 1);
-    EXPECT_EQ(methods->Grid->item(0, 2)->text(), "Weighted Average Cost");
+    EXPECT_EQ(cell(methods->Grid, 0, 2), "Weighted Average Cost");
+    doubleClick(methods->Grid, 0, 1);
+    EXPECT_EQ(cell(methods->Grid, 0, 2), "Manual Cost");
+    doubleClick(methods->Grid, 0, 1);
+    EXPECT_EQ(cell(methods->Grid, 0, 2), "Weighted Average Cost");
     click(methods->WABttn);
     click(methods->CancelBttn);
-    EXPECT_EQ(methods->Grid->item(1, 2)->text(), "Manual Cost");
+    EXPECT_EQ(cell(methods->Grid, 1, 2), "Manual Cost");
     click(methods->PPBttn);
     click(methods->SaveBttn);
     EXPECT_EQ(count("SELECT COUNT(*) FROM StockLevel3 WHERE ValuationType = 0"), 3);
     EXPECT_EQ(stored("ValuationType", "FIX"), "1");
+}
+
+// A setting shows the decimals it holds, two at least, four at most, so the cell shows what a save
+// would write; a save writes the cells changed, and a value not changed keeps what is stored, even
+// where the row changed.
+TEST_F(BulkSettingsTest, SettingsShowTheDecimalsTheyHoldAndASaveWritesOnlyTheCellsChanged) {
+    db::exec(conn, "UPDATE StockLevel3 SET PurchasePrice = 151.3333, SellingPrice = 120.125, ReorderLevel = 12.125, "
+                   "Tax1Rate = 16.5 WHERE ItemCode = 'A010001'");
+    db::exec(conn, "UPDATE StockLevel3 SET SellingPrice = 9.123456 WHERE ItemCode = 'B010001'");
+    auto* levels = show(new InvReorderSettings);
+    EXPECT_EQ(cell(levels->Grid, 0, 3), "12.125");
+    EXPECT_EQ(cell(levels->Grid, 1, 3), "0.00");
+    typeCell(levels->Grid, 1, 3, "0.0125");
+    EXPECT_EQ(cell(levels->Grid, 1, 3), "0.0125");
+    click(levels->SaveBttn);
+    EXPECT_EQ(stored("ReorderLevel", "A010002"), "0.0125");
+    EXPECT_EQ(stored("ReorderLevel", "A010001"), "12.125");
+
+    auto* prices = show(new InvPrices);
+    EXPECT_EQ(cell(prices->Grid, 0, 3), "151.3333");
+    EXPECT_EQ(cell(prices->Grid, 0, 4), "120.125");
+    EXPECT_EQ(cell(prices->Grid, 2, 3), "");
+    EXPECT_EQ(cell(prices->Grid, 2, 4), "9.1235");
+    typeCell(prices->Grid, 2, 3, "7.5");
+    // Opened and left as it stands, a cell is no change.
+    typeCell(prices->Grid, 0, 4, "120.125");
+    click(prices->SaveBttn);
+    EXPECT_EQ(stored("PurchasePrice", "B010001"), "7.5");
+    EXPECT_EQ(stored("SellingPrice", "B010001"), "9.123456");
+    EXPECT_EQ(stored("SellingPrice", "A010001"), "120.125");
+    EXPECT_EQ(stored("PurchasePrice", "A010001"), "151.3333");
+
+    // The margin sets the selling prices alone.
+    type(prices->ProfitTxt, "10");
+    click(prices->UpdateBttn);
+    EXPECT_EQ(cell(prices->Grid, 0, 4), "166.4666");
+    click(prices->SaveBttn);
+    EXPECT_EQ(stored("SellingPrice", "A010001"), "166.4666");
+    EXPECT_EQ(stored("PurchasePrice", "A010001"), "151.3333");
+
+    auto* taxes = show(new InvTaxes);
+    EXPECT_EQ(cell(taxes->Grid, 0, 2), "16.50");
+    typeCell(taxes->Grid, 1, 2, "16.125");
+    EXPECT_EQ(cell(taxes->Grid, 1, 2), "16.125");
 }
 
 }  // namespace

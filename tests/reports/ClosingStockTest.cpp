@@ -34,11 +34,11 @@ protected:
     }
 };
 
-TEST_F(ClosingStockTest, DatesTheDocumentAndWritesTheExactStockValueOnBothLines) {
+TEST_F(ClosingStockTest, DatesTheDocumentAndWritesTheInventoryBalancesTotalOnBothLines) {
     ASSERT_TRUE(RefreshClosingStock(conn, fy, 1, QDate(2030, 12, 31)));
-    // 3 x 33.3333 - 4 x 10, not rounded to cents.
-    EXPECT_DOUBLE_EQ(closingAmount(13001001, "Debit").toDouble(), 59.9999);
-    EXPECT_DOUBLE_EQ(closingAmount(50001006, "Credit").toDouble(), 59.9999);
+    // 3 x 33.3333 valued 100.00 to the cent, as the balances show it, less 4 x 10.
+    EXPECT_DOUBLE_EQ(closingAmount(13001001, "Debit").toDouble(), 60.0);
+    EXPECT_DOUBLE_EQ(closingAmount(50001006, "Credit").toDouble(), 60.0);
     EXPECT_TRUE(closingAmount(13001001, "Credit").isNull());
     EXPECT_TRUE(closingAmount(50001006, "Debit").isNull() || closingAmount(50001006, "Debit").toDouble() == 0);
     EXPECT_EQ(db::scalar(conn, "SELECT TranDate FROM Transactions WHERE TranNo = ?", {closingDocument()})
@@ -47,14 +47,14 @@ TEST_F(ClosingStockTest, DatesTheDocumentAndWritesTheExactStockValueOnBothLines)
 
     // An earlier day moves the date back and leaves out the later purchase.
     ASSERT_TRUE(RefreshClosingStock(conn, fy, 1, QDate(2030, 8, 1)));
-    EXPECT_DOUBLE_EQ(closingAmount(13001001, "Debit").toDouble(), 99.9999);
+    EXPECT_DOUBLE_EQ(closingAmount(13001001, "Debit").toDouble(), 100.0);
     EXPECT_EQ(db::scalar(conn, "SELECT TranDate FROM Transactions WHERE TranNo = ?", {closingDocument()})
                   .toString(),
               "2030-08-01");
 }
 
 TEST_F(ClosingStockTest, APeriodTakesOffTheValueBeforeItsFirstDay) {
-    // Up to March 1: 3 x 33.3333 - 4 x 10 + 1 x 10 = 69.9999; before August 2: 99.9999.
+    // Up to March 1: 100.00 - 4 x 10 + 1 x 10 = 70.00; before August 2: 100.00.
     ASSERT_TRUE(RefreshClosingStock(conn, fy, 1, QDate(2031, 3, 1), QDate(2030, 8, 2)));
     EXPECT_DOUBLE_EQ(closingAmount(13001001, "Debit").toDouble(), -30.0);
     EXPECT_DOUBLE_EQ(closingAmount(50001006, "Credit").toDouble(), -30.0);

@@ -48,7 +48,8 @@ namespace {
 
 // Opening 1000 cash against retained profit; carriage paid, a sale received,
 // a customer's 50 in and out again (closing 0), three units of stock at
-// 33.3333 and an unposted voucher that never counts.
+// 33.3333 (valued 100.00, as the inventory balances show them) and an
+// unposted voucher that never counts.
 class TrialBalanceTest : public LedgerFixture {
 protected:
     void SetUp() override {
@@ -91,12 +92,12 @@ TEST_F(TrialBalanceTest, SixAndTwoColumnsOfAPeriodWithTheClosingStockAgreeExactl
     EXPECT_EQ(money(r.six.value(0, "Debits")), "1284.5000");
     EXPECT_EQ(money(r.six.value(0, "Credits")), "350.0000");
     EXPECT_EQ(money(r.six.value(0, "CBalance")), "1934.5000");
-    EXPECT_EQ(money(r.six.value(1, "Debits")), "99.9999");
+    EXPECT_EQ(money(r.six.value(1, "Debits")), "100.0000");
     EXPECT_EQ(r.six.value(2, "OStatus").toString(), "Credit");
     EXPECT_EQ(r.six.value(5, "OStatus").toString(), "Debit");  // a zero opening reads Debit
     EXPECT_EQ(r.openingTotal.toString(4), "0.0000");
-    EXPECT_EQ(r.totalDebits.toString(4), "1684.4999");
-    EXPECT_EQ(r.totalCredits.toString(4), "1684.4999");
+    EXPECT_EQ(r.totalDebits.toString(4), "1684.5000");
+    EXPECT_EQ(r.totalCredits.toString(4), "1684.5000");
     EXPECT_EQ(r.closingTotal.toString(4), "0.0000");
     EXPECT_EQ(reports::balanceTotalText(r.closingTotal), "0.00  Debit ");
     EXPECT_EQ(reports::balanceTotalText(db::Decimal::fromString("-12.5")), "12.50 Credit ");
@@ -106,8 +107,8 @@ TEST_F(TrialBalanceTest, SixAndTwoColumnsOfAPeriodWithTheClosingStockAgreeExactl
     EXPECT_EQ(money(r.two.value(0, "Credits")), "-");
     EXPECT_EQ(money(r.two.value(3, "Debits")), "-");
     EXPECT_EQ(money(r.two.value(3, "Credits")), "1234.5000");
-    EXPECT_EQ(r.twoDebits.toString(4), "2334.4999");
-    EXPECT_EQ(r.twoCredits.toString(4), "2334.4999");
+    EXPECT_EQ(r.twoDebits.toString(4), "2334.5000");
+    EXPECT_EQ(r.twoCredits.toString(4), "2334.5000");
 }
 
 TEST_F(TrialBalanceTest, CentsThatCancelOutLeaveNoBalanceBehind) {
@@ -469,7 +470,7 @@ TEST_F(AccBalancesWindowTest, TheSixColumnRangePrintCarriesTheWindowsTotals) {
     EXPECT_TRUE(text.contains("40001001 Sales 0.00 Debit 0.00 1,234.50 1,234.50 Credit")) << text.toStdString();
     EXPECT_FALSE(text.contains("13001001")) << text.toStdString();
     // The window's opening and closing texts; the layout's own sums of 300 and
-    // 1234.5 + 99.9999, without thousands separators.
+    // 1234.5 + 100, without thousands separators.
     EXPECT_TRUE(text.contains("Totals Rs. 1000.00 Credit 300.00 1334.50 2034.50 Credit")) << text.toStdString();
 }
 
@@ -522,9 +523,9 @@ TEST_F(AccBalancesWindowTest, ExcelExportsTheChosenLayoutAfterTheRun) {
     for (const QString& p : opened) QFile::remove(p);
 }
 
-// A closing stock of 665,484.8087 (99.9999 and 665,384.8088): the sheet's
-// cells hold the numbers the amounts name, every one in its shortest text,
-// not the sixteen digits of its double (665484.8087000001).
+// A closing stock of 665,484.81 (100.00 and 665,384.81): the sheet's cells
+// hold the numbers the amounts name, every one in its shortest text, not the
+// sixteen digits of its double (665484.8100000001).
 TEST_F(AccBalancesWindowTest, EachSheetCellHoldsTheNumberItsAmountNames) {
     addItem("RAW0002", "RAW", 665384.8088);
     addStock(openingDocument(fy), "RAW0002", 1.0, QVariant());
@@ -541,7 +542,7 @@ TEST_F(AccBalancesWindowTest, EachSheetCellHoldsTheNumberItsAmountNames) {
     for (const QString& path : opened) {
         const QString sheet = unzipEntry(path, "xl/worksheets/sheet1.xml");
         QFile::remove(path);
-        EXPECT_TRUE(sheet.contains("<v>665484.8087</v>")) << sheet.toStdString();
+        EXPECT_TRUE(sheet.contains("<v>665484.81</v>")) << sheet.toStdString();
         int numbers = 0;
         for (auto m = number.globalMatch(sheet); m.hasNext(); ++numbers) {
             const auto cell = m.next();

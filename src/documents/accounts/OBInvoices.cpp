@@ -4,18 +4,15 @@
 #include "db/DbError.h"
 #include "db/Format.h"
 #include "documents/accounts/OpeningBalancesAcc.h"
-#include "documents/grids/LineGrid.h"
+#include "platform/CellTable.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace documents {
@@ -23,33 +20,6 @@ namespace documents {
 namespace {
 
 const QString kTotalMask = QStringLiteral("0.00; (0.00)");
-
-// Enter in a cell commits it and moves on to the next cell, as Tab does.
-class EnterMovesOn : public QStyledItemDelegate {
-public:
-    explicit EnterMovesOn(OpeningInvoiceGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* press = static_cast<QKeyEvent*>(event);
-            const int key = press->key();
-            if (!keepsCellTabs(press)) grid_->setTabKeyNavigation(false);
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                auto* editor = qobject_cast<QWidget*>(object);
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                grid_->setTabKeyNavigation(true);
-                grid_->moveToNextCell();
-                return true;
-            }
-        }
-        return QStyledItemDelegate::eventFilter(object, event);
-    }
-
-private:
-    OpeningInvoiceGrid* grid_;
-};
 
 }  // namespace
 
@@ -87,65 +57,6 @@ bool OpeningInvoiceModel::setData(const QModelIndex& index, const QVariant& valu
     return true;
 }
 
-OpeningInvoiceGrid::OpeningInvoiceGrid(QWidget* parent) : QTableView(parent) {
-    setItemDelegate(new EnterMovesOn(this));
-    setTabKeyNavigation(false);  // Tab leaves the grid until an Enter moves on inside it
-}
-
-void OpeningInvoiceGrid::moveToNextCell() {
-    const QModelIndex at = currentIndex();
-    if (!at.isValid()) return;
-    int r = at.row(), c = at.column() + 1;
-    if (c >= model()->columnCount()) {
-        c = 0;
-        ++r;
-    }
-    if (r < model()->rowCount()) setCurrentIndex(model()->index(r, c));
-}
-
-void OpeningInvoiceGrid::commitPendingEdit() {
-    if (state() != EditingState) return;
-    if (QWidget* ed = indexWidget(currentIndex())) {
-        commitData(ed);
-        closeEditor(ed, QAbstractItemDelegate::NoHint);
-    }
-}
-
-bool OpeningInvoiceGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    const bool begins = trigger == AllEditTriggers || (editTriggers() & trigger);
-    auto* m = qobject_cast<OpeningInvoicesDialog*>(window());
-    if (begins && index.isValid() && m && !indexWidget(index)) {
-        const QStringList refusals = m->AgingTran.editRefusals(index.row(), index.column());
-        const QPointer<OpeningInvoiceGrid> alive(this);  // the boxes end when the window closes
-        for (const QString& text : refusals)
-            if (alive) platform::inform(this, text, QStringLiteral("Select Invoice No."));
-        if (!refusals.isEmpty()) return false;
-    }
-    return QTableView::edit(index, trigger, event);
-}
-
-void OpeningInvoiceGrid::keyPressEvent(QKeyEvent* event) {
-    if (!keepsCellTabs(event)) setTabKeyNavigation(false);
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // Enter moves on like Tab, staying in the grid.
-            setTabKeyNavigation(true);
-            moveToNextCell();
-            event->accept();
-            return;
-        case Qt::Key_Escape:
-            // Tab is given back to the buttons (above) and what was typed stays: only Cancel and
-            // closing the window drop it, so Esc goes no further than the grid.
-            emit escapePressed();
-            event->accept();
-            return;
-        default:
-            break;
-    }
-    QTableView::keyPressEvent(event);
-}
-
 OpeningInvoicesDialog::OpeningInvoicesDialog(AgingTable table, QWidget* parent) : QDialog(parent), table_(table) {
     const bool bills = table == AgingTable::AgingCr;
     setObjectName(bills ? QStringLiteral("OBBills") : QStringLiteral("OBInvoices"));
@@ -163,7 +74,9 @@ OpeningInvoicesDialog::OpeningInvoicesDialog(AgingTable table, QWidget* parent) 
     Label1 = new QLabel(bills ? QStringLiteral("Pending Purchase Invoices:") : QStringLiteral("Pending Sale Invoices:"),
                         this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    InvoicesGrid = new OpeningInvoiceGrid(this);
+    // Enter moves on like Tab, staying in the grid; Esc asks for the totals and never closes the window:
+    // what was typed stays, only Cancel and closing the window drop it.
+    InvoicesGrid = new platform::CellTable(this, {.enterKeepsTab = true, .escapeStays = true});
     InvoicesGrid->setObjectName(QStringLiteral("InvoicesGrid"));
     TLbl = new QLabel(QStringLiteral("Total"), this);
     TLbl->setObjectName(QStringLiteral("TLbl"));
@@ -196,15 +109,20 @@ OpeningInvoicesDialog::OpeningInvoicesDialog(AgingTable table, QWidget* parent) 
         {QStringLiteral("Invoice No."), QStringLiteral("Invoice Date"), QStringLiteral("Invoice Amount (Incl. Tax)"),
          bills ? QStringLiteral("Invoice Amount (Excl. Tax)") : QStringLiteral("GST Amt (For ST Invoices)")},
         this);
-    InvoicesGrid->setModel(model);
-    InvoicesGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                  QAbstractItemView::AnyKeyPressed);
+    platform::CellTableRules rules;
+    rules.refusals = [this](const QModelIndex& at) { return AgingTran.editRefusals(at.row(), at.column()); };
+    rules.refusalTitle = QStringLiteral("Select Invoice No.");
+    rules.takes = [this](const QModelIndex& at, const QString& text) {
+        return AgingTran.takes(at.row(), at.column(), text);
+    };
+    rules.dateColumns = {OpeningInvoiceSet::Date};
+    InvoicesGrid->setTable(model, std::move(rules));
     InvoicesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     InvoicesGrid->verticalHeader()->setDefaultSectionSize(22);
     InvoicesGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     InvoicesGrid->setCurrentIndex(model->index(0, 0));
     connect(model, &OpeningInvoiceModel::committed, this, &OpeningInvoicesDialog::TotalValue);
-    connect(InvoicesGrid, &OpeningInvoiceGrid::escapePressed, this, &OpeningInvoicesDialog::TotalValue);
+    connect(InvoicesGrid, &platform::CellTable::escapePressed, this, &OpeningInvoicesDialog::TotalValue);
     connect(SaveBttn, &QPushButton::clicked, this, &OpeningInvoicesDialog::save);
     connect(CancelBttn, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -230,6 +148,9 @@ OpeningInvoicesDialog::OpeningInvoicesDialog(AgingTable table, QWidget* parent) 
     if (!owner_ || tranNo_ == 0 || party == 0) SaveBttn->setEnabled(false);
 }
 
+// The table goes before the rows its rules read.
+OpeningInvoicesDialog::~OpeningInvoicesDialog() { delete InvoicesGrid; }
+
 void OpeningInvoicesDialog::TotalValue() {
     Tot->setText(db::formatNumber(AgingTran.total(OpeningInvoiceSet::Amount), kTotalMask));
     Tot2->setText(db::formatNumber(AgingTran.total(OpeningInvoiceSet::Amount2), kTotalMask));
@@ -237,7 +158,8 @@ void OpeningInvoicesDialog::TotalValue() {
 
 bool OpeningInvoicesDialog::save() {
     if (!owner_) return false;
-    InvoicesGrid->commitPendingEdit();
+    // A text a cell does not take refuses the save, naming its line.
+    if (!InvoicesGrid->takePendingEdit()) return false;
     if (const auto refusal = AgingTran.check()) {
         platform::inform(this, refusal->text, refusal->title);
         return false;

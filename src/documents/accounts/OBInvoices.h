@@ -1,9 +1,9 @@
 #pragma once
 #include "documents/accounts/OpeningInvoices.h"
+#include "platform/CellTable.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
-#include <QTableView>
 
 class QLabel;
 class QLineEdit;
@@ -33,23 +33,6 @@ private:
     QStringList captions_;
 };
 
-// The grid: cells guarded before an edit begins, Enter moving to the next cell, any other key giving
-// Tab back to the window's buttons; Esc asks for the totals and never closes the window.
-class OpeningInvoiceGrid : public QTableView {
-    Q_OBJECT
-public:
-    explicit OpeningInvoiceGrid(QWidget* parent = nullptr);
-    void commitPendingEdit();
-    void moveToNextCell();
-
-signals:
-    void escapePressed();
-
-protected:
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-};
-
 // The opening pending invoices of the customer (OBInvoices) or bills of the
 // vendor (OBBills) on the current line of the accounts opening balances.
 class OpeningInvoicesDialog : public QDialog {
@@ -57,7 +40,7 @@ class OpeningInvoicesDialog : public QDialog {
 public:
     QLineEdit* PartyTxt;
     QLabel* Label1;
-    OpeningInvoiceGrid* InvoicesGrid;
+    platform::CellTable* InvoicesGrid;
     QLabel* TLbl;
     QLineEdit* Tot;
     QLineEdit* Tot2;
@@ -65,6 +48,7 @@ public:
     QPushButton* CancelBttn;
     OpeningInvoiceSet AgingTran;
 
+    ~OpeningInvoicesDialog() override;
     void TotalValue();
     // Writes the party's rows and its opening-balance line in one unit, then closes.
     bool save();

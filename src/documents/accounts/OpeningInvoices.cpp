@@ -82,7 +82,16 @@ QStringList OpeningInvoiceSet::editRefusals(int row, int column) const {
 
 bool OpeningInvoiceSet::setCell(int row, int column, const QString& text) {
     if (row < 0 || row >= rowCount()) return false;
-    OpeningInvoiceRow& r = rows_[row];
+    return typeInto(rows_[row], column, text);
+}
+
+bool OpeningInvoiceSet::takes(int row, int column, const QString& text) const {
+    if (row < 0 || row >= rowCount()) return false;
+    OpeningInvoiceRow tried = rows_[row];
+    return typeInto(tried, column, text);
+}
+
+bool OpeningInvoiceSet::typeInto(OpeningInvoiceRow& r, int column, const QString& text) const {
     const QString t = text.trimmed();
     switch (column) {
         case Number: {
@@ -121,8 +130,9 @@ bool OpeningInvoiceSet::setCell(int row, int column, const QString& text) {
                 cell.reset();
                 return true;
             }
+            // An amount is kept as the cell shows it: two decimals at most.
             const std::optional<Decimal> v = platform::parseTypedAmount(t, platform::AmountRules{platform::AmountSign::Signed, true, true});
-            if (!v || *v > kLargest) return false;
+            if (!v || *v > kLargest || platform::decimalsCarried(t) > 2) return false;
             cell = *v;
             return true;
         }

@@ -56,6 +56,8 @@ public:
     // Takes a typed value when the column's rule accepts it (an empty text
     // clears the cell); false leaves the cell as it was.
     bool setCell(int row, int column, const QString& text);
+    // Whether the cell would take the typed value (setCell's rule), leaving it as it is.
+    bool takes(int row, int column, const QString& text) const;
 
     // The totals of the two amount columns.
     db::Decimal total(int column) const;
@@ -68,6 +70,9 @@ public:
     void write(const QSqlDatabase& db, qint64 tranNo, int fyid, int companyId) const;
 
 private:
+    // Types the text into the row's cell when the column's rule takes it.
+    bool typeInto(OpeningInvoiceRow& row, int column, const QString& text) const;
+
     AgingTable table_ = AgingTable::AgingDr;
     qint64 party_ = 0;
     QVector<OpeningInvoiceRow> rows_;

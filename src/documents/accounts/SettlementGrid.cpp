@@ -2,7 +2,7 @@
 
 #include "db/DbError.h"
 #include "db/Format.h"
-#include "documents/grids/GridSupport.h"
+#include "platform/CellGrid.h"
 #include "platform/MessageBox.h"
 
 #include <QHeaderView>
@@ -144,7 +144,7 @@ bool SettlementModel::removeRows(int row, int count, const QModelIndex& parent) 
 // ---- grid
 
 SettlementGrid::SettlementGrid(const SettlementVoucherConfig& config, QWidget* parent)
-    : CellGrid(parent), config_(config), model_(new SettlementModel(config, this)) {
+    : platform::CellGrid(parent), config_(config), model_(new SettlementModel(config, this)) {
     setModel(model_);
     installCellEditing();
     setSelectionMode(ContiguousSelection);
@@ -226,7 +226,7 @@ void SettlementGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     case Qt::Key_Delete:
-        if (model_->rows() && removeSelectedRow(this, model_)) {
+        if (model_->rows() && platform::removeSelectedRow(this, model_)) {
             emit totalsNeeded();
             event->accept();
             return;
@@ -234,16 +234,16 @@ void SettlementGrid::keyPressEvent(QKeyEvent* event) {
         break;
     default: break;
     }
-    CellGrid::keyPressEvent(event);
+    platform::CellGrid::keyPressEvent(event);
 }
 
 void SettlementGrid::focusInEvent(QFocusEvent* event) {
-    CellGrid::focusInEvent(event);
+    platform::CellGrid::focusInEvent(event);
     emit focusMoved(true);
 }
 
 void SettlementGrid::focusOutEvent(QFocusEvent* event) {
-    CellGrid::focusOutEvent(event);
+    platform::CellGrid::focusOutEvent(event);
     emit focusMoved(false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "documents/accounts/SettlementRules.h"
-#include "documents/grids/GridSupport.h"
+#include "platform/CellGrid.h"
 
 #include <QAbstractTableModel>
 
@@ -49,7 +49,7 @@ private:
 // The grid in which a voucher's invoices or bills are settled: gates before
 // an edit (with their messages), Enter to the next cell, Esc for the totals,
 // F4 for the pending list.
-class SettlementGrid : public CellGrid {
+class SettlementGrid : public platform::CellGrid {
     Q_OBJECT
 public:
     SettlementGrid(const SettlementVoucherConfig& config, QWidget* parent = nullptr);

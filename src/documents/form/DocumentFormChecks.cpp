@@ -6,7 +6,7 @@
 #include "db/DbError.h"
 #include "documents/form/DocumentFormParts.h"
 #include "documents/form/PostingFlags.h"
-#include "documents/grids/GridSupport.h"
+#include "platform/CellGrid.h"
 #include "documents/grids/ItemLineGrid.h"
 #include "platform/AmountInput.h"
 #include "platform/DateBox.h"
@@ -55,9 +55,9 @@ void DocumentForm::refuse(const Refusal& r) {
 bool DocumentForm::readyToWrite() {
     if (!platform::typedDatesReadable(this)) return false;
     const QPointer<DocumentForm> alive(this);
-    QVector<QPointer<CellGrid>> grids;
-    for (CellGrid* g : findChildren<CellGrid*>()) grids << g;
-    for (const QPointer<CellGrid>& grid : grids)
+    QVector<QPointer<platform::CellGrid>> grids;
+    for (platform::CellGrid* g : findChildren<platform::CellGrid*>()) grids << g;
+    for (const QPointer<platform::CellGrid>& grid : grids)
         if (!alive || (grid && !grid->takePendingEdit())) return false;
     commitLineEdits();
     return alive;

@@ -5,7 +5,7 @@
 
 #include "db/Format.h"
 #include "db/Recordset.h"
-#include "documents/grids/GridSupport.h"
+#include "platform/CellGrid.h"
 #include "documents/lists/ItemPickList.h"
 #include "platform/GridColumns.h"
 #include "platform/MessageBox.h"

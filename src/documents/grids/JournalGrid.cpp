@@ -7,7 +7,7 @@
 #include "db/Format.h"
 #include "documents/lists/AccountPickList.h"
 #include "documents/lists/AccountSource.h"
-#include "documents/grids/GridSupport.h"
+#include "platform/CellGrid.h"
 #include "documents/form/LineBatch.h"
 #include "platform/GridColumns.h"
 #include "platform/MessageBox.h"

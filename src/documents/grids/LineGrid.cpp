@@ -1,6 +1,6 @@
 #include "documents/grids/LineGrid.h"
 
-#include "documents/grids/GridSupport.h"
+#include "platform/CellGrid.h"
 #include "documents/form/LineBatch.h"
 #include "documents/lists/PickList.h"
 
@@ -32,7 +32,7 @@ bool LineBatchTableModel::removeRows(int row, int count, const QModelIndex& pare
 
 // ---- grid
 
-LineGrid::LineGrid(LineGridKeys keys, QWidget* parent) : CellGrid(parent), keys_(keys) {}
+LineGrid::LineGrid(LineGridKeys keys, QWidget* parent) : platform::CellGrid(parent), keys_(keys) {}
 
 void LineGrid::install(LineBatchTableModel* model) {
     lines_ = model;
@@ -63,7 +63,7 @@ QVector<int> LineGrid::cellOrder() const {
 bool LineGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     const bool begins = trigger == AllEditTriggers || (editTriggers() & trigger);
     if (begins && !isBound()) return false;
-    const bool started = CellGrid::edit(index, trigger, event);
+    const bool started = platform::CellGrid::edit(index, trigger, event);
     if (started && begins && index.column() == pickColumn() && pick_) pick_->showForCell(index);
     return started;
 }
@@ -83,20 +83,8 @@ void LineGrid::moveToNextCell() {
     setCurrentIndex(lines_->index(r, order[at]));
 }
 
-bool keepsCellTabs(const QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Enter:
-    case Qt::Key_Return:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void LineGrid::keyPressEvent(QKeyEvent* event) {
-    if (keys_.enterMovesTab && !keepsCellTabs(event)) setTabKeyNavigation(false);
+    if (keys_.enterMovesTab && !platform::keepsCellTabs(event)) setTabKeyNavigation(false);
     switch (event->key()) {
     case Qt::Key_Escape:
         emit totalsNeeded();
@@ -117,7 +105,7 @@ void LineGrid::keyPressEvent(QKeyEvent* event) {
         }
         break;
     case Qt::Key_Delete:
-        if (isBound() && removeSelectedRow(this, lines_)) {
+        if (isBound() && platform::removeSelectedRow(this, lines_)) {
             emit totalsNeeded();
             event->accept();
             return;
@@ -126,18 +114,18 @@ void LineGrid::keyPressEvent(QKeyEvent* event) {
     default:
         break;
     }
-    CellGrid::keyPressEvent(event);
+    platform::CellGrid::keyPressEvent(event);
 }
 
 void LineGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    CellGrid::currentChanged(current, previous);
+    platform::CellGrid::currentChanged(current, previous);
     if (pick_ && previous.isValid() && previous.column() == pickColumn() &&
         (current.column() != previous.column() || current.row() != previous.row()))
         pick_->cellLeft();
 }
 
 void LineGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    CellGrid::closeEditor(editor, hint);
+    platform::CellGrid::closeEditor(editor, hint);
     if (hint == QAbstractItemDelegate::RevertModelCache) emit totalsNeeded();
 }
 
@@ -148,7 +136,7 @@ bool LineGrid::editorKey(QWidget* editor, QKeyEvent* event) {
         if (line && line->hasFocus() && pick_ && cur.column() == pickColumn()) pick_->cellKeyReleased(line->text());
         return false;
     }
-    if (keys_.enterMovesTab && !keepsCellTabs(event)) setTabKeyNavigation(false);
+    if (keys_.enterMovesTab && !platform::keepsCellTabs(event)) setTabKeyNavigation(false);
     switch (event->key()) {
     case Qt::Key_Enter:
     case Qt::Key_Return: {

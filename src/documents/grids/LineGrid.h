@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/grids/GridSupport.h"
+#include "platform/CellGrid.h"
 
 #include <QAbstractTableModel>
 
@@ -33,15 +33,11 @@ struct LineGridKeys {
     bool refusedValueKeepsEdit = false;  // Enter on a refused value stays in the cell's edit
 };
 
-// The keys that keep Tab walking the cells once Enter has moved along a line (Enter and Tab);
-// any other key press gives Tab back to the window's controls.
-bool keepsCellTabs(const QKeyEvent* event);
-
 // The grid in which a document's lines are typed. Cells are guarded before an
 // edit begins and before a value is committed; Enter moves to the next cell;
 // Esc, a committed value and a deleted row ask the window for its totals. The
 // code column hosts the pick list.
-class LineGrid : public CellGrid {
+class LineGrid : public platform::CellGrid {
     Q_OBJECT
 public:
     void bind(LineBatch* batch);

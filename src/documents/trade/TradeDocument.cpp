@@ -327,7 +327,7 @@ bool TradeDocument::eventFilter(QObject* watched, QEvent* event) {
     if (watched == D1 && event->type() == QEvent::FocusOut) orderDateLookup();
     // The window's own boxes select their text as they take the focus; a grid cell's editor
     // keeps the key it was opened with.
-    if (box && event->type() == QEvent::FocusIn && isAncestorOf(box) && !isCellEditor(box)) {
+    if (box && event->type() == QEvent::FocusIn && isAncestorOf(box) && !platform::isCellEditor(box)) {
         // The carriage shows its plain figure; one the save refuses stays as it was given.
         if (box == Carriage && platform::moneyTaken(box->text(), amountBoxSign(box->objectName())))
             if (const std::optional<db::Decimal> v = platform::moneyValue(box->text()))

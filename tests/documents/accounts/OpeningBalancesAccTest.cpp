@@ -4,6 +4,7 @@
 #include "session/SharedLists.h"
 #include "db/Connection.h"
 #include "documents/BookFixture.h"
+#include "documents/WindowFixture.h"
 #include "documents/accounts/OBInvoices.h"
 #include "documents/accounts/OpeningFYAcc.h"
 #include "documents/accounts/OpeningWindows.h"
@@ -264,6 +265,16 @@ TEST_F(OpeningBalancesAccTest, PendingInvoicesOfACustomerAreWrittenWithItsLine) 
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 4; ++c)
                 if (!rows[r][c].isEmpty()) typeInto(d->InvoicesGrid, r, c, rows[r][c]);
+        // A number the cell does not take stays in its edit, and the cell says why; Esc drops it.
+        auto* held = qobject_cast<QLineEdit*>(d->InvoicesGrid->indexWidget(d->InvoicesGrid->model()->index(3, 0)));
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->text(), "abc");
+        QApplication::processEvents();
+        ASSERT_EQ(boxes.count(), 4);
+        EXPECT_EQ(boxes.last().text, "The invoice no. typed in line 4, \"abc\", is not one the line takes.");
+        EXPECT_EQ(boxes.last().title, "Invalid Entry");
+        QTest::keyClick(held, Qt::Key_Escape);
+        EXPECT_EQ(d->InvoicesGrid->indexWidget(d->InvoicesGrid->model()->index(3, 0)), nullptr);
         EXPECT_EQ(d->InvoicesGrid->model()->index(3, 0).data().toString(), "");
         EXPECT_EQ(d->Tot->text(), "1500.50");
         EXPECT_EQ(d->Tot2->text(), "180.00");
@@ -298,6 +309,85 @@ TEST_F(OpeningBalancesAccTest, PendingInvoicesOfACustomerAreWrittenWithItsLine) 
     QTest::mouseClick(win->PInvoices, Qt::LeftButton);
     EXPECT_EQ(dumpAllRows(conn), before);
     EXPECT_EQ(cell(1, 3), "1500.50");
+}
+
+// A text a pending invoice's cell does not take (an amount or a date) stays in its edit however the
+// edit is left, the cell says why, and the save refuses it naming its line, writing nothing; it is
+// never dropped for the value the cell held. Dropped by Esc, the cell's value is what is saved.
+TEST_F(OpeningBalancesAccTest, ATextAPendingInvoiceCellDoesNotTakeStaysInItsEditAndRefusesTheSave) {
+    ASSERT_TRUE(open());
+    enterLine(0, "12001101", "", "");
+    win->Grid->setCurrentIndex(win->Grid->model()->index(0, 0));
+    const QStringList before = dumpAllRows(conn);
+    platform::ScriptedMessages boxes;
+    bool ran = false;
+    onModal<OBInvoices>([&](OBInvoices* d) {
+        ran = true;
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([d] { return d->isActiveWindow(); }));
+        QTableView* g = d->InvoicesGrid;
+        const QStringList line = {"101", "15-05-2030", "250"};
+        for (int c = 0; c < line.size(); ++c) ASSERT_TRUE(typeInto(g, 0, c, line[c]));
+        ASSERT_EQ(boxes.count(), 0);
+        const struct {
+            const char* name;
+            int column;
+            const char* typed;
+            Qt::Key leave;
+            const char* title;
+            QString refusal;
+            const char* shown;
+        } cases[] = {
+            {"amount \"1,5\", Tab", 2, "1,5", Qt::Key_Tab, "Invalid Entry",
+             "The invoice amount (incl. tax) typed in line 1, \"1,5\", is not one the line takes.", "250.00"},
+            {"amount \"12x\", Enter", 2, "12x", Qt::Key_Return, "Invalid Entry",
+             "The invoice amount (incl. tax) typed in line 1, \"12x\", is not one the line takes.", "250.00"},
+            {"amount of three decimals, Enter", 2, "250.125", Qt::Key_Return, "Invalid Entry",
+             "The invoice amount (incl. tax) typed in line 1, \"250.125\", is not one the line takes.", "250.00"},
+            {"date \"31-02-2030\", Tab", 1, "31-02-2030", Qt::Key_Tab, "Invalid Date",
+             "The invoice date typed in line 1, \"31-02-2030\", is not a date. Please type the date as dd-mm-yyyy.",
+             "15-05-2030"},
+            {"date \"31-02-2030\", Enter", 1, "31-02-2030", Qt::Key_Return, "Invalid Date",
+             "The invoice date typed in line 1, \"31-02-2030\", is not a date. Please type the date as dd-mm-yyyy.",
+             "15-05-2030"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            boxes.clear();
+            const QModelIndex at = g->model()->index(0, c.column);
+            windowtest::typeOntoCell(g, 0, c.column, QString::fromLatin1(c.typed), c.leave);
+            auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(at));
+            ASSERT_NE(ed, nullptr) << "the edit stays open";
+            EXPECT_EQ(ed->text(), c.typed);
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_EQ(boxes.last().text, c.refusal);
+            EXPECT_EQ(boxes.last().title, c.title);
+            EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+            EXPECT_EQ(at.data().toString(), c.shown);
+            EXPECT_EQ(d->Tot->text(), "250.00");
+
+            QTest::mouseClick(d->SaveBttn, Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(boxes.count(), 2);
+            EXPECT_EQ(boxes.last().text, c.refusal);
+            EXPECT_EQ(boxes.last().title, "Cannot Save");
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(dumpAllRows(conn), before);
+            ed = qobject_cast<QLineEdit*>(g->indexWidget(at));
+            ASSERT_NE(ed, nullptr);
+            EXPECT_EQ(ed->text(), c.typed);
+            QTest::keyClick(ed, Qt::Key_Escape);
+            EXPECT_EQ(g->indexWidget(at), nullptr);
+            EXPECT_EQ(at.data().toString(), c.shown);
+        }
+        boxes.clear();
+        QTest::mouseClick(d->SaveBttn, Qt::LeftButton);
+    });
+    QTest::mouseClick(win->PInvoices, Qt::LeftButton);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(cell(0, 3), "250.00");
+    EXPECT_EQ(pending(AgingTable::AgingDr, 12001101), QStringList{"101 15-05-2030 250.00"});
 }
 
 // Once Enter has moved along a line, Tab walks the cells until any other key: then Tab leaves the grid

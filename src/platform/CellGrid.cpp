@@ -1,4 +1,4 @@
-#include "documents/grids/GridSupport.h"
+#include "platform/CellGrid.h"
 
 #include "platform/MessageBox.h"
 
@@ -11,7 +11,7 @@
 
 #include <utility>
 
-namespace documents {
+namespace platform {
 
 CellKeyDelegate::CellKeyDelegate(QObject* parent, KeyHandler keys, KeepHandler keep, HoldHandler hold,
                                  LeaveHandler leaving, ShownHandler shown)
@@ -99,7 +99,7 @@ void CellGrid::forgetKeptText() {
     viewport()->update(visualRect(at));
 }
 
-bool CellGrid::takePendingEdit() {
+bool CellGrid::takePendingEdit(const QString& title) {
     QPersistentModelIndex at;
     QString typed;
     const QPointer<CellGrid> alive(this);
@@ -129,7 +129,7 @@ bool CellGrid::takePendingEdit() {
     resumeEdit(at, typed);
     holdOpenEdit_ = true;
     // Said here, a refusal waiting since the cell was left goes unsaid.
-    if (!said_.say(typedRefusal(at, typed), QStringLiteral("Cannot Save"))) return false;  // the window went
+    if (!said_.say(typedRefusal(at, typed), title)) return false;  // the window went
     holdOpenEdit_ = false;
     if (QWidget* open = indexWidget(at)) open->setFocus(Qt::OtherFocusReason);
     return false;
@@ -146,8 +146,13 @@ QString CellGrid::lineNameOf(int row) const { return QStringLiteral("line %1").a
 
 bool CellGrid::refusesTyped(const QModelIndex&, const QString&) const { return false; }
 
+bool CellGrid::isDateCell(const QModelIndex&) const { return false; }
+
 QString CellGrid::typedRefusal(const QModelIndex& at, const QString& typed) const {
     const QString cell = cellNameInText(model()->headerData(at.column(), Qt::Horizontal, Qt::DisplayRole).toString());
+    if (isDateCell(at))
+        return QStringLiteral("The %1 typed in %2, \"%3\", is not a date. Please type the date as dd-mm-yyyy.")
+            .arg(cell, lineNameOf(at.row()), typed);
     return QStringLiteral("The %1 typed in %2, \"%3\", is not one the line takes.").arg(cell, lineNameOf(at.row()), typed);
 }
 
@@ -166,7 +171,8 @@ QWidget* CellGrid::heldEditor() const {
 
 void CellGrid::sayHeldRefusal() {
     const QPersistentModelIndex at = editing_.isValid() ? editing_ : keptAt_;
-    said_.sayWhenArrived(QStringLiteral("Invalid Entry"), [this, at]() -> std::optional<QString> {
+    const QString title = at.isValid() && isDateCell(at) ? QStringLiteral("Invalid Date") : QStringLiteral("Invalid Entry");
+    said_.sayWhenArrived(title, [this, at]() -> std::optional<QString> {
         if (!at.isValid()) return std::nullopt;
         if (editing_ == at) return heldRefusal(indexWidget(at));
         if (keptAt_ == at && refusesTyped(at, keptText_)) return typedRefusal(at, keptText_);
@@ -398,6 +404,18 @@ void CellGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
 }
 
+bool keepsCellTabs(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool removeSelectedRow(QTableView* grid, QAbstractItemModel* model) {
     const QModelIndexList rows = grid->selectionModel() ? grid->selectionModel()->selectedRows() : QModelIndexList();
     if (rows.size() != 1) return false;
@@ -405,4 +423,4 @@ bool removeSelectedRow(QTableView* grid, QAbstractItemModel* model) {
     return true;
 }
 
-}  // namespace documents
+}  // namespace platform

@@ -12,7 +12,7 @@
 class QAbstractItemModel;
 class QKeyEvent;
 
-namespace documents {
+namespace platform {
 
 // Edits a line grid's cells with a frameless line edit and hands the editor's key presses and
 // releases to the grid first; a key the grid takes goes no further. A closed editor goes when
@@ -75,8 +75,8 @@ public:
     // Before a write: commits what is being typed in a cell. A text the cell does not take stays
     // in its open edit as typed, and the write is refused ("Cannot Save", naming the line and the
     // cell): false then, after the message. A save never stores the earlier value beside a text
-    // still on screen.
-    bool takePendingEdit();
+    // still on screen. title: the message's, where the write is not a save.
+    bool takePendingEdit(const QString& title = QStringLiteral("Cannot Save"));
     // Closes an open edit without writing what was typed.
     void dropPendingEdit();
 
@@ -104,6 +104,8 @@ protected:
     // such a text is never written, and stays in its editor however the editor is left. False for
     // every other cell, whose text is written as the editor closes and refused there.
     virtual bool refusesTyped(const QModelIndex& index, const QString& text) const;
+    // Whether the cell is a date cell: its refusal says so, as a date box says its own ("Invalid Date").
+    virtual bool isDateCell(const QModelIndex& index) const;
     // Writes a closed editor's value into its cell; typed: the user typed into the editor (an
     // editor opened and closed without a key leaves its text as it found it). Whether it was taken.
     virtual bool writeEdit(const QModelIndex& index, const QVariant& value, bool typed);
@@ -121,6 +123,7 @@ protected:
 
 private:
     // The refusal of a text typed in a cell: "The quantity typed in line 1, "1,5", is not one the line takes."
+    // (a date cell's: "... is not a date. Please type the date as dd-mm-yyyy.").
     QString typedRefusal(const QModelIndex& at, const QString& typed) const;
     // The refusal of what the editor holds when it is the open editor of a number cell holding a
     // text typed that the cell does not take; nothing otherwise.
@@ -161,8 +164,12 @@ private:
     platform::LeavingRefusal said_{this};
 };
 
+// The keys that keep Tab walking the cells once Enter has moved along a line (Enter and Tab);
+// any other key press gives Tab back to the window's controls.
+bool keepsCellTabs(const QKeyEvent* event);
+
 // Removes the line grid's row when exactly one whole row is selected (a click on its header selects it);
 // says whether it did.
 bool removeSelectedRow(QTableView* grid, QAbstractItemModel* model);
 
-}  // namespace documents
+}  // namespace platform

@@ -61,6 +61,23 @@ bool partOfControl(const QWidget* button) {
     return false;
 }
 
+// Whether a control starts an action that reads its window's dates: not one marked to read none,
+// nor a button that is only ticked, cannot be pressed or is a part of a control.
+bool readsDates(QObject* control) {
+    if (marksReadsNoDates(control)) return false;
+    if (auto* b = qobject_cast<QAbstractButton*>(control);
+        b && (b->isCheckable() || !b->isEnabled() || partOfControl(b)))
+        return false;
+    return true;
+}
+
+// Whether the box is read by the actions of its window: shown there and enabled.
+bool read(const DateBox* box, const QWidget* window) { return box->isVisibleTo(window) && box->isEnabled(); }
+
+// While a refusal is being made (its message open, the focus going to its box), a check asked
+// meanwhile refuses without a second word.
+int refusing = 0;
+
 class DateGuard : public QObject {
 public:
     using QObject::QObject;
@@ -100,6 +117,14 @@ public:
             if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
             return refused(b);
         }
+        case QEvent::FocusOut: {
+            // A button held down that loses the focus comes up without a click: no press ends there.
+            auto* b = qobject_cast<QAbstractButton*>(watched);
+            if (!b || !b->isDown()) return false;
+            losingFocus() = b;
+            QMetaObject::invokeMethod(this, [] { losingFocus() = nullptr; }, Qt::QueuedConnection);
+            return false;
+        }
         case QEvent::Shortcut:
             // A button's mnemonic, a shortcut, an action's key.
             if (qobject_cast<QAbstractButton*>(watched) || qobject_cast<QShortcut*>(watched) ||
@@ -115,10 +140,7 @@ private:
     // Whether the control's window refuses it; the refusal said. A control gone meanwhile (its window
     // closed under the message) counts as refused, so nothing more of its event is delivered.
     static bool refused(QObject* control) {
-        if (marksReadsNoDates(control)) return false;
-        if (auto* b = qobject_cast<QAbstractButton*>(control);
-            b && (b->isCheckable() || !b->isEnabled() || partOfControl(b)))
-            return false;
+        if (!readsDates(control)) return false;
         QWidget* acting = actingWidget(control);
         QWidget* window = acting ? actionWindowOf(acting) : nullptr;
         if (!window || !holdsNoDate(window)) return false;
@@ -136,10 +158,27 @@ private:
         return false;
     }
 
+    static QPointer<QAbstractButton>& losingFocus() {
+        static QPointer<QAbstractButton> button;
+        return button;
+    }
+
     static bool holdsNoDate(QWidget* window) {
         for (DateBox* box : std::as_const(liveBoxes()))
-            if (actionWindowOf(box) == window && box->isVisibleTo(window) && box->refusal()) return true;
+            if (actionWindowOf(box) == window && read(box, window) && box->refusal()) return true;
         return false;
+    }
+
+public:
+    // A button's press ends here, whatever made it: its click follows at once (a click(), the end of
+    // an animated click, a mouse button or Space let go, an automatic repeat). Refused, the click
+    // goes unheard; the button hears its signals again once the press has run its course.
+    static void pressEnding(QAbstractButton* button) {
+        if (losingFocus() == button) return;
+        const QPointer<QAbstractButton> alive(button);
+        if (!refused(button) || !alive) return;
+        if (button->blockSignals(true)) return;  // held quiet by someone else already
+        QMetaObject::invokeMethod(button, [button] { button->blockSignals(false); }, Qt::QueuedConnection);
     }
 };
 
@@ -150,6 +189,13 @@ void readsNoDates(QObject* control) {
 }
 
 bool marksReadsNoDates(const QObject* control) { return control && control->property(kReadsNoDates).toBool(); }
+
+void holdPressForDates(QAbstractButton* button) {
+    static const char* const kHeld = "pressHeldForDates";
+    if (!button || button->property(kHeld).toBool()) return;
+    button->setProperty(kHeld, true);
+    QObject::connect(button, &QAbstractButton::released, button, [button] { DateGuard::pressEnding(button); });
+}
 
 std::optional<QDate> parseTypedDate(const QString& text) {
     static const QRegularExpression separated(
@@ -279,12 +325,15 @@ bool DateBox::event(QEvent* event) {
 void DateBox::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        const QPointer<DateBox> alive(this);
-        commitTyped();
-        if (alive) keepingTypedText([&] { QDateEdit::keyPressEvent(event); });
+    case Qt::Key_Enter:
+        // A text the box refuses answers the key: nothing beyond the box (a dialog's default
+        // button) hears it.
+        if (!commitTyped()) {
+            event->accept();
+            return;
+        }
+        QDateEdit::keyPressEvent(event);
         return;
-    }
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
@@ -359,13 +408,17 @@ bool DateBox::focusNextPrevChild(bool next) {
 bool typedDatesReadable(QWidget* window) {
     if (!window) return true;
     for (DateBox* box : window->findChildren<DateBox*>()) {
-        if (box->window() != window->window() || !box->isVisibleTo(window)) continue;  // a dialog's own, or unseen
+        // A dialog's own, or one not read (unseen or disabled).
+        if (box->window() != window->window() || !read(box, window)) continue;
         // A date typed in a form the box reads only once the typing ends ("15-08-26") is taken now.
         const std::optional<QString> why = box->takeTyped();
         if (!why) continue;
+        if (refusing) return false;
+        ++refusing;
         const QPointer<DateBox> alive(box);
         box->refuse(*why);
         if (alive) box->setFocus(Qt::OtherFocusReason);
+        --refusing;
         return false;
     }
     return true;

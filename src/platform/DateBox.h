@@ -5,6 +5,8 @@
 #include <QDateEdit>
 #include <optional>
 
+class QAbstractButton;
+
 namespace platform {
 
 // A date typed by hand: dd-mm-yyyy, dd/mm/yyyy, dd.mm.yyyy, ddmmyyyy, or any of
@@ -47,22 +49,6 @@ protected:
 private:
     friend bool typedDatesReadable(QWidget* window);
 
-// The guard every date box installs on the application, once: no action of a window runs while
-// one of its shown date boxes holds a text that is no date. A press of one of the window's
-// buttons (a click, Space, Enter or Return on it, its mnemonic), one of its shortcuts or actions
-// first asks typedDatesReadable of the window; refused, the press goes no further, the button is
-// not left down and nothing of the action runs. A window here is a window of its own or a child
-// window of the main window's area, so a date box holds up only the actions beside it. A button
-// that cannot be pressed but only ticked (a check box, an option) is no action, nor is one that is a
-// part of a control (a grid's corner, a calendar's arrows). What presses a
-// button from code (click()) passes by the guard: the components ask typedDatesReadable for
-// those themselves (the report window's run, the document form's save and print).
-//
-// A button, shortcut or action that reads no date box of its window (one that closes the window,
-// drops what was typed, opens another window or moves to another record) is marked so, and runs
-// whatever the boxes hold.
-void readsNoDates(QObject* control);
-bool marksReadsNoDates(const QObject* control);
     // Takes what is typed into the box: the text of its refusal when it cannot (the text stays).
     std::optional<QString> takeTyped();
     // Says why a typed date was refused, once at a time; a refusal still waiting to be said goes.
@@ -78,26 +64,32 @@ bool marksReadsNoDates(const QObject* control);
 };
 
 // Whether every date box of the window (the widget and its own controls, not other windows
-// within it) shows a date it takes. The first that does not says why ("Invalid Date"), keeps
-// its text and takes the focus: nothing that writes runs while a date box holds a text that is
-// no date, whatever asked for it.
+// within it) that is shown and enabled shows a date it takes. The first that does not says why
+// ("Invalid Date"), keeps its text and takes the focus: nothing that writes runs while a date box
+// holds a text that is no date, whatever asked for it. Asked again while that refusal is being
+// made (a button let go as the focus goes to the box), it refuses without a second word.
 bool typedDatesReadable(QWidget* window);
 
-// The guard every date box installs on the application, once: no action of a window runs while
-// one of its shown date boxes holds a text that is no date. A press of one of the window's
-// buttons (a click, Space, Enter or Return on it, its mnemonic), one of its shortcuts or actions
-// first asks typedDatesReadable of the window; refused, the press goes no further, the button is
-// not left down and nothing of the action runs. A window here is a window of its own or a child
-// window of the main window's area, so a date box holds up only the actions beside it. A button
-// that cannot be pressed but only ticked (a check box, an option) is no action, nor is one that is a
-// part of a control (a grid's corner, a calendar's arrows). What presses a
-// button from code (click()) passes by the guard: the components ask typedDatesReadable for
-// those themselves (the report window's run, the document form's save and print).
+// No action of a window runs while one of its date boxes holds a text that is no date, whatever
+// starts it: a click, a key, a shortcut, a dialog's default button, the program's own press
+// (click(), animateClick()), the accessibility bridge's press. The rule is held where a button's
+// press becomes its action: every window's buttons are wired to holdPressForDates when the
+// window is shown (pressButtonsOnEnter), and a button so wired asks typedDatesReadable of its
+// window as its press ends, before anything hears its click; refused, its click goes unheard. In
+// front of it the box's guard on the application's events stops the presses a user's keys and
+// pointer make (a click, Space, Enter or Return on a button, its mnemonic, a shortcut or an
+// action's key) before they reach the button, so the button is not left down. A window here is a
+// window of its own or a child window of the main window's area, so a date box holds up only the
+// actions beside it. A button that cannot be pressed but only ticked (a check box, an option) is
+// no action, nor is one that is a part of a control (a grid's corner, a calendar's arrows). A date
+// box that is disabled or hidden is not read and holds up nothing.
 //
 // A button, shortcut or action that reads no date box of its window (one that closes the window,
 // drops what was typed, opens another window or moves to another record) is marked so, and runs
 // whatever the boxes hold.
 void readsNoDates(QObject* control);
 bool marksReadsNoDates(const QObject* control);
+// Wires the button's press to the one check above (once, however often it is called).
+void holdPressForDates(QAbstractButton* button);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/WindowLayout.h"
 
+#include "platform/DateBox.h"
 #include "platform/GridColumns.h"
 
 #include <QAbstractItemView>
@@ -348,8 +349,16 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            // Before a dialog, once shown, makes its first button the default.
             auto* w = static_cast<QWidget*>(watched);
+            // Every press of a window's button, whatever makes it, is checked against the window's
+            // dates before its click is heard: the window's buttons as it is shown (those it shows
+            // later among them), and a button shown later on its own. (A window without a date box,
+            // Qt's own dialogs among them, lets every press through.)
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) holdPressForDates(b);
+            const bool child = !w->isWindow() && qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            if (w->isWindow() || child)
+                for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) holdPressForDates(b);
+            // Before a dialog, once shown, makes its first button the default.
             if (w->isWindow() && programWindow(w))
                 for (QPushButton* b : w->findChildren<QPushButton*>())
                     if (b->window() == w && !b->isDefault()) b->setAutoDefault(false);

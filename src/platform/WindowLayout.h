@@ -24,7 +24,8 @@ bool focusFirstControl(QWidget* window);
 // In every window of the program, Return and keypad Enter on a focused push button press it, as Space
 // does, and no button becomes a default of its dialog by being shown or focused, so that Enter in a text
 // box presses none (a button made the default on purpose stays one). Qt's own dialogs keep theirs.
-// Installed once, at start.
+// Each button of every window is wired, as the window is shown, to the check of its window's dates
+// that every press passes before its click is heard (holdPressForDates). Installed once, at start.
 void pressButtonsOnEnter();
 
 // In every window of the program, Tab and Shift+Tab leave a read-only grid (one whose cells cannot be

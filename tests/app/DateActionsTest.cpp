@@ -1,9 +1,12 @@
 // Every window of the catalogue that has a date box, and every button there that runs, prints,
 // finds, exports or writes: while the box holds a text that is no date, each press (a click, Enter
-// or Space on the button) says the box's refusal and does nothing, so nothing is shown, printed,
-// written or exported for a date the box does not hold; with the date the box showed typed back,
-// the action runs.
+// or Space on the button, the program's own press of it, the accessibility bridge's, Enter in a box
+// of the window that a dialog's default button answers) says the box's refusal and does nothing, so
+// nothing is shown, printed, written or exported for a date the box does not hold; with the date the
+// box showed typed back, the action runs.
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -62,18 +65,24 @@ bool partOfControl(const QWidget* w) {
     return false;
 }
 
-// How a user presses a button.
-enum class Press { Click, Enter, Space };
+// How a button is pressed: by a user's pointer or keys on it, by the program's own press of it (a
+// dialog's default button, any code calling its click), by the accessibility bridge's press action,
+// or by Enter in a date box, which a dialog answers with its default button.
+enum class Press { Click, Enter, Space, Program, Accessible, EnterInBox };
 const char* named(Press p) {
     switch (p) {
     case Press::Click: return "Click";
     case Press::Enter: return "Enter";
     case Press::Space: return "Space";
+    case Press::Program: return "Program";
+    case Press::Accessible: return "Accessible";
+    case Press::EnterInBox: return "EnterInBox";
     }
     return "";
 }
 
-void press(QAbstractButton* b, Press how) {
+// Presses the button (Enter in the box for EnterInBox), and waits for an animated press to end.
+void press(QAbstractButton* b, Press how, QWidget* box = nullptr) {
     switch (how) {
     case Press::Click: QTest::mouseClick(b, Qt::LeftButton); break;
     case Press::Enter:
@@ -83,6 +92,21 @@ void press(QAbstractButton* b, Press how) {
     case Press::Space:
         b->setFocus(Qt::TabFocusReason);
         QTest::keyClick(b, Qt::Key_Space);
+        break;
+    case Press::Program: b->click(); break;
+    case Press::Accessible: {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(b);
+        ASSERT_TRUE(i && i->actionInterface());
+        const QPointer<QAbstractButton> alive(b);
+        i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !alive || !alive->isDown(); }, 2000));
+        QTest::qWait(50);
+        break;
+    }
+    case Press::EnterInBox:
+        ASSERT_TRUE(box);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Return);
         break;
     }
 }
@@ -200,6 +224,24 @@ public:
         return out;
     }
 
+    // The window's options and boxes a user can put the focus on and press Enter in (its grids and
+    // text areas aside, where Enter is typing or moving), the date box that holds no date left out.
+    QVector<QPointer<QWidget>> enterTargets(const platform::DateBox* held) const {
+        QVector<QPointer<QWidget>> out;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w == held || w->window() != window->window() || !w->isVisibleTo(window) || !w->isEnabled() ||
+                !(w->focusPolicy() & Qt::TabFocus) || partOfControl(w))
+                continue;
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            const bool option = b && b->isCheckable();
+            const bool box = (qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
+                              !qobject_cast<QComboBox*>(w->parentWidget())) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
+            if (option || box) out << w;
+        }
+        return out;
+    }
+
     void expectRefused(const platform::ScriptedMessages& boxes, const std::string& what) {
         ASSERT_EQ(boxes.count(), 1) << what << (boxes.count() ? ": " + boxes.last().text.toStdString() : "");
         EXPECT_EQ(boxes.last().text, kRefusal) << what;
@@ -247,7 +289,7 @@ TEST_F(DateActions, EveryActionOfEveryWindowWithADateBoxIsRefusedWhileTheBoxHold
         QCoreApplication::processEvents();
         boxes.clear();
         for (const QPointer<QAbstractButton>& b : actionButtons()) {
-            for (const Press how : {Press::Click, Press::Enter, Press::Space}) {
+            for (const Press how : {Press::Click, Press::Enter, Press::Space, Press::Program}) {
                 if (!b || !alive || !window) break;
                 if (how != Press::Click && !(b->focusPolicy() & Qt::TabFocus)) continue;
                 const std::string what = b->objectName().toStdString() + " " + named(how);
@@ -261,6 +303,36 @@ TEST_F(DateActions, EveryActionOfEveryWindowWithADateBoxIsRefusedWhileTheBoxHold
                 EXPECT_EQ(box->text(), kNoDate) << what;
                 boxes.clear();
             }
+        }
+        // Enter on every option and box of the window, then inside the box itself: what a dialog's
+        // default button or a box's own Enter would start is refused as a click is, or runs no action.
+        for (const QPointer<QWidget>& control : enterTargets(box)) {
+            if (!control || !alive || !window) break;
+            if (!control->isVisibleTo(window) || !control->isEnabled()) continue;
+            const std::string what = control->objectName().toStdString() + " (" +
+                                     control->metaObject()->className() + ") Enter";
+            control->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();  // the box, if left, says why
+            boxes.clear();
+            const Effects was = effects();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(window) << what << " closed the window";
+            EXPECT_EQ(effects(), was) << what;
+            EXPECT_LE(boxes.count(), 1) << what;
+            for (const platform::MessageRequest& r : boxes.shown()) EXPECT_EQ(r.text, kRefusal) << what;
+            ASSERT_TRUE(alive);
+            EXPECT_EQ(box->text(), kNoDate) << what;
+        }
+        if (alive && window) {
+            boxes.clear();
+            const Effects was = effects();
+            press(nullptr, Press::EnterInBox, box);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(window) << "Enter in the box closed the window";
+            expectRefused(boxes, "Enter in the box");
+            EXPECT_EQ(effects(), was) << "Enter in the box";
+            EXPECT_EQ(box->text(), kNoDate);
         }
         delete window.data();
     }
@@ -292,13 +364,13 @@ bool written(const Effects& b, const Effects& a) { return a.changes > b.changes;
 bool exported(const Effects& b, const Effects& a) { return a.workbooks == b.workbooks + 1; }
 bool shownAnew(const Effects& b, const Effects& a) { return a.window != b.window; }
 
-void tick(DateActionsTable& t, const char* choice) {
+void tick(DateActions& t, const char* choice) {
     if (QAbstractButton* b = t.child<QAbstractButton>(choice)) {
         EXPECT_TRUE(QTest::qWaitFor([b] { return b->isEnabled(); }, 4000)) << choice;
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(std::min(8, b->width() / 2), b->height() / 2));
     }
 }
-void waitFor(DateActionsTable& t, const char* button) {
+void waitFor(DateActions& t, const char* button) {
     if (QWidget* b = t.child<QWidget>(button))
         EXPECT_TRUE(QTest::qWaitFor([b] { return b->isEnabled(); }, 4000)) << button;
 }
@@ -323,7 +395,7 @@ TEST_P(DateActionsTable, RefusedWhileTheBoxHoldsNoDateAndRunsOnceTheDateIsBack) 
         boxes.clear();
     }
     const Effects was = effects();
-    press(button, a.press);
+    press(button, a.press, box);
     QCoreApplication::processEvents();
     expectRefused(boxes, "the press");
     EXPECT_EQ(effects(), was);
@@ -341,7 +413,7 @@ TEST_P(DateActionsTable, RefusedWhileTheBoxHoldsNoDateAndRunsOnceTheDateIsBack) 
     typeInto(box, shown);
     boxes.clear();
     const Effects mended = effects();
-    press(button, a.press);
+    press(button, a.press, box);
     // A run may be deferred a moment (a window's timer).
     EXPECT_TRUE(QTest::qWaitFor([&] { return a.ran(mended, effects()); }, 3000)) << ::testing::PrintToString(effects());
     for (const platform::MessageRequest& r : boxes.shown()) EXPECT_NE(r.title, "Invalid Date") << r.text.toStdString();
@@ -351,6 +423,16 @@ TEST_P(DateActionsTable, RefusedWhileTheBoxHoldsNoDateAndRunsOnceTheDateIsBack) 
 void periodOfLedgers(DateActionsTable& t) {
     waitFor(t, "PrintBttn");
     tick(t, "PeriodOpt");
+}
+
+// A new year, its dates typed over those New puts in the boxes.
+void newYear(DateActionsTable& t) {
+    if (auto* add = t.child<QAbstractButton>("AddBttn")) QTest::mouseClick(add, Qt::LeftButton);
+    for (const auto& [box, day] : {std::pair{"FYDate_0", "01-07-2001"}, std::pair{"FYDate_1", "30-06-2002"}})
+        if (auto* b = t.child<platform::DateBox>(box)) {
+            DateActions::typeInto(b, QString::fromLatin1(day));
+            QTest::keyClick(b, Qt::Key_Tab);
+        }
 }
 
 const Action kActions[] = {
@@ -379,9 +461,91 @@ const Action kActions[] = {
          }
      },
      written},
+    {"FinancialYearsNewSavedByTheProgramsPress", "FinancialYears", "FYDate_0", "SaveBttn", Press::Program, false,
+     newYear, written},
+    {"FinancialYearsNewSavedByTheAccessibilityPress", "FinancialYears", "FYDate_0", "SaveBttn", Press::Accessible,
+     false, newYear, written},
+    {"BalanceSheetByEnterInTheBox", "BalanceSheet", "DateOn", "PreviewBttn", Press::EnterInBox, false,
+     [](DateActionsTable& t) { tick(t, "Period_1"); }, previewed},
+    {"BalanceSheetByTheProgramsPress", "BalanceSheet", "DateOn", "PreviewBttn", Press::Program, false,
+     [](DateActionsTable& t) { tick(t, "Period_1"); }, previewed},
+    {"IncomeStatementForPeriodByEnterInTheBox", "IncomeStatement", "DateFrom", "PreviewBttn", Press::EnterInBox,
+     false, [](DateActionsTable& t) { tick(t, "Period_2"); }, previewed},
+    {"IncomeStatementUptoByTheProgramsPress", "IncomeStatement", "DateUpto", "PreviewBttn", Press::Program, false,
+     [](DateActionsTable& t) { tick(t, "Period_1"); }, previewed},
+    {"PrintInventoryLedgersByTheProgramsPress", "PrintBins", "LedgerDt_0", "PrintBttn", Press::Program, true,
+     periodOfLedgers, previewed},
+    {"PrintInventoryLedgersByTheAccessibilityPress", "PrintBins", "LedgerDt_1", "PrintBttn", Press::Accessible, false,
+     periodOfLedgers, previewed},
+    // By the day the voucher stored between the presses is dated.
+    {"FindJournalVouchersByTheProgramsPress", "FindGJV", "TrDate", "FindBttn", Press::Program, false,
+     [](DateActionsTable& t) {
+         platform::DateBox* box = t.dateBox();
+         ASSERT_TRUE(box);
+         DateActions::typeInto(box, t.inYear(5).toString("dd-MM-yyyy"));
+         QTest::keyClick(box, Qt::Key_Tab);
+     },
+     shownAnew},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, DateActionsTable, ::testing::ValuesIn(kActions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a date box not in use
+
+// A date box that is disabled (its option not chosen) or hidden is not read: it holds up nothing,
+// however the action is pressed, and keeps what was typed in it.
+struct UnusedBox {
+    const char* name;
+    const char* window;
+    const char* box;
+    const char* use;    // the option that puts the box to use
+    const char* other;  // the option that leaves it unused
+    Press press;
+};
+void PrintTo(const UnusedBox& u, std::ostream* os) { *os << u.name; }
+
+class UnusedDateBox : public DateActions, public ::testing::WithParamInterface<UnusedBox> {};
+
+TEST_P(UnusedDateBox, HoldsUpNothing) {
+    const UnusedBox& u = GetParam();
+    open(u.window);
+    ASSERT_TRUE(window);
+    tick(*this, u.use);
+    auto* box = child<platform::DateBox>(u.box);
+    auto* view = child<QAbstractButton>("PreviewBttn");
+    ASSERT_TRUE(box && view);
+    ASSERT_TRUE(box->isEnabled());
+    platform::ScriptedMessages boxes;
+    typeInto(box, kNoDate);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    boxes.clear();
+    auto* other = child<QAbstractButton>(u.other);
+    ASSERT_TRUE(other);
+    QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(std::min(8, other->width() / 2), other->height() / 2));
+    ASSERT_FALSE(box->isEnabled());
+    QCoreApplication::processEvents();
+    boxes.clear();
+
+    const Effects was = effects();
+    press(view, u.press);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return previewed(was, effects()); }, 3000)) << ::testing::PrintToString(effects());
+    for (const platform::MessageRequest& r : boxes.shown())
+        ADD_FAILURE() << r.title.toStdString() << ": " << r.text.toStdString();
+    EXPECT_EQ(box->text(), kNoDate);
+    EXPECT_FALSE(box->hasFocus());
+}
+
+const UnusedBox kUnused[] = {
+    {"BalanceSheetToDateByClick", "BalanceSheet", "DateOn", "Period_1", "Period_0", Press::Click},
+    {"BalanceSheetToDateByTheProgramsPress", "BalanceSheet", "DateOn", "Period_1", "Period_0", Press::Program},
+    {"IncomeStatementToDateByClick", "IncomeStatement", "DateUpto", "Period_1", "Period_0", Press::Click},
+    {"IncomeStatementUptoWithThePeriodUnusedBySpace", "IncomeStatement", "DateTo", "Period_2", "Period_1",
+     Press::Space},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, UnusedDateBox, ::testing::ValuesIn(kUnused),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the dashboard
@@ -400,7 +564,7 @@ protected:
 // that is no date.
 TEST_F(DashboardDate, TheArrowsAreRefusedWhileTheDayIsNoDateAndStepFromTheDayShown) {
     for (const char* arrow : {"NextBttn", "PrevBttn"}) {
-        for (const Press how : {Press::Click, Press::Enter, Press::Space}) {
+        for (const Press how : {Press::Click, Press::Enter, Press::Space, Press::Program, Press::Accessible}) {
             SCOPED_TRACE(std::string(arrow) + " " + named(how));
             app::Navigation* n = dashboard();
             ASSERT_TRUE(n);

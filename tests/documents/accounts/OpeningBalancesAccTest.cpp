@@ -664,7 +664,8 @@ TEST_F(OpeningBalancesAccTest, PendingBillsOfAVendorFillItsCredit) {
 
 // The Save of a party's pending invoices or bills hands its rows to the opening balances and stores
 // nothing, not even a line typed there by mistake: the window's Save stores its lines and the rows
-// together, its Cancel drops both, and a save that fails stores neither and keeps them as typed.
+// together (the rows only while their party has a line), its Cancel drops both, and a save that
+// fails stores neither and keeps them as typed.
 TEST_F(OpeningBalancesAccTest, PendingRowsAreStoredWithTheLinesOnlyWhenTheWindowIsSaved) {
     const struct {
         const char* window;
@@ -732,6 +733,17 @@ TEST_F(OpeningBalancesAccTest, PendingRowsAreStoredWithTheLinesOnlyWhenTheWindow
         EXPECT_EQ(cell(1, 0), "");
         EXPECT_TRUE(stored().isEmpty());
         EXPECT_EQ(items(), 0);
+
+        // Rows handed over for a party whose line then names another account have no line to go with.
+        typeLinesAndRow();
+        typeCell(1, 0, "10001001");
+        QTest::mouseClick(win->SaveBttn, Qt::LeftButton);
+        EXPECT_EQ(stored(), (QStringList{"60001002|Balance Brought Forward|999.00|",
+                                         QString(c.line).replace(c.party, "10001001")}));
+        EXPECT_EQ(items(), 0);
+        db::exec(conn, "DELETE FROM SubTransactions WHERE TranNo = ?", {ob});
+        QTest::mouseClick(win->CancelBttn, Qt::LeftButton);
+        ASSERT_EQ(cell(1, 0), "");
 
         // A save the database fails stores neither; the window keeps both for the next save.
         typeLinesAndRow();

@@ -263,8 +263,8 @@ TEST_F(ModifyInventoryTest, PrintsTheChartAndPriceListOfEachFrame) {
 
 namespace {
 
-// A price, a cost, a re-order level and a tax rate show in their boxes with the decimals they
-// hold, two at least, up to four; a save writes what a box holds, and a box the user left alone keeps its
+// A price, a cost and a re-order level show in their boxes with the decimals they hold, two at
+// least, up to four; a save writes what a box holds, and a box the user left alone keeps its
 // stored figure, however many decimals the file holds it with. The boxes take no fifth decimal.
 struct HeldFigure {
     const char* name;
@@ -317,10 +317,16 @@ const HeldFigure kHeldFigures[] = {
     {"ManualCost", "ValuationCost2", 9, "1267.0467", false, "1267.0467", "3.19821", "3.1982"},
     {"WeightedCost", "ValuationCost2", 9, "3.198214", true, "3.1982", nullptr, nullptr},
     {"SalesTaxRate", "Tax1Rate", 8, "17.125", false, "17.125", "16.5", "16.5"},
+};
+INSTANTIATE_TEST_SUITE_P(Boxes, ItemFigures, ::testing::ValuesIn(kHeldFigures),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// A tax rate is a rate: its box shows the decimals it holds, two at least, up to four.
+const HeldFigure kTaxRates[] = {
     {"WholeSalesTaxRate", "Tax1Rate", 8, "18", false, "18.00", "0.0625", "0.0625"},
     {"ExciseRate", "Tax2Rate", 6, "16.5", false, "16.50", "16.125", "16.125"},
 };
-INSTANTIATE_TEST_SUITE_P(Boxes, ItemFigures, ::testing::ValuesIn(kHeldFigures),
+INSTANTIATE_TEST_SUITE_P(TaxRates, ItemFigures, ::testing::ValuesIn(kTaxRates),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // The price list prints each selling price with the decimals it holds.

@@ -1,8 +1,10 @@
 #include "documents/production/ProductionFixture.h"
 
+#include "PdfText.h"
 #include "db/Connection.h"
 #include "documents/grids/ItemLineGrid.h"
 #include "platform/MessageBox.h"
+#include "platform/ReportEngine.h"
 #include "reports/StockLedgerWindows.h"
 #include "session/LoginState.h"
 #include "session/SharedLists.h"
@@ -151,9 +153,15 @@ TEST_F(ProductionImportTest, TheProductsRateIsItsCostOverItsQuantityShownAsHeld)
     EXPECT_EQ(cellOut(C::Rate), "133.3333");
     EXPECT_EQ(cellOut(C::Amount), "400.00");
     EXPECT_EQ(win->TotCGM->text(), "400.00");
-    press(win->SaveBttn);
+    // Ctrl+P saves, then prints the note on its timer: the product's rate as the grid shows it.
+    QString note;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) { note = pdfText(d); });
+    QTest::keyClick(win->Desc, Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     const qint64 tranNo = win->LastTranNo;
+    win->AccountingVoucherPrint();  // the timer's tick
+    platform::clearPreviewHandler();
+    EXPECT_TRUE(note.contains("P010001 Bracket 3.00 Pcs 133.3333 400.00")) << note.toStdString();
     EXPECT_EQ(flowRows(tranNo).last(), "1|P010001|3||1|133.3333|400");
     press(win->PrevBttn);  // the stored document, read back
     ASSERT_EQ(win->RecordMode, 0);

@@ -172,8 +172,14 @@ TEST_F(ProductionImportTest, TheProductsRateIsItsCostOverItsQuantityShownAsHeld)
     QTest::mouseClick(ledger.ViewBttn, Qt::LeftButton);
     ASSERT_TRUE(ledger.bin);
     ASSERT_EQ(ledger.bin->rowCount(), 1);
-    EXPECT_EQ(ledger.DetailGrid->model()->index(0, 7).data().toString(), "133.3333");
-    EXPECT_EQ(ledger.DetailGrid->model()->index(0, 8).data().toString(), "400.00");
+    const QAbstractItemModel* m = ledger.DetailGrid->model();
+    const auto shown = [m](const char* heading) {
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString().trimmed() == heading) return m->index(0, c).data().toString();
+        return QString("no column ") + heading;
+    };
+    EXPECT_EQ(shown("Rate"), "133.3333");
+    EXPECT_EQ(shown("Gross Amount"), "400.00");
 }
 
 TEST_F(ProductionImportTest, KeepsEveryDecimalOfAPartQuantityAndTheOutsourcing) {

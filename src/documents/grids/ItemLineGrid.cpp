@@ -112,6 +112,7 @@ QString rateText(const db::Decimal& rate, bool twoDecimalRates) {
     return twoDecimalRates ? db::formatNumber(rate, kMask) : db::formatPlainQuantity(rate);
 }
 
+// A tax or discount percentage reads as a rate does: the decimals it holds, two at least, up to four.
 QString percentText(const db::Decimal& percent) { return db::formatPlainQuantity(percent); }
 
 LineTable itemLineTable() {

@@ -120,7 +120,7 @@ platform::ReportLayout productionNoteLayout(const ProductionNoteFields& f, const
                   {"Qty", 4896, 1085, right, quantity},        {"unit", 5981, 570, centre, text},
                   {"Rate", 6557, 1078, right, rate},           {"grossamt", 7632, 1400, right, amount},
                   {"Qtyout", 9072, 1085, right, quantity},     {"unitout", 10157, 570, centre, text},
-                  {"Rateout", 10733, 1078, right, productRate},       {"grossamtout", 11812, 1400, right, amount}};
+                  {"Rateout", 10733, 1078, right, productRate}, {"grossamtout", 11812, 1400, right, amount}};
     for (const auto& c : fields)
         line.add(ReportControl::field(QString::fromLatin1(c.column), c.x + 40, 24, c.w - 80, 240, c.format)
                      .withFont(arial(9)).aligned(c.a));

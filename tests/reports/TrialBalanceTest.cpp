@@ -48,7 +48,8 @@ using reports::AccountSelection;
 namespace {
 
 // Opening 1000 cash against retained profit; carriage paid, a sale received,
-// a customer's 50 in and out again (closing 0), three units of stock at
+// a customer's 50 in and out again (closing 0, shown in six columns by its
+// movement, left out of two), three units of stock at
 // 33.3333 (valued 100.00, as the inventory balances show them) and an
 // unposted voucher that never counts.
 class TrialBalanceTest : public LedgerFixture {
@@ -86,24 +87,30 @@ protected:
 TEST_F(TrialBalanceTest, SixAndTwoColumnsOfAPeriodWithTheClosingStockAgreeExactly) {
     ASSERT_TRUE(reports::RefreshClosingStock(conn, fy, 1, QDate(2030, 12, 31)));
     const auto r = reports::computeTrialBalance(conn, fy, 1, {}, QDate(2030, 8, 1), QDate(2030, 12, 31));
-    EXPECT_EQ(codes(r.six), QStringList({"10001001", "13001001", "32001001", "40001001", "50001006", "60001001"}));
+    EXPECT_EQ(codes(r.six),
+              QStringList({"10001001", "12001001", "13001001", "32001001", "40001001", "50001006", "60001001"}));
     // Cash: 1000 brought in, 1284.5 in, 350 out.
     EXPECT_EQ(money(r.six.value(0, "OBalance")), "1000.0000");
     EXPECT_EQ(r.six.value(0, "OStatus").toString(), "Debit");
     EXPECT_EQ(money(r.six.value(0, "Debits")), "1284.5000");
     EXPECT_EQ(money(r.six.value(0, "Credits")), "350.0000");
     EXPECT_EQ(money(r.six.value(0, "CBalance")), "1934.5000");
-    EXPECT_EQ(money(r.six.value(1, "Debits")), "100.0000");
-    EXPECT_EQ(r.six.value(2, "OStatus").toString(), "Credit");
-    EXPECT_EQ(r.six.value(5, "OStatus").toString(), "Debit");  // a zero opening reads Debit
+    // The customer paid up within the period: 50 each way, nothing at either end.
+    EXPECT_EQ(money(r.six.value(1, "OBalance")), "0.0000");
+    EXPECT_EQ(money(r.six.value(1, "Debits")), "50.0000");
+    EXPECT_EQ(money(r.six.value(1, "Credits")), "50.0000");
+    EXPECT_EQ(money(r.six.value(1, "CBalance")), "0.0000");
+    EXPECT_EQ(money(r.six.value(2, "Debits")), "100.0000");
+    EXPECT_EQ(r.six.value(3, "OStatus").toString(), "Credit");
+    EXPECT_EQ(r.six.value(6, "OStatus").toString(), "Debit");  // a zero opening reads Debit
     EXPECT_EQ(r.openingTotal.toString(4), "0.0000");
-    EXPECT_EQ(r.totalDebits.toString(4), "1684.5000");
-    EXPECT_EQ(r.totalCredits.toString(4), "1684.5000");
+    EXPECT_EQ(r.totalDebits.toString(4), "1734.5000");
+    EXPECT_EQ(r.totalCredits.toString(4), "1734.5000");
     EXPECT_EQ(r.closingTotal.toString(4), "0.0000");
     EXPECT_EQ(reports::balanceTotalText(r.closingTotal), "0.00  Debit ");
     EXPECT_EQ(reports::balanceTotalText(db::Decimal::fromString("-12.5")), "12.50 Credit ");
 
-    EXPECT_EQ(codes(r.two), codes(r.six));
+    EXPECT_EQ(codes(r.two), QStringList({"10001001", "13001001", "32001001", "40001001", "50001006", "60001001"}));
     EXPECT_EQ(money(r.two.value(0, "Debits")), "1934.5000");
     EXPECT_EQ(money(r.two.value(0, "Credits")), "-");
     EXPECT_EQ(money(r.two.value(3, "Debits")), "-");
@@ -118,7 +125,12 @@ TEST_F(TrialBalanceTest, CentsThatCancelOutLeaveNoBalanceBehind) {
     voucher(11, {2030, 8, 9}, 60001002, 10001001, 0.2);
     voucher(12, {2030, 8, 9}, 10001001, 60001002, 0.3);
     const auto r = reports::computeTrialBalance(conn, fy, 1, {}, QDate(2030, 7, 1), QDate(2030, 12, 31));
-    EXPECT_FALSE(codes(r.six).contains("60001002"));
+    // Shown in six columns by its movement, with a closing balance of exactly 0.
+    const int row = codes(r.six).indexOf("60001002");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(money(r.six.value(row, "Debits")), "0.3000");
+    EXPECT_EQ(money(r.six.value(row, "Credits")), "0.3000");
+    EXPECT_EQ(money(r.six.value(row, "CBalance")), "0.0000");
     EXPECT_FALSE(codes(r.two).contains("60001002"));
     EXPECT_EQ(r.closingTotal.toString(4), "0.0000");
     EXPECT_EQ(r.twoDebits, r.twoCredits);
@@ -126,7 +138,8 @@ TEST_F(TrialBalanceTest, CentsThatCancelOutLeaveNoBalanceBehind) {
 
 struct SelectionCase {
     AccountSelection selection;
-    QStringList codes;
+    QStringList codes;     // two columns
+    QStringList sixCodes;  // six columns: the paid-up customer too, when chosen
 };
 
 class TrialBalanceSelection : public TrialBalanceTest, public ::testing::WithParamInterface<SelectionCase> {};
@@ -134,17 +147,18 @@ class TrialBalanceSelection : public TrialBalanceTest, public ::testing::WithPar
 TEST_P(TrialBalanceSelection, ListsOnlyTheChosenAccounts) {
     const auto r = reports::computeTrialBalance(conn, fy, 1, GetParam().selection, QDate(2030, 7, 1),
                                                 QDate(2030, 12, 31));
-    EXPECT_EQ(codes(r.six), GetParam().codes);
+    EXPECT_EQ(codes(r.six), GetParam().sixCodes);
     EXPECT_EQ(codes(r.two), GetParam().codes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, TrialBalanceSelection,
     ::testing::Values(
-        SelectionCase{{AccountScope::MainType, 100}, {"10001001"}},
-        SelectionCase{{AccountScope::SubType, 0, 60001}, {"60001001"}},
-        SelectionCase{{AccountScope::Range, 0, 0, 12001001, 40001001}, {"32001001", "40001001"}},
-        SelectionCase{{AccountScope::Range, 0, 0, 40001001, 12001001}, {}}),
+        SelectionCase{{AccountScope::MainType, 100}, {"10001001"}, {"10001001"}},
+        SelectionCase{{AccountScope::SubType, 0, 60001}, {"60001001"}, {"60001001"}},
+        SelectionCase{{AccountScope::Range, 0, 0, 12001001, 40001001}, {"32001001", "40001001"},
+                      {"12001001", "32001001", "40001001"}},
+        SelectionCase{{AccountScope::Range, 0, 0, 40001001, 12001001}, {}, {}}),
                          [](const auto& i) { const auto& s = i.param.selection; return testnames::join(s.scope, s.typeId, s.level2Id, s.codeFrom, s.codeTo); });
 
 class AccBalancesWindowTest : public TrialBalanceTest {
@@ -189,13 +203,13 @@ TEST_F(AccBalancesWindowTest, ARunRefreshesTheClosingStockThenComputesBothLayout
     EXPECT_EQ(w.TCr->text(), "2334.50");
     w.TrialOpt[0]->click();  // the other layout of the same run, at once
     EXPECT_TRUE(w.DetailGrid->isVisible());
-    EXPECT_EQ(w.DetailGrid->model()->rowCount(), 6);
+    EXPECT_EQ(w.DetailGrid->model()->rowCount(), 7);
     EXPECT_EQ(w.OpenBalance->text(), "0.00  Debit ");
-    EXPECT_EQ(w.TotalDr->text(), "1684.50");
+    EXPECT_EQ(w.TotalDr->text(), "1734.50");
     EXPECT_EQ(w.CloseBalance->text(), "0.00  Debit ");
 
     // A line opens its account's ledger for the whole year.
-    w.DetailGrid->setCurrentIndex(w.DetailGrid->model()->index(3, 0));
+    w.DetailGrid->setCurrentIndex(w.DetailGrid->model()->index(4, 0));
     EXPECT_EQ(w.BalCode->text(), "40001001");
     EXPECT_TRUE(w.drillDown(true));
     auto* ledger = qobject_cast<reports::AccLedgers*>(platform::WindowRegistry::instance().find("AccLedgers"));

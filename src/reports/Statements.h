@@ -55,9 +55,9 @@ inline constexpr int kProfitTypeId = 9999;
 inline constexpr int kProfitNatureId = 30;
 
 // Balance sheet as on a day (onDate) or to date: values the closing stock at
-// its own costs to the day, then refills TempBS with the profit row and one row per main
-// type of sides 1 and 2 (side 1 debits less credits, side 2 credits less
-// debits). Everything is written in one transaction; a failure throws DbError
+// its own costs to the day, then refills TempBS with the profit row and one
+// row per main type of sides 1 and 2 (side 1 debits less credits, side 2
+// credits less debits). Everything is written in one transaction; a failure throws DbError
 // and leaves the database as it was. The result's rows are TempBS's rows with
 // their side, the profit row last of nature 30.
 StatementResult prepareBalanceSheet(const QSqlDatabase& db, const StatementScope& scope, bool onDate,
@@ -71,8 +71,8 @@ bool incomePeriodInvalid(const QDate& from, const QDate& to);
 // Income statement to date, up to a day or for a period: values the closing
 // stock at its own costs to the day (for a period, an item received before
 // its first day at its cost over those receipts, both ends alike) in one
-// transaction, then every
-// main type of parts 3 and 4 as credits less debits over the bound.
+// transaction, then every main type of parts 3 and 4 as credits less debits
+// over the bound.
 // `profit` is the net total. A period whose first day is after its last
 // throws std::invalid_argument without writing.
 StatementResult prepareIncomeStatement(const QSqlDatabase& db, const StatementScope& scope,

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
@@ -103,6 +104,12 @@ bool focusStaysWith(QWidget* control) {
 
 }  // namespace
 
+bool pointerHeld() {
+    // The application's own reading of the buttons: set as a press comes in, before the change of
+    // focus it makes (the watch counts a press only as it reaches its control, after that change).
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
 QWidget* actionWindowOf(QWidget* control) {
     for (QWidget* p = control; p; p = p->parentWidget()) {
         if (p->isWindow()) return p;
@@ -140,6 +147,19 @@ void LeavingRefusal::sayWhenArrived(const QString& title, std::function<std::opt
     pressesAtLeaving_ = PressWatch::instance().presses();
     // Queued on the control: a control that went takes the call with it.
     QMetaObject::invokeMethod(control_, [this] { arrived(); }, Qt::QueuedConnection);
+}
+
+void LeavingRefusal::sayWhenFree(const QString& title, std::function<std::optional<QString>()> why) {
+    if (pointerHeld()) return sayWhenArrived(title, std::move(why));
+    if (const std::optional<QString> text = why()) say(*text, title);
+}
+
+bool LeavingRefusal::sayWaiting() {
+    if (!waiting_) return true;
+    const std::function<std::optional<QString>()> why = std::exchange(why_, nullptr);
+    waiting_ = false;
+    const std::optional<QString> text = why ? why() : std::nullopt;
+    return text ? say(*text, title_) : true;
 }
 
 void LeavingRefusal::arrived() {

@@ -2,6 +2,7 @@
 
 #include "platform/DateBox.h"
 #include "platform/MessageBox.h"
+#include "platform/PointerRelease.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,7 +45,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::MouseButtonPress: {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
             auto* w = qobject_cast<QWidget*>(watched);
             if (!w) return false;  // the window's own delivery, before the change of focus
             // A press passed on to the control's parents is the same press.
@@ -59,7 +61,8 @@ public:
         }
         case QEvent::MouseButtonRelease: {
             const auto* m = static_cast<QMouseEvent*>(event);
-            if (!down_ || !qobject_cast<QWidget*>(watched) || m->buttons() != Qt::NoButton) return false;
+            if (!qobject_cast<QWidget*>(watched) || m->buttons() != Qt::NoButton) return false;
+            if (!down_ && waiting_.isEmpty()) return false;
             down_ = false;
             // Queued, so they come after this release has done what it does.
             for (auto& [control, then] : std::exchange(waiting_, {}))
@@ -108,6 +111,11 @@ bool pointerHeld() {
     // The application's own reading of the buttons: set as a press comes in, before the change of
     // focus it makes (the watch counts a press only as it reaches its control, after that change).
     return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+void whenPointerLetGo(QWidget* control, std::function<void()> then) {
+    if (!pointerHeld()) return then();
+    PressWatch::instance().afterRelease(control, std::move(then));
 }
 
 QWidget* actionWindowOf(QWidget* control) {

@@ -325,3 +325,33 @@ TEST_P(WarningOnPress, OneClickActsAndTheWarningNeverOpensWhileThePointerIsHeld)
 INSTANTIATE_TEST_SUITE_P(TradeDocuments, WarningOnPress, ::testing::ValuesIn(kLeftPresses), testnames::ByName());
 
 }  // namespace
+
+namespace {
+
+// ---- an edit a double click begins and the line refuses
+
+// A double click on the quantity of a line with no item: the refusal waits while the second press
+// is held, and is said once it is let go; no edit opens.
+TEST_F(LeavingPress, ARefusedEditOfADoubleClickIsSaidOnceTheButtonIsLetGo) {
+    ASSERT_TRUE(open("SaleInvoices"));
+    documents::TradeDocument* w = trade();
+    HeldMessages boxes;
+    const QModelIndex quantity = w->Grid->model()->index(0, C::Quantity);
+    const QPoint at = w->Grid->visualRect(quantity).center();
+    QTest::mouseClick(w->Grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w->Grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::qWait(20);
+    ASSERT_TRUE(QGuiApplication::mouseButtons() & Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << "a message opened while the pointer was held";
+    QTest::mouseRelease(w->Grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::qWait(20);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_FALSE(boxes.shown().first().held);
+    EXPECT_EQ(boxes.shown().first().request.title, "Select Inventory Item");
+    EXPECT_EQ(boxes.shown().first().request.text,
+              "Select inventory item before entering quantity. If you want to enter a service, then give "
+              "'Service' in Item Code Column.");
+    EXPECT_FALSE(w->Grid->indexWidget(quantity));
+}
+
+}  // namespace

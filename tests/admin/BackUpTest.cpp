@@ -9,10 +9,18 @@
 #include "db/Settings.h"
 #include "platform/MessageBox.h"
 
+#include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
 
 #include "db/FreshDatabase.h"
 
@@ -104,5 +112,108 @@ TEST_F(BackUpTest, TheProgramCopiesTheInstallationsDatabaseAndSaysWhere) {
     EXPECT_TRUE(boxes.last().text.startsWith("No back-up has been made."));
     EXPECT_FALSE(QFile::exists(nowhere));
 }
+
+// An environment variable set for a test's length; what it held comes back after.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const QString& value) : name_(name) {
+        if (qEnvironmentVariableIsSet(name)) was_ = qgetenv(name);
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~EnvironmentVariable() {
+        if (was_) qputenv(name_, *was_);
+        else qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<QByteArray> was_;
+};
+
+// The folder the back-up program runs in, for a test's length.
+class RunningIn {
+public:
+    explicit RunningIn(const QString& folder) : was_(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~RunningIn() { QDir::setCurrent(was_); }
+
+private:
+    QString was_;
+};
+
+struct FolderCase {
+    const char* name;
+    const char* named;     // the documents folder the user's folder settings name (none: the system's default)
+    const char* made;      // the folder made in the user's home (none: empty)
+    const char* expected;  // where the dialog opens, within the home folder ("": the home itself)
+};
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+
+class BackUpFolderTest : public BackUpTest, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(BackUpFolderTest, TheFileDialogOpensInTheUsersDocumentsOrHomeFolderNeverBesideTheProgram) {
+    const FolderCase& c = GetParam();
+    QTemporaryDir home, program;
+    ASSERT_TRUE(home.isValid() && program.isValid());
+    const QString config = home.filePath(".config");
+    ASSERT_TRUE(QDir().mkpath(config));
+    if (*c.made) ASSERT_TRUE(QDir(home.path()).mkpath(c.made));
+    if (*c.named) {
+        QFile dirs(QDir(config).filePath("user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write(QString("XDG_DOCUMENTS_DIR=\"$HOME/%1\"\n").arg(c.named).toUtf8());
+    }
+    const EnvironmentVariable homeVar("HOME", home.path());
+    const EnvironmentVariable configVar("XDG_CONFIG_HOME", config);
+    // Started from the main program, the back-up program runs in the program's folder.
+    const RunningIn running(program.path());
+
+    platform::ScriptedMessages boxes;
+    QString opened, named;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        answer.stop();
+        opened = dialog->directory().absolutePath();
+        const QStringList offered = dialog->selectedFiles();
+        named = offered.isEmpty() ? QString() : QFileInfo(offered.first()).fileName();
+        // The user types where the copy goes and presses Enter.
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!name) {
+            ADD_FAILURE() << "the dialog has no file name box";
+            dialog->reject();
+            return;
+        }
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, target());
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    answer.start();
+    const QString made = admin::backUpInstallation(nullptr, [](const QString& suggested) {
+        return admin::chooseBackUpTarget(nullptr, suggested);
+    });
+    answer.stop();
+
+    const auto canonical = [](const QString& path) { return QFileInfo(path).canonicalFilePath(); };
+    const QString expected = *c.expected ? home.filePath(c.expected) : home.path();
+    EXPECT_EQ(canonical(opened), canonical(expected));
+    EXPECT_NE(canonical(opened), canonical(program.path()));
+    EXPECT_TRUE(named.startsWith(QFileInfo(fresh.path()).completeBaseName() + " back-up ")) << named.toStdString();
+    EXPECT_TRUE(named.endsWith(".db")) << named.toStdString();
+    // The file chosen in the dialog is the one made.
+    EXPECT_EQ(made, QFileInfo(target()).absoluteFilePath());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+    EXPECT_TRUE(QDir(program.path()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, BackUpFolderTest,
+                         ::testing::Values(FolderCase{"NoDocumentsFolder", "", "", ""},
+                                           FolderCase{"DocumentsFolder", "", "Documents", "Documents"},
+                                           FolderCase{"NamedDocumentsFolder", "Papers", "Papers", "Papers"},
+                                           FolderCase{"NamedFolderMissing", "Papers", "Documents", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -234,6 +234,10 @@ TEST_P(BulkSettingsColumns, HeadingsCodesAndValuesShowWholeAndALongNameShowsInIt
 
     // The name does not widen its column; resting on it shows it whole.
     EXPECT_LT(grid->columnWidth(1), gridchecks::widestValueNeed(grid, 1));
+    // It keeps to one line: its row needs no more height than a short name's.
+    ASSERT_EQ(cell(grid, 1, 1), "Bolt");
+    const QAbstractItemView* view = grid;
+    EXPECT_EQ(view->sizeHintForRow(0), view->sizeHintForRow(1));
     grid->scrollTo(at(grid, 0, 1));
     QToolTip::hideText();
     const QPoint on = grid->visualRect(at(grid, 0, 1)).center();
@@ -244,12 +248,11 @@ TEST_P(BulkSettingsColumns, HeadingsCodesAndValuesShowWholeAndALongNameShowsInIt
     QToolTip::hideText();
 }
 
+const char* const kSettingNames[] = {"Reorder", "Prices", "Valuation", "Taxes"};
+
 INSTANTIATE_TEST_SUITE_P(Windows, BulkSettingsColumns,
                          ::testing::Values(BulkSetting::Reorder, BulkSetting::Prices, BulkSetting::Valuation,
                                            BulkSetting::Taxes),
-                         [](const auto& info) {
-                             static const char* names[] = {"Reorder", "Prices", "Valuation", "Taxes"};
-                             return std::string(names[int(info.param)]);
-                         });
+                         [](const auto& info) { return std::string(kSettingNames[int(info.param)]); });
 
 }  // namespace

@@ -171,10 +171,20 @@ TEST_P(BackUpFolderTest, TheFileDialogOpensInTheUsersDocumentsOrHomeFolderNeverB
     QString opened, named;
     QTimer answer;
     answer.setInterval(20);
+    int ticksSinceAnswered = -1;
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
         if (!dialog) return;
-        answer.stop();
+        if (ticksSinceAnswered >= 0) {
+            // Answered and still up: the test fails rather than waits for ever.
+            if (++ticksSinceAnswered < 250) return;
+            ADD_FAILURE() << "the dialog did not take the name typed";
+            dialog->reject();
+            return;
+        }
+        ticksSinceAnswered = 0;
         opened = dialog->directory().absolutePath();
         const QStringList offered = dialog->selectedFiles();
         named = offered.isEmpty() ? QString() : QFileInfo(offered.first()).fileName();
@@ -185,6 +195,9 @@ TEST_P(BackUpFolderTest, TheFileDialogOpensInTheUsersDocumentsOrHomeFolderNeverB
             dialog->reject();
             return;
         }
+        // The box's completion list fills from the disk as it pleases; were it up as Enter comes,
+        // Enter would go to it. It has no part in where the dialog opens.
+        name->setCompleter(nullptr);
         name->setFocus();
         name->selectAll();
         QTest::keyClicks(name, target());

@@ -44,8 +44,6 @@ QString chooseBackUpTarget(QWidget* parent, const QString& suggested) {
     dialog.setObjectName(QStringLiteral("BackUpFile"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("db"));
-    dialog.setDirectory(folder);
     dialog.selectFile(offered.fileName());
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList chosen = dialog.selectedFiles();

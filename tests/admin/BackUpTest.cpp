@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -140,6 +142,24 @@ private:
     QString was_;
 };
 
+// The file dialog keeps its history in the user's settings; for a test's length they are kept in
+// the test's own folder.
+class UserSettingsIn {
+public:
+    explicit UserSettingsIn(const QString& folder)
+        : was_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) {
+        set(folder);
+    }
+    ~UserSettingsIn() { set(was_); }
+
+private:
+    static void set(const QString& folder) {
+        for (QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope, folder);
+    }
+    QString was_;
+};
+
 struct FolderCase {
     const char* name;
     const char* named;     // the documents folder the user's folder settings name (none: the system's default)
@@ -162,6 +182,7 @@ TEST_P(BackUpFolderTest, TheFileDialogOpensInTheUsersDocumentsOrHomeFolderNeverB
         ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
         dirs.write(QString("XDG_DOCUMENTS_DIR=\"$HOME/%1\"\n").arg(c.named).toUtf8());
     }
+    const UserSettingsIn settings(config);
     const EnvironmentVariable homeVar("HOME", home.path());
     const EnvironmentVariable configVar("XDG_CONFIG_HOME", config);
     // Started from the main program, the back-up program runs in the program's folder.

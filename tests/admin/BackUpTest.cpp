@@ -209,19 +209,19 @@ TEST_P(BackUpFolderTest, TheFileDialogOpensInTheUsersDocumentsOrHomeFolderNeverB
         opened = dialog->directory().absolutePath();
         const QStringList offered = dialog->selectedFiles();
         named = offered.isEmpty() ? QString() : QFileInfo(offered.first()).fileName();
-        // The user types where the copy goes and presses Enter.
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
         if (!name) {
             ADD_FAILURE() << "the dialog has no file name box";
             dialog->reject();
             return;
         }
-        // The box's completion list fills from the disk as it pleases; were it up as Enter comes,
-        // Enter would go to it. It has no part in where the dialog opens.
-        name->setCompleter(nullptr);
+        // The dialog comes up active, its name box holding the name offered; the user types a
+        // name of their own over it and presses Enter.
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog)) ADD_FAILURE() << "the dialog is not active";
         name->setFocus();
         name->selectAll();
-        QTest::keyClicks(name, target());
+        QTest::keyClicks(name, "copy.db");
         QTest::keyClick(name, Qt::Key_Return);
     });
     answer.start();
@@ -236,8 +236,8 @@ TEST_P(BackUpFolderTest, TheFileDialogOpensInTheUsersDocumentsOrHomeFolderNeverB
     EXPECT_NE(canonical(opened), canonical(program.path()));
     EXPECT_TRUE(named.startsWith(QFileInfo(fresh.path()).completeBaseName() + " back-up ")) << named.toStdString();
     EXPECT_TRUE(named.endsWith(".db")) << named.toStdString();
-    // The file chosen in the dialog is the one made.
-    EXPECT_EQ(made, QFileInfo(target()).absoluteFilePath());
+    // The copy is made in the folder the dialog opened in, under the name typed.
+    EXPECT_EQ(canonical(made), canonical(QDir(expected).filePath("copy.db")));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
     EXPECT_TRUE(QDir(program.path()).isEmpty());

@@ -3,16 +3,13 @@
 #include "admin/BackUp.h"
 
 #include <QApplication>
-#include <QFileDialog>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The same names as the main program, so both read one installation's settings.
     QApplication::setApplicationName(QStringLiteral("Korvane Dellory"));
     QApplication::setOrganizationName(QStringLiteral("Thornquill"));
-    const auto choose = [](const QString& suggested) {
-        return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Back-Up Utility"), suggested,
-                                            QStringLiteral("Database back-ups (*.db);;All files (*)"));
-    };
+    // The file dialog opens in the user's documents (or home) folder, never beside the program.
+    const auto choose = [](const QString& suggested) { return admin::chooseBackUpTarget(nullptr, suggested); };
     return admin::backUpInstallation(nullptr, choose).isEmpty() ? 1 : 0;
 }

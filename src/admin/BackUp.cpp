@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -28,6 +29,27 @@ QString suggestedBackUpName(const QString& databasePath, const QDate& day) {
            QStringLiteral(".db");
 }
 
+QString backUpFolder() {
+    // A documents folder the system names but that was never made (or was removed) is no folder to
+    // open in: a file dialog given one falls back on the folder the program runs in.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return QDir(documents).absolutePath();
+    return QDir::homePath();
+}
+
+QString chooseBackUpTarget(QWidget* parent, const QString& suggested) {
+    const QFileInfo offered(suggested);
+    const QString folder = offered.absoluteDir().exists() ? offered.absolutePath() : backUpFolder();
+    QFileDialog dialog(parent, kTitle, folder, QStringLiteral("Database back-ups (*.db);;All files (*)"));
+    dialog.setObjectName(QStringLiteral("BackUpFile"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(offered.fileName());
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
 QString backUpInstallation(QWidget* parent, const std::function<QString(const QString&)>& chooseTarget) {
     const QString source = db::installSettings().databasePath;
     if (!QFileInfo(source).isFile()) {
@@ -36,10 +58,8 @@ QString backUpInstallation(QWidget* parent, const std::function<QString(const QS
              platform::Icon::Warning);
         return {};
     }
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
     const QString target =
-        chooseTarget(QDir(folder).filePath(suggestedBackUpName(source, QDate::currentDate())));
+        chooseTarget(QDir(backUpFolder()).filePath(suggestedBackUpName(source, QDate::currentDate())));
     if (target.isEmpty()) return {};
     QString made;
     try {

@@ -2,6 +2,8 @@
 
 #include "platform/AmountInput.h"
 #include "platform/CellTable.h"
+#include "platform/GridColumns.h"
+#include "platform/WindowLayout.h"
 
 #include "session/LoginState.h"
 #include "db/Connection.h"
@@ -172,6 +174,9 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(headers_.size()); }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (o == Qt::Horizontal && role == Qt::DisplayRole) return headers_.value(section);
+        // The item's name is free text; the codes, units and values are measured.
+        if (o == Qt::Horizontal && role == platform::ColumnKindRole)
+            return int(section == 1 ? platform::ColumnKind::FreeText : platform::ColumnKind::Measured);
         return QAbstractTableModel::headerData(section, o, role);
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override {
@@ -263,6 +268,9 @@ BulkSettingsWindow::BulkSettingsWindow(BulkSetting setting, QWidget* parent)
         return typedBulkValue(setting, text).has_value();
     };
     Grid->setTable(model_, std::move(rules));
+    // The window opens as wide as the columns need, as far as there is room; the item name takes
+    // the room beyond them.
+    platform::fitGridWhenShown(Grid);
     outer->addWidget(Grid, 1);
 
     auto* bulk = new QHBoxLayout;

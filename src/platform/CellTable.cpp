@@ -1,5 +1,7 @@
 #include "platform/CellTable.h"
 
+#include "platform/GridColumns.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -16,6 +18,10 @@ void CellTable::setTable(QAbstractItemModel* model, CellTableRules rules) {
     rules_ = std::move(rules);
     setModel(model);
     installCellEditing();
+    // The one grid's widths: each column shows its heading and (a measured column) its widest value
+    // whole; a free-text cell keeps to one line, elided, its whole text in its tool tip.
+    setWordWrap(false);
+    keepColumnsFitted(this);
 }
 
 void CellTable::moveToNextCell() {

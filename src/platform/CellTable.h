@@ -33,12 +33,14 @@ struct CellTableRules {
 // cell on the grids' one rule: the table is a CellGrid, so a cell's text holds in its editor as a
 // line grid's does. Enter in a cell takes what was typed and moves on to the next cell, from the
 // last column to the first column of the next row; so does Enter on a cell not being edited (where
-// the keys say so).
+// the keys say so). Its columns are kept as wide as their headings and (measured columns) their
+// widest values need, a free-text column (as its model declares it) keeping its width with a longer
+// text elided on one line (keepColumnsFitted); a column the window stretches is left to it.
 class CellTable : public CellGrid {
     Q_OBJECT
 public:
     explicit CellTable(QWidget* parent, CellTableKeys keys = {});
-    // Shows the model, its cells edited by the rules.
+    // Shows the model, its cells edited by the rules, its columns kept fitted.
     void setTable(QAbstractItemModel* model, CellTableRules rules);
     void moveToNextCell();
 

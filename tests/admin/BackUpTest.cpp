@@ -9,10 +9,20 @@
 #include "db/Settings.h"
 #include "platform/MessageBox.h"
 
+#include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSettings>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
 
 #include "db/FreshDatabase.h"
 
@@ -104,5 +114,140 @@ TEST_F(BackUpTest, TheProgramCopiesTheInstallationsDatabaseAndSaysWhere) {
     EXPECT_TRUE(boxes.last().text.startsWith("No back-up has been made."));
     EXPECT_FALSE(QFile::exists(nowhere));
 }
+
+// An environment variable set for a test's length; what it held comes back after.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const QString& value) : name_(name) {
+        if (qEnvironmentVariableIsSet(name)) was_ = qgetenv(name);
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~EnvironmentVariable() {
+        if (was_) qputenv(name_, *was_);
+        else qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<QByteArray> was_;
+};
+
+// The folder the back-up program runs in, for a test's length.
+class RunningIn {
+public:
+    explicit RunningIn(const QString& folder) : was_(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~RunningIn() { QDir::setCurrent(was_); }
+
+private:
+    QString was_;
+};
+
+// The file dialog keeps its history in the user's settings; for a test's length they are kept in
+// the test's own folder.
+class UserSettingsIn {
+public:
+    explicit UserSettingsIn(const QString& folder)
+        : was_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) {
+        set(folder);
+    }
+    ~UserSettingsIn() { set(was_); }
+
+private:
+    static void set(const QString& folder) {
+        for (QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope, folder);
+    }
+    QString was_;
+};
+
+struct FolderCase {
+    const char* name;
+    const char* named;     // the documents folder the user's folder settings name (none: the system's default)
+    const char* made;      // the folder made in the user's home (none: empty)
+    const char* expected;  // where the dialog opens, within the home folder ("": the home itself)
+};
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+
+class BackUpFolderTest : public BackUpTest, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(BackUpFolderTest, TheFileDialogOpensInTheUsersDocumentsOrHomeFolderNeverBesideTheProgram) {
+    const FolderCase& c = GetParam();
+    QTemporaryDir home, program;
+    ASSERT_TRUE(home.isValid() && program.isValid());
+    const QString config = home.filePath(".config");
+    ASSERT_TRUE(QDir().mkpath(config));
+    if (*c.made) ASSERT_TRUE(QDir(home.path()).mkpath(c.made));
+    if (*c.named) {
+        QFile dirs(QDir(config).filePath("user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write(QString("XDG_DOCUMENTS_DIR=\"$HOME/%1\"\n").arg(c.named).toUtf8());
+    }
+    const UserSettingsIn settings(config);
+    const EnvironmentVariable homeVar("HOME", home.path());
+    const EnvironmentVariable configVar("XDG_CONFIG_HOME", config);
+    // Started from the main program, the back-up program runs in the program's folder.
+    const RunningIn running(program.path());
+
+    platform::ScriptedMessages boxes;
+    QString opened, named;
+    QTimer answer;
+    answer.setInterval(20);
+    int ticksSinceAnswered = -1;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
+        if (!dialog) return;
+        if (ticksSinceAnswered >= 0) {
+            // Answered and still up: the test fails rather than waits for ever.
+            if (++ticksSinceAnswered < 250) return;
+            ADD_FAILURE() << "the dialog did not take the name typed";
+            dialog->reject();
+            return;
+        }
+        ticksSinceAnswered = 0;
+        opened = dialog->directory().absolutePath();
+        const QStringList offered = dialog->selectedFiles();
+        named = offered.isEmpty() ? QString() : QFileInfo(offered.first()).fileName();
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!name) {
+            ADD_FAILURE() << "the dialog has no file name box";
+            dialog->reject();
+            return;
+        }
+        // The dialog comes up active, its name box holding the name offered; the user types a
+        // name of their own over it and presses Enter.
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog)) ADD_FAILURE() << "the dialog is not active";
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "copy.db");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    answer.start();
+    const QString made = admin::backUpInstallation(nullptr, [](const QString& suggested) {
+        return admin::chooseBackUpTarget(nullptr, suggested);
+    });
+    answer.stop();
+
+    const auto canonical = [](const QString& path) { return QFileInfo(path).canonicalFilePath(); };
+    const QString expected = *c.expected ? home.filePath(c.expected) : home.path();
+    EXPECT_EQ(canonical(opened), canonical(expected));
+    EXPECT_NE(canonical(opened), canonical(program.path()));
+    EXPECT_TRUE(named.startsWith(QFileInfo(fresh.path()).completeBaseName() + " back-up ")) << named.toStdString();
+    EXPECT_TRUE(named.endsWith(".db")) << named.toStdString();
+    // The copy is made in the folder the dialog opened in, under the name typed.
+    EXPECT_EQ(canonical(made), canonical(QDir(expected).filePath("copy.db")));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+    EXPECT_TRUE(QDir(program.path()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, BackUpFolderTest,
+                         ::testing::Values(FolderCase{"NoDocumentsFolder", "", "", ""},
+                                           FolderCase{"DocumentsFolder", "", "Documents", "Documents"},
+                                           FolderCase{"NamedDocumentsFolder", "Papers", "Papers", "Papers"},
+                                           FolderCase{"NamedFolderMissing", "Papers", "Documents", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

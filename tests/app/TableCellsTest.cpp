@@ -34,6 +34,11 @@ struct TableCell {
     int column;
     bool date;
     const char* cellName;  // as the refusal names the cell
+    // A bulk button of the window that writes into the cells, and the box whose number it takes
+    // (a sound one is typed into it first).
+    const char* bulkBox = nullptr;
+    const char* bulkButton = nullptr;
+    const char* bulkValue = nullptr;
 };
 void PrintTo(const TableCell& c, std::ostream* os) { *os << c.name; }
 
@@ -52,9 +57,9 @@ const TableCell kCells[] = {
     {"PendingBillsAmountExclTax", "OBBills", "InvoicesGrid", {"DM/1", "01-06-2030", "300", "250"}, 3, false,
      "invoice amount (excl. tax)"},
     {"ReorderLevel", "InvReorderSettings", "Grid", {}, 3, false, "re-order level quantity"},
-    {"PurchasePrice", "InvPrices", "Grid", {}, 3, false, "purchase price"},
-    {"SellingPrice", "InvPrices", "Grid", {}, 4, false, "selling price"},
-    {"TaxRate", "InvTaxes", "Grid", {}, 2, false, "G.S.T. rate"},
+    {"PurchasePrice", "InvPrices", "Grid", {}, 3, false, "purchase price", "ProfitTxt", "UpdateBttn", "10"},
+    {"SellingPrice", "InvPrices", "Grid", {}, 4, false, "selling price", "ProfitTxt", "UpdateBttn", "10"},
+    {"TaxRate", "InvTaxes", "Grid", {}, 2, false, "G.S.T. rate", "TaxTxt", "UpdateGST", "16"},
 };
 
 class TableCells : public MenuWindowFixture {
@@ -64,6 +69,8 @@ public:
         app::registerAllWindows();
         addBoltAndNut();
         addRafiqTraders();
+        db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (21001002, 'Delta Mills', "
+                       "210, 21001)");
         login();
         session::reloadAccountList();
         session::reloadItemList();
@@ -127,11 +134,53 @@ TEST_F(TableCells, EveryTableTypedIntoIsTheOneGridAndEveryPlainTableIsWalked) {
     for (const std::string& t : walked) EXPECT_TRUE(plain.count(t)) << t << " is no plain table of the catalogue";
 }
 
-class TableCellTyped : public TableCells, public ::testing::WithParamInterface<std::tuple<TableCell, Qt::Key>> {};
+class TableCellTyped : public TableCells, public ::testing::WithParamInterface<std::tuple<TableCell, Qt::Key>> {
+public:
+    // The case's window as a user comes to it: the pending invoices and bills from the accounts'
+    // opening balances, on the line of a customer or a vendor; the others from the menu.
+    void openTable(const TableCell& c) {
+        const bool invoices = qstrcmp(c.window, "OBInvoices") == 0;
+        if (!invoices && qstrcmp(c.window, "OBBills") != 0) return open(c.window);
+        open("OpeningBalancesAcc");
+        auto* lines = child<platform::CellGrid>("Grid");
+        ASSERT_TRUE(lines);
+        {
+            platform::ScriptedMessages quiet;
+            ASSERT_TRUE(windowtest::typeGridCell(lines, 0, 0, invoices ? "12001002" : "21001002",
+                                                 windowtest::Clearing::TypeOver));
+            ASSERT_EQ(quiet.count(), 0) << quiet.last().text.toStdString();
+        }
+        lines->setCurrentIndex(lines->model()->index(0, 0));
+        QPointer<QWidget> dialog;
+        platform::WindowRegistry::instance().setModalRunner([&dialog](QWidget* w) {
+            dialog = w;
+            w->show();
+        });
+        auto* pending = child<QAbstractButton>(invoices ? "PInvoices" : "PBills");
+        ASSERT_TRUE(pending);
+        QTest::mouseClick(pending, Qt::LeftButton);
+        ASSERT_TRUE(dialog) << c.window;
+        ASSERT_EQ(dialog->objectName(), c.window);
+        window = dialog;
+        opened.append(window);
+        windowtest::showActive(window);
+    }
+};
+
+// What the table's cells show, row by row.
+QStringList shownCells(const QAbstractItemModel* m) {
+    QStringList out;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList row;
+        for (int col = 0; col < m->columnCount(); ++col) row << m->index(r, col).data().toString();
+        out << row.join('|');
+    }
+    return out;
+}
 
 TEST_P(TableCellTyped, ATextTheCellDoesNotTakeStaysInItsEditSaidOnceAndTheSaveRefusesItNamingItsLine) {
     const auto& [c, leave] = GetParam();
-    open(c.window);
+    ASSERT_NO_FATAL_FAILURE(openTable(c));
     ASSERT_TRUE(window);
     auto* grid = child<platform::CellTable>(c.grid);
     ASSERT_TRUE(grid);
@@ -141,6 +190,13 @@ TEST_P(TableCellTyped, ATextTheCellDoesNotTakeStaysInItsEditSaidOnceAndTheSaveRe
         for (int col = 0; col < c.line.size(); ++col)
             ASSERT_TRUE(windowtest::typeGridCell(grid, 0, col, c.line[col], windowtest::Clearing::TypeOver));
         ASSERT_EQ(quiet.count(), 0) << quiet.last().text.toStdString();
+        if (c.bulkBox) {
+            auto* box = child<QLineEdit>(c.bulkBox);
+            ASSERT_TRUE(box);
+            box->setFocus();
+            QTest::keyClicks(box, c.bulkValue);
+            ASSERT_EQ(box->text(), c.bulkValue);
+        }
     }
     const QModelIndex at = grid->model()->index(0, c.column);
     const QString shown = at.data().toString();
@@ -165,16 +221,32 @@ TEST_P(TableCellTyped, ATextTheCellDoesNotTakeStaysInItsEditSaidOnceAndTheSaveRe
     QApplication::processEvents();
     EXPECT_EQ(boxes.count(), 1);
 
-    // Where the window saves (the pending invoices save with their line of the opening balances).
+    // Every window saves (the pending invoices with their line of the opening balances).
+    const QStringList cells = shownCells(grid->model());
     auto* save = window->findChild<QAbstractButton*>("SaveBttn");
     ASSERT_TRUE(save);
-    if (save->isEnabled()) {
-        QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_TRUE(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, refusal);
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(db::scalar(conn, "SELECT total_changes()").toLongLong(), changes);
+    ASSERT_TRUE(window) << "the window stays";
+    editor = qobject_cast<QLineEdit*>(grid->indexWidget(at));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), typed);
+    // A bulk button writing into the cells refuses the text as the save does, and writes nothing.
+    if (c.bulkButton) {
+        auto* bulk = window->findChild<QAbstractButton*>(c.bulkButton);
+        ASSERT_TRUE(bulk);
+        QTest::mouseClick(bulk, Qt::LeftButton);
         QApplication::processEvents();
-        ASSERT_EQ(boxes.count(), 2);
+        ASSERT_EQ(boxes.count(), 3);
         EXPECT_EQ(boxes.last().text, refusal);
-        EXPECT_EQ(boxes.last().title, "Cannot Save");
-        EXPECT_EQ(db::scalar(conn, "SELECT total_changes()").toLongLong(), changes);
+        EXPECT_EQ(boxes.last().title, "Cannot Update");
+        EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+        EXPECT_EQ(shownCells(grid->model()), cells);
         editor = qobject_cast<QLineEdit*>(grid->indexWidget(at));
         ASSERT_TRUE(editor);
         EXPECT_EQ(editor->text(), typed);

@@ -2,6 +2,11 @@
 
 #include "MastersFixture.h"
 #include "db/Connection.h"
+#include "platform/GridChecks.h"
+
+#include <QHelpEvent>
+#include <QHeaderView>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -203,5 +208,51 @@ TEST_F(BulkSettingsTest, SettingsShowTheDecimalsTheyHoldAndASaveWritesOnlyTheCel
     typeCell(taxes->Grid, 1, 2, "16.125");
     EXPECT_EQ(cell(taxes->Grid, 1, 2), "16.125");
 }
+
+// Each window's columns show their headings whole, and the codes and values whole however long;
+// a long item name keeps to its column, shown whole in the cell's tool tip.
+class BulkSettingsColumns : public BulkSettingsTest, public ::testing::WithParamInterface<BulkSetting> {};
+
+TEST_P(BulkSettingsColumns, HeadingsCodesAndValuesShowWholeAndALongNameShowsInItsTip) {
+    const QString name = QString("Galvanised hexagon head bolt with washer and nut, zinc plated ").repeated(3).trimmed();
+    db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, PurchasePrice, SellingPrice, ReorderLevel, "
+                   "Tax1Rate, ValuationType, BrandID, Status, CatID, SubCatID) VALUES "
+                   "('A010000-LONG-000000000001', ?, 'Cartons of 12', 99999999.1234, 99999999.5678, 99999999.25, "
+                   "12345678.1234, 1, 1, 0, 'A', 'A01')",
+                   {name});
+    BulkSettingsWindow* w = nullptr;
+    switch (GetParam()) {
+    case BulkSetting::Reorder: w = show(new InvReorderSettings); break;
+    case BulkSetting::Prices: w = show(new InvPrices); break;
+    case BulkSetting::Valuation: w = show(new InvValuation); break;
+    case BulkSetting::Taxes: w = show(new InvTaxes); break;
+    }
+    QApplication::processEvents();
+    QTableView* grid = w->Grid;
+    ASSERT_EQ(cell(grid, 0, 1), name);
+    gridchecks::expectColumnsShowHeadingsAndValues(grid, w->objectName());
+
+    // The name does not widen its column; resting on it shows it whole.
+    EXPECT_LT(grid->columnWidth(1), gridchecks::widestValueNeed(grid, 1));
+    // It keeps to one line: its row needs no more height than a short name's.
+    ASSERT_EQ(cell(grid, 1, 1), "Bolt");
+    const QAbstractItemView* view = grid;
+    EXPECT_EQ(view->sizeHintForRow(0), view->sizeHintForRow(1));
+    grid->scrollTo(at(grid, 0, 1));
+    QToolTip::hideText();
+    const QPoint on = grid->visualRect(at(grid, 0, 1)).center();
+    QHelpEvent tip(QEvent::ToolTip, on, grid->viewport()->mapToGlobal(on));
+    QApplication::sendEvent(grid->viewport(), &tip);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), name);
+    QToolTip::hideText();
+}
+
+const char* const kSettingNames[] = {"Reorder", "Prices", "Valuation", "Taxes"};
+
+INSTANTIATE_TEST_SUITE_P(Windows, BulkSettingsColumns,
+                         ::testing::Values(BulkSetting::Reorder, BulkSetting::Prices, BulkSetting::Valuation,
+                                           BulkSetting::Taxes),
+                         [](const auto& info) { return std::string(kSettingNames[int(info.param)]); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -50,6 +51,11 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // What the toolkit keeps of a user's choices (a file dialog's last folder, say) goes into a
+    // folder of the run's own, never into the home folder of the machine.
+    const QTemporaryDir userSettings;
+    for (const QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(f, QSettings::UserScope, userSettings.path());
     // The typefaces the program ships, as the program loads them at start.
     platform::registerShippedFonts();
     // Tab follows the screen, Enter presses a focused button and Tab passes read-only grids in every

@@ -94,7 +94,8 @@ TEST_F(ModifyServicesTest, AddsCategoriesAndServicesWithTheFixedValues) {
 }
 
 // A service's rate shows with the decimals it holds and stays as stored when only its
-// description changes; a typed rate is stored as its box holds it, with no fifth decimal.
+// description changes; a typed rate is stored as its box holds it, and a fifth decimal typed
+// stays in the box, refused by the save, which writes nothing.
 TEST_F(ModifyServicesTest, TheRateShowsAsHeldAndASaveWritesWhatTheBoxHolds) {
     masters::addSubCategory(conn, {"REP", "Repairs", "Service"});
     db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, CatID, SubCatID, Unit, SellingPrice, sellingprice2, "
@@ -115,7 +116,16 @@ TEST_F(ModifyServicesTest, TheRateShowsAsHeldAndASaveWritesWhatTheBoxHolds) {
               "1267.0467|1267.0467|17.125");
     EXPECT_EQ(w->InvTxt[3]->text(), "1267.0467");
     type(w->InvTxt[3], "99.12345");
-    EXPECT_EQ(w->InvTxt[3]->text(), "99.1234");
+    EXPECT_EQ(w->InvTxt[3]->text(), "99.12345");
+    click(w->SaveBttn3);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "The selling price typed, \"99.12345\", is not one the box takes.");
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(stored("SellingPrice"), "1267.0467");
+    EXPECT_EQ(w->InvTxt[3]->text(), "99.12345");
+    boxes.clear();
+    type(w->InvTxt[3], "99.1234");
     click(w->SaveBttn3);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(stored("SellingPrice") + "|" + stored("sellingprice2"), "99.1234|99.1234");

@@ -358,7 +358,7 @@ TEST_F(ModifyInventoryTest, AFifthDecimalTypedIsKeptAndRefusedOnLeavingAndAtSave
     EXPECT_EQ(column("PurchasePrice", "01010001"), "0");
 
     // Mended, it saves.
-    QTest::keyClick(price, Qt::Key_Backspace);
+    type(price, "37.1234");
     click(w->SaveBttn3);
     QApplication::processEvents();
     EXPECT_EQ(boxes.count(), 3) << boxes.last().text.toStdString();

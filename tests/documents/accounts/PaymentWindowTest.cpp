@@ -429,7 +429,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The amount paid is worked out, never typed: however its edit is begun (a key typed onto the
-// cell, F2, a double click), the cell says why, once, and opens no editor.
+// cell, F2, a double click), the cell says why and opens no editor; once the user has answered
+// the message, a key typed onto the cell is a new attempt, refused again.
 struct ComputedCellStart {
     const char* name;
     std::function<void(QTableView*, const QModelIndex&)> begin;
@@ -438,12 +439,11 @@ void PrintTo(const ComputedCellStart& c, std::ostream* os) { *os << c.name; }
 
 class ThePaidAmountCell : public PaymentWindowTest, public ::testing::WithParamInterface<ComputedCellStart> {};
 
-TEST_P(ThePaidAmountCell, RefusesEveryWayItsEditBegins) {
-    platform::ScriptedMessages boxes;
+TEST_P(ThePaidAmountCell, RefusesEveryWayItsEditBeginsAndEveryKeyTypedAfterTheAnswer) {
     open("BankPayments");
     type(win->PartyCode, "21001002");
     ASSERT_TRUE(bill(0, 0, "A17"));
-    boxes.clear();
+    windowtest::ModalMessages boxes({}, windowtest::ModalMessages::Answer::ByEnter);
     QTableView* g = win->AgingGrid;
     const QModelIndex at = g->model()->index(0, 2);
     g->setFocus();
@@ -452,11 +452,16 @@ TEST_P(ThePaidAmountCell, RefusesEveryWayItsEditBegins) {
     GetParam().begin(g, at);
     QApplication::processEvents();
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              "You can give amount in last column 'Amount Debited to Party'. This column is calculated "
-              "automatically after adjusting taxes and other deductions.");
-    EXPECT_EQ(boxes.last().title, "Cannot Modify");
-    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+    QTest::keyClick(g, Qt::Key_5);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 2);
+    for (const auto& shown : boxes.shown()) {
+        EXPECT_EQ(shown.request.text,
+                  "You can give amount in last column 'Amount Debited to Party'. This column is calculated "
+                  "automatically after adjusting taxes and other deductions.");
+        EXPECT_EQ(shown.request.title, "Cannot Modify");
+        EXPECT_EQ(shown.request.icon, platform::Icon::Information);
+    }
     EXPECT_EQ(g->indexWidget(at), nullptr);
     EXPECT_EQ(cell(0, 2), "1000.00");
 }
@@ -464,11 +469,7 @@ TEST_P(ThePaidAmountCell, RefusesEveryWayItsEditBegins) {
 INSTANTIATE_TEST_SUITE_P(
     Starts, ThePaidAmountCell,
     ::testing::Values(
-        ComputedCellStart{"AKeyTypedOntoIt",
-                          [](QTableView* g, const QModelIndex&) {
-                              QTest::keyClick(g, Qt::Key_5);
-                              QTest::keyClick(g, Qt::Key_0);  // the same attempt: said once
-                          }},
+        ComputedCellStart{"AKeyTypedOntoIt", [](QTableView* g, const QModelIndex&) { QTest::keyClick(g, Qt::Key_5); }},
         ComputedCellStart{"F2", [](QTableView* g, const QModelIndex&) { QTest::keyClick(g, Qt::Key_F2); }},
         ComputedCellStart{"ADoubleClick",
                           [](QTableView* g, const QModelIndex& at) {

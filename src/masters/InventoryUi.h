@@ -62,8 +62,9 @@ int fillKeyedList(QListWidget* list, const Rows& rows, const QString& keep, Name
 // A price, a cost or a re-order level as its box shows it: the decimals it holds, two at
 // least, up to four ("151.3333", "5.00"), as every quantity and rate of the program shows.
 inline QString shown(const db::Decimal& d) { return db::formatPlainQuantity(d); }
-// A tax rate as its box shows it: two decimals.
-inline QString shownTaxRate(const db::Decimal& d) { return d.toString(2); }
+// A tax rate as its box shows it: as a rate, the decimals it holds, two at least, up to four
+// ("16.125", "18.00").
+inline QString shownTaxRate(const db::Decimal& d) { return db::formatPlainQuantity(d); }
 
 // The most decimals a number box of the inventory editors takes, as many as a value holds.
 constexpr int kBoxPlaces = db::Decimal::kPlaces;

@@ -113,10 +113,10 @@ ReportConfig orderTrackingConfig(TrackingSide side) {
         column("Unit", "       Unit", 1005, {}, kCentre),
         column("Rate", "            Rate", 1500, quantityCell, kRight),
         column("GrossAmt", "    Gross Amount", 0, amount, kRight),
-        column("DiscRate", "Disc %", 0, {}, kRight),
+        column("DiscRate", "Disc %", 0, quantityCell, kRight),
         column("DiscAmt", "  Discount", 0, amount, kRight),
         column("ItemValue", "   Value Excl. Tax", 1605, amount, kRight),
-        column("Tax1Rate", " GST Rate", 1005, {}, kCentre),
+        column("Tax1Rate", " GST Rate", 1005, quantityCell, kCentre),
         column("Tax1Amt", "  GST Amount", 1305, amount, kRight),
         column("TotalInclTax", "    Value Incl. Tax", 1605, amount, kRight),
     };

@@ -435,7 +435,7 @@ ReportConfig registerConfig(TradeSide side) {
         {QStringLiteral("Rate"), QStringLiteral("      Rate"), 1005, groupedQuantityCell, kRight, QStringLiteral("Rate"), 10, {}, {}},
         {QStringLiteral("TotExAmt"), QStringLiteral(" Amt Exc. Tax"), 1400, groupedMoneyCell, kRight,
          QStringLiteral("Value Excl. Tax"), 15, QStringLiteral("TEx"), {}},
-        {QStringLiteral("Tax1Rate"), {}, 0, {}, kRight, QStringLiteral("G.S.T. Rate %"), 12, {}, {}},
+        {QStringLiteral("Tax1Rate"), {}, 0, quantityCell, kRight, QStringLiteral("G.S.T. Rate %"), 12, {}, {}},
         {QStringLiteral("TotGST"), QStringLiteral("    G.S.T."), 1005, groupedMoneyCell, kRight, QStringLiteral("G.S.T. Amount"), 15,
          QStringLiteral("TGST"), {}},
         {QStringLiteral("TotInAmt"), QStringLiteral(" Amt Inc. Tax"), 1400, groupedMoneyCell, kRight,

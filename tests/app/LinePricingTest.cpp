@@ -23,12 +23,12 @@ namespace {
 
 namespace C = documents::ItemColumn;
 
-class LinePricing;
+class SaffronBook;
 
 struct PricingRow {
     const char* name;
     const char* window;
-    std::function<void(LinePricing&)> header;  // what the document needs besides its line
+    std::function<void(SaffronBook&)> header;  // what the document needs besides its line
     const char* quantity;
     const char* rate;  // typed; empty: the window's price of the item as proposed
     const char* shownRate;
@@ -36,7 +36,8 @@ struct PricingRow {
 };
 void PrintTo(const PricingRow& r, std::ostream* os) { *os << r.name; }
 
-class LinePricing : public MenuWindowFixture, public ::testing::WithParamInterface<PricingRow> {
+// A book of saffron at prices of four decimals, with the windows its tests open.
+class SaffronBook : public MenuWindowFixture {
 public:
     void SetUp() override {
         MenuWindowFixture::SetUp();
@@ -66,11 +67,12 @@ public:
         db::addRow(conn, "StockFlow", {"TranNo", "Serial", "ItemCode", "StockIn", "Rate", "ItemValue", "LocationID"},
                    {opening, 1, "C010001", 1000.0, 850.555, 850555.0, 1});
     }
-    // The row's window opened and its header filled in, with no message said.
-    void openFor(const PricingRow& row, const platform::ScriptedMessages& boxes) {
-        open(row.window);
+    // The window opened and its header filled in, with no message said.
+    void openWith(const char* name, const std::function<void(SaffronBook&)>& header,
+                  const platform::ScriptedMessages& boxes) {
+        open(name);
         if (HasFatalFailure()) return;
-        row.header(*this);
+        header(*this);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     }
@@ -108,7 +110,13 @@ public:
         type(sale ? "D1" : "D2", "1");
         sale ? this->sale() : purchase();
     }
+};
 
+class LinePricing : public SaffronBook, public ::testing::WithParamInterface<PricingRow> {
+public:
+    void openFor(const PricingRow& row, const platform::ScriptedMessages& boxes) {
+        openWith(row.window, row.header, boxes);
+    }
 };
 
 TEST_P(LinePricing, ShowsTheRateItPricesAtAndRoundsTheAmountOnce) {
@@ -171,38 +179,138 @@ TEST_P(LinePricing, RefusesARateOfMoreThanFourDecimalsNamingItsLine) {
 }
 
 const PricingRow kRows[] = {
-    {"Quotation", "Quotations", [](LinePricing& t) { t.sale(); }, "5", "", "148.6667", "743.33"},
+    {"Quotation", "Quotations", [](SaffronBook& t) { t.sale(); }, "5", "", "148.6667", "743.33"},
     {"SaleOrder", "SaleOrders",
-     [](LinePricing& t) {
+     [](SaffronBook& t) {
          t.type("D1", "PO-7");
          t.sale();
      },
      "0.485", "2466.67", "2466.67", "1196.33"},  // 1196.33495
-    {"SalesTaxInvoice", "SaleInvoices", [](LinePricing& t) { t.sale(); }, "0.0188", "148.67", "148.67", "2.79"},
-    {"SaleInvoice", "SaleInvoicesSimple", [](LinePricing& t) { t.sale(); }, "0.485", "2466.67", "2466.67", "1196.33"},
-    {"SaleReturn", "SaleReturns", [](LinePricing& t) { t.returnOf(true, "3", "0.125"); }, "3", "0.125", "0.125",
+    {"SalesTaxInvoice", "SaleInvoices", [](SaffronBook& t) { t.sale(); }, "0.0188", "148.67", "148.67", "2.79"},
+    {"SaleInvoice", "SaleInvoicesSimple", [](SaffronBook& t) { t.sale(); }, "0.485", "2466.67", "2466.67", "1196.33"},
+    {"SaleReturn", "SaleReturns", [](SaffronBook& t) { t.returnOf(true, "3", "0.125"); }, "3", "0.125", "0.125",
      "0.38"},
-    {"PurchaseOrder", "PurchaseOrders", [](LinePricing& t) { t.purchase(); }, "2", "1267.0467", "1267.0467",
+    {"PurchaseOrder", "PurchaseOrders", [](SaffronBook& t) { t.purchase(); }, "2", "1267.0467", "1267.0467",
      "2534.09"},
     {"PurchaseBill", "PurchaseBills",
-     [](LinePricing& t) {
+     [](SaffronBook& t) {
          t.type("D1", "V-77");
          t.purchase();
      },
      "12.345", "850.555", "850.555", "10500.10"},  // 10500.101475
     {"NonTaxPurchaseBill", "PurchaseBillsSimple",
-     [](LinePricing& t) {
+     [](SaffronBook& t) {
          t.type("D1", "V-77");
          t.purchase();
      },
      "12.345", "", "850.555", "10500.10"},
-    {"PurchaseReturn", "PurchaseReturns", [](LinePricing& t) { t.returnOf(false, "5", "148.6667"); }, "5",
+    {"PurchaseReturn", "PurchaseReturns", [](SaffronBook& t) { t.returnOf(false, "5", "148.6667"); }, "5",
      "148.6667", "148.6667", "743.33"},
-    {"InventoryTransfer", "InventoryTransfers", [](LinePricing& t) { t.choose("LocationList2", "Shop"); }, "12.345",
+    {"InventoryTransfer", "InventoryTransfers", [](SaffronBook& t) { t.choose("LocationList2", "Shop"); }, "12.345",
      "", "850.555", "10500.10"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, LinePricing, ::testing::ValuesIn(kRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// A tax or discount percentage shows the decimals it holds, two at least, up to four, as a rate
+// does; a cell opened and left by Enter with nothing typed keeps the value it held, and so the
+// figure the line computes from it.
+struct PercentRow {
+    const char* name;
+    const char* window;
+    std::function<void(SaffronBook&)> header;
+    int percent;         // the line's percentage cell: GST Rate or Disc %
+    int figure;          // the cell computed from it: GST Amount or Discount
+    const char* atHeld;  // that figure at 16.125 % of 10,000
+};
+void PrintTo(const PercentRow& r, std::ostream* os) { *os << r.name; }
+
+class LinePercentages : public SaffronBook, public ::testing::WithParamInterface<PercentRow> {
+public:
+    void SetUp() override {
+        SaffronBook::SetUp();
+        db::exec(conn, "UPDATE StockLevel3 SET Tax1Rate = 16.125 WHERE ItemCode = 'C010001'");
+        session::reloadItemList();
+    }
+    // The cell made current, opened with F2 and left with Enter, nothing typed.
+    void visit(int column) {
+        documents::ItemLineGrid* g = grid();
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, column));
+        QTest::keyClick(g, Qt::Key_F2);
+        QWidget* editor = g->indexWidget(g->currentIndex());
+        ASSERT_TRUE(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_FALSE(g->indexWidget(g->model()->index(0, column)));
+    }
+};
+
+TEST_P(LinePercentages, ShowTheDecimalsTheyHoldAndAVisitKeepsThem) {
+    const PercentRow& row = GetParam();
+    platform::ScriptedMessages boxes;
+    openWith(row.window, row.header, boxes);
+    ASSERT_FALSE(HasFatalFailure());
+    line("1", "10000");
+    // A GST rate comes from the item; a discount rate is typed.
+    if (row.percent == C::DiscRate)
+        EXPECT_TRUE(windowtest::typeGridCell(grid(), 0, C::DiscRate, "16.125", windowtest::Clearing::DeleteFirst));
+    EXPECT_EQ(cell(row.percent), "16.125");
+    EXPECT_EQ(cell(row.figure), row.atHeld);
+    visit(row.percent);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(cell(row.percent), "16.125");
+    EXPECT_EQ(cell(row.figure), row.atHeld);
+    EXPECT_EQ(db::Decimal::fromVariant(grid()->lineModel()->batch()->value(0, row.percent == C::DiscRate
+                                                                                    ? "DiscRate"
+                                                                                    : "Tax1Rate")),
+              db::Decimal::fromString("16.125"));
+    const struct {
+        const char* typed;
+        const char* shown;
+    } typedRates[] = {{"18", "18.00"}, {"16.5", "16.50"}, {"0.0625", "0.0625"}};
+    for (const auto& t : typedRates) {
+        EXPECT_TRUE(windowtest::typeGridCell(grid(), 0, row.percent, t.typed, windowtest::Clearing::DeleteFirst));
+        EXPECT_EQ(cell(row.percent), t.shown) << t.typed;
+    }
+    const int before = rows("Transactions");
+    ctrlS();
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(rows("Transactions"), before + 1);
+    const qint64 tranNo = value("SELECT MAX(TranNo) FROM Transactions").toLongLong();
+    EXPECT_EQ(db::Decimal::fromVariant(value(QString("SELECT %1 FROM StockFlow WHERE TranNo = ?")
+                                                 .arg(row.percent == C::DiscRate ? "DiscRate" : "Tax1Rate"),
+                                             {tranNo})),
+              db::Decimal::fromString("0.0625"));
+    // Opened again by "Last", the line shows the percentage it holds.
+    press("RetBttn");
+    EXPECT_EQ(cell(row.percent), "0.0625");
+}
+
+const PercentRow kPercentRows[] = {
+    // 16.125 % of 10,000 is 1,612.50; a line's tax is in whole units, halves to even.
+    {"SalesTaxInvoice", "SaleInvoices", [](SaffronBook& t) { t.sale(); }, C::Tax1Rate, C::Tax1Amt, "1612.00"},
+    {"Quotation", "Quotations", [](SaffronBook& t) { t.sale(); }, C::Tax1Rate, C::Tax1Amt, "1612.00"},
+    {"PurchaseBill", "PurchaseBills",
+     [](SaffronBook& t) {
+         t.type("D1", "V-77");
+         t.purchase();
+     },
+     C::Tax1Rate, C::Tax1Amt, "1612.00"},
+    {"CreditNote", "SaleReturns", [](SaffronBook& t) { t.returnOf(true, "1", "10000"); }, C::Tax1Rate, C::Tax1Amt,
+     "1612.00"},
+    {"DebitNote", "PurchaseReturns", [](SaffronBook& t) { t.returnOf(false, "1", "10000"); }, C::Tax1Rate,
+     C::Tax1Amt, "1612.00"},
+    {"SaleInvoice", "SaleInvoicesSimple", [](SaffronBook& t) { t.sale(); }, C::DiscRate, C::Discount, "1612.00"},
+    {"NonTaxPurchaseBill", "PurchaseBillsSimple",
+     [](SaffronBook& t) {
+         t.type("D1", "V-77");
+         t.purchase();
+     },
+     C::DiscRate, C::Discount, "1612.50"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, LinePercentages, ::testing::ValuesIn(kPercentRows),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

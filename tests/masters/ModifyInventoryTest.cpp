@@ -316,9 +316,17 @@ const HeldFigure kHeldFigures[] = {
     {"ReorderLevel", "ReorderLevel", 5, "120.125", false, "120.125", "0.5", "0.5"},
     {"ManualCost", "ValuationCost2", 9, "1267.0467", false, "1267.0467", "3.1982", "3.1982"},
     {"WeightedCost", "ValuationCost2", 9, "3.198214", true, "3.1982", nullptr, nullptr},
-    {"SalesTaxRate", "Tax1Rate", 8, "17.125", false, "17.13", "16.5", "16.5"},
+    {"SalesTaxRate", "Tax1Rate", 8, "17.125", false, "17.125", "16.5", "16.5"},
 };
 INSTANTIATE_TEST_SUITE_P(Boxes, ItemFigures, ::testing::ValuesIn(kHeldFigures),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// A tax rate is a rate: its box shows the decimals it holds, two at least, up to four.
+const HeldFigure kTaxRates[] = {
+    {"WholeSalesTaxRate", "Tax1Rate", 8, "18", false, "18.00", "0.0625", "0.0625"},
+    {"ExciseRate", "Tax2Rate", 6, "16.5", false, "16.50", "16.125", "16.125"},
+};
+INSTANTIATE_TEST_SUITE_P(TaxRates, ItemFigures, ::testing::ValuesIn(kTaxRates),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // A number box holds four decimals at most; a fifth typed is kept as typed, never dropped, and

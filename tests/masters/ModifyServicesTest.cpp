@@ -102,7 +102,7 @@ TEST_F(ModifyServicesTest, TheRateShowsAsHeldAndASaveWritesWhatTheBoxHolds) {
                    "('FIT', 'Fitting', 'Service', 'REP', 'Job', 1267.0467, 1267.0467, 1267.0467, 1, 17.125, 1, 0, 0)");
     open();
     EXPECT_EQ(w->InvTxt[3]->text(), "1267.0467");
-    EXPECT_EQ(w->InvTxt[8]->text(), "17.13");
+    EXPECT_EQ(w->InvTxt[8]->text(), "17.125");
     platform::ScriptedMessages boxes;
     type(w->InvTxt[7], "On site");
     click(w->SaveBttn3);

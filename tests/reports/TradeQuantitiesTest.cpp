@@ -284,4 +284,23 @@ const QuantityRow kRows[] = {
 INSTANTIATE_TEST_SUITE_P(Reports, TradeReportQuantities, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<QuantityRow>& i) { return std::string(i.param.name); });
 
+// A tax rate is shown as a rate is: the decimals it holds, two at least, up to four.
+TEST_F(TradeQuantities, AnOrdersDeliveriesShowTheirTaxRatesAsHeld) {
+    db::exec(conn, "UPDATE StockFlow SET Tax1Rate = 16.125 WHERE ItemCode = 'A010001' AND StockOut = 0.012");
+    db::exec(conn, "UPDATE StockFlow SET Tax1Rate = 18 WHERE ItemCode = 'A010002' AND StockOut = 2");
+    const struct {
+        int line;
+        const char* rate;
+    } cases[] = {{0, "16.125"}, {1, "18.00"}};
+    for (const auto& c : cases) {
+        platform::ScriptedMessages boxes;
+        open("SaleOrdersTracking");
+        ASSERT_TRUE(report());
+        trackLine(c.line)(*this);
+        EXPECT_EQ(boxes.count(), 0);
+        const QStringList seen = shownTexts();
+        EXPECT_TRUE(seen.contains(c.rate)) << c.rate << "\n" << seen.join('|').toStdString();
+    }
+}
+
 }  // namespace

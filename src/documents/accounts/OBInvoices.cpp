@@ -99,10 +99,15 @@ OpeningInvoicesDialog::OpeningInvoicesDialog(AgingTable table, QWidget* parent) 
         party = owner_->currentCode().toLongLong();
         PartyTxt->setText(owner_->currentName());
     }
-    try {
-        AgingTran = OpeningInvoiceSet::load(session::loginState().Veskconn, table, tranNo_, party);
-    } catch (const db::DbError& e) {
-        platform::inform(this, e.message(), windowTitle());
+    // Rows handed over before and not yet saved with the lines are shown as they were handed over.
+    if (const OpeningInvoiceSet* held = owner_ ? owner_->heldPendingItems(table, party) : nullptr) {
+        AgingTran = *held;
+    } else {
+        try {
+            AgingTran = OpeningInvoiceSet::load(session::loginState().Veskconn, table, tranNo_, party);
+        } catch (const db::DbError& e) {
+            platform::inform(this, e.message(), windowTitle());
+        }
     }
     auto* model = new OpeningInvoiceModel(
         &AgingTran,
@@ -164,19 +169,11 @@ bool OpeningInvoicesDialog::save() {
         platform::inform(this, refusal->text, refusal->title);
         return false;
     }
-    // The line takes the total exactly as shown.
+    if (owner_->currentRow() < 0) return false;
+    // The line takes the total exactly as shown; the rows are held with it until the lines are saved.
     const QString column = table_ == AgingTable::AgingCr ? QStringLiteral("Credit") : QStringLiteral("Debit");
-    const int row = owner_->currentRow();
-    if (row < 0) return false;
-    const QVariant before = owner_->SubTran.value(row, column);
     owner_->setCurrentAmount(column, db::Decimal::fromString(Tot->text()).toVariant());
-    const session::LoginState& s = session::loginState();
-    const bool saved = owner_->saveBalancesWith(
-        [&] { AgingTran.write(s.Veskconn, tranNo_, s.FYID, s.CompanyID); }, this);
-    if (!saved) {
-        owner_->setCurrentAmount(column, before);
-        return false;
-    }
+    owner_->holdPendingItems(AgingTran);
     accept();
     return true;
 }

@@ -50,7 +50,8 @@ public:
 
     ~OpeningInvoicesDialog() override;
     void TotalValue();
-    // Writes the party's rows and its opening-balance line in one unit, then closes.
+    // Puts the total into the party's opening-balance line and hands the rows over to that
+    // window, which writes them when its lines are saved; then closes. Nothing is written here.
     bool save();
 
 protected:

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -189,6 +190,7 @@ void OpeningBalancesAcc::closeEvent(QCloseEvent* event) {
         PrintTimer->stop();
         Grid->unbind();
         SubTran = LineBatch();
+        held_.clear();
         session::scheduleDashboardRefresh();
     }
     QWidget::closeEvent(event);
@@ -199,6 +201,8 @@ void OpeningBalancesAcc::SetFocus() { bringToFront(this); }
 void OpeningBalancesAcc::reloadLines(bool pad, int row, int column) {
     Grid->unbind();
     SubTran = LineBatch::open(database(), openingLineTable(), tranNo_, pad ? capacity() : 0);
+    // The pending rows held for the lines go with the lines' unsaved changes.
+    held_.clear();
     Grid->bind(&SubTran);
     if (row >= 0 && row < SubTran.rowCount()) Grid->setCurrentIndex(Grid->model()->index(row, column));
 }
@@ -244,6 +248,10 @@ bool OpeningBalancesAcc::saveBalancesWith(const std::function<void()>& alsoWrite
         platform::inform(messageParent, refusal->text, refusal->title);
         return false;
     }
+    // The pending rows go in with their party's line; a party whose line is gone has none to go with.
+    QSet<qint64> parties;
+    for (int r = 0; r < SubTran.rowCount(); ++r)
+        if (SubTran.inUse(r)) parties.insert(SubTran.value(r, QStringLiteral("AccCode")).toLongLong());
     setButtonsEnabled(false);
     // The grid comes back on the cell it stood on, so that the next key typed goes where it went.
     const QModelIndex at = Grid->currentIndex();
@@ -255,9 +263,13 @@ bool OpeningBalancesAcc::saveBalancesWith(const std::function<void()>& alsoWrite
         db::WriteGuard guard(database());
         writeOpeningLines(database(), SubTran, tranNo_);
         linesWritten = true;
+        const session::LoginState& s = session::loginState();
+        for (const OpeningInvoiceSet& items : std::as_const(held_))
+            if (parties.contains(items.party())) items.write(database(), tranNo_, s.FYID, s.CompanyID);
         if (alsoWrite) alsoWrite();
         guard.commit();
         saved = true;
+        held_.clear();
     } catch (const db::DbError& e) {
         if (linesWritten) SubTran.revertLastWrite();
         const QPointer<OpeningBalancesAcc> alive(this);
@@ -373,8 +385,23 @@ void OpeningBalancesAcc::setCurrentAmount(const QString& column, const QVariant&
     TotalValue();
 }
 
+void OpeningBalancesAcc::holdPendingItems(const OpeningInvoiceSet& items) {
+    for (OpeningInvoiceSet& h : held_)
+        if (h.table() == items.table() && h.party() == items.party()) {
+            h = items;
+            return;
+        }
+    held_.append(items);
+}
+
+const OpeningInvoiceSet* OpeningBalancesAcc::heldPendingItems(AgingTable table, qint64 party) const {
+    for (const OpeningInvoiceSet& h : held_)
+        if (h.table() == table && h.party() == party) return &h;
+    return nullptr;
+}
+
 void OpeningBalancesAcc::pendingInvoices(bool customer) {
-    // The invoices' save writes the lines too: a text a cell did not take stops it here.
+    // The line's account as typed: a text a cell did not take stops it here.
     if (!Grid->takePendingEdit()) return;
     const QString code = currentCode();
     if (code.isEmpty()) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/accounts/OpeningInvoices.h"
 #include "documents/grids/CloneTotals.h"
 #include "documents/form/LineBatch.h"
 #include "platform/ReportData.h"
@@ -22,7 +23,8 @@ class JournalGrid;
 // The accounts opening balances of the company's year: the ledger lines of
 // its opening-balance document, typed, searched, saved, deleted, printed,
 // imported from another year and backed by the opening pending invoices of
-// customers and bills of vendors.
+// customers and bills of vendors. The pending rows a party's window hands over
+// are held here with the party's line and written with the lines.
 class OpeningBalancesAcc : public QWidget {
     Q_OBJECT
 public:
@@ -58,9 +60,10 @@ public:
     void SetFocus();
     void TotalValue();
     bool SaveBalances();
-    // Writes the lines in one unit together with what alsoWrite writes (run
-    // after them, inside the same transaction); on any failure nothing is written,
-    // the message goes to messageParent and the lines stay as typed.
+    // Writes the lines and the pending rows held for their parties in one unit
+    // together with what alsoWrite writes (run after them, inside the same
+    // transaction); on any failure nothing is written, the message goes to
+    // messageParent and the lines and held rows stay as typed.
     bool saveBalancesWith(const std::function<void()>& alsoWrite, QWidget* messageParent);
 
     // The current line's account, as the pending-invoice windows read it.
@@ -69,6 +72,11 @@ public:
     QString currentName() const;
     // Puts a pending-invoice total into the current line's debit or credit.
     void setCurrentAmount(const QString& column, const QVariant& value);
+    // The pending invoices or bills of a party, handed over by their window: held until
+    // the lines are saved (written with the party's line) or their changes dropped.
+    void holdPendingItems(const OpeningInvoiceSet& items);
+    // What is held for the party; none when nothing was handed over since the last save.
+    const OpeningInvoiceSet* heldPendingItems(AgingTable table, qint64 party) const;
 
     // While an import runs the writing buttons are off and the grid detached.
     void setImporting(bool on);
@@ -100,6 +108,7 @@ private:
 
     qint64 tranNo_ = 0;
     int accounts_ = 0;
+    QVector<OpeningInvoiceSet> held_;
     bool unloaded_ = false;
 };
 

@@ -97,7 +97,10 @@ QVariant SettlementModel::data(const QModelIndex& index, int role) const {
     default: {
         const Amount& a = r.amount(c);
         if (!a) return QString();
-        return role == Qt::DisplayRole ? db::formatNumber(*a, kAmountMask) : a->toString();
+        if (role != Qt::DisplayRole) return a->toString();
+        // A tax rate shows as every rate does: the decimals it holds, two at least, up to four.
+        const bool rate = c == Col::WHTaxRt || c == Col::FloodTaxRt || c == Col::STRt;
+        return rate ? db::formatPlainQuantity(*a) : db::formatNumber(*a, kAmountMask);
     }
     }
 }
@@ -117,10 +120,14 @@ bool SettlementModel::setData(const QModelIndex& index, const QVariant& value, i
     if (!rows_ || !index.isValid() || role != Qt::EditRole) return false;
     const int row = index.row();
     const Col c = col(index.column());
+    // A cell opened and left with nothing typed gives back what it opened with: the visit
+    // writes nothing, and no tax is computed again from it.
+    const bool typedCell = c != Col::Number && c != Col::Date && c != Col::Payment && !hidden(index.column());
+    if (typedCell && value.toString() == data(index, Qt::EditRole).toString()) return true;
     bool ok = false;
     try {
         if (c == Col::Number) ok = resolve_ && resolve_(row, value.toString().trimmed());
-        else if (c == Col::Date || c == Col::Payment || hidden(index.column())) ok = false;
+        else if (!typedCell) ok = false;
         else ok = acceptSettlementValue((*rows_)[row], c, value.toString());
     } catch (const db::DbError&) {
         ok = false;  // a value no amount can hold is refused like any wrong value

@@ -112,6 +112,9 @@ QString rateText(const db::Decimal& rate, bool twoDecimalRates) {
     return twoDecimalRates ? db::formatNumber(rate, kMask) : db::formatPlainQuantity(rate);
 }
 
+// A tax or discount percentage reads as a rate does: the decimals it holds, two at least, up to four.
+QString percentText(const db::Decimal& percent) { return db::formatPlainQuantity(percent); }
+
 LineTable itemLineTable() {
     LineTable t;
     t.table = QStringLiteral("StockFlow");
@@ -186,10 +189,8 @@ QString ItemLineModel::cellText(int row, int column) const {
     if (column == ItemColumn::Quantity) return quantityText(db::Decimal::fromVariant(v));
     if (column == ItemColumn::Rate) return rateText(db::Decimal::fromVariant(v), params_.twoDecimalRates);
     if (formatted(column)) return db::formatNumber(db::Decimal::fromVariant(v), kMask);
-    if (params_.plainTaxRates && (column == ItemColumn::Tax1Rate || column == ItemColumn::Tax2Rate))
-        return db::Decimal::fromVariant(v).toString();
     if (column == ItemColumn::DiscRate || column == ItemColumn::Tax1Rate || column == ItemColumn::Tax2Rate)
-        return db::Decimal::fromVariant(v).toString(2);
+        return percentText(db::Decimal::fromVariant(v));
     return v.toString();
 }
 
@@ -289,6 +290,9 @@ bool ItemLineModel::setData(const QModelIndex& index, const QVariant& value, int
         fillLineFromItem(row, *item);
         return true;
     }
+    // A cell opened and left with nothing typed holds the text it showed: the visit writes
+    // nothing, and the line is not computed again from what the cell shows.
+    if (text == cellText(row, column)) return true;
     if (!accepts(row, column, text)) return false;
     // Told of the quantity only once the cell has taken it, as the cell reads it.
     if (column == ItemColumn::Quantity && params_.quantityTyped)

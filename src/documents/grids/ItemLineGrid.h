@@ -60,7 +60,6 @@ struct ItemLineParams {
     // The GST and SED Amount cells take typed amounts, computed then by
     // computeLineKeepTax, which leaves both tax amounts as they stand.
     bool taxAmountsTyped = false;
-    bool plainTaxRates = false;  // tax rates shown as plain numbers ("17"); else with two decimals
     std::function<void(LineBatch&, int row, const QString& quantityField)> computeLineKeepTax;
     // Negative quantities, rates, discounts and taxes are refused.
     bool refuseNegative = false;

@@ -68,7 +68,9 @@ ItemLineParams gridParams(const QString& quantityField) {
     p.quantityField = quantityField;
     p.rateColumn = QStringLiteral("ValuationCost2");
     p.computeLine = stockLine;
-    p.twoDecimalRates = true;  // priced, and so shown, at the rate rounded to two decimals
+    // A component is priced, and so shown, at its rate rounded to two decimals. The finished
+    // product is not priced at a rate: its rate is its cost over its quantity, shown as held.
+    p.twoDecimalRates = quantityField == QStringLiteral("StockOut");
     p.lineName = quantityField == QStringLiteral("StockOut") ? QStringLiteral("component line %1")
                                                             : QStringLiteral("the finished product");
     // A typed code takes the cost as it stands now: the window's own cost pass

@@ -106,9 +106,11 @@ platform::ReportLayout productionNoteLayout(const ProductionNoteFields& f, const
     ReportBand& line = l.detail;
     line.height = 288;
     for (int x : {0, 9072, 13248}) line.add(ReportControl::line(x, 0, 0, 288, kGrey));
-    // The quantities with the decimals they hold, the rates with the two they are priced at. A quantity
-    // of four decimals in thousands ("1,234.5678") takes from the room of the rate beside it.
-    const platform::ValueFormatter text, quantity(print::quantity), rate(print::twoPlaceRate), amount(lineAmount);
+    // The quantities with the decimals they hold, the components' rates with the two they are priced
+    // at, the product's rate, its cost over its quantity, as held. A quantity of four decimals in
+    // thousands ("1,234.5678") takes from the room of the rate beside it.
+    const platform::ValueFormatter text, quantity(print::quantity), rate(print::twoPlaceRate),
+        productRate(print::heldRate), amount(lineAmount);
     const struct {
         const char* column;
         int x, w;
@@ -118,7 +120,7 @@ platform::ReportLayout productionNoteLayout(const ProductionNoteFields& f, const
                   {"Qty", 4896, 1085, right, quantity},        {"unit", 5981, 570, centre, text},
                   {"Rate", 6557, 1078, right, rate},           {"grossamt", 7632, 1400, right, amount},
                   {"Qtyout", 9072, 1085, right, quantity},     {"unitout", 10157, 570, centre, text},
-                  {"Rateout", 10733, 1078, right, rate},       {"grossamtout", 11812, 1400, right, amount}};
+                  {"Rateout", 10733, 1078, right, productRate}, {"grossamtout", 11812, 1400, right, amount}};
     for (const auto& c : fields)
         line.add(ReportControl::field(QString::fromLatin1(c.column), c.x + 40, 24, c.w - 80, 240, c.format)
                      .withFont(arial(9)).aligned(c.a));

@@ -56,7 +56,6 @@ void TradeDocument::buildLineGrid() {
         gp.captions[it.key()] = it.value();
     gp.rateColumn = config_.priceField;
     gp.copyTaxRates = config_.taxColumns && !config_.linesWithoutTax;
-    gp.plainTaxRates = config_.plainTaxRates;
     gp.taxAmountsTyped = config_.taxColumns && !config_.linesWithoutTax;
     const LineRules rules = lineRules();
     if (config_.linesWithoutTax) {

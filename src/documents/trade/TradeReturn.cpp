@@ -287,7 +287,6 @@ void applyReturnRules(TradeDocumentConfig& c, const ReturnRules& r) {
     c.historyTypes.clear();
     c.creditLimitQuestion = false;
     c.keepsLoneMinus = false;
-    c.plainTaxRates = true;
     c.datePickerBox = r.returnedInD2 ? 2 : 1;  // the returned document's date
     c.noteStockFlag = [](int noteType) { return returnStockFlag(session::loginState().InvPB, noteType); };
     c.cleared = [r](TradeHeader& h) { dateOf(h, r) = QDate::currentDate().toString(kDateText); };

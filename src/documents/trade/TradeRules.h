@@ -127,7 +127,6 @@ struct TradeDocumentConfig {
     qint64 walkInParty = 12001001;  // the cash party, whose name is typed and who pays at once
     bool walkInPaysAtOnce = true;   // received follows the net total for the cash party
     bool keepsLoneMinus = true;     // a lone "-" in Carriage waits for its digits (else "0.00" at once)
-    bool plainTaxRates = false;     // the grid's tax rates as plain numbers ("17", not "17.00")
     // The date box (1: D1Dt, 2: D2Dt) shown as a date picker over its text; 0: none.
     int datePickerBox = 0;
     QString partyEditorCaption = QStringLiteral("New Cust");

@@ -284,7 +284,10 @@ TEST_F(OpeningBalancesAccTest, PendingInvoicesOfACustomerAreWrittenWithItsLine) 
     ASSERT_TRUE(ran);
     EXPECT_EQ(cell(1, 3), "1500.50");
     EXPECT_EQ(cell(1, 4), "15.00");
-    // The invoices and the customer's line went in together.
+    // Nothing is stored before the window is saved; then the invoices and the customer's line go in together.
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_EQ(countRows(conn, "AgingDr", "TranNo = ?", {ob}), 0);
+    QTest::mouseClick(win->SaveBttn, Qt::LeftButton);
     EXPECT_EQ(stored(), (QStringList{"21001101|Balance Brought Forward||40.00",
                                      "12001101|Balance Brought Forward|1500.50|15.00"}));
     EXPECT_EQ(pending(AgingTable::AgingDr, 12001101), (QStringList{"101 15-05-2030 1200.50", "102 20-06-2030 300.00"}));
@@ -387,6 +390,7 @@ TEST_F(OpeningBalancesAccTest, ATextAPendingInvoiceCellDoesNotTakeStaysInItsEdit
     ASSERT_TRUE(ran);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(cell(0, 3), "250.00");
+    QTest::mouseClick(win->SaveBttn, Qt::LeftButton);
     EXPECT_EQ(pending(AgingTable::AgingDr, 12001101), QStringList{"101 15-05-2030 250.00"});
 }
 
@@ -477,7 +481,8 @@ TEST_F(OpeningBalancesAccTest, AfterEnterAnyOtherKeyTabReachesTheButtons) {
 // A save reads the lines again and the grid comes back on the cell it stood on (a line on its
 // place among the written lines, the empty rows between them not being written), so that the next
 // code typed goes where the user was, never over the first line. After the pending invoices'
-// window, saved or not, the keys go into the grid again.
+// window, saved or not, the keys go into the grid again, the party's line where it was typed (that
+// window's Save hands its rows to this one and writes nothing).
 TEST_F(OpeningBalancesAccTest, AfterASaveTheGridStandsWhereItStoodAndTheNextCodeGoesThere) {
     enum class Save { CtrlS, Invoices, Bills, InvoicesCancelled, BillsClosed };
     const struct {
@@ -543,9 +548,9 @@ TEST_F(OpeningBalancesAccTest, AfterASaveTheGridStandsWhereItStoodAndTheNextCode
                 onModal<OBBills>([&](OBBills* d) { drive(d, {"DM/1", "01-06-2030", "300"}); });
                 QTest::mouseClick(win->PBills, Qt::LeftButton);
             }
-            // Saved, the party's line is written below the first; else it stays where it was typed.
-            was = m->index(saves ? 1 : c.lineRow, 0);
-            ASSERT_EQ(stored().size(), saves ? 2 : 0);
+            // Nothing is written: the party's line stays where it was typed.
+            was = m->index(c.lineRow, 0);
+            ASSERT_EQ(stored().size(), 0);
             // The keys are in the grid again, not in the button clicked nor in "Search Account".
             EXPECT_EQ(QApplication::focusWidget(), win->Grid);
         }
@@ -563,8 +568,8 @@ TEST_F(OpeningBalancesAccTest, AfterASaveTheGridStandsWhereItStoodAndTheNextCode
         QTest::keyClick(ed, Qt::Key_Return);
         EXPECT_EQ(cell(0, 0), "10001001");
         EXPECT_EQ(cell(0, 3), "1000.00");
-        EXPECT_EQ(cell(1, 0), QString::fromLatin1(c.code));
-        EXPECT_EQ(cell(2, 0), next);
+        EXPECT_EQ(cell(c.lineRow, 0), QString::fromLatin1(c.code));
+        EXPECT_EQ(cell(c.lineRow + 1, 0), next);
         EXPECT_EQ(win->SearchBox->text(), "");
         QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(stored(), c.stored);
@@ -613,9 +618,9 @@ TEST_F(OpeningBalancesAccTest, EscInThePendingInvoicesKeepsTheRowAndTabGoesOnToS
     QTest::mouseClick(win->PInvoices, Qt::LeftButton);
     ASSERT_TRUE(ran);
     EXPECT_EQ(cell(0, 3), "250.00");
-    EXPECT_EQ(pending(AgingTable::AgingDr, 12001101), QStringList{"101 15-05-2030 250.00"});
+    EXPECT_TRUE(pending(AgingTable::AgingDr, 12001101).isEmpty());  // stored with the window's save
 
-    // Closing the window drops a row typed since.
+    // Opened again it shows the row handed over; closing it drops a row typed since.
     onModal<OBInvoices>([&](OBInvoices* d) {
         typeInto(d->InvoicesGrid, 1, 0, "102");
         typeInto(d->InvoicesGrid, 1, 1, "16-05-2030");
@@ -625,6 +630,7 @@ TEST_F(OpeningBalancesAccTest, EscInThePendingInvoicesKeepsTheRowAndTabGoesOnToS
     });
     QTest::mouseClick(win->PInvoices, Qt::LeftButton);
     EXPECT_EQ(cell(0, 3), "250.00");
+    QTest::mouseClick(win->SaveBttn, Qt::LeftButton);
     EXPECT_EQ(pending(AgingTable::AgingDr, 12001101), QStringList{"101 15-05-2030 250.00"});
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
@@ -649,9 +655,117 @@ TEST_F(OpeningBalancesAccTest, PendingBillsOfAVendorFillItsCredit) {
     QTest::mouseClick(win->PBills, Qt::LeftButton);
     EXPECT_EQ(cell(0, 3), "25.00");
     EXPECT_EQ(cell(0, 4), "799.99");
+    EXPECT_TRUE(stored().isEmpty());
+    QTest::mouseClick(win->SaveBttn, Qt::LeftButton);
     EXPECT_EQ(stored(), QStringList{"21001101|Balance Brought Forward|25.00|799.99"});
     EXPECT_EQ(pending(AgingTable::AgingCr, 21001101), (QStringList{"DM/77-A 01-06-2030 700.00", "DM/78 02-06-2030 99.99"}));
     EXPECT_EQ(countRows(conn, "AgingCr", "TranNo = ? AND DocNo = 1 AND DocNo2 = 1", {ob}), 2);
+}
+
+// The Save of a party's pending invoices or bills hands its rows to the opening balances and stores
+// nothing, not even a line typed there by mistake: the window's Save stores its lines and the rows
+// together (the rows only while their party has a line), its Cancel drops both, and a save that
+// fails stores neither and keeps them as typed.
+TEST_F(OpeningBalancesAccTest, PendingRowsAreStoredWithTheLinesOnlyWhenTheWindowIsSaved) {
+    const struct {
+        const char* window;
+        const char* party;
+        QStringList row;
+        int column;  // the line's cell that takes the total
+        const char* table;
+        const char* line;  // the party's line as stored
+        QStringList pending;
+    } cases[] = {
+        {"OBInvoices", "12001101", {"501", "15-05-2030", "1180"}, 3, "AgingDr",
+         "12001101|Balance Brought Forward|1180.00|", {"501 15-05-2030 1180.00"}},
+        {"OBBills", "21001101", {"DM/501", "15-05-2030", "1180"}, 4, "AgingCr",
+         "21001101|Balance Brought Forward||1180.00", {"DM/501 15-05-2030 1180.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        db::exec(conn, "DELETE FROM SubTransactions WHERE TranNo = ?", {ob});
+        delete win.data();
+        ASSERT_TRUE(open());
+        platform::ScriptedMessages boxes;
+        const bool bills = QString(c.window) == "OBBills";
+        QPushButton* pendingButton = bills ? win->PBills : win->PInvoices;
+        const auto items = [&] { return countRows(conn, c.table, "TranNo = ?", {ob}); };
+        // The party's pending window opened from its line, as a click on the code and the button do.
+        const auto openPending = [&](std::function<void(OpeningInvoicesDialog*)> drive) {
+            QTest::mouseClick(win->Grid->viewport(), Qt::LeftButton, {},
+                              win->Grid->visualRect(win->Grid->model()->index(1, 0)).center());
+            bool ran = false;
+            onModal<OpeningInvoicesDialog>([&](OpeningInvoicesDialog* d) {
+                ran = true;
+                EXPECT_EQ(d->objectName(), c.window);
+                drive(d);
+            });
+            QTest::mouseClick(pendingButton, Qt::LeftButton);
+            EXPECT_TRUE(ran);
+        };
+        // A line typed by mistake, then the party's line and its row, saved in the pending window.
+        const auto typeLinesAndRow = [&] {
+            enterLine(0, "60001002", "999", "");
+            typeCell(1, 0, c.party);
+            openPending([&](OpeningInvoicesDialog* d) {
+                EXPECT_EQ(d->InvoicesGrid->model()->index(0, 0).data().toString(), "");  // none held, none stored
+                for (int col = 0; col < c.row.size(); ++col) typeInto(d->InvoicesGrid, 0, col, c.row[col]);
+                QTest::mouseClick(d->SaveBttn, Qt::LeftButton);
+            });
+        };
+
+        typeLinesAndRow();
+        EXPECT_EQ(cell(1, c.column), "1180.00");
+        EXPECT_TRUE(stored().isEmpty());
+        EXPECT_EQ(items(), 0);
+        // Opened again before the window is saved, it shows the row handed over.
+        openPending([&](OpeningInvoicesDialog* d) {
+            EXPECT_EQ(d->InvoicesGrid->model()->index(0, 0).data().toString(), c.row[0]);
+            EXPECT_EQ(d->Tot->text(), "1180.00");
+            QTest::mouseClick(d->CancelBttn, Qt::LeftButton);
+        });
+        EXPECT_EQ(cell(1, c.column), "1180.00");
+        EXPECT_EQ(items(), 0);
+
+        // The window's Cancel drops the lines and the row handed over with them.
+        QTest::mouseClick(win->CancelBttn, Qt::LeftButton);
+        EXPECT_EQ(cell(0, 0), "");
+        EXPECT_EQ(cell(1, 0), "");
+        EXPECT_TRUE(stored().isEmpty());
+        EXPECT_EQ(items(), 0);
+
+        // Rows handed over for a party whose line then names another account have no line to go with.
+        typeLinesAndRow();
+        typeCell(1, 0, "10001001");
+        QTest::mouseClick(win->SaveBttn, Qt::LeftButton);
+        EXPECT_EQ(stored(), (QStringList{"60001002|Balance Brought Forward|999.00|",
+                                         QString(c.line).replace(c.party, "10001001")}));
+        EXPECT_EQ(items(), 0);
+        db::exec(conn, "DELETE FROM SubTransactions WHERE TranNo = ?", {ob});
+        QTest::mouseClick(win->CancelBttn, Qt::LeftButton);
+        ASSERT_EQ(cell(1, 0), "");
+
+        // A save the database fails stores neither; the window keeps both for the next save.
+        typeLinesAndRow();
+        db::exec(conn, QString("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); "
+                               "END").arg(c.table));
+        const QStringList before = dumpAllRows(conn);
+        QTest::mouseClick(win->SaveBttn, Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().title, "Cannot Save");
+        EXPECT_TRUE(boxes.last().text.startsWith("Nothing was saved.")) << boxes.last().text.toStdString();
+        EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+        EXPECT_EQ(dumpAllRows(conn), before);
+        EXPECT_EQ(cell(0, 0), "60001002");
+        EXPECT_EQ(cell(1, c.column), "1180.00");
+        db::exec(conn, "DROP TRIGGER refuse");
+
+        QTest::mouseClick(win->SaveBttn, Qt::LeftButton);
+        EXPECT_EQ(stored(), (QStringList{"60001002|Balance Brought Forward|999.00|", c.line}));
+        EXPECT_EQ(pending(bills ? AgingTable::AgingCr : AgingTable::AgingDr, QString(c.party).toLongLong()),
+                  c.pending);
+        EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    }
 }
 
 TEST_F(OpeningBalancesAccTest, ImportFromThePreviousYearLandsOnAccumulatedProfit) {

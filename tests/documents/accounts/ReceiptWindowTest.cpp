@@ -792,4 +792,33 @@ TEST_F(ReceiptWindow, InvoicesOfBothKindsWithOneSerialReadApart) {
     EXPECT_EQ(cell(2, kNumber), "8");
 }
 
+// A withholding rate shows the decimals it holds, as every rate does; a cell opened and left by
+// Enter with nothing typed writes nothing, so a typed tax stays as typed.
+TEST_F(ReceiptWindow, ARateShowsAsHeldAndAVisitKeepsTheTypedTax) {
+    platform::ScriptedMessages boxes;
+    seedInvoice(31, 7, inYear(5), kCustomer, "1000", "170");
+    open("BankReceipts");
+    typeBox(win->PartyCode, QString::number(kCustomer));
+    ASSERT_TRUE(typeCell(0, kNumber, "7"));
+    ASSERT_TRUE(typeCell(0, kWhtRate, "16.125"));
+    EXPECT_EQ(cell(0, kWhtRate), "16.125");
+    EXPECT_EQ(cell(0, kWht), "161.00");  // 161.25 in whole units
+    ASSERT_TRUE(typeCell(0, kWht, "150"));
+    EXPECT_EQ(cell(0, kPayment), "850.00");
+    QTableView* g = win->AgingGrid;
+    for (const int column : {kWhtRate, kTotal}) {
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, column));
+        QTest::keyClick(g, Qt::Key_F2);
+        QWidget* editor = g->indexWidget(g->currentIndex());
+        ASSERT_TRUE(editor) << column;
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_FALSE(g->indexWidget(g->model()->index(0, column))) << column;
+    }
+    EXPECT_EQ(cell(0, kWhtRate), "16.125");
+    EXPECT_EQ(cell(0, kWht), "150.00");
+    EXPECT_EQ(cell(0, kPayment), "850.00");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
 }  // namespace

@@ -46,7 +46,7 @@ class KillDuringSave : public DocumentFixture {};
 
 TEST_F(KillDuringSave, LeavesEveryVoucherWholeOrNotAtAll) {
     const QString path = install->databasePath();
-    const int interrupted = killtest::killRepeatedly(path, "journal", {}, 12, 3, [](const QSqlDatabase& after) {
+    const int interrupted = killtest::killRepeatedly(path, "journal", {.waitForSaveUnderWay = true}, 12, 3, [](const QSqlDatabase& after) {
         EXPECT_FALSE(db::exec(after, "PRAGMA foreign_key_check").next());
         QSqlQuery v = db::exec(after, QString("SELECT T.TranNo, COUNT(S.Serial), %1, %2 FROM Transactions T "
                                               "LEFT JOIN SubTransactions S ON S.TranNo = T.TranNo "

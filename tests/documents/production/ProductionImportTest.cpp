@@ -1,8 +1,11 @@
 #include "documents/production/ProductionFixture.h"
 
+#include "PdfText.h"
 #include "db/Connection.h"
 #include "documents/grids/ItemLineGrid.h"
 #include "platform/MessageBox.h"
+#include "platform/ReportEngine.h"
+#include "reports/StockLedgerWindows.h"
 #include "session/LoginState.h"
 #include "session/SharedLists.h"
 
@@ -110,7 +113,7 @@ TEST_F(ProductionImportTest, APerUnitBillCreditsTheCostOfWhatLeavesStock) {
     EXPECT_EQ(win->TotFOH->text(), "2000.00");
     EXPECT_EQ(win->TotCOP->text(), "43412.58");
     EXPECT_EQ(win->TotCGM->text(), "43412.58");
-    EXPECT_EQ(cellOut(C::Rate), "43.41");
+    EXPECT_EQ(cellOut(C::Rate), "43.4126");  // the cost of production over the bars made
     QTest::keyClick(win->GridIn, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     const qint64 tranNo = win->LastTranNo;
@@ -122,6 +125,61 @@ TEST_F(ProductionImportTest, APerUnitBillCreditsTheCostOfWhatLeavesStock) {
     EXPECT_EQ(inHand("C010001", kMainStore), -db::Decimal(12));
     EXPECT_EQ(inHand("C010003", kMainStore), -db::Decimal(2));
     EXPECT_EQ(inHand("P010002", kMainStore), db::Decimal(1000));
+}
+
+// The finished product is not priced at a rate: its rate is its cost over its quantity, and the
+// line shows it, stores it and keeps it as held, as the inventory ledger then shows it. Three
+// gear boxes costing 400.00 are 133.3333 each; a visit to the product's cells changes nothing.
+TEST_F(ProductionImportTest, TheProductsRateIsItsCostOverItsQuantityShownAsHeld) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    typeCost(win->TotOS, "347.50");  // 3 x 17.50 of the bill, and the outsourcing: 400.00
+    chooseText(win->PartyList, "Steel Works");
+    enterProduct("P010001", "3");
+    import();
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(win->TotCOP->text(), "400.00");
+    EXPECT_EQ(cellOut(C::Rate), "133.3333");
+    EXPECT_EQ(cellOut(C::Amount), "400.00");
+    // Opened and left by Enter, nothing typed: the line is not priced again at a rounded rate.
+    for (const int column : {C::Quantity, C::Rate}) {
+        win->GridOut->setFocus();
+        win->GridOut->setCurrentIndex(win->GridOut->model()->index(0, column));
+        QTest::keyClick(win->GridOut, Qt::Key_F2);
+        QWidget* editor = win->GridOut->indexWidget(win->GridOut->currentIndex());
+        ASSERT_TRUE(editor) << column;
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    EXPECT_EQ(cellOut(C::Rate), "133.3333");
+    EXPECT_EQ(cellOut(C::Amount), "400.00");
+    EXPECT_EQ(win->TotCGM->text(), "400.00");
+    // Ctrl+P saves, then prints the note on its timer: the product's rate as the grid shows it.
+    QString note;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) { note = pdfText(d); });
+    QTest::keyClick(win->Desc, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 tranNo = win->LastTranNo;
+    win->AccountingVoucherPrint();  // the timer's tick
+    platform::clearPreviewHandler();
+    EXPECT_TRUE(note.contains("P010001 Bracket 3.00 Pcs 133.3333 400.00")) << note.toStdString();
+    EXPECT_EQ(flowRows(tranNo).last(), "1|P010001|3||1|133.3333|400");
+    press(win->PrevBttn);  // the stored document, read back
+    ASSERT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(cellOut(C::Rate), "133.3333");
+
+    reports::InventoryLedgers ledger;
+    ledger.ICode->setText("P010001");
+    QTest::mouseClick(ledger.ViewBttn, Qt::LeftButton);
+    ASSERT_TRUE(ledger.bin);
+    ASSERT_EQ(ledger.bin->rowCount(), 1);
+    const QAbstractItemModel* m = ledger.DetailGrid->model();
+    const auto shown = [m](const char* heading) {
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString().trimmed() == heading) return m->index(0, c).data().toString();
+        return QString("no column ") + heading;
+    };
+    EXPECT_EQ(shown("Rate"), "133.3333");
+    EXPECT_EQ(shown("Gross Amount"), "400.00");
 }
 
 TEST_F(ProductionImportTest, KeepsEveryDecimalOfAPartQuantityAndTheOutsourcing) {

@@ -277,7 +277,7 @@ TEST_F(SaleReturnWindow, TheNotesOnAnInvoiceTakeBackNoMoreThanItSold) {
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
-TEST_F(SaleReturnWindow, TheGstRateShowsPlainAndALoneMinusInCarriageStaysAsTyped) {
+TEST_F(SaleReturnWindow, TheGstRateShowsTwoDecimalsAndALoneMinusInCarriageStaysAsTyped) {
     ASSERT_TRUE(open("SaleReturns"));
     // The invoice's date is a date picker, set to today, then to the invoice's date.
     auto* dated = win->findChild<QDateEdit*>("D1Dt");
@@ -291,7 +291,7 @@ TEST_F(SaleReturnWindow, TheGstRateShowsPlainAndALoneMinusInCarriageStaysAsTyped
     dated->setDate(inYear(6));
     EXPECT_EQ(win->D1Dt->text(), inYear(6).toString("dd-MM-yyyy"));  // what is stored
     dated->setDate(inYear(5));
-    EXPECT_EQ(cell(0, C::Tax1Rate), "17");
+    EXPECT_EQ(cell(0, C::Tax1Rate), "17.00");
     win->Carriage->setFocus();
     win->Carriage->selectAll();
     // A lone minus is an amount begun: it stays as typed and the digits after it follow it.

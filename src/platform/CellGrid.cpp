@@ -316,7 +316,7 @@ bool CellGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     if (!alive) return false;
     checking_ = QPersistentModelIndex();
     saidInCheck_ = false;
-    // The user answered what the decision said: the attempt is over.
+    // The user answered what the check said: the attempt is over.
     if (std::exchange(answeredInCheck_, false)) refusedAt_ = QPersistentModelIndex();
     if (!allowed) return false;
     refusedAt_ = QPersistentModelIndex();

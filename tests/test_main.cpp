@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,6 +25,21 @@ class OwnExportFolder : public ::testing::EmptyTestEventListener {
         folder_.reset();
     }
     std::unique_ptr<QTemporaryDir> folder_;
+};
+
+// A double click of the test library leaves its button held, no release following it: every test
+// starts with the pointer let go, as a user's double click ends, so that no test finds a press
+// under way that an earlier one began.
+class PointerLetGo : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+        if (held == Qt::NoButton) return;
+        struct Taker : QWidget {
+            void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+        } taker;
+        for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (held & b) QTest::mouseRelease(&taker, b);
+    }
 };
 
 }  // namespace
@@ -44,5 +61,6 @@ int main(int argc, char** argv) {
     if (int code = 0; killtest::runChildIfAsked(code)) return code;
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new OwnExportFolder);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PointerLetGo);
     return RUN_ALL_TESTS();
 }

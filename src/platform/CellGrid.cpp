@@ -1,6 +1,7 @@
 #include "platform/CellGrid.h"
 
 #include "platform/MessageBox.h"
+#include "platform/PointerRelease.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -274,6 +275,13 @@ bool CellGrid::refuse(const QString& text, const QString& title) {
     if (refusedAt_.isValid() && refusedAt_ == at && !sameDecision) return true;  // said once for this attempt
     refusedAt_ = at;
     if (checking_.isValid()) saidInCheck_ = true;
+    // An edit a double click began is refused once the button is let go, each message in turn.
+    if (pointerHeld()) {
+        whenPointerLetGo(this, [this, text, title] {
+            if (isVisible()) platform::inform(this, text, title);
+        });
+        return true;
+    }
     const QPointer<CellGrid> alive(this);
     AnswerWatch watch;
     platform::inform(this, text, title);

@@ -2,9 +2,11 @@
 
 #include "platform/DateBox.h"
 #include "platform/MessageBox.h"
+#include "platform/PointerRelease.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
@@ -43,7 +45,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::MouseButtonPress: {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
             auto* w = qobject_cast<QWidget*>(watched);
             if (!w) return false;  // the window's own delivery, before the change of focus
             // A press passed on to the control's parents is the same press.
@@ -58,7 +61,8 @@ public:
         }
         case QEvent::MouseButtonRelease: {
             const auto* m = static_cast<QMouseEvent*>(event);
-            if (!down_ || !qobject_cast<QWidget*>(watched) || m->buttons() != Qt::NoButton) return false;
+            if (!qobject_cast<QWidget*>(watched) || m->buttons() != Qt::NoButton) return false;
+            if (!down_ && waiting_.isEmpty()) return false;
             down_ = false;
             // Queued, so they come after this release has done what it does.
             for (auto& [control, then] : std::exchange(waiting_, {}))
@@ -103,6 +107,17 @@ bool focusStaysWith(QWidget* control) {
 
 }  // namespace
 
+bool pointerHeld() {
+    // The application's own reading of the buttons: set as a press comes in, before the change of
+    // focus it makes (the watch counts a press only as it reaches its control, after that change).
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+void whenPointerLetGo(QWidget* control, std::function<void()> then) {
+    if (!pointerHeld()) return then();
+    PressWatch::instance().afterRelease(control, std::move(then));
+}
+
 QWidget* actionWindowOf(QWidget* control) {
     for (QWidget* p = control; p; p = p->parentWidget()) {
         if (p->isWindow()) return p;
@@ -140,6 +155,19 @@ void LeavingRefusal::sayWhenArrived(const QString& title, std::function<std::opt
     pressesAtLeaving_ = PressWatch::instance().presses();
     // Queued on the control: a control that went takes the call with it.
     QMetaObject::invokeMethod(control_, [this] { arrived(); }, Qt::QueuedConnection);
+}
+
+void LeavingRefusal::sayWhenFree(const QString& title, std::function<std::optional<QString>()> why) {
+    if (pointerHeld()) return sayWhenArrived(title, std::move(why));
+    if (const std::optional<QString> text = why()) say(*text, title);
+}
+
+bool LeavingRefusal::sayWaiting() {
+    if (!waiting_) return true;
+    const std::function<std::optional<QString>()> why = std::exchange(why_, nullptr);
+    waiting_ = false;
+    const std::optional<QString> text = why ? why() : std::nullopt;
+    return text ? say(*text, title_) : true;
 }
 
 void LeavingRefusal::arrived() {

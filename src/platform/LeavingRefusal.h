@@ -22,6 +22,12 @@ namespace platform {
 // the control's window (another window took it, or a dialog is up over it): the message is said
 // only where the box is. The text stays, and what the window refuses for it, it refuses when it is
 // used again. Held by the control it speaks for.
+//
+// A warning a control gives as it takes a value (a line's quantity above the stock in hand) waits
+// the same way when a press of the pointer is under way as it is given (sayWhenFree), and is said
+// at once otherwise (Enter, Tab). An action that reads what the warning speaks of and runs before
+// the warning's turn (the save that pressed button starts) says it first (sayWaiting), so it is
+// said once, and the action goes on after it.
 class LeavingRefusal {
 public:
     explicit LeavingRefusal(QWidget* control);
@@ -35,6 +41,13 @@ public:
     // tells it then, and nothing is said when it tells nothing (the text was mended or dropped).
     // Nothing more waits while a refusal is being said or one waits already.
     void sayWhenArrived(const QString& title, std::function<std::optional<QString>()> why);
+    // Says the message now, unless a button of the pointer is held: then it waits for the release
+    // and what the release does, as sayWhenArrived waits, and is said or goes unsaid as a leaving
+    // refusal is.
+    void sayWhenFree(const QString& title, std::function<std::optional<QString>()> why);
+    // A waiting message is said now, when why() still tells it, and waits no more. False when the
+    // control went (its window closed) while the message was open.
+    bool sayWaiting();
     // A waiting refusal goes unsaid.
     void drop();
     bool saying() const { return saying_; }
@@ -50,6 +63,9 @@ private:
     std::function<std::optional<QString>()> why_;
     quint64 pressesAtLeaving_ = 0;  // the pointer's presses counted when the control was left
 };
+
+// Whether a button of the pointer is held down (a press under way, its click still to come).
+bool pointerHeld();
 
 // The window whose actions a control belongs to: a window of its own, or the child window of the
 // main window's area it sits in (the child windows are apart from one another and from the main

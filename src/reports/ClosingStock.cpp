@@ -48,7 +48,8 @@ struct Held {
 
 }  // namespace
 
-db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, const QDate& upTo) {
+db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, const QDate& upTo,
+                              const session::ItemCosts& costs) {
     // Whole days: a date stored with a time still counts on its day.
     const db::MonthSplit split = db::splitAtMonth(upTo.addDays(1));
     QHash<QString, Held> held;
@@ -69,19 +70,24 @@ db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, c
     }
     // Item by item as the inventory balances value it, so the value is their total.
     db::Decimal total;
-    for (const Held& h : std::as_const(held))
-        if (!h.cost.isNull()) total += valueAtCost(db::Decimal::fromRaw(h.quantity), db::Decimal::fromVariant(h.cost));
+    for (auto [code, h] : held.asKeyValueRange()) {
+        const auto own = costs.constFind(code);
+        if (own != costs.constEnd())
+            total += valueAtCost(db::Decimal::fromRaw(h.quantity), *own);
+        else if (!h.cost.isNull())
+            total += valueAtCost(db::Decimal::fromRaw(h.quantity), db::Decimal::fromVariant(h.cost));
+    }
     return total;
 }
 
 bool RefreshClosingStock(const QSqlDatabase& db, int fyid, int companyId, const QDate& endDate,
-                         const QDate& startDate) {
+                         const QDate& startDate, const session::ItemCosts& costs) {
     db::WriteGuard guard(db);
     // A company without its own closing-stock document gets it here, in the same unit.
     const int user = session::loginState().VeskUser > 0 ? session::loginState().VeskUser : 1;
     const qint64 tranNo = admin::ClosingStockDocument(db, fyid, companyId, user);
-    db::Decimal value = closingStockValue(db, fyid, companyId, endDate);
-    if (startDate.isValid()) value -= closingStockValue(db, fyid, companyId, startDate.addDays(-1));
+    db::Decimal value = closingStockValue(db, fyid, companyId, endDate, costs);
+    if (startDate.isValid()) value -= closingStockValue(db, fyid, companyId, startDate.addDays(-1), costs);
     db::exec(db, QStringLiteral("UPDATE Transactions SET TranDate = ? WHERE TranNo = ?"),
              {endDate.toString(Qt::ISODate), tranNo});
     db::exec(db, QStringLiteral("UPDATE SubTransactions SET Debit = ? WHERE TranNo = ? AND AccCode = ?"),

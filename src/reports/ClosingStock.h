@@ -1,5 +1,6 @@
 #pragma once
 #include "db/Decimal.h"
+#include "session/WeightedCosts.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -16,15 +17,18 @@ QString closingStockSql();
 // uncancelled, stock-moving documents of the company's year dated up to and
 // including it, each non-service item's quantity at its current unit cost,
 // valued as the inventory balances value it (valueAtCost): the total of the
-// inventory balances of every item up to that day.
-db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, const QDate& upTo);
+// inventory balances of every item up to that day. An item in `costs` is
+// valued at that cost in place of its own (a statement's costs to its date).
+db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, const QDate& upTo,
+                              const session::ItemCosts& costs = {});
 
 // Dates the company's closing-stock document (type 51) of the year on endDate
 // and writes the stock value as the debit of 13001001 and the credit of
 // 50001006, in one transaction. With a valid startDate the value before that
-// day is taken off (a period's income statement). A company without a document
+// day is taken off (a period's income statement); both ends are valued with
+// the same costs, `costs` before the items' own. A company without a document
 // of its own gets one made first, in the same transaction; true once written.
 bool RefreshClosingStock(const QSqlDatabase& db, int fyid, int companyId, const QDate& endDate,
-                         const QDate& startDate = QDate());
+                         const QDate& startDate = QDate(), const session::ItemCosts& costs = {});
 
 }  // namespace reports

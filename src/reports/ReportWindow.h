@@ -47,10 +47,12 @@
 //    and the current line read them, and the print gives its own data.
 //    A report whose run is deferred so that the click returns first
 //    (`deferral`) names its timers: Display, Print and Excel validate,
-//    disable the buttons, run the deferral's prepare step and start the run
-//    timer (a print its print timer too); the run timer runs the load and a
-//    pending sheet (runNow()), a print timer prints (printNow()). Tests fire
-//    them by calling those two.
+//    disable the buttons and hold the period's boxes (so the prepare step
+//    and the run read the same dates, those the boxes show), run the
+//    deferral's prepare step and start the run timer (a print its print
+//    timer too); the run timer runs the load and a pending sheet (runNow()),
+//    a print timer prints (printNow()); the last of them lets the buttons
+//    and boxes go. Tests fire them by calling those two.
 // 3. Derive a class from ReportWindow only to give the controls the names a
 //    caller or a test uses (`control<QLineEdit>("TotalDr")`), or for
 //    behaviour no configuration offers; register it in the folder's
@@ -65,6 +67,7 @@
 #include "reports/ReportForm.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -242,6 +245,8 @@ private:
     void followLine(const QVector<ReportLineBox>& specs, const QVector<QLineEdit*>& boxes,
                     const platform::ReportRows* rows, int row);
     void setButtonsEnabled(bool on);
+    void holdWhileWaiting(bool held);
+    bool printWaiting() const;
     void defer(bool printRun, int printIndex);
     bool printPrepared(int index);
     ReportConfig config_;
@@ -301,6 +306,11 @@ private:
     QVector<QTimer*> printTimers_;
     bool exportPending_ = false;
     int pendingPrint_ = 0;
+    // A deferred run's hold: the period's controls it disabled and the box it took the focus from.
+    bool waiting_ = false;
+    QVector<QPointer<QWidget>> heldPeriod_;
+    QPointer<QWidget> heldFocus_;
+    QPointer<QWidget> focusMovedTo_;
     // Laid out by the constructor.
     QHBoxLayout* subjectRow_ = nullptr;
     QGridLayout* filterGrid_ = nullptr;

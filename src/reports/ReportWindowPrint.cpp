@@ -51,7 +51,11 @@ bool ReportWindow::printPrepared(int index) {
 bool ReportWindow::printNow() {
     for (QTimer* t : std::as_const(printTimers_)) t->stop();
     // The totals a print copies belong to this run.
-    if (runTimer_ && runTimer_->isActive() && !runNow()) return false;
+    if (runTimer_ && runTimer_->isActive()) {
+        if (!runNow()) return false;
+    } else {
+        holdWhileWaiting(false);
+    }
     return printPrepared(pendingPrint_);
 }
 

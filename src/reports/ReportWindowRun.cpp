@@ -7,6 +7,8 @@
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -113,18 +115,48 @@ void ReportWindow::setButtonsEnabled(bool on) {
     if (excel_) excel_->setEnabled(on);
 }
 
+// While a deferred run waits, its buttons and the period it was pressed for
+// are held: what the prepare step readied (the closing stock of the To day)
+// and what the run reads stay the dates the boxes show.
+void ReportWindow::holdWhileWaiting(bool held) {
+    if (held == waiting_) return;
+    waiting_ = held;
+    setButtonsEnabled(!held);
+    if (held) {
+        QWidget* focus = focusWidget();
+        heldFocus_ = nullptr;
+        heldPeriod_.clear();
+        for (QWidget* w : {static_cast<QWidget*>(periodBox_), static_cast<QWidget*>(dates_[0]),
+                           static_cast<QWidget*>(dates_[1])}) {
+            if (!w || !w->isEnabled()) continue;
+            if (w == focus) heldFocus_ = w;
+            heldPeriod_ << QPointer<QWidget>(w);
+            w->setEnabled(false);
+        }
+        focusMovedTo_ = heldFocus_ ? focusWidget() : nullptr;
+        return;
+    }
+    for (const QPointer<QWidget>& w : std::as_const(heldPeriod_))
+        if (w) w->setEnabled(true);
+    heldPeriod_.clear();
+    // A box the hold took the focus from gets it back, unless the user moved it meanwhile.
+    if (heldFocus_ && focusWidget() == focusMovedTo_) heldFocus_->setFocus();
+    heldFocus_ = nullptr;
+    focusMovedTo_ = nullptr;
+}
+
 void ReportWindow::defer(bool printRun, int printIndex) {
     const ReportDeferral& d = *config_.deferral;
-    setButtonsEnabled(false);
+    holdWhileWaiting(true);
     const ReportQuery q = query();
     if (d.prepare) {
         try {
             d.prepare(session::loginState().Veskconn, q);
         } catch (const db::DbError& e) {
+            holdWhileWaiting(false);
+            exportPending_ = false;
             platform::inform(this, config_.failurePrefix + e.message(),
                              config_.failureTitle.isEmpty() ? windowTitle() : config_.failureTitle);
-            setButtonsEnabled(true);
-            exportPending_ = false;
             return;
         }
     }
@@ -136,14 +168,25 @@ void ReportWindow::defer(bool printRun, int printIndex) {
     runTimer_->start();
 }
 
+bool ReportWindow::printWaiting() const {
+    for (QTimer* t : printTimers_)
+        if (t->isActive()) return true;
+    return false;
+}
+
 bool ReportWindow::runNow() {
     if (runTimer_) runTimer_->stop();
     const QPointer<ReportWindow> alive(this);
     const bool ok = run();
     if (!alive) return false;
-    if (!ok) exportPending_ = false;
-    setButtonsEnabled(true);
+    if (!ok) {
+        // Nothing of this run is printed or written.
+        exportPending_ = false;
+        for (QTimer* t : std::as_const(printTimers_)) t->stop();
+    }
+    // The sheet is written of the dates the run read; a print still waiting keeps them held.
     if (exportPending_) writeSheet();
+    if (alive && !printWaiting()) holdWhileWaiting(false);
     return ok;
 }
 

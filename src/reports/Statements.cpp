@@ -102,8 +102,9 @@ StatementResult prepareBalanceSheet(const QSqlDatabase& db, const StatementScope
     r.heading = QStringLiteral("As On  ") + statementDay(onDate ? dateOn : scope.today);
 
     db::WriteGuard guard(db);
-    session::refreshWeightedCosts(db, {scope.companyId, scope.fyid, costBound, true});
-    RefreshClosingStock(db, scope.fyid, scope.companyId, r.statementDate);
+    // The statement's own costs to its bound value its stock; the items keep theirs.
+    const session::ItemCosts costs = session::weightedCosts(db, {scope.companyId, scope.fyid, costBound, true});
+    RefreshClosingStock(db, scope.fyid, scope.companyId, r.statementDate, QDate(), costs);
     const QHash<int, db::Decimal> sums = creditsLessDebitsByType(db, scope, bound);
     r.profit = profitOf(db, sums);
     readHeadings(db, 1, 2, r);
@@ -169,12 +170,14 @@ StatementResult prepareIncomeStatement(const QSqlDatabase& db, const StatementSc
     }
 
     db::WriteGuard guard(db);
-    session::refreshWeightedCosts(db, {scope.companyId, scope.fyid, costBound, true});
-    // Items received before the period take their cost over those receipts alone.
+    // The statement's own costs to its bound value its stock; the items keep theirs.
+    session::ItemCosts costs = session::weightedCosts(db, {scope.companyId, scope.fyid, costBound, true});
+    // Items received before the period take their cost over those receipts
+    // alone, at both ends of the period alike.
     if (period == IncomePeriod::Period)
-        session::refreshWeightedCosts(db, {scope.companyId, scope.fyid, from.addDays(-1), true});
+        costs.insert(session::weightedCosts(db, {scope.companyId, scope.fyid, from.addDays(-1), true}));
     RefreshClosingStock(db, scope.fyid, scope.companyId, r.statementDate,
-                        period == IncomePeriod::Period ? from : QDate());
+                        period == IncomePeriod::Period ? from : QDate(), costs);
     guard.commit();
 
     const QHash<int, db::Decimal> sums = creditsLessDebitsByType(db, scope, bound);

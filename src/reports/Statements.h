@@ -7,8 +7,9 @@
 #include <QVector>
 
 // The balance sheet and the income statement of a company's year, from its
-// posted, uncancelled ledger lines after the unit costs and the closing-stock
-// lines have been brought up to the statement's date.
+// posted, uncancelled ledger lines after the closing-stock lines have been
+// brought up to the statement's date, the stock valued at the statement's own
+// costs to that date (the items' stored costs are left as they were).
 namespace reports {
 
 // The company and year a statement covers and the day it is run on.
@@ -53,10 +54,10 @@ struct StatementResult {
 inline constexpr int kProfitTypeId = 9999;
 inline constexpr int kProfitNatureId = 30;
 
-// Balance sheet as on a day (onDate) or to date: refreshes the costs and the
-// closing stock, then refills TempBS with the profit row and one row per main
-// type of sides 1 and 2 (side 1 debits less credits, side 2 credits less
-// debits). Everything is written in one transaction; a failure throws DbError
+// Balance sheet as on a day (onDate) or to date: values the closing stock at
+// its own costs to the day, then refills TempBS with the profit row and one
+// row per main type of sides 1 and 2 (side 1 debits less credits, side 2
+// credits less debits). Everything is written in one transaction; a failure throws DbError
 // and leaves the database as it was. The result's rows are TempBS's rows with
 // their side, the profit row last of nature 30.
 StatementResult prepareBalanceSheet(const QSqlDatabase& db, const StatementScope& scope, bool onDate,
@@ -67,9 +68,11 @@ enum class IncomePeriod { ToDate, UpTo, Period };
 // Whether the period's first day lies after its last (the window refuses it).
 bool incomePeriodInvalid(const QDate& from, const QDate& to);
 
-// Income statement to date, up to a day or for a period: refreshes the costs
-// (twice for a period) and the closing stock in one transaction, then every
-// main type of parts 3 and 4 as credits less debits over the bound.
+// Income statement to date, up to a day or for a period: values the closing
+// stock at its own costs to the day (for a period, an item received before
+// its first day at its cost over those receipts, both ends alike) in one
+// transaction, then every main type of parts 3 and 4 as credits less debits
+// over the bound.
 // `profit` is the net total. A period whose first day is after its last
 // throws std::invalid_argument without writing.
 StatementResult prepareIncomeStatement(const QSqlDatabase& db, const StatementScope& scope,

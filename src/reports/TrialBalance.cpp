@@ -71,6 +71,14 @@ bool selected(const AccountSums& a, const AccountSelection& s) {
 
 QVariant money(const db::Decimal& d) { return d.toVariant(); }
 
+// A six-column row is shown when any of its figures is not 0, so that an
+// account paid up within the period still carries its opening balance and its
+// period's debits and credits, and the columns foot as the books do.
+bool sixShown(const AccountSums& a) {
+    const db::Decimal zero;
+    return a.oDiff() != zero || a.cDebits != a.oDebits || a.cCredits != a.oCredits || a.cDiff() != zero;
+}
+
 const QStringList kSixColumns = {"AccCode", "AccName", "ODiff", "OBalance", "OStatus", "Debits",
                                  "Credits", "CDiff", "CBalance", "CStatus", "Level1ID", "Level2ID"};
 const QStringList kTwoColumns = {"AccCode", "AccName", "Debit1", "Credit1", "Diff", "Debits",
@@ -107,7 +115,7 @@ TrialBalanceResult computeTrialBalance(const QSqlDatabase& db, int fyid, int com
     r.two = platform::ReportRows(kTwoColumns);
     for (const AccountSums& a : readAccounts(db, fyid, companyId, from, to)) {
         if (!selected(a, selection)) continue;
-        if (a.cDiff() != db::Decimal()) {
+        if (sixShown(a)) {
             r.six.addRow(sixRow(a));
             r.openingTotal += a.oDiff();
             r.totalDebits += a.cDebits - a.oDebits;
@@ -129,7 +137,7 @@ platform::ReportData trialBalancePrintData(const QSqlDatabase& db, int fyid, int
                                            const QDate& to, bool sixColumns) {
     const QVector<AccountSums> accounts = readAccounts(db, fyid, companyId, from, to);
     const auto wanted = [&](const AccountSums& a) {
-        return sixColumns ? a.cDiff() != db::Decimal() : a.cDebits != a.cCredits;
+        return sixColumns ? sixShown(a) : a.cDebits != a.cCredits;
     };
     if (selection.scope == AccountScope::Range) {
         platform::ReportRows rows(sixColumns ? kSixColumns : kTwoColumns);

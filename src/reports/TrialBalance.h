@@ -23,8 +23,8 @@ struct AccountSelection {
 
 struct TrialBalanceResult {
     // AccCode, AccName, ODiff, OBalance, OStatus, Debits, Credits, CDiff,
-    // CBalance, CStatus, Level1ID, Level2ID: the selected accounts whose
-    // closing balance is not 0, by code.
+    // CBalance, CStatus, Level1ID, Level2ID: the selected accounts with any
+    // figure not 0 (opening, period debit, period credit, closing), by code.
     platform::ReportRows six;
     // AccCode, AccName, Debit1, Credit1, Diff, Debits, Credits (one of the
     // two empty), Debits2, Credits2 (0 in place of empty): the selected

@@ -12,10 +12,8 @@
 
 namespace session {
 
-int refreshWeightedCosts(const QSqlDatabase& db, const CostPassScope& scope) {
+ItemCosts weightedCosts(const QSqlDatabase& db, const CostPassScope& scope) {
     using db::Decimal;
-    db::WriteGuard guard(db);
-
     // One grouped pass over the counted lines, summed exactly.
     const QString select =
         QStringLiteral(
@@ -32,19 +30,25 @@ int refreshWeightedCosts(const QSqlDatabase& db, const CostPassScope& scope) {
                  scope.stockMovingOnly ? QStringLiteral(" AND t.InvLedger = 0") : QString());
     QSqlQuery q =
         db::exec(db, select, {scope.fyid, scope.companyId, scope.upTo.toString(Qt::ISODate)});
-
-    QJsonArray costs;
+    ItemCosts costs;
     while (q.next()) {
         const Decimal quantity = Decimal::fromSqlSum(q.value(1));
         const Decimal value = Decimal::fromSqlSum(q.value(2));
-        const Decimal cost = quantity > Decimal() ? value / quantity : Decimal();
-        costs.append(QJsonArray{q.value(0).toString(), QJsonValue(qint64(cost.raw()))});
+        costs.insert(q.value(0).toString(), quantity > Decimal() ? value / quantity : Decimal());
     }
-    q.finish();
-    if (costs.isEmpty()) {
+    return costs;
+}
+
+int refreshWeightedCosts(const QSqlDatabase& db, const CostPassScope& scope) {
+    db::WriteGuard guard(db);
+    const ItemCosts computed = weightedCosts(db, scope);
+    if (computed.isEmpty()) {
         guard.commit();
         return 0;
     }
+    QJsonArray costs;
+    for (auto [code, cost] : computed.asKeyValueRange())
+        costs.append(QJsonArray{code, QJsonValue(qint64(cost.raw()))});
 
     // Every cost in one statement: the figures travel as one bound JSON text.
     QSqlQuery u =
@@ -64,12 +68,6 @@ int RefreshWeightedCosts() {
     const LoginState& s = loginState();
     if (!s.Veskconn.isOpen()) return 0;
     return refreshWeightedCosts(s.Veskconn, {s.CompanyID, s.FYID, s.FYEnd, false});
-}
-
-int refreshWeightedCostsForReport(const QDate& reportDate) {
-    const LoginState& s = loginState();
-    if (!s.Veskconn.isOpen()) return 0;
-    return refreshWeightedCosts(s.Veskconn, {s.CompanyID, s.FYID, reportDate, true});
 }
 
 }  // namespace session

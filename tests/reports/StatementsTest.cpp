@@ -91,8 +91,8 @@ protected:
 
 TEST_F(StatementsTest, BalanceSheetOnADayCostsValuesAndBalancesBothSides) {
     const StatementResult r = prepareBalanceSheet(conn, scope(QDate(2031, 2, 1)), true, QDate(2030, 12, 31));
-    // Cost over both receipts: 400 / 20; 5 in hand.
-    EXPECT_DOUBLE_EQ(itemCost(), 20.0);
+    // Cost over both receipts: 400 / 20; 5 in hand. The item keeps its own cost.
+    EXPECT_DOUBLE_EQ(itemCost(), 7.0);
     EXPECT_EQ(closingDate(), "2030-12-31");
     EXPECT_DOUBLE_EQ(closingAmount(13001001, "Debit").toDouble(), 100.0);
     EXPECT_EQ(r.heading, "As On  December 31, 2030");
@@ -160,7 +160,7 @@ TEST_F(StatementsTest, IncomeStatementMatchesTheBalanceSheetAndAPeriodCarriesThe
     const StatementResult period = prepareIncomeStatement(conn, scope(QDate(2031, 2, 1)), IncomePeriod::Period,
                                                           {}, QDate(2030, 8, 1), QDate(2030, 12, 31));
     EXPECT_EQ(period.heading, "For The Period From  August 01, 2030  To  December 31, 2030");
-    EXPECT_DOUBLE_EQ(itemCost(), 10.0);
+    EXPECT_DOUBLE_EQ(itemCost(), 7.0);
     EXPECT_DOUBLE_EQ(closingAmount(13001001, "Debit").toDouble(), -50.0);
     EXPECT_DOUBLE_EQ(balanceOf(period, 500), -350.0);
     EXPECT_DOUBLE_EQ(period.profit.toDouble(), 150.0);

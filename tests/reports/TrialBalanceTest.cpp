@@ -14,6 +14,7 @@
 #include "platform/Workbook.h"
 #include "reports/LedgerFixture.h"
 #include "PdfText.h"
+#include "reports/SheetCells.h"
 #include "platform/GridChecks.h"
 #include "platform/ModalChecks.h"
 
@@ -47,7 +48,8 @@ using reports::AccountSelection;
 namespace {
 
 // Opening 1000 cash against retained profit; carriage paid, a sale received,
-// a customer's 50 in and out again (closing 0), three units of stock at
+// a customer's 50 in and out again (closing 0, shown in six columns by its
+// movement, left out of two), three units of stock at
 // 33.3333 (valued 100.00, as the inventory balances show them) and an
 // unposted voucher that never counts.
 class TrialBalanceTest : public LedgerFixture {
@@ -85,24 +87,30 @@ protected:
 TEST_F(TrialBalanceTest, SixAndTwoColumnsOfAPeriodWithTheClosingStockAgreeExactly) {
     ASSERT_TRUE(reports::RefreshClosingStock(conn, fy, 1, QDate(2030, 12, 31)));
     const auto r = reports::computeTrialBalance(conn, fy, 1, {}, QDate(2030, 8, 1), QDate(2030, 12, 31));
-    EXPECT_EQ(codes(r.six), QStringList({"10001001", "13001001", "32001001", "40001001", "50001006", "60001001"}));
+    EXPECT_EQ(codes(r.six),
+              QStringList({"10001001", "12001001", "13001001", "32001001", "40001001", "50001006", "60001001"}));
     // Cash: 1000 brought in, 1284.5 in, 350 out.
     EXPECT_EQ(money(r.six.value(0, "OBalance")), "1000.0000");
     EXPECT_EQ(r.six.value(0, "OStatus").toString(), "Debit");
     EXPECT_EQ(money(r.six.value(0, "Debits")), "1284.5000");
     EXPECT_EQ(money(r.six.value(0, "Credits")), "350.0000");
     EXPECT_EQ(money(r.six.value(0, "CBalance")), "1934.5000");
-    EXPECT_EQ(money(r.six.value(1, "Debits")), "100.0000");
-    EXPECT_EQ(r.six.value(2, "OStatus").toString(), "Credit");
-    EXPECT_EQ(r.six.value(5, "OStatus").toString(), "Debit");  // a zero opening reads Debit
+    // The customer paid up within the period: 50 each way, nothing at either end.
+    EXPECT_EQ(money(r.six.value(1, "OBalance")), "0.0000");
+    EXPECT_EQ(money(r.six.value(1, "Debits")), "50.0000");
+    EXPECT_EQ(money(r.six.value(1, "Credits")), "50.0000");
+    EXPECT_EQ(money(r.six.value(1, "CBalance")), "0.0000");
+    EXPECT_EQ(money(r.six.value(2, "Debits")), "100.0000");
+    EXPECT_EQ(r.six.value(3, "OStatus").toString(), "Credit");
+    EXPECT_EQ(r.six.value(6, "OStatus").toString(), "Debit");  // a zero opening reads Debit
     EXPECT_EQ(r.openingTotal.toString(4), "0.0000");
-    EXPECT_EQ(r.totalDebits.toString(4), "1684.5000");
-    EXPECT_EQ(r.totalCredits.toString(4), "1684.5000");
+    EXPECT_EQ(r.totalDebits.toString(4), "1734.5000");
+    EXPECT_EQ(r.totalCredits.toString(4), "1734.5000");
     EXPECT_EQ(r.closingTotal.toString(4), "0.0000");
     EXPECT_EQ(reports::balanceTotalText(r.closingTotal), "0.00  Debit ");
     EXPECT_EQ(reports::balanceTotalText(db::Decimal::fromString("-12.5")), "12.50 Credit ");
 
-    EXPECT_EQ(codes(r.two), codes(r.six));
+    EXPECT_EQ(codes(r.two), QStringList({"10001001", "13001001", "32001001", "40001001", "50001006", "60001001"}));
     EXPECT_EQ(money(r.two.value(0, "Debits")), "1934.5000");
     EXPECT_EQ(money(r.two.value(0, "Credits")), "-");
     EXPECT_EQ(money(r.two.value(3, "Debits")), "-");
@@ -117,7 +125,12 @@ TEST_F(TrialBalanceTest, CentsThatCancelOutLeaveNoBalanceBehind) {
     voucher(11, {2030, 8, 9}, 60001002, 10001001, 0.2);
     voucher(12, {2030, 8, 9}, 10001001, 60001002, 0.3);
     const auto r = reports::computeTrialBalance(conn, fy, 1, {}, QDate(2030, 7, 1), QDate(2030, 12, 31));
-    EXPECT_FALSE(codes(r.six).contains("60001002"));
+    // Shown in six columns by its movement, with a closing balance of exactly 0.
+    const int row = codes(r.six).indexOf("60001002");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(money(r.six.value(row, "Debits")), "0.3000");
+    EXPECT_EQ(money(r.six.value(row, "Credits")), "0.3000");
+    EXPECT_EQ(money(r.six.value(row, "CBalance")), "0.0000");
     EXPECT_FALSE(codes(r.two).contains("60001002"));
     EXPECT_EQ(r.closingTotal.toString(4), "0.0000");
     EXPECT_EQ(r.twoDebits, r.twoCredits);
@@ -125,7 +138,8 @@ TEST_F(TrialBalanceTest, CentsThatCancelOutLeaveNoBalanceBehind) {
 
 struct SelectionCase {
     AccountSelection selection;
-    QStringList codes;
+    QStringList codes;     // two columns
+    QStringList sixCodes;  // six columns: the paid-up customer too, when chosen
 };
 
 class TrialBalanceSelection : public TrialBalanceTest, public ::testing::WithParamInterface<SelectionCase> {};
@@ -133,17 +147,18 @@ class TrialBalanceSelection : public TrialBalanceTest, public ::testing::WithPar
 TEST_P(TrialBalanceSelection, ListsOnlyTheChosenAccounts) {
     const auto r = reports::computeTrialBalance(conn, fy, 1, GetParam().selection, QDate(2030, 7, 1),
                                                 QDate(2030, 12, 31));
-    EXPECT_EQ(codes(r.six), GetParam().codes);
+    EXPECT_EQ(codes(r.six), GetParam().sixCodes);
     EXPECT_EQ(codes(r.two), GetParam().codes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, TrialBalanceSelection,
     ::testing::Values(
-        SelectionCase{{AccountScope::MainType, 100}, {"10001001"}},
-        SelectionCase{{AccountScope::SubType, 0, 60001}, {"60001001"}},
-        SelectionCase{{AccountScope::Range, 0, 0, 12001001, 40001001}, {"32001001", "40001001"}},
-        SelectionCase{{AccountScope::Range, 0, 0, 40001001, 12001001}, {}}),
+        SelectionCase{{AccountScope::MainType, 100}, {"10001001"}, {"10001001"}},
+        SelectionCase{{AccountScope::SubType, 0, 60001}, {"60001001"}, {"60001001"}},
+        SelectionCase{{AccountScope::Range, 0, 0, 12001001, 40001001}, {"32001001", "40001001"},
+                      {"12001001", "32001001", "40001001"}},
+        SelectionCase{{AccountScope::Range, 0, 0, 40001001, 12001001}, {}, {}}),
                          [](const auto& i) { const auto& s = i.param.selection; return testnames::join(s.scope, s.typeId, s.level2Id, s.codeFrom, s.codeTo); });
 
 class AccBalancesWindowTest : public TrialBalanceTest {
@@ -188,19 +203,132 @@ TEST_F(AccBalancesWindowTest, ARunRefreshesTheClosingStockThenComputesBothLayout
     EXPECT_EQ(w.TCr->text(), "2334.50");
     w.TrialOpt[0]->click();  // the other layout of the same run, at once
     EXPECT_TRUE(w.DetailGrid->isVisible());
-    EXPECT_EQ(w.DetailGrid->model()->rowCount(), 6);
+    EXPECT_EQ(w.DetailGrid->model()->rowCount(), 7);
     EXPECT_EQ(w.OpenBalance->text(), "0.00  Debit ");
-    EXPECT_EQ(w.TotalDr->text(), "1684.50");
+    EXPECT_EQ(w.TotalDr->text(), "1734.50");
     EXPECT_EQ(w.CloseBalance->text(), "0.00  Debit ");
 
     // A line opens its account's ledger for the whole year.
-    w.DetailGrid->setCurrentIndex(w.DetailGrid->model()->index(3, 0));
+    w.DetailGrid->setCurrentIndex(w.DetailGrid->model()->index(4, 0));
     EXPECT_EQ(w.BalCode->text(), "40001001");
     EXPECT_TRUE(w.drillDown(true));
     auto* ledger = qobject_cast<reports::AccLedgers*>(platform::WindowRegistry::instance().find("AccLedgers"));
     ASSERT_TRUE(ledger);
     EXPECT_EQ(ledger->ACodeTxt->text(), "40001001");
     EXPECT_EQ(ledger->LedgerGrid->model()->rowCount(), 1);
+}
+
+// A sound book whose accounts are paid up within the year: a customer's opening 118,000 received
+// in full, a vendor's bill of 25,000 paid, and labour (4,000) and overheads (1,500) credited by a
+// production and debited by a journal. Each of them closes at 0.
+class PaidUpBook : public LedgerFixture {
+protected:
+    void SetUp() override {
+        LedgerFixture::SetUp();
+        session::reloadAccountList();
+        const qint64 ob = openingDocument(fy);
+        addLine(ob, 12001001, "Customer", 118000.0, QVariant());
+        addLine(ob, 32001001, "Accumulated Profit & Loss", QVariant(), 118000.0);
+        voucher(21, {2030, 8, 10}, 10001001, 12001001, 118000.0);
+        const qint64 bill = addDocument(21, 21, QDate(2030, 9, 1), fy);
+        addLine(bill, 50001002, "Purchases", 25000.0, QVariant());
+        addLine(bill, 21001001, "Vendor", QVariant(), 25000.0);
+        voucher(22, {2030, 9, 15}, 21001001, 10001001, 25000.0);
+        const qint64 production = addDocument(42, 21, QDate(2030, 10, 1), fy);
+        addLine(production, 50001002, "Purchases", 5500.0, QVariant());
+        addLine(production, 50002001, "Labour", QVariant(), 4000.0);
+        addLine(production, 50003001, "Overheads", QVariant(), 1500.0);
+        const qint64 journal = addDocument(41, 23, QDate(2030, 10, 5), fy);
+        addLine(journal, 50002001, "Labour", 4000.0, QVariant());
+        addLine(journal, 50003001, "Overheads", 1500.0, QVariant());
+        addLine(journal, 10001001, "Cash in Hand", QVariant(), 5500.0);
+    }
+    void TearDown() override {
+        platform::clearPreviewHandler();
+        platform::setWorkbookOpener({});
+        LedgerFixture::TearDown();
+    }
+    void voucher(int no, const QDate& date, int debit, int credit, double amount) {
+        const qint64 t = addDocument(41, no, date, fy);
+        addLine(t, debit, "Dr", amount, QVariant());
+        addLine(t, credit, "Cr", QVariant(), amount);
+    }
+    static QStringList codes(const platform::ReportRows& rows) {
+        QStringList out;
+        for (int i = 0; i < rows.rowCount(); ++i) out << rows.value(i, "AccCode").toString();
+        return out;
+    }
+    static QString money(const QVariant& v) { return db::Decimal::fromVariant(v).toString(4); }
+    void runYear(AccBalances& w, QPushButton* button) {
+        w.BalDt[0]->setDate(QDate(2030, 7, 1));
+        w.BalDt[1]->setDate(QDate(2031, 6, 30));
+        QTest::mouseClick(button, Qt::LeftButton);
+        w.computeNow();
+    }
+    static const QStringList& paidUpCodes() {
+        static const QStringList codes{"10001001", "12001001", "21001001", "32001001", "50001002", "50002001", "50003001"};
+        return codes;
+    }
+};
+
+TEST_F(PaidUpBook, SixColumnsShowEveryAccountWithAFigureAndFootAsTheBooksDo) {
+    ASSERT_TRUE(reports::RefreshClosingStock(conn, fy, 1, QDate(2031, 6, 30)));
+    const auto r = reports::computeTrialBalance(conn, fy, 1, {}, QDate(2030, 7, 1), QDate(2031, 6, 30));
+    EXPECT_EQ(codes(r.six), paidUpCodes());
+    const int customer = codes(r.six).indexOf("12001001");
+    ASSERT_GE(customer, 0);
+    EXPECT_EQ(money(r.six.value(customer, "OBalance")), "118000.0000");
+    EXPECT_EQ(r.six.value(customer, "OStatus").toString(), "Debit");
+    EXPECT_EQ(money(r.six.value(customer, "Credits")), "118000.0000");
+    EXPECT_EQ(money(r.six.value(customer, "CBalance")), "0.0000");
+    EXPECT_EQ(r.openingTotal.toString(4), "0.0000");
+    EXPECT_EQ(r.totalDebits.toString(4), "179000.0000");
+    EXPECT_EQ(r.totalCredits.toString(4), "179000.0000");
+    EXPECT_EQ(r.closingTotal.toString(4), "0.0000");
+    // The two columns keep to the accounts whose debits and credits differ.
+    EXPECT_EQ(codes(r.two), QStringList({"10001001", "32001001", "50001002"}));
+    EXPECT_EQ(r.twoDebits, r.twoCredits);
+}
+
+TEST_F(PaidUpBook, TheWindowThePrintAndTheWorkbookShowThePaidUpAccounts) {
+    AccBalances w;
+    w.TrialOpt[0]->click();
+    runYear(w, w.ViewBttn);
+    QStringList shown;
+    for (int r = 0; r < w.DetailGrid->model()->rowCount(); ++r) shown << w.DetailGrid->model()->index(r, 0).data().toString();
+    EXPECT_EQ(shown, paidUpCodes());
+    EXPECT_EQ(w.OpenBalance->text(), "0.00  Debit ");
+    EXPECT_EQ(w.TotalDr->text(), "179000.00");
+    EXPECT_EQ(w.TotalCr->text(), "179000.00");
+    EXPECT_EQ(w.CloseBalance->text(), "0.00  Debit ");
+
+    QString text;
+    platform::setPreviewHandler([&](const platform::ReportDocument& d) { text = pdfText(d); });
+    QTest::mouseClick(w.PrintBttn, Qt::LeftButton);
+    w.printStep();
+    for (const char* row : {"12001001 Walk-in (Cash) Customer 118,000.00 Debit 0.00 118,000.00 0.00 Debit",
+                            "21001001 Retail / Cash Purchase 0.00 Debit 25,000.00 25,000.00 0.00 Debit",
+                            "Totals Rs. 0.00 Debit 179000.00 179000.00 0.00 Debit"})
+        EXPECT_TRUE(text.contains(row)) << row << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains("50002001")) << text.toStdString();
+    EXPECT_TRUE(text.contains("50003001")) << text.toStdString();
+
+    QStringList opened;
+    platform::setWorkbookOpener([&](const QString& p) { opened << p; });
+    runYear(w, w.ExcelBttn);
+    ASSERT_EQ(opened.size(), 1);
+    const QStringList cells = sheetcells::cells(opened[0]);
+    QFile::remove(opened[0]);
+    // The customer's row as written, and the debit and credit totals under their columns.
+    QString customerRow;
+    for (const QString& c : cells)
+        if (c.endsWith("=12001001")) customerRow = c.section('=', 0, 0).mid(1);
+    ASSERT_FALSE(customerRow.isEmpty()) << cells.join(' ').toStdString();
+    QStringList row;
+    for (const QString& c : cells)
+        if (c.section('=', 0, 0).mid(1) == customerRow) row << c.section('=', 1);
+    EXPECT_EQ(row.join(' '), "12001001 Walk-in (Cash) Customer 118000 Debit 0 118000 0 Debit");
+    EXPECT_EQ(cells.filter(QRegularExpression("^[EF][0-9]+=179000$")).size(), 2) << cells.join(' ').toStdString();
 }
 
 struct RefusalCase {

@@ -97,13 +97,21 @@ TEST_F(WeightedCostsTest, CostTimerPassCountsTheYearsStockInWhateverItsStockMove
 }
 
 TEST_F(WeightedCostsTest, ReportPassStopsAtItsDateAndCountsOnlyStockMovingDocuments) {
-    session::refreshWeightedCostsForReport(end);
-    EXPECT_EQ(cost("RAW0001"), Decimal(100));  // the purchase with InvLedger set is left out
+    const session::LoginState& s = session::loginState();
+    const session::ItemCosts atEnd = session::weightedCosts(conn, {s.CompanyID, s.FYID, end, true});
+    EXPECT_EQ(atEnd.value("RAW0001"), Decimal(100));  // the purchase with InvLedger set is left out
+    EXPECT_EQ(atEnd.value("RAW0003"), Decimal(0));
+    EXPECT_FALSE(atEnd.contains("RAW0004"));  // no counted line
+    EXPECT_FALSE(atEnd.contains("RAW0005"));  // valued by hand
+    EXPECT_FALSE(atEnd.contains("SRV0001"));
     // Before the first purchase only the opening stock counts.
-    db::exec(conn, "UPDATE StockLevel3 SET ValuationCost2 = 1 WHERE ItemCode = 'RAW0001'");
-    session::refreshWeightedCostsForReport(start.addDays(19));
+    const session::ItemCosts early = session::weightedCosts(conn, {s.CompanyID, s.FYID, start.addDays(19), true});
+    EXPECT_FALSE(early.contains("RAW0001"));
+    EXPECT_EQ(early.value("RAW0002"), Decimal::fromString("3.3333"));
+    // A report's pass reads: every item keeps the cost it had.
     EXPECT_EQ(cost("RAW0001"), Decimal(1));
-    EXPECT_EQ(cost("RAW0002"), Decimal::fromString("3.3333"));
+    EXPECT_EQ(cost("RAW0002"), Decimal(2));
+    EXPECT_EQ(cost("RAW0003"), Decimal(7));
 }
 
 TEST_F(WeightedCostsTest, QuotientsMatchTheExactDivisionOfTheSums) {

@@ -3,6 +3,7 @@
 #include "documents/trade/TradeLines.h"
 #include "documents/trade/TradePosting.h"
 #include "documents/trade/TradeRules.h"
+#include "platform/LeavingRefusal.h"
 
 #include <QStringList>
 #include <QVector>
@@ -175,6 +176,8 @@ private:
     void onSettings();
     void setExtrasEnabled(bool on);
     void quantityTyped(int row, const db::Decimal& quantity);
+    // Whether the line, holding the quantity, asks more of its item than is available to it.
+    bool lineShort(int row, const db::Decimal& quantity);
     void currentLineMoved();
     // The next move to a line works out its quantity available again.
     void forgetLineItem();
@@ -204,6 +207,9 @@ private:
     std::optional<qint64> storedParty_;  // the party the stored document was saved under
     int returnedType_ = 0;  // the kind of the document a return names, as the save's checks chose it
     QVector<qint64> pendingConversion_;  // per conversion: the saved TranNo awaiting its tick, 0 none
+    // The warning a line's quantity or an amount box gives as it is left (the short stock, a
+    // carriage that is no figure): said at once, or once a press of the pointer is let go.
+    platform::LeavingRefusal leftWarning_{this};
 };
 
 }  // namespace documents

@@ -163,7 +163,11 @@ void TradeDocument::forgetLineItem() {
     InvCodeTran->clear();
 }
 
-void TradeDocument::commitLineEdits() { Grid->commitPendingEdit(); }
+void TradeDocument::commitLineEdits() {
+    Grid->commitPendingEdit();
+    // What the lines' taking warns of comes before what reads them (a save, a print, a conversion).
+    leftWarning_.sayWaiting();
+}
 
 // ---- the stock panel and the quantity available
 
@@ -249,9 +253,23 @@ void TradeDocument::LoadItemBalance() {
 
 void TradeDocument::quantityTyped(int row, const db::Decimal& quantity) {
     if (!config_.shortStockWarning || !Grid->isBound()) return;
+    const QString item = Grid->lineModel()->batch()->text(row, QStringLiteral("ItemCode"));
+    // Said as the cell takes the quantity; when a press of the pointer took the focus from the
+    // cell, once the press is let go and its click has run: a Cancel lets the line go unsaid, a
+    // Save says it before it saves.
+    leftWarning_.sayWhenFree(QStringLiteral("Short Item Balance"), [this, row, item, quantity]() -> std::optional<QString> {
+        if (!Grid->isBound()) return std::nullopt;
+        const LineBatch* b = Grid->lineModel()->batch();
+        if (row >= b->rowCount() || b->text(row, QStringLiteral("ItemCode")) != item) return std::nullopt;
+        if (!lineShort(row, quantity)) return std::nullopt;
+        return QStringLiteral("You do not have required balance of this item in hand.");
+    });
+}
+
+bool TradeDocument::lineShort(int row, const db::Decimal& quantity) {
     LineBatch* b = Grid->lineModel()->batch();
     const QString item = b->text(row, QStringLiteral("ItemCode"));
-    if (item.isEmpty() || item.toUpper() == QStringLiteral("SERVICE")) return;
+    if (item.isEmpty() || item.toUpper() == QStringLiteral("SERVICE")) return false;
     forgetLineItem();
     currentLineMoved();
     // Every line of the same item draws on the same stock.
@@ -259,9 +277,7 @@ void TradeDocument::quantityTyped(int row, const db::Decimal& quantity) {
     for (int r = 0; r < b->rowCount(); ++r)
         if (r != row && b->text(r, QStringLiteral("ItemCode")).compare(item, Qt::CaseInsensitive) == 0)
             needed += db::Decimal::fromVariant(b->value(r, config_.quantityField));
-    if (needed > AvailableQty)
-        platform::inform(this, QStringLiteral("You do not have required balance of this item in hand."),
-                         QStringLiteral("Short Item Balance"));
+    return needed > AvailableQty;
 }
 
 }  // namespace documents

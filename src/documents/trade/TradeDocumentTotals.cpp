@@ -194,8 +194,9 @@ void TradeDocument::amountBoxLeft(QLineEdit* box) {
         case platform::MoneyReading::NoAmount:
             box->setText(QStringLiteral("0.00"));
             if (box == Carriage)
-                platform::inform(this, QStringLiteral("Carriage must be a numeric figure."),
-                                 QStringLiteral("Numeric Carriage"));
+                leftWarning_.sayWhenFree(QStringLiteral("Numeric Carriage"), [] {
+                    return std::optional<QString>(QStringLiteral("Carriage must be a numeric figure."));
+                });
             return;
     }
 }

@@ -3,7 +3,9 @@
 // a button that lets the typed text go (New, Cancel, Last, a line's header for its deletion) does
 // so at once and nothing is said; a guarded one (Save) refuses with one message. And no other
 // check reads a cell's text before the cell has taken it: a quantity the cell refuses is not
-// checked against the stock, so one leaving says one refusal.
+// checked against the stock, so one leaving says one refusal. No message of any kind opens while
+// the pointer is held: the stock's warning of a quantity the cell takes waits for the release and
+// the click, which a Cancel lets go unsaid and a Save says first, once, before it saves.
 #include "documents/form/DocumentWindowsFixture.h"
 
 #include "documents/grids/ItemLineGrid.h"
@@ -11,10 +13,13 @@
 #include "platform/DateBox.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -201,5 +206,152 @@ INSTANTIATE_TEST_SUITE_P(TradeDocuments, StockCheckOnLeaving,
                                            StockCase{"NonTaxInvoice", "SaleInvoicesSimple"},
                                            StockCase{"DeliveryChallan", "DeliveryChallans"}),
                          testnames::ByName());
+
+// ---- a warning of a quantity the cell takes, as a press of the pointer leaves the cell
+
+// Records every message with whether a button of the pointer was held as it opened; answers OK.
+class HeldMessages {
+public:
+    struct Shown {
+        platform::MessageRequest request;
+        bool held;
+    };
+    HeldMessages() {
+        platform::setMessageHandler([this](const platform::MessageRequest& r) {
+            shown_.push_back({r, QGuiApplication::mouseButtons() != Qt::NoButton});
+            return platform::Button::Ok;
+        });
+    }
+    ~HeldMessages() { platform::clearMessageHandler(); }
+    const QVector<Shown>& shown() const { return shown_; }
+    int heldCount() const {
+        return int(std::count_if(shown_.cbegin(), shown_.cend(), [](const Shown& s) { return s.held; }));
+    }
+
+private:
+    QVector<Shown> shown_;
+};
+
+// The control left by the press, and what its leaving warns of.
+enum class Left { QuantityCell, CarriageBox };
+
+struct LeftPressCase {
+    const char* name;
+    const char* window;
+    Left left;
+    const char* button;  // "CancelBttn" or "SaveBttn"
+};
+void PrintTo(const LeftPressCase& c, std::ostream* os) { *os << c.name; }
+
+const LeftPressCase kLeftPresses[] = {
+    {"SaleInvoiceCancel", "SaleInvoices", Left::QuantityCell, "CancelBttn"},
+    {"SaleInvoiceSave", "SaleInvoices", Left::QuantityCell, "SaveBttn"},
+    {"NonTaxInvoiceCancel", "SaleInvoicesSimple", Left::QuantityCell, "CancelBttn"},
+    {"NonTaxInvoiceSave", "SaleInvoicesSimple", Left::QuantityCell, "SaveBttn"},
+    {"DeliveryChallanCancel", "DeliveryChallans", Left::QuantityCell, "CancelBttn"},
+    {"DeliveryChallanSave", "DeliveryChallans", Left::QuantityCell, "SaveBttn"},
+    {"SaleInvoiceCarriageCancel", "SaleInvoices", Left::CarriageBox, "CancelBttn"},
+    {"SaleInvoiceCarriageSave", "SaleInvoices", Left::CarriageBox, "SaveBttn"},
+};
+
+class WarningOnPress : public LeavingPress, public ::testing::WithParamInterface<LeftPressCase> {};
+
+// 99999 bolts typed in the line's quantity (ten in hand), the editor still open, or a carriage that
+// is no figure typed, and the button pressed and let go: one click cancels without a word, or
+// saves after the one warning (the 99,999 as typed, the carriage as 0.00); nothing opens while the
+// pointer is held.
+TEST_P(WarningOnPress, OneClickActsAndTheWarningNeverOpensWhileThePointerIsHeld) {
+    const LeftPressCase& c = GetParam();
+    documents::TradeDocument* w = openWithLine(c.window);
+    ASSERT_TRUE(w);
+    auto* button = w->findChild<QPushButton*>(QString::fromLatin1(c.button));
+    ASSERT_TRUE(button);
+    const qint64 documentsBefore = value("SELECT COUNT(*) FROM Transactions").toLongLong();
+    const QModelIndex quantity = w->Grid->model()->index(0, C::Quantity);
+    HeldMessages boxes;
+    if (c.left == Left::QuantityCell) {
+        windowtest::typeOntoCell(w->Grid, 0, C::Quantity, "99999");
+        ASSERT_TRUE(w->Grid->indexWidget(quantity));
+    } else {
+        w->Carriage->setFocus();
+        QApplication::processEvents();
+        w->Carriage->selectAll();
+        for (const char k : {'7', '8', '-', '5'}) {
+            QTest::keyClick(w->Carriage, k);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(w->Carriage->text(), "78-5");
+    }
+    ASSERT_TRUE(boxes.shown().isEmpty());
+
+    // The press is seen as held while it is under way.
+    bool heldInPress = false;
+    const QMetaObject::Connection seen = QObject::connect(
+        button, &QPushButton::pressed, [&] { heldInPress = QGuiApplication::mouseButtons() != Qt::NoButton; });
+    windowtest::pressAndRelease(button);
+    QTest::qWait(20);
+    QObject::disconnect(seen);
+    ASSERT_TRUE(heldInPress);
+
+    EXPECT_EQ(boxes.heldCount(), 0) << "a message opened while the pointer was held";
+    EXPECT_FALSE(button->isDown());
+    EXPECT_FALSE(w->Grid->indexWidget(quantity));
+    if (QString(c.button) == "CancelBttn") {
+        EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.shown().first().request.title.toStdString();
+        EXPECT_EQ(w->RecordMode, -1);
+        EXPECT_TRUE(w->Grid->lineModel()->cellText(0, C::ItemCode).isEmpty()) << "the document was cancelled";
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Transactions").toLongLong(), documentsBefore);
+        return;
+    }
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const platform::MessageRequest& warning = boxes.shown().first().request;
+    if (c.left == Left::QuantityCell) {
+        EXPECT_EQ(warning.title, "Short Item Balance");
+        EXPECT_EQ(warning.text, "You do not have required balance of this item in hand.");
+    } else {
+        EXPECT_EQ(warning.title, "Numeric Carriage");
+        EXPECT_EQ(warning.text, "Carriage must be a numeric figure.");
+    }
+    EXPECT_EQ(warning.icon, platform::Icon::Information);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Transactions").toLongLong(), documentsBefore + 1) << "saved";
+    stored_ = w->LastTranNo;
+    ASSERT_GT(stored_, 0);
+    EXPECT_EQ(db::Decimal::fromVariant(
+                  value("SELECT StockOut FROM StockFlow WHERE TranNo = ? AND ItemCode = 'A010001'", {stored_}))
+                  .toString(2),
+              c.left == Left::QuantityCell ? "99999.00" : "2.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(TradeDocuments, WarningOnPress, ::testing::ValuesIn(kLeftPresses), testnames::ByName());
+
+}  // namespace
+
+namespace {
+
+// ---- an edit a double click begins and the line refuses
+
+// A double click on the quantity of a line with no item: the refusal waits while the second press
+// is held, and is said once it is let go; no edit opens.
+TEST_F(LeavingPress, ARefusedEditOfADoubleClickIsSaidOnceTheButtonIsLetGo) {
+    ASSERT_TRUE(open("SaleInvoices"));
+    documents::TradeDocument* w = trade();
+    HeldMessages boxes;
+    const QModelIndex quantity = w->Grid->model()->index(0, C::Quantity);
+    const QPoint at = w->Grid->visualRect(quantity).center();
+    QTest::mouseClick(w->Grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w->Grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::qWait(20);
+    ASSERT_TRUE(QGuiApplication::mouseButtons() & Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << "a message opened while the pointer was held";
+    QTest::mouseRelease(w->Grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::qWait(20);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_FALSE(boxes.shown().first().held);
+    EXPECT_EQ(boxes.shown().first().request.title, "Select Inventory Item");
+    EXPECT_EQ(boxes.shown().first().request.text,
+              "Select inventory item before entering quantity. If you want to enter a service, then give "
+              "'Service' in Item Code Column.");
+    EXPECT_FALSE(w->Grid->indexWidget(quantity));
+}
 
 }  // namespace

@@ -1,0 +1,191 @@
+// What one report run leaves for the others, and which day a run that waits after its press is of.
+//
+// A weighted-average item is received 10 at 1,000 on 2 July and 10 at 1,400 on 11 July: its cost
+// is 1,200 (as the cost pass leaves it), 20 in hand worth 24,000. A balance sheet on 6 July values
+// its stock at its own cost to that day (10 at 1,000); no window that reads the item's cost sees it.
+#include "reports/LedgerWindows.h"
+#include "reports/StatementReports.h"
+#include "reports/StockWindows.h"
+
+#include "PdfText.h"
+#include "db/Format.h"
+#include "platform/MessageBox.h"
+#include "platform/ReportEngine.h"
+#include "platform/WindowRegistry.h"
+#include "platform/Workbook.h"
+#include "reports/LedgerFixture.h"
+#include "reports/ReportWindowUser.h"
+#include "reports/SheetCells.h"
+#include "session/SharedLists.h"
+#include "session/WeightedCosts.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr const char* kItem = "ITM0001";
+
+class ReportRuns : public LedgerFixture, public ReportWindowUser {
+protected:
+    void SetUp() override {
+        LedgerFixture::SetUp();
+        addItem(kItem, "RAW", 0.0);
+        db::exec(conn, "UPDATE StockLevel3 SET ValuationType = 1 WHERE ItemCode = ?", {kItem});
+        receipt(1, {2030, 7, 2}, 10, 10000);
+        receipt(2, {2030, 7, 11}, 10, 14000);
+        // The cost every window reads, as the cost pass at load leaves it.
+        session::refreshWeightedCosts(conn, {1, fy, QDate(2031, 6, 30), false});
+        ASSERT_EQ(storedCost(), "1200.0000");
+        session::reloadItemList();
+        session::reloadAccountList();
+        reports::registerStockWindows();
+        reports::registerLedgerWindows();
+        reports::registerStatementReports();
+        platform::setExportBase(exports.path());
+        platform::setPreviewHandler([this](const platform::ReportDocument& d) { previews << pdfText(d); });
+        platform::setWorkbookOpener([this](const QString& path) { sheets << path; });
+    }
+    void TearDown() override {
+        for (QPointer<QWidget>& w : opened) delete w.data();
+        platform::clearPreviewHandler();
+        platform::setWorkbookOpener({});
+        platform::setExportBase({});
+        platform::WindowRegistry::instance().clearOpenWindows();
+        LedgerFixture::TearDown();
+    }
+    void receipt(int no, const QDate& day, double quantity, double value) {
+        const qint64 t = addDocument(21, no, day, fy);
+        db::exec(conn,
+                 "INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn, Unit, Rate, GrossAmt, ItemValue, "
+                 "LocationID) VALUES (?, 1, ?, ?, 'Pcs', ?, ?, ?, 1)",
+                 {t, kItem, quantity, value / quantity, value, value});
+    }
+    QString storedCost() {
+        return db::Decimal::fromVariant(
+                   db::scalar(conn, "SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = ?", {kItem}))
+            .toString(4);
+    }
+    QString closingDay() {
+        return db::scalar(conn, "SELECT TranDate FROM Transactions WHERE TranNo = ?", {closingDocument()}).toString();
+    }
+    // Opens a window as the menu does and keeps it; later actions are on it.
+    QPointer<QWidget> openWindow(const char* name) {
+        EXPECT_TRUE(open(name)) << name;
+        opened << win;
+        return win;
+    }
+    // A press of the report window's button, and the wait until the run it starts has ended.
+    void pressAndWait(const char* button) {
+        press(button);
+        auto* view = child<QPushButton>("ViewBttn");
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->isEnabled(); }, 5000));
+    }
+    QString inventoryValue() {
+        auto* total = child<QLineEdit>("InvValLbl");
+        return total ? total->text().trimmed() : QString();
+    }
+    // The six-column grid's debit of the closing inventory, empty when it has no such row.
+    QString closingInventory() {
+        auto* grid = child<QTableView>("DetailGrid");
+        if (!grid) return {};
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            if (grid->model()->index(r, 0).data().toString() == "13001001")
+                return grid->model()->index(r, 4).data().toString();
+        return {};
+    }
+
+    QTemporaryDir exports;
+    QVector<QPointer<QWidget>> opened;
+    QStringList previews;
+    QStringList sheets;
+};
+
+// A report never changes what another reads: the inventory balances and the trial balance show
+// the same figures for the same day before and after a balance sheet of an earlier day.
+TEST_F(ReportRuns, ABalanceSheetOfAnEarlierDayLeavesTheOtherReportsFiguresAsTheyWere) {
+    platform::ScriptedMessages boxes;
+    const QPointer<QWidget> balances = openWindow("InventoryBalances");
+    date("BalDt_0", {2030, 7, 1});
+    date("BalDt_1", {2030, 12, 31});
+    pressAndWait("ViewBttn");
+    EXPECT_EQ(inventoryValue(), "24000.00");
+
+    const QPointer<QWidget> trial = openWindow("AccBalances");
+    tick("TrialOpt_0");
+    date("BalDt_1", {2030, 12, 31});
+    pressAndWait("ViewBttn");
+    EXPECT_EQ(closingInventory(), "24000.00");
+
+    openWindow("BalanceSheet");
+    tick("Period_1");
+    date("DateOn", {2030, 7, 6});
+    press("PreviewBttn");
+    ASSERT_EQ(previews.size(), 1);
+    // The statement's own cost to its day: 10 in hand at 1,000.
+    EXPECT_TRUE(previews.last().contains("Stock in Trade 10,000")) << previews.last().toStdString();
+    EXPECT_EQ(storedCost(), "1200.0000");
+
+    win = balances;
+    pressAndWait("ViewBttn");
+    EXPECT_EQ(inventoryValue(), "24000.00");
+    win = trial;
+    pressAndWait("ViewBttn");
+    EXPECT_EQ(closingInventory(), "24000.00");
+    EXPECT_DOUBLE_EQ(closingAmount(13001001, "Debit").toDouble(), 24000.0);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// A trial balance pressed for 30 December is of 30 December, with its closing stock, however
+// the To box is typed over while its run waits: the box holds the pressed day until the run has
+// shown it, and takes typing again afterwards.
+class HeldDates : public ReportRuns, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HeldDates, ARunThatWaitsIsOfThePressedDayAndItsClosingStock) {
+    platform::ScriptedMessages boxes;
+    openWindow("AccBalances");
+    tick("TrialOpt_0");
+    date("BalDt_1", {2030, 12, 30});
+    auto* to = child<QDateEdit>("BalDt_1");
+    ASSERT_TRUE(to);
+    press(GetParam());
+    EXPECT_FALSE(to->isEnabled());
+    to->setFocus();
+    to->selectAll();
+    QTest::keyClicks(to, QDate(2030, 7, 6).toString(to->displayFormat()));
+    EXPECT_EQ(to->date(), QDate(2030, 12, 30));
+
+    auto* view = child<QPushButton>("ViewBttn");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isEnabled(); }, 5000));
+    EXPECT_EQ(closingDay(), "2030-12-30");
+    EXPECT_EQ(closingInventory(), "24000.00");
+    const QString button = QString::fromLatin1(GetParam());
+    if (button == "PrintBttn") {
+        ASSERT_EQ(previews.size(), 1);
+        EXPECT_TRUE(previews.last().contains("24,000.00")) << previews.last().toStdString();
+    }
+    if (button == "ExcelBttn") {
+        ASSERT_EQ(sheets.size(), 1);
+        EXPECT_TRUE(sheetcells::unzipEntry(sheets.last(), "xl/sharedStrings.xml").contains("December 30, 2030"));
+        EXPECT_TRUE(sheetcells::cells(sheets.last()).join(' ').contains("24000")) << sheetcells::cells(sheets.last()).join(' ').toStdString();
+    }
+    EXPECT_EQ(boxes.count(), 0);
+
+    // Let go with the run: the box takes the day now, and the next run is of it.
+    EXPECT_TRUE(to->isEnabled());
+    date("BalDt_1", {2030, 7, 6});
+    pressAndWait("ViewBttn");
+    EXPECT_EQ(closingDay(), "2030-07-06");
+    EXPECT_EQ(closingInventory(), "12000.00");  // 10 in hand at the item's cost of 1,200
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, HeldDates, ::testing::Values("ViewBttn", "PrintBttn", "ExcelBttn"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+}  // namespace

@@ -278,10 +278,14 @@ bool CellGrid::refuse(const QString& text, const QString& title) {
     // An edit a double click began is refused once the button is let go, each message in turn.
     if (pointerHeld()) {
         whenPointerLetGo(this, [this, text, title] {
-            if (isVisible()) platform::inform(this, text, title);
+            if (isVisible()) sayRefusal(text, title);
         });
         return true;
     }
+    return sayRefusal(text, title);
+}
+
+bool CellGrid::sayRefusal(const QString& text, const QString& title) {
     const QPointer<CellGrid> alive(this);
     AnswerWatch watch;
     platform::inform(this, text, title);

@@ -143,6 +143,8 @@ private:
     // Whether a press or double click of the mouse on another cell is held back, the focus kept in
     // the editor holding a text its cell does not take and the refusal said.
     bool holdAgainstClick(QMouseEvent* event);
+    // Says a refusal of an edit; the user's answer to it ends the attempt. False when the grid went.
+    bool sayRefusal(const QString& text, const QString& title);
     // A press on a line's header (row), or its release (-1).
     void lineHeaderPressed(int row);
 

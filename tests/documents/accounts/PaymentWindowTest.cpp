@@ -473,7 +473,9 @@ INSTANTIATE_TEST_SUITE_P(
         ComputedCellStart{"F2", [](QTableView* g, const QModelIndex&) { QTest::keyClick(g, Qt::Key_F2); }},
         ComputedCellStart{"ADoubleClick",
                           [](QTableView* g, const QModelIndex& at) {
-                              QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(at).center());
+                              const QPoint p = g->visualRect(at).center();
+                              QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+                              QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, p);
                           }}),
     [](const auto& info) { return std::string(info.param.name); });
 

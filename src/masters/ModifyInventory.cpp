@@ -25,10 +25,10 @@ namespace masters {
 
 using namespace inv;
 
-void makeNumberBox(QLineEdit* box) {
-    // A key that would make the text other than digits with one point, or give it more
-    // decimals than a value holds, is dropped.
-    box->setValidator(new platform::AmountValidator(platform::AmountSign::Unsigned, kBoxPlaces, box));
+void makeNumberBox(QLineEdit* box, const QString& what) {
+    // A key that would make the text other than digits with one point is dropped; a decimal
+    // beyond those a value holds is kept, and refused with a message.
+    platform::makeBoundedNumberBox(box, platform::AmountSign::Unsigned, kBoxPlaces, what);
 }
 
 ModifyInventory::ModifyInventory(QWidget* parent) : EditorDialog(parent), db_(session::loginState().Veskconn) {
@@ -96,7 +96,12 @@ void ModifyInventory::build() {
     L3List = list(QStringLiteral("L3List"), L3Frame);
     const int lengths[] = {11, 255, 14, 14, 5, 14, 8, 32767, 8, 14, 14};
     for (int i = 0; i <= 10; ++i) InvTxt << box(QStringLiteral("InvTxt_%1").arg(i), L3Frame, lengths[i], i == 0);
-    for (int i : {2, 3, 5, 6, 8, 9}) makeNumberBox(InvTxt[i]);
+    makeNumberBox(InvTxt[2], QStringLiteral("purchase price"));
+    makeNumberBox(InvTxt[3], QStringLiteral("selling price"));
+    makeNumberBox(InvTxt[5], QStringLiteral("re-order quantity"));
+    makeNumberBox(InvTxt[6], QStringLiteral("excise duty rate"));
+    makeNumberBox(InvTxt[8], QStringLiteral("sales tax rate"));
+    makeNumberBox(InvTxt[9], QStringLiteral("valuation cost"));
     BrandList = new QComboBox(L3Frame);
     BrandList->setObjectName(QStringLiteral("BrandList"));
     BrandList->setEditable(true);
@@ -505,6 +510,9 @@ void ModifyInventory::saveItem() {
     if (BrandList->currentText().isEmpty() || brand < 0)
         return refuse(this, QStringLiteral("Select correct brand name."), kCannotSave, BrandList);
     r.brandId = BrandList->itemData(brand).toLongLong();
+    // A box holding more decimals than a value holds is refused for them first, naming it.
+    for (int box : {2, 3, 5, 6, 8, 9})
+        if (!platform::numberBoxTaken(InvTxt[box])) return;
     // Each number box gives what it holds; one the user left as shown keeps the stored value.
     const auto read = [&](int box, const db::Decimal& was, db::Decimal* out, bool taxRate = false) {
         return numericOrKept(InvTxt[box], taxRate ? shownTaxRate(was) : shown(was), was, out);

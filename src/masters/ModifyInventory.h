@@ -15,8 +15,10 @@
 
 namespace masters {
 
-// Boxes for prices, quantities and rates: digits and at most one point.
-void makeNumberBox(QLineEdit* box);
+// Boxes for prices, quantities and rates: digits and at most one point, and no more decimals
+// than a value holds; a further one stays as typed and is refused, naming the box as `what`
+// ("purchase price"), as the box is left and at save (platform::makeBoundedNumberBox).
+void makeNumberBox(QLineEdit* box, const QString& what);
 
 // The item editor: categories, their sub-categories and the items of each,
 // one frame each. Services are kept in their own editor and never shown here.

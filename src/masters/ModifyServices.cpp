@@ -5,6 +5,7 @@
 #include "masters/InventoryPrints.h"
 #include "masters/InventoryUi.h"
 #include "masters/ModifyInventory.h"
+#include "platform/AmountInput.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -56,7 +57,9 @@ void ModifyServices::build() {
     InvTxt.resize(9);
     const QVector<QPair<int, int>> boxes = {{0, 255}, {1, 255}, {3, 14}, {4, 5}, {6, 8}, {7, 32767}, {8, 8}};
     for (const auto& [i, len] : boxes) InvTxt[i] = box(QStringLiteral("InvTxt_%1").arg(i), L3Frame, len, i == 0);
-    for (int i : {3, 6, 8}) makeNumberBox(InvTxt[i]);
+    makeNumberBox(InvTxt[3], QStringLiteral("selling price"));
+    makeNumberBox(InvTxt[6], QStringLiteral("excise duty rate"));
+    makeNumberBox(InvTxt[8], QStringLiteral("sales tax rate"));
     InvTxt[6]->hide();
     Tax1Lbl = new QLabel(QStringLiteral("%"), L3Frame);
     Tax1Lbl->setObjectName(QStringLiteral("Tax1Lbl"));
@@ -270,6 +273,9 @@ void ModifyServices::saveService() {
     // Each number box gives what it holds; one the user left as shown keeps the stored value.
     const ItemRow was = stored.value_or(ItemRow{});
     db::Decimal price, excise, rate;
+    // A box holding more decimals than a value holds is refused for them first, naming it.
+    for (int box : {3, 6, 8})
+        if (!platform::numberBoxTaken(InvTxt[box])) return;
     if (!numericOrKept(InvTxt[3], shown(was.sellingPrice), was.sellingPrice, &price))
         return refuse(this, QStringLiteral("Enter a numeric selling price."), kCannotSave, InvTxt[3]);
     if (!numericOrKept(InvTxt[6], shownTaxRate(was.tax2Rate), was.tax2Rate, &excise))

@@ -1,8 +1,14 @@
 #include "platform/AmountInput.h"
 
+#include "platform/LeavingRefusal.h"
+
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
+
+#include <utility>
 
 namespace platform {
 
@@ -64,13 +70,8 @@ std::optional<db::Decimal> parseTypedAmount(const QString& text, const AmountRul
 
 AmountValidator::AmountValidator(AmountSign sign, QObject* parent) : QValidator(parent), sign_(sign) {}
 
-AmountValidator::AmountValidator(AmountSign sign, int places, QObject* parent)
-    : QValidator(parent), sign_(sign), places_(places) {}
-
 QValidator::State AmountValidator::validate(QString& input, int&) const {
     if (input.isEmpty()) return Acceptable;
-    const qsizetype point = input.indexOf(u'.');
-    if (places_ >= 0 && point >= 0 && input.size() - point - 1 > places_) return Invalid;
     if (pattern(sign_, true).match(input).hasMatch()) return Acceptable;
     return pattern(sign_, false).match(input).hasMatch() ? Intermediate : Invalid;
 }
@@ -78,6 +79,70 @@ QValidator::State AmountValidator::validate(QString& input, int&) const {
 void makeAmountBox(QLineEdit* box, AmountSign sign, int maxLength) {
     box->setValidator(new AmountValidator(sign, box));
     box->setMaxLength(maxLength);
+}
+
+namespace {
+
+const char* const kBoundName = "decimalsBound";
+
+// The bound of a number box's decimals: says the box's refusal as it is left, and holds the one
+// voice its refusals share, so that a save's refusal takes the place of the leaving one.
+class DecimalsBound : public QObject {
+public:
+    DecimalsBound(QLineEdit* box, int places, QString what)
+        : QObject(box), box_(box), places_(places), what_(std::move(what)), said_(box) {
+        setObjectName(QString::fromLatin1(kBoundName));
+        box->installEventFilter(this);
+    }
+
+    std::optional<QString> refusal() const {
+        const QString typed = box_->text().trimmed();
+        if (decimalsCarried(typed) <= places_) return std::nullopt;
+        // Worded as a table's cell words its own refusal, the box standing for the line.
+        return QStringLiteral("The %1 typed, \"%2\", is not one the box takes.").arg(what_, typed);
+    }
+    LeavingRefusal& said() { return said_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_ || event->type() != QEvent::FocusOut) return false;
+        // A window that merely loses the activation, or a popup of the box's own, says nothing:
+        // the text stays for the save to refuse.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        if (refusal()) said_.sayWhenArrived(QStringLiteral("Invalid Entry"), [this] { return refusal(); });
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+    int places_;
+    QString what_;
+    LeavingRefusal said_;
+};
+
+DecimalsBound* boundOf(const QLineEdit* box) {
+    if (!box) return nullptr;
+    return static_cast<DecimalsBound*>(
+        box->findChild<QObject*>(QString::fromLatin1(kBoundName), Qt::FindDirectChildrenOnly));
+}
+
+}  // namespace
+
+void makeBoundedNumberBox(QLineEdit* box, AmountSign sign, int places, const QString& what) {
+    box->setValidator(new AmountValidator(sign, box));
+    if (!boundOf(box)) new DecimalsBound(box, places, what);
+}
+
+bool numberBoxTaken(QLineEdit* box, const QString& title) {
+    DecimalsBound* bound = boundOf(box);
+    const std::optional<QString> why = bound ? bound->refusal() : std::nullopt;
+    if (!why) return true;
+    const QPointer<QLineEdit> alive(box);
+    // Said here, a refusal waiting since the box was left goes unsaid.
+    if (!bound->said().say(*why, title) || !alive) return false;
+    box->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 std::optional<db::Decimal> moneyValue(const QString& text) {

@@ -32,23 +32,38 @@ struct AmountRules {
 };
 std::optional<db::Decimal> parseTypedAmount(const QString& text, const AmountRules& rules);
 
-// The keys an amount box takes: a text that can still become such an amount.
-// Given a count of places, a key or a paste that would give more decimals than
-// that is not taken either.
+// The keys an amount box takes: a text that can still become such an amount,
+// with any number of decimals (a box that bounds them refuses a further one
+// with a message, see makeBoundedNumberBox; it never drops the key).
 class AmountValidator : public QValidator {
     Q_OBJECT
 public:
     explicit AmountValidator(AmountSign sign, QObject* parent = nullptr);
-    AmountValidator(AmountSign sign, int places, QObject* parent);
     State validate(QString& input, int& pos) const override;
 
 private:
     AmountSign sign_;
-    int places_ = -1;  // below 0: any number of decimals
 };
 
 // Makes a line edit an amount box of at most maxLength characters.
 void makeAmountBox(QLineEdit* box, AmountSign sign = AmountSign::Unsigned, int maxLength = 14);
+
+// Makes a line edit a number box that holds at most `places` decimals (an
+// item's prices, costs, re-order level and tax rates hold four). It takes the
+// keys an amount box takes, a decimal beyond the bound too: no key typed is
+// dropped without a word. A text carrying more decimals than the bound stays in
+// the box as typed and is refused with a message naming the box and the text:
+// as the box is left, once the focus has arrived where it went ("Invalid Entry",
+// said as a date box says its own: LeavingRefusal), and by every save that reads
+// the box (numberBoxTaken), until it is mended. what: how the message names the
+// box ("purchase price").
+void makeBoundedNumberBox(QLineEdit* box, AmountSign sign, int places, const QString& what);
+
+// Whether a save takes a bounded number box's text for its decimals. When it
+// does not, the refusal is said (titled as given), the box keeps its text and
+// takes the focus, and the refusal waiting since the box was left goes unsaid:
+// one message.
+bool numberBoxTaken(QLineEdit* box, const QString& title = QStringLiteral("Cannot Save"));
 
 // A box of a document that holds an amount of money, as a save reads it: its
 // text however it came in (keys, paste, drop, or set by the program), how a

@@ -85,6 +85,26 @@ private:
     std::function<void(int row)> pressed_;
 };
 
+// Whether the user answered a message while it was up: a key pressed or a pointer pressed on its
+// box. A message a script answers sees neither.
+class AnswerWatch : public QObject {
+public:
+    AnswerWatch() { qApp->installEventFilter(this); }
+    bool answered() const { return answered_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;
+        if (event->type() == QEvent::MouseButtonPress ||
+            (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat()))
+            answered_ = true;
+        return false;
+    }
+
+private:
+    bool answered_ = false;
+};
+
 }  // namespace
 
 CellGrid::CellGrid(QWidget* parent) : QTableView(parent) {}
@@ -258,13 +278,22 @@ bool CellGrid::refuse(const QString& text, const QString& title) {
     // An edit a double click began is refused once the button is let go, each message in turn.
     if (pointerHeld()) {
         whenPointerLetGo(this, [this, text, title] {
-            if (isVisible()) platform::inform(this, text, title);
+            if (isVisible()) sayRefusal(text, title);
         });
         return true;
     }
+    return sayRefusal(text, title);
+}
+
+bool CellGrid::sayRefusal(const QString& text, const QString& title) {
     const QPointer<CellGrid> alive(this);
+    AnswerWatch watch;
     platform::inform(this, text, title);
-    return !alive.isNull();
+    if (!alive) return false;
+    // Answered, the message ends the attempt: a key typed onto the cell after it is refused anew.
+    if (watch.answered() && !checking_.isValid()) refusedAt_ = QPersistentModelIndex();
+    else if (watch.answered()) answeredInCheck_ = true;
+    return true;
 }
 
 bool CellGrid::finishEdit(QWidget* editor, bool write) {
@@ -293,11 +322,14 @@ bool CellGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     if (!begins || !index.isValid() || indexWidget(index)) return QTableView::edit(index, trigger, event);
     checking_ = index;
     saidInCheck_ = false;
+    answeredInCheck_ = false;
     const QPointer<CellGrid> alive(this);
     const bool allowed = editAllowed(index);
     if (!alive) return false;
     checking_ = QPersistentModelIndex();
     saidInCheck_ = false;
+    // The user answered what the check said: the attempt is over.
+    if (std::exchange(answeredInCheck_, false)) refusedAt_ = QPersistentModelIndex();
     if (!allowed) return false;
     refusedAt_ = QPersistentModelIndex();
     // The cell kept a text it did not take: its edit opens on that text, unless a key starts it anew.

@@ -65,9 +65,10 @@ bool isCellEditor(const QWidget* widget);
 // click on a window's "Save" among them), stays shown in its cell until the cell is edited again,
 // Esc is pressed or the lines are replaced, and a save refuses it; left by Tab the cell shows its
 // value again. A key typed onto a selected cell starts its edit with that key, over the cell's old
-// text. A cell that may not be edited yet says why once per attempt: the further keys typed onto
-// it are passed over, until the user moves to another cell, clicks or presses a key that is not
-// typing.
+// text. A cell that may not be edited yet says why once per attempt, however the edit is begun
+// (a key typed onto it, F2, a double click): the further keys typed onto it are passed over, until
+// the user answers the message (a key or a press on its box), moves to another cell, clicks or
+// presses a key that is not typing.
 class CellGrid : public QTableView {
     Q_OBJECT
 public:
@@ -142,6 +143,8 @@ private:
     // Whether a press or double click of the mouse on another cell is held back, the focus kept in
     // the editor holding a text its cell does not take and the refusal said.
     bool holdAgainstClick(QMouseEvent* event);
+    // Says a refusal of an edit; the user's answer to it ends the attempt. False when the grid went.
+    bool sayRefusal(const QString& text, const QString& title);
     // A press on a line's header (row), or its release (-1).
     void lineHeaderPressed(int row);
 
@@ -163,6 +166,7 @@ private:
     QPersistentModelIndex checking_;     // the cell whose edit is being decided
     QPersistentModelIndex refusedAt_;    // the cell refused in the current attempt
     bool saidInCheck_ = false;           // a refusal already said while the edit is being decided
+    bool answeredInCheck_ = false;       // the user answered a refusal said while it was being decided
     bool finishing_ = false;             // the grid itself ends the edit (finishEdit)
     bool pressHeld_ = false;             // a press elsewhere went to the held editor: so does its release
     int headerPressedRow_ = -1;          // the line whose header the pointer holds down

@@ -195,8 +195,8 @@ bool isCellEditor(const QWidget* w) {
 }
 }  // namespace
 
-ModalMessages::ModalMessages(std::function<QString()> watch) : watch_(std::move(watch)) {
-    platform::setMessageHandler([this](const platform::MessageRequest& r) {
+ModalMessages::ModalMessages(std::function<QString()> watch, Answer how) : watch_(std::move(watch)) {
+    platform::setMessageHandler([this, how](const platform::MessageRequest& r) {
         QWidget* focus = QApplication::focusWidget();
         shown_.push_back({r, isCellEditor(focus)});
         QWidget* before = QApplication::activeWindow();
@@ -212,6 +212,7 @@ ModalMessages::ModalMessages(std::function<QString()> watch) : watch_(std::move(
         QObject::connect(&answer, &QTimer::timeout, &box, [&] {
             if ((QApplication::activeWindow() == &box && ok->hasFocus()) || ++turns > 200) {
                 if (watch_) shown_[at].watched = watch_();
+                if (how == Answer::ByEnter && ok->hasFocus()) QTest::keyClick(ok, Qt::Key_Return);
                 box.accept();
             }
         });

@@ -108,7 +108,8 @@ void convertWithCancelCleared(documents::TradeDocument& window, qint64 tranNo, c
 // Answers every message box as a user does: a real modal box comes up, takes the focus and runs
 // its own event loop until it is answered (OK, or Yes), and the window is active again after.
 // Each box is kept with whether a grid cell's editor held the focus when it came, and what the
-// watch gave while it was up and held the focus (what the window showed under it).
+// watch gave while it was up and held the focus (what the window showed under it). Given
+// ByEnter, a box is answered by Enter pressed on it, in place of its OK taken unpressed.
 class ModalMessages {
 public:
     struct Shown {
@@ -116,7 +117,8 @@ public:
         bool overCellEditor = false;
         QString watched;
     };
-    explicit ModalMessages(std::function<QString()> watch = {});
+    enum class Answer { Taken, ByEnter };
+    explicit ModalMessages(std::function<QString()> watch = {}, Answer answer = Answer::Taken);
     ~ModalMessages();
     int count() const { return int(shown_.size()); }
     const Shown& last() const { return shown_.back(); }

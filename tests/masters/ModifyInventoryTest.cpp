@@ -265,7 +265,7 @@ namespace {
 
 // A price, a cost and a re-order level show in their boxes with the decimals they hold, two at
 // least, up to four; a save writes what a box holds, and a box the user left alone keeps its
-// stored figure, however many decimals the file holds it with. The boxes take no fifth decimal.
+// stored figure, however many decimals the file holds it with.
 struct HeldFigure {
     const char* name;
     const char* column;
@@ -311,10 +311,10 @@ TEST_P(ItemFigures, ShowTheDecimalsTheyHoldAndASaveWritesWhatTheBoxHolds) {
 }
 
 const HeldFigure kHeldFigures[] = {
-    {"PurchasePrice", "PurchasePrice", 2, "151.3333", false, "151.3333", "12.34567", "12.3456"},
+    {"PurchasePrice", "PurchasePrice", 2, "151.3333", false, "151.3333", "12.3456", "12.3456"},
     {"SellingPrice", "SellingPrice", 3, "1267.0467", false, "1267.0467", "1267.05", "1267.05"},
     {"ReorderLevel", "ReorderLevel", 5, "120.125", false, "120.125", "0.5", "0.5"},
-    {"ManualCost", "ValuationCost2", 9, "1267.0467", false, "1267.0467", "3.19821", "3.1982"},
+    {"ManualCost", "ValuationCost2", 9, "1267.0467", false, "1267.0467", "3.1982", "3.1982"},
     {"WeightedCost", "ValuationCost2", 9, "3.198214", true, "3.1982", nullptr, nullptr},
     {"SalesTaxRate", "Tax1Rate", 8, "17.125", false, "17.125", "16.5", "16.5"},
 };
@@ -328,6 +328,50 @@ const HeldFigure kTaxRates[] = {
 };
 INSTANTIATE_TEST_SUITE_P(TaxRates, ItemFigures, ::testing::ValuesIn(kTaxRates),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// A number box holds four decimals at most; a fifth typed is kept as typed, never dropped, and
+// refused with a message naming the box: as the box is left, and at every save, which writes
+// nothing while it is there. One press of "Save" from the box says one message.
+TEST_F(ModifyInventoryTest, AFifthDecimalTypedIsKeptAndRefusedOnLeavingAndAtSave) {
+    seedChart();
+    open();
+    platform::ScriptedMessages boxes;
+    QLineEdit* price = w->InvTxt[2];
+    type(price, "37.12345");
+    EXPECT_EQ(price->text(), "37.12345");
+    const QString refusal = "The purchase price typed, \"37.12345\", is not one the box takes.";
+
+    click(w->SaveBttn3);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, refusal);
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(focused(), price);
+    EXPECT_EQ(price->text(), "37.12345");
+    EXPECT_EQ(column("PurchasePrice", "01010001"), "0");
+
+    QTest::keyClick(price, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, refusal);
+    EXPECT_EQ(boxes.last().title, "Invalid Entry");
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+    EXPECT_EQ(price->text(), "37.12345");
+
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.last().text, refusal);
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(column("PurchasePrice", "01010001"), "0");
+
+    // Mended, it saves.
+    type(price, "37.1234");
+    click(w->SaveBttn3);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.count(), 3) << boxes.last().text.toStdString();
+    EXPECT_EQ(column("PurchasePrice", "01010001"), "37.1234");
+}
 
 // The price list prints each selling price with the decimals it holds.
 TEST_F(ModifyInventoryTest, ThePriceListPrintsThePricesAsHeld) {

@@ -94,7 +94,7 @@ TEST_F(ModifyServicesTest, AddsCategoriesAndServicesWithTheFixedValues) {
 }
 
 // A service's rate shows with the decimals it holds and stays as stored when only its
-// description changes; a typed rate is stored as its box holds it, with no fifth decimal.
+// description changes; a typed rate is stored as its box holds it.
 TEST_F(ModifyServicesTest, TheRateShowsAsHeldAndASaveWritesWhatTheBoxHolds) {
     masters::addSubCategory(conn, {"REP", "Repairs", "Service"});
     db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, CatID, SubCatID, Unit, SellingPrice, sellingprice2, "
@@ -114,12 +114,38 @@ TEST_F(ModifyServicesTest, TheRateShowsAsHeldAndASaveWritesWhatTheBoxHolds) {
     EXPECT_EQ(stored("SellingPrice") + "|" + stored("sellingprice3") + "|" + stored("Tax1Rate"),
               "1267.0467|1267.0467|17.125");
     EXPECT_EQ(w->InvTxt[3]->text(), "1267.0467");
-    type(w->InvTxt[3], "99.12345");
-    EXPECT_EQ(w->InvTxt[3]->text(), "99.1234");
+    type(w->InvTxt[3], "99.1234");
     click(w->SaveBttn3);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(stored("SellingPrice") + "|" + stored("sellingprice2"), "99.1234|99.1234");
     EXPECT_EQ(w->InvTxt[3]->text(), "99.1234");
+}
+
+// A fifth decimal typed into a service's number box stays as typed and is refused, naming the
+// box: as the box is left, and by the save, which writes nothing.
+TEST_F(ModifyServicesTest, AFifthDecimalTypedStaysInItsBoxAndIsRefused) {
+    masters::addSubCategory(conn, {"REP", "Repairs", "Service"});
+    db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, CatID, SubCatID, Unit, SellingPrice, sellingprice2, "
+                   "sellingprice3, Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate, Status) VALUES "
+                   "('FIT', 'Fitting', 'Service', 'REP', 'Job', 50, 50, 50, 1, 16, 1, 0, 0)");
+    open();
+    platform::ScriptedMessages boxes;
+    type(w->InvTxt[8], "16.12345");
+    EXPECT_EQ(w->InvTxt[8]->text(), "16.12345");
+    const QString refusal = "The sales tax rate typed, \"16.12345\", is not one the box takes.";
+    QTest::keyClick(w->InvTxt[8], Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, refusal);
+    EXPECT_EQ(boxes.last().title, "Invalid Entry");
+    click(w->SaveBttn3);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, refusal);
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(focused(), w->InvTxt[8]);
+    EXPECT_EQ(w->InvTxt[8]->text(), "16.12345");
+    EXPECT_EQ(db::scalar(conn, "SELECT Tax1Rate FROM StockLevel3 WHERE ItemCode = 'FIT'").toString(), "16");
 }
 
 TEST_F(ModifyServicesTest, RateListsPrintActiveServicesWithTheCurrency) {

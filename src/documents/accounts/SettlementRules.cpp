@@ -239,8 +239,9 @@ bool acceptSettlementValue(SettlementRow& row, SettlementColumn column, const QS
         if (t.isEmpty()) {
             r.amount(column).reset();  // its amount stays as it was
         } else {
+            // A rate holds four decimals at most: a further one is a text the cell does not take.
             const std::optional<Decimal> rate = boundedNumber(t, kRateLimit);
-            if (!rate) return false;
+            if (!rate || platform::decimalsCarried(t) > Decimal::kPlaces) return false;
             r.amount(column) = *rate;
             if (column == SettlementColumn::WHTaxRt) {
                 r.whTax = settlementTax(value(r.totPayment), *rate);
@@ -252,10 +253,10 @@ bool acceptSettlementValue(SettlementRow& row, SettlementColumn column, const QS
             }
         }
     } else if (isTypedAmount(column)) {
-        // Kept as the cell shows it: two decimals.
-        std::optional<Decimal> amount = boundedNumber(t, kAmountLimit);
-        if (!amount) return false;
-        amount = amount->roundHalfAwayFromZero(2);
+        // Taken as typed, two decimals at most: a third is a text the cell does not take, never
+        // rounded into an amount other than the one typed.
+        const std::optional<Decimal> amount = boundedNumber(t, kAmountLimit);
+        if (!amount || platform::decimalsCarried(t) > 2) return false;
         r.amount(column) = *amount;
         if (column == SettlementColumn::WHTax) {
             if (r.floodTaxRt) r.floodTax = settlementTax(*amount, *r.floodTaxRt);

@@ -178,8 +178,9 @@ CellGate settlementCellGate(const SettlementVoucherConfig& config, const Settlem
 
 // A typed rate or amount: accepted (and the dependent taxes and the amount
 // recomputed) or refused, leaving the row as it was. Rates are numbers from 0
-// to 100 and may be emptied; amounts are numbers from 0 to 99,999,999 and may
-// not. Not for the number column.
+// to 100 with four decimals at most and may be emptied; amounts are numbers from
+// 0 to 99,999,999 with two decimals at most ("24256.755" is refused, never
+// rounded) and may not. Not for the number column.
 bool acceptSettlementValue(SettlementRow& row, SettlementColumn column, const QString& text);
 
 // The totals strip.

@@ -1,4 +1,5 @@
 #include "documents/PaymentFixture.h"
+#include "documents/WindowFixture.h"
 
 #include "db/Connection.h"
 #include "documents/accounts/PendingItemsList.h"
@@ -15,6 +16,8 @@
 #include "session/LoginState.h"
 #include "session/SharedLists.h"
 #include "PdfText.h"
+
+#include <functional>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -424,6 +427,97 @@ INSTANTIATE_TEST_SUITE_P(
                  "Select Invoice"},
         GateCase{"DiscountWithoutABill", 1, 10, "Select invoice no. before entering discount.", "Select Invoice"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The amount paid is worked out, never typed: however its edit is begun (a key typed onto the
+// cell, F2, a double click), the cell says why and opens no editor; once the user has answered
+// the message, a key typed onto the cell is a new attempt, refused again.
+struct ComputedCellStart {
+    const char* name;
+    std::function<void(QTableView*, const QModelIndex&)> begin;
+};
+void PrintTo(const ComputedCellStart& c, std::ostream* os) { *os << c.name; }
+
+class ThePaidAmountCell : public PaymentWindowTest, public ::testing::WithParamInterface<ComputedCellStart> {};
+
+TEST_P(ThePaidAmountCell, RefusesEveryWayItsEditBeginsAndEveryKeyTypedAfterTheAnswer) {
+    open("BankPayments");
+    type(win->PartyCode, "21001002");
+    ASSERT_TRUE(bill(0, 0, "A17"));
+    windowtest::ModalMessages boxes({}, windowtest::ModalMessages::Answer::ByEnter);
+    QTableView* g = win->AgingGrid;
+    const QModelIndex at = g->model()->index(0, 2);
+    g->setFocus();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(at).center());
+    ASSERT_EQ(g->currentIndex(), at);
+    GetParam().begin(g, at);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 1);
+    QTest::keyClick(g, Qt::Key_5);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 2);
+    for (const auto& shown : boxes.shown()) {
+        EXPECT_EQ(shown.request.text,
+                  "You can give amount in last column 'Amount Debited to Party'. This column is calculated "
+                  "automatically after adjusting taxes and other deductions.");
+        EXPECT_EQ(shown.request.title, "Cannot Modify");
+        EXPECT_EQ(shown.request.icon, platform::Icon::Information);
+    }
+    EXPECT_EQ(g->indexWidget(at), nullptr);
+    EXPECT_EQ(cell(0, 2), "1000.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, ThePaidAmountCell,
+    ::testing::Values(
+        ComputedCellStart{"AKeyTypedOntoIt", [](QTableView* g, const QModelIndex&) { QTest::keyClick(g, Qt::Key_5); }},
+        ComputedCellStart{"F2", [](QTableView* g, const QModelIndex&) { QTest::keyClick(g, Qt::Key_F2); }},
+        ComputedCellStart{"ADoubleClick",
+                          [](QTableView* g, const QModelIndex& at) {
+                              const QPoint p = g->visualRect(at).center();
+                              QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+                              QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, p);
+                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A total debited typed with a third decimal is a text the cell does not take, never rounded into
+// another amount: it stays in the cell's editor as typed, the cell says why as Enter leaves it,
+// the cheque total still counts the amount the row held, and the save refuses it naming the line,
+// writing nothing.
+TEST_F(PaymentWindowTest, AThirdDecimalTypedInATotalDebitedIsHeldAndRefused) {
+    platform::ScriptedMessages boxes;
+    open("BankPayments");
+    type(win->BankCode, "11001001");
+    type(win->PartyCode, "21001002");
+    ASSERT_TRUE(bill(0, 0, "A17"));
+    ASSERT_TRUE(bill(1, 0, "B22"));
+    const QStringList before = totals();
+    boxes.clear();
+    QTableView* g = win->AgingGrid;
+    const QModelIndex at = g->model()->index(0, 11);
+    windowtest::typeOntoCell(g, 0, 11, "24256.755", Qt::Key_Return);
+    QApplication::processEvents();
+    auto* ed = qobject_cast<QLineEdit*>(g->indexWidget(at));
+    ASSERT_NE(ed, nullptr) << "the edit stays open";
+    EXPECT_EQ(ed->text(), "24256.755");
+    const QString refusal = "The total debited to party typed in line 1, \"24256.755\", is not one the line takes.";
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, refusal);
+    EXPECT_EQ(boxes.last().title, "Invalid Entry");
+    EXPECT_EQ(cell(0, 11), "1000.00");
+    EXPECT_EQ(cell(0, 2), "1000.00");
+    EXPECT_EQ(totals(), before);
+
+    QTest::keyClick(ed, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, refusal);
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(rows("Transactions", "TranType = 28"), 0);
+    ed = qobject_cast<QLineEdit*>(g->indexWidget(at));
+    ASSERT_NE(ed, nullptr);
+    EXPECT_EQ(ed->text(), "24256.755");
+    EXPECT_EQ(totals(), before);
+}
 
 TEST_F(PaymentWindowTest, ThePendingListShowsTheVendorsOpenBillsAndFillsTheRow) {
     platform::ScriptedMessages boxes;

@@ -432,8 +432,18 @@ TEST_F(ReceiptWindow, AmountsAreSavedAsTheBoxesShowThem) {
     typeBox(win->PartyCode, QString::number(kCustomer));
     typeBox(win->BankCode, QString::number(kCash));
     ASSERT_TRUE(typeCell(0, kNumber, "7"));
+    // A third decimal is a text the cell does not take: it stays in the editor as typed, and
+    // the row keeps what it held.
+    const QString held = cell(0, kTotal);
     ASSERT_TRUE(typeCell(0, kTotal, "100.555"));
+    auto* ed = qobject_cast<QLineEdit*>(win->AgingGrid->indexWidget(win->AgingGrid->model()->index(0, kTotal)));
+    ASSERT_NE(ed, nullptr);
+    EXPECT_EQ(ed->text(), "100.555");
+    EXPECT_EQ(cell(0, kTotal), held);
+    QTest::keyClick(ed, Qt::Key_Escape);
+    ASSERT_TRUE(typeCell(0, kTotal, "100.56"));
     EXPECT_EQ(cell(0, kTotal), "100.56");
+    boxes.clear();
     // A minus pasted into the advance, where no key could put it.
     QGuiApplication::clipboard()->setText("-500");
     win->AdvTxt->setFocus();

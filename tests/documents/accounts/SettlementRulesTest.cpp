@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Amount_cannot_be_emptied", SettlementColumn::AdvAdj, "", false, "60", "0", "940"},
         EditCase{"Total_recomputes_the_tax", SettlementColumn::TotPayment, "205", true, "12", "0", "193"},
         EditCase{"Discount_lowers_the_amount", SettlementColumn::Discount, "40", true, "60", "0", "900"},
+        EditCase{"Third_decimal_refused_not_rounded", SettlementColumn::TotPayment, "24256.755", false, "60", "0",
+                 "940"},
+        EditCase{"Trailing_zeros_add_no_decimal", SettlementColumn::Discount, "40.500", true, "60", "0", "899.5"},
+        EditCase{"Fifth_rate_decimal_refused", SettlementColumn::WHTaxRt, "6.12345", false, "60", "0", "940"},
         EditCase{"Computed_amount_is_not_typed", SettlementColumn::Payment, "5", false, "60", "0", "940"}),
     [](const auto& info) { return std::string(info.param.name); });
 

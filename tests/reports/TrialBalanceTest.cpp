@@ -47,28 +47,10 @@ using reports::AccountSelection;
 
 namespace {
 
-// Opening 1000 cash against retained profit; carriage paid, a sale received,
-// a customer's 50 in and out again (closing 0, shown in six columns by its
-// movement, left out of two), three units of stock at
-// 33.3333 (valued 100.00, as the inventory balances show them) and an
-// unposted voucher that never counts.
-class TrialBalanceTest : public LedgerFixture {
+// A book the balances are read from: two-line journal vouchers, and the rows' codes and figures as
+// the tests compare them (a figure left empty reads "-").
+class TrialBalanceBook : public LedgerFixture {
 protected:
-    void SetUp() override {
-        LedgerFixture::SetUp();
-        const qint64 ob = openingDocument(fy);
-        addLine(ob, 10001001, "Cash in Hand", 1000.0, QVariant());
-        addLine(ob, 32001001, "Accumulated Profit & Loss", QVariant(), 1000.0);
-        voucher(1, {2030, 8, 1}, 60001001, 10001001, 300.0);
-        voucher(2, {2030, 9, 10}, 10001001, 40001001, 1234.5);
-        voucher(3, {2030, 8, 5}, 12001001, 10001001, 50.0);
-        voucher(4, {2030, 10, 1}, 10001001, 12001001, 50.0);
-        const qint64 unposted = addDocument(41, 5, QDate(2030, 9, 1), fy, false);
-        addLine(unposted, 10001001, "Cash in Hand", 7.0, QVariant());
-        addLine(unposted, 40001001, "Sales", QVariant(), 7.0);
-        addItem("RAW0001", "RAW", 33.3333);
-        addStock(ob, "RAW0001", 3.0, QVariant());
-    }
     void voucher(int no, const QDate& date, int debit, int credit, double amount) {
         const qint64 t = addDocument(41, no, date, fy);
         addLine(t, debit, "Dr", amount, QVariant());
@@ -81,6 +63,30 @@ protected:
     }
     static QString money(const QVariant& v) {
         return v.isNull() ? "-" : db::Decimal::fromVariant(v).toString(4);
+    }
+};
+
+// Opening 1000 cash against retained profit; carriage paid, a sale received,
+// a customer's 50 in and out again (closing 0, shown in six columns by its
+// movement, left out of two), three units of stock at
+// 33.3333 (valued 100.00, as the inventory balances show them) and an
+// unposted voucher that never counts.
+class TrialBalanceTest : public TrialBalanceBook {
+protected:
+    void SetUp() override {
+        TrialBalanceBook::SetUp();
+        const qint64 ob = openingDocument(fy);
+        addLine(ob, 10001001, "Cash in Hand", 1000.0, QVariant());
+        addLine(ob, 32001001, "Accumulated Profit & Loss", QVariant(), 1000.0);
+        voucher(1, {2030, 8, 1}, 60001001, 10001001, 300.0);
+        voucher(2, {2030, 9, 10}, 10001001, 40001001, 1234.5);
+        voucher(3, {2030, 8, 5}, 12001001, 10001001, 50.0);
+        voucher(4, {2030, 10, 1}, 10001001, 12001001, 50.0);
+        const qint64 unposted = addDocument(41, 5, QDate(2030, 9, 1), fy, false);
+        addLine(unposted, 10001001, "Cash in Hand", 7.0, QVariant());
+        addLine(unposted, 40001001, "Sales", QVariant(), 7.0);
+        addItem("RAW0001", "RAW", 33.3333);
+        addStock(ob, "RAW0001", 3.0, QVariant());
     }
 };
 
@@ -221,10 +227,10 @@ TEST_F(AccBalancesWindowTest, ARunRefreshesTheClosingStockThenComputesBothLayout
 // A sound book whose accounts are paid up within the year: a customer's opening 118,000 received
 // in full, a vendor's bill of 25,000 paid, and labour (4,000) and overheads (1,500) credited by a
 // production and debited by a journal. Each of them closes at 0.
-class PaidUpBook : public LedgerFixture {
+class PaidUpBook : public TrialBalanceBook {
 protected:
     void SetUp() override {
-        LedgerFixture::SetUp();
+        TrialBalanceBook::SetUp();
         session::reloadAccountList();
         const qint64 ob = openingDocument(fy);
         addLine(ob, 12001001, "Customer", 118000.0, QVariant());
@@ -248,17 +254,6 @@ protected:
         platform::setWorkbookOpener({});
         LedgerFixture::TearDown();
     }
-    void voucher(int no, const QDate& date, int debit, int credit, double amount) {
-        const qint64 t = addDocument(41, no, date, fy);
-        addLine(t, debit, "Dr", amount, QVariant());
-        addLine(t, credit, "Cr", QVariant(), amount);
-    }
-    static QStringList codes(const platform::ReportRows& rows) {
-        QStringList out;
-        for (int i = 0; i < rows.rowCount(); ++i) out << rows.value(i, "AccCode").toString();
-        return out;
-    }
-    static QString money(const QVariant& v) { return db::Decimal::fromVariant(v).toString(4); }
     void runYear(AccBalances& w, QPushButton* button) {
         w.BalDt[0]->setDate(QDate(2030, 7, 1));
         w.BalDt[1]->setDate(QDate(2031, 6, 30));

@@ -14,10 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -146,8 +146,10 @@ private:
 // the test's own folder.
 class UserSettingsIn {
 public:
+    // The folder they were kept in before is put back after, as the test run had set it.
     explicit UserSettingsIn(const QString& folder)
-        : was_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) {
+        : was_(QFileInfo(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("probe")).fileName())
+                   .absolutePath()) {
         set(folder);
     }
     ~UserSettingsIn() { set(was_); }

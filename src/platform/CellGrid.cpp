@@ -1,7 +1,6 @@
 #include "platform/CellGrid.h"
 
 #include "platform/MessageBox.h"
-#include "platform/PointerRelease.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

@@ -2,7 +2,6 @@
 
 #include "platform/DateBox.h"
 #include "platform/MessageBox.h"
-#include "platform/PointerRelease.h"
 
 #include <QAbstractButton>
 #include <QApplication>

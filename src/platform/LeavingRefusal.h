@@ -67,6 +67,11 @@ private:
 // Whether a button of the pointer is held down (a press under way, its click still to come).
 bool pointerHeld();
 
+// Runs then() now, or, while a button of the pointer is held, once it is let go and the release
+// has done what it does (a button's click): no message opens under a press. Nothing runs when the
+// control went meanwhile.
+void whenPointerLetGo(QWidget* control, std::function<void()> then);
+
 // The window whose actions a control belongs to: a window of its own, or the child window of the
 // main window's area it sits in (the child windows are apart from one another and from the main
 // window's own controls).

@@ -355,8 +355,9 @@ TEST_F(ProductionTest, AQuantityOrARateOfMoreThanFourDecimalsIsRefusedInEitherGr
          "1.0005", "1.0005"},
         {win->GridIn, 0, C::Rate, "The rate of component line 1 cannot have more than four decimals.", "1.0005",
          "1.00"},
+        // The finished product is priced at its rate as held.
         {win->GridOut, 0, C::Rate, "The rate of the finished product cannot have more than four decimals.",
-         "1.0005", "1.00"}};
+         "1.0005", "1.0005"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         ASSERT_TRUE(pasteCell(c.grid, c.row, c.column, "1.00005"));

@@ -106,8 +106,9 @@ db::Decimal quantityInHand(const QSqlDatabase& db, const QString& itemCode, int 
 
 bool isServiceLine(const QSqlDatabase& db, const QString& itemCode) {
     if (itemCode.compare(QStringLiteral("SERVICE"), Qt::CaseInsensitive) == 0) return true;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT 1 FROM StockLevel3 WHERE ItemCode = ? AND CatID = ? COLLATE NOCASE"),
-                           {itemCode, masters::kServiceCategory});
+    QSqlQuery q = db::exec(
+        db, QStringLiteral("SELECT 1 FROM StockLevel3 WHERE ItemCode = ? AND CatID = ? COLLATE NOCASE"),
+        {itemCode, masters::kServiceCategory});
     return q.next();
 }
 

@@ -107,7 +107,8 @@ TEST_P(LedgerAmountDecimals, AThirdDecimalStaysAsTypedAndRefusesTheSaveNamingIts
 }
 
 INSTANTIATE_TEST_SUITE_P(LedgerGrids, LedgerAmountDecimals,
-                         ::testing::Combine(::testing::ValuesIn(kCells), ::testing::Values(Qt::Key_Return, Qt::Key_Tab)),
+                         ::testing::Combine(::testing::ValuesIn(kCells),
+                                            ::testing::Values(Qt::Key_Return, Qt::Key_Tab)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) == Qt::Key_Return ? "Enter" : "Tab");

@@ -243,6 +243,8 @@ bool OpeningBalancesAcc::SaveBalances() { return saveBalancesWith({}, this); }
 
 bool OpeningBalancesAcc::saveBalancesWith(const std::function<void()>& alsoWrite, QWidget* messageParent) {
     if (tranNo_ == 0) return false;
+    // Right after a Delete the lines are read again first: the save writes the emptied grid.
+    if (!finishDelete()) return false;
     if (!Grid->takePendingEdit()) return false;
     if (const auto refusal = checkOpeningLines(SubTran)) {
         platform::inform(messageParent, refusal->text, refusal->title);
@@ -314,17 +316,26 @@ void OpeningBalancesAcc::deleteBalances() {
     DelTimer->start();
 }
 
-void OpeningBalancesAcc::afterDelete() {
+bool OpeningBalancesAcc::afterDelete() {
+    bool read = true;
     try {
         accounts_ = accountCount(database());
         reloadLines(true);
     } catch (const db::DbError& e) {
+        read = false;
         const QPointer<OpeningBalancesAcc> alive(this);
         platform::inform(this, e.message(), windowTitle());
-        if (!alive) return;
+        if (!alive) return false;
     }
     if (!Grid->isBound()) Grid->bind(&SubTran);
     TotalValue();
+    return read;
+}
+
+bool OpeningBalancesAcc::finishDelete() {
+    if (!DelTimer->isActive()) return true;
+    DelTimer->stop();
+    return afterDelete();
 }
 
 bool OpeningBalancesAcc::eventFilter(QObject* watched, QEvent* event) {

@@ -103,7 +103,11 @@ private:
     void searchFrom(int firstRow);
     void searchTyped();
     void pendingInvoices(bool customer);
-    void afterDelete();
+    // The lines read again once a Delete has run; false when they could not be read (said).
+    bool afterDelete();
+    // A Delete whose lines are still to be read again is finished at once, so that nothing reads
+    // or writes the lines it took; false when they could not be read.
+    bool finishDelete();
     void runPrint();
 
     qint64 tranNo_ = 0;

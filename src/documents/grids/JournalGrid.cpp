@@ -113,9 +113,10 @@ std::optional<QVariant> LineBatchModel::typedAmount(const QString& text) const {
     if (text.trimmed().isEmpty()) return QVariant();
     const std::optional<db::Decimal> typed =
         platform::parseTypedAmount(text, platform::AmountRules{platform::AmountSign::Signed, true, false});
-    if (!typed) return std::nullopt;
-    // Amounts are kept to the cent shown, so equal totals mean balanced lines.
-    return typed->roundHalfAwayFromZero(2).toVariant();
+    // Taken as typed, to the cent at most: a third decimal is a text the cell does not take, never
+    // rounded into an amount other than the one typed. So equal totals mean balanced lines.
+    if (!typed || platform::decimalsCarried(text) > 2) return std::nullopt;
+    return typed->toVariant();
 }
 
 bool LineBatchModel::setData(const QModelIndex& index, const QVariant& value, int role) {

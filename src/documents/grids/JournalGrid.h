@@ -46,7 +46,8 @@ public:
     // The before-update rules; a refused value leaves the cell as it was.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // What an amount cell keeps of a typed text (nothing when empty), or nothing when it refuses it.
+    // What an amount cell keeps of a typed text (nothing when empty), or nothing when it refuses it:
+    // an amount as typed, two decimals at most.
     std::optional<QVariant> typedAmount(const QString& text) const;
     // A chosen account: its code and name into the row.
     void setAccount(int row, qint64 code, const QString& name);

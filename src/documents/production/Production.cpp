@@ -67,12 +67,13 @@ ItemLineParams gridParams(const QString& quantityField) {
     ItemLineParams p;
     p.quantityField = quantityField;
     p.rateColumn = QStringLiteral("ValuationCost2");
-    p.computeLine = stockLine;
     // A component is priced, and so shown, at its rate rounded to two decimals. The finished
-    // product is not priced at a rate: its rate is its cost over its quantity, shown as held.
-    p.twoDecimalRates = quantityField == QStringLiteral("StockOut");
-    p.lineName = quantityField == QStringLiteral("StockOut") ? QStringLiteral("component line %1")
-                                                            : QStringLiteral("the finished product");
+    // product is not priced at a rate: its rate is its cost over its quantity, shown as held, and
+    // its line is computed at that rate as held whenever it is computed again.
+    const bool component = quantityField == QStringLiteral("StockOut");
+    p.computeLine = component ? stockLine : productLine;
+    p.twoDecimalRates = component;
+    p.lineName = component ? QStringLiteral("component line %1") : QStringLiteral("the finished product");
     // A typed code takes the cost as it stands now: the window's own cost pass
     // has just refreshed it, so the figure read at login may be stale.
     p.resolveCode = [](const QString& code) {
@@ -512,7 +513,7 @@ void Production::ImportComponents() {
         TotL->setText(scaled(bill.labour));
         TotFOH->setText(scaled(bill.overhead));
         writeImportedLines(lines(), startRow, billRows, quantity);
-        stockLine(product_, 0, QStringLiteral("StockIn"));
+        productLine(product_, 0, QStringLiteral("StockIn"));
         RecalcProductionCost();
         priceProduct(product_, 0, costs_.production, quantity);
     } catch (const db::DbError& e) {

@@ -40,15 +40,21 @@ LineTable productLineTable() {
 
 LineTable billLineTable() { return itemLineTable(); }
 
-void stockLine(LineBatch& b, int row, const QString& quantityField) {
+namespace {
+
+// A line's quantity at its rate (rounded to two decimals, or as held), the amount and the
+// discount rounded once to the cent, no taxes.
+void priceLine(LineBatch& b, int row, const QString& quantityField, bool rateAsHeld) {
     const db::Decimal quantity = cellNumber(b, row, quantityField);
-    const db::Decimal rate = cellNumber(b, row, QStringLiteral("Rate")).roundHalfAwayFromZero(2);
+    const db::Decimal held = cellNumber(b, row, QStringLiteral("Rate"));
+    const db::Decimal rate = rateAsHeld ? held : held.roundHalfAwayFromZero(2);
     const db::Decimal amount = db::Decimal::productRounded(quantity, rate, 2);
     // The line keeps the rate it is priced at, as its grid shows it, so that wherever it is seen
     // later its quantity times its rate is its amount. A rate given as a text of more decimals
     // than a rate holds stays as given, for the save to refuse.
-    const QVariant held = b.value(row, QStringLiteral("Rate"));
-    if (!held.isNull() && held.typeId() != QMetaType::QString) b.setValue(row, QStringLiteral("Rate"), rate.toVariant());
+    const QVariant stored = b.value(row, QStringLiteral("Rate"));
+    if (!rateAsHeld && !stored.isNull() && stored.typeId() != QMetaType::QString)
+        b.setValue(row, QStringLiteral("Rate"), rate.toVariant());
     b.setValue(row, QStringLiteral("GrossAmt"), amount.toVariant());
     bool discounted = false;
     const db::Decimal discRate = number(b.text(row, QStringLiteral("DiscRate")), &discounted);
@@ -60,6 +66,12 @@ void stockLine(LineBatch& b, int row, const QString& quantityField) {
     b.setValue(row, QStringLiteral("Tax2Amt"), db::Decimal().toVariant());
     b.setValue(row, QStringLiteral("TotalInclTax"), value.roundHalfAwayFromZero(2).toVariant());
 }
+
+}  // namespace
+
+void stockLine(LineBatch& b, int row, const QString& quantityField) { priceLine(b, row, quantityField, false); }
+
+void productLine(LineBatch& b, int row, const QString& quantityField) { priceLine(b, row, quantityField, true); }
 
 db::Decimal grossTotal(const LineBatch& lines) {
     db::Decimal sum;

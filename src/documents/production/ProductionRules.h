@@ -48,6 +48,9 @@ LineTable billLineTable();
 // shows it (two decimals); the amount and the discount are rounded to two
 // decimals halves away from zero, no taxes.
 void stockLine(LineBatch& batch, int row, const QString& quantityField);
+// The finished product's line, computed as stockLine but at its rate as held (its cost over its
+// quantity, four decimals at most): 3 at 133.3333 is 400.00, rounded once.
+void productLine(LineBatch& batch, int row, const QString& quantityField);
 
 // The sum of the lines' gross amounts, exactly.
 db::Decimal grossTotal(const LineBatch& lines);

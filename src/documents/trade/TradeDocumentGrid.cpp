@@ -269,7 +269,12 @@ void TradeDocument::quantityTyped(int row, const db::Decimal& quantity) {
 bool TradeDocument::lineShort(int row, const db::Decimal& quantity) {
     LineBatch* b = Grid->lineModel()->batch();
     const QString item = b->text(row, QStringLiteral("ItemCode"));
-    if (item.isEmpty() || item.toUpper() == QStringLiteral("SERVICE")) return false;
+    if (item.isEmpty()) return false;
+    try {
+        if (isServiceLine(database(), item)) return false;
+    } catch (const db::DbError&) {
+        // Unread, the item is taken for goods: the warning only informs.
+    }
     forgetLineItem();
     currentLineMoved();
     // Every line of the same item draws on the same stock.

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Format.h"
+#include "masters/Inventory.h"
 
 #include <QSqlQuery>
 
@@ -101,6 +102,14 @@ db::Decimal quantityInHand(const QSqlDatabase& db, const QString& itemCode, int 
     q.next();
     if (anyLine) *anyLine = q.value(0).toLongLong() > 0;
     return db::Decimal::fromSqlSum(q.value(1)) - db::Decimal::fromSqlSum(q.value(2));
+}
+
+bool isServiceLine(const QSqlDatabase& db, const QString& itemCode) {
+    if (itemCode.compare(QStringLiteral("SERVICE"), Qt::CaseInsensitive) == 0) return true;
+    QSqlQuery q = db::exec(
+        db, QStringLiteral("SELECT 1 FROM StockLevel3 WHERE ItemCode = ? AND CatID = ? COLLATE NOCASE"),
+        {itemCode, masters::kServiceCategory});
+    return q.next();
 }
 
 QVector<HistoryLine> itemHistory(const QSqlDatabase& db, const QString& itemCode, const QVector<int>& types,

@@ -68,6 +68,10 @@ bool accountOfClass(const QSqlDatabase& db, qint64 code, int level1Id);
 db::Decimal quantityInHand(const QSqlDatabase& db, const QString& itemCode, int fyid, int companyId,
                            bool* anyLine = nullptr);
 
+// Whether a line's item is a service, never held in stock and so never short of it: the code
+// "SERVICE", or a service the chart of services keeps (an item of the category "Service").
+bool isServiceLine(const QSqlDatabase& db, const QString& itemCode);
+
 
 // The last five lines of an item in the given document types (of a party
 // when given), newest first, then by serial; lines tied with the fifth on

@@ -192,6 +192,54 @@ TEST_F(OpeningBalancesAccTest, DeleteRemovesTheLinesAloneAfterTheQuestion) {
     EXPECT_EQ(countRows(conn, "Transactions", "TranNo = ?", {ob}), 1);
 }
 
+// A save pressed within the second a Delete takes to bring the empty grid back waits for it: the
+// lines are read again first, so nothing is written of the lines the Delete took and no message
+// comes; the grid then takes new lines, and no late reload drops them.
+TEST_F(OpeningBalancesAccTest, ASaveRightAfterADeleteWaitsForTheLinesReadAgain) {
+    const struct {
+        const char* name;
+        std::function<void(OpeningBalancesAcc*)> save;
+    } saves[] = {
+        {"Save clicked", [](OpeningBalancesAcc* w) { QTest::mouseClick(w->SaveBttn, Qt::LeftButton); }},
+        {"Ctrl+S", [](OpeningBalancesAcc* w) {
+             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_S,
+                             Qt::ControlModifier);
+         }},
+    };
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.name);
+        addLine(ob, 10001001, "Cash in Hand", 500.0, QVariant(), "Balance Brought Forward");
+        addLine(ob, 32001001, "Capital", QVariant(), 500.0, "Balance Brought Forward");
+        db::exec(conn, "INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn) VALUES (?, 1, 'A1', 5)", {ob});
+        ASSERT_TRUE(open());
+        ASSERT_EQ(stored().size(), 2);
+        platform::ScriptedMessages boxes;
+        QTest::mouseClick(win->DelBttn, Qt::LeftButton);  // Yes
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().title, "Delete Confirmation");
+        ASSERT_FALSE(win->Grid->isBound()) << "the empty grid is still to come back";
+        s.save(win);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+        EXPECT_TRUE(stored().isEmpty());
+        EXPECT_EQ(countRows(conn, "StockFlow", "TranNo = ?", {ob}), 1);
+        ASSERT_TRUE(win->Grid->isBound());
+        EXPECT_EQ(win->Grid->model()->rowCount(), win->capacity());
+        EXPECT_EQ(cell(0, 0), "");
+        EXPECT_EQ(win->DTot->text(), "0.00");
+
+        enterLine(0, "10001001", "250", "");
+        QTest::qWait(1200);  // past the second the Delete waited
+        EXPECT_EQ(cell(0, 3), "250.00");
+        QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+        EXPECT_EQ(stored(), QStringList{"10001001|Balance Brought Forward|250.00|"});
+        delete win.data();
+        db::exec(conn, "DELETE FROM SubTransactions WHERE TranNo = ?", {ob});
+        db::exec(conn, "DELETE FROM StockFlow WHERE TranNo = ?", {ob});
+    }
+}
+
 TEST_F(OpeningBalancesAccTest, SearchMovesThroughMatchingLinesAndKeepsWhatWasTyped) {
     addLine(ob, 12001101, "Bilal Stores", 100.0, QVariant());
     addLine(ob, 10001001, "Cash in Hand", 100.0, QVariant());

@@ -611,7 +611,14 @@ TEST_P(PettyPaymentWindow, DebitsTheLinesTypedAndCreditsTheCashOrBank) {
     typeCell(win->Grid, 0, 2, "June rent");
     typeCell(win->Grid, 0, 3, "1200");
     typeCell(win->Grid, 1, 0, "60001001");
+    // A third decimal is a text the cell does not take: never rounded, it is said and mended.
     typeCell(win->Grid, 1, 3, "75.555");
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "The amount typed in line 2, \"75.555\", is not one the line takes.");
+    EXPECT_EQ(win->Grid->model()->index(1, 3).data().toString(), "");
+    boxes.clear();
+    typeCell(win->Grid, 1, 3, "75.56");
     EXPECT_EQ(win->Grid->model()->index(1, 1).data().toString(), "Carriage & Freight Outwards");
     EXPECT_EQ(win->TAmt->text(), "1275.56");
     EXPECT_EQ(win->AmtWords->text(), "Rupees one thousand, two hundred seventy-five and 56/100 only.");

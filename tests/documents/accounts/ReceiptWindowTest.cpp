@@ -318,7 +318,14 @@ TEST_F(ReceiptWindow, PettyBankAndCashReceiptsDifferInTheirCounterLines) {
         typeBox(win->Desc, "Sundry income");
         ASSERT_TRUE(typePetty(0, 0, "40001001"));
         ASSERT_TRUE(typePetty(0, 2, "Scrap sold"));
+        // A third decimal is a text the cell does not take: never rounded, it is said and mended.
         ASSERT_TRUE(typePetty(0, 3, "100.456"));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "The amount typed in line 1, \"100.456\", is not one the line takes.");
+        EXPECT_EQ(pettyCell(0, 3), "");
+        boxes.clear();
+        ASSERT_TRUE(typePetty(0, 3, "100.46"));
         EXPECT_EQ(pettyCell(0, 3), "100.46");
         ASSERT_TRUE(typePetty(1, 0, "12001002"));
         ASSERT_TRUE(typePetty(1, 3, "50"));

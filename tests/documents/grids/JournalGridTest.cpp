@@ -88,9 +88,9 @@ TEST_F(JournalGridTest, ValuesAreCheckedBeforeTheyAreCommitted) {
     typeCell(0, 3, "1234.5");
     EXPECT_EQ(cell(0, 3), "1234.50");
     typeCell(0, 3, "1,234.567");
-    EXPECT_EQ(cell(0, 3), "1234.57");  // kept to the cent
+    EXPECT_EQ(cell(0, 3), "1234.50");  // a third decimal is not taken, nor rounded into the cell
     typeCell(0, 3, "1e3");  // no exponents
-    EXPECT_EQ(cell(0, 3), "1234.57");
+    EXPECT_EQ(cell(0, 3), "1234.50");
 
     typeCell(0, 2, QString(251, 'a'));
     EXPECT_EQ(cell(0, 2), "");

@@ -182,6 +182,39 @@ TEST_F(ProductionImportTest, TheProductsRateIsItsCostOverItsQuantityShownAsHeld)
     EXPECT_EQ(shown("Gross Amount"), "400.00");
 }
 
+// Computed again, the finished product is priced at its rate as held, as it was imported: three
+// gear boxes costing 400.00, their quantity typed again, are 3 x 133.3333 = 400.00, rounded once,
+// and so is the rate typed as held; the production saves, its cost equal to its value.
+TEST_F(ProductionImportTest, TheProductComputedAgainIsPricedAtItsRateAsHeld) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    typeCost(win->TotOS, "347.50");  // 3 x 17.50 of the bill, and the outsourcing: 400.00
+    chooseText(win->PartyList, "Steel Works");
+    enterProduct("P010001", "3");
+    import();
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(cellOut(C::Rate), "133.3333");
+    const struct {
+        int column;
+        const char* typed;
+    } retyped[] = {{C::Quantity, "3"}, {C::Rate, "133.3333"}, {C::Quantity, "3.00"}};
+    for (const auto& r : retyped) {
+        SCOPED_TRACE(r.typed);
+        ASSERT_TRUE(typeCell(win->GridOut, 0, r.column, r.typed));
+        EXPECT_EQ(cellOut(C::Quantity), "3.00");
+        EXPECT_EQ(cellOut(C::Rate), "133.3333");
+        EXPECT_EQ(cellOut(C::Amount), "400.00");
+        EXPECT_EQ(win->TotCOP->text(), "400.00");
+        EXPECT_EQ(win->TotCGM->text(), "400.00");
+    }
+    QTest::keyClick(win->GridOut, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 tranNo = win->LastTranNo;
+    ASSERT_GT(tranNo, 0);
+    EXPECT_EQ(flowRows(tranNo).last(), "1|P010001|3||1|133.3333|400");
+    EXPECT_EQ(ledgerRows(tranNo).first(), "50001008|Finished Goods|400|");
+}
+
 TEST_F(ProductionImportTest, KeepsEveryDecimalOfAPartQuantityAndTheOutsourcing) {
     platform::ScriptedMessages boxes;
     ASSERT_TRUE(openProduction());

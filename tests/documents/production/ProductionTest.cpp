@@ -175,18 +175,31 @@ TEST_F(ProductionTest, ThreeComponentsWithLabourAndOverheadMakeTheProductAtTheir
     EXPECT_EQ(inHand("P010001", kMainStore), dec("0"));
 }
 
-// The quantity enters the amount with every decimal it holds and shows, the
-// rate as the grid shows it, two decimals, and their product is rounded once
-// to the cent; the product's value must then equal the cost to the cent.
+// The quantity enters the amount with every decimal it holds and shows; a component's rate as the
+// grid shows it, two decimals, and the finished product's as held. Each product is rounded once to
+// the cent; the product's value must then equal the cost to the cent.
 struct RoundingCase {
     const char* quantity;
     const char* rate;
-    const char* shownRate;
-    const char* amount;
+    const char* shownRate;  // a component's
+    const char* amount;     // a component's
+    const char* heldRate;   // the finished product's
+    const char* productAmount;
 };
 void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.quantity << " x " << c.rate; }
 
 class ExactCost : public ProductionTest, public ::testing::WithParamInterface<RoundingCase> {};
+
+TEST_P(ExactCost, AComponentIsPricedAtItsRateShownToTwoDecimals) {
+    const RoundingCase& c = GetParam();
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openProduction());
+    enterComponents({{"A010001", c.quantity, c.rate}});
+    EXPECT_EQ(cellIn(0, C::Rate), c.shownRate);
+    EXPECT_EQ(cellIn(0, C::Amount), c.amount);
+    EXPECT_EQ(win->TotM->text(), c.amount);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
 
 TEST_P(ExactCost, ValueMustEqualCostToTheCent) {
     const RoundingCase& c = GetParam();
@@ -194,11 +207,11 @@ TEST_P(ExactCost, ValueMustEqualCostToTheCent) {
     ASSERT_TRUE(openProduction());
     enterComponents({{"A010001", "1", "0"}});  // drawn at no cost: the labour is the whole cost
     enterProduct("P010001", c.quantity, c.rate);
-    EXPECT_EQ(cellOut(C::Rate), c.shownRate);
-    EXPECT_EQ(cellOut(C::Amount), c.amount);
-    EXPECT_EQ(win->TotCGM->text(), c.amount);
+    EXPECT_EQ(cellOut(C::Rate), c.heldRate);
+    EXPECT_EQ(cellOut(C::Amount), c.productAmount);
+    EXPECT_EQ(win->TotCGM->text(), c.productAmount);
     // One cent short of the value: refused with the cost message.
-    const db::Decimal amount = db::Decimal::fromString(c.amount);
+    const db::Decimal amount = db::Decimal::fromString(c.productAmount);
     typeCost(win->TotL, (amount - db::Decimal::fromRaw(100)).toString(2));
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 1);
@@ -218,14 +231,15 @@ TEST_P(ExactCost, ValueMustEqualCostToTheCent) {
               amount);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rounding, ExactCost,
-                         ::testing::Values(RoundingCase{"2.5", "3.336", "3.34", "8.35"},
-                                           RoundingCase{"1000", "1.2345", "1.23", "1230.00"},
-                                           RoundingCase{"3", "0.005", "0.01", "0.03"},
-                                           RoundingCase{"0.125", "10", "10.00", "1.25"},
-                                           RoundingCase{"7", "1.115", "1.12", "7.84"},
-                                           RoundingCase{"0.485", "2466.67", "2466.67", "1196.33"},  // 1196.33495
-                                           RoundingCase{"0.0188", "148.67", "148.67", "2.79"}));    // 2.794996
+INSTANTIATE_TEST_SUITE_P(
+    Rounding, ExactCost,
+    ::testing::Values(RoundingCase{"2.5", "3.336", "3.34", "8.35", "3.336", "8.34"},
+                      RoundingCase{"1000", "1.2345", "1.23", "1230.00", "1.2345", "1234.50"},
+                      RoundingCase{"3", "0.005", "0.01", "0.03", "0.005", "0.02"},  // 0.015
+                      RoundingCase{"0.125", "10", "10.00", "1.25", "10.00", "1.25"},
+                      RoundingCase{"7", "1.115", "1.12", "7.84", "1.115", "7.81"},                   // 7.805
+                      RoundingCase{"0.485", "2466.67", "2466.67", "1196.33", "2466.67", "1196.33"},  // 1196.33495
+                      RoundingCase{"0.0188", "148.67", "148.67", "2.79", "148.67", "2.79"}));        // 2.794996
 
 TEST_F(ProductionTest, ChecksRunInTheirOrderWithTheirTexts) {
     platform::ScriptedMessages boxes;
@@ -355,8 +369,9 @@ TEST_F(ProductionTest, AQuantityOrARateOfMoreThanFourDecimalsIsRefusedInEitherGr
          "1.0005", "1.0005"},
         {win->GridIn, 0, C::Rate, "The rate of component line 1 cannot have more than four decimals.", "1.0005",
          "1.00"},
+        // The finished product is priced at its rate as held.
         {win->GridOut, 0, C::Rate, "The rate of the finished product cannot have more than four decimals.",
-         "1.0005", "1.00"}};
+         "1.0005", "1.0005"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         ASSERT_TRUE(pasteCell(c.grid, c.row, c.column, "1.00005"));

@@ -15,13 +15,13 @@ namespace platform {
 // that took the focus) finds the text still held, and a save refuses it there and then.
 //
 // A press of the pointer that moved the focus is let finish first: the message waits for the
-// release and what the release does (the button's click), so it never takes the press. Then it
-// goes unsaid when that click said a refusal of its own (a save's), when the pressed button lets
-// the typed text go (one marked readsNoDates: Cancel, New, another record, a window of its own),
-// when the text was mended, when the control's window closed, or when the focus is no longer in
-// the control's window (another window took it, or a dialog is up over it): the message is said
-// only where the box is. The text stays, and what the window refuses for it, it refuses when it is
-// used again. Held by the control it speaks for.
+// release and what the release does (the button's click, and the message that click says, until
+// it is answered), so it never takes the press. Then it goes unsaid when that click said a refusal
+// of its own (a save's), when the pressed button lets the typed text go (one marked readsNoDates:
+// Cancel, New, another record, a window of its own), when the text was mended, when the control's
+// window closed, or when the focus is no longer in the control's window (another window took it,
+// or a dialog is up over it): the message is said only where the box is. The text stays, and what
+// the window refuses for it, it refuses when it is used again. Held by the control it speaks for.
 //
 // A warning a control gives as it takes a value (a line's quantity above the stock in hand) waits
 // the same way when a press of the pointer is under way as it is given (sayWhenFree), and is said
@@ -68,8 +68,11 @@ private:
 bool pointerHeld();
 
 // Runs then() now, or, while a button of the pointer is held, once it is let go and the release
-// has done what it does (a button's click): no message opens under a press. Nothing runs when the
-// control went meanwhile.
+// has done what it does (a button's click, and any message that click says, until it is
+// answered): no message opens under a press. What waits for one release runs in the order given,
+// each once the one before has returned (its message answered), so two boxes are never up at
+// once; a further press under way holds the rest until its own release. Nothing runs for a control
+// that went meanwhile.
 void whenPointerLetGo(QWidget* control, std::function<void()> then);
 
 // The window whose actions a control belongs to: a window of its own, or the child window of the

@@ -11,11 +11,13 @@
 #include "documents/grids/ItemLineGrid.h"
 #include "documents/trade/TradeDocument.h"
 #include "platform/DateBox.h"
+#include "platform/ModalChecks.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -352,6 +354,37 @@ TEST_F(LeavingPress, ARefusedEditOfADoubleClickIsSaidOnceTheButtonIsLetGo) {
               "Select inventory item before entering quantity. If you want to enter a service, then give "
               "'Service' in Item Code Column.");
     EXPECT_FALSE(w->Grid->indexWidget(quantity));
+}
+
+// A double click on the discount of a line with no item and a discount rate in percent: both
+// refusals, the item's and then the rate's, once the button is let go, each box once the one
+// before is answered, never two up at once.
+TEST_F(LeavingPress, BothRefusalsOfADoubleClickComeOneAfterTheOtherInTheirOrder) {
+    ASSERT_TRUE(open("SaleInvoicesSimple"));
+    documents::TradeDocument* w = trade();
+    w->Grid->lineModel()->batch()->setValue(1, "DiscRate", 5);
+    const QModelIndex discount = w->Grid->model()->index(1, C::Discount);
+    w->Grid->scrollTo(discount);
+    const QPoint at = w->Grid->visualRect(discount).center();
+    ASSERT_EQ(w->Grid->indexAt(at), discount);
+    modalchecks::BoxesAnswered boxes;
+    QTest::mouseClick(w->Grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w->Grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::qWait(20);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << "a box came up while the button was held";
+    QTest::mouseRelease(w->Grid->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(boxes.waitFor(2));
+    ASSERT_EQ(boxes.boxes().size(), 2) << boxes.titles().join(", ").toStdString();
+    EXPECT_EQ(boxes.titles(), (QStringList{"Select Inventory Item", "Discount Error"}));
+    EXPECT_EQ(boxes.boxes()[0].text,
+              "Select inventory item before entering discount amount. If you want to enter a service, then give "
+              "'Service' in Item Code Column.");
+    EXPECT_EQ(boxes.boxes()[1].text,
+              "You cannot enter discount amount, if you have already given discount rate in percent. If you want to "
+              "give discount amount manually then clear discount rate.");
+    for (const auto& b : boxes.boxes()) EXPECT_EQ(b.icon, QMessageBox::Information);
+    EXPECT_EQ(boxes.mostUp(), 1) << "two boxes were up at once";
+    EXPECT_FALSE(w->Grid->indexWidget(discount));
 }
 
 }  // namespace

@@ -188,19 +188,6 @@ void LeavingRefusal::sayWhenArrived(const QString& title, std::function<std::opt
     QMetaObject::invokeMethod(control_, [this] { arrived(); }, Qt::QueuedConnection);
 }
 
-void LeavingRefusal::sayWhenFree(const QString& title, std::function<std::optional<QString>()> why) {
-    if (pointerHeld()) return sayWhenArrived(title, std::move(why));
-    if (const std::optional<QString> text = why()) say(*text, title);
-}
-
-bool LeavingRefusal::sayWaiting() {
-    if (!waiting_) return true;
-    const std::function<std::optional<QString>()> why = std::exchange(why_, nullptr);
-    waiting_ = false;
-    const std::optional<QString> text = why ? why() : std::nullopt;
-    return text ? say(*text, title_) : true;
-}
-
 void LeavingRefusal::arrived() {
     if (!waiting_) return;
     PressWatch& presses = PressWatch::instance();
@@ -213,5 +200,45 @@ void LeavingRefusal::arrived() {
     if (!focusStaysWith(control_)) return;
     if (const std::optional<QString> still = why()) say(*still, title_);
 }
+
+LeavingWarnings::LeavingWarnings(QWidget* control) : control_(control) {
+    if (qApp) PressWatch::instance();
+}
+
+void LeavingWarnings::sayWhenFree(const QString& title, std::function<std::optional<QString>()> why) {
+    waiting_.append({title, std::move(why)});
+    if (!pointerHeld()) {
+        sayWaiting();
+        return;
+    }
+    if (std::exchange(turnAsked_, true)) return;
+    whenPointerLetGo(control_, [this] {
+        turnAsked_ = false;
+        turn();
+    });
+}
+
+void LeavingWarnings::turn() {
+    // Said only where the value is shown; elsewhere it waits for what reads the value.
+    if (!control_->isVisible() || !focusStaysWith(control_)) return;
+    sayWaiting();
+}
+
+bool LeavingWarnings::sayWaiting() {
+    if (saying_) return true;  // the one being said goes on with the rest once answered
+    saying_ = true;
+    const QPointer<QWidget> alive(control_);
+    while (!waiting_.isEmpty()) {
+        const Waiting w = waiting_.takeFirst();
+        const std::optional<QString> text = w.why ? w.why() : std::nullopt;
+        if (!text) continue;
+        inform(control_, *text, w.title);
+        if (!alive) return false;  // this went with its control
+    }
+    saying_ = false;
+    return true;
+}
+
+void LeavingWarnings::drop() { waiting_.clear(); }
 
 }  // namespace platform

@@ -37,9 +37,22 @@ public:
     QWidget* lastPressed() const { return pressed_; }
 
     // Runs then() once the pointer is let go and the release has been delivered (so after the
-    // click it makes), unless the control went meanwhile.
+    // click it makes, and after any message that click says), in turn with whatever else waits,
+    // unless the control went meanwhile.
     void afterRelease(QWidget* control, std::function<void()> then) {
         waiting_.append({QPointer<QWidget>(control), std::move(then)});
+    }
+    // Nothing waits and nothing waiting is being run.
+    bool idle() const { return waiting_.isEmpty() && !running_; }
+
+    // The waiting turns are taken from the event loop, once the release that let them go has done
+    // what it does.
+    void askTurns() {
+        if (std::exchange(turnsAsked_, true)) return;
+        QMetaObject::invokeMethod(this, [this] {
+            turnsAsked_ = false;
+            takeTurns();
+        }, Qt::QueuedConnection);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -61,11 +74,8 @@ public:
         case QEvent::MouseButtonRelease: {
             const auto* m = static_cast<QMouseEvent*>(event);
             if (!qobject_cast<QWidget*>(watched) || m->buttons() != Qt::NoButton) return false;
-            if (!down_ && waiting_.isEmpty()) return false;
             down_ = false;
-            // Queued, so they come after this release has done what it does.
-            for (auto& [control, then] : std::exchange(waiting_, {}))
-                if (control) QMetaObject::invokeMethod(control, std::move(then), Qt::QueuedConnection);
+            if (!waiting_.isEmpty()) askTurns();
             return false;
         }
         default:
@@ -76,7 +86,26 @@ public:
 private:
     using QObject::QObject;
 
+    // One after the other, in the order they were given: each runs once the one before has
+    // returned, so the message it says has been answered. A message still up (the click's own)
+    // is answered first, and a further press under way is let go first.
+    void takeTurns() {
+        if (running_) return;  // the one being run goes on with the rest once it returns
+        running_ = true;
+        while (!waiting_.isEmpty() && !pointerHeld()) {
+            if (messageUp()) {
+                afterMessages([this] { askTurns(); });
+                break;
+            }
+            auto [control, then] = waiting_.takeFirst();
+            if (control) then();
+        }
+        running_ = false;
+    }
+
     bool down_ = false;
+    bool running_ = false;
+    bool turnsAsked_ = false;
     quint64 presses_ = 0;
     quint64 pressedAt_ = 0;
     QPointer<QWidget> pressed_;
@@ -113,8 +142,11 @@ bool pointerHeld() {
 }
 
 void whenPointerLetGo(QWidget* control, std::function<void()> then) {
-    if (!pointerHeld()) return then();
-    PressWatch::instance().afterRelease(control, std::move(then));
+    PressWatch& watch = PressWatch::instance();
+    if (!pointerHeld() && watch.idle()) return then();
+    // Behind what waits already.
+    watch.afterRelease(control, std::move(then));
+    if (!pointerHeld()) watch.askTurns();
 }
 
 QWidget* actionWindowOf(QWidget* control) {
@@ -156,19 +188,6 @@ void LeavingRefusal::sayWhenArrived(const QString& title, std::function<std::opt
     QMetaObject::invokeMethod(control_, [this] { arrived(); }, Qt::QueuedConnection);
 }
 
-void LeavingRefusal::sayWhenFree(const QString& title, std::function<std::optional<QString>()> why) {
-    if (pointerHeld()) return sayWhenArrived(title, std::move(why));
-    if (const std::optional<QString> text = why()) say(*text, title);
-}
-
-bool LeavingRefusal::sayWaiting() {
-    if (!waiting_) return true;
-    const std::function<std::optional<QString>()> why = std::exchange(why_, nullptr);
-    waiting_ = false;
-    const std::optional<QString> text = why ? why() : std::nullopt;
-    return text ? say(*text, title_) : true;
-}
-
 void LeavingRefusal::arrived() {
     if (!waiting_) return;
     PressWatch& presses = PressWatch::instance();
@@ -181,5 +200,45 @@ void LeavingRefusal::arrived() {
     if (!focusStaysWith(control_)) return;
     if (const std::optional<QString> still = why()) say(*still, title_);
 }
+
+LeavingWarnings::LeavingWarnings(QWidget* control) : control_(control) {
+    if (qApp) PressWatch::instance();
+}
+
+void LeavingWarnings::sayWhenFree(const QString& title, std::function<std::optional<QString>()> why) {
+    waiting_.append({title, std::move(why)});
+    if (!pointerHeld()) {
+        sayWaiting();
+        return;
+    }
+    if (std::exchange(turnAsked_, true)) return;
+    whenPointerLetGo(control_, [this] {
+        turnAsked_ = false;
+        turn();
+    });
+}
+
+void LeavingWarnings::turn() {
+    // Said only where the value is shown; elsewhere it waits for what reads the value.
+    if (!control_->isVisible() || !focusStaysWith(control_)) return;
+    sayWaiting();
+}
+
+bool LeavingWarnings::sayWaiting() {
+    if (saying_) return true;  // the one being said goes on with the rest once answered
+    saying_ = true;
+    const QPointer<QWidget> alive(control_);
+    while (!waiting_.isEmpty()) {
+        const Waiting w = waiting_.takeFirst();
+        const std::optional<QString> text = w.why ? w.why() : std::nullopt;
+        if (!text) continue;
+        inform(control_, *text, w.title);
+        if (!alive) return false;  // this went with its control
+    }
+    saying_ = false;
+    return true;
+}
+
+void LeavingWarnings::drop() { waiting_.clear(); }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -7,7 +8,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace platform {
 
@@ -29,6 +33,30 @@ QMessageBox::StandardButton toQt(Button b) {
 }  // namespace
 
 namespace {
+// The boxes up, and what waits for the last of them to be answered.
+int& boxesUp() {
+    static int up = 0;
+    return up;
+}
+QVector<std::function<void()>>& waitingForAnswers() {
+    static QVector<std::function<void()>> waiting;
+    return waiting;
+}
+
+// Counts a box as up while it is shown; the last one answered lets what waits for it run, from the
+// event loop, once its caller has gone on from its answer.
+class BoxUp {
+public:
+    BoxUp() { ++boxesUp(); }
+    ~BoxUp() {
+        if (--boxesUp() > 0) return;
+        for (std::function<void()>& then : std::exchange(waitingForAnswers(), {}))
+            QTimer::singleShot(0, qApp, std::move(then));
+    }
+    BoxUp(const BoxUp&) = delete;
+    BoxUp& operator=(const BoxUp&) = delete;
+};
+
 ChoiceHandler& choiceHandler() {
     static ChoiceHandler h;
     return h;
@@ -38,7 +66,15 @@ ChoiceHandler& choiceHandler() {
 void setChoiceHandler(ChoiceHandler h) { choiceHandler() = std::move(h); }
 void clearChoiceHandler() { choiceHandler() = nullptr; }
 
+bool messageUp() { return boxesUp() > 0; }
+
+void afterMessages(std::function<void()> then) {
+    if (!messageUp()) return then();
+    waitingForAnswers().append(std::move(then));
+}
+
 int chooseRow(QWidget* parent, const ChoiceRequest& r) {
+    const BoxUp up;
     if (choiceHandler()) return choiceHandler()(r);
     // On the heap: a window closed while the choice is open takes the dialog with it.
     const QPointer<QDialog> owned = new QDialog(parent);
@@ -76,6 +112,7 @@ void setMessageHandler(MessageHandler h) { handler() = std::move(h); }
 void clearMessageHandler() { handler() = nullptr; }
 
 Button showMessage(QWidget* parent, const MessageRequest& r) {
+    const BoxUp up;
     if (handler()) return handler()(r);
     // On the heap: a window closed while its box is open takes the box with it,
     // which then answers as a box closed unanswered does (below).

@@ -29,6 +29,13 @@ struct MessageRequest {
 // QPointer to it).
 Button showMessage(QWidget* parent, const MessageRequest& request);
 
+// Whether a message box (or a choice of rows) is up: shown and not yet answered.
+bool messageUp();
+// Runs then() once no message box is up: at once when none is, else from the event loop after the
+// last one up is answered. What waits to be said after another message (platform::whenPointerLetGo)
+// waits so, and two boxes are never up at once.
+void afterMessages(std::function<void()> then);
+
 // The common forms.
 void inform(QWidget* parent, const QString& text, const QString& title);
 bool askYesNo(QWidget* parent, const QString& text, const QString& title,

@@ -5,7 +5,12 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
+#include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace modalchecks {
 
@@ -43,6 +48,51 @@ Seen closeUnderModal(QWidget* window, const std::function<void()>& action, const
     watch.stop();
     rescue.stop();
     return seen;
+}
+
+BoxesAnswered::BoxesAnswered() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+    timer_.start();
+}
+
+QStringList BoxesAnswered::titles() const {
+    QStringList out;
+    for (const Box& b : boxes_) out << b.title;
+    return out;
+}
+
+namespace {
+QVector<QMessageBox*> boxesUp() {
+    QVector<QMessageBox*> up;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) up << box;
+    return up;
+}
+}  // namespace
+
+bool BoxesAnswered::waitFor(int count) {
+    const bool came = QTest::qWaitFor([&] { return boxes_.size() >= count && boxesUp().isEmpty(); }, 3000);
+    QTest::qWait(60);
+    return came && boxesUp().isEmpty();
+}
+
+void BoxesAnswered::look() {
+    const QVector<QMessageBox*> up = boxesUp();
+    mostUp_ = std::max(mostUp_, int(up.size()));
+    for (QMessageBox* box : up) {
+        if (seen_.contains(box)) continue;
+        seen_.append(box);
+        boxes_.append({box->windowTitle(), box->text(), box->icon()});
+    }
+    // The box on top is answered on the tick after the one it was first seen on top.
+    auto* top = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!top || !top->isVisible() || top != onTop_) {
+        onTop_ = top;
+        return;
+    }
+    onTop_ = nullptr;
+    QTest::keyClick(top, Qt::Key_Return);
 }
 
 }  // namespace modalchecks

@@ -2,7 +2,11 @@
 // A window closed by code while a modal dialog of it is open: the main window closing its
 // children, a timer, another window.
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
 
 #include <functional>
 
@@ -24,5 +28,37 @@ struct Seen {
 // window's area when it has one, else the window itself; or by `close`, when given. A dialog
 // still up ten seconds later is rejected so the test ends, and counted as left open.
 Seen closeUnderModal(QWidget* window, const std::function<void()>& action, const std::function<void()>& close = {});
+
+// While it lives, the message boxes come up as they do for a user (no test handler), and each is
+// answered as a user answers it, with Enter, once it has been seen up on a tick of its own (so a
+// box that opens over it meanwhile is seen too). Keeps each box in the order it came up, and the
+// most boxes up at once.
+class BoxesAnswered {
+public:
+    struct Box {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+    };
+    BoxesAnswered();
+    BoxesAnswered(const BoxesAnswered&) = delete;
+    BoxesAnswered& operator=(const BoxesAnswered&) = delete;
+
+    const QVector<Box>& boxes() const { return boxes_; }
+    QStringList titles() const;
+    int mostUp() const { return mostUp_; }
+    // Waits until `count` boxes have come up and been answered, then a little more, for any box
+    // that would come after them. False when they did not come.
+    bool waitFor(int count);
+
+private:
+    void look();
+
+    QTimer timer_;
+    QVector<Box> boxes_;
+    QVector<QPointer<QMessageBox>> seen_;
+    QPointer<QMessageBox> onTop_;
+    int mostUp_ = 0;
+};
 
 }  // namespace modalchecks

@@ -294,9 +294,6 @@ bool ItemLineModel::setData(const QModelIndex& index, const QVariant& value, int
     // nothing, and the line is not computed again from what the cell shows.
     if (text == cellText(row, column)) return true;
     if (!accepts(row, column, text)) return false;
-    // Told of the quantity only once the cell has taken it, as the cell reads it.
-    if (column == ItemColumn::Quantity && params_.quantityTyped)
-        if (const std::optional<db::Decimal> quantity = typedNumber(text)) params_.quantityTyped(row, *quantity);
     const QString field = itemFieldOf(column, params_);
     const bool numeric = column != ItemColumn::Description && column != ItemColumn::Packing && column != ItemColumn::FlowId;
     if (numeric && text.trimmed().isEmpty()) batch_->setValue(row, field, QVariant());
@@ -309,6 +306,9 @@ bool ItemLineModel::setData(const QModelIndex& index, const QVariant& value, int
     else compute(row);
     emit dataChanged(this->index(row, 0), this->index(row, ItemColumn::Count - 1));
     emit lineChanged();
+    // Told of the quantity only once the cell has taken it, as the cell reads it, and the line holds it.
+    if (column == ItemColumn::Quantity && params_.quantityTyped)
+        if (const std::optional<db::Decimal> quantity = typedNumber(text)) params_.quantityTyped(row, *quantity);
     return true;
 }
 

@@ -73,7 +73,7 @@ struct ItemLineParams {
     // Clearing the item code of a stored line (one with a FlowId) empties the
     // line, which the next write then deletes; else an empty code is refused.
     bool clearStoredLine = false;
-    // Told of every quantity the cell takes, as it reads it, before it is written.
+    // Told of every quantity the cell takes, as it reads it, once the line holds it.
     std::function<void(int row, const db::Decimal& quantity)> quantityTyped;
     // The rate a line is priced at, and so shows: rounded to two decimals (the
     // production and the bill of materials); else as held, with the decimals

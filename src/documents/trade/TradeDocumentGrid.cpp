@@ -153,6 +153,9 @@ LineRules TradeDocument::lineRules() const {
 }
 
 void TradeDocument::bindLines(LineBatch* batch) {
+    // Another document takes the window (new, another record, Cancel, closing, the saved one read
+    // again): what a waiting warning speaks of is gone with the one it was given for.
+    leftWarning_.drop();
     if (batch) Grid->bind(batch);
     else Grid->unbind();
     forgetLineItem();
@@ -253,14 +256,19 @@ void TradeDocument::LoadItemBalance() {
 
 void TradeDocument::quantityTyped(int row, const db::Decimal& quantity) {
     if (!config_.shortStockWarning || !Grid->isBound()) return;
-    const QString item = Grid->lineModel()->batch()->text(row, QStringLiteral("ItemCode"));
+    const LineBatch* taken = Grid->lineModel()->batch();
+    const QString item = taken->text(row, QStringLiteral("ItemCode"));
+    const QVariant held = taken->value(row, config_.quantityField);
     // Said as the cell takes the quantity; when a press of the pointer took the focus from the
-    // cell, once the press is let go and its click has run: a Cancel lets the line go unsaid, a
-    // Save says it before it saves.
-    leftWarning_.sayWhenFree(QStringLiteral("Short Item Balance"), [this, row, item, quantity]() -> std::optional<QString> {
+    // cell, once the press is let go and what its click said is answered, whatever the button (a
+    // Cancel or another record takes the line with it), or at the latest by the save. Said only
+    // while the line still holds this quantity of this item.
+    leftWarning_.sayWhenFree(QStringLiteral("Short Item Balance"),
+                             [this, row, item, held, quantity]() -> std::optional<QString> {
         if (!Grid->isBound()) return std::nullopt;
         const LineBatch* b = Grid->lineModel()->batch();
         if (row >= b->rowCount() || b->text(row, QStringLiteral("ItemCode")) != item) return std::nullopt;
+        if (b->value(row, config_.quantityField) != held) return std::nullopt;
         if (!lineShort(row, quantity)) return std::nullopt;
         return QStringLiteral("You do not have required balance of this item in hand.");
     });

@@ -193,9 +193,11 @@ void TradeDocument::amountBoxLeft(QLineEdit* box) {
         }
         case platform::MoneyReading::NoAmount:
             box->setText(QStringLiteral("0.00"));
+            // Said while the box still shows the 0.00 it was given for what was no figure.
             if (box == Carriage)
-                leftWarning_.sayWhenFree(QStringLiteral("Numeric Carriage"), [] {
-                    return std::optional<QString>(QStringLiteral("Carriage must be a numeric figure."));
+                leftWarning_.sayWhenFree(QStringLiteral("Numeric Carriage"), [this]() -> std::optional<QString> {
+                    if (Carriage->text() != QStringLiteral("0.00")) return std::nullopt;
+                    return QStringLiteral("Carriage must be a numeric figure.");
                 });
             return;
     }

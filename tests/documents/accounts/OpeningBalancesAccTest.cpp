@@ -13,6 +13,7 @@
 #include "db/FreshDatabase.h"
 #include "PdfText.h"
 #include "platform/MessageBox.h"
+#include "platform/ModalChecks.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
 
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -681,6 +683,59 @@ TEST_F(OpeningBalancesAccTest, EscInThePendingInvoicesKeepsTheRowAndTabGoesOnToS
     QTest::mouseClick(win->SaveBttn, Qt::LeftButton);
     EXPECT_EQ(pending(AgingTable::AgingDr, 12001101), QStringList{"101 15-05-2030 250.00"});
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+// A double click on an amount of a pending row with neither number nor date: both refusals, the
+// number's and then the date's, once the button is let go, each box once the one before is
+// answered, never two up at once; no edit opens.
+TEST_F(OpeningBalancesAccTest, BothRefusalsOfADoubleClickComeOneAfterTheOtherInTheirOrder) {
+    const struct {
+        const char* name;
+        const char* code;
+        bool bills;
+        int column;
+    } cases[] = {
+        {"Customer Pending Inv, the invoice amount", "12001101", false, OpeningInvoiceSet::Amount},
+        {"Customer Pending Inv, the tax amount", "12001101", false, OpeningInvoiceSet::Amount2},
+        {"Vendor Pending Inv, the invoice amount", "21001101", true, OpeningInvoiceSet::Amount},
+    };
+    const QStringList expected{"Select invoice no. before entering invoice balance amount.",
+                               "Select invoice date before entering invoice balance amount."};
+    ASSERT_TRUE(open());
+    enterLine(0, "12001101", "", "15");
+    enterLine(1, "21001101", "25", "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        win->Grid->setCurrentIndex(win->Grid->model()->index(c.bills ? 1 : 0, 0));
+        bool ran = false;
+        const std::function<void(OpeningInvoicesDialog*)> drive = [&](OpeningInvoicesDialog* d) {
+            ran = true;
+            QTableView* g = d->InvoicesGrid;
+            const QModelIndex amount = g->model()->index(0, c.column);
+            const QPoint at = g->visualRect(amount).center();
+            modalchecks::BoxesAnswered boxes;
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+            QTest::qWait(20);
+            EXPECT_TRUE(boxes.boxes().isEmpty()) << "a box came up while the button was held";
+            QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, at);
+            EXPECT_TRUE(boxes.waitFor(2));
+            QStringList texts;
+            for (const auto& b : boxes.boxes()) {
+                texts << b.text;
+                EXPECT_EQ(b.title, "Select Invoice No.");
+                EXPECT_EQ(b.icon, QMessageBox::Information);
+            }
+            EXPECT_EQ(texts, expected);
+            EXPECT_EQ(boxes.mostUp(), 1) << "two boxes were up at once";
+            EXPECT_EQ(g->indexWidget(amount), nullptr);
+            QTest::mouseClick(d->CancelBttn, Qt::LeftButton);
+        };
+        if (c.bills) onModal<OBBills>(drive);
+        else onModal<OBInvoices>(drive);
+        QTest::mouseClick(c.bills ? win->PBills : win->PInvoices, Qt::LeftButton);
+        EXPECT_TRUE(ran);
+    }
 }
 
 TEST_F(OpeningBalancesAccTest, PendingBillsOfAVendorFillItsCredit) {

@@ -5,17 +5,21 @@
 // check reads a cell's text before the cell has taken it: a quantity the cell refuses is not
 // checked against the stock, so one leaving says one refusal. No message of any kind opens while
 // the pointer is held: the stock's warning of a quantity the cell takes waits for the release and
-// the click, which a Cancel lets go unsaid and a Save says first, once, before it saves.
+// the click, which a Cancel lets go unsaid and a Save says first, once, before it saves; a button
+// that leaves the quantity where it is (New refused, Post, Delete, Last) has it said after its
+// click, once. Two messages one double click raises come one after the other, in their order.
 #include "documents/form/DocumentWindowsFixture.h"
 
 #include "documents/grids/ItemLineGrid.h"
 #include "documents/trade/TradeDocument.h"
 #include "platform/DateBox.h"
+#include "platform/ModalChecks.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -324,6 +328,115 @@ TEST_P(WarningOnPress, OneClickActsAndTheWarningNeverOpensWhileThePointerIsHeld)
 
 INSTANTIATE_TEST_SUITE_P(TradeDocuments, WarningOnPress, ::testing::ValuesIn(kLeftPresses), testnames::ByName());
 
+// ---- a press that leaves the warned value where it is
+
+struct StandingCase {
+    const char* name;
+    const char* window;
+    Left left;
+    const char* button;
+    bool stored;      // the window shows a stored document, which the press may read again
+    const char* own;  // the title of the message the press gives of its own, or empty
+    bool warned;      // the value stays, and is warned of; else the press took it away
+};
+void PrintTo(const StandingCase& c, std::ostream* os) { *os << c.name; }
+
+const StandingCase kStanding[] = {
+    {"SaleInvoiceNew", "SaleInvoices", Left::QuantityCell, "AddBttn", false, "Cannot Add", true},
+    {"SaleInvoicePost", "SaleInvoices", Left::QuantityCell, "PostBttn", false, "", true},
+    {"SaleInvoiceDelete", "SaleInvoices", Left::QuantityCell, "DelBttn", false, "No Record Found", true},
+    {"SaleInvoiceLast", "SaleInvoices", Left::QuantityCell, "RetBttn", false, "", true},
+    {"NonTaxInvoiceNew", "SaleInvoicesSimple", Left::QuantityCell, "AddBttn", false, "Cannot Add", true},
+    {"NonTaxInvoicePost", "SaleInvoicesSimple", Left::QuantityCell, "PostBttn", false, "", true},
+    {"NonTaxInvoiceDelete", "SaleInvoicesSimple", Left::QuantityCell, "DelBttn", false, "No Record Found", true},
+    {"NonTaxInvoiceLast", "SaleInvoicesSimple", Left::QuantityCell, "RetBttn", false, "", true},
+    {"DeliveryChallanNew", "DeliveryChallans", Left::QuantityCell, "AddBttn", false, "Cannot Add", true},
+    {"DeliveryChallanDelete", "DeliveryChallans", Left::QuantityCell, "DelBttn", false, "No Record Found", true},
+    {"DeliveryChallanLast", "DeliveryChallans", Left::QuantityCell, "RetBttn", false, "", true},
+    {"SaleInvoiceCarriageNew", "SaleInvoices", Left::CarriageBox, "AddBttn", false, "Cannot Add", true},
+    {"SaleInvoiceCarriageLast", "SaleInvoices", Left::CarriageBox, "RetBttn", false, "", true},
+    // The stored document read again over what was typed: the warning goes with the value.
+    {"StoredSaleInvoiceLast", "SaleInvoices", Left::QuantityCell, "RetBttn", true, "", false},
+    {"StoredSaleInvoiceCancel", "SaleInvoices", Left::QuantityCell, "CancelBttn", true, "", false},
+    {"StoredSaleInvoiceCarriageCancel", "SaleInvoices", Left::CarriageBox, "CancelBttn", true, "", false},
+};
+
+class WarningLeftStanding : public LeavingPress, public ::testing::WithParamInterface<StandingCase> {};
+
+// 99999 bolts typed in the line's quantity (ten in hand), the editor still open, or a carriage that
+// is no figure, and a button pressed and let go that leaves the value where it is: the warning is
+// said once, after the press and after the message of the press's own, one box at a time; the
+// save of the value then says it no more. A press that reads the stored document again takes the
+// value, and the warning, with it.
+TEST_P(WarningLeftStanding, TheWarningIsSaidOnceAfterThePressOrGoesWithItsValue) {
+    const StandingCase& c = GetParam();
+    documents::TradeDocument* w = openWithLine(c.window);
+    ASSERT_TRUE(w);
+    if (c.stored) {
+        platform::ScriptedMessages quiet;
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        stored_ = w->LastTranNo;
+        ASSERT_GT(stored_, 0);
+        session::loginState().LedgerRef = stored_;
+        w->EditingRecord();
+        ASSERT_EQ(w->RecordMode, 0);
+    }
+    auto* button = w->findChild<QPushButton*>(QString::fromLatin1(c.button));
+    ASSERT_TRUE(button);
+    const qint64 documentsBefore = value("SELECT COUNT(*) FROM Transactions").toLongLong();
+    const QString title = c.left == Left::QuantityCell ? "Short Item Balance" : "Numeric Carriage";
+    const QString text = c.left == Left::QuantityCell ? "You do not have required balance of this item in hand."
+                                                       : "Carriage must be a numeric figure.";
+    modalchecks::BoxesAnswered boxes;
+    if (c.left == Left::QuantityCell) {
+        windowtest::typeOntoCell(w->Grid, 0, C::Quantity, "99999");
+        ASSERT_TRUE(w->Grid->indexWidget(w->Grid->model()->index(0, C::Quantity)));
+    } else {
+        w->Carriage->setFocus();
+        QApplication::processEvents();
+        w->Carriage->selectAll();
+        for (const char k : {'7', '8', '-', '5'}) {
+            QTest::keyClick(w->Carriage, k);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(w->Carriage->text(), "78-5");
+    }
+    ASSERT_TRUE(boxes.boxes().isEmpty());
+
+    windowtest::pressAndRelease(button);
+    QStringList expected;
+    if (*c.own) expected << c.own;
+    if (c.warned) expected << title;
+    EXPECT_TRUE(boxes.waitFor(int(expected.size())));
+    EXPECT_EQ(boxes.titles(), expected);
+    EXPECT_LE(boxes.mostUp(), 1) << "two boxes were up at once";
+    if (c.warned) {
+        ASSERT_FALSE(boxes.boxes().isEmpty());
+        EXPECT_EQ(boxes.boxes().last().text, text);
+        EXPECT_EQ(boxes.boxes().last().icon, QMessageBox::Information);
+        // The value stands as the press left it.
+        if (c.left == Left::QuantityCell) EXPECT_EQ(w->Grid->lineModel()->cellText(0, C::Quantity), "99999.00");
+        else EXPECT_EQ(w->Carriage->text(), "0.00");
+    } else if (c.left == Left::QuantityCell) {
+        EXPECT_EQ(w->Grid->lineModel()->cellText(0, C::Quantity), "2.00");
+    }
+
+    // The save of what the window shows says nothing more of it.
+    const int before = int(boxes.boxes().size());
+    windowtest::pressAndRelease(w->SaveBttn);
+    boxes.waitFor(before);
+    EXPECT_EQ(boxes.titles().count(title), c.warned ? 1 : 0) << boxes.titles().join(", ").toStdString();
+    EXPECT_LE(boxes.mostUp(), 1) << "two boxes were up at once";
+    if (!c.stored) {
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Transactions").toLongLong(), documentsBefore + 1) << "saved";
+        stored_ = w->LastTranNo;
+    }
+    ASSERT_GT(stored_, 0);
+    EXPECT_EQ(storedQuantity(), c.warned && c.left == Left::QuantityCell ? "99999.00" : "2.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(TradeDocuments, WarningLeftStanding, ::testing::ValuesIn(kStanding), testnames::ByName());
+
 }  // namespace
 
 namespace {
@@ -352,6 +465,37 @@ TEST_F(LeavingPress, ARefusedEditOfADoubleClickIsSaidOnceTheButtonIsLetGo) {
               "Select inventory item before entering quantity. If you want to enter a service, then give "
               "'Service' in Item Code Column.");
     EXPECT_FALSE(w->Grid->indexWidget(quantity));
+}
+
+// A double click on the discount of a line with no item and a discount rate in percent: both
+// refusals, the item's and then the rate's, once the button is let go, each box once the one
+// before is answered, never two up at once.
+TEST_F(LeavingPress, BothRefusalsOfADoubleClickComeOneAfterTheOtherInTheirOrder) {
+    ASSERT_TRUE(open("SaleInvoicesSimple"));
+    documents::TradeDocument* w = trade();
+    w->Grid->lineModel()->batch()->setValue(1, "DiscRate", 5);
+    const QModelIndex discount = w->Grid->model()->index(1, C::Discount);
+    w->Grid->scrollTo(discount);
+    const QPoint at = w->Grid->visualRect(discount).center();
+    ASSERT_EQ(w->Grid->indexAt(at), discount);
+    modalchecks::BoxesAnswered boxes;
+    QTest::mouseClick(w->Grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w->Grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::qWait(20);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << "a box came up while the button was held";
+    QTest::mouseRelease(w->Grid->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(boxes.waitFor(2));
+    ASSERT_EQ(boxes.boxes().size(), 2) << boxes.titles().join(", ").toStdString();
+    EXPECT_EQ(boxes.titles(), (QStringList{"Select Inventory Item", "Discount Error"}));
+    EXPECT_EQ(boxes.boxes()[0].text,
+              "Select inventory item before entering discount amount. If you want to enter a service, then give "
+              "'Service' in Item Code Column.");
+    EXPECT_EQ(boxes.boxes()[1].text,
+              "You cannot enter discount amount, if you have already given discount rate in percent. If you want to "
+              "give discount amount manually then clear discount rate.");
+    for (const auto& b : boxes.boxes()) EXPECT_EQ(b.icon, QMessageBox::Information);
+    EXPECT_EQ(boxes.mostUp(), 1) << "two boxes were up at once";
+    EXPECT_FALSE(w->Grid->indexWidget(discount));
 }
 
 }  // namespace

@@ -402,13 +402,25 @@ bool takesTab(const QWidget* w, const QWidget* window) {
     return true;
 }
 
+bool readOnlyBox(const QWidget* w) {
+    const auto* box = qobject_cast<const QLineEdit*>(w);
+    return box && box->isReadOnly();
+}
+
 // The keys every window of the catalogue answers: it opens with the focus inside it; Tab goes round
-// every control and back to the first without leaving it, Shift+Tab the same way backwards; a choice
-// of option buttons is one stop; Ctrl+W closes a child window and Esc a dialog (an editor's Esc
+// every control and back to the first without leaving it, and never stops at a box nobody can type
+// into; Shift+Tab the same way backwards; a choice of option buttons is one stop; Ctrl+W closes a child window and Esc a dialog (an editor's Esc
 // cancels its edit, and Ctrl+W closes it as it closes a child window).
 void walkTheKeys(QWidget* window, Mode mode) {
     QWidget* first = QApplication::focusWidget();
     ASSERT_TRUE(first && window->isAncestorOf(first)) << "no focus inside";
+    // A window may open on a box that takes no Tab stop (a serial typed only once clicked): the walk
+    // starts where its first Tab goes.
+    if (!(first->focusPolicy() & Qt::TabFocus)) {
+        QTest::keyClick(first, Qt::Key_Tab);
+        first = QApplication::focusWidget();
+        ASSERT_TRUE(first && window->isAncestorOf(first) && (first->focusPolicy() & Qt::TabFocus));
+    }
     QList<QWidget*> walked{first};
     for (int i = 0; i < 300; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -416,6 +428,7 @@ void walkTheKeys(QWidget* window, Mode mode) {
         ASSERT_TRUE(now && window->isAncestorOf(now)) << "Tab left after " << walked.last()->objectName().toStdString();
         if (now == first) break;
         ASSERT_FALSE(walked.contains(now)) << "Tab went round without the first, at " << now->objectName().toStdString();
+        EXPECT_FALSE(readOnlyBox(now)) << "Tab stops at the read-only " << now->objectName().toStdString();
         walked << now;
     }
     ASSERT_EQ(QApplication::focusWidget(), first) << "Tab never came back";
@@ -452,6 +465,9 @@ void walkTheKeys(QWidget* window, Mode mode) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(!open || !open->isVisible()) << "Ctrl+W left it open";
     } else {
+        // From a control that leaves Esc to its dialog (a grid may keep it for its own use).
+        for (qsizetype i = 0; i < walked.size() && qobject_cast<QAbstractItemView*>(QApplication::focusWidget()); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_TRUE(!open || !open->isVisible()) << "Esc left it open";
     }

@@ -8,6 +8,7 @@
 #include "admin/CompanyInfo.h"
 #include "session/LoginState.h"
 #include "db/DbError.h"
+#include "platform/WindowLayout.h"
 
 namespace admin {
 
@@ -45,6 +46,9 @@ Companies::Companies(QWidget* parent) : QDialog(parent) {
     outer->addWidget(ui::heading(this, QStringLiteral("LIST OF COMPANIES")));
     outer->addLayout(body);
     outer->addLayout(buttons);
+
+    // The company is chosen first, then its details are typed as in the company's own window.
+    platform::setTabOrder(this, QStringList{QStringLiteral("CoList")} + detailTabOrder());
 
     connect(CoList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { showRow(CoList->row(item)); });

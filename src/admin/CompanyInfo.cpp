@@ -6,6 +6,7 @@
 #include "admin/AdminUi.h"
 #include "session/LoginState.h"
 #include "db/DbError.h"
+#include "platform/WindowLayout.h"
 
 namespace admin {
 
@@ -26,6 +27,12 @@ void buildDetailBoxes(QWidget* owner, QGridLayout* grid, int firstRow,
     QFont bold = boxes[0]->font();
     bold.setBold(true);
     boxes[0]->setFont(bold);
+}
+
+QStringList detailTabOrder() {
+    QStringList names;
+    for (const int i : {0, 1, 2, 3, 5, 4, 7, 6, 8}) names << QStringLiteral("Info_%1").arg(i);
+    return names;
 }
 
 CompanyDetails detailsFrom(QLineEdit* const boxes[kCompanyDetailCount]) {
@@ -49,6 +56,8 @@ CompanyInfo::CompanyInfo(QWidget* parent) : QDialog(parent) {
     outer->addWidget(ui::heading(this, QStringLiteral("MY COMPANY SETUP")));
     outer->addLayout(grid);
     outer->addLayout(buttons);
+
+    platform::setTabOrder(this, detailTabOrder());
 
     connect(SaveBttn, &QPushButton::clicked, this, &CompanyInfo::onSave);
     connect(CancelBttn, &QPushButton::clicked, this, &CompanyInfo::onCancel);

@@ -10,10 +10,12 @@
 namespace admin {
 
 // The nine detail boxes Info_0 .. Info_8 with their labels, placed from the
-// given row of the grid, in tab order name, address, phones, fax, e-mail,
-// website, registration, NTN, "Deals In".
+// given row of the grid in that order.
 void buildDetailBoxes(QWidget* owner, QGridLayout* grid, int firstRow,
                       QLineEdit* boxes[kCompanyDetailCount], QLabel* labels[kCompanyDetailCount]);
+// The detail boxes' names in the order Tab walks them: name, address, phones,
+// fax, e-mail, website, registration, NTN, "Deals In".
+QStringList detailTabOrder();
 CompanyDetails detailsFrom(QLineEdit* const boxes[kCompanyDetailCount]);
 void showDetails(QLineEdit* boxes[kCompanyDetailCount], const CompanyDetails& details);
 

@@ -10,6 +10,7 @@
 #include "db/Settings.h"
 #include "db/Upkeep.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowLayout.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -101,12 +102,10 @@ LoginForm::LoginForm(QWidget* parent) : QWidget(parent) {
     lblVersion = label(QString(), "lblVersion");
     outer->addWidget(lblVersion);
 
-    setTabOrder(PWD, OkBttn);
-    setTabOrder(OkBttn, UserCombo);
-    setTabOrder(UserCombo, CompanyList);
-    setTabOrder(CompanyList, FYear);
-    setTabOrder(FYear, SetDefault);
-    setTabOrder(SetDefault, ExitBttn);
+    // The password first, so the window opens on it, and Exit last.
+    platform::setTabOrder(this, {QStringLiteral("PWD"), QStringLiteral("OkBttn"), QStringLiteral("UserCombo"),
+                                 QStringLiteral("CompanyList"), QStringLiteral("FYear"), QStringLiteral("SetDefault"),
+                                 QStringLiteral("ExitBttn")});
 
     connect(OkBttn, &QPushButton::clicked, this, &LoginForm::onContinue);
     connect(SetDefault, &QPushButton::clicked, this, &LoginForm::onSetDefault);

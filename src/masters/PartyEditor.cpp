@@ -288,7 +288,7 @@ void PartyEditor::buildAccountFields(QWidget* frame) {
 
     auto* grid = new QGridLayout(frame);
     auto* fields = new QGridLayout;
-    QVector<QWidget*> tabOrder;
+    // Tab follows the fields as they stand, row by row (the window's reading order).
     auto place = [&](int field, int row, int column) {
         QString label;
         QWidget* w = nullptr;
@@ -311,13 +311,10 @@ void PartyEditor::buildAccountFields(QWidget* frame) {
         } else {
             fields->addWidget(w, row, column + 1);
         }
-        tabOrder << w;
-        if (more) tabOrder << more;
     };
     const QVector<QVector<int>> rows = fieldRows(p_.kind);
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c) place(rows[r][c], r, c * 2);
-    for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {PrintBttn[2], FindBttn, AddBttn3, SaveBttn3, CancelBttn3, DelBttn3}) buttons->addWidget(b);

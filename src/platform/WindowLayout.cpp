@@ -3,23 +3,28 @@
 #include "platform/DateBox.h"
 #include "platform/GridColumns.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 
 #include <algorithm>
@@ -29,17 +34,63 @@ namespace platform {
 
 namespace {
 
-// Inside a control that takes the focus as a whole (a grid, a date box, a drop-down list).
+// Inside a control that takes the focus as a whole (a grid, a date box, a drop-down list), or in a
+// child window of the window's MDI area, which orders its own.
 bool insideCompositeControl(const QWidget* w, const QWidget* window) {
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
         if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
-            qobject_cast<const QComboBox*>(p))
+            qobject_cast<const QComboBox*>(p) || qobject_cast<const QMdiSubWindow*>(p))
             return true;
     return false;
 }
 
 // One of the program's own windows: its classes live in the program's namespaces, Qt's dialogs not.
 bool programWindow(const QWidget* w) { return QByteArray(w->metaObject()->className()).contains("::"); }
+
+constexpr const char* kOrdered = "platform.tabsOrdered";            // a window orderTabs has ordered
+constexpr const char* kToReorder = "platform.tabsToReorder";        // it has shown a control since
+constexpr const char* kTabTaken = "platform.tabTakenWhileReadOnly";  // a box's Tab stop, given up
+constexpr const char* kOwnOrderName = "platform::TabOrder";
+
+// A window's own Tab order, by its controls' names.
+class OwnTabOrder : public QObject {
+public:
+    OwnTabOrder(QWidget* window, QStringList names) : QObject(window), names(std::move(names)) {
+        setObjectName(QString::fromLatin1(kOwnOrderName));
+    }
+    QStringList names;
+};
+
+// A read-only box gives up its Tab stop, keeping the focus a click gives; editable again, it takes
+// the stop back.
+void keepTabStopOf(QLineEdit* box) {
+    const bool taken = box->property(kTabTaken).toBool();
+    if (box->isReadOnly()) {
+        if (!taken && (box->focusPolicy() & Qt::TabFocus)) {
+            box->setFocusPolicy(Qt::FocusPolicy(box->focusPolicy() & ~Qt::TabFocus));
+            box->setProperty(kTabTaken, true);
+        }
+    } else if (taken) {
+        box->setFocusPolicy(Qt::FocusPolicy(box->focusPolicy() | Qt::TabFocus));
+        box->setProperty(kTabTaken, false);
+    }
+}
+
+// A control that takes the focus by Tab or by a click, or a read-only box that gave up its stop:
+// Tab goes on from it as from its place in the order.
+bool orderedControl(const QWidget* w) {
+    return (w->focusPolicy() & (Qt::TabFocus | Qt::ClickFocus)) || w->property(kTabTaken).toBool();
+}
+
+// The window orderTabs ordered that the widget is a control of, if any: the widget itself, or the
+// nearest such above it within its window or MDI child window.
+QWidget* orderedWindowOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (p->property(kOrdered).toBool()) return p;
+        if (p->isWindow() || qobject_cast<QMdiSubWindow*>(p)) return nullptr;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -57,15 +108,18 @@ bool focusFirstControl(QWidget* window) {
     return first;
 }
 
-void orderTabsByPosition(QWidget* window) {
+void orderTabs(QWidget* window) {
+    window->setProperty(kOrdered, true);
+    window->setProperty(kToReorder, false);
     struct Placed {
         QWidget* widget;
         QRect rect;
     };
     QVector<Placed> controls;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || w->isWindow() || !w->isVisibleTo(window)) continue;
-        if (insideCompositeControl(w, window)) continue;
+        if (w->isWindow() || w->window() != window->window() || insideCompositeControl(w, window)) continue;
+        if (auto* box = qobject_cast<QLineEdit*>(w)) keepTabStopOf(box);
+        if (!orderedControl(w) || !w->isVisibleTo(window)) continue;
         controls.append({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
     }
     // Controls whose middles lie within half a line of each other share a row; a control taller
@@ -80,7 +134,89 @@ void orderTabsByPosition(QWidget* window) {
         if (ya != yb) return ya < yb;
         return a.rect.x() < b.rect.x();
     });
+    if (const auto* own = window->findChild<OwnTabOrder*>(QString::fromLatin1(kOwnOrderName), Qt::FindDirectChildrenOnly)) {
+        const QSet<QString> named(own->names.cbegin(), own->names.cend());
+        QVector<Placed> ordered;
+        QSet<QWidget*> placed;
+        const auto place = [&](const Placed& c) {
+            if (placed.contains(c.widget)) return;
+            ordered.append(c);
+            placed.insert(c.widget);
+        };
+        const auto others = [&] {
+            for (const Placed& c : std::as_const(controls))
+                if (!named.contains(c.widget->objectName())) place(c);
+        };
+        for (const QString& name : own->names) {
+            if (name == kOtherControls) others();
+            for (const Placed& c : std::as_const(controls))
+                if (c.widget->objectName() == name) place(c);
+        }
+        if (!named.contains(kOtherControls)) others();
+        controls = ordered;
+    }
+    // The order goes round: it starts at its first Tab stop, where the window opens, and the controls
+    // before that stop come after the last.
+    const auto stop = std::find_if(controls.begin(), controls.end(), [](const Placed& c) {
+        return (c.widget->focusPolicy() & Qt::TabFocus) && c.widget->isEnabled();
+    });
+    if (stop != controls.end()) std::rotate(controls.begin(), stop, controls.end());
     for (int i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1].widget, controls[i].widget);
+}
+
+void setTabOrder(QWidget* window, const QStringList& objectNames) {
+    delete window->findChild<OwnTabOrder*>(QString::fromLatin1(kOwnOrderName), Qt::FindDirectChildrenOnly);
+    new OwnTabOrder(window, objectNames);
+    if (window->property(kOrdered).toBool()) orderTabs(window);
+}
+
+namespace {
+
+// Arrow keys on an option walk the options in their list's order.
+class OptionWalk : public QObject {
+public:
+    OptionWalk(const QList<QAbstractButton*>& options, QObject* owner) : QObject(owner) {
+        for (QAbstractButton* b : options) {
+            options_ << b;
+            b->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        int step = 0;
+        switch (key->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right: step = 1; break;
+        case Qt::Key_Up:
+        case Qt::Key_Left: step = -1; break;
+        default: return false;
+        }
+        auto* from = qobject_cast<QAbstractButton*>(watched);
+        const qsizetype at = options_.indexOf(from);
+        if (!from || at < 0) return false;
+        for (qsizetype i = at + step; i >= 0 && i < options_.size(); i += step) {
+            QAbstractButton* to = options_[i];
+            if (!to || !to->isVisible() || !to->isEnabled()) continue;
+            const bool exclusive = to->group() ? to->group()->exclusive() : to->autoExclusive();
+            if (exclusive && from->isChecked() && to->isCheckable()) to->click();
+            to->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+        return true;
+    }
+
+private:
+    QList<QPointer<QAbstractButton>> options_;
+};
+
+}  // namespace
+
+void walkOptionsInOrder(const QList<QAbstractButton*>& options) {
+    if (!options.isEmpty()) new OptionWalk(options, options.first());
 }
 
 namespace {
@@ -276,7 +412,7 @@ void tallen(QWidget* window) {
 void layOutWhenShown(QWidget* window) {
     new FirstShow(window, window, [window] {
         fitWindowToGrids(window);
-        orderTabsByPosition(window);
+        orderTabs(window);
     });
 }
 
@@ -306,27 +442,59 @@ void fitGridWhenShown(QTableView* grid) {
 
 namespace {
 
-// Puts a window's tabs in screen order when it is first shown.
-class ScreenOrder : public QObject {
+// Orders a window's tabs when it is first shown, again once it has shown a control it did not show
+// before (another mode's frame), and moves a box's Tab stop as the box is made read-only or editable.
+class TabOrderKeeper : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        if (!watched->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(watched);
-        const Qt::WindowType type = w->windowType();
-        const bool window = w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
-        const bool child = !w->isWindow() && qobject_cast<QMdiSubWindow*>(w->parentWidget());
-        if (!window && !child) return false;
-        // The program's own windows live in its namespaces; Qt's dialogs are left as they are.
-        if (!programWindow(w)) return false;
-        if (w->property(kOrdered).toBool()) return false;
-        w->setProperty(kOrdered, true);
-        orderTabsByPosition(w);
+        switch (event->type()) {
+        case QEvent::Show: shown(w); break;
+        case QEvent::ReadOnlyChange:
+            if (auto* box = qobject_cast<QLineEdit*>(w))
+                if (QWidget* window = orderedWindowOf(box); window && !insideCompositeControl(box, window))
+                    keepTabStopOf(box);
+            break;
+        case QEvent::KeyPress:
+            // Before the key moves the focus along the order.
+            if (QWidget* window = orderedWindowOf(w); window && window->property(kToReorder).toBool()) reorder(window);
+            break;
+        default: break;
+        }
         return false;
     }
 
 private:
-    static constexpr const char* kOrdered = "tabsInScreenOrder";
+    static void shown(QWidget* w) {
+        const Qt::WindowType type = w->windowType();
+        const bool window = w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
+        const bool child = !w->isWindow() && qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        if (window || child) {
+            // The program's own windows live in its namespaces; Qt's dialogs are left as they are.
+            if (programWindow(w) && !w->property(kOrdered).toBool()) orderTabs(w);
+            return;
+        }
+        if (w->isWindow() || !w->parentWidget()) return;
+        QWidget* owner = orderedWindowOf(w->parentWidget());
+        if (!owner || insideCompositeControl(w, owner) || !holdsControls(w)) return;
+        // Laid out by the time the events posted now are handled, or the next key is pressed.
+        if (owner->property(kToReorder).toBool()) return;
+        owner->setProperty(kToReorder, true);
+        QMetaObject::invokeMethod(
+            owner, [owner] { if (owner->property(kToReorder).toBool()) reorder(owner); }, Qt::QueuedConnection);
+    }
+    static bool holdsControls(const QWidget* w) {
+        if (orderedControl(w)) return true;
+        for (const QWidget* c : w->findChildren<QWidget*>())
+            if (orderedControl(c)) return true;
+        return false;
+    }
+    static void reorder(QWidget* window) {
+        if (QLayout* l = window->layout()) l->activate();
+        orderTabs(window);
+    }
 };
 
 }  // namespace
@@ -340,7 +508,7 @@ void filterTheApplication() {
     qApp->installEventFilter(filter);
 }
 
-void orderTabsInEveryWindow() { filterTheApplication<ScreenOrder>(); }
+void orderTabsInEveryWindow() { filterTheApplication<TabOrderKeeper>(); }
 
 namespace {
 

@@ -1,19 +1,44 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QAbstractButton;
 class QPrintPreviewDialog;
 class QTableView;
 class QWidget;
 
 namespace platform {
 
-// Tab follows the screen: the window's focusable controls in reading order,
-// top to bottom and, within a row, left to right (a grid or a composite box
-// counts as one control). Call once the window is laid out.
-void orderTabsByPosition(QWidget* window);
+// The order Tab walks a window's controls in: its own order where it has one (setTabOrder), and
+// otherwise its reading order, top to bottom and, within a row, left to right (a grid or a
+// composite box counts as one control). A one-line box the user cannot type into (read-only)
+// takes no Tab stop, whenever it is so, and a click still puts the focus in it to select its
+// text; Tab from there goes on as if from its place in the order. The order starts at the window's
+// first Tab stop, where the window opens unless it puts the focus elsewhere. Call once the window is laid
+// out; the windows of the program have it done as they are first shown and again whenever a
+// control of theirs is shown later (orderTabsInEveryWindow).
+void orderTabs(QWidget* window);
 
-// Tab follows the screen in every window of the program: each window, dialog and child window
-// has its controls put in reading order (as orderTabsByPosition) when it is first shown. Qt's own
-// dialogs keep theirs. Installed once, at start.
+// In setTabOrder's list, where the window's other controls go, in reading order.
+inline const QString kOtherControls = QStringLiteral("*");
+
+// The window's own Tab order: its controls by objectName in the order given, the name
+// kOtherControls standing for every control not named, in reading order (after the last named
+// when the list holds no kOtherControls). A control named and not shown is passed over, and
+// takes its place once shown. Kept with the window for every later orderTabs.
+void setTabOrder(QWidget* window, const QStringList& objectNames);
+
+// The options' arrow keys walk them in the order given, not by where they stand: Down and Right go
+// to the next, Up and Left to the previous (none past the first and the last). As the arrows of an
+// option group do, the option arrived at is chosen when the one left was.
+void walkOptionsInOrder(const QList<QAbstractButton*>& options);
+
+// Tab follows each window's order (as orderTabs) in every window, dialog and child window of the
+// program, from when it is first shown and whenever it shows a control it did not show before, and
+// a box made read-only or editable leaves or takes its Tab stop at once. Qt's own dialogs keep
+// theirs. Installed once, at start.
 void orderTabsInEveryWindow();
 
 // The window's first control in Tab order that can take the focus (shown, enabled, taking Tab); null
@@ -52,7 +77,7 @@ int wantedColumnsWidth(const QTableView* grid);
 // fitGridColumns for every grid of a window (not those of its pop-ups), shown or not.
 void fitWindowToGrids(QWidget* window);
 
-// fitWindowToGrids and orderTabsByPosition once, when the window is first shown.
+// fitWindowToGrids and orderTabs once, when the window is first shown.
 void layOutWhenShown(QWidget* window);
 
 // When the window is first shown, the control takes the focus; a grid on its first line's first

@@ -40,7 +40,7 @@ void ReportForm::showEvent(QShowEvent* event) {
     if (laidOut_) return;
     laidOut_ = true;
     platform::fitWindowToGrids(this);
-    platform::orderTabsByPosition(this);
+    platform::orderTabs(this);
     // The window opens on its first choice, and Tab goes on from there.
     if (QWidget* first = openingFocus()) first->setFocus(Qt::TabFocusReason);
     else platform::focusFirstControl(this);

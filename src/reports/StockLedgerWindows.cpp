@@ -292,7 +292,7 @@ void PrintBins::refresh() {
     LFrame->show();
     PrintBttn->setEnabled(true);
     // The choices now shown take their places in Tab order, the first of them the focus.
-    platform::orderTabsByPosition(this);
+    platform::orderTabs(this);
     platform::focusFirstControl(this);
 }
 

@@ -55,8 +55,10 @@ TEST_F(CompanyWindows, CompanyInfoShowsTheLoggedInCompanyInItsBoxes) {
     EXPECT_EQ(w.Info[0]->text(), "Company 1");
     EXPECT_EQ(w.Info[1]->text(), "Mall Road");
     EXPECT_EQ(w.Info[8]->text(), "Paper");
-    // Tab follows the screen: each box to the one below it, the last to Save, then Cancel.
-    for (int i = 0; i + 1 < 9; ++i) EXPECT_EQ(nextTabStop(w.Info[i]), w.Info[i + 1]) << i;
+    // Tab takes the e-mail before the website and the registration before the N.T.N., the last box to
+    // Save, then Cancel.
+    const int order[] = {0, 1, 2, 3, 5, 4, 7, 6, 8};
+    for (int i = 0; i + 1 < 9; ++i) EXPECT_EQ(nextTabStop(w.Info[order[i]]), w.Info[order[i + 1]]) << order[i];
     EXPECT_EQ(nextTabStop(w.Info[8]), w.SaveBttn);
     EXPECT_EQ(nextTabStop(w.SaveBttn), w.CancelBttn);
 }

@@ -26,6 +26,7 @@
 #include "session/LoginState.h"
 #include "app/Application.h"
 #include "db/DbError.h"
+#include "app/LoginForm.h"
 #include "app/Parent.h"
 #include "app/WindowCatalog.h"
 #include "documents/form/DocumentForm.h"
@@ -402,13 +403,25 @@ bool takesTab(const QWidget* w, const QWidget* window) {
     return true;
 }
 
+bool readOnlyBox(const QWidget* w) {
+    const auto* box = qobject_cast<const QLineEdit*>(w);
+    return box && box->isReadOnly();
+}
+
 // The keys every window of the catalogue answers: it opens with the focus inside it; Tab goes round
-// every control and back to the first without leaving it, Shift+Tab the same way backwards; a choice
-// of option buttons is one stop; Ctrl+W closes a child window and Esc a dialog (an editor's Esc
+// every control and back to the first without leaving it, and never stops at a box nobody can type
+// into; Shift+Tab the same way backwards; a choice of option buttons is one stop; Ctrl+W closes a child window and Esc a dialog (an editor's Esc
 // cancels its edit, and Ctrl+W closes it as it closes a child window).
 void walkTheKeys(QWidget* window, Mode mode) {
     QWidget* first = QApplication::focusWidget();
     ASSERT_TRUE(first && window->isAncestorOf(first)) << "no focus inside";
+    // A window may open on a box that takes no Tab stop (a serial typed only once clicked): the walk
+    // starts where its first Tab goes.
+    if (!(first->focusPolicy() & Qt::TabFocus)) {
+        QTest::keyClick(first, Qt::Key_Tab);
+        first = QApplication::focusWidget();
+        ASSERT_TRUE(first && window->isAncestorOf(first) && (first->focusPolicy() & Qt::TabFocus));
+    }
     QList<QWidget*> walked{first};
     for (int i = 0; i < 300; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -416,6 +429,7 @@ void walkTheKeys(QWidget* window, Mode mode) {
         ASSERT_TRUE(now && window->isAncestorOf(now)) << "Tab left after " << walked.last()->objectName().toStdString();
         if (now == first) break;
         ASSERT_FALSE(walked.contains(now)) << "Tab went round without the first, at " << now->objectName().toStdString();
+        EXPECT_FALSE(readOnlyBox(now)) << "Tab stops at the read-only " << now->objectName().toStdString();
         walked << now;
     }
     ASSERT_EQ(QApplication::focusWidget(), first) << "Tab never came back";
@@ -452,6 +466,9 @@ void walkTheKeys(QWidget* window, Mode mode) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(!open || !open->isVisible()) << "Ctrl+W left it open";
     } else {
+        // From a control that leaves Esc to its dialog (a grid may keep it for its own use).
+        for (qsizetype i = 0; i < walked.size() && qobject_cast<QAbstractItemView*>(QApplication::focusWidget()); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_TRUE(!open || !open->isVisible()) << "Esc left it open";
     }
@@ -485,6 +502,116 @@ TEST_P(ButtonWindowKeysTest, OpensFocusedTabsRoundInsideAndLeavesByItsKey) {
 
 INSTANTIATE_TEST_SUITE_P(EveryButtonWindow, ButtonWindowKeysTest, ::testing::ValuesIn(kButtonWindows),
                          [](const auto& info) { return std::string(info.param.window); });
+
+// A window that keeps an order of its own: how it is opened (a menu entry, or none for the login
+// window) and readied (a control clicked), the keys that walk it on and back, and the controls they
+// visit from where it opens, in order.
+struct OwnOrderCase {
+    const char* name;
+    const char* action;
+    const char* click;
+    Qt::Key on, back;
+    const char* order;
+};
+
+void PrintTo(const OwnOrderCase& c, std::ostream* os) { *os << c.name; }
+
+const OwnOrderCase kOwnOrders[] = {
+    {"MyCompany", "Gen_20", nullptr, Qt::Key_Tab, Qt::Key_Backtab,
+     "Info_0 Info_1 Info_2 Info_3 Info_5 Info_4 Info_7 Info_6 Info_8 SaveBttn CancelBttn"},
+    {"ListOfCompanies", "Gen_30", nullptr, Qt::Key_Tab, Qt::Key_Backtab,
+     "CoList Info_0 Info_1 Info_2 Info_3 Info_5 Info_4 Info_7 Info_6 Info_8 SaveBttn CancelBttn"},
+    // The serial takes no stop: clicked into, Tab leaves it for the date and never comes back to it.
+    {"SaleInvoicesNonTax", "SalMod_55", "DocNo", Qt::Key_Tab, Qt::Key_Backtab,
+     "DocNo TrDate PartyCodeTxt PartyAddress PartyTel D1 D1Dt D2 D2Dt Terms IncomeCode Grid Discount Carriage "
+     "Received LocationList JobList EmpList Desc CancelOption PostBttn PrintBill_1 CI SetBttn ConvertBttn2 "
+     "ConvertBttn3 AddBttn SaveBttn CancelBttn DelBttn EditBttn RetBttn PrintBill_0 PrevBttn NextBttn CA "
+     "InvTypeList"},
+    {"PurchasesNonTax", "PurchMod_35", nullptr, Qt::Key_Tab, Qt::Key_Backtab,
+     "DocNo TrDate PartyCodeTxt PartyAddress PartyTel D1 D1Dt D2 D2Dt Terms IncomeCode Grid Discount Carriage "
+     "Received LocationList JobList EmpList Desc CancelOption PostBttn PrintBill_1 CI AddBttn SaveBttn CancelBttn "
+     "DelBttn EditBttn RetBttn PrintBill_0 PrevBttn NextBttn CA"},
+    {"Login", nullptr, nullptr, Qt::Key_Tab, Qt::Key_Backtab,
+     "PWD OkBttn UserCombo CompanyList FYear SetDefault ExitBttn"},
+    {"PrintVouchersDown", "Reports_20", nullptr, Qt::Key_Down, Qt::Key_Up,
+     "TypeOpt_21 TypeOpt_25 TypeOpt_31 TypeOpt_35 TypeOpt_38 TypeOpt_28 TypeOpt_39 TypeOpt_29 TypeOpt_98 "
+     "TypeOpt_99 TypeOpt_45 TypeOpt_47 TypeOpt_41"},
+    {"PrintVouchersRight", "Reports_20", nullptr, Qt::Key_Right, Qt::Key_Left,
+     "TypeOpt_21 TypeOpt_25 TypeOpt_31 TypeOpt_35 TypeOpt_38 TypeOpt_28 TypeOpt_39 TypeOpt_29 TypeOpt_98 "
+     "TypeOpt_99 TypeOpt_45 TypeOpt_47 TypeOpt_41"},
+    // The petty lines are walked where they stand, between the money account and the buttons.
+    {"CashReceiptsPetty", "SalMod_80", "RecOpt_1", Qt::Key_Tab, Qt::Key_Backtab,
+     "RecOpt_1 PrintBill_1 BankCode Grid AddBttn SaveBttn CancelBttn DelBttn EditBttn RetBttn PrintBill_0 PrevBttn "
+     "NextBttn CA DocNo TrDate Desc JobList EmpList PostBttn CancelOption"},
+    {"BankPaymentsPetty", "PurchMod_70", "RecOpt_1", Qt::Key_Tab, Qt::Key_Backtab,
+     "RecOpt_1 PrintBill_1 BankCode ChqNo ChqDt Grid AddBttn SaveBttn CancelBttn DelBttn EditBttn RetBttn "
+     "PrintBill_0 PrevBttn NextBttn CA DocNo TrDate Desc JobList EmpList PostBttn CancelOption"},
+};
+
+QString focusName() {
+    const QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("(none)");
+}
+
+// Walks the window with the case's keys: on from where it opens through the order, then back. Tab
+// goes round (to the first stop again), the arrows of an option group stop at its ends, and each
+// option they reach is chosen.
+void walkOwnOrder(QWidget* window, const OwnOrderCase& c) {
+    const QStringList order = QString::fromLatin1(c.order).split(u' ');
+    const bool tab = c.on == Qt::Key_Tab;
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        const auto* option = qobject_cast<const QRadioButton*>(QApplication::focusWidget());
+        if (!tab && option) EXPECT_TRUE(option->isChecked()) << option->objectName().toStdString() << " not chosen";
+        return focusName();
+    };
+    ASSERT_TRUE(QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()));
+    QStringList on{focusName()};
+    for (qsizetype i = 1; i < order.size(); ++i) on << press(c.on);
+    EXPECT_EQ(on.join(u' '), order.join(u' '));
+    // The round Tab goes: the controls that take a stop.
+    QStringList round = order;
+    if (tab && !(window->findChild<QWidget*>(order.first())->focusPolicy() & Qt::TabFocus)) round.removeFirst();
+    EXPECT_EQ(press(c.on), tab ? round.first() : round.last()) << "after the last";
+    QStringList back;
+    if (tab) {
+        for (qsizetype i = 0; i < round.size(); ++i) back.prepend(press(c.back));
+    } else {
+        back << round.last();
+        for (qsizetype i = 1; i < round.size(); ++i) back.prepend(press(c.back));
+        EXPECT_EQ(press(c.back), round.first()) << "before the first";
+    }
+    EXPECT_EQ(back.join(u' '), round.join(u' '));
+}
+
+class OwnOrderTest : public OpenedWindowTest, public ::testing::WithParamInterface<OwnOrderCase> {};
+
+TEST_P(OwnOrderTest, TheKeysWalkTheWindowInItsOwnOrder) {
+    const OwnOrderCase& c = GetParam();
+    platform::ScriptedMessages boxes;
+    const auto use = [&](QWidget* window) {
+        if (c.click) {
+            auto* control = window->findChild<QWidget*>(QString::fromLatin1(c.click));
+            ASSERT_TRUE(control);
+            QTest::mouseClick(control, Qt::LeftButton);
+        }
+        walkOwnOrder(window, c);
+    };
+    if (c.action) {
+        ASSERT_TRUE(openAndUse(c.action, use));
+    } else {
+        app::LoginForm login;
+        ASSERT_TRUE(login.load());
+        login.show();
+        login.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
+        use(&login);
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsWithTheirOwnOrder, OwnOrderTest, ::testing::ValuesIn(kOwnOrders),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The menu's document windows.
 const char* const kDocumentEntries[] = {

@@ -5,6 +5,7 @@
 #include "db/DbError.h"
 #include "db/Recordset.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowLayout.h"
 #include "session/Periods.h"
 
 #include <QButtonGroup>
@@ -97,14 +98,18 @@ PrintVouchers::PrintVouchers(QWidget* parent) : QDialog(parent) {
                    {45, "Add Inventory Adjustment Vouchers", 5, 0},
                    {47, "Reduce Inventory Adjustment Vouchers", 5, 1},
                    {41, "General Journal Vouchers", 6, 0}};
+    QList<QAbstractButton*> inOrder;
     for (const auto& o : options) {
         auto* b = new QRadioButton(QString::fromUtf8(o.caption), typeBox);
         b->setObjectName(QStringLiteral("TypeOpt_%1").arg(o.type));
         typeGrid->addWidget(b, o.row, o.column);
         types->addButton(b, o.type);
         TypeOpt.insert(o.type, b);
+        inOrder << b;
     }
     TypeOpt[21]->setChecked(true);
+    // The arrows walk the types row by row, the left one of a row first.
+    platform::walkOptionsInOrder(inOrder);
     connect(types, &QButtonGroup::idClicked, this, [this](int id) { type_ = id; });
 
     auto* selBox = new QGroupBox(QStringLiteral("Selection Criteria"), this);

@@ -76,6 +76,7 @@ void DocumentForm::buildControls() {
     DocNo = new QLineEdit(this);
     DocNo->setObjectName(QStringLiteral("DocNo"));
     DocNo->installEventFilter(this);
+    if (!params_.serialTabStop) DocNo->setFocusPolicy(Qt::ClickFocus);
     TrDate = new platform::DateBox(this);
     TrDate->setObjectName(QStringLiteral("TrDate"));
     TrDate->setCalendarPopup(true);
@@ -211,6 +212,7 @@ void DocumentForm::buildControls() {
     connect(CA, &QPushButton::clicked, this, &DocumentForm::onAccounts);
     connect(CancelOption, &QCheckBox::toggled, this, &DocumentForm::showCancelled);
     showCancelled(false);
+    if (!params_.tabOrder.isEmpty()) platform::setTabOrder(this, params_.tabOrder);
 }
 
 void DocumentForm::showEvent(QShowEvent* event) {
@@ -218,7 +220,7 @@ void DocumentForm::showEvent(QShowEvent* event) {
     if (laidOut_) return;
     laidOut_ = true;
     platform::fitWindowToGrids(this);
-    platform::orderTabsByPosition(this);
+    platform::orderTabs(this);
 }
 
 void bringToFront(QWidget* window) {

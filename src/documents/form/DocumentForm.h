@@ -6,6 +6,7 @@
 #include "documents/form/LineBatch.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -62,6 +63,10 @@ struct DocumentWindowParams {
     bool datedDocument = true;  // false: no date box and no date check (bills of material)
     bool jobAndEmployee = true;  // false: no job or employee list
     QString serialCaption = QStringLiteral("Serial No");
+    // The window's own Tab order by its controls' names (platform::setTabOrder); empty: as it reads.
+    QStringList tabOrder;
+    // False: the serial box takes no Tab stop, only the focus a click or the window gives it.
+    bool serialTabStop = true;
 };
 
 // The window that edits the stored documents of one type, one at a time:

@@ -26,6 +26,7 @@ PickList::PickList(QWidget* window, PickListShape shape, const PickListNames& na
     list_ = new QListWidget(window);
     list_->setObjectName(names.list);
     list_->hide();
+    list_->setFocusPolicy(Qt::ClickFocus);  // the keys of its box take the user into it, never Tab
     list_->setUniformItemSizes(true);
     list_->installEventFilter(this);
     current_ = new QLineEdit(window);

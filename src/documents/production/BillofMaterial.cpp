@@ -158,8 +158,6 @@ BillofMaterial::BillofMaterial(QWidget* parent) : DocumentForm(windowParams(), p
         DescMemo->setPlainText(t.left(250));
         DescMemo->moveCursor(QTextCursor::End);
     });
-    QVector<QWidget*> order = {DocNo, ICode, IName, Grid, Labour, FOH};
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     session::startCostTimer();
     resize(960, 720);
     loadWindow();

@@ -239,10 +239,6 @@ Production::Production(QWidget* parent) : DocumentForm(windowParams(), parent) {
     bodyArea()->addLayout(extra);
 
     fillAccountLists();
-    QVector<QWidget*> order = {DocNo, TrDate, LocationList, JobList, EmpList, IHead_0, IHead_1, PartyList,
-                               GridIn, TotL, TotFOH, TotOS, GridOut, Desc, CancelOption};
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-
     session::startCostTimer();
     resize(1000, 760);
     loadWindow();

@@ -53,6 +53,17 @@ documents::TradeDocumentConfig PurchaseBillsSimple::config() {
     p.heading = QStringLiteral("PURCHASES (NON TAX)");
     p.findWindow = QStringLiteral("FindPurchasesSimple");
     p.duplicateSerialText.clear();
+    // The bill is typed in the order of its fields, the boxes computed beside them passed over.
+    p.tabOrder = {QStringLiteral("DocNo"),        QStringLiteral("TrDate"),       QStringLiteral("PartyCodeTxt"),
+                  QStringLiteral("PartyBal"),     QStringLiteral("PartyNameTxt"), QStringLiteral("PartyAddress"),
+                  QStringLiteral("PartyTel"),     QStringLiteral("D1"),           QStringLiteral("D1Dt"),
+                  QStringLiteral("D2"),           QStringLiteral("D2Dt"),         QStringLiteral("Terms"),
+                  QStringLiteral("IncomeCode"),   QStringLiteral("IncomeAcc"),    QStringLiteral("Grid"),
+                  QStringLiteral("GrTot"),        QStringLiteral("Disc"),         QStringLiteral("TExc"),
+                  QStringLiteral("Discount"),     QStringLiteral("GTotal"),       QStringLiteral("Carriage"),
+                  QStringLiteral("NetTotal"),     QStringLiteral("Received"),     QStringLiteral("Balance"),
+                  QStringLiteral("LocationList"), QStringLiteral("JobList"),      QStringLiteral("EmpList"),
+                  QStringLiteral("Desc"),         QStringLiteral("CancelOption")};
     c.taxColumns = false;
     c.withTax = false;
     c.taxNumbersShown = false;

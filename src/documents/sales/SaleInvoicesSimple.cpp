@@ -4,6 +4,7 @@
 #include "documents/grids/ItemLineGrid.h"
 #include "documents/prints/NonTaxPrint.h"
 #include "documents/sales/FindSales.h"
+#include "platform/WindowLayout.h"
 #include "session/DocumentTypes.h"
 #include "session/LoginState.h"
 
@@ -54,6 +55,20 @@ TradeDocumentConfig SaleInvoicesSimple::config() {
     p.duplicateSerialText = QStringLiteral(
         "This Serial No. already exists in either Sales Tax Invoices or Sale Invoices (Non Tax). Saving this would "
         "create duplicate values.");
+    // The invoice is typed from its date down to its remarks, the boxes computed beside them passed
+    // over; the buttons follow, and the invoice type comes last. The serial is typed only once clicked.
+    p.serialTabStop = false;
+    p.tabOrder = {QStringLiteral("DocNo"),        QStringLiteral("TrDate"),       QStringLiteral("PartyCodeTxt"),
+                  QStringLiteral("PartyBal"),     QStringLiteral("PartyNameTxt"), QStringLiteral("PartyAddress"),
+                  QStringLiteral("PartyTel"),     QStringLiteral("D1"),           QStringLiteral("D1Dt"),
+                  QStringLiteral("D2"),           QStringLiteral("D2Dt"),         QStringLiteral("Terms"),
+                  QStringLiteral("IncomeCode"),   QStringLiteral("IncomeAcc"),    QStringLiteral("SerialBox"),
+                  QStringLiteral("Grid"),         QStringLiteral("GrTot"),        QStringLiteral("Disc"),
+                  QStringLiteral("TExc"),         QStringLiteral("Discount"),     QStringLiteral("GTotal"),
+                  QStringLiteral("Carriage"),     QStringLiteral("NetTotal"),     QStringLiteral("Received"),
+                  QStringLiteral("Balance"),      QStringLiteral("LocationList"), QStringLiteral("JobList"),
+                  QStringLiteral("EmpList"),      QStringLiteral("Desc"),         QStringLiteral("CancelOption"),
+                  platform::kOtherControls,       QStringLiteral("InvTypeList")};
     c.typeEntries = {QStringLiteral("Sale Invoice"), QStringLiteral("Service Invoice")};
     c.settingsWindow = QStringLiteral("InvoiceSettings");
     c.taxColumns = false;

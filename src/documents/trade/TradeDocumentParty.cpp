@@ -29,6 +29,8 @@ void TradeDocument::buildPartyFrame(QGridLayout* h, int& row) {
     PartyTel = textBox(this, "PartyTel", 100);
     PartyGST = textBox(this, "PartyGST", 100);
     PartyNTN = textBox(this, "PartyNTN", 100);
+    // Locked while the code box holds no party, as emptying the code locks it.
+    PartyNameTxt->setReadOnly(true);
     PartyBal = textBox(this, "PartyBal", 0);
     PartyBal->setReadOnly(true);
     PartyBal->setText(QStringLiteral("0.00"));

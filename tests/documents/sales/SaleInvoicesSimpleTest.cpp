@@ -14,6 +14,7 @@
 #include "session/LoginState.h"
 #include "session/SharedLists.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,6 +24,8 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+
+#include <utility>
 
 using namespace documents;
 namespace C = documents::ItemColumn;
@@ -171,6 +174,37 @@ TEST_F(SaleInvoicesSimpleTest, WalkInInvoiceIsPaidInCash) {
     EXPECT_EQ(value("SELECT Text1 FROM Transactions WHERE TranNo = ?", {tranNo}).toString(), "Counter sale");
     EXPECT_EQ(ledger(tranNo), QStringList({"10001001|500|", "40001001||500"}));
     EXPECT_DOUBLE_EQ(value("SELECT Payment FROM AgingDr WHERE TranNo = ?", {tranNo}).toDouble(), 500);
+}
+
+// The name box takes a Tab stop only while it can be typed in: for the walk-in customer, not while
+// no customer is chosen nor for a customer of the chart, whose name comes with its code.
+TEST_F(SaleInvoicesSimpleTest, TheNameTakesATabStopOnlyForTheWalkInCustomer) {
+    platform::ScriptedMessages boxes;
+    open();
+    QTest::mouseClick(win->PartyCodeTxt, Qt::LeftButton);
+    QTest::keyClick(win->PartyCodeTxt, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), win->PartyAddress) << "no customer";
+    const std::pair<const char*, QWidget*> steps[] = {
+        {"12001001", win->PartyNameTxt}, {"12001002", win->PartyAddress}, {"12001001", win->PartyNameTxt}};
+    for (const auto& [code, next] : steps) {
+        typeInto(win->PartyCodeTxt, code);
+        QTest::keyClick(win->PartyCodeTxt, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << code;
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// A box nobody types into still takes a click, to select its text, and Tab goes on from it as from
+// its place: the income account's name to the lines, the net total to the amount received.
+TEST_F(SaleInvoicesSimpleTest, AClickedReadOnlyBoxHandsTabOnFromItsPlace) {
+    open();
+    const std::pair<QLineEdit*, QWidget*> steps[] = {{win->IncomeAcc, win->Grid}, {win->NetTotal, win->Received}};
+    for (const auto& [box, next] : steps) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << box->objectName().toStdString();
+    }
 }
 
 // "-100" pasted where no key puts a minus: the save names the box and writes

@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -186,6 +187,55 @@ TEST_P(HeldDates, ARunThatWaitsIsOfThePressedDayAndItsClosingStock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, HeldDates, ::testing::Values("ViewBttn", "PrintBttn", "ExcelBttn"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// A trial balance pressed for 31 December waits; a balance sheet on 6 July previewed meanwhile
+// dates the closing-stock document on its own day at 10,000. The trial balance, when it comes,
+// carries its own day's closing stock of 24,000 on screen, on paper and in the workbook, and the
+// document is then as the trial balance left it.
+class RunInsideTheWait : public ReportRuns, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RunInsideTheWait, ATrialBalanceCarriesTheClosingStockOfItsOwnDay) {
+    platform::ScriptedMessages boxes;
+    const QPointer<QWidget> trial = openWindow("AccBalances");
+    tick("TrialOpt_0");
+    date("BalDt_1", {2030, 12, 31});
+    press(GetParam());
+    auto* waiting = trial->findChild<QTimer*>("Timer1");
+    ASSERT_TRUE(waiting);
+
+    openWindow("BalanceSheet");
+    tick("Period_1");
+    date("DateOn", {2030, 7, 6});
+    press("PreviewBttn");
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_TRUE(previews.last().contains("Stock in Trade 10,000")) << previews.last().toStdString();
+    EXPECT_EQ(closingDay(), "2030-07-06");
+    ASSERT_TRUE(waiting->isActive());  // the balance sheet ran inside the trial balance's wait
+
+    win = trial;
+    auto* view = child<QPushButton>("ViewBttn");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isEnabled(); }, 5000));
+    EXPECT_EQ(closingInventory(), "24000.00");
+    const QString button = QString::fromLatin1(GetParam());
+    if (button == "PrintBttn") {
+        ASSERT_EQ(previews.size(), 2);
+        EXPECT_TRUE(previews.last().contains("24,000.00")) << previews.last().toStdString();
+        EXPECT_FALSE(previews.last().contains("10,000.00")) << previews.last().toStdString();
+    }
+    if (button == "ExcelBttn") {
+        ASSERT_EQ(sheets.size(), 1);
+        const QString cells = sheetcells::cells(sheets.last()).join(' ');
+        EXPECT_TRUE(cells.contains("24000")) << cells.toStdString();
+        EXPECT_FALSE(cells.contains("10000")) << cells.toStdString();
+    }
+    EXPECT_EQ(closingDay(), "2030-12-31");
+    EXPECT_DOUBLE_EQ(closingAmount(13001001, "Debit").toDouble(), 24000.0);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, RunInsideTheWait, ::testing::Values("ViewBttn", "PrintBttn", "ExcelBttn"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace

@@ -1,4 +1,5 @@
-// What one report run leaves for the others, and which day a run that waits after its press is of.
+// What one report run leaves for the others, which day a run that waits after its press is of,
+// and what another program on the file, logged into another company, leaves for this one.
 //
 // A weighted-average item is received 10 at 1,000 on 2 July and 10 at 1,400 on 11 July: its cost
 // is 1,200 (as the cost pass leaves it), 20 in hand worth 24,000. A balance sheet on 6 July values
@@ -9,6 +10,9 @@
 
 #include "PdfText.h"
 #include "db/Format.h"
+#include "db/OtherProgram.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/stock/StockWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
@@ -47,6 +51,7 @@ protected:
         reports::registerStockWindows();
         reports::registerLedgerWindows();
         reports::registerStatementReports();
+        documents::registerStockWindows();
         platform::setExportBase(exports.path());
         platform::setPreviewHandler([this](const platform::ReportDocument& d) { previews << pdfText(d); });
         platform::setWorkbookOpener([this](const QString& path) { sheets << path; });
@@ -59,8 +64,8 @@ protected:
         platform::WindowRegistry::instance().clearOpenWindows();
         LedgerFixture::TearDown();
     }
-    void receipt(int no, const QDate& day, double quantity, double value) {
-        const qint64 t = addDocument(21, no, day, fy);
+    void receipt(int no, const QDate& day, double quantity, double value, int companyId = 1) {
+        const qint64 t = addDocument(21, no, day, fy, true, false, companyId);
         db::exec(conn,
                  "INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn, Unit, Rate, GrossAmt, ItemValue, "
                  "LocationID) VALUES (?, 1, ?, ?, 'Pcs', ?, ?, ?, 1)",
@@ -237,5 +242,40 @@ TEST_P(RunInsideTheWait, ATrialBalanceCarriesTheClosingStockOfItsOwnDay) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, RunInsideTheWait, ::testing::Values("ViewBttn", "PrintBttn", "ExcelBttn"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// Another program on the file, logged into company 2, where the item came in 10 at 3,000, runs its
+// cost pass after this program's pass of company 1: the item's stored cost is then 3,000, company
+// 2's. Company 1's windows still read 1,200, the cost of its own year: its inventory balances, the
+// closing stock of its trial balance and a line of its Reduce Inventory typed by keys.
+TEST_F(ReportRuns, AnotherCompanysCostPassLeavesThisCompanysCostsAsTheyWere) {
+    platform::ScriptedMessages boxes;
+    receipt(1, {2030, 7, 3}, 10, 30000, 2);
+    OtherProgram other(conn);
+    session::refreshWeightedCosts(other.db(), {2, fy, QDate(2031, 6, 30), false});
+    ASSERT_EQ(storedCost(), "3000.0000");
+
+    openWindow("InventoryBalances");
+    date("BalDt_0", {2030, 7, 1});
+    date("BalDt_1", {2030, 12, 31});
+    pressAndWait("ViewBttn");
+    EXPECT_EQ(inventoryValue(), "24000.00");
+
+    openWindow("AccBalances");
+    tick("TrialOpt_0");
+    date("BalDt_1", {2030, 12, 31});
+    pressAndWait("ViewBttn");
+    EXPECT_EQ(closingInventory(), "24000.00");
+
+    openWindow("ReduceInventory");
+    auto* grid = child<documents::ItemLineGrid>("Grid");
+    ASSERT_TRUE(grid);
+    namespace C = documents::ItemColumn;
+    ASSERT_TRUE(windowtest::typeGridCell(grid, 0, C::ItemCode, kItem, windowtest::Clearing::DeleteFirst));
+    ASSERT_TRUE(windowtest::typeGridCell(grid, 0, C::Quantity, "2", windowtest::Clearing::DeleteFirst));
+    EXPECT_EQ(grid->lineModel()->cellText(0, C::Rate), "1200.00");
+    EXPECT_EQ(grid->lineModel()->cellText(0, C::Amount), "2400.00");
+    EXPECT_EQ(storedCost(), "3000.0000");  // the stored column stays as the other program left it
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
 
 }  // namespace

@@ -102,8 +102,9 @@ ReportConfig trialBalanceConfig() {
     c.layoutChoice.captions = {QStringLiteral("6 Column"), QStringLiteral("2 Column")};
     c.layoutChoice.chosen = 1;
 
-    // A click refreshes the closing stock for the To day; the balances are
-    // read a second later, a print (Timer3 for a range) after them.
+    // A click waits a second; then the closing stock is refreshed for the To
+    // day and the balances read with it in one step, a print's figures
+    // (Timer3 for a range) too.
     ReportDeferral d;
     d.runTimer = QStringLiteral("Timer1");
     d.printTimers = {QStringLiteral("Timer2"), QStringLiteral("Timer3")};

@@ -18,7 +18,7 @@ constexpr int kCreditAccount = 50001006;
 
 QString closingStockSql() {
     // The kept stock totals of whole months, item by item as the chart knows it.
-    return QStringLiteral("SELECT i.ItemCode, SUM(k.StockIn), SUM(k.StockOut), i.ValuationCost2 "
+    return QStringLiteral("SELECT i.ItemCode, SUM(k.StockIn), SUM(k.StockOut), i.ValuationCost2, i.ValuationType "
                           "FROM StockTotals k JOIN StockLevel3 i ON i.ItemCode = k.ItemCode "
                           "WHERE k.CompanyID = ? AND k.FYID = ? AND k.Posted = 1 AND k.Cancel = 0 AND k.InvLedger = 0 "
                           "AND k.Period < ? AND COALESCE(i.CatID, '') <> 'Service' COLLATE NOCASE "
@@ -30,7 +30,7 @@ namespace {
 // The same from the stock lines of part of a month; binds: year, company,
 // the first day, the day after the last.
 QString stockLinesSql() {
-    return QStringLiteral("SELECT i.ItemCode, %1, %2, i.ValuationCost2 "
+    return QStringLiteral("SELECT i.ItemCode, %1, %2, i.ValuationCost2, i.ValuationType "
                           "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
                           "JOIN StockLevel3 i ON i.ItemCode = f.ItemCode "
                           "WHERE t.FYID = ? AND t.CompanyID = ? AND t.Posted <> 0 AND t.Cancel = 0 "
@@ -44,6 +44,7 @@ QString stockLinesSql() {
 struct Held {
     qint64 quantity = 0;  // ten-thousandths
     QVariant cost;
+    bool weighted = false;
 };
 
 }  // namespace
@@ -58,6 +59,7 @@ db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, c
             Held& h = held[q.value(0).toString()];
             h.quantity += sign * (q.value(1).toLongLong() - q.value(2).toLongLong());
             h.cost = q.value(3);
+            h.weighted = q.value(4).toInt() != 0;
         }
     };
     QSqlQuery kept = db::exec(db, closingStockSql(), {companyId, fyid, split.keptBefore});
@@ -69,13 +71,13 @@ db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, c
         add(lines, split.sign);
     }
     // Item by item as the inventory balances value it, so the value is their total.
+    const session::CostReader read(db, companyId, fyid);
     db::Decimal total;
     for (auto [code, h] : held.asKeyValueRange()) {
         const auto own = costs.constFind(code);
-        if (own != costs.constEnd())
-            total += valueAtCost(db::Decimal::fromRaw(h.quantity), *own);
-        else if (!h.cost.isNull())
-            total += valueAtCost(db::Decimal::fromRaw(h.quantity), db::Decimal::fromVariant(h.cost));
+        const std::optional<db::Decimal> cost =
+            own != costs.constEnd() ? std::optional<db::Decimal>(*own) : read.cost(code, h.weighted, h.cost);
+        if (cost) total += valueAtCost(db::Decimal::fromRaw(h.quantity), *cost);
     }
     return total;
 }

@@ -10,15 +10,17 @@
 namespace reports {
 
 // The kept quantities in and out of whole months per stocked item with its
-// cost; binds: company, year, the month before which they count ("YYYY-MM").
+// stored cost and valuation type; binds: company, year, the month before
+// which they count ("YYYY-MM").
 QString closingStockSql();
 
 // The value of the stock in hand on a day: over the stock lines of posted,
 // uncancelled, stock-moving documents of the company's year dated up to and
-// including it, each non-service item's quantity at its current unit cost,
-// valued as the inventory balances value it (valueAtCost): the total of the
-// inventory balances of every item up to that day. An item in `costs` is
-// valued at that cost in place of its own (a statement's costs to its date).
+// including it, each non-service item's quantity at its unit cost as the
+// company's year reads it (session::CostReader), valued as the inventory
+// balances value it (valueAtCost): the total of the inventory balances of
+// every item up to that day. An item in `costs` is valued at that cost in
+// place of its own (a statement's costs to its date).
 db::Decimal closingStockValue(const QSqlDatabase& db, int fyid, int companyId, const QDate& upTo,
                               const session::ItemCosts& costs = {});
 

@@ -248,8 +248,10 @@ struct ReportDeferral {
     // Which of printTimers a print starts (an index); unset: the first.
     std::function<int(const ReportQuery&)> printTimer;
     int interval = 1000;
-    // Runs at the click, before the run timer starts; a database failure
-    // shows its message and ends the click.
+    // Runs in the run, in one transaction with the load (and a waiting
+    // print's reading): what it writes is what they read, whatever another
+    // window or program writes while the run waits. A database failure
+    // fails the run, as a failure of the load does.
     std::function<void(const QSqlDatabase&, const ReportQuery&)> prepare;
 };
 struct ReportPrint {

@@ -47,12 +47,13 @@
 //    and the current line read them, and the print gives its own data.
 //    A report whose run is deferred so that the click returns first
 //    (`deferral`) names its timers: Display, Print and Excel validate,
-//    disable the buttons and hold the period's boxes (so the prepare step
-//    and the run read the same dates, those the boxes show), run the
-//    deferral's prepare step and start the run timer (a print its print
-//    timer too); the run timer runs the load and a pending sheet (runNow()),
-//    a print timer prints (printNow()); the last of them lets the buttons
-//    and boxes go. Tests fire them by calling those two.
+//    disable the buttons and hold the period's boxes (so the run reads the
+//    dates the boxes showed at the press) and start the run timer (a print
+//    its print timer too); the run timer runs the deferral's prepare step
+//    and the load in one transaction, then a pending sheet (runNow()), a
+//    print timer does the same with the print's own reading in that
+//    transaction, then prints (printNow()); the last of them lets the
+//    buttons and boxes go. Tests fire them by calling those two.
 // 3. Derive a class from ReportWindow only to give the controls the names a
 //    caller or a test uses (`control<QLineEdit>("TotalDr")`), or for
 //    behaviour no configuration offers; register it in the folder's
@@ -71,6 +72,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -248,7 +250,14 @@ private:
     void holdWhileWaiting(bool held);
     bool printWaiting() const;
     void defer(bool printRun, int printIndex);
+    // The load (after a deferral's prepare step) and, given `print`, the
+    // print's reading of printIndex, in one step; false after its message.
+    bool runStep(std::optional<ReportPrint>* print, int printIndex);
+    void showResult(const ReportResult& r);
+    // runNow(), with a waiting print read in the run's step.
+    bool runWaiting(std::optional<ReportPrint>* print);
     bool printPrepared(int index);
+    bool showPrint(std::optional<ReportPrint> p);
     ReportConfig config_;
     QLineEdit* code_ = nullptr;
     QLineEdit* name_ = nullptr;

@@ -30,6 +30,10 @@ bool ReportWindow::printPrepared(int index) {
         platform::inform(this, e.message(), config_.failureTitle.isEmpty() ? windowTitle() : config_.failureTitle);
         return false;
     }
+    return showPrint(std::move(p));
+}
+
+bool ReportWindow::showPrint(std::optional<ReportPrint> p) {
     if (!p) return false;
     // A print without a caption of its own is captioned as its window, and a print to PDF offers
     // the report's own name, the window's, unless its layout names what it prints more closely.
@@ -50,12 +54,13 @@ bool ReportWindow::printPrepared(int index) {
 
 bool ReportWindow::printNow() {
     for (QTimer* t : std::as_const(printTimers_)) t->stop();
-    // The totals a print copies belong to this run.
+    // The totals a print copies, and its figures, belong to this run: read in its step.
     if (runTimer_ && runTimer_->isActive()) {
-        if (!runNow()) return false;
-    } else {
-        holdWhileWaiting(false);
+        std::optional<ReportPrint> p;
+        if (!runWaiting(&p)) return false;
+        return showPrint(std::move(p));
     }
+    holdWhileWaiting(false);
     return printPrepared(pendingPrint_);
 }
 

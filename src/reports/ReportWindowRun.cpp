@@ -3,6 +3,7 @@
 
 #include "reports/ReportWindow.h"
 
+#include "db/Connection.h"
 #include "db/DbError.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+
+#include <optional>
 
 namespace reports {
 
@@ -45,18 +48,54 @@ bool ReportWindow::display() {
     return run();
 }
 
-bool ReportWindow::run() {
-    ReportResult r;
+bool ReportWindow::run() { return runStep(nullptr, 0); }
+
+// One step over the database: a deferral's prepare step, the load and, for a
+// print that waited with the run, the print's own reading, in one transaction
+// when there is a prepare step. What that step writes (a balance report's
+// closing stock) is so what the figures read, whatever another window or
+// program writes on the file while the run waits.
+bool ReportWindow::runStep(std::optional<ReportPrint>* print, int printIndex) {
     const ReportQuery q = query();
     today = q.today;
-    try {
-        r = config_.load(session::loginState().Veskconn, q);
-    } catch (const db::DbError& e) {
+    const QSqlDatabase db = session::loginState().Veskconn;
+    enum class Failed { Nothing, Load, Print } failed = Failed::Nothing;
+    QString message;
+    {
+        std::optional<db::WriteGuard> step;
+        try {
+            failed = Failed::Load;
+            if (config_.deferral && config_.deferral->prepare) {
+                step.emplace(db);
+                config_.deferral->prepare(db, q);
+            }
+            showResult(config_.load(db, q));
+            failed = Failed::Print;
+            if (print && config_.print) *print = config_.print(*this, printIndex);
+            if (step) step->commit();
+            failed = Failed::Nothing;
+        } catch (const db::DbError& e) {
+            message = e.message();
+            // Figures read over a prepare step that was rolled back are not shown.
+            if (failed == Failed::Print && step) clearReport();
+        }
+    }
+    const QString title = config_.failureTitle.isEmpty() ? windowTitle() : config_.failureTitle;
+    switch (failed) {
+    case Failed::Nothing:
+        return true;
+    case Failed::Load:
         if (config_.clearOnFailure) clearReport();
-        platform::inform(this, config_.failurePrefix + e.message(),
-                         config_.failureTitle.isEmpty() ? windowTitle() : config_.failureTitle);
+        platform::inform(this, config_.failurePrefix + message, title);
+        return false;
+    case Failed::Print:
+        platform::inform(this, message, title);
         return false;
     }
+    return false;
+}
+
+void ReportWindow::showResult(const ReportResult& r) {
     clearReport();
     rows_ = r.rows ? r.rows : std::make_shared<platform::ReportRows>();
     compact_ = r.compact;
@@ -76,7 +115,6 @@ bool ReportWindow::run() {
         if (!rows->isEmpty()) layoutGrids_[i]->setCurrentIndex(layoutModels_[i]->index(0, 0));
         followLine(config_.layouts[i].lineBoxes, layoutLineBoxes_[i], rows.get(), rows->isEmpty() ? -1 : 0);
     }
-    return true;
 }
 
 void ReportWindow::clearReport() {
@@ -116,8 +154,8 @@ void ReportWindow::setButtonsEnabled(bool on) {
 }
 
 // While a deferred run waits, its buttons and the period it was pressed for
-// are held: what the prepare step readied (the closing stock of the To day)
-// and what the run reads stay the dates the boxes show.
+// are held: the run, its prepare step (the closing stock of the To day) and
+// its print read the dates the boxes showed at the press.
 void ReportWindow::holdWhileWaiting(bool held) {
     if (held == waiting_) return;
     waiting_ = held;
@@ -148,21 +186,9 @@ void ReportWindow::holdWhileWaiting(bool held) {
 void ReportWindow::defer(bool printRun, int printIndex) {
     const ReportDeferral& d = *config_.deferral;
     holdWhileWaiting(true);
-    const ReportQuery q = query();
-    if (d.prepare) {
-        try {
-            d.prepare(session::loginState().Veskconn, q);
-        } catch (const db::DbError& e) {
-            holdWhileWaiting(false);
-            exportPending_ = false;
-            platform::inform(this, config_.failurePrefix + e.message(),
-                             config_.failureTitle.isEmpty() ? windowTitle() : config_.failureTitle);
-            return;
-        }
-    }
     if (printRun && !printTimers_.isEmpty()) {
         pendingPrint_ = printIndex;
-        const int at = d.printTimer ? d.printTimer(q) : 0;
+        const int at = d.printTimer ? d.printTimer(query()) : 0;
         printTimers_.value(at, printTimers_.first())->start();
     }
     runTimer_->start();
@@ -174,10 +200,12 @@ bool ReportWindow::printWaiting() const {
     return false;
 }
 
-bool ReportWindow::runNow() {
+bool ReportWindow::runNow() { return runWaiting(nullptr); }
+
+bool ReportWindow::runWaiting(std::optional<ReportPrint>* print) {
     if (runTimer_) runTimer_->stop();
     const QPointer<ReportWindow> alive(this);
-    const bool ok = run();
+    const bool ok = runStep(print, pendingPrint_);
     if (!alive) return false;
     if (!ok) {
         // Nothing of this run is printed or written.

@@ -178,11 +178,11 @@ StatementResult prepareIncomeStatement(const QSqlDatabase& db, const StatementSc
         costs.insert(session::weightedCosts(db, {scope.companyId, scope.fyid, from.addDays(-1), true}));
     RefreshClosingStock(db, scope.fyid, scope.companyId, r.statementDate,
                         period == IncomePeriod::Period ? from : QDate(), costs);
-    guard.commit();
-
+    // Read in the same transaction: the closing stock is the one just written.
     const QHash<int, db::Decimal> sums = creditsLessDebitsByType(db, scope, bound);
     readHeadings(db, 3, 4, r);
     r.rows = mainTypes(db, 3, 4, sums, false);
+    guard.commit();
     for (const StatementRow& row : r.rows) r.profit += row.balance;
     return r;
 }

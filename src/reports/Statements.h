@@ -70,9 +70,9 @@ bool incomePeriodInvalid(const QDate& from, const QDate& to);
 
 // Income statement to date, up to a day or for a period: values the closing
 // stock at its own costs to the day (for a period, an item received before
-// its first day at its cost over those receipts, both ends alike) in one
-// transaction, then every main type of parts 3 and 4 as credits less debits
-// over the bound.
+// its first day at its cost over those receipts, both ends alike), then reads
+// every main type of parts 3 and 4 as credits less debits over the bound, in
+// one transaction, so that the closing stock read is the one it wrote.
 // `profit` is the net total. A period whose first day is after its last
 // throws std::invalid_argument without writing.
 StatementResult prepareIncomeStatement(const QSqlDatabase& db, const StatementScope& scope,

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "session/WeightedCosts.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -271,22 +272,21 @@ platform::ReportRows inventoryBalances(const QSqlDatabase& db, int fyid, int com
     }
     QSqlQuery q = run(db,
                       QStringLiteral("SELECT i.ItemCode, i.ItemName, b.OI, b.OO, b.CI, b.CO, i.Unit, i.ValuationCost2, "
-                                     "i.CatID, i.SubCatID FROM StockLevel3 i JOIN (") +
+                                     "i.CatID, i.SubCatID, i.ValuationType FROM StockLevel3 i JOIN (") +
                           lines + QStringLiteral(") b ON b.ItemCode = i.ItemCode WHERE ") + where +
                           QStringLiteral(" AND b.CI <> b.CO ORDER BY i.ItemCode"),
                       binds);
     platform::ReportRows rows({"ItemCode", "ItemName", "OpBal", "QtyIn", "QtyOut", "ClBal", "Unit", "ValuationCost2",
                                "ItemValues", "CatID", "SubCatID"});
+    const session::CostReader costs(db, companyId, fyid);
     while (q.next()) {
         const Decimal oi = fromUnits(q.value(2)), oo = fromUnits(q.value(3));
         const Decimal ci = fromUnits(q.value(4)), co = fromUnits(q.value(5));
         const Decimal closing = ci - co;
-        const QVariant cost = q.value(7);
-        const QVariant value =
-            cost.isNull() ? QVariant() : valueAtCost(closing, Decimal::fromVariant(cost)).toVariant();
+        const std::optional<Decimal> cost = costs.cost(q.value(0).toString(), q.value(10).toInt() != 0, q.value(7));
         rows.addRow({q.value(0), q.value(1), (oi - oo).toVariant(), (ci - oi).toVariant(), (co - oo).toVariant(),
-                     closing.toVariant(), q.value(6), cost.isNull() ? QVariant() : Decimal::fromVariant(cost).toVariant(),
-                     value, q.value(8), q.value(9)});
+                     closing.toVariant(), q.value(6), cost ? cost->toVariant() : QVariant(),
+                     cost ? valueAtCost(closing, *cost).toVariant() : QVariant(), q.value(8), q.value(9)});
     }
     return rows;
 }
@@ -376,7 +376,8 @@ platform::ReportRows profitRows(const QSqlDatabase& db, int fyid, int companyId,
     }
     QSqlQuery q = run(
         db,
-        QStringLiteral("SELECT i.ItemCode, i.ItemName, s.Q, i.Unit, s.V, i.ValuationCost2, i.CatID FROM StockLevel3 i "
+        QStringLiteral("SELECT i.ItemCode, i.ItemName, s.Q, i.Unit, s.V, i.ValuationCost2, i.CatID, i.ValuationType "
+                       "FROM StockLevel3 i "
                        // A rate adjustment note (Text7 1) moves no goods: it takes value off, never quantity.
                        "JOIN (SELECT f.ItemCode, SUM(CASE WHEN t.TranType = 35 AND COALESCE(t.Text7, '') = '1' THEN 0 "
                        "WHEN t.TranType = 35 THEN -%1 ELSE %2 END) AS Q, "
@@ -389,18 +390,19 @@ platform::ReportRows profitRows(const QSqlDatabase& db, int fyid, int companyId,
         binds);
     platform::ReportRows rows(
         {"ItemCode", "ItemName", "QtySold", "Unit", "SaleValue", "ValuationCost2", "CatID", "TtlCost", "Profit"});
+    const session::CostReader costs(db, companyId, fyid);
     while (q.next()) {
         const Decimal qty = fromUnits(q.value(2));
         const Decimal sale = fromUnits(q.value(4));
-        const QVariant cost = q.value(5);
+        const std::optional<Decimal> cost = costs.cost(q.value(0).toString(), q.value(7).toInt() != 0, q.value(5));
         QVariant total, profit;
-        if (!cost.isNull()) {
-            const Decimal t = valueAtCost(qty, Decimal::fromVariant(cost));
+        if (cost) {
+            const Decimal t = valueAtCost(qty, *cost);
             total = t.toVariant();
             profit = (sale - t).toVariant();
         }
         rows.addRow({q.value(0), q.value(1), qty.toVariant(), q.value(3), sale.toVariant(),
-                     cost.isNull() ? QVariant() : Decimal::fromVariant(cost).toVariant(), q.value(6), total, profit});
+                     cost ? cost->toVariant() : QVariant(), q.value(6), total, profit});
     }
     return rows;
 }

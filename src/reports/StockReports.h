@@ -90,8 +90,9 @@ struct BalanceChoice {
 };
 
 // One row per item whose closing quantity is not 0, by code: ItemCode,
-// ItemName, OpBal, QtyIn, QtyOut, ClBal, Unit, ValuationCost2, ItemValues
-// (ClBal at ValuationCost2, valueAtCost; empty without a cost), CatID, SubCatID.
+// ItemName, OpBal, QtyIn, QtyOut, ClBal, Unit, ValuationCost2 (the item's
+// cost as the company's year reads it, session::CostReader), ItemValues
+// (ClBal at that cost, valueAtCost; empty without a cost), CatID, SubCatID.
 platform::ReportRows inventoryBalances(const QSqlDatabase& db, int fyid, int companyId, const BalanceChoice& choice);
 
 // The grouped print: one parent row per sub-category of the scope (CatID,
@@ -114,9 +115,10 @@ struct ProfitChoice {
     std::optional<StockPeriod> period;
 };
 
-// ItemCode, ItemName, QtySold, Unit, SaleValue, ValuationCost2, CatID,
-// TtlCost (QtySold at ValuationCost2, valueAtCost), Profit (SaleValue less TtlCost) for every
-// item whose net quantity sold is not 0.
+// ItemCode, ItemName, QtySold, Unit, SaleValue, ValuationCost2 (as the
+// inventory balances read it), CatID, TtlCost (QtySold at that cost,
+// valueAtCost), Profit (SaleValue less TtlCost) for every item whose net
+// quantity sold is not 0.
 platform::ReportRows itemProfits(const QSqlDatabase& db, int fyid, int companyId, const ProfitChoice& choice);
 // The categories of the choice (CatID, CatName) with their rows.
 platform::ReportData itemProfitsPrint(const QSqlDatabase& db, int fyid, int companyId, const ProfitChoice& choice);

@@ -1,5 +1,7 @@
 #include "session/LoginState.h"
 
+#include "session/WeightedCosts.h"
+
 namespace session {
 
 namespace {
@@ -18,7 +20,10 @@ LoginState& loginState() {
     return state;
 }
 
-void resetLoginState() { loginState() = LoginState(); }
+void resetLoginState() {
+    loginState() = LoginState();
+    forgetKeptCosts();
+}
 
 QString telephoneLine(const QString& telephones, const QString& fax) {
     if (fax.isEmpty()) return QStringLiteral("Tel: ") + telephones;

@@ -70,7 +70,8 @@ struct LoginState {
 
 // The one login state of the run.
 LoginState& loginState();
-// Back to the empty state (tests, and a fresh login).
+// Back to the empty state (tests, and a fresh login), with nothing kept of
+// the cost passes run before it.
 void resetLoginState();
 
 // Fill at login: the chosen user, the chosen FinancialYear row and the chosen

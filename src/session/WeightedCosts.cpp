@@ -12,6 +12,20 @@
 
 namespace session {
 
+namespace {
+
+// What this program's cost passes left, by file, company and year.
+QHash<QString, ItemCosts>& keptCosts() {
+    static QHash<QString, ItemCosts> kept;
+    return kept;
+}
+
+QString keptKey(const QSqlDatabase& db, int companyId, int fyid) {
+    return QStringLiteral("%1|%2|").arg(companyId).arg(fyid) + db.databaseName();
+}
+
+}  // namespace
+
 ItemCosts weightedCosts(const QSqlDatabase& db, const CostPassScope& scope) {
     using db::Decimal;
     // One grouped pass over the counted lines, summed exactly.
@@ -39,13 +53,19 @@ ItemCosts weightedCosts(const QSqlDatabase& db, const CostPassScope& scope) {
     return costs;
 }
 
-int refreshWeightedCosts(const QSqlDatabase& db, const CostPassScope& scope) {
-    db::WriteGuard guard(db);
-    const ItemCosts computed = weightedCosts(db, scope);
-    if (computed.isEmpty()) {
-        guard.commit();
-        return 0;
-    }
+namespace {
+
+// The column as a pass leaves it for the weighted-average items.
+ItemCosts leftInColumn(const QSqlDatabase& db) {
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT ItemCode, ValuationCost2 FROM StockLevel3 "
+                                              "WHERE ValuationType <> 0 AND ValuationCost2 IS NOT NULL"));
+    ItemCosts left;
+    while (q.next()) left.insert(q.value(0).toString(), db::Decimal::fromVariant(q.value(1)));
+    return left;
+}
+
+int writeCosts(const QSqlDatabase& db, const ItemCosts& computed) {
+    if (computed.isEmpty()) return 0;
     QJsonArray costs;
     for (auto [code, cost] : computed.asKeyValueRange())
         costs.append(QJsonArray{code, QJsonValue(qint64(cost.raw()))});
@@ -60,9 +80,38 @@ int refreshWeightedCosts(const QSqlDatabase& db, const CostPassScope& scope) {
                  {QString::fromUtf8(QJsonDocument(costs).toJson(QJsonDocument::Compact))});
     const int written = u.numRowsAffected();
     u.finish();
-    guard.commit();
     return written;
 }
+
+}  // namespace
+
+int refreshWeightedCosts(const QSqlDatabase& db, const CostPassScope& scope) {
+    db::WriteGuard guard(db);
+    const int written = writeCosts(db, weightedCosts(db, scope));
+    ItemCosts left = leftInColumn(db);
+    guard.commit();
+    keptCosts().insert(keptKey(db, scope.companyId, scope.fyid), std::move(left));
+    return written;
+}
+
+CostReader::CostReader(const QSqlDatabase& db, int companyId, int fyid)
+    : kept_(keptCosts().value(keptKey(db, companyId, fyid))) {}
+
+CostReader CostReader::forLogin() {
+    const LoginState& s = loginState();
+    return CostReader(s.Veskconn, s.CompanyID, s.FYID);
+}
+
+std::optional<db::Decimal> CostReader::cost(const QString& itemCode, bool weighted, const QVariant& stored) const {
+    if (weighted) {
+        const auto kept = kept_.constFind(itemCode);
+        if (kept != kept_.constEnd()) return *kept;
+    }
+    if (stored.isNull()) return std::nullopt;
+    return db::Decimal::fromVariant(stored);
+}
+
+void forgetKeptCosts() { keptCosts().clear(); }
 
 int RefreshWeightedCosts() {
     const LoginState& s = loginState();

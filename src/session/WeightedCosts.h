@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 namespace session {
 
@@ -31,8 +34,34 @@ ItemCosts weightedCosts(const QSqlDatabase& db, const CostPassScope& scope);
 // Writes the weightedCosts of the scope as the items' ValuationCost2, the
 // cost every window reads; items without counted lines keep theirs. One
 // transaction; a failure throws DbError and leaves every cost as it was.
-// Returns the number of items written.
+// What the pass left in the column for the weighted-average items is kept in
+// this program for the scope's company and year (CostReader). Returns the
+// number of items written.
 int refreshWeightedCosts(const QSqlDatabase& db, const CostPassScope& scope);
+
+// The unit cost the windows of one company's year read (a stock, production
+// or bill-of-materials line's rate, the inventory balances, the closing
+// stock, the item-wise profits). The column ValuationCost2 is one for every
+// company, and another program on the file, logged into another company,
+// overwrites it with its own company's costs by its cost pass. So an item
+// valued at weighted average is read at what this program's last cost pass
+// of that company and year left in the column; an item valued by hand, and
+// every item before such a pass, at the column as it stands.
+class CostReader {
+public:
+    CostReader(const QSqlDatabase& db, int companyId, int fyid);
+    // The login's company and year, on its connection.
+    static CostReader forLogin();
+    // `weighted` and `stored` are the item's ValuationType and ValuationCost2
+    // as read now; no cost (a null column and nothing kept) is nullopt.
+    std::optional<db::Decimal> cost(const QString& itemCode, bool weighted, const QVariant& stored) const;
+
+private:
+    ItemCosts kept_;
+};
+
+// Forgets what the cost passes left (a new login).
+void forgetKeptCosts();
 
 // The cost timer's pass: the login's company and year, up to the year's
 // last day, whatever a document's InvLedger.

@@ -1,4 +1,5 @@
-// What one report run leaves for the others, and which day a run that waits after its press is of.
+// What one report run leaves for the others, which day a run that waits after its press is of,
+// and what another program on the file, logged into another company, leaves for this one.
 //
 // A weighted-average item is received 10 at 1,000 on 2 July and 10 at 1,400 on 11 July: its cost
 // is 1,200 (as the cost pass leaves it), 20 in hand worth 24,000. A balance sheet on 6 July values
@@ -9,6 +10,9 @@
 
 #include "PdfText.h"
 #include "db/Format.h"
+#include "db/OtherProgram.h"
+#include "documents/grids/ItemLineGrid.h"
+#include "documents/stock/StockWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
@@ -25,6 +29,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -46,6 +51,7 @@ protected:
         reports::registerStockWindows();
         reports::registerLedgerWindows();
         reports::registerStatementReports();
+        documents::registerStockWindows();
         platform::setExportBase(exports.path());
         platform::setPreviewHandler([this](const platform::ReportDocument& d) { previews << pdfText(d); });
         platform::setWorkbookOpener([this](const QString& path) { sheets << path; });
@@ -58,8 +64,8 @@ protected:
         platform::WindowRegistry::instance().clearOpenWindows();
         LedgerFixture::TearDown();
     }
-    void receipt(int no, const QDate& day, double quantity, double value) {
-        const qint64 t = addDocument(21, no, day, fy);
+    void receipt(int no, const QDate& day, double quantity, double value, int companyId = 1) {
+        const qint64 t = addDocument(21, no, day, fy, true, false, companyId);
         db::exec(conn,
                  "INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn, Unit, Rate, GrossAmt, ItemValue, "
                  "LocationID) VALUES (?, 1, ?, ?, 'Pcs', ?, ?, ?, 1)",
@@ -187,5 +193,89 @@ TEST_P(HeldDates, ARunThatWaitsIsOfThePressedDayAndItsClosingStock) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, HeldDates, ::testing::Values("ViewBttn", "PrintBttn", "ExcelBttn"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// A trial balance pressed for 31 December waits; a balance sheet on 6 July previewed meanwhile
+// dates the closing-stock document on its own day at 10,000. The trial balance, when it comes,
+// carries its own day's closing stock of 24,000 on screen, on paper and in the workbook, and the
+// document is then as the trial balance left it.
+class RunInsideTheWait : public ReportRuns, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RunInsideTheWait, ATrialBalanceCarriesTheClosingStockOfItsOwnDay) {
+    platform::ScriptedMessages boxes;
+    const QPointer<QWidget> trial = openWindow("AccBalances");
+    tick("TrialOpt_0");
+    date("BalDt_1", {2030, 12, 31});
+    press(GetParam());
+    auto* waiting = trial->findChild<QTimer*>("Timer1");
+    ASSERT_TRUE(waiting);
+
+    openWindow("BalanceSheet");
+    tick("Period_1");
+    date("DateOn", {2030, 7, 6});
+    press("PreviewBttn");
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_TRUE(previews.last().contains("Stock in Trade 10,000")) << previews.last().toStdString();
+    EXPECT_EQ(closingDay(), "2030-07-06");
+    ASSERT_TRUE(waiting->isActive());  // the balance sheet ran inside the trial balance's wait
+
+    win = trial;
+    auto* view = child<QPushButton>("ViewBttn");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isEnabled(); }, 5000));
+    EXPECT_EQ(closingInventory(), "24000.00");
+    const QString button = QString::fromLatin1(GetParam());
+    if (button == "PrintBttn") {
+        ASSERT_EQ(previews.size(), 2);
+        EXPECT_TRUE(previews.last().contains("24,000.00")) << previews.last().toStdString();
+        EXPECT_FALSE(previews.last().contains("10,000.00")) << previews.last().toStdString();
+    }
+    if (button == "ExcelBttn") {
+        ASSERT_EQ(sheets.size(), 1);
+        const QString cells = sheetcells::cells(sheets.last()).join(' ');
+        EXPECT_TRUE(cells.contains("24000")) << cells.toStdString();
+        EXPECT_FALSE(cells.contains("10000")) << cells.toStdString();
+    }
+    EXPECT_EQ(closingDay(), "2030-12-31");
+    EXPECT_DOUBLE_EQ(closingAmount(13001001, "Debit").toDouble(), 24000.0);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, RunInsideTheWait, ::testing::Values("ViewBttn", "PrintBttn", "ExcelBttn"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// Another program on the file, logged into company 2, where the item came in 10 at 3,000, runs its
+// cost pass after this program's pass of company 1: the item's stored cost is then 3,000, company
+// 2's. Company 1's windows still read 1,200, the cost of its own year: its inventory balances, the
+// closing stock of its trial balance and a line of its Reduce Inventory typed by keys.
+TEST_F(ReportRuns, AnotherCompanysCostPassLeavesThisCompanysCostsAsTheyWere) {
+    platform::ScriptedMessages boxes;
+    receipt(1, {2030, 7, 3}, 10, 30000, 2);
+    OtherProgram other(conn);
+    session::refreshWeightedCosts(other.db(), {2, fy, QDate(2031, 6, 30), false});
+    ASSERT_EQ(storedCost(), "3000.0000");
+
+    openWindow("InventoryBalances");
+    date("BalDt_0", {2030, 7, 1});
+    date("BalDt_1", {2030, 12, 31});
+    pressAndWait("ViewBttn");
+    EXPECT_EQ(inventoryValue(), "24000.00");
+
+    openWindow("AccBalances");
+    tick("TrialOpt_0");
+    date("BalDt_1", {2030, 12, 31});
+    pressAndWait("ViewBttn");
+    EXPECT_EQ(closingInventory(), "24000.00");
+
+    openWindow("ReduceInventory");
+    auto* grid = child<documents::ItemLineGrid>("Grid");
+    ASSERT_TRUE(grid);
+    namespace C = documents::ItemColumn;
+    ASSERT_TRUE(windowtest::typeGridCell(grid, 0, C::ItemCode, kItem, windowtest::Clearing::DeleteFirst));
+    ASSERT_TRUE(windowtest::typeGridCell(grid, 0, C::Quantity, "2", windowtest::Clearing::DeleteFirst));
+    EXPECT_EQ(grid->lineModel()->cellText(0, C::Rate), "1200.00");
+    EXPECT_EQ(grid->lineModel()->cellText(0, C::Amount), "2400.00");
+    EXPECT_EQ(storedCost(), "3000.0000");  // the stored column stays as the other program left it
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
 
 }  // namespace

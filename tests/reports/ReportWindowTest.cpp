@@ -119,8 +119,9 @@ TEST_F(ReportWindowTest, TheFiltersAreConfiguredNotCoded) {
 namespace {
 
 // A run deferred through named timers whose preparation or load fails: the
-// message shows, the buttons come back, and nothing waits to be printed or
-// written afterwards.
+// preparation runs with the load in the run, after the wait; the message
+// shows, the buttons come back, and nothing waits to be printed or written
+// afterwards.
 TEST_F(ReportWindowTest, AFailedDeferredRunLeavesNothingPending) {
     reports::ReportConfig c = config();
     c.filters.clear();
@@ -152,9 +153,13 @@ TEST_F(ReportWindowTest, AFailedDeferredRunLeavesNothingPending) {
     platform::ScriptedMessages boxes;
 
     QTest::mouseClick(w.excelButton(), Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(run->isActive());
+    EXPECT_FALSE(w.runNow());
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, "The closing stock could not be written.");
     EXPECT_EQ(boxes.last().title, "Probe");
+    EXPECT_EQ(loads, 0);  // nothing is read over a preparation that failed
     EXPECT_TRUE(w.excelButton()->isEnabled());
     EXPECT_FALSE(run->isActive());
     refuse = false;

@@ -187,7 +187,7 @@ protected:
     }
 };
 
-TEST_F(AccBalancesWindowTest, ARunRefreshesTheClosingStockThenComputesBothLayoutsASecondLater) {
+TEST_F(AccBalancesWindowTest, ASecondAfterAClickItRefreshesTheClosingStockAndComputesBothLayouts) {
     AccBalances w;
     w.show();
     EXPECT_TRUE(w.selector->AllOpt->isChecked());
@@ -197,10 +197,11 @@ TEST_F(AccBalancesWindowTest, ARunRefreshesTheClosingStockThenComputesBothLayout
     run(w, w.ViewBttn);
     EXPECT_FALSE(w.ViewBttn->isEnabled());
     EXPECT_TRUE(w.Timer1->isActive());
-    EXPECT_EQ(db::scalar(conn, "SELECT TranDate FROM Transactions WHERE TranNo = ?", {closingDocument()}).toString(),
-              "2030-12-31");
     EXPECT_EQ(w.DetailGrid2->model()->rowCount(), 0);
     w.computeNow();
+    // The closing stock is written and read in the run's own step.
+    EXPECT_EQ(db::scalar(conn, "SELECT TranDate FROM Transactions WHERE TranNo = ?", {closingDocument()}).toString(),
+              "2030-12-31");
     EXPECT_TRUE(w.ViewBttn->isEnabled());
     EXPECT_FALSE(w.Timer1->isActive());
     EXPECT_EQ(w.DetailGrid2->model()->rowCount(), 6);

@@ -9,6 +9,7 @@
 #include "documents/lists/ItemPickList.h"
 #include "platform/GridColumns.h"
 #include "platform/MessageBox.h"
+#include "session/WeightedCosts.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -124,12 +125,15 @@ LineTable itemLineTable() {
     return t;
 }
 
-ItemChoice itemChoiceFromRecord(const db::Recordset& rs, const QString& rateColumn) {
+ItemChoice itemChoiceFromRecord(const db::Recordset& rs, const QString& rateColumn, const session::CostReader& costs) {
     ItemChoice c;
     c.code = rs.text(QStringLiteral("ItemCode"));
     c.name = rs.text(QStringLiteral("ItemName"));
     c.unit = rs.text(QStringLiteral("Unit"));
-    c.rate = rs.decimal(rateColumn);
+    c.rate = rateColumn == QLatin1String("ValuationCost2")
+                 ? costs.cost(c.code, rs.boolean(QStringLiteral("ValuationType")), rs.value(rateColumn))
+                       .value_or(db::Decimal())
+                 : rs.decimal(rateColumn);
     c.tax1Percent = rs.boolean(QStringLiteral("Tax1RateType"));
     c.tax1Rate = rs.decimal(QStringLiteral("Tax1Rate"));
     c.tax2Percent = rs.boolean(QStringLiteral("Tax2RateType"));

@@ -15,6 +15,9 @@
 namespace db {
 class Recordset;
 }
+namespace session {
+class CostReader;
+}
 
 namespace documents {
 
@@ -35,8 +38,10 @@ struct ItemChoice {
     bool tax2Percent = true;
     db::Decimal tax2Rate;
 };
-// The current row of a set of StockLevel3 columns, with the rate read from rateColumn.
-ItemChoice itemChoiceFromRecord(const db::Recordset& rs, const QString& rateColumn);
+// The current row of a set of StockLevel3 columns, with the rate read from
+// rateColumn; a rate of the item's cost (ValuationCost2, with ValuationType
+// among the columns) is the cost the company's year reads (`costs`).
+ItemChoice itemChoiceFromRecord(const db::Recordset& rs, const QString& rateColumn, const session::CostReader& costs);
 
 // The 18 columns, in their order.
 namespace ItemColumn {

@@ -1,6 +1,7 @@
 #include "documents/lists/ItemPickList.h"
 
 #include "session/LoginState.h"
+#include "session/WeightedCosts.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Recordset.h"
@@ -28,8 +29,8 @@ void checkRateColumn(const QString& rateColumn) {
 
 QVector<ItemListEntry> activeItemEntries(const QSqlDatabase& db, const QString& rateColumn, const QString& filter) {
     checkRateColumn(rateColumn);
-    QString sql = QStringLiteral("SELECT ItemCode, ItemName, Unit, %1, Tax1RateType, Tax1Rate, Tax2RateType, Tax2Rate "
-                                 "FROM StockLevel3 WHERE Status = 0")
+    QString sql = QStringLiteral("SELECT ItemCode, ItemName, Unit, %1, ValuationType, Tax1RateType, Tax1Rate, "
+                                 "Tax2RateType, Tax2Rate FROM StockLevel3 WHERE Status = 0")
                       .arg(rateColumn);
     QVariantList binds;
     if (!filter.isEmpty()) {
@@ -38,10 +39,12 @@ QVector<ItemListEntry> activeItemEntries(const QSqlDatabase& db, const QString& 
     }
     sql += QStringLiteral(" ORDER BY ItemCode");
     db::Recordset rs = db::Recordset::open(db, sql, binds);
+    const session::LoginState& s = session::loginState();
+    const session::CostReader costs(db, s.CompanyID, s.FYID);
     QVector<ItemListEntry> out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         ItemListEntry e;
-        e.item = itemChoiceFromRecord(rs, rateColumn);
+        e.item = itemChoiceFromRecord(rs, rateColumn, costs);
         e.text = e.item.code + QStringLiteral("  (") + e.item.name + QStringLiteral(")");
         out.push_back(e);
     }
@@ -96,7 +99,8 @@ std::optional<ItemChoice> resolveTypedItemCode(const QString& code, const QStrin
     if (!list || code.isEmpty()) return std::nullopt;
     db::Recordset rs = list->clone();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (typedCodeNames(code, rs.text(QStringLiteral("ItemCode")), match)) return itemChoiceFromRecord(rs, rateColumn);
+        if (typedCodeNames(code, rs.text(QStringLiteral("ItemCode")), match))
+            return itemChoiceFromRecord(rs, rateColumn, session::CostReader::forLogin());
     return std::nullopt;
 }
 
@@ -105,8 +109,15 @@ std::optional<ItemChoice> resolveTypedItemCodeNow(const QSqlDatabase& db, const 
     std::optional<ItemChoice> c = resolveTypedItemCode(code, rateColumn, match);
     if (!c) return c;
     checkRateColumn(rateColumn);
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT %1 FROM StockLevel3 WHERE ItemCode = ?").arg(rateColumn), {c->code});
-    if (q.next()) c->rate = db::Decimal::fromVariant(q.value(0));
+    const db::Recordset rs = db::Recordset::open(
+        db, QStringLiteral("SELECT ItemCode, ItemName, Unit, %1, ValuationType, Tax1RateType, Tax1Rate, Tax2RateType, "
+                           "Tax2Rate FROM StockLevel3 WHERE ItemCode = ?")
+                .arg(rateColumn),
+        {c->code});
+    if (!rs.eof()) {
+        const session::LoginState& s = session::loginState();
+        c->rate = itemChoiceFromRecord(rs, rateColumn, session::CostReader(db, s.CompanyID, s.FYID)).rate;
+    }
     return c;
 }
 

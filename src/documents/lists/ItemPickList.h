@@ -17,7 +17,9 @@ struct ItemListEntry {
     QString text;
 };
 // The active items, by code, whose "code  (name)" holds the text anywhere
-// (literally, without regard to case); all of them for an empty text.
+// (literally, without regard to case); all of them for an empty text. A rate
+// of ValuationCost2 is the item's cost as the login's company and year read
+// it (session::CostReader), here and in the two look-ups below.
 QVector<ItemListEntry> activeItemEntries(const QSqlDatabase& db, const QString& rateColumn, const QString& filter);
 // A typed code looked up in the shared item list, which also holds inactive
 // items and services: the first item, in code order, that it names. Nothing

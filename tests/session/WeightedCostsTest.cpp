@@ -149,7 +149,7 @@ TEST_F(WeightedCostsTest, AFailedPassLeavesEveryCostAndTheCostTimerTellsTheUser)
     platform::ScriptedMessages boxes;
     session::startCostTimer();
     EXPECT_TRUE(main.CostTimer->isActive());
-    QTest::qWaitFor([&] { return boxes.count() > 0; }, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.count() > 0; }, 5000));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().title, "Weighted-Average Costs");
     EXPECT_FALSE(main.CostTimer->isActive());
@@ -161,7 +161,7 @@ TEST_F(WeightedCostsTest, CostTimerRunsThePassOnce) {
     app::Parent main;
     main.ExitOpt = -1;
     session::startCostTimer();
-    QTest::qWaitFor([&] { return !main.CostTimer->isActive(); }, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main.CostTimer->isActive(); }, 5000));
     EXPECT_EQ(cost("RAW0001"), Decimal(115));
     EXPECT_FALSE(main.CostTimer->isActive());
 }

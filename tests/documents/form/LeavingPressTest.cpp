@@ -36,6 +36,9 @@ QPoint lineHeader(QTableView* grid, int row) {
     return {h->viewport()->width() / 2, h->sectionViewportPosition(row) + h->sectionSize(row) / 2};
 }
 
+// The control left by the press, and what its leaving warns of.
+enum class Left { QuantityCell, CarriageBox };
+
 class LeavingPress : public DocumentWindowsFixture {
 protected:
     void SetUp() override {
@@ -60,6 +63,23 @@ protected:
         return db::Decimal::fromVariant(value("SELECT StockOut FROM StockFlow WHERE TranNo = ?", {stored_})).toString(2);
     }
     QDate storedDate() { return value("SELECT TranDate FROM Transactions WHERE TranNo = ?", {stored_}).toDate(); }
+    // A value the window warns of as it is taken: 99999 bolts typed onto the line's quantity (ten in
+    // hand), its editor still open, or a carriage that is no figure, typed into its box.
+    void typeWarnedValue(documents::TradeDocument* w, Left left) {
+        if (left == Left::QuantityCell) {
+            windowtest::typeOntoCell(w->Grid, 0, C::Quantity, "99999");
+            ASSERT_TRUE(w->Grid->indexWidget(w->Grid->model()->index(0, C::Quantity)));
+            return;
+        }
+        w->Carriage->setFocus();
+        QApplication::processEvents();
+        w->Carriage->selectAll();
+        for (const char k : {'7', '8', '-', '5'}) {
+            QTest::keyClick(w->Carriage, k);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(w->Carriage->text(), "78-5");
+    }
     qint64 stored_ = 0;
 };
 
@@ -236,9 +256,6 @@ private:
     QVector<Shown> shown_;
 };
 
-// The control left by the press, and what its leaving warns of.
-enum class Left { QuantityCell, CarriageBox };
-
 struct LeftPressCase {
     const char* name;
     const char* window;
@@ -273,19 +290,7 @@ TEST_P(WarningOnPress, OneClickActsAndTheWarningNeverOpensWhileThePointerIsHeld)
     const qint64 documentsBefore = value("SELECT COUNT(*) FROM Transactions").toLongLong();
     const QModelIndex quantity = w->Grid->model()->index(0, C::Quantity);
     HeldMessages boxes;
-    if (c.left == Left::QuantityCell) {
-        windowtest::typeOntoCell(w->Grid, 0, C::Quantity, "99999");
-        ASSERT_TRUE(w->Grid->indexWidget(quantity));
-    } else {
-        w->Carriage->setFocus();
-        QApplication::processEvents();
-        w->Carriage->selectAll();
-        for (const char k : {'7', '8', '-', '5'}) {
-            QTest::keyClick(w->Carriage, k);
-            QApplication::processEvents();
-        }
-        ASSERT_EQ(w->Carriage->text(), "78-5");
-    }
+    ASSERT_NO_FATAL_FAILURE(typeWarnedValue(w, c.left));
     ASSERT_TRUE(boxes.shown().isEmpty());
 
     // The press is seen as held while it is under way.
@@ -388,19 +393,7 @@ TEST_P(WarningLeftStanding, TheWarningIsSaidOnceAfterThePressOrGoesWithItsValue)
     const QString text = c.left == Left::QuantityCell ? "You do not have required balance of this item in hand."
                                                        : "Carriage must be a numeric figure.";
     modalchecks::BoxesAnswered boxes;
-    if (c.left == Left::QuantityCell) {
-        windowtest::typeOntoCell(w->Grid, 0, C::Quantity, "99999");
-        ASSERT_TRUE(w->Grid->indexWidget(w->Grid->model()->index(0, C::Quantity)));
-    } else {
-        w->Carriage->setFocus();
-        QApplication::processEvents();
-        w->Carriage->selectAll();
-        for (const char k : {'7', '8', '-', '5'}) {
-            QTest::keyClick(w->Carriage, k);
-            QApplication::processEvents();
-        }
-        ASSERT_EQ(w->Carriage->text(), "78-5");
-    }
+    ASSERT_NO_FATAL_FAILURE(typeWarnedValue(w, c.left));
     ASSERT_TRUE(boxes.boxes().isEmpty());
 
     windowtest::pressAndRelease(button);

@@ -96,6 +96,20 @@ protected:
         auto* total = child<QLineEdit>("InvValLbl");
         return total ? total->text().trimmed() : QString();
     }
+    // The inventory balances of 1 July to 31 December, displayed in the window open.
+    QString inventoryValueToYearsEnd() {
+        date("BalDt_0", {2030, 7, 1});
+        date("BalDt_1", {2030, 12, 31});
+        pressAndWait("ViewBttn");
+        return inventoryValue();
+    }
+    // The six-column trial balance to 31 December, displayed in the window open: its closing inventory.
+    QString closingInventoryToYearsEnd() {
+        tick("TrialOpt_0");
+        date("BalDt_1", {2030, 12, 31});
+        pressAndWait("ViewBttn");
+        return closingInventory();
+    }
     // The six-column grid's debit of the closing inventory, empty when it has no such row.
     QString closingInventory() {
         auto* grid = child<QTableView>("DetailGrid");
@@ -117,16 +131,10 @@ protected:
 TEST_F(ReportRuns, ABalanceSheetOfAnEarlierDayLeavesTheOtherReportsFiguresAsTheyWere) {
     platform::ScriptedMessages boxes;
     const QPointer<QWidget> balances = openWindow("InventoryBalances");
-    date("BalDt_0", {2030, 7, 1});
-    date("BalDt_1", {2030, 12, 31});
-    pressAndWait("ViewBttn");
-    EXPECT_EQ(inventoryValue(), "24000.00");
+    EXPECT_EQ(inventoryValueToYearsEnd(), "24000.00");
 
     const QPointer<QWidget> trial = openWindow("AccBalances");
-    tick("TrialOpt_0");
-    date("BalDt_1", {2030, 12, 31});
-    pressAndWait("ViewBttn");
-    EXPECT_EQ(closingInventory(), "24000.00");
+    EXPECT_EQ(closingInventoryToYearsEnd(), "24000.00");
 
     openWindow("BalanceSheet");
     tick("Period_1");
@@ -255,16 +263,10 @@ TEST_F(ReportRuns, AnotherCompanysCostPassLeavesThisCompanysCostsAsTheyWere) {
     ASSERT_EQ(storedCost(), "3000.0000");
 
     openWindow("InventoryBalances");
-    date("BalDt_0", {2030, 7, 1});
-    date("BalDt_1", {2030, 12, 31});
-    pressAndWait("ViewBttn");
-    EXPECT_EQ(inventoryValue(), "24000.00");
+    EXPECT_EQ(inventoryValueToYearsEnd(), "24000.00");
 
     openWindow("AccBalances");
-    tick("TrialOpt_0");
-    date("BalDt_1", {2030, 12, 31});
-    pressAndWait("ViewBttn");
-    EXPECT_EQ(closingInventory(), "24000.00");
+    EXPECT_EQ(closingInventoryToYearsEnd(), "24000.00");
 
     openWindow("ReduceInventory");
     auto* grid = child<documents::ItemLineGrid>("Grid");

@@ -63,6 +63,16 @@ protected:
         return db::Decimal::fromVariant(value("SELECT StockOut FROM StockFlow WHERE TranNo = ?", {stored_})).toString(2);
     }
     QDate storedDate() { return value("SELECT TranDate FROM Transactions WHERE TranNo = ?", {stored_}).toDate(); }
+    // The document saved by Ctrl+S (what the save says aside) and opened again for editing.
+    void saveAndReopen(documents::TradeDocument* w) {
+        platform::ScriptedMessages quiet;
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        stored_ = w->LastTranNo;
+        ASSERT_GT(stored_, 0);
+        session::loginState().LedgerRef = stored_;
+        w->EditingRecord();
+        ASSERT_EQ(w->RecordMode, 0);
+    }
     // A value the window warns of as it is taken: 99999 bolts typed onto the line's quantity (ten in
     // hand), its editor still open, or a carriage that is no figure, typed into its box.
     void typeWarnedValue(documents::TradeDocument* w, Left left) {
@@ -114,15 +124,7 @@ TEST_P(PressWhileRefusalPending, TheButtonDoesWhatItDoesAndOnlyAGuardedOneSaysWh
     const PressCase& c = GetParam();
     documents::TradeDocument* w = openWithLine("SaleInvoices");
     ASSERT_TRUE(w);
-    {
-        platform::ScriptedMessages quiet;
-        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
-        stored_ = w->LastTranNo;
-        ASSERT_GT(stored_, 0);
-        session::loginState().LedgerRef = stored_;
-        w->EditingRecord();
-        ASSERT_EQ(w->RecordMode, 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(w));
     const qint64 changes = value("SELECT total_changes()").toLongLong();
     const QModelIndex quantity = w->Grid->model()->index(0, C::Quantity);
     platform::ScriptedMessages boxes;
@@ -377,15 +379,7 @@ TEST_P(WarningLeftStanding, TheWarningIsSaidOnceAfterThePressOrGoesWithItsValue)
     const StandingCase& c = GetParam();
     documents::TradeDocument* w = openWithLine(c.window);
     ASSERT_TRUE(w);
-    if (c.stored) {
-        platform::ScriptedMessages quiet;
-        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
-        stored_ = w->LastTranNo;
-        ASSERT_GT(stored_, 0);
-        session::loginState().LedgerRef = stored_;
-        w->EditingRecord();
-        ASSERT_EQ(w->RecordMode, 0);
-    }
+    if (c.stored) ASSERT_NO_FATAL_FAILURE(saveAndReopen(w));
     auto* button = w->findChild<QPushButton*>(QString::fromLatin1(c.button));
     ASSERT_TRUE(button);
     const qint64 documentsBefore = value("SELECT COUNT(*) FROM Transactions").toLongLong();

@@ -78,6 +78,24 @@ void checkTables(const QSqlDatabase& db, const QStringList& added, const QString
     }
 }
 
+bool tablePresent(const QSqlDatabase& db, const QString& table) {
+    return scalar(db, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?)"), {table}).toInt() > 0;
+}
+
+// Each versioned table gets its count of saves, every stored row at 0.
+void addRowVersions(const QSqlDatabase& db) {
+    const QString column = schema::versionColumn();
+    for (const QString& table : schema::versionedTables()) {
+        if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+                   {table, column})
+                .toInt() > 0)
+            continue;
+        const schema::Column* c = schema::table(table)->column(column);
+        exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                     .arg(schema::quoted(table), schema::quoted(column), schema::columnDefinition(*c)));
+    }
+}
+
 // Why a file of an earlier format could not take its upgrade, and what the
 // user may do about it.
 QString upgradeNotWritten(const QString& path, const DbError& refusal) {
@@ -193,8 +211,12 @@ void upgradeDatabase(const QSqlDatabase& db) {
     }
     if (applicationId != kApplicationId || version < 1 || version >= kSchemaVersion) return;
     // Only a whole, sound file of a format before is changed.
-    const QStringList added = {QStringLiteral("AccountTotals"), QStringLiteral("StockTotals")};
-    checkTables(db, added, {QStringLiteral("AgingDr.InvType"), QStringLiteral("AgingCr.InvType")});
+    const QStringList added = {QStringLiteral("AccountTotals"), QStringLiteral("StockTotals"),
+                               QStringLiteral("CompanyItemCosts")};
+    QStringList addedColumns = {QStringLiteral("AgingDr.InvType"), QStringLiteral("AgingCr.InvType")};
+    for (const QString& table : schema::versionedTables())
+        addedColumns << table + u'.' + schema::versionColumn();
+    checkTables(db, added, addedColumns);
     checkIntact(db);
     // One transaction: a file that cannot take the whole upgrade keeps its format.
     try {
@@ -202,8 +224,8 @@ void upgradeDatabase(const QSqlDatabase& db) {
         // Format 1 lacks both kept totals, format 2 the stock's: the missing
         // tables and triggers are added, and both filled from the lines.
         if (version < 3) {
-            for (const QString& table : added)
-                if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?)"), {table}).toInt() == 0)
+            for (const QString& table : {QStringLiteral("AccountTotals"), QStringLiteral("StockTotals")})
+                if (!tablePresent(db, table))
                     for (const QString& statement : schema::createTableStatements(*schema::table(table)))
                         exec(db, statement);
             for (const QString& statement : keptTotalsTriggerStatements(true)) exec(db, statement);
@@ -211,6 +233,11 @@ void upgradeDatabase(const QSqlDatabase& db) {
         }
         // Formats 1 to 3 know an open item without the kind of its invoice.
         addOpenItemKinds(db);
+        // Formats 1 to 4 count no saves of a row and keep no company's costs.
+        addRowVersions(db);
+        if (!tablePresent(db, QStringLiteral("CompanyItemCosts")))
+            for (const QString& statement : schema::createTableStatements(*schema::table(QStringLiteral("CompanyItemCosts"))))
+                exec(db, statement);
         exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
         guard.commit();
     } catch (const DbError& refusal) {

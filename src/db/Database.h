@@ -9,7 +9,7 @@ namespace db {
 // Marks a file as a complete database of ours (PRAGMA user_version), set as
 // the last step of creation. Raise it when the layout changes, and teach
 // upgradeDatabase() to bring a file of the format before up to it.
-constexpr int kSchemaVersion = 4;
+constexpr int kSchemaVersion = 5;
 // Identifies the file as ours (PRAGMA application_id): "KDel".
 constexpr int kApplicationId = 0x4B44656C;
 
@@ -36,7 +36,8 @@ void checkDatabase(const QSqlDatabase& db);
 // Brings a complete file of an earlier format of ours up to kSchemaVersion in
 // one transaction (formats 1 and 2 lack kept totals: their tables and
 // triggers are added and filled from the lines; formats 1 to 3 lack the kind
-// of an open item's invoice: see addOpenItemKinds). Any other file is left
+// of an open item's invoice: see addOpenItemKinds; formats 1 to 4 the rows'
+// RowVersion and the table CompanyItemCosts). Any other file is left
 // as it is, for checkDatabase() to judge.
 void upgradeDatabase(const QSqlDatabase& db);
 

@@ -30,6 +30,9 @@ Column dateTime(const char* name) {
 Column yesNo(const char* name) {
     return Column{QString::fromUtf8(name), Kind::YesNo, false};
 }
+Column version() {
+    return Column{QStringLiteral("RowVersion"), Kind::Version, false};
+}
 // The document a child row belongs to: required, so that no line can exist
 // without its header.
 Column parentTranNo() {
@@ -65,7 +68,7 @@ Table transactions() {
                         whole("LocationTo"),    whole("FYID"),         whole("CompanyID"),
                         whole("UserAdded"),     dateTime("TimeAdded"), whole("UserEdited"),
                         dateTime("TimeEdited"), yesNo("Posted"),       yesNo("Cancel"),
-                        yesNo("InvLedger")};
+                        yesNo("InvLedger"),     version()};
     // Numbering and the year documents look headers up by company, year, type and serial.
     // Balances and the closing stock walk a company's year of headers: their
     // marks and date come from the second index alone.
@@ -273,6 +276,26 @@ QVector<Table> buildTables() {
                       {key("Serial"), text("Country"), Column{currencySymbolColumn(), Kind::Text},
                        Column{currencyNameColumn(), Kind::Text}}));
     all.append(simple("HelpIndex", {key("ID"), text("Heading"), text("Matter")}));
+
+    // What each company's and year's last weighted-average cost pass left for
+    // an item, whichever program on the file ran it: the cost that company's
+    // windows read (ValuationCost2 is one for every company).
+    {
+        Table costs = simple("CompanyItemCosts",
+                             {Column{QStringLiteral("CompanyID"), Kind::Whole, false},
+                              Column{QStringLiteral("FYID"), Kind::Whole, false},
+                              Column{QStringLiteral("ItemCode"), Kind::Text, false}, amount("Cost")});
+        costs.relations = {Relation{QStringLiteral("ItemCode"), QStringLiteral("StockLevel3"),
+                                    QStringLiteral("ItemCode")}};
+        costs.indexes = {Index{QStringLiteral("ix_CompanyItemCosts_Key"),
+                               {QStringLiteral("CompanyID"), QStringLiteral("FYID"), QStringLiteral("ItemCode")},
+                               true},
+                         index(costs.name, {QStringLiteral("ItemCode")})};
+        all.append(costs);
+    }
+
+    for (Table& t : all)
+        if (t.name != QStringLiteral("Transactions") && versionedTables().contains(t.name)) t.columns.append(version());
     return all;
 }
 
@@ -288,6 +311,22 @@ const Column* Table::keyColumn() const {
     for (const Column& c : columns)
         if (c.key) return &c;
     return nullptr;
+}
+
+QString versionColumn() {
+    return QStringLiteral("RowVersion");
+}
+
+QStringList versionedTables() {
+    static const QStringList names = {
+        QStringLiteral("Transactions"), QStringLiteral("AccLevel1"),   QStringLiteral("AccLevel2"),
+        QStringLiteral("AccLevel3"),    QStringLiteral("StockLevel1"), QStringLiteral("StockLevel2"),
+        QStringLiteral("StockLevel3"),  QStringLiteral("StockLocation"), QStringLiteral("Brands"),
+        QStringLiteral("Employees"),    QStringLiteral("Regions1"),    QStringLiteral("Regions2"),
+        QStringLiteral("BizSectors"),   QStringLiteral("Jobs"),        QStringLiteral("Companies"),
+        QStringLiteral("FinancialYear"), QStringLiteral("Users"),      QStringLiteral("userrights"),
+        QStringLiteral("Currencies")};
+    return names;
 }
 
 const QVector<Table>& tables() {
@@ -346,6 +385,8 @@ QString columnDefinition(const Column& c) {
         case Kind::YesNo:
             return QStringLiteral("INTEGER NOT NULL DEFAULT 0 CHECK (%1 IN (0, 1))")
                 .arg(quoted(c.name));
+        case Kind::Version:
+            return QStringLiteral("INTEGER NOT NULL DEFAULT 0");
     }
     return QStringLiteral("TEXT");
 }

@@ -15,6 +15,7 @@ enum class Kind {
     Date,        // TEXT "YYYY-MM-DD"
     DateTime,    // TEXT "YYYY-MM-DD HH:MM:SS"
     YesNo,       // INTEGER 0/1, never Null, 0 when not written
+    Version,     // INTEGER, never Null, 0 when not written: a row's count of saves
 };
 
 struct Column {
@@ -50,6 +51,14 @@ struct Table {
 
 // Every table of the database.
 const QVector<Table>& tables();
+
+// The column that counts the saves of a row a window edits (a document's
+// header, a master or settings row): read with the row, compared and raised
+// by the save inside its own transaction, so that a save never writes over
+// what another window or program stored after the row was read.
+QString versionColumn();  // "RowVersion"
+// The tables that carry it.
+QStringList versionedTables();
 
 // The table of that name, compared without regard to case; nullptr when unknown.
 const Table* table(const QString& name);

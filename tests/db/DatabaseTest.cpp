@@ -11,6 +11,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/FreshDatabase.h"
+#include "db/Schema.h"
 
 #include <cerrno>
 #include <grp.h>
@@ -346,5 +347,35 @@ INSTANTIATE_TEST_SUITE_P(
                                      "allow changes in that folder, or move the file to a folder that does"},
                       UnwritableCase{"FullDisk", "there is no space left on its disk", "free some space on that disk"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file of the format before, with its rows, takes the count of saves of
+// every versioned row (each stored row at 0) and the table of the companies'
+// costs, and keeps what it held.
+TEST(OpenDatabase, AFileOfTheFormatBeforeGainsTheRowVersionsAndTheCompaniesCosts) {
+    TempInstall install;
+    const QString path = install.databasePath();
+    db::createDatabase(path);
+    QStringList statements;
+    for (const QString& table : db::schema::versionedTables())
+        statements << QStringLiteral("ALTER TABLE %1 DROP COLUMN RowVersion").arg(db::schema::quoted(table));
+    statements << "DROP TABLE CompanyItemCosts"
+               << "INSERT INTO StockLevel3 (ItemCode, ItemName) VALUES ('1001', 'Plank')"
+               << "PRAGMA user_version = 4";
+    makeSqliteFile(path, statements);
+
+    const QSqlDatabase c = db::openDatabase(path, "format-before");
+    EXPECT_EQ(db::scalar(c, "PRAGMA user_version").toInt(), db::kSchemaVersion);
+    for (const QString& table : db::schema::versionedTables())
+        EXPECT_EQ(db::scalar(c, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = 'RowVersion'"),
+                             {table})
+                      .toInt(),
+                  1)
+            << table.toStdString();
+    EXPECT_EQ(db::scalar(c, "SELECT ItemName || ':' || RowVersion FROM StockLevel3 WHERE ItemCode = '1001'"),
+              QVariant("Plank:0"));
+    db::exec(c, "INSERT INTO CompanyItemCosts (CompanyID, FYID, ItemCode, Cost) VALUES (1, 1, '1001', 12.5)");
+    EXPECT_EQ(db::scalar(c, "SELECT Cost FROM CompanyItemCosts").toDouble(), 12.5);
+    db::closeConnection("format-before");
+}
 
 }  // namespace

@@ -14,7 +14,7 @@ using db::schema::Kind;
 // The layout every table must have, written out independently of the schema
 // code: name:kind in the writers' order; '*' marks the key.
 // A auto-number, W whole number, M amount, T text, D date, DT date-time, Y yes/no;
-// a trailing '!' marks a column that may not be Null.
+// V a row's count of saves (never Null); a trailing '!' marks a column that may not be Null.
 struct Layout {
     const char* table;
     const char* columns;
@@ -27,7 +27,7 @@ const Layout kLayouts[] = {
      "Text4:T Text5:T Text6:T Text7:T Text8:T Text9:T Text10:T Text11:T Text12:T Numeric1:W "
      "Numeric2:W Discount:M Tax1:M Tax2:M AdditionalTax:M Carriage:M TrAmount:M Received:M "
      "Balance:M WordsAmt:T LocationFrom:W LocationTo:W FYID:W CompanyID:W UserAdded:W "
-     "TimeAdded:DT UserEdited:W TimeEdited:DT Posted:Y Cancel:Y InvLedger:Y"},
+     "TimeAdded:DT UserEdited:W TimeEdited:DT Posted:Y Cancel:Y InvLedger:Y RowVersion:V"},
     {"SubTransactions",
      "Serial:A* TranNo:W! AccCode:W AccName:T Desc:T Debit:M Credit:M Balance:M Status:T"},
     {"AccountTotals",
@@ -48,47 +48,48 @@ const Layout kLayouts[] = {
      "TranType:W TrAmount:M TrAmountExTax:M Return:M Payment:M WHTaxRt:M WHTax:M FloodTaxRt:M "
      "FloodTax:M STRt:M STax:M AdvAdj:M Discount:M TotPayment:M FYID:W CompanyID:W InvType:W"},
     {"TranType", "TranType:W* Name:T short:T"},
-    {"AccLevel1", "TypeID:W* Type:T NatureID:W"},
-    {"AccLevel2", "Level2ID:W* L2AccName:T TypeID:W"},
+    {"AccLevel1", "TypeID:W* Type:T NatureID:W RowVersion:V"},
+    {"AccLevel2", "Level2ID:W* L2AccName:T TypeID:W RowVersion:V"},
     {"AccLevel3",
      "AccCode:W* AccName:T Level1ID:W Level2ID:W Contact:T Address:T Branch:T AccountTitle:T "
      "AccountNo:T Phone:T Mobile:T Fax:T EMail:T Website:T SalesTaxRegnNo:T NTN:T CreditLimit:M "
-     "CreditTerms:T Remarks:T Default:Y EmpID:W SectorID:W Region1ID:W Region2ID:W"},
+     "CreditTerms:T Remarks:T Default:Y EmpID:W SectorID:W Region1ID:W Region2ID:W RowVersion:V"},
     {"FS", "FSID:W* FSType:T"},
     {"FSNature", "NatureID:W* FSID:W AccNatureTop:T"},
     {"TempBS", "TypeID:W NatureID:W Type:T Balance:M"},
-    {"StockLevel1", "CatID:T* CatName:T"},
-    {"StockLevel2", "SubCatID:T* SubCatName:T CatID:T"},
+    {"StockLevel1", "CatID:T* CatName:T RowVersion:V"},
+    {"StockLevel2", "SubCatID:T* SubCatName:T CatID:T RowVersion:V"},
     {"StockLevel3",
      "ItemCode:T* ItemName:T Description:T BrandID:W Rack:T PurchasePrice:M SellingPrice:M "
      "sellingprice2:M sellingprice3:M PackPcs:W Unit:T ReorderLevel:M Tax1RateType:Y Tax1Rate:M "
      "Tax2RateType:Y Tax2Rate:M valuationcost1:M ValuationCost2:M ValuationType:Y Status:Y "
-     "CatID:T SubCatID:T"},
-    {"StockLocation", "LocationID:W* LocationName:T Description:T"},
-    {"Brands", "BrandID:A* BrandName:T"},
+     "CatID:T SubCatID:T RowVersion:V"},
+    {"StockLocation", "LocationID:W* LocationName:T Description:T RowVersion:V"},
+    {"Brands", "BrandID:A* BrandName:T RowVersion:V"},
     {"Employees",
      "EmpID:A* EmpName:T FatherName:T Address:T Telephone:T EMail:T DateofBirth:D NICNo:T "
-     "Department:T Designation:T Salary:T DateJoin:D DateLeft:D Remarks:T Reference:T Status:Y"},
-    {"Regions1", "Region1ID:A* Region1Name:T"},
-    {"Regions2", "Region2ID:A* Region2Name:T Region1ID:W"},
-    {"BizSectors", "SectorID:A* SectorName:T"},
+     "Department:T Designation:T Salary:T DateJoin:D DateLeft:D Remarks:T Reference:T Status:Y RowVersion:V"},
+    {"Regions1", "Region1ID:A* Region1Name:T RowVersion:V"},
+    {"Regions2", "Region2ID:A* Region2Name:T Region1ID:W RowVersion:V"},
+    {"BizSectors", "SectorID:A* SectorName:T RowVersion:V"},
     {"Jobs",
      "JobID:A* JobNo:W JobDate:D JobDesc:T OrderRefDate:T ExpDeliveryDate:T CustomerCode:W "
      "CustomerName:T Address:T Telephone:T Contact:T EstimatedCost:T ValueofWork:T InchargeID:W "
-     "CompletionDate:T Status:Y DeliveryRefDate:T Remarks:T"},
+     "CompletionDate:T Status:Y DeliveryRefDate:T Remarks:T RowVersion:V"},
     {"Companies",
      "CompanyID:W* Name:T Address:T telephones:T Fax:T EMail:T Website:T NTN:T SalesTaxReg:T "
      "Description:T Active:Y Status:Y StockMovement:W stocklocationid:W QF:W QTM:W POF:W POTM:W "
      "DCF:W DCTM:W SIF:W SITM:W SIFtax:W SITMtax:W cserial:W Country:T currencyname:T ccode:T "
-     "termspo:T termsquote:T"},
-    {"FinancialYear", "FYID:W* Abbreviation:T FinancialYearStart:D FinancialYearEnd:D"},
-    {"Users", "UserID:W* UserName:T Password:T Notes:T"},
+     "termspo:T termsquote:T RowVersion:V"},
+    {"FinancialYear", "FYID:W* Abbreviation:T FinancialYearStart:D FinancialYearEnd:D RowVersion:V"},
+    {"Users", "UserID:W* UserName:T Password:T Notes:T RowVersion:V"},
     {"userrights",
      "rightid:W* RightType:T operator1:Y operator2:Y operator3:Y operator4:Y operator5:Y "
-     "operator6:Y operator7:Y operator8:Y operator9:Y"},
+     "operator6:Y operator7:Y operator8:Y operator9:Y RowVersion:V"},
     {"BusinessInfo", "CompanyID:W UserID:W FYID:W"},
-    {"Currencies", "Serial:W* Country:T CCode\u00A0\u00A0:T Curency\u00A0\u00A0:T"},
+    {"Currencies", "Serial:W* Country:T CCode\u00A0\u00A0:T Curency\u00A0\u00A0:T RowVersion:V"},
     {"HelpIndex", "ID:W* Heading:T Matter:T"},
+    {"CompanyItemCosts", "CompanyID:W! FYID:W! ItemCode:T! Cost:M"},
 };
 
 Kind kindOf(const QString& code) {
@@ -98,6 +99,7 @@ Kind kindOf(const QString& code) {
     if (code == "T") return Kind::Text;
     if (code == "D") return Kind::Date;
     if (code == "DT") return Kind::DateTime;
+    if (code == "V") return Kind::Version;
     return Kind::YesNo;
 }
 
@@ -115,6 +117,7 @@ Declared declaredFor(Kind kind, bool key) {
         case Kind::Amount:
             return {"REAL", false};
         case Kind::YesNo:
+        case Kind::Version:
             return {"INTEGER", true};
         default:
             return {"TEXT", key};

@@ -23,7 +23,7 @@ const QStringList& headerColumns() {
     static const QStringList columns = [] {
         QStringList out;
         for (const db::schema::Column& c : transactionsTable().columns)
-            if (!c.key) out << c.name;
+            if (!c.key && c.kind != db::schema::Kind::Version) out << c.name;
         return out;
     }();
     return columns;
@@ -32,7 +32,7 @@ const QStringList& headerColumns() {
 HeaderValues HeaderValues::blank() {
     HeaderValues h;
     for (const db::schema::Column& c : transactionsTable().columns) {
-        if (c.key) continue;
+        if (c.key || c.kind == db::schema::Kind::Version) continue;
         QVariant v;
         switch (c.kind) {
         case db::schema::Kind::Text: v = QStringLiteral(""); break;

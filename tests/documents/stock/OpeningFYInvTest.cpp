@@ -6,7 +6,14 @@
 #include "documents/stock/StockOpeningWindows.h"
 #include "masters/InventoryWindows.h"
 #include "documents/stock/OpeningBalancesInv.h"
+#include "documents/accounts/OpeningFYAcc.h"
+#include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +82,44 @@ TEST_F(OpeningFYInvTest, ValuesABalanceAtItsCostRoundedOnceToTheCent) {
                          {doc})
                   .toString(),
               "0.485:2466.67:1196.33:1196.33:1196.33");
+}
+
+// Both imports of opening balances open with no year chosen; one Down on the list takes its first
+// year (whatever year is current), and an Import with none chosen is refused.
+TEST_F(OpeningFYInvTest, OpensWithNoYearChosenAsTheAccountsImportDoes) {
+    db::exec(conn, "INSERT INTO FinancialYear (FYID, Abbreviation, FinancialYearStart, FinancialYearEnd) "
+                   "VALUES (89, '1999-00', '1999-07-01', '2000-06-30')");
+    auto* window = show(new OpeningBalancesInv);
+    platform::ScriptedMessages boxes;
+    bool ran = false;
+    platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        auto* d = qobject_cast<OpeningFYInv*>(w);
+        ASSERT_NE(d, nullptr);
+        ran = true;
+        documents::OpeningFYAcc accounts;
+        for (QDialog* dialog : {static_cast<QDialog*>(d), static_cast<QDialog*>(&accounts)}) {
+            SCOPED_TRACE(dialog->metaObject()->className());
+            dialog->show();
+            QCoreApplication::processEvents();
+            auto* years = dialog->findChild<QComboBox*>(QStringLiteral("FinYearList"));
+            ASSERT_NE(years, nullptr);
+            ASSERT_EQ(years->count(), 3);
+            EXPECT_EQ(years->currentIndex(), -1);
+            EXPECT_EQ(years->currentText(), "");
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ImportBttn")), Qt::LeftButton);
+            EXPECT_EQ(boxes.last().text, "Select correct financial year.");
+            EXPECT_EQ(boxes.last().title, "Financial Year");
+            EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+            years->setFocus();
+            QTest::keyClick(years, Qt::Key_Down);
+            EXPECT_EQ(years->currentText(), "1999-00");
+            EXPECT_EQ(years->currentIndex(), 0);
+        }
+        d->reject();
+    });
+    click(window->ImportBal);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(boxes.count(), 2);
 }
 
 TEST_F(OpeningFYInvTest, TheDialogChecksTheYearAndHandsTheLinesBack) {

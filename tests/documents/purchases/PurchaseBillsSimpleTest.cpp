@@ -76,6 +76,15 @@ protected:
         return out;
     }
     int bills() { return rows("Transactions", "TranType = 22"); }
+    // The prints shown from here on, caught in place of the preview window.
+    void catchPreviews() {
+        platform::setPreviewHandler([this](const platform::ReportDocument& d) { previews.append(d); });
+    }
+    void TearDown() override {
+        platform::setPreviewHandler({});
+        WindowFixture::TearDown();
+    }
+    QVector<platform::ReportDocument> previews;
 };
 
 // A bill with a line discount, an additional discount, carriage and a part
@@ -176,11 +185,7 @@ TEST_F(PurchaseBillsSimpleTest, TabReachesTheVendorsNameFourthAfterTheCode) {
 // Text1, shown when the bill is opened again, printed and posted; emptied, the bill is refused.
 TEST_F(PurchaseBillsSimpleTest, TheVendorsNameTypedOverIsStoredShownAndPrintedAsTyped) {
     platform::ScriptedMessages boxes;
-    QVector<platform::ReportDocument> previews;
-    platform::setPreviewHandler([&previews](const platform::ReportDocument& d) { previews.append(d); });
-    struct Restore {
-        ~Restore() { platform::setPreviewHandler({}); }
-    } restore;
+    catchPreviews();
     const QString branch = QStringLiteral("Beta Supplies (Mill Road Branch)");
     open();
     QTest::mouseClick(win->PartyCodeTxt, Qt::LeftButton);
@@ -396,11 +401,7 @@ TEST_F(PurchaseBillsSimpleTest, TheLinesAndTheListTakeTheirWidthsWidenedForHeadi
 // "Print" saves the bill and shows the bill's layout; a new bill follows.
 TEST_F(PurchaseBillsSimpleTest, PrintShowsTheBill) {
     platform::ScriptedMessages boxes;
-    QVector<platform::ReportDocument> previews;
-    platform::setPreviewHandler([&previews](const platform::ReportDocument& d) { previews.append(d); });
-    struct Restore {
-        ~Restore() { platform::setPreviewHandler({}); }
-    } restore;
+    catchPreviews();
     open();
     enterBill("INV-10", "21001005");
     win->CancelOption->setChecked(true);
@@ -430,11 +431,7 @@ TEST_F(PurchaseBillsSimpleTest, PrintShowsTheBill) {
 // "Voucher" saves the bill, then prints its ledger lines one second later.
 TEST_F(PurchaseBillsSimpleTest, VoucherPrintsTheSavedLedgerLines) {
     platform::ScriptedMessages boxes;
-    QVector<platform::ReportDocument> previews;
-    platform::setPreviewHandler([&previews](const platform::ReportDocument& d) { previews.append(d); });
-    struct Restore {
-        ~Restore() { platform::setPreviewHandler({}); }
-    } restore;
+    catchPreviews();
     open();
     enterBill("INV-10", "21001005");
     type(win->Carriage, "20");

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace masters;
 
 namespace {
@@ -56,6 +58,20 @@ protected:
                        "(802, 1, 'A010001', 50, 0, 1), (803, 1, 'A010001', 50, 0, 1), (804, 1, 'A010001', 50, 0, 1), "
                        "(805, 1, 'A010001', 50, 0, 1)");
     }
+    // Opens the import by the opening balances window's "Imp. Bals" and hands it to `use`; the window.
+    OpeningBalancesInv* openImport(const std::function<void(OpeningFYInv*)>& use) {
+        auto* window = show(new OpeningBalancesInv);
+        bool ran = false;
+        platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+            auto* d = qobject_cast<OpeningFYInv*>(w);
+            ASSERT_NE(d, nullptr);
+            ran = true;
+            use(d);
+        });
+        click(window->ImportBal);
+        EXPECT_TRUE(ran);
+        return window;
+    }
     qint64 doc = 0;
 };
 
@@ -89,13 +105,8 @@ TEST_F(OpeningFYInvTest, ValuesABalanceAtItsCostRoundedOnceToTheCent) {
 TEST_F(OpeningFYInvTest, OpensWithNoYearChosenAsTheAccountsImportDoes) {
     db::exec(conn, "INSERT INTO FinancialYear (FYID, Abbreviation, FinancialYearStart, FinancialYearEnd) "
                    "VALUES (89, '1999-00', '1999-07-01', '2000-06-30')");
-    auto* window = show(new OpeningBalancesInv);
     platform::ScriptedMessages boxes;
-    bool ran = false;
-    platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
-        auto* d = qobject_cast<OpeningFYInv*>(w);
-        ASSERT_NE(d, nullptr);
-        ran = true;
+    openImport([&](OpeningFYInv* d) {
         documents::OpeningFYAcc accounts;
         for (QDialog* dialog : {static_cast<QDialog*>(d), static_cast<QDialog*>(&accounts)}) {
             SCOPED_TRACE(dialog->metaObject()->className());
@@ -117,19 +128,12 @@ TEST_F(OpeningFYInvTest, OpensWithNoYearChosenAsTheAccountsImportDoes) {
         }
         d->reject();
     });
-    click(window->ImportBal);
-    ASSERT_TRUE(ran);
     EXPECT_EQ(boxes.count(), 2);
 }
 
 TEST_F(OpeningFYInvTest, TheDialogChecksTheYearAndHandsTheLinesBack) {
-    auto* window = show(new OpeningBalancesInv);
     platform::ScriptedMessages boxes;
-    bool ran = false;
-    platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
-        auto* d = qobject_cast<OpeningFYInv*>(w);
-        ASSERT_NE(d, nullptr);
-        ran = true;
+    OpeningBalancesInv* window = openImport([&](OpeningFYInv* d) {
         click(d->ImportBttn);
         EXPECT_EQ(boxes.last().text, "Select correct financial year.");
         d->FinYearList->setCurrentIndex(d->FinYearList->findData(session::loginState().FYID));
@@ -145,8 +149,6 @@ TEST_F(OpeningFYInvTest, TheDialogChecksTheYearAndHandsTheLinesBack) {
         EXPECT_EQ(boxes.last().title, "Import Confirmation");
         EXPECT_EQ(d->result(), QDialog::Accepted);
     });
-    click(window->ImportBal);
-    ASSERT_TRUE(ran);
     EXPECT_EQ(window->Grid->model()->rowCount(), 2);  // the stored lines of the location, no blank rows
     EXPECT_EQ(window->TInc->text(), " (3.97)");
     EXPECT_TRUE(window->SaveBttn->isEnabled());

@@ -34,6 +34,13 @@ QString logoFileName(int companyId) {
     return QStringLiteral("mylogo%1.jpg").arg(companyId);
 }
 
+QSize logoFrameSize(QSize picture, QSize room) {
+    if (picture.isEmpty()) return picture;
+    room = room.expandedTo(QSize(1, 1));
+    if (picture.width() <= room.width() && picture.height() <= room.height()) return picture;
+    return picture.scaled(room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
 QString logoPath(int companyId) {
     const QString name = logoFileName(companyId);
     if (name.isEmpty()) return {};

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // Each company's logo is a file of the data folder, "mylogo" + company +
@@ -19,6 +20,11 @@ QString currentLogoPath();
 // The picture in a logo file, recognised by its content (a GIF stays a GIF
 // under its ".jpg" name); a null image when there is none.
 QImage loadLogo(const QString& path);
+
+// The frame a newly set logo is shown in: the picture's own size, or, for a
+// picture larger than the room, the largest size of the picture's shape that
+// fits the room (the picture is then drawn scaled to it).
+QSize logoFrameSize(QSize picture, QSize room);
 
 // Makes the picture the company's logo. The picture is first written to a
 // temporary file beside the logo and only then put in the old one's place,

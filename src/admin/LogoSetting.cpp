@@ -1,8 +1,11 @@
 #include "admin/LogoSetting.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QGridLayout>
 #include <QPixmap>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "admin/AdminUi.h"
@@ -76,14 +79,42 @@ void LogoSetting::showLogo(bool ownSize) {
         Lbl->setVisible(true);
         return;
     }
-    // Drawn at its own size; a larger picture is cut off by the frame.
-    LogoImg->setPixmap(QPixmap::fromImage(picture));
-    if (ownSize)
-        LogoImg->setFixedSize(picture.size());
-    else
-        LogoImg->setFixedSize(kFrameWidth, kFrameHeight);
     LogoImg->setVisible(true);
     Lbl->setVisible(false);
+    if (ownSize) {
+        showAtOwnSize(picture);
+        return;
+    }
+    // Drawn at its own size; a larger picture is cut off by the frame.
+    LogoImg->setPixmap(QPixmap::fromImage(picture));
+    LogoImg->setFixedSize(kFrameWidth, kFrameHeight);
+}
+
+// The frame takes the picture's own size as far as the dialog round it stays
+// within its screen; a larger picture is drawn scaled down to fit, its shape
+// kept, so that the buttons and the title bar stay where the user can reach them.
+void LogoSetting::showAtOwnSize(const QImage& picture) {
+    const QScreen* screen = this->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    QSize frame = picture.size();
+    // The text under the frame wraps by the dialog's width, so the room left
+    // for the frame is measured again after each fitting.
+    for (int round = 0; round < 4; ++round) {
+        // The frame has the picture's shape, so the picture fills it.
+        LogoImg->setPixmap(QPixmap::fromImage(
+            frame == picture.size() ? picture : picture.scaled(frame, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        LogoImg->setFixedSize(frame);
+        layout()->activate();
+        adjustSize();
+        if (room.isEmpty()) return;
+        const QSize over = (frameGeometry().size() - room.size()).expandedTo(QSize(0, 0));
+        if (over.isNull()) break;
+        frame = logoFrameSize(picture.size(), frame - over);
+    }
+    const QRect outer = frameGeometry();
+    const int left = std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
+    const int top = std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
+    if (left != outer.left() || top != outer.top()) move(pos() + QPoint(left - outer.left(), top - outer.top()));
 }
 
 void LogoSetting::onNewLogo() {

@@ -30,6 +30,7 @@ public slots:
 
 private:
     void showLogo(bool ownSize);
+    void showAtOwnSize(const QImage& picture);
 };
 
 }  // namespace admin

@@ -1,8 +1,13 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "AppFixture.h"
 #include "admin/LogoRules.h"
@@ -106,6 +111,49 @@ TEST_F(LogoWindow, ANewLogoReplacesTheOldOneAndLeavesOtherCompaniesAlone) {
     EXPECT_EQ(w.LogoImg->size(), QSize(300, 120));  // the frame takes the picture's own size
     EXPECT_EQ(read(logo(2)), "company two's logo");
     EXPECT_EQ(dataFiles(), (QStringList{"mylogo1.jpg", "mylogo2.jpg"}));
+}
+
+// A picture far larger than the screen (4000 x 3000, or more on a larger screen): the dialog stays
+// within the screen's free area, the picture drawn to fit its frame in its own shape and the file
+// kept as chosen, both buttons on the screen; a small picture then takes its own size again.
+TEST_F(LogoWindow, ALargePictureIsDrawnToFitWithinTheScreenAndTheButtonsStayOnIt) {
+    admin::LogoSetting w;
+    w.show();
+    ASSERT_NE(w.screen(), nullptr);
+    const QRect room = w.screen()->availableGeometry();
+    const QSize size = QSize(4000, 3000).scaled(room.size() * 2, Qt::KeepAspectRatioByExpanding).expandedTo({4000, 3000});
+    QImage large(size, QImage::Format_RGB32);
+    large.fill(Qt::darkRed);
+    ASSERT_TRUE(large.save(pictures + "/large.jpg", "JPG"));
+    platform::ScriptedMessages boxes;
+    choose(pictures + "/large.jpg");
+    QTest::mouseClick(w.NewBttn, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(read(logo(1)), read(pictures + "/large.jpg"));
+    ASSERT_TRUE(w.LogoImg->isVisible());
+    EXPECT_TRUE(room.contains(w.frameGeometry())) << "dialog " << w.frameGeometry().width() << " x "
+                                                  << w.frameGeometry().height() << " at " << w.frameGeometry().x()
+                                                  << ", " << w.frameGeometry().y();
+    const QSize frame = w.LogoImg->size();
+    EXPECT_LT(frame.width(), size.width());
+    EXPECT_EQ(w.LogoImg->pixmap().size(), frame);  // drawn to fit, not cut
+    EXPECT_LE(std::abs(frame.width() * size.height() - frame.height() * size.width()), size.width())
+        << frame.width() << " x " << frame.height();
+    for (const QPushButton* b : {w.NewBttn, w.NoLogoBttn}) {
+        EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        const QRect at(b->mapToGlobal(QPoint(0, 0)), b->size());
+        EXPECT_TRUE(room.contains(at)) << b->objectName().toStdString();
+        EXPECT_TRUE(w.rect().contains(QRect(b->mapTo(&w, QPoint(0, 0)), b->size()))) << b->objectName().toStdString();
+    }
+
+    const int largeWidth = w.width();
+    choose(pictures + "/wide.jpg");
+    QTest::mouseClick(w.NewBttn, Qt::LeftButton);
+    EXPECT_EQ(w.LogoImg->size(), QSize(300, 120));
+    EXPECT_EQ(w.LogoImg->pixmap().size(), QSize(300, 120));
+    EXPECT_LT(w.width(), largeWidth);
+    EXPECT_TRUE(room.contains(w.frameGeometry()));
 }
 
 TEST_F(LogoWindow, APictureThatCannotBeCopiedKeepsTheOldLogo) {

@@ -64,6 +64,7 @@ documents::TradeDocumentConfig PurchaseBillsSimple::config() {
                   QStringLiteral("NetTotal"),     QStringLiteral("Received"),     QStringLiteral("Balance"),
                   QStringLiteral("LocationList"), QStringLiteral("JobList"),      QStringLiteral("EmpList"),
                   QStringLiteral("Desc"),         QStringLiteral("CancelOption")};
+    c.partyNameTyped = true;  // filled from the vendor's account, typed over for a branch
     c.taxColumns = false;
     c.withTax = false;
     c.taxNumbersShown = false;

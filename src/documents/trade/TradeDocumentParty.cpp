@@ -113,7 +113,8 @@ void TradeDocument::partyChanged() {
             EmpList->setCurrentIndex(emp);
             if (emp < 0) EmpList->setEditText(QString());
         }
-        PartyNameTxt->setReadOnly(!config_.walkInNameTyped || *code != config_.walkInParty);
+        PartyNameTxt->setReadOnly(!config_.partyNameTyped &&
+                                  (!config_.walkInNameTyped || *code != config_.walkInParty));
     }
     AccountBalance();
     RecalcTotals();

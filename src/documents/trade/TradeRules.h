@@ -131,6 +131,9 @@ struct TradeDocumentConfig {
     int datePickerBox = 0;
     QString partyEditorCaption = QStringLiteral("New Cust");
     bool walkInNameTyped = true;     // the cash party's name box takes typing
+    // Every party's name box takes typing: the account fills it and the user may type over it
+    // (a branch's name); the document stores and prints what the box holds.
+    bool partyNameTyped = false;
     bool partyFillsEmployee = true;  // the party's employee reference fills EmpList
     // The second account box (income or purchase account); without it the
     // party stands in both PartyCode and PartyCode2.

@@ -16,6 +16,7 @@
 #include "session/LoginState.h"
 #include "session/SharedLists.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -75,6 +76,15 @@ protected:
         return out;
     }
     int bills() { return rows("Transactions", "TranType = 22"); }
+    // The prints shown from here on, caught in place of the preview window.
+    void catchPreviews() {
+        platform::setPreviewHandler([this](const platform::ReportDocument& d) { previews.append(d); });
+    }
+    void TearDown() override {
+        platform::setPreviewHandler({});
+        WindowFixture::TearDown();
+    }
+    QVector<platform::ReportDocument> previews;
 };
 
 // A bill with a line discount, an additional discount, carriage and a part
@@ -136,6 +146,88 @@ TEST_F(PurchaseBillsSimpleTest, BillWritesHeaderLinesLedgerAndPayable) {
     EXPECT_EQ(win->D1->text(), "INV-10");
     EXPECT_EQ(win->GTotal->text(), "590.00");
     EXPECT_EQ(win->PartyBal->text(), "510.00 Cr");
+}
+
+// The Tab key from the window's opening focus: the serial, the date, the vendor's code (typed there)
+// and then the vendor's name, which the account filled and which takes typing; a stored bill the
+// same. Shift+Tab goes back from the name to the code.
+TEST_F(PurchaseBillsSimpleTest, TabReachesTheVendorsNameFourthAfterTheCode) {
+    platform::ScriptedMessages boxes;
+    open();
+    enterBill("INV-3", "21001006");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "stored bill" : "new bill");
+        if (stored) press(win->RetBttn);
+        ASSERT_EQ(win->RecordMode, stored ? 0 : -1);
+        win->DocNo->setFocus();  // where the window opens, and where a reopened bill is typed first
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 3; ++i) {
+            if (QApplication::focusWidget() == win->PartyCodeTxt && !stored) QTest::keyClicks(win->PartyCodeTxt, "21001005");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(walked, (QStringList{"DocNo", "TrDate", "PartyCodeTxt", "PartyNameTxt"}));
+        EXPECT_EQ(win->PartyNameTxt->text(), stored ? "Karim Steel" : "Beta Supplies");
+        EXPECT_FALSE(win->PartyNameTxt->isReadOnly());
+        QTest::keyClick(win->PartyNameTxt, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "PartyAddress");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "PartyNameTxt");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "PartyCodeTxt");
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// A bill from a vendor's branch: the name the account filled, typed over, is the one stored in
+// Text1, shown when the bill is opened again, printed and posted; emptied, the bill is refused.
+TEST_F(PurchaseBillsSimpleTest, TheVendorsNameTypedOverIsStoredShownAndPrintedAsTyped) {
+    platform::ScriptedMessages boxes;
+    catchPreviews();
+    const QString branch = QStringLiteral("Beta Supplies (Mill Road Branch)");
+    open();
+    QTest::mouseClick(win->PartyCodeTxt, Qt::LeftButton);
+    QTest::keyClicks(win->PartyCodeTxt, "21001005");
+    QTest::keyClick(win->PartyCodeTxt, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "PartyNameTxt");
+    QTest::keyClicks(win->PartyNameTxt, branch);  // over the account's name, which Tab selected
+    EXPECT_EQ(win->PartyNameTxt->text(), branch);
+    type(win->D1, "INV-10");
+    typeCell(0, C::ItemCode, "A010001");
+    typeCell(0, C::Quantity, "10");
+    type(win->Received, "5");
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 tranNo = win->LastTranNo;
+    const auto storedName = [&] { return value("SELECT Text1 FROM Transactions WHERE TranNo = ?", {tranNo}).toString(); };
+    EXPECT_EQ(storedName(), branch);
+    EXPECT_EQ(value("SELECT \"Desc\" FROM SubTransactions WHERE TranNo = ? AND AccCode = 10001001", {tranNo}).toString(),
+              branch + " - Invoice No 1/INV-10");
+
+    press(win->RetBttn);
+    ASSERT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(win->PartyCodeTxt->text(), "21001005");
+    EXPECT_EQ(win->PartyNameTxt->text(), branch);
+    EXPECT_EQ(win->PartyAddress->text(), "4 Mill Road");
+    press(win->PrintBill);  // saved again as shown, then printed
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(previews.size(), 1);
+    const QString text = pdfText(previews[0]);
+    EXPECT_TRUE(text.contains("From: M/s " + branch)) << text.toStdString();
+    EXPECT_EQ(storedName(), branch);
+
+    press(win->RetBttn);
+    typeInto(win->PartyNameTxt, QString());
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              "Select a correct vendor. You may select Account Code '21001001' for a Retail / Cash Purchase.");
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+    EXPECT_EQ(win->RecordMode, 0);
+    EXPECT_EQ(storedName(), branch);
 }
 
 // Our posted purchase order of the typed serial proposes its date, written
@@ -309,11 +401,7 @@ TEST_F(PurchaseBillsSimpleTest, TheLinesAndTheListTakeTheirWidthsWidenedForHeadi
 // "Print" saves the bill and shows the bill's layout; a new bill follows.
 TEST_F(PurchaseBillsSimpleTest, PrintShowsTheBill) {
     platform::ScriptedMessages boxes;
-    QVector<platform::ReportDocument> previews;
-    platform::setPreviewHandler([&previews](const platform::ReportDocument& d) { previews.append(d); });
-    struct Restore {
-        ~Restore() { platform::setPreviewHandler({}); }
-    } restore;
+    catchPreviews();
     open();
     enterBill("INV-10", "21001005");
     win->CancelOption->setChecked(true);
@@ -343,11 +431,7 @@ TEST_F(PurchaseBillsSimpleTest, PrintShowsTheBill) {
 // "Voucher" saves the bill, then prints its ledger lines one second later.
 TEST_F(PurchaseBillsSimpleTest, VoucherPrintsTheSavedLedgerLines) {
     platform::ScriptedMessages boxes;
-    QVector<platform::ReportDocument> previews;
-    platform::setPreviewHandler([&previews](const platform::ReportDocument& d) { previews.append(d); });
-    struct Restore {
-        ~Restore() { platform::setPreviewHandler({}); }
-    } restore;
+    catchPreviews();
     open();
     enterBill("INV-10", "21001005");
     type(win->Carriage, "20");

@@ -6,9 +6,18 @@
 #include "documents/stock/StockOpeningWindows.h"
 #include "masters/InventoryWindows.h"
 #include "documents/stock/OpeningBalancesInv.h"
+#include "documents/accounts/OpeningFYAcc.h"
+#include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace masters;
 
@@ -49,6 +58,20 @@ protected:
                        "(802, 1, 'A010001', 50, 0, 1), (803, 1, 'A010001', 50, 0, 1), (804, 1, 'A010001', 50, 0, 1), "
                        "(805, 1, 'A010001', 50, 0, 1)");
     }
+    // Opens the import by the opening balances window's "Imp. Bals" and hands it to `use`; the window.
+    OpeningBalancesInv* openImport(const std::function<void(OpeningFYInv*)>& use) {
+        auto* window = show(new OpeningBalancesInv);
+        bool ran = false;
+        platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+            auto* d = qobject_cast<OpeningFYInv*>(w);
+            ASSERT_NE(d, nullptr);
+            ran = true;
+            use(d);
+        });
+        click(window->ImportBal);
+        EXPECT_TRUE(ran);
+        return window;
+    }
     qint64 doc = 0;
 };
 
@@ -77,14 +100,40 @@ TEST_F(OpeningFYInvTest, ValuesABalanceAtItsCostRoundedOnceToTheCent) {
               "0.485:2466.67:1196.33:1196.33:1196.33");
 }
 
-TEST_F(OpeningFYInvTest, TheDialogChecksTheYearAndHandsTheLinesBack) {
-    auto* window = show(new OpeningBalancesInv);
+// Both imports of opening balances open with no year chosen; one Down on the list takes its first
+// year (whatever year is current), and an Import with none chosen is refused.
+TEST_F(OpeningFYInvTest, OpensWithNoYearChosenAsTheAccountsImportDoes) {
+    db::exec(conn, "INSERT INTO FinancialYear (FYID, Abbreviation, FinancialYearStart, FinancialYearEnd) "
+                   "VALUES (89, '1999-00', '1999-07-01', '2000-06-30')");
     platform::ScriptedMessages boxes;
-    bool ran = false;
-    platform::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
-        auto* d = qobject_cast<OpeningFYInv*>(w);
-        ASSERT_NE(d, nullptr);
-        ran = true;
+    openImport([&](OpeningFYInv* d) {
+        documents::OpeningFYAcc accounts;
+        for (QDialog* dialog : {static_cast<QDialog*>(d), static_cast<QDialog*>(&accounts)}) {
+            SCOPED_TRACE(dialog->metaObject()->className());
+            dialog->show();
+            QCoreApplication::processEvents();
+            auto* years = dialog->findChild<QComboBox*>(QStringLiteral("FinYearList"));
+            ASSERT_NE(years, nullptr);
+            ASSERT_EQ(years->count(), 3);
+            EXPECT_EQ(years->currentIndex(), -1);
+            EXPECT_EQ(years->currentText(), "");
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ImportBttn")), Qt::LeftButton);
+            EXPECT_EQ(boxes.last().text, "Select correct financial year.");
+            EXPECT_EQ(boxes.last().title, "Financial Year");
+            EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+            years->setFocus();
+            QTest::keyClick(years, Qt::Key_Down);
+            EXPECT_EQ(years->currentText(), "1999-00");
+            EXPECT_EQ(years->currentIndex(), 0);
+        }
+        d->reject();
+    });
+    EXPECT_EQ(boxes.count(), 2);
+}
+
+TEST_F(OpeningFYInvTest, TheDialogChecksTheYearAndHandsTheLinesBack) {
+    platform::ScriptedMessages boxes;
+    OpeningBalancesInv* window = openImport([&](OpeningFYInv* d) {
         click(d->ImportBttn);
         EXPECT_EQ(boxes.last().text, "Select correct financial year.");
         d->FinYearList->setCurrentIndex(d->FinYearList->findData(session::loginState().FYID));
@@ -100,8 +149,6 @@ TEST_F(OpeningFYInvTest, TheDialogChecksTheYearAndHandsTheLinesBack) {
         EXPECT_EQ(boxes.last().title, "Import Confirmation");
         EXPECT_EQ(d->result(), QDialog::Accepted);
     });
-    click(window->ImportBal);
-    ASSERT_TRUE(ran);
     EXPECT_EQ(window->Grid->model()->rowCount(), 2);  // the stored lines of the location, no blank rows
     EXPECT_EQ(window->TInc->text(), " (3.97)");
     EXPECT_TRUE(window->SaveBttn->isEnabled());

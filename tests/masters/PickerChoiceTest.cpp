@@ -60,12 +60,11 @@ public:
         addItem(conn, bolt);
     }
 
-    // A new customer, named, every picker on a listed entry.
+    // A new customer, named, its pickers on the shipped entries.
     OpenEditor newCustomer() {
         auto* w = show(new ModifyCustomers);
         click(w->AddBttn3);
         type(w->AccCodeTxt, "Ali & Sons");
-        for (QComboBox* c : {w->RegionList1, w->RegionList2, w->SectorList, w->EmpList}) pick(c, "General");
         return {w, w->SaveBttn3};
     }
     OpenEditor itemShown() {

@@ -6,8 +6,8 @@
 #include "session/SharedLists.h"
 
 #include <QAbstractItemView>
-#include <QItemSelectionModel>
 #include <QCompleter>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>

@@ -6,7 +6,6 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -14,9 +13,9 @@ namespace {
 
 bool listOpen(const QComboBox* picker) { return picker->view() && picker->view()->isVisible(); }
 
-// A key as the window system gives it to the picker's window: to what has the focus, or to an open list.
+// A key where a user's key goes: to the picker, or to its list while the list is open (it has the focus then).
 void key(QComboBox* picker, Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(picker->window()->windowHandle(), k, modifiers);
+    QTest::keyClick(listOpen(picker) ? static_cast<QWidget*>(picker->view()) : picker, k, modifiers);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ inline const char* wayName(ListWay way) { return way == ListWay::Keys ? "Keys" :
 inline void PrintTo(ListWay way, std::ostream* os) { *os << wayName(way); }
 
 // Chooses the entry that reads `entry` in the picker's open list as a user
-// does, by real key events through the window (so an open list gets them) or
-// pointer events on the picker's arrow and the list's entry; the list is
+// does, by real key events on the picker and then on its open list, or pointer
+// events on the picker's arrow and the list's entry; the list is
 // closed when it returns. False (and a test failure) when the list did not
 // open or holds no such entry.
 bool chooseInOpenList(QComboBox* picker, const QString& entry, ListWay way);

@@ -411,14 +411,8 @@ void PartyEditor::positionOn(qlonglong level2Id, qlonglong accCode) {
 
 QWidget* PartyEditor::clearAccountDetails() {
     for (int i = 0; i <= 14; ++i) setBoxText(i, i == 12 ? QStringLiteral("0") : QString());
-    if (p_.kind == PartyKind::Customers) {
-        // A new customer starts on the "General" rows the database comes with, as a new item starts
-        // on its brand; one no longer listed is left unchosen.
-        selectPickerKey(RegionList1, kFixedRegion);  // re-reads the sub regions
-        selectPickerKey(RegionList2, kFixedSubRegion);
-        selectPickerKey(SectorList, kFixedSector);
-        selectPickerKey(EmpList, kShippedEmployee);
-    }
+    if (p_.kind == PartyKind::Customers)
+        for (QComboBox* c : {RegionList1, RegionList2, SectorList, EmpList}) c->setCurrentIndex(-1);
     return p_.focusAfterAdd >= 0 ? AccBox[p_.focusAfterAdd] : static_cast<QWidget*>(AccCodeTxt);
 }
 

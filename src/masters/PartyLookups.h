@@ -17,9 +17,6 @@ namespace masters {
 inline constexpr qlonglong kFixedRegion = 1;
 inline constexpr qlonglong kFixedSubRegion = 1;
 inline constexpr qlonglong kFixedSector = 1;
-// The employee the database comes with ("General"); unlike the rows above it
-// may be deleted once nothing refers to it.
-inline constexpr qlonglong kShippedEmployee = 1;
 
 // ---- Employees
 struct EmployeeRow {

@@ -60,11 +60,12 @@ public:
         addItem(conn, bolt);
     }
 
-    // A new customer, named, its pickers on the shipped entries.
+    // A new customer, named, every picker on a listed entry.
     OpenEditor newCustomer() {
         auto* w = show(new ModifyCustomers);
         click(w->AddBttn3);
         type(w->AccCodeTxt, "Ali & Sons");
+        for (QComboBox* c : {w->RegionList1, w->RegionList2, w->SectorList, w->EmpList}) pick(c, "General");
         return {w, w->SaveBttn3};
     }
     OpenEditor itemShown() {

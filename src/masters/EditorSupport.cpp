@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -129,11 +130,59 @@ QVariant keyOfCurrent(const QListWidget* list) {
     return item ? item->data(Qt::UserRole) : QVariant();
 }
 
+namespace {
+
+bool pickerHolds(const QComboBox* combo, const QVector<QPair<QString, QVariant>>& entries) {
+    if (combo->count() != entries.size()) return false;
+    for (int i = 0; i < entries.size(); ++i)
+        if (combo->itemText(i) != entries[i].first || combo->itemData(i) != entries[i].second) return false;
+    return true;
+}
+
+class RefreshOnFocus : public QObject {
+public:
+    RefreshOnFocus(QComboBox* picker, std::function<void()> refresh)
+        : QObject(picker), refresh_(std::move(refresh)) {
+        picker->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            refresh_();
+        return false;
+    }
+
+private:
+    std::function<void()> refresh_;
+};
+
+}  // namespace
+
 void fillPicker(QComboBox* combo, const QVector<QPair<QString, QVariant>>& entries, const QVariant& keep) {
     const QSignalBlocker block(combo);
-    combo->clear();
-    for (const auto& [text, key] : entries) combo->addItem(text, key);
+    if (!pickerHolds(combo, entries)) {
+        combo->clear();
+        for (const auto& [text, key] : entries) combo->addItem(text, key);
+    }
     combo->setCurrentIndex(keep.isValid() ? combo->findData(keep) : -1);
+}
+
+void fillTextPicker(QComboBox* combo, const QStringList& entries) {
+    QVector<QPair<QString, QVariant>> keyless;
+    for (const QString& e : entries) keyless.append({e, QVariant()});
+    if (pickerHolds(combo, keyless)) return;
+    const QString shown = combo->currentText();
+    const QSignalBlocker block(combo);
+    combo->clear();
+    combo->addItems(entries);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(shown);
+}
+
+void refreshOnFocus(QComboBox* picker, std::function<void()> refresh) {
+    new RefreshOnFocus(picker, std::move(refresh));
 }
 
 bool selectPickerKey(QComboBox* combo, const QVariant& key) {

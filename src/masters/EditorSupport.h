@@ -89,9 +89,22 @@ bool selectByKey(QListWidget* list, const QVariant& key);
 QVariant keyOfCurrent(const QListWidget* list);
 
 // Drop-down entries per (text, key), keeping the entry with the given key
-// shown (none when no entry has it).
+// shown (none when no entry has it). A list read again with the same entries
+// is left as it stands, so an entry being chosen in its open list stays the one
+// chosen.
 void fillPicker(QComboBox* combo, const QVector<QPair<QString, QVariant>>& entries, const QVariant& keep);
 bool selectPickerKey(QComboBox* combo, const QVariant& key);
+// The entries of a picker the user may also type into, keeping the text it
+// shows (typed or chosen) and, with the same entries, the list as it stands.
+void fillTextPicker(QComboBox* combo, const QStringList& entries);
+
+// The picker reads its list again (refresh) each time it takes the focus, so
+// that entries added meanwhile, behind a ".." button or at another
+// workstation, can be chosen at once. The focus coming back to it as its own
+// open list closes (or any other popup over the window) is no arrival: its
+// list is not read then, so the entry chosen in the list, by keys or by the
+// pointer, is the entry the picker shows.
+void refreshOnFocus(QComboBox* picker, std::function<void()> refresh);
 
 // Shows a refusal and moves the focus to the given control (none: unchanged).
 void refuse(QWidget* parent, const QString& text, const QString& title, QWidget* focus = nullptr);

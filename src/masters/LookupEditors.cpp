@@ -131,15 +131,7 @@ Employees::Employees(QWidget* parent) : EditorDialog(parent), db_(session::login
         });
     connect(StatusOpt, &QCheckBox::clicked, this, [this] { lock(true); });
     connect(StatusOpt, &QCheckBox::toggled, this, [this](bool on) { LDt->setEnabled(on); });
-    struct FocusHook : QObject {
-        FocusHook(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::FocusIn) f_();
-            return false;
-        }
-        std::function<void()> f_;
-    };
-    EmpDeptt->installEventFilter(new FocusHook(EmpDeptt, [this] { refreshDepartments(); }));
+    refreshOnFocus(EmpDeptt, [this] { refreshDepartments(); });
     // A new employee puts today in the boxes, Cancel shows the stored row again, Delete removes it.
     for (QPushButton* b : {AddBttn, CancelBttn, DelBttn}) platform::readsNoDates(b);
     connect(AddBttn, &QPushButton::clicked, this, &Employees::addNew);
@@ -157,12 +149,7 @@ std::optional<qlonglong> Employees::currentId() const { return codeIn(EmpID); }
 void Employees::refreshDepartments() {
     QStringList list;
     if (!reportDbErrors(this, windowTitle(), [&] { list = departments(db_); })) return;
-    const QString shown = EmpDeptt->currentText();
-    const QSignalBlocker block(EmpDeptt);
-    EmpDeptt->clear();
-    EmpDeptt->addItems(list);
-    EmpDeptt->setCurrentIndex(-1);
-    EmpDeptt->setEditText(shown);
+    fillTextPicker(EmpDeptt, list);
 }
 
 void Employees::reload(std::optional<qlonglong> keep) {

@@ -13,7 +13,6 @@
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,8 +42,6 @@ ModifyInventory::ModifyInventory(QWidget* parent) : EditorDialog(parent), db_(se
 }
 
 ModifyInventory::~ModifyInventory() {
-    // The focus moves again as ~QDialog hides the dialog, after this part of it is gone.
-    disconnect(brandFocus_);
     if (!closed_) session::scheduleItemListReload();
 }
 
@@ -202,10 +199,7 @@ void ModifyInventory::build() {
     for (int i = 0; i < PrintBttn.size(); ++i)
         connect(PrintBttn[i], &QPushButton::clicked, this, [this, i] { print(i); });
     // Brands added meanwhile can be picked as soon as the box is entered again.
-    brandFocus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now == BrandList || (now && now->parent() == BrandList))
-            guarded(this, windowTitle(), [&] { loadBrands(); });
-    });
+    refreshOnFocus(BrandList, [this] { guarded(this, windowTitle(), [&] { loadBrands(); }); });
 
     bindAccountPanelKeys(this, L3Frame, AddBttn3, [this] { addItem(); }, [this] { saveItem(); },
                          [this] { cancelItem(); });

@@ -90,7 +90,6 @@ private:
     QVector<ItemRow> items_;
     int cat_ = -1, sub_ = -1, item_ = -1;
     bool closed_ = false;
-    QMetaObject::Connection brandFocus_;  // the brand list's focus hook on the application
 };
 
 }  // namespace masters

@@ -245,18 +245,8 @@ void PartyEditor::buildAccountFields(QWidget* frame) {
             reportDbErrors(this, windowTitle(), [&] { fillSubRegionPicker(); });
         });
         // Each picker reads its list again when it gets the focus, keeping what it shows.
-        struct Refill : QObject {
-            Refill(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::FocusIn) f_();
-                return false;
-            }
-            std::function<void()> f_;
-        };
         auto refillOnFocus = [this](QComboBox* c, void (PartyEditor::*refill)()) {
-            c->installEventFilter(new Refill(c, [this, refill] {
-                reportDbErrors(this, windowTitle(), [&] { (this->*refill)(); });
-            }));
+            refreshOnFocus(c, [this, refill] { reportDbErrors(this, windowTitle(), [&] { (this->*refill)(); }); });
         };
         refillOnFocus(RegionList1, &PartyEditor::fillRegionPicker);
         refillOnFocus(RegionList2, &PartyEditor::fillSubRegionPicker);

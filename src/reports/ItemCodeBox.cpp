@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -43,6 +44,8 @@ ItemCodeBox::ItemCodeBox(QLineEdit* code, QLineEdit* name, const QSqlDatabase& d
         code_->setText(picked);
     });
     code_->installEventFilter(this);
+    // While the list is down the keys go to it; this filter sees them before the list does.
+    completer->popup()->installEventFilter(this);
     connect(code_, &QLineEdit::textChanged, this, &ItemCodeBox::lookUp);
     connect(code_, &QLineEdit::editingFinished, this, [this] {
         if (!code_->text().isEmpty() && !session::findItem(code_->text().trimmed()) &&
@@ -52,15 +55,27 @@ ItemCodeBox::ItemCodeBox(QLineEdit* code, QLineEdit* name, const QSqlDatabase& d
 }
 
 bool ItemCodeBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == code_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        QAbstractItemView* popup = code_->completer() ? code_->completer()->popup() : nullptr;
-        const bool listShown = popup && popup->isVisible();
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    QAbstractItemView* popup = code_->completer() ? code_->completer()->popup() : nullptr;
+    const bool listShown = popup && popup->isVisible();
+    if (popup && watched == popup && enter) {
+        // One Enter takes the entry the arrows chose (none: the code as typed), closes the list and moves on.
+        const QModelIndex at = popup->currentIndex();
+        const bool chosen = at.isValid() && popup->selectionModel()->isSelected(at);
+        popup->hide();
+        if (chosen) code_->setText(at.data(Qt::UserRole).toString());
+        name_->setFocus();
+        return true;
+    }
+    if (watched == code_) {
         if (key == Qt::Key_Escape && !listShown) {
             code_->clear();
             return true;
         }
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !listShown) {
+        if (enter) {
+            if (listShown) popup->hide();
             name_->setFocus();
             return true;
         }

@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -55,7 +54,8 @@ Events::Events(QWidget* parent) : DocumentForm(eventParams(), parent) {
     EventList->setObjectName(QStringLiteral("EventList"));
     EventList->setEditable(true);
     EventList->setInsertPolicy(QComboBox::NoInsert);
-    // The window sees every key and focus change (the document form's filter).
+    // The event types written for other follow-ups are offered as the box is entered.
+    masters::refreshOnFocus(EventList, [this] { refreshEventTypes(); });
 
     auto* customer = new QGroupBox(QStringLiteral("Customer"), this);
     customer->setObjectName(QStringLiteral("CustomerFrame"));
@@ -118,12 +118,7 @@ void Events::refreshEventTypes() {
     } catch (const db::DbError&) {
         return;
     }
-    const QString shown = EventList->currentText();
-    const QSignalBlocker quiet(EventList);
-    EventList->clear();
-    EventList->addItems(types);
-    EventList->setCurrentIndex(-1);
-    EventList->setEditText(shown);
+    masters::fillTextPicker(EventList, types);
 }
 
 void Events::chooseManager(const QString& empId) {
@@ -197,11 +192,6 @@ void Events::completeWrite(DocumentWrite& w) {
     w.keptOnEdit << QStringLiteral("FYID") << QStringLiteral("CompanyID") << QStringLiteral("LocationFrom")
                  << QStringLiteral("LocationTo");
     w.mustBalance = false;
-}
-
-bool Events::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && watched == EventList) refreshEventTypes();
-    return DocumentForm::eventFilter(watched, event);
 }
 
 }  // namespace documents

@@ -45,7 +45,6 @@ protected:
     void fillOwnFields(const db::Recordset& header) override;
     std::optional<Refusal> ownChecks() override;
     void completeWrite(DocumentWrite& write) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void chooseManager(const QString& empId);

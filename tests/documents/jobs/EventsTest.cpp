@@ -1,5 +1,7 @@
 #include "documents/WindowFixture.h"
 
+#include "OpenListChoice.h"
+
 #include "db/Connection.h"
 #include "documents/jobs/Events.h"
 #include "documents/jobs/JobWindows.h"
@@ -137,6 +139,27 @@ TEST_F(EventsTest, SavesAFollowUpAsAHeaderAloneAndStartsANewOne) {
     win->DocNo->setFocus();
     win->EventList->setFocus();
     EXPECT_GE(win->EventList->findText("Phone call"), 0);
+}
+
+TEST_F(EventsTest, AnEventTypeChosenInTheOpenListIsTheOneSaved) {
+    storeElsewhere(1, 2);  // "Visit"
+    db::exec(conn, "UPDATE Transactions SET Nature = 'Call' WHERE TranType = 100");
+    storeElsewhere(2, 2);
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    for (const ListWay way : {ListWay::Keys, ListWay::Pointer}) {
+        SCOPED_TRACE(wayName(way));
+        const QString serial = win->DocNo->text();
+        type(win->PartyCodeTxt, "12001002");
+        ASSERT_TRUE(chooseInOpenList(win->EventList, "Visit", way));
+        EXPECT_EQ(win->EventList->currentText(), "Visit");
+        QTest::mouseClick(win->SaveBttn, Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_EQ(value("SELECT Nature FROM Transactions WHERE TranType = 100 AND CompanyID = 1 AND DocNo = ?",
+                        {serial})
+                      .toString(),
+                  "Visit");
+    }
 }
 
 TEST_F(EventsTest, RefusesASaveInTheOrderOfItsChecks) {

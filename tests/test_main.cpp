@@ -58,8 +58,9 @@ int main(int argc, char** argv) {
         QSettings::setPath(f, QSettings::UserScope, userSettings.path());
     // The typefaces the program ships, as the program loads them at start.
     platform::registerShippedFonts();
-    // Tab follows the screen, Enter presses a focused button and Tab passes read-only grids in every
-    // window, as the program sets them at start.
+    // Tab follows the screen, Enter presses a focused button, Tab passes read-only grids and an
+    // option takes a click anywhere on it in every window, as the program sets them at start.
+    platform::clickOptionsAnywhere();
     platform::orderTabsInEveryWindow();
     platform::pressButtonsOnEnter();
     platform::tabPastReadOnlyGrids();

@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
@@ -21,13 +22,18 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPointer>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyleOption>
 #include <QTableView>
+#include <QTextEdit>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 namespace platform {
@@ -50,6 +56,7 @@ bool programWindow(const QWidget* w) { return QByteArray(w->metaObject()->classN
 constexpr const char* kOrdered = "platform.tabsOrdered";            // a window orderTabs has ordered
 constexpr const char* kToReorder = "platform.tabsToReorder";        // it has shown a control since
 constexpr const char* kTabTaken = "platform.tabTakenWhileReadOnly";  // a box's Tab stop, given up
+constexpr const char* kGroupLeft = "platform.optionGroupLeft";    // a Tab is leaving an option group
 constexpr const char* kOwnOrderName = "platform::TabOrder";
 
 // A window's own Tab order, by its controls' names.
@@ -61,19 +68,122 @@ public:
     QStringList names;
 };
 
-// A read-only box gives up its Tab stop, keeping the focus a click gives; editable again, it takes
-// the stop back.
-void keepTabStopOf(QLineEdit* box) {
-    const bool taken = box->property(kTabTaken).toBool();
-    if (box->isReadOnly()) {
-        if (!taken && (box->focusPolicy() & Qt::TabFocus)) {
-            box->setFocusPolicy(Qt::FocusPolicy(box->focusPolicy() & ~Qt::TabFocus));
-            box->setProperty(kTabTaken, true);
+// A control nobody can type into or act on by keys: a read-only box, spin box or text area (one whose
+// text the keys cannot walk, as they walk a browser's links), and a table in which no cell can be
+// edited and no line chosen.
+bool readOnlyControl(const QWidget* w) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(w)) return box->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return spin->isReadOnly();
+    const auto keysWalk = [](Qt::TextInteractionFlags f) {
+        return bool(f & (Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByKeyboard));
+    };
+    if (const auto* text = qobject_cast<const QTextEdit*>(w)) return text->isReadOnly() && !keysWalk(text->textInteractionFlags());
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(w))
+        return text->isReadOnly() && !keysWalk(text->textInteractionFlags());
+    if (const auto* table = qobject_cast<const QAbstractItemView*>(w))
+        return table->editTriggers() == QAbstractItemView::NoEditTriggers &&
+               table->selectionMode() == QAbstractItemView::NoSelection;
+    return false;
+}
+
+bool mayBeReadOnly(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w);
+}
+
+// A read-only control gives up its Tab stop, keeping the focus a click gives; editable again, it
+// takes the stop back.
+void keepTabStopOf(QWidget* control) {
+    if (!mayBeReadOnly(control)) return;
+    const bool taken = control->property(kTabTaken).toBool();
+    if (readOnlyControl(control)) {
+        if (!taken && (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() & ~Qt::TabFocus));
+            control->setProperty(kTabTaken, true);
         }
     } else if (taken) {
-        box->setFocusPolicy(Qt::FocusPolicy(box->focusPolicy() | Qt::TabFocus));
-        box->setProperty(kTabTaken, false);
+        control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() | Qt::TabFocus));
+        control->setProperty(kTabTaken, false);
     }
+}
+
+// The exclusive group an option belongs to: its button group, or the parent widget of its
+// auto-exclusive siblings; none for a button that is no option of a group.
+const QObject* optionGroupOf(const QAbstractButton* b) {
+    if (!b->isCheckable()) return nullptr;
+    if (const QButtonGroup* g = b->group()) return g->exclusive() ? g : nullptr;
+    return b->autoExclusive() ? b->parentWidget() : nullptr;
+}
+
+// The window's controls that Tab may stop at, in the window itself (not in a pop-up, a child window
+// or inside a control that takes the focus as a whole).
+QList<QWidget*> controlsOf(QWidget* window) {
+    QList<QWidget*> controls;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (!w->isWindow() && w->window() == window->window() && !insideCompositeControl(w, window)) controls << w;
+    return controls;
+}
+
+// The window's option groups, each with its options that take the focus.
+QList<QList<QAbstractButton*>> optionGroupsOf(const QList<QWidget*>& controls) {
+    QHash<const QObject*, qsizetype> at;
+    QList<QList<QAbstractButton*>> groups;
+    for (QWidget* w : controls) {
+        auto* b = qobject_cast<QAbstractButton*>(w);
+        if (!b || !(b->focusPolicy() & Qt::ClickFocus)) continue;
+        const QObject* g = optionGroupOf(b);
+        if (!g) continue;
+        if (!at.contains(g)) {
+            at.insert(g, groups.size());
+            groups.append(QList<QAbstractButton*>());
+        }
+        groups[at.value(g)] << b;
+    }
+    return groups;
+}
+
+// An option group is one Tab stop, at its chosen option; with none chosen (or the chosen one out of
+// reach), at the option that holds the stop now, else at the first in the window's Tab order. Qt
+// itself moves the stop only to an option that takes the focus, so a choice the program makes (a
+// record shown, a setting read) would leave it at an option not chosen.
+void keepOptionStops(QWidget* window, const QList<QWidget*>& controls) {
+    QHash<const QWidget*, int> chainAt;  // filled when first needed
+    const auto chainIndex = [&](const QWidget* w) {
+        if (chainAt.isEmpty()) {
+            int i = 0;
+            for (QWidget* c = window->nextInFocusChain(); c && c != window; c = c->nextInFocusChain()) chainAt.insert(c, i++);
+        }
+        return chainAt.value(w, INT_MAX);
+    };
+    for (const QList<QAbstractButton*>& group : optionGroupsOf(controls)) {
+        if (group.size() < 2) continue;
+        const auto reachable = [window](const QAbstractButton* b) { return b->isEnabled() && b->isVisibleTo(window); };
+        QAbstractButton* stop = nullptr;
+        for (QAbstractButton* b : group)
+            if (b->isChecked() && reachable(b)) stop = b;
+        if (!stop) {
+            QList<QAbstractButton*> holding;
+            for (QAbstractButton* b : group)
+                if ((b->focusPolicy() & Qt::TabFocus) && reachable(b)) holding << b;
+            if (holding.size() == 1) stop = holding.first();
+            for (QAbstractButton* b : group)
+                if (holding.size() != 1 && reachable(b) && (!stop || chainIndex(b) < chainIndex(stop))) stop = b;
+        }
+        if (!stop) continue;
+        for (QAbstractButton* b : group) {
+            const Qt::FocusPolicy policy = b == stop ? Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus)
+                                                     : Qt::FocusPolicy(b->focusPolicy() & ~Qt::TabFocus);
+            if (policy != b->focusPolicy()) b->setFocusPolicy(policy);
+        }
+    }
+}
+
+// Every control of the window takes or gives up its Tab stop as it stands now.
+void keepTabStops(QWidget* window) {
+    const QList<QWidget*> controls = controlsOf(window);
+    for (QWidget* w : controls) keepTabStopOf(w);
+    keepOptionStops(window, controls);
 }
 
 // A control that takes the focus by Tab or by a click, or a read-only box that gave up its stop:
@@ -95,6 +205,7 @@ QWidget* orderedWindowOf(QWidget* w) {
 }  // namespace
 
 QWidget* firstControl(QWidget* window) {
+    keepTabStops(window);
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
         if (!window->isAncestorOf(w) || w->focusProxy() || insideCompositeControl(w, window)) continue;
         if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window)) return w;
@@ -115,23 +226,33 @@ void orderTabs(QWidget* window) {
         QWidget* widget;
         QRect rect;
     };
+    keepTabStops(window);
     QVector<Placed> controls;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->isWindow() || w->window() != window->window() || insideCompositeControl(w, window)) continue;
-        if (auto* box = qobject_cast<QLineEdit*>(w)) keepTabStopOf(box);
-        if (!orderedControl(w) || !w->isVisibleTo(window)) continue;
-        controls.append({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
-    }
-    // Controls whose middles lie within half a line of each other share a row; a control taller
-    // than a few lines (a list, a grid beside a form) is placed by its first line.
+    for (QWidget* w : controlsOf(window))
+        if (orderedControl(w) && w->isVisibleTo(window)) controls.append({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+    // Controls whose middles lie within half a line of the row's first (topmost) middle share a
+    // row; a control taller than a few lines (a list, a grid beside a form) is placed by its first
+    // line. Rows are found by these distances, never by fixed bands of the window's height, which
+    // would part two controls of one line whose middles fall a pixel either side of a band's edge.
     const int line = window->fontMetrics().height();
     const int band = std::max(8, line / 2);
     const auto rowOf = [line](const QRect& r) {
         return r.height() > 3 * (line + 8) ? r.top() + line / 2 + 4 : r.center().y();
     };
-    std::stable_sort(controls.begin(), controls.end(), [band, rowOf](const Placed& a, const Placed& b) {
-        const int ya = rowOf(a.rect) / band, yb = rowOf(b.rect) / band;
-        if (ya != yb) return ya < yb;
+    std::stable_sort(controls.begin(), controls.end(),
+                     [rowOf](const Placed& a, const Placed& b) { return rowOf(a.rect) < rowOf(b.rect); });
+    QHash<QWidget*, int> rowAt;
+    for (int i = 0, row = -1, rowMiddle = 0; i < controls.size(); ++i) {
+        const int middle = rowOf(controls[i].rect);
+        if (row < 0 || middle - rowMiddle > band) {
+            ++row;
+            rowMiddle = middle;
+        }
+        rowAt.insert(controls[i].widget, row);
+    }
+    std::stable_sort(controls.begin(), controls.end(), [&rowAt](const Placed& a, const Placed& b) {
+        const int ra = rowAt.value(a.widget), rb = rowAt.value(b.widget);
+        if (ra != rb) return ra < rb;
         return a.rect.x() < b.rect.x();
     });
     if (const auto* own = window->findChild<OwnTabOrder*>(QString::fromLatin1(kOwnOrderName), Qt::FindDirectChildrenOnly)) {
@@ -453,13 +574,22 @@ public:
         switch (event->type()) {
         case QEvent::Show: shown(w); break;
         case QEvent::ReadOnlyChange:
-            if (auto* box = qobject_cast<QLineEdit*>(w))
-                if (QWidget* window = orderedWindowOf(box); window && !insideCompositeControl(box, window))
-                    keepTabStopOf(box);
+            if (mayBeReadOnly(w))
+                if (QWidget* window = orderedWindowOf(w); window && !insideCompositeControl(w, window)) keepTabStopOf(w);
             break;
         case QEvent::KeyPress:
-            // Before the key moves the focus along the order.
-            if (QWidget* window = orderedWindowOf(w); window && window->property(kToReorder).toBool()) reorder(window);
+            // Before the key moves the focus along the order, the order and its stops as the window
+            // stands now (a record shown, an option the program chose, a table made read-only).
+            if (w != QApplication::focusWidget()) break;
+            if (QWidget* window = orderedWindowOf(w)) {
+                if (window->property(kToReorder).toBool()) reorder(window);
+                else keepTabStops(window);
+                leaveOptionGroup(window, w, static_cast<QKeyEvent*>(event));
+            }
+            break;
+        case QEvent::FocusIn:
+            // Where the Tab that left an option group arrived.
+            if (QWidget* window = orderedWindowOf(w)) groupLeft(window);
             break;
         default: break;
         }
@@ -467,6 +597,27 @@ public:
     }
 
 private:
+    // Tab from an option leaves its group, even from an option not chosen (the focus put there by
+    // the program, or a press not let go on it): none of the group's options is a stop for this key,
+    // and the group's stop is back once the key is handled.
+    static void leaveOptionGroup(QWidget* window, QWidget* focus, const QKeyEvent* key) {
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return;
+        if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return;
+        const auto* option = qobject_cast<QAbstractButton*>(focus);
+        const QObject* group = option ? optionGroupOf(option) : nullptr;
+        if (!group) return;
+        for (const QList<QAbstractButton*>& g : optionGroupsOf(controlsOf(window))) {
+            if (!g.contains(option)) continue;
+            for (QAbstractButton* b : g) b->setFocusPolicy(Qt::FocusPolicy(b->focusPolicy() & ~Qt::TabFocus));
+        }
+        window->setProperty(kGroupLeft, true);
+        QMetaObject::invokeMethod(window, [window] { groupLeft(window); }, Qt::QueuedConnection);
+    }
+    static void groupLeft(QWidget* window) {
+        if (!window->property(kGroupLeft).toBool()) return;
+        window->setProperty(kGroupLeft, false);
+        keepTabStops(window);
+    }
     static void shown(QWidget* w) {
         const Qt::WindowType type = w->windowType();
         const bool window = w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
@@ -571,6 +722,25 @@ public:
 }  // namespace
 
 void tabPastReadOnlyGrids() { filterTheApplication<ReadOnlyGridTabs>(); }
+
+namespace {
+
+// The application's style, with an option's and a check box's whole rectangle taking the click.
+class WholeOptionClicks : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+        if ((element == SE_RadioButtonClickRect || element == SE_CheckBoxClickRect) && option) return option->rect;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+};
+
+}  // namespace
+
+void clickOptionsAnywhere() {
+    if (!qApp || dynamic_cast<WholeOptionClicks*>(QApplication::style())) return;
+    QApplication::setStyle(new WholeOptionClicks(QApplication::style()->name()));
+}
 
 namespace {
 

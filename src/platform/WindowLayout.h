@@ -12,10 +12,13 @@ class QWidget;
 namespace platform {
 
 // The order Tab walks a window's controls in: its own order where it has one (setTabOrder), and
-// otherwise its reading order, top to bottom and, within a row, left to right (a grid or a
-// composite box counts as one control). A one-line box the user cannot type into (read-only)
+// otherwise its reading order, row by row, top to bottom and, within a row, left to right (a grid
+// or a composite box counts as one control). A control the user cannot type into or act on by keys
+// (a read-only box, spin box or text area, a table with no cell to edit and no line to choose)
 // takes no Tab stop, whenever it is so, and a click still puts the focus in it to select its
-// text; Tab from there goes on as if from its place in the order. The order starts at the window's
+// text; Tab from there goes on as if from its place in the order. An option group is one stop, at
+// its chosen option, whenever the program or the user chose it; Tab from any of its options
+// leaves the group. The order starts at the window's
 // first Tab stop, where the window opens unless it puts the focus elsewhere. Call once the window is laid
 // out; the windows of the program have it done as they are first shown and again whenever a
 // control of theirs is shown later (orderTabsInEveryWindow).
@@ -36,9 +39,10 @@ void setTabOrder(QWidget* window, const QStringList& objectNames);
 void walkOptionsInOrder(const QList<QAbstractButton*>& options);
 
 // Tab follows each window's order (as orderTabs) in every window, dialog and child window of the
-// program, from when it is first shown and whenever it shows a control it did not show before, and
-// a box made read-only or editable leaves or takes its Tab stop at once. Qt's own dialogs keep
-// theirs. Installed once, at start.
+// program, from when it is first shown and whenever it shows a control it did not show before; a
+// control made read-only or editable leaves or takes its Tab stop at once, and before every key the
+// window's stops are as it stands (an option group's at the option chosen since). Qt's own dialogs
+// keep theirs. Installed once, at start.
 void orderTabsInEveryWindow();
 
 // The window's first control in Tab order that can take the focus (shown, enabled, taking Tab); null
@@ -57,6 +61,10 @@ void pressButtonsOnEnter();
 // edited) for the next and the previous control of its window; the arrows, Home, End and the page keys
 // move inside it. Installed once, at start.
 void tabPastReadOnlyGrids();
+
+// In every window, an option or a check box takes a click anywhere on what it draws (as wide as its
+// column, say), not only on its mark and caption. Installed once, at start, before any window.
+void clickOptionsAnywhere();
 
 // Every column of the grid shows its heading and values (keepColumnsFitted), one column
 // takes what the window gives it as the window grows (fillWithWidestColumn), and while the

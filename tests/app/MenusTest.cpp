@@ -15,11 +15,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 #include "AppFixture.h"
 #include "StubWindows.h"
@@ -31,6 +35,7 @@
 #include "app/WindowCatalog.h"
 #include "documents/form/DocumentForm.h"
 #include "masters/EditorSupport.h"
+#include "masters/Inventory.h"
 #include "session/RightsCheck.h"
 #include "db/Connection.h"
 #include "platform/MessageBox.h"
@@ -403,16 +408,72 @@ bool takesTab(const QWidget* w, const QWidget* window) {
     return true;
 }
 
-bool readOnlyBox(const QWidget* w) {
-    const auto* box = qobject_cast<const QLineEdit*>(w);
-    return box && box->isReadOnly();
+// A stored document of the form's type (a bare header, of the nature given), shown by "<<" pressed
+// by its key.
+void showStoredDocument(documents::DocumentForm* form, const QSqlDatabase& conn, const QString& nature = QString()) {
+    const session::LoginState& s = session::loginState();
+    db::exec(conn,
+             "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, FYID, CompanyID, Posted, Cancel, \"Desc\", "
+             "Nature) VALUES (1, 1, ?, ?, ?, ?, 0, 0, '', ?)",
+             {s.FYStart.toString(Qt::ISODate), form->params().scope.tranType, s.FYID, s.CompanyID, nature});
+    form->PrevBttn->setFocus();
+    QTest::keyClick(form->PrevBttn, Qt::Key_Return);
+    ASSERT_EQ(form->RecordMode, 0);
 }
 
-// The keys every window of the catalogue answers: it opens with the focus inside it; Tab goes round
-// every control and back to the first without leaving it, and never stops at a box nobody can type
-// into; Shift+Tab the same way backwards; a choice of option buttons is one stop; Ctrl+W closes a child window and Esc a dialog (an editor's Esc
-// cancels its edit, and Ctrl+W closes it as it closes a child window).
-void walkTheKeys(QWidget* window, Mode mode) {
+// The exclusive group an option belongs to (its button group, or its auto-exclusive siblings'
+// parent); none for any other control.
+const QObject* optionGroup(const QWidget* w) {
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    if (!b || !b->isCheckable()) return nullptr;
+    if (b->group()) return b->group()->exclusive() ? b->group() : nullptr;
+    return b->autoExclusive() ? b->parentWidget() : nullptr;
+}
+
+// A control nobody can type into or act on by keys: a read-only box or spin box, a read-only text
+// area whose text the keys cannot walk (as a browser's links), a table with no cell to edit and
+// no line to choose.
+bool readOnlyControl(const QWidget* w) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(w)) return box->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return spin->isReadOnly();
+    const Qt::TextInteractionFlags keys = Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByKeyboard;
+    if (const auto* text = qobject_cast<const QTextEdit*>(w)) return text->isReadOnly() && !(text->textInteractionFlags() & keys);
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(w))
+        return text->isReadOnly() && !(text->textInteractionFlags() & keys);
+    if (const auto* table = qobject_cast<const QAbstractItemView*>(w))
+        return table->editTriggers() == QAbstractItemView::NoEditTriggers &&
+               table->selectionMode() == QAbstractItemView::NoSelection;
+    return false;
+}
+
+// The chosen option of the control's group that Tab can reach, if any.
+const QAbstractButton* chosenOfGroup(const QWidget* w, const QWidget* window) {
+    const QObject* group = optionGroup(w);
+    if (!group) return nullptr;
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (optionGroup(b) == group && b->isChecked() && b->isVisible() && b->isEnabled()) return b;
+    return nullptr;
+}
+
+QRect placeIn(const QWidget* w, const QWidget* window) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
+
+// Tab from `from` to `to` goes back left on one line: `to` stands left of `from`, its top within
+// half a line of `from`'s.
+bool backLeftOnOneLine(const QWidget* from, const QWidget* to, const QWidget* window) {
+    const QRect a = placeIn(from, window), b = placeIn(to, window);
+    return b.left() < a.left() && std::abs(b.top() - a.top()) < window->fontMetrics().height() / 2;
+}
+
+// A window that keeps a Tab order of its own (WindowLayout's setTabOrder) is walked in that order,
+// not in its reading order.
+bool keepsItsOwnOrder(const QWidget* window) { return window->findChild<QObject*>("platform::TabOrder"); }
+
+// Tab round the window from where its focus is: back to the first stop without leaving the window,
+// never at a control nobody can type into, at one stop of an option group, its chosen option, in
+// the window's reading order (row by row, left to right) unless it keeps its own; every control
+// that takes Tab reached; then Shift+Tab the same way back. `state`: what the window shows.
+void walkTabRound(QWidget* window, const char* state) {
+    SCOPED_TRACE(state);
     QWidget* first = QApplication::focusWidget();
     ASSERT_TRUE(first && window->isAncestorOf(first)) << "no focus inside";
     // A window may open on a box that takes no Tab stop (a serial typed only once clicked): the walk
@@ -422,14 +483,31 @@ void walkTheKeys(QWidget* window, Mode mode) {
         first = QApplication::focusWidget();
         ASSERT_TRUE(first && window->isAncestorOf(first) && (first->focusPolicy() & Qt::TabFocus));
     }
+    const bool readingOrder = !keepsItsOwnOrder(window);
     QList<QWidget*> walked{first};
+    QSet<const QObject*> groupsWalked;
+    const auto atStop = [&](QWidget* now) {
+        EXPECT_FALSE(readOnlyControl(now)) << "Tab stops at the read-only " << now->objectName().toStdString();
+        if (const QObject* group = optionGroup(now)) {
+            EXPECT_FALSE(groupsWalked.contains(group)) << "a second stop in the options of " << now->objectName().toStdString();
+            groupsWalked.insert(group);
+            if (const QAbstractButton* chosen = chosenOfGroup(now, window))
+                EXPECT_EQ(now, chosen) << "Tab stops at " << now->objectName().toStdString() << ", not at the chosen "
+                                       << chosen->objectName().toStdString();
+        }
+    };
+    atStop(first);
     for (int i = 0; i < 300; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* now = QApplication::focusWidget();
         ASSERT_TRUE(now && window->isAncestorOf(now)) << "Tab left after " << walked.last()->objectName().toStdString();
         if (now == first) break;
         ASSERT_FALSE(walked.contains(now)) << "Tab went round without the first, at " << now->objectName().toStdString();
-        EXPECT_FALSE(readOnlyBox(now)) << "Tab stops at the read-only " << now->objectName().toStdString();
+        atStop(now);
+        if (readingOrder)
+            EXPECT_FALSE(backLeftOnOneLine(walked.last(), now, window))
+                << "Tab goes back left on one line, from " << walked.last()->objectName().toStdString() << " to "
+                << now->objectName().toStdString();
         walked << now;
     }
     ASSERT_EQ(QApplication::focusWidget(), first) << "Tab never came back";
@@ -453,6 +531,14 @@ void walkTheKeys(QWidget* window, Mode mode) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         ASSERT_EQ(QApplication::focusWidget(), walked[i]) << "Shift+Tab from " << from->objectName().toStdString();
     }
+}
+
+// The keys every window of the catalogue answers: Tab round it as it opens (walkTabRound); Ctrl+W
+// closes a child window and Esc a dialog (an editor's Esc cancels its edit, and Ctrl+W closes it as
+// it closes a child window).
+void walkTheKeys(QWidget* window, Mode mode) {
+    walkTabRound(window, "as it opens");
+    if (::testing::Test::HasFatalFailure()) return;
     const QPointer<QWidget> open(mode == Mode::Child ? static_cast<QMdiSubWindow*>(window)->widget() : window);
     if (dynamic_cast<masters::EditorDialog*>(window)) {
         // An editor's Esc cancels the edit of its panel, and the editor stays.
@@ -467,11 +553,42 @@ void walkTheKeys(QWidget* window, Mode mode) {
         EXPECT_TRUE(!open || !open->isVisible()) << "Ctrl+W left it open";
     } else {
         // From a control that leaves Esc to its dialog (a grid may keep it for its own use).
-        for (qsizetype i = 0; i < walked.size() && qobject_cast<QAbstractItemView*>(QApplication::focusWidget()); ++i)
+        for (int i = 0; i < 300 && qobject_cast<QAbstractItemView*>(QApplication::focusWidget()); ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_TRUE(!open || !open->isVisible()) << "Esc left it open";
     }
+}
+
+// The states a window comes to after it opens, each walked as the window is as it opens: a stored
+// document shown by "<<" (in a document window), then every check box ticked (a document's Cancel
+// box, a report's filters), then another option chosen in every option group (petty mode, another
+// layout, a valuation), each by the user's click.
+void walkLaterStates(QWidget* window, const QSqlDatabase& conn) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(window);
+    if (auto* form = qobject_cast<documents::DocumentForm*>(sub ? sub->widget() : window)) {
+        showStoredDocument(form, conn);
+        if (::testing::Test::HasFatalFailure()) return;
+        walkTabRound(window, "a stored document shown");
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    const auto shownHere = [window](const QWidget* w) {
+        return w->isVisible() && w->isEnabled() && w->window() == window->window() && window->isAncestorOf(w);
+    };
+    bool ticked = false;
+    for (const QPointer<QCheckBox>& box : window->findChildren<QCheckBox*>()) {
+        if (!box || !shownHere(box) || box->isChecked()) continue;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        ticked = true;
+    }
+    if (ticked) walkTabRound(window, "every check box ticked");
+    if (::testing::Test::HasFatalFailure()) return;
+    QHash<const QObject*, QAbstractButton*> other;  // each group's last option not chosen
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (const QObject* group = optionGroup(b); group && shownHere(b) && !b->isChecked()) other[group] = b;
+    for (const QPointer<QAbstractButton>& b : other.values())
+        if (b && shownHere(b)) QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
+    if (!other.isEmpty()) walkTabRound(window, "another option chosen in every group");
 }
 
 class MenuWindowKeysTest : public OpenedWindowTest, public ::testing::WithParamInterface<MenuCase> {};
@@ -482,22 +599,37 @@ TEST_P(MenuWindowKeysTest, OpensFocusedTabsRoundInsideAndLeavesByItsKey) {
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
+TEST_P(MenuWindowKeysTest, LaterStatesTabAsTheWindowDoesAsItOpens) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openAndUse(GetParam().action, [&](QWidget* window) { walkLaterStates(window, conn); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryMenuWindow, MenuWindowKeysTest, ::testing::ValuesIn(kEntries),
                          [](const auto& info) { return std::string(info.param.window); });
 
-class ButtonWindowKeysTest : public OpenedWindowTest, public ::testing::WithParamInterface<ButtonWindowCase> {};
+class ButtonWindowKeysTest : public OpenedWindowTest, public ::testing::WithParamInterface<ButtonWindowCase> {
+protected:
+    // The case's window, opened by the registry as its button opens it, handed to `use`.
+    bool openCaseAndUse(const std::function<void(QWidget*)>& use) {
+        const ButtonWindowCase& c = GetParam();
+        return openWithAndUse(
+            [&] {
+                platform::WindowRegistry::instance().open(
+                    QString::fromLatin1(c.window), c.mode == C ? platform::WindowMode::Child : platform::WindowMode::Modal, main);
+            },
+            use, QByteArray(c.window) == "Navigation");
+    }
+};
 
 TEST_P(ButtonWindowKeysTest, OpensFocusedTabsRoundInsideAndLeavesByItsKey) {
-    const ButtonWindowCase& c = GetParam();
     platform::ScriptedMessages boxes;
-    ASSERT_TRUE(openWithAndUse(
-        [&] {
-            platform::WindowRegistry::instance().open(QString::fromLatin1(c.window),
-                                                      c.mode == C ? platform::WindowMode::Child : platform::WindowMode::Modal,
-                                                      main);
-        },
-        [&](QWidget* window) { walkTheKeys(window, c.mode); }, QByteArray(c.window) == "Navigation"));
+    ASSERT_TRUE(openCaseAndUse([&](QWidget* window) { walkTheKeys(window, GetParam().mode); }));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+TEST_P(ButtonWindowKeysTest, LaterStatesTabAsTheWindowDoesAsItOpens) {
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(openCaseAndUse([&](QWidget* window) { walkLaterStates(window, conn); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryButtonWindow, ButtonWindowKeysTest, ::testing::ValuesIn(kButtonWindows),
@@ -613,6 +745,136 @@ TEST_P(OwnOrderTest, TheKeysWalkTheWindowInItsOwnOrder) {
 INSTANTIATE_TEST_SUITE_P(WindowsWithTheirOwnOrder, OwnOrderTest, ::testing::ValuesIn(kOwnOrders),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A window in which the program or the user has chosen an option, and that option: the one Tab
+// stop of its group.
+struct ChosenStopCase {
+    const char* name;
+    const char* action;  // the menu entry that opens the window, or null for `dialog`
+    const char* dialog;  // a dialog of the catalogue, opened as its window's button opens it
+    std::function<void(const QSqlDatabase&)> seed;                 // before it opens
+    std::function<void(QWidget*, const QSqlDatabase&)> ready;  // after: what is done, the focus left
+    const char* chosen;
+};
+
+void PrintTo(const ChosenStopCase& c, std::ostream* os) { *os << c.name; }
+
+QWidget* named(QWidget* window, const char* name) {
+    auto* w = window->findChild<QWidget*>(QString::fromLatin1(name));
+    EXPECT_TRUE(w) << name;
+    return w;
+}
+
+void clickOn(QWidget* window, const char* name) {
+    if (QWidget* w = named(window, name)) QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
+}
+
+// A stored petty document of the window's type shown by "<<"; then the serial clicked.
+void showStoredPetty(QWidget* window, const QSqlDatabase& conn, const char* nature) {
+    auto* form = window->findChild<documents::DocumentForm*>();
+    ASSERT_TRUE(form);
+    showStoredDocument(form, conn, QString::fromLatin1(nature));
+    if (::testing::Test::HasFatalFailure()) return;
+    clickOn(window, "DocNo");
+}
+
+// Petty mode chosen by the keys: Tab from the serial to the mode, Right to "Petty"; then the serial.
+void pettyByKeys(QWidget* window, const QSqlDatabase&) {
+    clickOn(window, "DocNo");
+    for (int i = 0; i < 20 && focusName() != "RecOpt_0"; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(focusName(), "RecOpt_0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    clickOn(window, "DocNo");
+}
+
+void seedItems(const QSqlDatabase& conn) {
+    masters::addCategory(conn, {"01", "Hardware"});
+    masters::addSubCategory(conn, {"0101", "Bolts", "01"});
+    masters::ItemRow r;
+    r.catId = "01";
+    r.subCatId = "0101";
+    r.itemCode = "01010001";
+    r.itemName = "Bolt";
+    r.weightedAverage = false;  // valued by hand
+    masters::addItem(conn, r);
+    r.itemCode = "01010002";
+    r.itemName = "Nut";
+    r.tax1Percent = false;
+    masters::addItem(conn, r);
+}
+
+// The second layout stored for the dialog's document.
+std::function<void(const QSqlDatabase&)> secondLayout(const char* column, int code) {
+    return [column, code](const QSqlDatabase& conn) {
+        db::exec(conn, QString("UPDATE Companies SET %1 = ? WHERE CompanyID = 1").arg(column), {code});
+    };
+}
+
+const ChosenStopCase kChosenStops[] = {
+    {"CashReceiptPettyByKeys", "SalMod_80", nullptr, {}, pettyByKeys, "RecOpt_1"},
+    {"StoredPettyReceipt", "SalMod_90", nullptr, {},
+     [](QWidget* w, const QSqlDatabase& conn) { showStoredPetty(w, conn, "Petty Receipt"); }, "RecOpt_1"},
+    {"StoredPettyPayment", "PurchMod_60", nullptr, {},
+     [](QWidget* w, const QSqlDatabase& conn) { showStoredPetty(w, conn, "Petty Payment"); }, "RecOpt_1"},
+    {"TrialBalanceAsItOpens", "Reports_240", nullptr, {}, {}, "TrialOpt_1"},
+    {"ItemValuedByHand", "Maintain_40", nullptr, seedItems, {}, "CostOpt_1"},
+    {"ItemTaxAfterAnotherItem", "Maintain_40", nullptr, seedItems,
+     [](QWidget* w, const QSqlDatabase&) {
+         auto* list = qobject_cast<QAbstractItemView*>(named(w, "L3List"));
+         ASSERT_TRUE(list && list->model()->rowCount() == 2);
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+         ASSERT_EQ(qobject_cast<QLineEdit*>(named(w, "InvTxt_1"))->text(), "Nut");
+         clickOn(w, "InvTxt_1");
+     },
+     "T1_1"},
+    {"SalesTaxInvoiceSettings", nullptr, "InvoiceSettingsTax", secondLayout("SIFtax", 4), {}, "InvType_4"},
+    {"SaleInvoiceSettings", nullptr, "InvoiceSettings", secondLayout("SIF", 2), {}, "InvType_2"},
+    {"QuotationSettings", nullptr, "QuoteSettings", secondLayout("QF", 2), {}, "InvType_2"},
+};
+
+class ChosenStopTest : public OpenedWindowTest, public ::testing::WithParamInterface<ChosenStopCase> {};
+
+// Tab from where the window leaves the focus stops in the option group at its chosen option (the
+// focus already there counts), and Space there leaves the choice as it is.
+TEST_P(ChosenStopTest, TabStopsAtTheChosenOptionAndSpaceThereKeepsIt) {
+    const ChosenStopCase& c = GetParam();
+    if (c.seed) c.seed(conn);
+    platform::ScriptedMessages boxes;
+    const auto use = [&](QWidget* window) {
+        if (c.ready) c.ready(window, conn);
+        if (::testing::Test::HasFatalFailure()) return;
+        auto* chosen = qobject_cast<QAbstractButton*>(named(window, c.chosen));
+        ASSERT_TRUE(chosen && chosen->isChecked()) << c.chosen << " not chosen before the walk";
+        const QObject* group = optionGroup(chosen);
+        QWidget* start = QApplication::focusWidget();
+        ASSERT_TRUE(start && window->isAncestorOf(start));
+        QStringList walked{start->objectName()};
+        for (int i = 0; i < 300 && optionGroup(QApplication::focusWidget()) != group; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << focusName();
+            ASSERT_NE(QApplication::focusWidget(), start) << "Tab went round without the options: " << walked.join(',').toStdString();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), chosen) << walked.join(',').toStdString();
+        QTest::keyClick(chosen, Qt::Key_Space);
+        EXPECT_TRUE(chosen->isChecked());
+        // On, the group is left at once, and back, its stop is the chosen option again.
+        QTest::keyClick(chosen, Qt::Key_Tab);
+        EXPECT_NE(optionGroup(QApplication::focusWidget()), group) << focusName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), chosen) << focusName().toStdString();
+    };
+    if (c.action) {
+        ASSERT_TRUE(openAndUse(c.action, use));
+    } else {
+        ASSERT_TRUE(openWithAndUse(
+            [&] { platform::WindowRegistry::instance().open(QString::fromLatin1(c.dialog), platform::WindowMode::Modal, main); },
+            use));
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionsTheProgramOrTheUserChose, ChosenStopTest, ::testing::ValuesIn(kChosenStops),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The menu's document windows.
 const char* const kDocumentEntries[] = {
     "PurchMod_10", "PurchMod_30", "PurchMod_35", "PurchMod_40", "PurchMod_60", "PurchMod_70", "SalMod_4",
@@ -630,14 +892,8 @@ TEST_P(DocumentWindowNewTest, NewStartsTheDocumentAtItsSerial) {
     ASSERT_TRUE(openAndUse(GetParam(), [&](QWidget* window) {
         auto* form = qobject_cast<documents::DocumentForm*>(static_cast<QMdiSubWindow*>(window)->widget());
         ASSERT_TRUE(form);
-        const session::LoginState& s = session::loginState();
-        db::exec(conn,
-                 "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, FYID, CompanyID, Posted, Cancel, "
-                 "\"Desc\") VALUES (1, 1, ?, ?, ?, ?, 0, 0, '')",
-                 {s.FYStart.toString(Qt::ISODate), form->params().scope.tranType, s.FYID, s.CompanyID});
-        form->PrevBttn->setFocus();
-        QTest::keyClick(form->PrevBttn, Qt::Key_Return);
-        ASSERT_EQ(form->RecordMode, 0);
+        showStoredDocument(form, conn);
+        if (::testing::Test::HasFatalFailure()) return;
         form->AddBttn->setFocus();
         QTest::keyClick(form->AddBttn, Qt::Key_Return);
         EXPECT_EQ(form->RecordMode, -1);

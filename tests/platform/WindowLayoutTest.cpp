@@ -9,6 +9,13 @@
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -245,5 +252,86 @@ INSTANTIATE_TEST_SUITE_P(
                                {{0, 1395}, {2, 4215}, {3, 1200}, {4, 600}, {5, 1395}, {6, 1800}, {7, 705},
                                 {8, 1005}, {9, 1995}}}),
     [](const ::testing::TestParamInfo<PartCase>& i) { return std::string(i.param.window); });
+
+// Two controls of one line, a few pixels apart in height, wherever the line falls on the window:
+// Tab takes the left one first.
+TEST(ReadingOrderTest, ControlsOfOneLineGoLeftToRightWhereverTheLineFalls) {
+    for (int top = 40; top < 72; ++top) {
+        QWidget window;
+        window.resize(400, 200);
+        auto* right = new QPushButton(QStringLiteral("Print"), &window);
+        right->setGeometry(250, top, 80, 26);
+        auto* left = new QRadioButton(QStringLiteral("30 days"), &window);
+        left->setGeometry(20, top + 4, 120, 20);
+        auto* below = new QPushButton(QStringLiteral("Close"), &window);
+        below->setGeometry(20, top + 60, 80, 26);
+        platform::orderTabs(&window);
+        EXPECT_EQ(left->nextInFocusChain(), right) << "line at " << top;
+        EXPECT_EQ(right->nextInFocusChain(), below) << "line at " << top;
+    }
+}
+
+// A text area, a spin box and a table nobody can type into or choose in take no Tab stop while so,
+// as a read-only one-line box does; made editable, each takes its stop back.
+TEST(ReadOnlyStopsTest, ReadOnlyTextAreasSpinBoxesAndTablesTakeNoStopWhileSo) {
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* first = new QLineEdit(&window);
+    auto* notes = new QPlainTextEdit(&window);
+    auto* count = new QSpinBox(&window);
+    auto* lines = new QTableWidget(2, 2, &window);
+    auto* last = new QLineEdit(&window);
+    for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(notes), static_cast<QWidget*>(count),
+                       static_cast<QWidget*>(lines), static_cast<QWidget*>(last)})
+        column->addWidget(w);
+    notes->setTabChangesFocus(true);
+    notes->setReadOnly(true);
+    count->setReadOnly(true);
+    lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lines->setSelectionMode(QAbstractItemView::NoSelection);
+    lines->setTabKeyNavigation(false);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    platform::orderTabs(&window);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), last);
+    notes->setReadOnly(false);
+    count->setReadOnly(false);
+    lines->setSelectionMode(QAbstractItemView::SingleSelection);
+    first->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->metaObject()->className();
+    }
+    EXPECT_EQ(walked.join(' '), "QPlainTextEdit QSpinBox QTableWidget QLineEdit");
+}
+
+// An option or a check box drawn wider than its caption (as wide as its column) takes a click
+// anywhere on its row.
+TEST(WholeOptionClickTest, AClickRightOfTheCaptionChoosesTheOptionOrTicksTheBox) {
+    QWidget window;
+    auto* grid = new QGridLayout(&window);
+    auto* option = new QRadioButton(QStringLiteral("Sale"), &window);
+    auto* other = new QRadioButton(QStringLiteral("Purchase Return Vouchers of the year"), &window);
+    auto* box = new QCheckBox(QStringLiteral("Cancel"), &window);
+    auto* wide = new QCheckBox(QStringLiteral("Do not show headers on my own letterhead"), &window);
+    grid->addWidget(option, 0, 0);
+    grid->addWidget(other, 1, 0);
+    grid->addWidget(box, 2, 0);
+    grid->addWidget(wide, 3, 0);
+    other->setChecked(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(option), static_cast<QAbstractButton*>(box)}) {
+        const int caption = b->sizeHint().width();
+        ASSERT_GT(b->width(), caption + 20) << b->text().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint((caption + b->width()) / 2, b->height() / 2));
+        EXPECT_TRUE(b->isChecked()) << b->text().toStdString();
+    }
+    EXPECT_FALSE(other->isChecked());
+}
 
 }  // namespace

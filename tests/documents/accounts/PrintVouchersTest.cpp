@@ -144,6 +144,25 @@ TEST_F(PrintVouchersTest, BadSerialRangesAreRefusedAndNothingPrints) {
     EXPECT_EQ(w.SerialFrom->text(), "1234567890");
 }
 
+// Each type is drawn as wide as its column: a click on its row right of its caption chooses it, and
+// "Print" prints that type.
+TEST_F(PrintVouchersTest, AClickOnATypesRowRightOfItsCaptionChoosesItAndPrintPrintsIt) {
+    voucher(31, 4, QDate(2030, 8, 4));
+    PrintVouchers w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QRadioButton* sale = w.TypeOpt[31];
+    const int caption = sale->sizeHint().width();
+    ASSERT_GT(sale->width(), caption + 20) << "no room right of the caption";
+    QTest::mouseClick(sale, Qt::LeftButton, {}, QPoint((caption + sale->width()) / 2, sale->height() / 2));
+    EXPECT_TRUE(sale->isChecked());
+    print(w);
+    ASSERT_EQ(previews, 1);
+    EXPECT_EQ(serials(), QStringList{"4"});
+    EXPECT_EQ(session::loginState().DocType, 31);
+}
+
 // The serial boxes hold back what would type a character other than a digit; Tab, Shift+Tab, Enter and
 // Esc do there what they do in any box.
 TEST_F(PrintVouchersTest, SerialBoxesRefuseOnlyPrintableNonDigits) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/OtherProgram.h"
+#include "platform/MessageBox.h"
 
 #include <QSqlDatabase>
 
@@ -20,3 +21,6 @@ public:
 private:
     OtherProgram other_;
 };
+
+// A box a refusal showed: the text, under the window's title, as a warning.
+void expectWarning(const platform::MessageRequest& box, const QString& text, const QString& title);

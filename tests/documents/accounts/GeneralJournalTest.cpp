@@ -422,11 +422,10 @@ TEST_F(GeneralJournalTest, AVoucherSavedAtAnotherWorkstationIsNotSavedOver) {
     typeCell(1, 2, "March");
     QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              "This journal voucher was changed in another window or at another workstation after it was opened here, "
-              "so it was not saved. Open it again to see what is stored, then make your change.");
-    EXPECT_EQ(boxes.last().title, "General Journal Voucher");
-    EXPECT_EQ(boxes.last().icon, platform::Icon::Warning);
+    expectWarning(boxes.last(),
+                  "This journal voucher was changed in another window or at another workstation after it was opened "
+                  "here, so it was not saved. Open it again to see what is stored, then make your change.",
+                  "General Journal Voucher");
     EXPECT_EQ(ledger(tranNo, "Debit"), 1200);
     EXPECT_EQ(ledger(tranNo, "Credit"), 1200);
     EXPECT_EQ(rows("SubTransactions", "TranNo = ? AND \"Desc\" = 'March'", {tranNo}), 0);

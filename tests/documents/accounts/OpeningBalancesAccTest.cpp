@@ -985,11 +985,10 @@ TEST_F(OpeningBalancesAccTest, TwoWorkstationsOnlyTheAccountsPartRefusesTheSave)
     typeCell(0, 3, "1300");
     QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              "This list of opening balances was changed in another window or at another workstation after it was "
-              "opened here, so it was not saved. Open it again to see what is stored, then make your change.");
-    EXPECT_EQ(boxes.last().title, "Accounts Opening Balances");
-    EXPECT_EQ(boxes.last().icon, platform::Icon::Warning);
+    expectWarning(boxes.last(),
+                  "This list of opening balances was changed in another window or at another workstation after it "
+                  "was opened here, so it was not saved. Open it again to see what is stored, then make your change.",
+                  "Accounts Opening Balances");
     EXPECT_EQ(stored(), theirs);
     EXPECT_EQ(cell(0, 3), "1300.00");
     EXPECT_EQ(cell(1, 4), "1250.00");

@@ -600,11 +600,10 @@ TEST_F(PurchaseRequisitionsTest, SaveAfterAFailedReloadUpdatesNoOtherDocument) {
     boxes.clear();
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().title, "Purchase Requisitions");
-    EXPECT_EQ(boxes.last().icon, platform::Icon::Warning);
-    EXPECT_EQ(boxes.last().text,
-              "This document is no longer stored; it may have been deleted in another window. Nothing was saved. Look "
-              "at what is stored now, and enter the purchase requisition anew if it is still needed.");
+    expectWarning(boxes.last(),
+                  "This document is no longer stored; it may have been deleted in another window. Nothing was saved. "
+                  "Look at what is stored now, and enter the purchase requisition anew if it is still needed.",
+                  "Purchase Requisitions");
     EXPECT_EQ(rows("Transactions", "TranType = 90"), 1);
     EXPECT_EQ(text("Desc", two), "second");
     EXPECT_EQ(text("DocNo", two), "2");

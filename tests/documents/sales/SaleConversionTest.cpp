@@ -174,9 +174,7 @@ TEST_P(StaleSourceConversion, NothingIsConverted) {
         win->convertTick(0);
     }
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QString::fromUtf8(c.text));
-    EXPECT_EQ(boxes.last().title, "Sales Tax Invoices");
-    EXPECT_EQ(boxes.last().icon, platform::Icon::Warning);
+    expectWarning(boxes.last(), QString::fromUtf8(c.text), "Sales Tax Invoices");
     EXPECT_EQ(rows("Transactions", "TranType = 94"), 0);
     EXPECT_EQ(value("SELECT StockOut FROM StockFlow WHERE TranNo = ? AND Serial = 1", {invoice}).toDouble(), 12);
     EXPECT_EQ(text("D2", invoice), "");

@@ -115,10 +115,10 @@ TEST_P(ChangedElsewhere, TheSaveIsRefusedAndWritesNothing) {
     if (c.deletes) press(win->DelBttn);
     else saveByKeys();
     ASSERT_EQ(boxes.count(), c.deletes ? 2 : 1);
-    EXPECT_EQ(boxes.last().text, c.deletes ? kChanged.arg("deleted", "delete it if it is still to go")
-                                           : kChanged.arg("saved", "make your change"));
-    EXPECT_EQ(boxes.last().title, "Sales Tax Invoices");
-    EXPECT_EQ(boxes.last().icon, platform::Icon::Warning);
+    expectWarning(boxes.last(),
+                  c.deletes ? kChanged.arg("deleted", "delete it if it is still to go")
+                            : kChanged.arg("saved", "make your change"),
+                  "Sales Tax Invoices");
     EXPECT_EQ(stored(), theirs);
     EXPECT_EQ(invoices(), 1);
     EXPECT_EQ(win->RecordMode, 0);
@@ -168,11 +168,10 @@ TEST_F(TwoWorkstationsInvoiceTest, ASaveOfAnInvoiceDeletedElsewhereIsRefused) {
     const QStringList typed = shown();
     saveByKeys();
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              "This document is no longer stored; it may have been deleted in another window. Nothing was saved. Look "
-              "at what is stored now, and enter the sales tax invoice anew if it is still needed.");
-    EXPECT_EQ(boxes.last().title, "Sales Tax Invoices");
-    EXPECT_EQ(boxes.last().icon, platform::Icon::Warning);
+    expectWarning(boxes.last(),
+                  "This document is no longer stored; it may have been deleted in another window. Nothing was saved. "
+                  "Look at what is stored now, and enter the sales tax invoice anew if it is still needed.",
+                  "Sales Tax Invoices");
     EXPECT_EQ(invoices(), 0);
     EXPECT_EQ(stored(), QStringList());
     EXPECT_EQ(shown(), typed);

@@ -298,11 +298,10 @@ TEST_F(OpeningBalancesInvTest, ASaveAfterTheYearWasClearedIsRefusedInTheWindowsW
     ASSERT_TRUE(typeCell(w, 0, C::Quantity, "4"));
     QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              "This document is no longer stored; it may have been deleted in another window. Nothing was saved. Look "
-              "at what is stored now, and enter the location's opening stock anew if it is still needed.");
-    EXPECT_EQ(boxes.last().title, "Inventory Opening Balances");
-    EXPECT_EQ(boxes.last().icon, platform::Icon::Warning);
+    expectWarning(boxes.last(),
+                  "This document is no longer stored; it may have been deleted in another window. Nothing was saved. "
+                  "Look at what is stored now, and enter the location's opening stock anew if it is still needed.",
+                  "Inventory Opening Balances");
     EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow"), 0);
     EXPECT_EQ(w->Grid->lineModel()->cellText(0, C::Quantity), "4.00");
     EXPECT_EQ(w->Grid->lineModel()->cellText(1, C::ItemCode), "B010001");
@@ -346,11 +345,10 @@ TEST_F(OpeningBalancesInvTest, TwoWorkstationsCompareOnlyTheLocationTheyWrite) {
     ASSERT_TRUE(typeCell(w, 1, C::Quantity, "1"));
     QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              "This location's opening stock was changed in another window or at another workstation after it was "
-              "opened here, so it was not saved. Open it again to see what is stored, then make your change.");
-    EXPECT_EQ(boxes.last().title, "Inventory Opening Balances");
-    EXPECT_EQ(boxes.last().icon, platform::Icon::Warning);
+    expectWarning(boxes.last(),
+                  "This location's opening stock was changed in another window or at another workstation after it "
+                  "was opened here, so it was not saved. Open it again to see what is stored, then make your change.",
+                  "Inventory Opening Balances");
     EXPECT_EQ(lines(1), "1:A010001:7.0:28.0");
     EXPECT_EQ(w->Grid->lineModel()->cellText(0, C::Quantity), "3.00");
     EXPECT_EQ(w->Grid->lineModel()->cellText(1, C::ItemCode), "B010001");

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Database.h"
+#include "db/RowVersion.h"
 #include "documents/accounts/PaymentWindows.h"
 #include "documents/accounts/SettlementRules.h"
 #include "documents/form/DocumentStore.h"
@@ -136,6 +137,7 @@ struct PayablesBook {
     qint64 save(qint64 tranNo, const SettlementVoucherInput& in) {
         DocumentWrite w;
         w.tranNo = tranNo;
+        if (tranNo != 0) w.readVersion = db::rowVersion(db, QStringLiteral("Transactions"), QStringLiteral("TranNo"), tranNo);
         CommonHeader c;
         c.serial = 1;
         c.date = last;

@@ -30,6 +30,12 @@ private:
 qint64 claimRow(const QSqlDatabase& db, const QString& table, const QString& keyColumn, const QVariant& key,
                 qint64 readVersion);
 
+// Throws StaleRow, as claimRow does, when the row no longer holds `readVersion`,
+// and raises nothing: for a writer that writes from the row as the window saved
+// it without changing the row (a conversion writes its target from the source).
+void requireRow(const QSqlDatabase& db, const QString& table, const QString& keyColumn, const QVariant& key,
+                qint64 readVersion);
+
 // The RowVersion a row holds now; -1 when the row is not there.
 qint64 rowVersion(const QSqlDatabase& db, const QString& table, const QString& keyColumn, const QVariant& key);
 

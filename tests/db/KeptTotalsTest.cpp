@@ -4,6 +4,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/FreshDatabase.h"
+#include "db/RowVersion.h"
 #include "db/Upkeep.h"
 #include "db/YearDocuments.h"
 #include "documents/accounts/OpeningImport.h"
@@ -28,6 +29,7 @@ protected:
                 const QVector<documents::LedgerLine>& lines, int companyId = 1) {
         documents::DocumentWrite w;
         w.tranNo = tranNo;
+        if (tranNo != 0) w.readVersion = db::rowVersion(conn, "Transactions", "TranNo", tranNo);
         documents::CommonHeader c;
         c.serial = serial;
         c.date = date;
@@ -90,7 +92,7 @@ TEST_F(KeptTotals, AgreeWithTheLinesAfterEveryKindOfWrite) {
              addLine(old, 32001001, "Accumulated Profit & Loss", QVariant(), 40.0);
              documents::importOpeningBalances(conn, earlier, fy, 1, openingDocument(fy));
          }},
-        {"a document deleted", [&] { documents::deleteDocument(conn, b); }},
+        {"a document deleted", [&] { documents::deleteDocument(conn, b, db::rowVersion(conn, "Transactions", "TranNo", b)); }},
         {"a write refused part way", [&] {
              try {
                  db::WriteGuard g(conn);

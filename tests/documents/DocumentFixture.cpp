@@ -20,9 +20,15 @@ void DocumentFixture::SetUp() {
 }
 
 void DocumentFixture::TearDown() {
+    other_.reset();
     platform::WindowRegistry::instance().resetModalRunner();
     platform::clearPreviewHandler();
     AppFixture::TearDown();
+}
+
+OtherWorkstation& DocumentFixture::otherWorkstation() {
+    if (!other_) other_ = std::make_unique<OtherWorkstation>(conn);
+    return *other_;
 }
 
 void DocumentFixture::login(int userId, int companyId, int fyid) {

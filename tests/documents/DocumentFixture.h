@@ -1,5 +1,6 @@
 #pragma once
 #include "AppFixture.h"
+#include "documents/OtherWorkstation.h"
 
 #include "db/Decimal.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -20,6 +22,8 @@ public:
 
     // Logs in and loads the shared account list.
     void login(int userId = 1, int companyId = 1, int fyid = 0);
+    // Another workstation on this file, logged into the same company and year (made at the first call).
+    OtherWorkstation& otherWorkstation();
     // An operator row in Users (ids 2 to 10).
     void addOperator(int userId, const QString& name = QStringLiteral("Clerk"));
     int addEmployee(const QString& name, bool left = false);
@@ -71,4 +75,7 @@ public:
                      {tranNo})
             .toDouble();
     }
+
+private:
+    std::unique_ptr<OtherWorkstation> other_;
 };

@@ -1,6 +1,7 @@
 #include "documents/PaymentFixture.h"
 
 #include "db/Connection.h"
+#include "db/RowVersion.h"
 #include "documents/accounts/PaymentWindows.h"
 #include "documents/accounts/SettlementRules.h"
 #include "session/LoginState.h"
@@ -112,6 +113,7 @@ SavedPayment PaymentFixture::storePayment(const QSqlDatabase& db, PaymentDoc& d)
     in.pettyLines = d.pettyLines;
     DocumentWrite w;
     w.tranNo = d.tranNo;
+    if (d.tranNo != 0) w.readVersion = db::rowVersion(db, "Transactions", "TranNo", d.tranNo);
     CommonHeader common = d.common;
     common.tranType = d.type;
     setCommonColumns(w.header, common);

@@ -3,6 +3,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
+#include "session/LoginState.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -150,6 +151,21 @@ public:
     }
     void press(QAbstractButton* button) { windowtest::press(button); }
     void typeInto(QWidget* box, const QString& text) { windowtest::typeOver(box, text); }
+
+    // The other workstation opens the stored document in a window of its own
+    // of this kind and does there what `work` does, as a user does; this
+    // fixture's window is the active one again after.
+    void atOtherWorkstation(qint64 tranNo, const std::function<void(W&)>& work) {
+        otherWorkstation().act([&] {
+            W other;
+            windowtest::showActive(&other);
+            session::loginState().LedgerRef = tranNo;
+            other.EditingRecord();
+            ASSERT_EQ(other.tranNoOnScreen(), tranNo);
+            work(other);
+        });
+        if (win) windowtest::showActive(win);
+    }
 
     QPointer<W> win;
 };

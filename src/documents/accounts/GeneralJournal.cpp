@@ -26,6 +26,7 @@ DocumentWindowParams GeneralJournal::windowParams() {
     p.postRight = journal::kPostRight;
     p.accountEditorRight = 12;
     p.caption = QStringLiteral("General Journal Voucher");
+    p.documentNoun = QStringLiteral("journal voucher");
     p.heading = QStringLiteral("GENERAL JOURNAL VOUCHER");
     p.printCaption = QStringLiteral("Voucher");
     p.printAction = 1;

@@ -37,6 +37,9 @@ namespace {
 
 QSqlDatabase database() { return session::loginState().Veskconn; }
 
+// The window's document in its messages.
+const QString kNoun = QStringLiteral("list of opening balances");
+
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -201,6 +204,9 @@ void OpeningBalancesAcc::SetFocus() { bringToFront(this); }
 void OpeningBalancesAcc::reloadLines(bool pad, int row, int column) {
     Grid->unbind();
     SubTran = LineBatch::open(database(), openingLineTable(), tranNo_, pad ? capacity() : 0);
+    part_ = DocumentPart(tranNo_, SubTran);
+    part_.addRows(database(), agingTableName(AgingTable::AgingDr), QStringLiteral("Serial"));
+    part_.addRows(database(), agingTableName(AgingTable::AgingCr), QStringLiteral("Serial"));
     // The pending rows held for the lines go with the lines' unsaved changes.
     held_.clear();
     Grid->bind(&SubTran);
@@ -263,6 +269,7 @@ bool OpeningBalancesAcc::saveBalancesWith(const std::function<void()>& alsoWrite
     bool linesWritten = false;
     try {
         db::WriteGuard guard(database());
+        part_.claim(database());
         writeOpeningLines(database(), SubTran, tranNo_);
         linesWritten = true;
         const session::LoginState& s = session::loginState();
@@ -272,6 +279,10 @@ bool OpeningBalancesAcc::saveBalancesWith(const std::function<void()>& alsoWrite
         guard.commit();
         saved = true;
         held_.clear();
+    } catch (const db::StaleRow& e) {
+        const QPointer<OpeningBalancesAcc> alive(this);
+        refuseStaleDocument(messageParent, e, kNoun, StaleAction::Save);
+        if (!alive) return false;
     } catch (const db::DbError& e) {
         if (linesWritten) SubTran.revertLastWrite();
         const QPointer<OpeningBalancesAcc> alive(this);
@@ -307,7 +318,16 @@ void OpeningBalancesAcc::deleteBalances() {
                             QStringLiteral("Delete Confirmation"), platform::Icon::None, platform::Button::No))
         return;
     try {
+        db::WriteGuard guard(database());
+        part_.claim(database());
         deleteOpeningLines(database(), tranNo_);
+        guard.commit();
+    } catch (const db::StaleRow& e) {
+        // A document cleared elsewhere meanwhile has no lines left to delete.
+        if (e.why() == db::StaleRow::Why::Changed) {
+            refuseStaleDocument(this, e, kNoun, StaleAction::Delete);
+            return;
+        }
     } catch (const db::DbError& e) {
         platform::inform(this, QStringLiteral("Nothing was deleted. ") + e.message(), QStringLiteral("Cannot Delete"));
         return;

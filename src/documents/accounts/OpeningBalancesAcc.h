@@ -2,6 +2,7 @@
 #include "documents/accounts/OpeningInvoices.h"
 #include "documents/grids/CloneTotals.h"
 #include "documents/form/LineBatch.h"
+#include "documents/form/StaleDocument.h"
 #include "platform/ReportData.h"
 
 #include <QWidget>
@@ -111,6 +112,9 @@ private:
     void runPrint();
 
     qint64 tranNo_ = 0;
+    // What the window writes of the year's opening document (its ledger lines and pending
+    // invoices and bills) as it last read them.
+    DocumentPart part_;
     int accounts_ = 0;
     QVector<OpeningInvoiceSet> held_;
     bool unloaded_ = false;

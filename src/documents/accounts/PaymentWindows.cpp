@@ -14,6 +14,7 @@ SettlementVoucherConfig paymentConfig(bool bank) {
     c.partyClass = 210;
     c.windowName = bank ? QStringLiteral("BankPayments") : QStringLiteral("CashPayments");
     c.caption = bank ? QStringLiteral("Bank Payments") : QStringLiteral("Cash Payments");
+    c.documentNoun = bank ? QStringLiteral("bank payment") : QStringLiteral("cash payment");
     c.heading = bank ? QStringLiteral("BANK PAYMENTS") : QStringLiteral("CASH PAYMENTS");
     c.browseRight = bank ? 66 : 70;
     c.postRight = bank ? 164 : 165;

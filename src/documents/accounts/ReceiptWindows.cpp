@@ -13,6 +13,7 @@ SettlementVoucherConfig receiptConfig(bool bank) {
     c.partyClass = 120;
     c.windowName = bank ? QStringLiteral("BankReceipts") : QStringLiteral("CashReceipts");
     c.caption = bank ? QStringLiteral("Bank Receipts") : QStringLiteral("Cash Receipts");
+    c.documentNoun = bank ? QStringLiteral("bank receipt") : QStringLiteral("cash receipt");
     c.heading = bank ? QStringLiteral("BANK RECEIPTS") : QStringLiteral("CASH RECEIPTS");
     c.browseRight = bank ? 104 : 108;
     c.postRight = bank ? 169 : 170;

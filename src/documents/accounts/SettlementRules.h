@@ -34,6 +34,7 @@ struct SettlementVoucherConfig {
     // --- the window
     QString windowName;    // "BankReceipts"
     QString caption;       // "Bank Receipts"
+    QString documentNoun;  // "bank receipt", in its messages
     QString heading;       // "BANK RECEIPTS"
     int browseRight = 0;   // << >> and the find list
     int postRight = 0;

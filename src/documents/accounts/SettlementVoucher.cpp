@@ -73,6 +73,7 @@ DocumentWindowParams SettlementVoucher::windowParams(const SettlementVoucherConf
     p.postRight = c.postRight;
     p.accountEditorRight = 12;
     p.caption = c.caption;
+    p.documentNoun = c.documentNoun;
     p.heading = c.heading;
     p.printCaption = QStringLiteral("Print");
     p.printAction = 1;

@@ -38,6 +38,8 @@ struct DocumentWindowParams {
     QString accountEditorWindow = QStringLiteral("ModifyAccounts");  // what "Accounts" opens
     QString duplicateSerialText;  // the duplicate-serial refusal where a window words it otherwise
     QString caption;              // window title
+    // The window's document in its messages ("This sales tax invoice was changed ...").
+    QString documentNoun = QStringLiteral("document");
     QString heading;
     QString printCaption = QStringLiteral("Voucher");
     quint8 printAction = 1;       // the SaveAction of the print button
@@ -136,6 +138,8 @@ public:
     // The document on screen (0 while a new one is being entered).
     qint64 tranNoOnScreen() const { return shownTranNo_; }
     qint64 savedTranNo() const { return savedTranNo_; }
+    // The count of saves the saved document holds after this window's last save.
+    qint64 savedVersion() const { return savedVersion_; }
     LineBatch& lines() { return lines_; }
     bool mayPostHere() const { return postAllowed_; }
 
@@ -246,7 +250,10 @@ private:
     QVector<QPointer<QWidget>> stateWidgets_;  // the controls it reads
     qint64 shownTranNo_ = 0;
     qint64 shownDocNo_ = 0;
+    // The count of saves of the document on screen as read, or as this window's last save left it.
+    qint64 shownVersion_ = 0;
     qint64 savedTranNo_ = 0;
+    qint64 savedVersion_ = 0;
     bool postAllowed_ = false;
     bool printPending_ = false;
     bool unloaded_ = false;

@@ -3,7 +3,9 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/RowVersion.h"
 #include "documents/form/DocumentFormParts.h"
+#include "documents/form/StaleDocument.h"
 #include "platform/MessageBox.h"
 #include "session/RightsCheck.h"
 
@@ -45,14 +47,23 @@ void DocumentForm::onDelete() {
         std::optional<QString> refused;
         {
             db::WriteGuard guard(database());
+            // A document saved elsewhere since it was shown is not deleted unseen.
+            db::requireRow(database(), QStringLiteral("Transactions"), QStringLiteral("TranNo"), shownTranNo_,
+                           shownVersion_);
             refused = deleteRefusal();
             if (!refused) {
-                deleteDocument(database(), shownTranNo_);
+                deleteDocument(database(), shownTranNo_, shownVersion_);
                 guard.commit();
             }
         }
         if (refused) {
             platform::inform(this, *refused, QStringLiteral("Cannot Delete"));
+            return;
+        }
+    } catch (const db::StaleRow& e) {
+        // One deleted elsewhere is gone as the user wanted it.
+        if (e.why() == db::StaleRow::Why::Changed) {
+            refuseStaleDocument(this, e, params_.documentNoun, StaleAction::Delete);
             return;
         }
     } catch (const db::DbError& e) {

@@ -96,6 +96,7 @@ void DocumentForm::NewDocument() {
     bindLines(nullptr);
     shownTranNo_ = 0;
     shownDocNo_ = 0;
+    shownVersion_ = 0;
     TranNo->clear();
     try {
         lines_ = LineBatch::open(database(), params_.lineTable, 0, lineCapacity());
@@ -239,6 +240,8 @@ void DocumentForm::EditingRecord() {
     lines_ = std::move(doc->lines);
     shownTranNo_ = ref;
     shownDocNo_ = h.integer(QStringLiteral("DocNo"));
+    // Read with the header, before its lines: a save elsewhere meanwhile refuses this window's.
+    shownVersion_ = headerVersion(h);
     TranNo->setText(QString::number(ref));
     DocNo->setText(h.isNull(QStringLiteral("DocNo")) ? QString() : QString::number(shownDocNo_));
     TrDate->setDate(QDate::fromString(h.text(QStringLiteral("TranDate")).left(10), Qt::ISODate));

@@ -4,6 +4,7 @@
 
 #include "db/DbError.h"
 #include "documents/form/DocumentFormParts.h"
+#include "documents/form/StaleDocument.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
 
@@ -31,6 +32,7 @@ bool DocumentForm::runSaveDocument() {
     bindLines(nullptr);
     DocumentWrite w;
     w.tranNo = RecordMode == 0 ? shownTranNo_ : 0;
+    if (RecordMode == 0) w.readVersion = shownVersion_;
     CommonHeader c;
     c.serial = DocNo->text().toLongLong();
     c.date = TrDate->date();
@@ -52,7 +54,18 @@ bool DocumentForm::runSaveDocument() {
         const qint64 tranNo = SaveDocument(database(), w);
         LastTranNo = tranNo;
         savedTranNo_ = tranNo;
+        // The window's next save of it starts from the count this one left.
+        savedVersion_ = w.savedVersion;
+        shownVersion_ = w.savedVersion;
         return true;
+    } catch (const db::StaleRow& e) {
+        const QPointer<DocumentForm> alive(this);
+        refuseStaleDocument(this, e, params_.documentNoun, StaleAction::Save);
+        if (!alive) return false;
+        setToolbarEnabled(true);
+        PostBttn->setEnabled(postAllowed_);
+        bindLines(&lines_);
+        return false;
     } catch (const DuplicateSerial& e) {
         setToolbarEnabled(true);
         PostBttn->setEnabled(postAllowed_);

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/RowVersion.h"
 #include "db/Schema.h"
 
 #include <QSqlQuery>
@@ -16,6 +17,9 @@ const db::schema::Table& transactionsTable() {
 }
 
 QString fold(const QString& s) { return s.toCaseFolded(); }
+
+const QString kHeaderTable = QStringLiteral("Transactions");
+const QString kHeaderKey = QStringLiteral("TranNo");
 
 }  // namespace
 
@@ -154,6 +158,14 @@ qint64 SaveDocument(const QSqlDatabase& db, DocumentWrite& w) {
     int moreWritten = 0;
     try {
         db::WriteGuard guard(db);
+        // The header is taken first: a document saved or deleted elsewhere since
+        // its window read it is refused before anything of it is written.
+        if (w.tranNo != 0) {
+            if (!w.readVersion)
+                throw db::DbError(QStringLiteral(
+                    "An edit of a stored document must name the count of saves its window read, so it was not saved."));
+            w.savedVersion = db::claimRow(db, kHeaderTable, kHeaderKey, w.tranNo, *w.readVersion);
+        }
         if (w.uniqueSerial) {
             const UniqueSerial& u = *w.uniqueSerial;
             ScopeCondition c = scopeCondition(u.scope, u.fyid, u.companyId);
@@ -167,6 +179,7 @@ qint64 SaveDocument(const QSqlDatabase& db, DocumentWrite& w) {
             if (taken) throw DuplicateSerial(u.refusal);
         }
         const qint64 tranNo = writeHeader(db, w);
+        if (w.tranNo == 0) w.savedVersion = db::claimRow(db, kHeaderTable, kHeaderKey, tranNo, 0);
         if (w.lines) {
             w.lines->write([&](LineBatch& batch, int row) {
                 // Rows already carrying the number stay untouched, so an edit
@@ -203,10 +216,15 @@ qint64 SaveDocument(const QSqlDatabase& db, DocumentWrite& w) {
     }
 }
 
-void deleteDocument(const QSqlDatabase& db, qint64 tranNo) {
+void deleteDocument(const QSqlDatabase& db, qint64 tranNo, qint64 readVersion) {
     db::WriteGuard guard(db);
+    db::claimRow(db, kHeaderTable, kHeaderKey, tranNo, readVersion);
     db::exec(db, QStringLiteral("DELETE FROM Transactions WHERE TranNo = ?"), {tranNo});
     guard.commit();
+}
+
+qint64 headerVersion(const db::Recordset& header) {
+    return header.integer(db::schema::versionColumn());
 }
 
 std::optional<db::Recordset> findHeader(const QSqlDatabase& db, const DocumentScope& scope,

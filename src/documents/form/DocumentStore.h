@@ -82,6 +82,13 @@ struct UniqueSerial {
 
 struct DocumentWrite {
     qint64 tranNo = 0;  // 0 adds a new document
+    // The count of saves the window read with the stored header (headerVersion).
+    // An edit names it and is refused (db::StaleRow, nothing written) when
+    // another window or program saved or deleted the document since.
+    std::optional<qint64> readVersion;
+    // Set by the save: the count the header holds after it, which the window
+    // keeps as its read count for its next save.
+    qint64 savedVersion = 0;
     HeaderValues header = HeaderValues::blank();
     // Columns an edit leaves as stored, besides UserAdded and TimeAdded
     // (the converted-to notes a window keeps).
@@ -125,13 +132,20 @@ struct DocumentWrite {
 
 // Writes the header, the line batch, the computed ledger lines and the open
 // items in one transaction (joining an outer one) and returns the TranNo.
-// Any failure leaves the database as it was, puts the batch's rows back to
-// pending and throws DbError.
+// An edit first takes the header's next save (db::claimRow with the write's
+// readVersion), so a document another window or program saved or deleted
+// since its window read it is refused with db::StaleRow. Any failure leaves
+// the database as it was, puts the batch's rows back to pending and throws
+// DbError.
 qint64 SaveDocument(const QSqlDatabase& db, DocumentWrite& write);
 
-// Deletes the header; the relations take its lines, ledger lines and open
-// items with it.
-void deleteDocument(const QSqlDatabase& db, qint64 tranNo);
+// Deletes the header, which must still hold the count of saves its window
+// read (db::StaleRow otherwise); the relations take its lines, ledger lines
+// and open items with it.
+void deleteDocument(const QSqlDatabase& db, qint64 tranNo, qint64 readVersion);
+
+// The count of saves a stored header read whole (findHeader) holds.
+qint64 headerVersion(const db::Recordset& header);
 
 // A stored document read whole: its header row and its padded line batch.
 struct LoadedDocument {

@@ -2,7 +2,35 @@
 
 #include "db/DbError.h"
 
+#include <QCryptographicHash>
+
 namespace documents {
+
+StoredRows StoredRows::read(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
+    return StoredRows{sql, binds, digestOf(db::Recordset::open(db, sql, binds))};
+}
+
+QByteArray StoredRows::digestOf(const db::Recordset& rows) {
+    static const QStringList reportsWrite = {QStringLiteral("Balance"), QStringLiteral("Status")};
+    db::Recordset r = rows.clone();
+    QVector<int> columns;
+    const QStringList names = r.columnNames();
+    for (int c = 0; c < names.size(); ++c)
+        if (!reportsWrite.contains(names[c], Qt::CaseInsensitive)) columns << c;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (r.moveFirst(); !r.eof(); r.moveNext()) {
+        for (int c : columns) {
+            const QVariant v = r.value(c);
+            // A null stays apart from an empty text.
+            hash.addData(v.isNull() ? QByteArray("\0", 1) : v.toString().toUtf8());
+            hash.addData(QByteArray("\x1f", 1));
+        }
+        hash.addData(QByteArray("\x1e", 1));
+    }
+    return hash.result();
+}
+
+bool StoredRows::stillAsRead(const QSqlDatabase& db) const { return read(db, sql, binds).digest == digest; }
 
 LineBatch LineBatch::open(const QSqlDatabase& db, const LineTable& table, qint64 tranNo,
                           int capacity) {
@@ -11,10 +39,10 @@ LineBatch LineBatch::open(const QSqlDatabase& db, const LineTable& table, qint64
     QString narrowed = table.onlyWhere.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(table.onlyWhere);
     if (!table.emptyColumn.isEmpty())
         narrowed += QStringLiteral(" AND %1 IS NULL").arg(db::quoteName(table.emptyColumn));
-    b.rows_ = db::Recordset::open(db,
-                                  QStringLiteral("SELECT * FROM %1 WHERE TranNo = ?%3 ORDER BY %2")
-                                      .arg(db::quoteName(table.table), db::quoteName(table.order), narrowed),
-                                  {tranNo});
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE TranNo = ?%3 ORDER BY %2")
+                            .arg(db::quoteName(table.table), db::quoteName(table.order), narrowed);
+    b.rows_ = db::Recordset::open(db, sql, {tranNo});
+    b.stored_ = StoredRows{sql, {tranNo}, StoredRows::digestOf(b.rows_)};
     b.rows_.setBaseTable(table.table, table.key);
     for (int n = b.rows_.recordCount(); n < capacity; ++n) b.rows_.addNew();
     b.rows_.moveFirst();
@@ -26,10 +54,10 @@ LineBatch LineBatch::open(const QSqlDatabase& db, const LineTable& table, qint64
                           const QString& column, const QVariant& value) {
     LineBatch b;
     b.table_ = table;
-    b.rows_ = db::Recordset::open(db,
-                                  QStringLiteral("SELECT * FROM %1 WHERE TranNo = ? AND %2 = ? ORDER BY %3")
-                                      .arg(db::quoteName(table.table), db::quoteName(column), db::quoteName(table.order)),
-                                  {tranNo, value});
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE TranNo = ? AND %2 = ? ORDER BY %3")
+                            .arg(db::quoteName(table.table), db::quoteName(column), db::quoteName(table.order));
+    b.rows_ = db::Recordset::open(db, sql, {tranNo, value});
+    b.stored_ = StoredRows{sql, {tranNo, value}, StoredRows::digestOf(b.rows_)};
     b.rows_.setBaseTable(table.table, table.key);
     b.open_ = true;
     b.padTo(capacity);

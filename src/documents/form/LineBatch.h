@@ -1,6 +1,7 @@
 #pragma once
 #include "db/Recordset.h"
 
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -8,6 +9,21 @@
 #include <functional>
 
 namespace documents {
+
+// Stored rows as one query read them: the query with its values, and a digest
+// of every value it gave, the running balances reports write into lines
+// (Balance, Status) left out, as no window writes them. Read again, it tells
+// whether another window or program changed, added or deleted a row since.
+struct StoredRows {
+    QString sql;
+    QVariantList binds;
+    QByteArray digest;
+
+    static StoredRows read(const QSqlDatabase& db, const QString& sql, const QVariantList& binds);
+    // The digest of the set's rows in the order read.
+    static QByteArray digestOf(const db::Recordset& rows);
+    bool stillAsRead(const QSqlDatabase& db) const;
+};
 
 // Where a document window keeps its lines: which table, its key, the column
 // without which a row is an unused one, and how many rows the grid offers.
@@ -56,6 +72,8 @@ public:
 
     // Another cursor over the same rows and their pending edits.
     db::Recordset clone() const { return rows_.clone(); }
+    // The stored rows as open() read them, before any edit.
+    const StoredRows& storedRows() const { return stored_; }
 
     // Writes the pending changes in one batch, joining the caller's write
     // guard: stamp() runs first for every row in use; rows not in use are
@@ -69,6 +87,7 @@ private:
     void moveTo(int row) const;
 
     LineTable table_;
+    StoredRows stored_;
     mutable db::Recordset rows_;
     bool open_ = false;
 };

@@ -30,6 +30,7 @@ DocumentWindowParams eventParams() {
     p.accountEditorWindow = QStringLiteral("ModifyCustomers");
     p.accountEditorCaption = QStringLiteral("Customer");
     p.caption = QStringLiteral("Customer Follow Ups");
+    p.documentNoun = QStringLiteral("follow up");
     p.heading = QStringLiteral("CUSTOMER FOLLOW UPS");
     p.findWindow = QStringLiteral("FindEvents");
     p.descriptionCaption = QStringLiteral("Details / Remarks");

@@ -40,6 +40,7 @@ DocumentWindowParams BillofMaterial::windowParams() {
     p.browseRight = kBillRight;
     p.postRight = 0;
     p.caption = QStringLiteral("Bill of Materials");
+    p.documentNoun = QStringLiteral("bill of materials");
     p.heading = QStringLiteral("BILL OF MATERIALS");
     p.findWindow = QStringLiteral("FindBillMaterial");
     p.descriptionCaption = QStringLiteral("Remarks");

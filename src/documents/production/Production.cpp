@@ -93,6 +93,7 @@ DocumentWindowParams Production::windowParams() {
     p.browseRight = kBrowseRight;
     p.postRight = kPostRight;
     p.caption = QStringLiteral("Production & Assembly");
+    p.documentNoun = QStringLiteral("production");
     p.heading = QStringLiteral("PRODUCTION & ASSEMBLY");
     p.printCaption = QStringLiteral("Voucher");
     p.printAction = 2;

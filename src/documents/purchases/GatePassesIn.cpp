@@ -91,6 +91,7 @@ documents::TradeDocumentConfig GatePassesIn::config() {
     c.listChecks = {documents::ListCheck::Job, documents::ListCheck::Location};  // no employee
     c.partyClassText = text::kNotVendor;
     c.documentWord = QStringLiteral("inwards gate pass");
+    c.window.documentNoun = c.documentWord;
     c.cancelledConversionText = QStringLiteral(
         "This inwards gate pass is cancelled. A cancelled inwards gate pass cannot be converted.");
     // The company's stock-movement setting at this save (a later change of

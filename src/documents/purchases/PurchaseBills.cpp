@@ -74,6 +74,7 @@ documents::TradeDocumentConfig PurchaseBills::config() {
     c.partyClassText = text::kNotVendor;
     c.secondClassText = text::kNotPurchaseAccount;
     c.documentWord = QStringLiteral("bill");
+    c.window.documentNoun = QStringLiteral("purchase bill");
     return c;
 }
 

@@ -50,6 +50,7 @@ documents::TradeDocumentConfig PurchaseBillsSimple::config() {
     p.browseRight = type->browseRight;
     p.postRight = type->postRight;
     p.caption = QStringLiteral("Purchases (Non Tax)");
+    p.documentNoun = QStringLiteral("purchase bill");
     p.heading = QStringLiteral("PURCHASES (NON TAX)");
     p.findWindow = QStringLiteral("FindPurchasesSimple");
     p.duplicateSerialText.clear();

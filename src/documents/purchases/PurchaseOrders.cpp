@@ -116,6 +116,7 @@ TradeDocumentConfig PurchaseOrders::config() {
     c.cancelledConversionText =
         QStringLiteral("This purchase order is cancelled. A cancelled purchase order cannot be converted.");
     c.documentWord = QStringLiteral("purchase order");
+    c.window.documentNoun = c.documentWord;
     return c;
 }
 

@@ -90,6 +90,7 @@ documents::TradeDocumentConfig PurchaseRequisitions::config() {
         h.set(QStringLiteral("Posted"), 1);
     };
     c.documentWord = QStringLiteral("requisition");
+    c.window.documentNoun = QStringLiteral("purchase requisition");
     return c;
 }
 

@@ -76,6 +76,7 @@ documents::TradeDocumentConfig PurchaseReturns::config() {
     c.partyClassText = text::kNotVendor;
     c.secondClassText = text::kNotPurchaseAccount;
     c.documentWord = QStringLiteral("debit note");
+    c.window.documentNoun = c.documentWord;
     applyReturnRules(c, rules());
     return c;
 }

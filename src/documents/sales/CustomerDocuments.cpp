@@ -104,6 +104,7 @@ TradeDocumentConfig pricedDocumentConfig(int tranType, const QString& heading, c
     c.cancelledConversionText =
         QStringLiteral("This %1 is cancelled. A cancelled %1 cannot be converted.").arg(documentWord);
     c.documentWord = documentWord;
+    c.window.documentNoun = documentWord;
     return c;
 }
 

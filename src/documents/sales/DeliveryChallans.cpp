@@ -42,6 +42,7 @@ TradeDocumentConfig DeliveryChallans::config() {
     c.cancelledConversionText =
         QStringLiteral("This delivery challan is cancelled. A cancelled delivery challan cannot be converted.");
     c.documentWord = QStringLiteral("delivery challan");
+    c.window.documentNoun = c.documentWord;
     return c;
 }
 

@@ -40,6 +40,7 @@ TradeDocumentConfig GatePassesOut::config() {
     c.cancelledConversionText =
         QStringLiteral("This gate pass is cancelled. A cancelled delivery challan cannot be converted.");
     c.documentWord = QStringLiteral("gate pass");
+    c.window.documentNoun = QStringLiteral("outwards gate pass");
     return c;
 }
 

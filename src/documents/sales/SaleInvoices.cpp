@@ -19,6 +19,7 @@ TradeDocumentConfig SaleInvoices::config() {
     p.accountEditorRight = 12;
     p.accountEditorWindow = QStringLiteral("ModifyCustomers");
     p.caption = QStringLiteral("Sales Tax Invoices");
+    p.documentNoun = QStringLiteral("sales tax invoice");
     p.heading = QStringLiteral("SALES TAX INVOICES");
     p.printCaption = QStringLiteral("Print");
     p.printAction = 2;

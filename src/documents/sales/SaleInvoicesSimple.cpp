@@ -46,6 +46,7 @@ TradeDocumentConfig SaleInvoicesSimple::config() {
     p.accountEditorRight = 12;
     p.accountEditorWindow = QStringLiteral("ModifyCustomers");
     p.caption = QStringLiteral("Sale Invoices");
+    p.documentNoun = QStringLiteral("sale invoice");
     p.heading = QStringLiteral("SALE INVOICES (NON TAX)");
     p.printCaption = QStringLiteral("Print");
     p.printAction = 2;

@@ -41,6 +41,7 @@ TradeDocumentConfig SaleReturns::config() {
         "Customer.");
     c.receivedAboveText = QStringLiteral("Amount paid cannot be greater then the total payable.");
     c.documentWord = QStringLiteral("credit note");
+    c.window.documentNoun = c.documentWord;
     applyReturnRules(c, rules());
     return c;
 }

@@ -30,6 +30,8 @@ using namespace inv;
 
 namespace {
 const QString kNoLocation = QStringLiteral("Select a correct location of inventory.");
+// The window's document in its messages.
+const QString kNoun = QStringLiteral("location's opening stock");
 const QString kNoDocument =
     QStringLiteral("This year has no opening balance document for the company, so its opening stock cannot be stored.");
 }
@@ -303,6 +305,7 @@ void OpeningBalancesInv::reloadLines(bool pad) {
         const qint64 location = chosenLocation().value_or(0);
         SubTran = documents::LineBatch::open(db_, documents::itemLineTable(), tranNo_, pad ? capacity() : 0,
                                              QStringLiteral("LocationID"), location);
+        part_ = documents::DocumentPart(tranNo_, SubTran);
     });
     Grid->bind(&SubTran);
     TotalValue();
@@ -337,6 +340,12 @@ bool OpeningBalancesInv::save() {
     guarded(this, kCannotSave, [&] {
         db::WriteGuard g(db_);
         try {
+            part_.claim(db_);
+        } catch (const db::StaleRow& e) {
+            documents::refuseStaleDocument(this, e, kNoun, documents::StaleAction::Save);
+            return;
+        }
+        try {
             SubTran.write(documents::prepareLinesForSave(tranNo_, *location, 0));
             g.commit();
         } catch (...) {
@@ -362,7 +371,19 @@ void OpeningBalancesInv::remove() {
     if (!confirmDelete(this, QStringLiteral("Are you sure, you want to delete opening balances?"))) return;
     const std::optional<qint64> location = chosenLocation();
     if (!location) return refuse(this, kNoLocation, kCannotDelete);
-    guarded(this, kCannotDelete, [&] { deleteOpeningLines(db_, tranNo_, *location); });
+    guarded(this, kCannotDelete, [&] {
+        db::WriteGuard g(db_);
+        try {
+            part_.claim(db_);
+        } catch (const db::StaleRow& e) {
+            // A document cleared elsewhere meanwhile has no lines left to delete.
+            if (e.why() == db::StaleRow::Why::Gone) return;
+            documents::refuseStaleDocument(this, e, kNoun, documents::StaleAction::Delete);
+            return;
+        }
+        deleteOpeningLines(db_, tranNo_, *location);
+        g.commit();
+    });
     guarded(this, windowTitle(), [&] { countItems(); });
     reloadLines();
 }

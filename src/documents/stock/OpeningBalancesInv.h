@@ -3,6 +3,7 @@
 #include "db/Decimal.h"
 #include "documents/grids/ItemLineGrid.h"
 #include "documents/form/LineBatch.h"
+#include "documents/form/StaleDocument.h"
 #include "platform/ReportLayout.h"
 
 #include <QComboBox>
@@ -74,6 +75,8 @@ private:
 
     QSqlDatabase db_;
     qint64 tranNo_ = 0;
+    // The chosen location's lines of the year's opening document as last read.
+    documents::DocumentPart part_;
     int baseCount_ = 0;
     int searchRow_ = -1;
 };

@@ -37,9 +37,11 @@ namespace {
 constexpr int kItemEditorRight = 22;
 constexpr int kExtraEntryRole = Qt::UserRole + 1;
 
-DocumentWindowParams common(const QString& name, int type, const QString& caption, const QString& heading) {
+DocumentWindowParams common(const QString& name, int type, const QString& caption, const QString& heading,
+                            const QString& noun) {
     DocumentWindowParams p;
     p.windowName = name;
+    p.documentNoun = noun;
     p.scope = {type, false};
     p.lineTable = stock::stockLineTable(type == stock::kTransferType);
     p.lineCapacity = stock::kLineCapacity;
@@ -57,7 +59,8 @@ StockWindowParams adjustment(bool add) {
     s.document = common(add ? QStringLiteral("AddInventory") : QStringLiteral("ReduceInventory"),
                         add ? stock::kAddType : stock::kReduceType,
                         add ? QStringLiteral("Add Inventory Adjustments") : QStringLiteral("Reduce Inventory Adjustments"),
-                        add ? QStringLiteral("ADD INVENTORY ADJUSTMENTS") : QStringLiteral("REDUCE INVENTORY ADJUSTMENTS"));
+                        add ? QStringLiteral("ADD INVENTORY ADJUSTMENTS") : QStringLiteral("REDUCE INVENTORY ADJUSTMENTS"),
+                        QStringLiteral("inventory adjustment"));
     s.document.browseRight = 144;
     s.document.postRight = 174;
     s.document.findWindow = add ? QStringLiteral("FindAddAdjustments") : QStringLiteral("FindReduceAdjustments");
@@ -81,7 +84,8 @@ StockWindowParams note(bool issue) {
     s.document = common(issue ? QStringLiteral("MaterialIssues") : QStringLiteral("ProductionNotes"),
                         issue ? stock::kIssueType : stock::kProductionType,
                         issue ? QStringLiteral("Material Issue Notes") : QStringLiteral("Production Notes"),
-                        issue ? QStringLiteral("MATERIAL ISSUE NOTES") : QStringLiteral("PRODUCTION NOTES"));
+                        issue ? QStringLiteral("MATERIAL ISSUE NOTES") : QStringLiteral("PRODUCTION NOTES"),
+                        issue ? QStringLiteral("material issue note") : QStringLiteral("production note"));
     s.document.lineCapacity = stock::kNoteLineCapacity;
     s.document.browseRight = issue ? 131 : 134;
     s.document.postRight = issue ? 175 : 173;
@@ -112,7 +116,8 @@ StockWindowParams StockDocument::reduceInventory() { return adjustment(false); }
 StockWindowParams StockDocument::inventoryTransfers() {
     StockWindowParams s;
     s.document = common(QStringLiteral("InventoryTransfers"), stock::kTransferType,
-                        QStringLiteral("Inventory Transfers"), QStringLiteral("INVENTORY TRANSFERS"));
+                        QStringLiteral("Inventory Transfers"), QStringLiteral("INVENTORY TRANSFERS"),
+                        QStringLiteral("inventory transfer"));
     s.document.browseRight = 128;
     s.document.postRight = 172;
     s.document.findWindow = QStringLiteral("FindTransfers");

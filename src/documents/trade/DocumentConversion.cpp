@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Recordset.h"
+#include "db/RowVersion.h"
 #include "documents/prints/AmountToWords.h"
 #include "documents/form/DocumentNumbering.h"
 #include "documents/grids/ItemLineGrid.h"
@@ -353,6 +354,8 @@ qint64 convertDocument(const QSqlDatabase& db, const ConversionRow& row, qint64 
     if (!headerColumns().contains(row.noteColumn, Qt::CaseInsensitive))
         throw db::DbError(QStringLiteral("The conversion names no note column."));
     db::WriteGuard guard(db);
+    if (c.sourceVersion)
+        db::requireRow(db, QStringLiteral("Transactions"), QStringLiteral("TranNo"), sourceTranNo, *c.sourceVersion);
     if (const std::optional<QString> why = conversionRefused(db, row, sourceTranNo)) throw db::DbError(*why);
     const QDate today = c.now.date();
     if (today < c.fyStart || today > c.fyEnd)
@@ -475,8 +478,10 @@ QVector<TradeConversion> tradeConversions(int sourceType) {
         t.action = row.action;
         t.targetWindow = target ? target->window : QString();
         t.refused = [row](const QSqlDatabase& db, qint64 tranNo) { return conversionRefusedBeforeSave(db, row, tranNo); };
-        t.convert = [row](const QSqlDatabase& db, qint64 tranNo) {
-            return convertDocument(db, row, tranNo, conversionContext(session::loginState()));
+        t.convert = [row](const QSqlDatabase& db, qint64 tranNo, qint64 version) {
+            ConversionContext c = conversionContext(session::loginState());
+            c.sourceVersion = version;
+            return convertDocument(db, row, tranNo, c);
         };
         out << t;
     }

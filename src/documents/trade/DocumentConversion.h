@@ -107,6 +107,9 @@ struct ConversionContext {
     bool autoPost = true;
     session::LoginState const* state = nullptr;  // for the stock flags; nullptr: none
     QDateTime now = QDateTime::currentDateTime();
+    // The count of saves the converting window's save left the source with:
+    // the target is made from the source only while it still holds it.
+    std::optional<qint64> sourceVersion;
 };
 ConversionContext conversionContext(const session::LoginState& state);
 
@@ -122,7 +125,10 @@ std::optional<QString> conversionRefusedBeforeSave(const QSqlDatabase& db, const
 // lines and open item when it posts, and the note on the source, in one
 // transaction (joining an outer one); returns the new TranNo. A refusal
 // (today outside the year, a check of the target, the source gone or
-// cancelled) throws DbError with its message and writes nothing.
+// cancelled) throws DbError with its message and writes nothing; a source
+// saved or deleted elsewhere since the context's sourceVersion throws
+// db::StaleRow. The note is kept on the source's edits and leaves its count
+// of saves as it is.
 qint64 convertDocument(const QSqlDatabase& db, const ConversionRow& row, qint64 sourceTranNo,
                        const ConversionContext& context);
 

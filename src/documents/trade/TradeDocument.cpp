@@ -298,6 +298,7 @@ void TradeDocument::buildButtons() {
         convertTimers << t;
     }
     pendingConversion_.fill(0, config_.conversions.size());
+    pendingVersion_.fill(0, config_.conversions.size());
     extra->addStretch();
     bodyArea()->addLayout(extra);
 }

@@ -207,6 +207,7 @@ private:
     std::optional<qint64> storedParty_;  // the party the stored document was saved under
     int returnedType_ = 0;  // the kind of the document a return names, as the save's checks chose it
     QVector<qint64> pendingConversion_;  // per conversion: the saved TranNo awaiting its tick, 0 none
+    QVector<qint64> pendingVersion_;     // and the count of saves that save left it with
     // The warnings a line's quantity or an amount box gives as it is left (the short stock, a
     // carriage that is no figure): said at once, or once a press of the pointer is let go and
     // what it did is answered; they go only with the document they speak of (bindLines).

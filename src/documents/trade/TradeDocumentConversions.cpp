@@ -3,6 +3,7 @@
 
 #include "db/DbError.h"
 #include "documents/form/DocumentWindows.h"
+#include "documents/form/StaleDocument.h"
 #include "documents/trade/TradeDocumentParts.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
@@ -35,7 +36,9 @@ void TradeDocument::convertPendingNow(bool tell) {
         pendingConversion_[i] = 0;
         convertTimers[i]->stop();
         try {
-            config_.conversions[i].convert(database(), source);
+            config_.conversions[i].convert(database(), source, pendingVersion_[i]);
+        } catch (const db::StaleRow& e) {
+            if (tell) refuseStaleDocument(this, e, params().documentNoun, StaleAction::Convert);
         } catch (const db::DbError& e) {
             if (tell)
                 platform::inform(this, QStringLiteral("The document was not converted. ") + e.message(),
@@ -110,7 +113,9 @@ void TradeDocument::convertTick(int index) {
     }
     qint64 target = 0;
     try {
-        target = c.convert(database(), source);
+        target = c.convert(database(), source, pendingVersion_.value(index));
+    } catch (const db::StaleRow& e) {
+        refuseStaleDocument(this, e, params().documentNoun, StaleAction::Convert);
     } catch (const db::DbError& e) {
         platform::inform(this, QStringLiteral("The document was not converted. ") + e.message(),
                          QStringLiteral("Cannot Convert"));

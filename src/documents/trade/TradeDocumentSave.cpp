@@ -126,6 +126,7 @@ void TradeDocument::afterSave(quint8 action) {
         if (config_.conversions[i].action != action) continue;
         setExtrasEnabled(false);
         pendingConversion_[i] = savedTranNo();
+        pendingVersion_[i] = savedVersion();
         convertTimers[i]->start();
         return;
     }

@@ -312,6 +312,7 @@ qint64 saveTradeDocument(const QSqlDatabase& db, const TradeDocumentConfig& c, T
 
     DocumentWrite w;
     w.tranNo = h.tranNo;
+    w.readVersion = v.stored.version;
     CommonHeader common;
     common.serial = h.serial();
     common.date = h.date;
@@ -331,6 +332,7 @@ qint64 saveTradeDocument(const QSqlDatabase& db, const TradeDocumentConfig& c, T
     if (ctx.amend) ctx.amend(w);
     const qint64 tranNo = SaveDocument(db, w);
     guard.commit();
+    v.stored.version = w.savedVersion;
     return tranNo;
 }
 

@@ -65,6 +65,7 @@ struct TradeStored {
     bool counts = false;      // posted and not cancelled
     bool movesStock = false;  // and its lines count in stock
     std::optional<qint64> party;  // the party it was stored under
+    std::optional<qint64> version;  // the count of saves read with its header (an edit names it)
 };
 
 // One trade document: its header, its lines and its totals.
@@ -98,8 +99,9 @@ struct TradeConversion {
     // judged by the window); the message, or nothing.
     std::function<std::optional<QString>(const QSqlDatabase&, qint64 tranNo)> refused;
     // Writes the target from the document as saved, in one transaction, and
-    // returns the target's TranNo.
-    std::function<qint64(const QSqlDatabase&, qint64 sourceTranNo)> convert;
+    // returns the target's TranNo; refused (db::StaleRow) when the source no
+    // longer holds the count of saves the window's save left it with.
+    std::function<qint64(const QSqlDatabase&, qint64 sourceTranNo, qint64 sourceVersion)> convert;
 };
 
 // What one trade document type is: the common document parameters and every
@@ -319,8 +321,9 @@ struct TradeSaveContext {
 // The save of a trade document without its window: the common checks and
 // the document's own, then the write, in one transaction (joining an outer
 // one). A refusal throws DbError with its message and writes nothing; the
-// new or kept TranNo is returned. Asks nothing (the credit limit question is
-// the window's).
+// new or kept TranNo is returned, and the count of saves the header holds
+// after it is left in value.stored.version. Asks nothing (the credit limit
+// question is the window's).
 qint64 saveTradeDocument(const QSqlDatabase& db, const TradeDocumentConfig& config, TradeValue& value,
                          const TradeSaveContext& context);
 

@@ -400,4 +400,45 @@ TEST_F(GeneralJournalTest, AJobOrEmployeeNoLongerListedIsKeptByAnEdit) {
     EXPECT_EQ(win->JobList->count(), 0);  // a new voucher does not offer it
 }
 
+// Two workstations on one journal voucher: the other raises both lines to
+// 1,200 and saves first, so this window's save of what it read (a line's
+// narration changed) is refused in its words, nothing of it is written, and
+// what was typed stays; opened again, the change saves over the other's.
+TEST_F(GeneralJournalTest, AVoucherSavedAtAnotherWorkstationIsNotSavedOver) {
+    platform::ScriptedMessages boxes;
+    open();
+    enterVoucher({}, "Office rent", {{"60001001", "1000", "", ""}, {"10001001", "", "1000", ""}});
+    press(win->SaveBttn);
+    const qint64 tranNo = win->LastTranNo;
+    press(win->RetBttn);
+    atOtherWorkstation(tranNo, [](GeneralJournal& w) {
+        windowtest::typeGridCell(w.Grid, 0, 3, "1200", windowtest::Clearing::TypeOver);
+        windowtest::typeGridCell(w.Grid, 1, 4, "1200", windowtest::Clearing::TypeOver);
+        windowtest::press(w.SaveBttn);
+    });
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(ledger(tranNo, "Debit"), 1200);
+
+    typeCell(1, 2, "March");
+    QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 1);
+    expectWarning(boxes.last(),
+                  "This journal voucher was changed in another window or at another workstation after it was opened "
+                  "here, so it was not saved. Open it again to see what is stored, then make your change.",
+                  "General Journal Voucher");
+    EXPECT_EQ(ledger(tranNo, "Debit"), 1200);
+    EXPECT_EQ(ledger(tranNo, "Credit"), 1200);
+    EXPECT_EQ(rows("SubTransactions", "TranNo = ? AND \"Desc\" = 'March'", {tranNo}), 0);
+    EXPECT_EQ(cell(1, 2), "March");
+    EXPECT_EQ(cell(0, 3), "1000.00");
+
+    boxes.clear();
+    press(win->CancelBttn);
+    EXPECT_EQ(cell(0, 3), "1200.00");
+    typeCell(1, 2, "March");
+    QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(rows("SubTransactions", "TranNo = ? AND \"Desc\" = 'March' AND Credit = 1200", {tranNo}), 1);
+}
+
 }  // namespace

@@ -4,10 +4,12 @@
 #include "session/SharedLists.h"
 #include "db/Connection.h"
 #include "documents/BookFixture.h"
+#include "documents/OtherWorkstation.h"
 #include "documents/WindowFixture.h"
 #include "documents/accounts/OBInvoices.h"
 #include "documents/accounts/OpeningFYAcc.h"
 #include "documents/accounts/OpeningWindows.h"
+#include "documents/grids/ItemLineGrid.h"
 #include "documents/grids/JournalGrid.h"
 #include "documents/settlement/SettlementLedger.h"
 #include "db/FreshDatabase.h"
@@ -931,6 +933,65 @@ TEST_F(OpeningBalancesAccTest, PrintSavesFirstAndPrintsTheWindowsTotals) {
                              "Totals Rs. 1,400.00 1,400.00"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
     EXPECT_EQ(win->DTot->text(), "1400.00");
+}
+
+// Two workstations on the year's opening document. The other's save of a
+// location's opening stock refuses nothing here: this window compares only
+// what it writes, the accounts' lines and pending invoices. The other's save
+// of those lines does, and this window's save then writes nothing over it and
+// keeps what was typed; its own saves one after another go through.
+TEST_F(OpeningBalancesAccTest, TwoWorkstationsOnlyTheAccountsPartRefusesTheSave) {
+    db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit) VALUES ('A010001', 'Bolt', 'Pcs')");
+    platform::ScriptedMessages boxes;
+    open();
+    enterLine(0, "10001001", "1000", "");
+    enterLine(1, "32001001", "", "1000");
+    QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
+    OtherWorkstation other(conn);
+    other.act([&] {
+        // The other's inventory opening balances window stores a line of its location.
+        LineBatch stock = LineBatch::open(other.db(), itemLineTable(), ob, 1, "LocationID", 1);
+        stock.setValue(0, "ItemCode", "A010001");
+        stock.setValue(0, "StockIn", 5);
+        db::WriteGuard g(other.db());
+        stock.write(prepareLinesForSave(ob, 1, 0));
+        g.commit();
+    });
+    typeCell(0, 3, "1200");
+    typeCell(1, 4, "1200");
+    QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
+    typeCell(1, 4, "1250");
+    QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(), (QStringList{"10001001|Balance Brought Forward|1200.00|",
+                                     "32001001|Balance Brought Forward||1250.00"}));
+
+    other.act([&] {
+        OpeningBalancesAcc theirs;
+        theirs.show();
+        theirs.activateWindow();
+        (void)QTest::qWaitForWindowActive(&theirs);
+        typeInto(theirs.Grid, 1, 4, "1500");
+        typeInto(theirs.Grid, 0, 3, "1500");
+        QTest::keyClick(theirs.Grid, Qt::Key_S, Qt::ControlModifier);
+    });
+    win->activateWindow();
+    (void)QTest::qWaitForWindowActive(win);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const QStringList theirs = stored();
+    EXPECT_EQ(theirs, (QStringList{"10001001|Balance Brought Forward|1500.00|",
+                                   "32001001|Balance Brought Forward||1500.00"}));
+
+    typeCell(0, 3, "1300");
+    QTest::keyClick(win->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 1);
+    expectWarning(boxes.last(),
+                  "This list of opening balances was changed in another window or at another workstation after it "
+                  "was opened here, so it was not saved. Open it again to see what is stored, then make your change.",
+                  "Accounts Opening Balances");
+    EXPECT_EQ(stored(), theirs);
+    EXPECT_EQ(cell(0, 3), "1300.00");
+    EXPECT_EQ(cell(1, 4), "1250.00");
 }
 
 }  // namespace

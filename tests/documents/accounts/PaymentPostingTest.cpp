@@ -4,6 +4,7 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/RowVersion.h"
 #include "session/LoginState.h"
 
 #include <QSqlQuery>
@@ -152,7 +153,7 @@ TEST_F(PaymentPostingTest, EditingKeepsSettlementRowsAndTheAddingUser) {
     EXPECT_EQ(openOn("B22"), "800.00");
 
     // Deleting the payment gives the bills their balances back.
-    deleteDocument(conn, first.tranNo);
+    deleteDocument(conn, first.tranNo, db::rowVersion(conn, "Transactions", "TranNo", first.tranNo));
     EXPECT_EQ(openOn("A17"), "1000.00");
     EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {first.tranNo}), 0);
 }

@@ -3,12 +3,15 @@
 #include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/RowVersion.h"
 #include "documents/grids/CloneTotals.h"
 #include "documents/form/DocumentNumbering.h"
 #include "documents/form/DocumentStore.h"
 #include "documents/form/HeaderList.h"
 
 #include <QSqlQuery>
+
+#include <functional>
 
 using namespace documents;
 
@@ -78,6 +81,7 @@ TEST_F(DocumentStoreTest, OfTwoProgramsSavingOneSerialTheSecondIsRefusedInsideIt
     // Saving the document that holds the serial is no duplicate of itself.
     const qint64 mine = value("SELECT TranNo FROM Transactions WHERE DocNo = 7 AND TranType = 41").toLongLong();
     w.tranNo = mine;
+    w.readVersion = db::rowVersion(conn, "Transactions", "TranNo", mine);
     w.uniqueSerial->serial = 7;
     c.serial = 7;
     setCommonColumns(w.header, c);
@@ -144,6 +148,7 @@ TEST_F(DocumentStoreTest, AddThenEditWritesTheHeaderAndOnlyTheChangedLines) {
     lines.setValue(2, "Credit", 500.25);
     DocumentWrite w;
     w.tranNo = tranNo;
+    w.readVersion = db::rowVersion(conn, "Transactions", "TranNo", tranNo);
     CommonHeader c;
     c.serial = 3;
     c.date = inYear(6);
@@ -215,9 +220,11 @@ TEST_F(DocumentStoreTest, LinesThatDoNotBalanceAreNeverStored) {
 // The machinery later windows use: ledger lines and open items computed from
 // the document are deleted and written again at every save, and go with it.
 TEST_F(DocumentStoreTest, ComputedLedgerLinesAndOpenItemsAreRewrittenAtEverySave) {
+    qint64 version = 0;  // the count of saves the last write left
     auto write = [&](qint64 tranNo, const QString& amount) {
         DocumentWrite w;
         w.tranNo = tranNo;
+        if (tranNo != 0) w.readVersion = version;
         CommonHeader c;
         c.serial = 1;
         c.date = inYear();
@@ -234,7 +241,9 @@ TEST_F(DocumentStoreTest, ComputedLedgerLinesAndOpenItemsAreRewrittenAtEverySave
         w.openItems = QVector<QVariantMap>{{{"DocNo", 1}, {"DocNo2", 1}, {"TranType", 31},
                                             {"TranDate", inYear().toString(Qt::ISODate)},
                                             {"PartyCode", 12001001}, {"TrAmount", a.toVariant()}}};
-        return SaveDocument(conn, w);
+        const qint64 saved = SaveDocument(conn, w);
+        version = w.savedVersion;
+        return saved;
     };
     const qint64 tranNo = write(0, "300");
     EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {tranNo}), 2);
@@ -245,7 +254,7 @@ TEST_F(DocumentStoreTest, ComputedLedgerLinesAndOpenItemsAreRewrittenAtEverySave
     EXPECT_EQ(value("SELECT TrAmount FROM AgingDr WHERE TranNo = ?", {tranNo}).toDouble(), 450.0);
     EXPECT_EQ(rows("AgingDr", "TranNo = ?", {tranNo}), 1);
 
-    deleteDocument(conn, tranNo);
+    deleteDocument(conn, tranNo, version);
     EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {tranNo}), 0);
     EXPECT_EQ(rows("AgingDr", "TranNo = ?", {tranNo}), 0);
 }
@@ -270,6 +279,57 @@ TEST_F(DocumentStoreTest, LoadingPadsToTheCapacityAndBrowsingFollowsSerials) {
     EXPECT_EQ(list.previousOf({b, 1})->tranNo, b);  // stays on the first
     EXPECT_EQ(list.nextOf({a, 2})->tranNo, c);
     EXPECT_EQ(list.nextOf({c, 3})->tranNo, c);      // stays on the last
+}
+
+// The one save path takes a stored document's next save only while its
+// header still holds the count of saves its writer read: each save raises it
+// and gives the new count back; an edit or a delete from an older count is
+// refused (changed, or gone once deleted) and writes nothing, and an edit
+// naming no count is refused as well.
+TEST_F(DocumentStoreTest, AnEditFromAnOlderCountOfSavesIsRefusedAndWritesNothing) {
+    Voucher v;
+    v.serial = 4;
+    v.desc = "Rent";
+    v.lines = {{60001001, "100.00", {}}, {10001001, {}, "100.00"}};
+    const qint64 tranNo = storeVoucher(v);
+    EXPECT_EQ(db::rowVersion(conn, "Transactions", "TranNo", tranNo), 1);
+    const auto edit = [&](std::optional<qint64> read, const QString& desc) {
+        DocumentWrite w;
+        w.tranNo = tranNo;
+        w.readVersion = read;
+        CommonHeader c;
+        c.serial = 4;
+        c.date = inYear();
+        c.description = desc;
+        c.tranType = 41;
+        c.fyid = fy();
+        c.companyId = 1;
+        c.userId = 1;
+        setCommonColumns(w.header, c);
+        SaveDocument(conn, w);
+        return w.savedVersion;
+    };
+    EXPECT_EQ(edit(1, "Rent for May"), 2);
+    EXPECT_EQ(edit(2, "Rent for June"), 3);
+    const auto refused = [&](const std::function<void()>& write, db::StaleRow::Why why) {
+        try {
+            write();
+            ADD_FAILURE() << "written over a newer save";
+        } catch (const db::StaleRow& e) {
+            EXPECT_EQ(e.why(), why);
+        }
+    };
+    refused([&] { edit(2, "Rent for July"); }, db::StaleRow::Why::Changed);
+    refused([&] { deleteDocument(conn, tranNo, 2); }, db::StaleRow::Why::Changed);
+    EXPECT_THROW(edit(std::nullopt, "Rent for July"), db::DbError);
+    EXPECT_EQ(text("Desc", tranNo), "Rent for June");
+    EXPECT_EQ(db::rowVersion(conn, "Transactions", "TranNo", tranNo), 3);
+    EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {tranNo}), 2);
+
+    deleteDocument(conn, tranNo, 3);
+    refused([&] { edit(3, "Rent for July"); }, db::StaleRow::Why::Gone);
+    EXPECT_EQ(rows("Transactions", "TranNo = ?", {tranNo}), 0);
+    EXPECT_EQ(rows("SubTransactions", "TranNo = ?", {tranNo}), 0);
 }
 
 }  // namespace

@@ -600,8 +600,10 @@ TEST_F(PurchaseRequisitionsTest, SaveAfterAFailedReloadUpdatesNoOtherDocument) {
     boxes.clear();
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().title, "Cannot Save");
-    EXPECT_TRUE(boxes.last().text.contains("no longer stored")) << boxes.last().text.toStdString();
+    expectWarning(boxes.last(),
+                  "This document is no longer stored; it may have been deleted in another window. Nothing was saved. "
+                  "Look at what is stored now, and enter the purchase requisition anew if it is still needed.",
+                  "Purchase Requisitions");
     EXPECT_EQ(rows("Transactions", "TranType = 90"), 1);
     EXPECT_EQ(text("Desc", two), "second");
     EXPECT_EQ(text("DocNo", two), "2");

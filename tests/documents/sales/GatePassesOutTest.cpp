@@ -450,8 +450,10 @@ TEST_F(GatePassesOutTest, CancelAndSaveKeepToThePassOnScreen) {
     boxes.clear();
     save();
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().title, "Cannot Save");
-    EXPECT_TRUE(boxes.last().text.contains("no longer stored")) << boxes.last().text.toStdString();
+    expectWarning(boxes.last(),
+                  "This document is no longer stored; it may have been deleted in another window. Nothing was saved. "
+                  "Look at what is stored now, and enter the outwards gate pass anew if it is still needed.",
+                  "Outwards Gate Passes");
     EXPECT_EQ(text("Text8", second), "Second driver");
     EXPECT_EQ(rows("Transactions", "TranType = 30"), 1);
 }

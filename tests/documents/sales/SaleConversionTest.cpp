@@ -137,6 +137,60 @@ INSTANTIATE_TEST_SUITE_P(
                                   "This sale invoice has not been posted. An un-posted invoice cannot be converted."}),
     [](const ::testing::TestParamInfo<RefusalCase>& i) { return std::string(i.param.name); });
 
+struct StaleSource {
+    const char* name;
+    bool changedAfterTheSave;  // else before "Convert D.C." is pressed
+    const char* text;
+};
+
+class StaleSourceConversion : public SaleConversionTest, public ::testing::WithParamInterface<StaleSource> {};
+
+// The other workstation makes the stored invoice's 10 pipes 12 while this
+// window shows it: before "Convert D.C." is pressed (its save is refused), or
+// between that save and the conversion's tick (the conversion is refused).
+// No challan is made, the invoice stays as the other stored it, and the
+// window says so in its own words.
+TEST_P(StaleSourceConversion, NothingIsConverted) {
+    const StaleSource& c = GetParam();
+    platform::ScriptedMessages boxes;
+    typeInvoice();
+    press(win->SaveBttn);
+    const qint64 invoice = win->LastTranNo;
+    press(win->RetBttn);
+    const auto changeElsewhere = [&] {
+        atOtherWorkstation(invoice, [](SaleInvoices& w) {
+            windowtest::typeGridCell(w.Grid, 0, C::Quantity, "12", windowtest::Clearing::DeleteFirst);
+            windowtest::press(w.SaveBttn);
+        });
+    };
+    if (!c.changedAfterTheSave) changeElsewhere();
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    press(dc());
+    if (c.changedAfterTheSave) {
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        ASSERT_TRUE(timer("ConvertTimerDC")->isActive());
+        timer("ConvertTimerDC")->stop();  // its tick is run below, once the other has saved
+        changeElsewhere();
+        win->convertTick(0);
+    }
+    ASSERT_EQ(boxes.count(), 1);
+    expectWarning(boxes.last(), QString::fromUtf8(c.text), "Sales Tax Invoices");
+    EXPECT_EQ(rows("Transactions", "TranType = 94"), 0);
+    EXPECT_EQ(value("SELECT StockOut FROM StockFlow WHERE TranNo = ? AND Serial = 1", {invoice}).toDouble(), 12);
+    EXPECT_EQ(text("D2", invoice), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Convert, StaleSourceConversion,
+    ::testing::Values(
+        StaleSource{"ChangedBeforeThePress", false,
+                    "This sales tax invoice was changed in another window or at another workstation after it was "
+                    "opened here, so it was not saved. Open it again to see what is stored, then make your change."},
+        StaleSource{"ChangedBeforeTheTick", true,
+                    "This sales tax invoice was changed in another window or at another workstation after it was "
+                    "opened here, so it was not converted. Open it again to see what is stored, then convert it."}),
+    testnames::ByName());
+
 TEST_F(SaleConversionTest, RightRefusedAndAFailedTickWritesNothing) {
     addOperator(2);
     withhold(90, 2);
@@ -153,11 +207,15 @@ TEST_F(SaleConversionTest, RightRefusedAndAFailedTickWritesNothing) {
     boxes.clear();
     press(dc());
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    // The invoice goes before the tick: the conversion fails whole and the window is usable.
+    // The invoice goes before the tick: the conversion fails whole, says so in the window's
+    // words, and the window is usable.
     db::exec(conn, "DELETE FROM Transactions WHERE TranNo = ?", {win->LastTranNo});
     win->convertTick(0);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().title, "Cannot Convert");
+    EXPECT_EQ(boxes.last().title, "Sales Tax Invoices");
+    EXPECT_EQ(boxes.last().text,
+              "This document is no longer stored; it may have been deleted in another window. Nothing was converted. "
+              "Look at what is stored now, and enter the sales tax invoice anew if it is still needed.");
     EXPECT_EQ(rows("Transactions", "TranType = 94"), 0);
     EXPECT_EQ(win->RecordMode, -1);
     EXPECT_TRUE(win->SaveBttn->isEnabled());

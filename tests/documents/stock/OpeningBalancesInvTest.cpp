@@ -1,6 +1,9 @@
 #include "documents/stock/OpeningBalancesInv.h"
 
 #include "masters/MastersFixture.h"
+#include "admin/ClearTransactions.h"
+#include "documents/OtherWorkstation.h"
+#include "reports/StockReports.h"
 #include "session/SharedLists.h"
 #include "db/Connection.h"
 #include "documents/lists/ItemPickList.h"
@@ -262,6 +265,93 @@ TEST_F(OpeningBalancesInvTest, AYearWithoutItsDocumentStoresNothing) {
     EXPECT_EQ(boxes.last().title, "Cannot Save");
     EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow"), 0);
     EXPECT_TRUE(w->SaveBttn->isEnabled());
+}
+
+// The window left open through Clear Transactions keeps what it loaded: its
+// own saves one after another went through before, and its save after the
+// clearing is refused in its own words; nothing is written, neither into the
+// cleared document nor into the new one, and what was typed stays.
+TEST_F(OpeningBalancesInvTest, ASaveAfterTheYearWasClearedIsRefusedInTheWindowsWords) {
+    auto* w = show(new OpeningBalancesInv);
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(typeCell(w, 0, C::ItemCode, "A010001"));
+    ASSERT_TRUE(typeCell(w, 0, C::Quantity, "2"));
+    QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(typeCell(w, 0, C::Quantity, "3"));
+    QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(typeCell(w, 1, C::ItemCode, "B010001"));
+    ASSERT_TRUE(typeCell(w, 1, C::Quantity, "1"));
+    QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(lines(1), "1:A010001:3.0:12.0,2:B010001:1.0:1234.5");
+
+    {
+        admin::ClearTransactions clear;
+        clear.show();
+        boxes.answer(platform::Button::Yes);
+        click(clear.ClearBttn);
+    }
+    ASSERT_EQ(boxes.count(), 1);
+    boxes.clear();
+    w->activateWindow();
+    (void)QTest::qWaitForWindowActive(w);
+    ASSERT_TRUE(typeCell(w, 0, C::Quantity, "4"));
+    QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 1);
+    expectWarning(boxes.last(),
+                  "This document is no longer stored; it may have been deleted in another window. Nothing was saved. "
+                  "Look at what is stored now, and enter the location's opening stock anew if it is still needed.",
+                  "Inventory Opening Balances");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow"), 0);
+    EXPECT_EQ(w->Grid->lineModel()->cellText(0, C::Quantity), "4.00");
+    EXPECT_EQ(w->Grid->lineModel()->cellText(1, C::ItemCode), "B010001");
+}
+
+// Two workstations on the year's opening document, each window on a location
+// of its own: a save of the other location's lines, and the running balances
+// a stock report writes into lines, refuse nothing here; a save of this
+// location's lines does, and this window's save writes nothing over it.
+TEST_F(OpeningBalancesInvTest, TwoWorkstationsCompareOnlyTheLocationTheyWrite) {
+    auto* w = show(new OpeningBalancesInv);
+    platform::ScriptedMessages boxes;
+    ASSERT_TRUE(typeCell(w, 0, C::ItemCode, "A010001"));
+    ASSERT_TRUE(typeCell(w, 0, C::Quantity, "2"));
+    QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
+    OtherWorkstation other(conn);
+    const auto atTheOther = [&](const QString& location, const QString& quantity) {
+        other.act([&] {
+            OpeningBalancesInv theirs;
+            theirs.show();
+            theirs.activateWindow();
+            (void)QTest::qWaitForWindowActive(&theirs);
+            pick(theirs.LocationList, location);
+            ASSERT_TRUE(typeCell(&theirs, 0, C::Quantity, quantity));
+            QTest::keyClick(theirs.Grid, Qt::Key_S, Qt::ControlModifier);
+        });
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w);
+    };
+    atTheOther("Annex", "5");
+    reports::RefreshRunningQuantities(conn, session::loginState().FYID, session::loginState().CompanyID, {});
+    ASSERT_TRUE(typeCell(w, 0, C::Quantity, "3"));
+    QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(lines(1), "1:A010001:3.0:12.0");
+    EXPECT_TRUE(lines(2).startsWith("1:A010001:5.0:")) << lines(2).toStdString();
+
+    atTheOther("Main Store", "7");
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_TRUE(typeCell(w, 1, C::ItemCode, "B010001"));
+    ASSERT_TRUE(typeCell(w, 1, C::Quantity, "1"));
+    QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 1);
+    expectWarning(boxes.last(),
+                  "This location's opening stock was changed in another window or at another workstation after it "
+                  "was opened here, so it was not saved. Open it again to see what is stored, then make your change.",
+                  "Inventory Opening Balances");
+    EXPECT_EQ(lines(1), "1:A010001:7.0:28.0");
+    EXPECT_EQ(w->Grid->lineModel()->cellText(0, C::Quantity), "3.00");
+    EXPECT_EQ(w->Grid->lineModel()->cellText(1, C::ItemCode), "B010001");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/OtherProgram.h"
+#include "db/RowVersion.h"
 #include "documents/form/DocumentStore.h"
 #include "documents/settlement/SettledDocument.h"
 #include "session/LoginState.h"
@@ -47,7 +48,8 @@ protected:
         db::WriteGuard guard(other.db());
         const documents::SettledDocument d{side.table, side.key, side.returned, s.FYID, s.CompanyID, side.word};
         if (const std::optional<QString> why = documents::settledDeleteRefusal(other.db(), d)) return why;
-        documents::deleteDocument(other.db(), side.returned);
+        documents::deleteDocument(other.db(), side.returned,
+                                  db::rowVersion(other.db(), "Transactions", "TranNo", side.returned));
         guard.commit();
         return std::nullopt;
     }

@@ -8,6 +8,7 @@
 
 #include "db/DbError.h"
 #include "platform/MessageBox.h"
+#include "platform/StaleRowRefusal.h"
 
 namespace admin::ui {
 
@@ -86,6 +87,17 @@ void prepareDialog(QDialog* dialog, const char* name, const QString& caption) {
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setWindowTitle(caption);
     dialog->setModal(true);
+}
+
+void refuseStale(QWidget* parent, const db::StaleRow& stale, const QString& row, const QString& readAgain) {
+    platform::StaleRowWords words;
+    words.row = row;
+    words.readAgain = readAgain;
+    platform::refuseStaleRow(parent, stale, words);
+}
+
+QString reopenToReadAgain() {
+    return QStringLiteral("Press Cancel, then open this window again to read it as stored now.");
 }
 
 void showFailure(QWidget* parent, const db::DbError& error, const QString& title) {

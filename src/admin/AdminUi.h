@@ -8,6 +8,7 @@
 
 namespace db {
 class DbError;
+class StaleRow;
 }
 
 // The small building blocks every administration window shares.
@@ -38,5 +39,12 @@ void prepareDialog(QDialog* dialog, const char* name, const QString& caption);
 
 // Shows a database failure the way every window of this area does.
 void showFailure(QWidget* parent, const db::DbError& error, const QString& title);
+
+// A save refused because another window or workstation saved or deleted the row
+// after this window read it, under "Cannot Save" with the warning icon: `row`
+// names it ("This company"), readAgain says how to read it again.
+void refuseStale(QWidget* parent, const db::StaleRow& stale, const QString& row, const QString& readAgain);
+// The readAgain of a window whose Cancel closes it.
+QString reopenToReadAgain();
 
 }  // namespace admin::ui

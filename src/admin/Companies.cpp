@@ -98,13 +98,19 @@ void Companies::onSave() {
     const CompanyDetails details = detailsFrom(Info);
     std::optional<bool> inactive;
     if (company != session::loginState().CompanyID) inactive = StatusOpt->isChecked();
+    qint64 version = 0;
     try {
-        saveCompany(session::loginState().Veskconn, company, details, inactive);
+        version = saveCompany(session::loginState().Veskconn, company, rows_[shown_].version, details, inactive);
+    } catch (const db::StaleRow& e) {
+        ui::refuseStale(this, e, QStringLiteral("This company"),
+                        QStringLiteral("Press Cancel to read the companies again, then make your change."));
+        return;
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
         return;
     }
     CompanyRow& r = rows_[shown_];
+    r.version = version;
     r.details = details;
     if (inactive) r.inactive = *inactive;
     CoList->item(shown_)->setText(details.name());

@@ -67,8 +67,9 @@ CompanyInfo::CompanyInfo(QWidget* parent) : QDialog(parent) {
 
 void CompanyInfo::load() {
     try {
-        showDetails(Info,
-                    readCompany(session::loginState().Veskconn, session::loginState().CompanyID).details);
+        const CompanyRow row = readCompany(session::loginState().Veskconn, session::loginState().CompanyID);
+        showDetails(Info, row.details);
+        version_ = row.version;
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
     }
@@ -77,7 +78,10 @@ void CompanyInfo::load() {
 void CompanyInfo::onSave() {
     const CompanyDetails details = detailsFrom(Info);
     try {
-        saveCompany(session::loginState().Veskconn, session::loginState().CompanyID, details);
+        version_ = saveCompany(session::loginState().Veskconn, session::loginState().CompanyID, version_, details);
+    } catch (const db::StaleRow& e) {
+        ui::refuseStale(this, e, QStringLiteral("This company"), ui::reopenToReadAgain());
+        return;
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
         return;

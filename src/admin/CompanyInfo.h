@@ -37,6 +37,7 @@ public slots:
 
 private:
     void load();
+    qint64 version_ = 0;  // the company row's count of saves as read
 };
 
 }  // namespace admin

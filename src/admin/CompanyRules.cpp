@@ -5,6 +5,7 @@
 #include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/RowWriter.h"
 
 namespace admin {
 
@@ -21,11 +22,12 @@ CompanyRow rowOf(const QSqlQuery& q) {
     for (int i = 0; i < kCompanyDetailCount; ++i)
         r.details.values[i] = textOf(q, companyDetailColumns().at(i));
     r.inactive = q.value(QStringLiteral("Active")).toInt() != 0;
+    r.version = q.value(QStringLiteral("RowVersion")).toLongLong();
     return r;
 }
 
 QString selectColumns() {
-    return QStringLiteral("SELECT CompanyID, %1, Active FROM Companies")
+    return QStringLiteral("SELECT CompanyID, %1, Active, RowVersion FROM Companies")
         .arg(companyDetailColumns().join(QStringLiteral(", ")));
 }
 
@@ -70,28 +72,22 @@ QVector<CompanyRow> listCompanies(const QSqlDatabase& db) {
     return rows;
 }
 
-void saveCompany(const QSqlDatabase& db, int companyId, const CompanyDetails& details,
-                 std::optional<bool> inactive) {
-    QStringList sets;
+qint64 saveCompany(const QSqlDatabase& db, int companyId, qint64 readVersion, const CompanyDetails& details,
+                   std::optional<bool> inactive) {
+    QStringList columns = companyDetailColumns();
     QVariantList values;
-    for (int i = 0; i < kCompanyDetailCount; ++i) {
-        sets << companyDetailColumns().at(i) + QStringLiteral(" = ?");
-        // An empty box stores empty text, not Null.
+    // An empty box stores empty text, not Null.
+    for (int i = 0; i < kCompanyDetailCount; ++i)
         values << (details.values[i].isNull() ? QStringLiteral("") : details.values[i]);
-    }
     if (inactive) {
-        sets << QStringLiteral("Active = ?");
+        columns << QStringLiteral("Active");
         values << (*inactive ? 1 : 0);
     }
-    values << companyId;
-    db::WriteGuard guard(db);
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("UPDATE Companies SET %1 WHERE CompanyID = ?")
-                               .arg(sets.join(QStringLiteral(", "))),
-                           values);
-    if (q.numRowsAffected() != 1)
-        throw db::DbError(QStringLiteral("The company %1 does not exist.").arg(companyId));
-    guard.commit();
+    return db::updateRow(db, companyRow(companyId), readVersion, columns, values);
+}
+
+db::RowKey companyRow(int companyId) {
+    return {QStringLiteral("Companies"), QStringLiteral("CompanyID"), companyId};
 }
 
 void refreshCompanyDetails(const CompanyDetails& d) {

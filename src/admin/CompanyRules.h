@@ -1,4 +1,6 @@
 #pragma once
+#include "db/RowWriter.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,7 @@ struct CompanyRow {
     int companyId = 0;
     CompanyDetails details;
     bool inactive = false;
+    qint64 version = 0;  // the row's count of saves as read
 };
 
 // One company's row; throws db::DbError when there is none.
@@ -31,10 +34,17 @@ CompanyRow readCompany(const QSqlDatabase& db, int companyId);
 // Every company, in the table's own order.
 QVector<CompanyRow> listCompanies(const QSqlDatabase& db);
 
-// Writes the nine details in one update (and the inactive flag when given).
-// Throws db::DbError when the row is missing or the write fails.
-void saveCompany(const QSqlDatabase& db, int companyId, const CompanyDetails& details,
-                 std::optional<bool> inactive = std::nullopt);
+// Writes the nine details in one update (and the inactive flag when given), on
+// the count of saves the window read the row with, and gives the row's new
+// count. Throws db::StaleRow, nothing written, when another window or
+// workstation saved or deleted the row since; db::DbError when the write fails.
+// Every window that saves a company's row goes through the one writer of edited
+// rows so, each on what it read.
+qint64 saveCompany(const QSqlDatabase& db, int companyId, qint64 readVersion, const CompanyDetails& details,
+                   std::optional<bool> inactive = std::nullopt);
+
+// A company's row, for the one writer of edited rows.
+db::RowKey companyRow(int companyId);
 
 // Sets the login state's printed company lines from the details.
 void refreshCompanyDetails(const CompanyDetails& details);

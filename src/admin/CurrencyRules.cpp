@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Schema.h"
+#include "admin/CompanyRules.h"
 
 namespace admin {
 
@@ -15,52 +16,43 @@ QString notNull(const QString& s) { return s.isNull() ? QStringLiteral("") : s; 
 }  // namespace
 
 QVector<CountryCurrency> listCountryCurrencies(const QSqlDatabase& db) {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Serial, Country, %1, %2 FROM Currencies "
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Serial, Country, %1, %2, RowVersion FROM Currencies "
                                               "ORDER BY Country, Serial")
                                    .arg(db::schema::quoted(db::schema::currencySymbolColumn()),
                                         db::schema::quoted(db::schema::currencyNameColumn())));
     QVector<CountryCurrency> rows;
-    while (q.next()) rows.append({q.value(0).toInt(), textOf(q, 1), textOf(q, 2), textOf(q, 3)});
+    while (q.next())
+        rows.append({q.value(0).toInt(), textOf(q, 1), textOf(q, 2), textOf(q, 3), q.value(4).toLongLong()});
     return rows;
 }
 
 CompanyCurrency readCompanyCurrency(const QSqlDatabase& db, int companyId) {
     QSqlQuery q = db::exec(
         db,
-        QStringLiteral("SELECT Country, ccode, currencyname FROM Companies WHERE CompanyID = ?"),
+        QStringLiteral("SELECT Country, ccode, currencyname, RowVersion FROM Companies WHERE CompanyID = ?"),
         {companyId});
     if (!q.next())
         throw db::DbError(QStringLiteral("The company %1 does not exist.").arg(companyId));
-    return {textOf(q, 0), textOf(q, 1), textOf(q, 2)};
+    return {textOf(q, 0), textOf(q, 1), textOf(q, 2), q.value(3).toLongLong()};
 }
 
-void saveCurrency(const QSqlDatabase& db, int companyId, int countrySerial, const QString& symbol,
-                  const QString& name) {
+void saveCurrency(const QSqlDatabase& db, int companyId, const CompanyCurrency& company,
+                  const CountryCurrency& country) {
+    const QString symbol = notNull(company.symbol), name = notNull(company.name);
     db::WriteGuard guard(db);
-    QSqlQuery company(db);
-    if (countrySerial > 0) {
-        const QVariant country = db::scalar(
-            db, QStringLiteral("SELECT Country FROM Currencies WHERE Serial = ?"), {countrySerial});
-        if (!country.isValid())
-            throw db::DbError(QStringLiteral("The chosen country is no longer in the list."));
-        company = db::exec(db,
-                           QStringLiteral("UPDATE Companies SET Country = ?, currencyname = ?, "
-                                          "ccode = ? WHERE CompanyID = ?"),
-                           {country.isNull() ? QStringLiteral("") : country.toString(),
-                            notNull(name), notNull(symbol), companyId});
-        db::exec(db,
-                 QStringLiteral("UPDATE Currencies SET %1 = ?, %2 = ? WHERE Serial = ?")
-                     .arg(db::schema::quoted(db::schema::currencySymbolColumn()),
-                          db::schema::quoted(db::schema::currencyNameColumn())),
-                 {notNull(symbol), notNull(name), countrySerial});
+    if (country.serial > 0) {
+        // The country's own row first: the company takes the country's name as it stands there.
+        db::updateRow(db, {QStringLiteral("Currencies"), QStringLiteral("Serial"), country.serial}, country.version,
+                      {db::schema::currencySymbolColumn(), db::schema::currencyNameColumn()}, {symbol, name});
+        const QVariant stored = db::scalar(
+            db, QStringLiteral("SELECT Country FROM Currencies WHERE Serial = ?"), {country.serial});
+        db::updateRow(db, companyRow(companyId), company.version,
+                      {QStringLiteral("Country"), QStringLiteral("currencyname"), QStringLiteral("ccode")},
+                      {stored.isNull() ? QStringLiteral("") : stored.toString(), name, symbol});
     } else {
-        company = db::exec(db,
-                           QStringLiteral("UPDATE Companies SET currencyname = ?, ccode = ? "
-                                          "WHERE CompanyID = ?"),
-                           {notNull(name), notNull(symbol), companyId});
+        db::updateRow(db, companyRow(companyId), company.version,
+                      {QStringLiteral("currencyname"), QStringLiteral("ccode")}, {name, symbol});
     }
-    if (company.numRowsAffected() != 1)
-        throw db::DbError(QStringLiteral("The company %1 does not exist.").arg(companyId));
     guard.commit();
 }
 

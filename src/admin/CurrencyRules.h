@@ -7,17 +7,20 @@
 // proposes them.
 namespace admin {
 
+// Each carries its row's count of saves as read.
 struct CountryCurrency {
     int serial = 0;
     QString country;
     QString symbol;
     QString name;
+    qint64 version = 0;
 };
 
 struct CompanyCurrency {
     QString country;
     QString symbol;  // ccode
     QString name;    // currencyname
+    qint64 version = 0;
 };
 
 constexpr int kCurrencySymbolLimit = 3;
@@ -28,10 +31,12 @@ QVector<CountryCurrency> listCountryCurrencies(const QSqlDatabase& db);
 CompanyCurrency readCompanyCurrency(const QSqlDatabase& db, int companyId);
 
 // In one unit: the company's Country, currencyname and ccode, and the chosen
-// country's Currencies row (by Serial) takes the symbol and the name. With no
-// country chosen (serial 0) the company keeps its stored Country and no
-// Currencies row is touched. Throws db::DbError.
-void saveCurrency(const QSqlDatabase& db, int companyId, int countrySerial, const QString& symbol,
-                  const QString& name);
+// country's Currencies row takes the symbol and the name, each on the count of
+// saves it was read with (company.version, country.version). With no country
+// chosen (serial 0) the company keeps its stored Country and no Currencies row
+// is touched. Throws db::StaleRow, nothing written, when another window or
+// workstation saved or deleted either row since; db::DbError.
+void saveCurrency(const QSqlDatabase& db, int companyId, const CompanyCurrency& company,
+                  const CountryCurrency& country);
 
 }  // namespace admin

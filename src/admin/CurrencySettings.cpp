@@ -7,7 +7,7 @@
 
 #include "admin/AdminUi.h"
 #include "session/LoginState.h"
-#include "db/DbError.h"
+#include "db/RowVersion.h"
 
 namespace admin {
 
@@ -52,7 +52,8 @@ CurrencySettings::CurrencySettings(QWidget* parent) : QDialog(parent) {
     try {
         const QSqlDatabase& db = session::loginState().Veskconn;
         countries_ = listCountryCurrencies(db);
-        const CompanyCurrency company = readCompanyCurrency(db, session::loginState().CompanyID);
+        company_ = readCompanyCurrency(db, session::loginState().CompanyID);
+        const CompanyCurrency& company = company_;
         int shown = -1;
         for (int i = 0; i < countries_.size(); ++i) {
             CountryList->addItem(countries_[i].country, countries_[i].serial);
@@ -76,11 +77,18 @@ void CurrencySettings::countryChosen(int index) {
 }
 
 void CurrencySettings::onSave() {
-    const int serial = CountryList->currentIndex() >= 0 ? CountryList->currentData().toInt() : 0;
+    const int index = CountryList->currentIndex();
+    const CountryCurrency country = index >= 0 && index < countries_.size() ? countries_[index] : CountryCurrency{};
     const QString symbol = CSymbol->text();
     const QString name = CName->text();
+    CompanyCurrency company = company_;
+    company.symbol = symbol;
+    company.name = name;
     try {
-        saveCurrency(session::loginState().Veskconn, session::loginState().CompanyID, serial, symbol, name);
+        saveCurrency(session::loginState().Veskconn, session::loginState().CompanyID, company, country);
+    } catch (const db::StaleRow& e) {
+        ui::refuseStale(this, e, QStringLiteral("This company's currency"), ui::reopenToReadAgain());
+        return;
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
         return;

@@ -3,6 +3,7 @@
 #include "admin/YearDocuments.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/RowWriter.h"
 #include "db/ShippedRows.h"
 
 namespace admin {
@@ -12,13 +13,13 @@ QDate latestYearDate() { return QDate(2030, 6, 30); }
 
 QVector<FinancialYearRow> listFinancialYears(const QSqlDatabase& db) {
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT FYID, Abbreviation, FinancialYearStart, "
-                                              "FinancialYearEnd FROM FinancialYear "
+                                              "FinancialYearEnd, RowVersion FROM FinancialYear "
                                               "ORDER BY Abbreviation, FYID"));
     QVector<FinancialYearRow> rows;
     while (q.next())
         rows.append({q.value(0).toInt(), q.value(1).toString(),
                      QDate::fromString(q.value(2).toString().left(10), Qt::ISODate),
-                     QDate::fromString(q.value(3).toString().left(10), Qt::ISODate)});
+                     QDate::fromString(q.value(3).toString().left(10), Qt::ISODate), q.value(4).toLongLong()});
     return rows;
 }
 
@@ -33,7 +34,7 @@ bool yearDatesInOrder(const QDate& firstDay, const QDate& lastDay) {
     return firstDay.isValid() && lastDay.isValid() && lastDay > firstDay;
 }
 
-QString saveFinancialYear(const QSqlDatabase& db, int fyid, const QDate& firstDay,
+QString saveFinancialYear(const QSqlDatabase& db, int fyid, qint64 readVersion, const QDate& firstDay,
                           const QDate& lastDay, bool isNew, int userId) {
     if (!yearDatesInOrder(firstDay, lastDay))
         throw db::DbError(
@@ -48,14 +49,10 @@ QString saveFinancialYear(const QSqlDatabase& db, int fyid, const QDate& firstDa
             {fyid, firstDay.toString(Qt::ISODate), lastDay.toString(Qt::ISODate), abbreviation});
         CreateYearDocuments(db, fyid, userId);
     } else {
-        QSqlQuery q = db::exec(
-            db,
-            QStringLiteral("UPDATE FinancialYear SET FinancialYearStart = ?, "
-                           "FinancialYearEnd = ?, Abbreviation = ? "
-                           "WHERE FYID = ?"),
-            {firstDay.toString(Qt::ISODate), lastDay.toString(Qt::ISODate), abbreviation, fyid});
-        if (q.numRowsAffected() != 1)
-            throw db::DbError(QStringLiteral("The financial year %1 no longer exists.").arg(fyid));
+        db::updateRow(db, {QStringLiteral("FinancialYear"), QStringLiteral("FYID"), fyid}, readVersion,
+                      {QStringLiteral("FinancialYearStart"), QStringLiteral("FinancialYearEnd"),
+                       QStringLiteral("Abbreviation")},
+                      {firstDay.toString(Qt::ISODate), lastDay.toString(Qt::ISODate), abbreviation});
         RedateYearDocuments(db, fyid, userId);
     }
     guard.commit();

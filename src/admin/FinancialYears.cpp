@@ -8,7 +8,7 @@
 
 #include "admin/AdminUi.h"
 #include "session/LoginState.h"
-#include "db/DbError.h"
+#include "db/RowVersion.h"
 #include "platform/MessageBox.h"
 
 namespace admin {
@@ -159,11 +159,17 @@ void FinancialYears::onSave() {
             QStringLiteral("Invalid Date"));
         return;
     }
+    qint64 version = 0;
+    for (const FinancialYearRow& y : years_)
+        if (!adding_ && y.fyid == currentFyid_) version = y.version;
     try {
         const QString abbreviation =
-            saveFinancialYear(session::loginState().Veskconn, currentFyid_, first, last, adding_,
+            saveFinancialYear(session::loginState().Veskconn, currentFyid_, version, first, last, adding_,
                               session::loginState().VeskUser);
         FYAbbreviation->setText(abbreviation);
+    } catch (const db::StaleRow& e) {
+        ui::refuseStale(this, e, QStringLiteral("This financial year"), ui::reopenToReadAgain());
+        return;
     } catch (const db::DbError& e) {
         // Nothing was written; the window stays as it was so the save can be tried again.
         ui::showFailure(this, e, kCaption);

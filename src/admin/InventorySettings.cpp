@@ -7,7 +7,7 @@
 #include "admin/AdminUi.h"
 #include "admin/SettingsRules.h"
 #include "session/LoginState.h"
-#include "db/DbError.h"
+#include "db/RowVersion.h"
 
 namespace admin {
 
@@ -59,7 +59,7 @@ InventorySettings::InventorySettings(QWidget* parent) : QDialog(parent) {
     connect(CancelBttn, &QPushButton::clicked, this, &QDialog::reject);
 
     try {
-        stored_ = readStockMovement(session::loginState().Veskconn, session::loginState().CompanyID);
+        stored_ = readStockMovement(session::loginState().Veskconn, session::loginState().CompanyID, &version_);
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
     }
@@ -72,7 +72,11 @@ void InventorySettings::onSave() {
     // Without a choice in both groups the stored value stays, and so do the flags.
     if (code != 0) {
         try {
-            saveStockMovement(session::loginState().Veskconn, session::loginState().CompanyID, code);
+            const session::LoginState& s = session::loginState();
+            version_ = saveStockMovement(s.Veskconn, s.CompanyID, version_, code);
+        } catch (const db::StaleRow& e) {
+            ui::refuseStale(this, e, QStringLiteral("This company"), ui::reopenToReadAgain());
+            return;
         } catch (const db::DbError& e) {
             ui::showFailure(this, e, kCaption);
             return;

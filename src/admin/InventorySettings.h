@@ -27,6 +27,7 @@ private:
     QButtonGroup* inward_;
     QButtonGroup* outward_;
     QVariant stored_;
+    qint64 version_ = 0;  // the company row's count of saves as read
 };
 
 }  // namespace admin

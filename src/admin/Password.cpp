@@ -8,8 +8,9 @@
 #include "admin/AdminUi.h"
 #include "admin/UserRules.h"
 #include "session/LoginState.h"
-#include "db/DbError.h"
+#include "db/RowVersion.h"
 #include "platform/MessageBox.h"
+#include "platform/StaleRowRefusal.h"
 
 namespace admin {
 
@@ -65,6 +66,13 @@ void Password::onSave() {
     try {
         result = changePassword(session::loginState().Veskconn, UserCombo->currentData().toInt(),
                                 OldPwd->text(), NewPwd->text(), NewPwd2->text());
+    } catch (const db::StaleRow& e) {
+        platform::StaleRowWords words;
+        words.row = QStringLiteral("This user");
+        words.refused = QStringLiteral("the password was not changed");
+        words.readAgain = QStringLiteral("Press Save again to change it.");
+        platform::refuseStaleRow(this, e, words);
+        return;
     } catch (const db::DbError& e) {
         // The stored password is still the old one.
         ui::showFailure(this, e, kCaption);

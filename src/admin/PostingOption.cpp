@@ -6,7 +6,7 @@
 #include "admin/AdminUi.h"
 #include "admin/SettingsRules.h"
 #include "session/LoginState.h"
-#include "db/DbError.h"
+#include "db/RowVersion.h"
 
 namespace admin {
 
@@ -29,7 +29,7 @@ PostingOption::PostingOption(QWidget* parent) : QDialog(parent) {
     connect(CancelBttn, &QPushButton::clicked, this, &QDialog::reject);
     try {
         OptCheck->setChecked(
-            readPostingPreference(session::loginState().Veskconn, session::loginState().CompanyID));
+            readPostingPreference(session::loginState().Veskconn, session::loginState().CompanyID, &version_));
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
     }
@@ -38,7 +38,11 @@ PostingOption::PostingOption(QWidget* parent) : QDialog(parent) {
 void PostingOption::onSave() {
     const bool autoPost = OptCheck->isChecked();
     try {
-        savePostingPreference(session::loginState().Veskconn, session::loginState().CompanyID, autoPost);
+        version_ = savePostingPreference(session::loginState().Veskconn, session::loginState().CompanyID, version_,
+                                         autoPost);
+    } catch (const db::StaleRow& e) {
+        ui::refuseStale(this, e, QStringLiteral("This company"), ui::reopenToReadAgain());
+        return;
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
         return;

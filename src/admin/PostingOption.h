@@ -17,6 +17,9 @@ public:
 
 public slots:
     void onSave();
+
+private:
+    qint64 version_ = 0;  // the company row's count of saves as read
 };
 
 }  // namespace admin

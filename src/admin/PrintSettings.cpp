@@ -7,7 +7,7 @@
 
 #include "admin/AdminUi.h"
 #include "admin/SettingsRules.h"
-#include "db/DbError.h"
+#include "db/RowVersion.h"
 #include "platform/MessageBox.h"
 
 namespace admin {
@@ -86,7 +86,7 @@ PrintSettings::PrintSettings(PrintDocument document, QWidget* parent)
     try {
         const QVariantList row =
             readCompanyColumns(session::loginState().Veskconn, session::loginState().CompanyID,
-                               {kind_.codeColumn, kind_.marginColumn});
+                               {kind_.codeColumn, kind_.marginColumn}, &version_);
         storedCode_ = row.value(0);
         TM->setText(row.value(1).isNull() ? QString() : row.value(1).toString());
     } catch (const db::DbError& e) {
@@ -114,8 +114,11 @@ void PrintSettings::onSave() {
     const int option = chosenOption();
     const QVariant code = codeToStore(kind_, option, letterhead, storedCode_);
     try {
-        savePrintSetting(session::loginState().Veskconn, kind_, session::loginState().CompanyID, code,
-                         margin);
+        version_ = savePrintSetting(session::loginState().Veskconn, kind_, session::loginState().CompanyID, version_,
+                                    code, margin);
+    } catch (const db::StaleRow& e) {
+        ui::refuseStale(this, e, QStringLiteral("This company"), ui::reopenToReadAgain());
+        return;
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kind_.caption);
         return;

@@ -38,6 +38,7 @@ private:
 
     const PrintKind& kind_;
     QVariant storedCode_;
+    qint64 version_ = 0;  // the company row's count of saves as read
 };
 
 class InvoiceSettings : public PrintSettings {

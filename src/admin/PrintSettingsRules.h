@@ -57,8 +57,10 @@ QString marginMessage(MarginCheck check);
 // letterhead; with options but none chosen, the stored code unchanged.
 QVariant codeToStore(const PrintKind& kind, int option, bool letterhead, const QVariant& stored);
 
-// Writes the code and the margin columns of the company's row in one update.
-void savePrintSetting(const QSqlDatabase& db, const PrintKind& kind, int companyId,
-                      const QVariant& code, int margin);
+// Writes the code and the margin columns of the company's row in one update, on
+// the count of saves the window read the row with; gives the new count
+// (db::StaleRow, nothing written, when the row was saved elsewhere since).
+qint64 savePrintSetting(const QSqlDatabase& db, const PrintKind& kind, int companyId, qint64 readVersion,
+                        const QVariant& code, int margin);
 
 }  // namespace admin

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/RowWriter.h"
 
 namespace admin {
 
@@ -13,15 +14,16 @@ void RightsBatch::load(const QSqlDatabase& db) {
     QString columns;
     for (int k = 1; k <= kOperatorColumns; ++k) columns += QStringLiteral(", operator%1").arg(k);
     QSqlQuery q =
-        db::exec(db, QStringLiteral("SELECT rightid, RightType%1 FROM userrights ORDER BY rightid")
+        db::exec(db, QStringLiteral("SELECT rightid, RightType, RowVersion%1 FROM userrights ORDER BY rightid")
                          .arg(columns));
     QVector<RightRow> rows;
     while (q.next()) {
         RightRow r;
         r.rightId = q.value(0).toInt();
         r.rightType = q.value(1).isNull() ? QString() : q.value(1).toString();
+        r.version = q.value(2).toLongLong();
         for (int k = 0; k < kOperatorColumns; ++k)
-            r.withheld[k] = !q.value(2 + k).isNull() && q.value(2 + k).toInt() != 0;
+            r.withheld[k] = !q.value(3 + k).isNull() && q.value(3 + k).toInt() != 0;
         rows.append(r);
     }
     rows_ = rows;
@@ -41,17 +43,24 @@ bool RightsBatch::pending() const {
 }
 
 void RightsBatch::save(const QSqlDatabase& db) {
+    QVector<qint64> versions(rows_.size());
     db::WriteGuard guard(db);
-    for (int i = 0; i < rows_.size(); ++i)
+    for (int i = 0; i < rows_.size(); ++i) {
+        versions[i] = rows_[i].version;
+        // Only the changed cells are written; the column names are of nine fixed names.
+        QStringList columns;
+        QVariantList values;
         for (int k = 0; k < kOperatorColumns; ++k) {
             if (rows_[i].withheld[k] == stored_[i].withheld[k]) continue;
-            // Only the changed cell is written; the column name is one of nine fixed names.
-            db::exec(
-                db,
-                QStringLiteral("UPDATE userrights SET operator%1 = ? WHERE rightid = ?").arg(k + 1),
-                {rows_[i].withheld[k] ? 1 : 0, rows_[i].rightId});
+            columns << QStringLiteral("operator%1").arg(k + 1);
+            values << (rows_[i].withheld[k] ? 1 : 0);
         }
+        if (columns.isEmpty()) continue;
+        versions[i] = db::updateRow(db, {QStringLiteral("userrights"), QStringLiteral("rightid"), rows_[i].rightId},
+                                    rows_[i].version, columns, values);
+    }
     guard.commit();
+    for (int i = 0; i < rows_.size(); ++i) rows_[i].version = versions[i];
     stored_ = rows_;
 }
 

@@ -17,6 +17,7 @@ struct RightRow {
     int rightId = 0;
     QString rightType;
     std::array<bool, kOperatorColumns> withheld{};  // index 0 is operator1
+    qint64 version = 0;  // the row's count of saves as read
 };
 
 // Every right in rightid order, with changes held back until save(): the
@@ -33,8 +34,10 @@ public:
     void flip(int rowIndex, int column);
     bool pending() const;
 
-    // Writes every changed cell in one unit; the changes stay pending when
-    // it fails (db::DbError).
+    // Writes every changed cell in one unit, each row on the count of saves it
+    // was read with; the changes stay pending when it fails (db::DbError, and
+    // db::StaleRow, nothing written, when another window or workstation saved
+    // a changed row since).
     void save(const QSqlDatabase& db);
 
 private:

@@ -1,5 +1,7 @@
 #include "admin/SettingsRules.h"
 
+#include "admin/CompanyRules.h"
+
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Schema.h"
@@ -15,9 +17,11 @@ int validCode(const QVariant& stored) {
 }
 }  // namespace
 
-QVariantList readCompanyColumns(const QSqlDatabase& db, int companyId, const QStringList& columns) {
+QVariantList readCompanyColumns(const QSqlDatabase& db, int companyId, const QStringList& columns,
+                                qint64* version) {
     QStringList quoted;
     for (const QString& c : columns) quoted << db::schema::quoted(c);
+    quoted << db::schema::quoted(db::schema::versionColumn());
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT %1 FROM Companies WHERE CompanyID = ?")
                                .arg(quoted.join(QStringLiteral(", "))),
@@ -26,32 +30,22 @@ QVariantList readCompanyColumns(const QSqlDatabase& db, int companyId, const QSt
         throw db::DbError(QStringLiteral("The company %1 does not exist.").arg(companyId));
     QVariantList values;
     for (int i = 0; i < columns.size(); ++i) values << q.value(i);
+    if (version) *version = q.value(columns.size()).toLongLong();
     return values;
 }
 
-void writeCompanyColumns(const QSqlDatabase& db, int companyId, const QStringList& columns,
-                         const QVariantList& values) {
-    QStringList sets;
-    for (const QString& c : columns) sets << db::schema::quoted(c) + QStringLiteral(" = ?");
-    QVariantList binds = values;
-    binds << companyId;
-    db::WriteGuard guard(db);
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("UPDATE Companies SET %1 WHERE CompanyID = ?")
-                               .arg(sets.join(QStringLiteral(", "))),
-                           binds);
-    if (q.numRowsAffected() != 1)
-        throw db::DbError(QStringLiteral("The company %1 does not exist.").arg(companyId));
-    guard.commit();
+qint64 writeCompanyColumns(const QSqlDatabase& db, int companyId, qint64 readVersion, const QStringList& columns,
+                           const QVariantList& values) {
+    return db::updateRow(db, companyRow(companyId), readVersion, columns, values);
 }
 
-bool readPostingPreference(const QSqlDatabase& db, int companyId) {
-    const QVariant v = readCompanyColumns(db, companyId, {QStringLiteral("Status")}).value(0);
+bool readPostingPreference(const QSqlDatabase& db, int companyId, qint64* version) {
+    const QVariant v = readCompanyColumns(db, companyId, {QStringLiteral("Status")}, version).value(0);
     return !v.isNull() && v.toInt() != 0;
 }
 
-void savePostingPreference(const QSqlDatabase& db, int companyId, bool autoPost) {
-    writeCompanyColumns(db, companyId, {QStringLiteral("Status")}, {autoPost ? 1 : 0});
+qint64 savePostingPreference(const QSqlDatabase& db, int companyId, qint64 readVersion, bool autoPost) {
+    return writeCompanyColumns(db, companyId, readVersion, {QStringLiteral("Status")}, {autoPost ? 1 : 0});
 }
 
 int stockMovementCode(int inwardDigit, int outwardDigit) {
@@ -62,14 +56,14 @@ int stockMovementCode(int inwardDigit, int outwardDigit) {
 int stockMovementInward(const QVariant& stored) { return validCode(stored) / 10; }
 int stockMovementOutward(const QVariant& stored) { return validCode(stored) % 10; }
 
-QVariant readStockMovement(const QSqlDatabase& db, int companyId) {
-    return readCompanyColumns(db, companyId, {QStringLiteral("StockMovement")}).value(0);
+QVariant readStockMovement(const QSqlDatabase& db, int companyId, qint64* version) {
+    return readCompanyColumns(db, companyId, {QStringLiteral("StockMovement")}, version).value(0);
 }
 
-void saveStockMovement(const QSqlDatabase& db, int companyId, int code) {
+qint64 saveStockMovement(const QSqlDatabase& db, int companyId, qint64 readVersion, int code) {
     if (stockMovementCode(code / 10, code % 10) != code)
         throw db::DbError(QStringLiteral("%1 is not a stock-movement setting.").arg(code));
-    writeCompanyColumns(db, companyId, {QStringLiteral("StockMovement")}, {code});
+    return writeCompanyColumns(db, companyId, readVersion, {QStringLiteral("StockMovement")}, {code});
 }
 
 }  // namespace admin

@@ -6,8 +6,9 @@
 
 #include "admin/AdminUi.h"
 #include "session/LoginState.h"
-#include "db/DbError.h"
+#include "db/RowVersion.h"
 #include "platform/MessageBox.h"
+#include "platform/StaleRowRefusal.h"
 
 namespace admin {
 
@@ -100,6 +101,12 @@ void UserLogins::showUser(int row) {
     loading_ = false;
 }
 
+qint64 UserLogins::shownVersion() const {
+    for (const UserEntry& u : users_)
+        if (u.userId == currentId_) return u.version;
+    return 0;
+}
+
 void UserLogins::setBrowsing(bool browsing) {
     UserList->setEnabled(browsing);
     AddBttn->setEnabled(browsing);
@@ -143,7 +150,11 @@ void UserLogins::onSave() {
         if (adding_)
             saved = addUser(session::loginState().Veskconn, name);
         else
-            renameUser(session::loginState().Veskconn, currentId_, name);
+            renameUser(session::loginState().Veskconn, currentId_, name, shownVersion());
+    } catch (const db::StaleRow& e) {
+        ui::refuseStale(this, e, QStringLiteral("This user"),
+                        QStringLiteral("Press Cancel to read the users again, then make your change."));
+        return;
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
         return;
@@ -156,7 +167,15 @@ void UserLogins::onCancel() { reload(0); }
 void UserLogins::onResetPassword() {
     if (adding_ || currentId_ == 0) return;
     try {
-        resetPassword(session::loginState().Veskconn, currentId_);
+        const qint64 version = resetPassword(session::loginState().Veskconn, currentId_, shownVersion());
+        for (UserEntry& u : users_)
+            if (u.userId == currentId_) u.version = version;
+    } catch (const db::StaleRow& e) {
+        platform::StaleRowWords words;
+        words.row = QStringLiteral("This user");
+        words.refused = QStringLiteral("the password was not reset");
+        words.readAgain = QStringLiteral("Press Cancel to read the users again.");
+        platform::refuseStaleRow(this, e, words);
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
     }

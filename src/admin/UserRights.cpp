@@ -8,7 +8,8 @@
 #include "admin/AdminUi.h"
 #include "admin/UserRules.h"
 #include "session/LoginState.h"
-#include "db/DbError.h"
+#include "db/RowVersion.h"
+#include "platform/StaleRowRefusal.h"
 
 namespace admin {
 
@@ -110,6 +111,12 @@ void UserRights::onDoubleClick(int row) {
 void UserRights::onSave() {
     try {
         batch_.save(session::loginState().Veskconn);
+    } catch (const db::StaleRow& e) {
+        platform::StaleRowWords words;
+        words.row = QStringLiteral("A right changed here");
+        words.refused = QStringLiteral("nothing was saved");
+        words.readAgain = QStringLiteral("Press Cancel to read the rights again, then make your changes.");
+        platform::refuseStaleRow(this, e, words);
     } catch (const db::DbError& e) {
         // The changes stay pending, so "Save" can be tried again.
         ui::showFailure(this, e, kCaption);

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Password.h"
+#include "db/RowWriter.h"
 
 namespace admin {
 
@@ -10,27 +11,21 @@ namespace {
 
 QVector<UserEntry> users(const QSqlDatabase& db, const QString& where, const QString& order) {
     QSqlQuery q = db::exec(
-        db, QStringLiteral("SELECT UserID, UserName FROM Users %1 ORDER BY %2").arg(where, order));
+        db, QStringLiteral("SELECT UserID, UserName, RowVersion FROM Users %1 ORDER BY %2").arg(where, order));
     QVector<UserEntry> rows;
     while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).isNull() ? QString() : q.value(1).toString()});
+        rows.append({q.value(0).toInt(), q.value(1).isNull() ? QString() : q.value(1).toString(),
+                     q.value(2).toLongLong()});
     return rows;
 }
+
+db::RowKey userRow(int userId) { return {QStringLiteral("Users"), QStringLiteral("UserID"), userId}; }
 
 void requireName(const QString& userName) {
     if (userName.isEmpty()) throw db::DbError(QStringLiteral("Give login name to save record."));
     if (userName.size() > kLoginNameLimit)
         throw db::DbError(
             QStringLiteral("A login name takes at most %1 characters.").arg(kLoginNameLimit));
-}
-
-void updateOneUser(const QSqlDatabase& db, const QString& set, const QVariantList& binds) {
-    db::WriteGuard guard(db);
-    QSqlQuery q =
-        db::exec(db, QStringLiteral("UPDATE Users SET %1 WHERE UserID = ?").arg(set), binds);
-    if (q.numRowsAffected() != 1)
-        throw db::DbError(QStringLiteral("The user %1 does not exist.").arg(binds.last().toInt()));
-    guard.commit();
 }
 
 }  // namespace
@@ -72,24 +67,26 @@ int addUser(const QSqlDatabase& db, const QString& userName) {
     return id;
 }
 
-void renameUser(const QSqlDatabase& db, int userId, const QString& userName) {
+qint64 renameUser(const QSqlDatabase& db, int userId, const QString& userName, qint64 readVersion) {
     requireName(userName);
-    updateOneUser(db, QStringLiteral("UserName = ?"), {userName, userId});
+    return db::updateRow(db, userRow(userId), readVersion, {QStringLiteral("UserName")}, {userName});
 }
 
-void resetPassword(const QSqlDatabase& db, int userId) {
-    updateOneUser(db, QStringLiteral("Password = ?"), {db::hashPassword(QString()), userId});
+qint64 resetPassword(const QSqlDatabase& db, int userId, qint64 readVersion) {
+    return db::updateRow(db, userRow(userId), readVersion, {QStringLiteral("Password")},
+                         {db::hashPassword(QString())});
 }
 
 PasswordChange changePassword(const QSqlDatabase& db, int userId, const QString& oldPassword,
                               const QString& newPassword, const QString& retyped) {
-    QSqlQuery q =
-        db::exec(db, QStringLiteral("SELECT Password FROM Users WHERE UserID = ?"), {userId});
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Password, RowVersion FROM Users WHERE UserID = ?"), {userId});
     if (!q.next()) throw db::DbError(QStringLiteral("The user %1 does not exist.").arg(userId));
     const QString stored = q.value(0).isNull() ? QString() : q.value(0).toString();
+    const qint64 version = q.value(1).toLongLong();
     if (!db::verifyPassword(oldPassword, stored)) return PasswordChange::WrongOldPassword;
     if (newPassword != retyped) return PasswordChange::Mismatch;
-    updateOneUser(db, QStringLiteral("Password = ?"), {db::hashPassword(newPassword), userId});
+    // On the row as the old password was checked against it: a password changed meanwhile is not written over.
+    db::updateRow(db, userRow(userId), version, {QStringLiteral("Password")}, {db::hashPassword(newPassword)});
     return PasswordChange::Changed;
 }
 

@@ -4,6 +4,7 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/RowWriter.h"
 #include "db/Format.h"
 
 namespace app {
@@ -153,18 +154,19 @@ QString dashboardAmount(const Figure& figure, const QString& currencySymbol, boo
            db::formatNumber(shown.roundHalfAwayFromZero(0), QStringLiteral("#,##0;(#,##0)"));
 }
 
-QString loadNote(const QSqlDatabase& db, int userId) {
-    const QVariant v =
-        db::scalar(db, QStringLiteral("SELECT Notes FROM Users WHERE UserID = ?"), {userId});
-    return v.isNull() ? QString() : v.toString();
+QString loadNote(const QSqlDatabase& db, int userId, qint64* version) {
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Notes, RowVersion FROM Users WHERE UserID = ?"), {userId});
+    if (!q.next()) {
+        *version = 0;
+        return {};
+    }
+    *version = q.value(1).toLongLong();
+    return q.value(0).isNull() ? QString() : q.value(0).toString();
 }
 
-void saveNote(const QSqlDatabase& db, int userId, const QString& note) {
-    db::WriteGuard guard(db);
-    QSqlQuery q =
-        db::exec(db, QStringLiteral("UPDATE Users SET Notes = ? WHERE UserID = ?"), {note, userId});
-    if (q.numRowsAffected() != 1) throw db::DbError(QStringLiteral("The user's row is missing."));
-    guard.commit();
+qint64 saveNote(const QSqlDatabase& db, int userId, qint64 readVersion, const QString& note) {
+    return db::updateRow(db, {QStringLiteral("Users"), QStringLiteral("UserID"), userId}, readVersion,
+                         {QStringLiteral("Notes")}, {note});
 }
 
 }  // namespace app

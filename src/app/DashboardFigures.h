@@ -42,8 +42,11 @@ int countItemsAtOrBelowReorder(const QSqlDatabase& db, int companyId, int fyid);
 // `negate` turns the figure round for display after the "NIL" test.
 QString dashboardAmount(const Figure& figure, const QString& currencySymbol, bool negate = false);
 
-// The user's note pad: Users.Notes.
-QString loadNote(const QSqlDatabase& db, int userId);
-void saveNote(const QSqlDatabase& db, int userId, const QString& note);
+// The user's note pad: Users.Notes, read with the row's count of saves
+// (*version) and saved on it; the save gives the new count, and throws
+// db::StaleRow, nothing written, when another window or workstation saved the
+// row since.
+QString loadNote(const QSqlDatabase& db, int userId, qint64* version);
+qint64 saveNote(const QSqlDatabase& db, int userId, qint64 readVersion, const QString& note);
 
 }  // namespace app

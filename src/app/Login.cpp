@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Password.h"
+#include "db/RowWriter.h"
 
 #include <QSqlRecord>
 
@@ -58,15 +59,19 @@ void saveLoginDefaults(const QSqlDatabase& db, int userId, int fyid, int company
 }
 
 bool checkPassword(const QSqlDatabase& db, int userId, const QString& typed) {
-    const QVariant stored =
-        db::scalar(db, QStringLiteral("SELECT Password FROM Users WHERE UserID = ?"), {userId});
-    const QString storedText = stored.isNull() ? QString() : stored.toString();
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Password, RowVersion FROM Users WHERE UserID = ?"), {userId});
+    const bool found = q.next();
+    const QString storedText = !found || q.value(0).isNull() ? QString() : q.value(0).toString();
     if (!db::verifyPassword(typed, storedText)) return false;
-    if (!db::isPasswordHash(storedText)) {
-        db::WriteGuard guard(db);
-        db::exec(db, QStringLiteral("UPDATE Users SET Password = ? WHERE UserID = ?"),
-                 {db::hashPassword(typed), userId});
-        guard.commit();
+    if (found && !db::isPasswordHash(storedText)) {
+        // Stored in its hashed form on the row as it was checked; a password changed meanwhile
+        // is not the one typed, and stays.
+        try {
+            db::updateRow(db, {QStringLiteral("Users"), QStringLiteral("UserID"), userId}, q.value(1).toLongLong(),
+                          {QStringLiteral("Password")}, {db::hashPassword(typed)});
+        } catch (const db::StaleRow&) {
+            return false;
+        }
     }
     return true;
 }

@@ -16,9 +16,10 @@
 #include "session/RightsCheck.h"
 #include "app/SearchItem.h"
 #include "session/SharedLists.h"
-#include "db/DbError.h"
+#include "db/RowVersion.h"
 #include "db/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/StaleRowRefusal.h"
 #include "platform/WindowRegistry.h"
 
 namespace app {
@@ -437,7 +438,12 @@ void Navigation::onSearch() {
 void Navigation::onSaveNote() {
     const session::LoginState& s = session::loginState();
     try {
-        saveNote(s.Veskconn, s.VeskUser, NotesTxt->toPlainText());
+        noteVersion_ = saveNote(s.Veskconn, s.VeskUser, noteVersion_, NotesTxt->toPlainText());
+    } catch (const db::StaleRow& e) {
+        platform::StaleRowWords words;
+        words.row = QStringLiteral("This note");
+        words.readAgain = QStringLiteral("Press Cancel to read it again, then make your change.");
+        platform::refuseStaleRow(this, e, words);
     } catch (const db::DbError& e) {
         platform::inform(this, e.message(), QStringLiteral("Cannot Save"));
     }
@@ -450,7 +456,7 @@ void Navigation::onCancelNote() {
         return;
     }
     try {
-        NotesTxt->setPlainText(loadNote(s.Veskconn, s.VeskUser));
+        NotesTxt->setPlainText(loadNote(s.Veskconn, s.VeskUser, &noteVersion_));
     } catch (const db::DbError& e) {
         platform::inform(this, e.message(), windowTitle());
     }

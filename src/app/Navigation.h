@@ -93,6 +93,7 @@ private:
     void showPanel(bool withheld, const ClassBalances* balances, const QString& failure,
                    const QList<QLabel*>& labels, bool payables);
     bool closing_ = false;
+    qint64 noteVersion_ = 0;  // the user's row's count of saves as the note was read
 };
 
 }  // namespace app

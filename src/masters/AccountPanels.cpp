@@ -114,8 +114,8 @@ void AccountPanels::addSub() {
 
 void AccountPanels::saveSub() {
     const std::optional<qlonglong> code = currentSubCode();
-    if (!saveSubTypeRow(this, db_, AddingSubType, !SubTypeRst.isEmpty(), code, SubCatCodeTxt, mainType().value_or(0),
-                        texts_.subTypeSave))
+    if (!saveSubTypeRow(this, db_, AddingSubType, !SubTypeRst.isEmpty(), code, shownVersion(SubTypeRst),
+                        SubCatCodeTxt, mainType().value_or(0), texts_.subTypeSave))
         return;
     AddingSubType = false;
     reportDbErrors(this, windowTitle(), [&] { loadSubTypes(*code); });
@@ -132,8 +132,8 @@ void AccountPanels::cancelSub() {
 }
 
 void AccountPanels::deleteSub() {
-    if (!deleteSubTypeRow(this, db_, !SubTypeRst.isEmpty(), currentSubCode(), [this] { loadSubTypes(std::nullopt); },
-                          texts_.subTypeHasAccounts))
+    if (!deleteSubTypeRow(this, db_, !SubTypeRst.isEmpty(), currentSubCode(), shownVersion(SubTypeRst),
+                          [this] { loadSubTypes(std::nullopt); }, texts_.subTypeHasAccounts))
         return;
     refreshEnabling();
 }
@@ -162,13 +162,14 @@ void AccountPanels::saveAccount() {
     AccountRow row;
     if (!takeAccountDetails(row)) return;
     row.accCode = *code;
+    row.version = AddingAccount ? 0 : shownVersion(AccRst);
     row.accName = AccCodeTxt->text();
     row.level1Id = mainType().value_or(0);
     row.level2Id = currentSubCode().value_or(0);
     takeAccountTexts(row, [this](int i) { return boxText(i); });
     row.creditTerms = boxText(13);
     row.remarks = boxText(14);
-    if (!writeAccountRow(this, db_, AddingAccount, row, AccCodeTxt)) return;
+    if (!writeAccountRow(this, db_, AddingAccount, row, AccCodeTxt, texts_.word)) return;
     AddingAccount = false;
     reportDbErrors(this, windowTitle(), [&] { loadAccounts(*code); });
     refreshEnabling();

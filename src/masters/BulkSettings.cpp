@@ -3,11 +3,13 @@
 #include "platform/AmountInput.h"
 #include "platform/CellTable.h"
 #include "platform/GridColumns.h"
+#include "platform/StaleRowRefusal.h"
 #include "platform/WindowLayout.h"
 
 #include "session/LoginState.h"
 #include "db/Connection.h"
 #include "db/Format.h"
+#include "db/RowWriter.h"
 #include "masters/Inventory.h"
 #include "masters/InventoryUi.h"
 
@@ -95,7 +97,8 @@ std::optional<db::Decimal> typedBulkValue(BulkSetting setting, const QString& te
 
 QVector<BulkRow> readBulkRows(const QSqlDatabase& db, BulkSetting setting, const BulkSelection& selection) {
     const Shape shape = shapeOf(setting);
-    QString sql = QStringLiteral("SELECT ItemCode, ItemName, Unit, %1 FROM StockLevel3 WHERE CatID <> ? COLLATE NOCASE")
+    QString sql = QStringLiteral("SELECT ItemCode, ItemName, Unit, RowVersion, %1 FROM StockLevel3 "
+                                 "WHERE CatID <> ? COLLATE NOCASE")
                       .arg(shape.valueColumns.join(QStringLiteral(", ")));
     QVariantList binds{kServiceCategory};
     if (selection.by == BulkSelection::By::Category) {
@@ -113,33 +116,44 @@ QVector<BulkRow> readBulkRows(const QSqlDatabase& db, BulkSetting setting, const
         r.itemCode = q.value(0).toString();
         r.itemName = q.value(1).toString();
         r.unit = q.value(2).toString();
-        if (setting == BulkSetting::Valuation) r.weightedAverage = q.value(3).toInt() != 0;
+        r.version = q.value(3).toLongLong();
+        if (setting == BulkSetting::Valuation) r.weightedAverage = q.value(4).toInt() != 0;
         else
-            for (int i = 0; i < shape.valueColumns.size(); ++i) r.value[i] = amountOf(q.value(3 + i));
+            for (int i = 0; i < shape.valueColumns.size(); ++i) r.value[i] = amountOf(q.value(4 + i));
         out.push_back(r);
     }
     return out;
 }
 
-void saveBulkRows(const QSqlDatabase& db, BulkSetting setting, const QVector<BulkRow>& rows) {
+void saveBulkRows(const QSqlDatabase& db, BulkSetting setting, QVector<BulkRow>& rows) {
     const Shape shape = shapeOf(setting);
+    QHash<int, qint64> written;  // row -> its new count, kept once everything is written
     db::WriteGuard g(db);
-    for (const BulkRow& r : rows) {
+    for (int at = 0; at < rows.size(); ++at) {
+        const BulkRow& r = rows[at];
         if (!r.changed) continue;
-        QStringList sets;
-        QVariantList binds;
+        QStringList columns;
+        QVariantList values;
         for (int i = 0; i < shape.valueColumns.size(); ++i) {
-            if (setting == BulkSetting::Valuation) binds << (r.weightedAverage ? 1 : 0);
-            else if (r.valueChanged[i]) binds << toSql(r.value[i]);
+            if (setting == BulkSetting::Valuation) values << (r.weightedAverage ? 1 : 0);
+            else if (r.valueChanged[i]) values << toSql(r.value[i]);
             else continue;
-            sets << shape.valueColumns[i] + QStringLiteral(" = ?");
+            columns << shape.valueColumns[i];
         }
-        if (sets.isEmpty()) continue;
-        binds << r.itemCode;
-        db::exec(db, QStringLiteral("UPDATE StockLevel3 SET %1 WHERE ItemCode = ?").arg(sets.join(QStringLiteral(", "))),
-                 binds);
+        if (columns.isEmpty()) continue;
+        try {
+            const db::RowKey item{QStringLiteral("StockLevel3"), QStringLiteral("ItemCode"), r.itemCode};
+            written.insert(at, db::updateRow(db, item, r.version, columns, values));
+        } catch (const db::StaleRow& e) {
+            throw StaleBulkRow(e, r.itemCode, r.itemName);
+        }
     }
     g.commit();
+    for (auto [at, version] : written.asKeyValueRange()) rows[at].version = version;
+    for (BulkRow& r : rows) {
+        r.changed = false;
+        r.valueChanged[0] = r.valueChanged[1] = false;
+    }
 }
 
 void applyMargin(QVector<BulkRow>& rows, const db::Decimal& margin) {
@@ -359,10 +373,17 @@ void BulkSettingsWindow::fillGrid() { model_->refill(); }
 void BulkSettingsWindow::save() {
     // A text a cell does not take refuses the save, naming its line.
     if (!Grid->takePendingEdit()) return;
-    guarded(this, QStringLiteral("Cannot Save"), [&] {
+    try {
         saveBulkRows(db_, setting_, rows_);
-        for (BulkRow& r : rows_) r.changed = false;
-    });
+    } catch (const StaleBulkRow& e) {
+        platform::StaleRowWords words;
+        words.row = QStringLiteral("The item %1 (%2)").arg(e.itemName, e.itemCode);
+        words.refused = QStringLiteral("nothing of this list was saved");
+        words.readAgain = QStringLiteral("Press Cancel to list the items again, then make your changes.");
+        platform::refuseStaleRow(this, e, words);
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), QStringLiteral("Cannot Save"));
+    }
 }
 
 void BulkSettingsWindow::updateMargin() {

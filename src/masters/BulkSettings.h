@@ -1,5 +1,6 @@
 #pragma once
 #include "db/Decimal.h"
+#include "db/RowVersion.h"
 #include "platform/CellTable.h"
 
 #include <QComboBox>
@@ -29,6 +30,16 @@ struct BulkRow {
     bool changed = false;          // the row is written by Save
     // Which values were changed: Save writes those alone, the others keep what is stored.
     bool valueChanged[2] = {false, false};
+    qint64 version = 0;  // the item's count of saves as read
+};
+
+// A save refused because another window or workstation saved or deleted one of
+// the changed rows after the list was read: the row's item.
+class StaleBulkRow : public db::StaleRow {
+public:
+    StaleBulkRow(const db::StaleRow& stale, QString itemCode, QString itemName)
+        : db::StaleRow(stale), itemCode(std::move(itemCode)), itemName(std::move(itemName)) {}
+    QString itemCode, itemName;
 };
 
 // Which items: all, one category (CatID) or one brand (BrandID).
@@ -42,8 +53,10 @@ QVector<BulkRow> readBulkRows(const QSqlDatabase& db, BulkSetting setting, const
 // and a sign) of four decimals at most, not above 99,999,999 (any number for the tax rate).
 std::optional<db::Decimal> typedBulkValue(BulkSetting setting, const QString& text);
 // Writes the setting's columns of the changed rows, each row's changed values alone (the
-// valuation method of a changed row), all or nothing.
-void saveBulkRows(const QSqlDatabase& db, BulkSetting setting, const QVector<BulkRow>& rows);
+// valuation method of a changed row), all or nothing, each row on the count it was read
+// with: StaleBulkRow, nothing written, when one was saved or deleted elsewhere since. Once
+// written, the rows hold their new counts and no changes.
+void saveBulkRows(const QSqlDatabase& db, BulkSetting setting, QVector<BulkRow>& rows);
 // Selling price = purchase price x (1 + margin / 100), unrounded; an empty
 // purchase price empties the selling price.
 void applyMargin(QVector<BulkRow>& rows, const db::Decimal& margin);

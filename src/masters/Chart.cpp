@@ -3,6 +3,8 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Recordset.h"
+#include "db/RowWriter.h"
+#include "db/Schema.h"
 
 #include <QSqlQuery>
 
@@ -47,10 +49,14 @@ QString blockText(DeleteBlock block) {
     return {};
 }
 
-const QString kAccountColumns = QStringLiteral(
-    "AccCode, AccName, Level1ID, Level2ID, Contact, Address, Branch, AccountTitle, AccountNo, "
-    "Phone, Mobile, Fax, EMail, Website, SalesTaxRegnNo, NTN, CreditLimit, CreditTerms, Remarks, "
-    "\"Default\", EmpID, SectorID, Region1ID, Region2ID");
+// The columns of an account row in the order of accountValues, the code first.
+const QStringList& accountColumns() {
+    static const QStringList columns = {
+        "AccCode", "AccName", "Level1ID", "Level2ID", "Contact", "Address", "Branch", "AccountTitle",
+        "AccountNo", "Phone", "Mobile", "Fax", "EMail", "Website", "SalesTaxRegnNo", "NTN", "CreditLimit",
+        "CreditTerms", "Remarks", "Default", "EmpID", "SectorID", "Region1ID", "Region2ID"};
+    return columns;
+}
 
 QVariantList accountValues(const AccountRow& r) {
     return {r.accCode,       r.accName,   r.level1Id, r.level2Id,  r.contact,
@@ -250,6 +256,7 @@ AccountRow accountFromRecord(const db::Recordset& rs) {
     r.sectorId = rs.integer(QStringLiteral("SectorID"));
     r.region1Id = rs.integer(QStringLiteral("Region1ID"));
     r.region2Id = rs.integer(QStringLiteral("Region2ID"));
+    r.version = rs.integer(QStringLiteral("RowVersion"));
     return r;
 }
 
@@ -320,20 +327,17 @@ void addMainType(const QSqlDatabase& db, const MainTypeRow& row) {
     g.commit();
 }
 
-void renameMainType(const QSqlDatabase& db, qlonglong typeId, const QString& name) {
-    db::WriteGuard g(db);
+qint64 renameMainType(const QSqlDatabase& db, qlonglong typeId, const QString& name, qint64 readVersion) {
     require(!name.trimmed().isEmpty(), QStringLiteral("Enter main account type to save."));
-    require(mainTypeExists(db, typeId),
-            QStringLiteral("Main account type %1 is no longer in the chart.").arg(typeId));
-    db::exec(db, QStringLiteral("UPDATE AccLevel1 SET Type = ? WHERE TypeID = ?"), {name, typeId});
-    g.commit();
+    return db::updateRow(db, {QStringLiteral("AccLevel1"), QStringLiteral("TypeID"), typeId}, readVersion,
+                         {QStringLiteral("Type")}, {name});
 }
 
-void deleteMainType(const QSqlDatabase& db, qlonglong typeId) {
+void deleteMainType(const QSqlDatabase& db, qlonglong typeId, qint64 readVersion) {
     db::WriteGuard g(db);
     const DeleteBlock b = mainTypeDeleteBlock(db, typeId);
     require(b == DeleteBlock::None, blockText(b));
-    db::exec(db, QStringLiteral("DELETE FROM AccLevel1 WHERE TypeID = ?"), {typeId});
+    db::deleteRow(db, {QStringLiteral("AccLevel1"), QStringLiteral("TypeID"), typeId}, readVersion);
     g.commit();
 }
 
@@ -353,20 +357,17 @@ void addSubType(const QSqlDatabase& db, const SubTypeRow& row) {
     g.commit();
 }
 
-void renameSubType(const QSqlDatabase& db, qlonglong level2Id, const QString& name) {
-    db::WriteGuard g(db);
+qint64 renameSubType(const QSqlDatabase& db, qlonglong level2Id, const QString& name, qint64 readVersion) {
     require(!name.trimmed().isEmpty(), QStringLiteral("Enter sub account type to save."));
-    require(subTypeExists(db, level2Id),
-            QStringLiteral("Sub account type %1 is no longer in the chart.").arg(level2Id));
-    db::exec(db, QStringLiteral("UPDATE AccLevel2 SET L2AccName = ? WHERE Level2ID = ?"), {name, level2Id});
-    g.commit();
+    return db::updateRow(db, {QStringLiteral("AccLevel2"), QStringLiteral("Level2ID"), level2Id}, readVersion,
+                         {QStringLiteral("L2AccName")}, {name});
 }
 
-void deleteSubType(const QSqlDatabase& db, qlonglong level2Id) {
+void deleteSubType(const QSqlDatabase& db, qlonglong level2Id, qint64 readVersion) {
     db::WriteGuard g(db);
     const DeleteBlock b = subTypeDeleteBlock(db, level2Id);
     require(b == DeleteBlock::None, blockText(b));
-    db::exec(db, QStringLiteral("DELETE FROM AccLevel2 WHERE Level2ID = ?"), {level2Id});
+    db::deleteRow(db, {QStringLiteral("AccLevel2"), QStringLiteral("Level2ID"), level2Id}, readVersion);
     g.commit();
 }
 
@@ -376,42 +377,31 @@ void addAccount(const QSqlDatabase& db, const AccountRow& row) {
     require(!row.isDefault, QStringLiteral("A new account cannot be a default account."));
     require(!accountExists(db, row.accCode),
             QStringLiteral("Account code %1 is already in use.").arg(row.accCode));
-    db::exec(db,
-             QStringLiteral("INSERT INTO AccLevel3 (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                 .arg(kAccountColumns),
-             accountValues(row));
+    db::exec(db, db::schema::insertStatement(QStringLiteral("AccLevel3"), accountColumns()), accountValues(row));
     g.commit();
 }
 
-void updateAccount(const QSqlDatabase& db, const AccountRow& row) {
+qint64 updateAccount(const QSqlDatabase& db, const AccountRow& row) {
     db::WriteGuard g(db);
     const QVariant flag = db::scalar(
         db, QStringLiteral("SELECT \"Default\" FROM AccLevel3 WHERE AccCode = ?"), {row.accCode});
-    require(flag.isValid(), QStringLiteral("Account %1 is no longer in the chart.").arg(row.accCode));
-    require(flag.toInt() == 0 && !row.isDefault,
-            QStringLiteral("This is a default account. You cannot edit it."));
+    // A row gone since it was read is refused as such by the writer.
+    if (flag.isValid())
+        require(flag.toInt() == 0 && !row.isDefault,
+                QStringLiteral("This is a default account. You cannot edit it."));
     checkAccountLinks(db, row);
-    db::exec(db,
-             QStringLiteral("UPDATE AccLevel3 SET AccName = ?, Level1ID = ?, Level2ID = ?, Contact = ?, "
-                            "Address = ?, Branch = ?, AccountTitle = ?, AccountNo = ?, Phone = ?, "
-                            "Mobile = ?, Fax = ?, EMail = ?, Website = ?, SalesTaxRegnNo = ?, NTN = ?, "
-                            "CreditLimit = ?, CreditTerms = ?, Remarks = ?, \"Default\" = ?, EmpID = ?, "
-                            "SectorID = ?, Region1ID = ?, Region2ID = ? WHERE AccCode = ?"),
-             [&] {
-                 QVariantList v = accountValues(row);
-                 v.removeFirst();
-                 v.append(row.accCode);
-                 return v;
-             }());
+    // Every column but the code, which stays.
+    const qint64 next = db::updateRow(db, {QStringLiteral("AccLevel3"), QStringLiteral("AccCode"), row.accCode},
+                                      row.version, accountColumns().mid(1), accountValues(row).mid(1));
     g.commit();
+    return next;
 }
 
-void deleteAccount(const QSqlDatabase& db, qlonglong accCode) {
+void deleteAccount(const QSqlDatabase& db, qlonglong accCode, qint64 readVersion) {
     db::WriteGuard g(db);
     const DeleteBlock b = accountDeleteBlock(db, accCode);
     require(b == DeleteBlock::None, blockText(b));
-    db::exec(db, QStringLiteral("DELETE FROM AccLevel3 WHERE AccCode = ?"), {accCode});
+    db::deleteRow(db, {QStringLiteral("AccLevel3"), QStringLiteral("AccCode"), accCode}, readVersion);
     g.commit();
 }
 

@@ -153,6 +153,7 @@ struct AccountRow {
     qlonglong sectorId = 1;
     qlonglong region1Id = 1;
     qlonglong region2Id = 1;
+    qint64 version = 0;  // the row's count of saves as it was read (RowVersion)
 };
 // The current row of a set holding AccLevel3 columns (Null texts read empty).
 AccountRow accountFromRecord(const db::Recordset& rs);
@@ -181,20 +182,24 @@ Refusal accountEditorDeleteRefusal(DeleteBlock block, const QString& accountName
 
 // ---- Writes: each is one transaction (joining an outer one) and checks the
 // rules again inside it, throwing db::DbError with a readable text when a
-// rule would be broken.
+// rule would be broken. A change or delete of a stored row is made on the count
+// of saves the window read with it (readVersion, AccountRow::version) through
+// the one writer of edited rows, and throws db::StaleRow, nothing written, when
+// another window or workstation saved or deleted the row since; a change gives
+// the row's new count.
 void addMainType(const QSqlDatabase& db, const MainTypeRow& row);
-void renameMainType(const QSqlDatabase& db, qlonglong typeId, const QString& name);
-void deleteMainType(const QSqlDatabase& db, qlonglong typeId);
+qint64 renameMainType(const QSqlDatabase& db, qlonglong typeId, const QString& name, qint64 readVersion);
+void deleteMainType(const QSqlDatabase& db, qlonglong typeId, qint64 readVersion);
 
 void addSubType(const QSqlDatabase& db, const SubTypeRow& row);
-void renameSubType(const QSqlDatabase& db, qlonglong level2Id, const QString& name);
-void deleteSubType(const QSqlDatabase& db, qlonglong level2Id);
+qint64 renameSubType(const QSqlDatabase& db, qlonglong level2Id, const QString& name, qint64 readVersion);
+void deleteSubType(const QSqlDatabase& db, qlonglong level2Id, qint64 readVersion);
 
 // A new account (never a Default one) / every column of a stored one, which
 // must not be a Default account. The code and links must be consistent.
 void addAccount(const QSqlDatabase& db, const AccountRow& row);
-void updateAccount(const QSqlDatabase& db, const AccountRow& row);
-void deleteAccount(const QSqlDatabase& db, qlonglong accCode);
+qint64 updateAccount(const QSqlDatabase& db, const AccountRow& row);
+void deleteAccount(const QSqlDatabase& db, qlonglong accCode, qint64 readVersion);
 
 bool mainTypeExists(const QSqlDatabase& db, qlonglong typeId);
 bool subTypeExists(const QSqlDatabase& db, qlonglong level2Id);

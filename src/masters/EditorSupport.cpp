@@ -197,6 +197,18 @@ void refuse(QWidget* parent, const QString& text, const QString& title, QWidget*
     if (target && target->isEnabled()) target->setFocus();
 }
 
+platform::StaleRowWords cancelReadsAgain(const QString& row, const QString& rows, bool deleting) {
+    platform::StaleRowWords w;
+    w.row = row;
+    w.readAgain = QStringLiteral("Press Cancel to read the %1 again").arg(rows) +
+                  (deleting ? QStringLiteral(".") : QStringLiteral(", then make your change."));
+    if (deleting) {
+        w.title = QStringLiteral("Cannot Delete");
+        w.refused = QStringLiteral("it was not deleted");
+    }
+    return w;
+}
+
 QPushButton* panelButton(const QString& caption, const QString& name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -234,6 +246,10 @@ std::optional<qlonglong> codeIn(const QLineEdit* box) {
 
 bool hasCurrentRow(const db::Recordset& rs) { return !rs.bof() && !rs.eof(); }
 
+qint64 shownVersion(const db::Recordset& rs) {
+    return hasCurrentRow(rs) ? rs.integer(QStringLiteral("RowVersion")) : 0;
+}
+
 void showRecords(db::Recordset& rs, QListWidget* list, const QString& textColumn, const QString& keyColumn,
                  std::optional<qlonglong> keep) {
     QVector<QPair<QString, QVariant>> entries;
@@ -256,8 +272,9 @@ QVector<qlonglong> codesIn(const db::Recordset& rs, const QString& column) {
 }
 
 void deleteOnConfirm(QWidget* window, const std::function<std::optional<Refusal>()>& refusal,
-                     const QString& question, const std::function<void()>& remove) {
-    reportDbErrors(window, QStringLiteral("Cannot Delete"), [&] {
+                     const QString& question, const std::function<void()>& remove,
+                     const platform::StaleRowWords& stale) {
+    writeRefusing(window, stale, nullptr, [&] {
         if (const std::optional<Refusal> r = refusal()) return refuse(window, r->text, r->title);
         if (!platform::askYesNo(window, question, QStringLiteral("Delete Confirmation"), platform::Icon::None))
             return;
@@ -266,7 +283,7 @@ void deleteOnConfirm(QWidget* window, const std::function<std::optional<Refusal>
 }
 
 bool saveSubTypeRow(QWidget* window, const QSqlDatabase& db, bool adding, bool hasRows,
-                    std::optional<qlonglong> code, QLineEdit* nameBox, qlonglong mainType,
+                    std::optional<qlonglong> code, qint64 readVersion, QLineEdit* nameBox, qlonglong mainType,
                     const SubTypeSaveTexts& texts) {
     const QString cannotSave = QStringLiteral("Cannot Save");
     if (!hasRows && !adding) {
@@ -282,18 +299,16 @@ bool saveSubTypeRow(QWidget* window, const QSqlDatabase& db, bool adding, bool h
         refuse(window, QStringLiteral("Enter sub account type to save."), cannotSave, nameBox);
         return false;
     }
-    try {
+    const platform::StaleRowWords words =
+        cancelReadsAgain(QStringLiteral("This sub account type"), QStringLiteral("sub account types"));
+    return writeRefusing(window, words, nameBox, [&] {
         if (adding) addSubType(db, {*code, name, mainType});
-        else renameSubType(db, *code, name);
-    } catch (const db::DbError& e) {
-        refuse(window, e.message(), cannotSave, nameBox);
-        return false;
-    }
-    return true;
+        else renameSubType(db, *code, name, readVersion);
+    });
 }
 
 bool deleteSubTypeRow(QWidget* window, const QSqlDatabase& db, bool hasRows, std::optional<qlonglong> code,
-                      const std::function<void()>& reload, const QString& hasAccountsText) {
+                      qint64 readVersion, const std::function<void()>& reload, const QString& hasAccountsText) {
     if (!hasRows || !code) {
         refuse(window, QStringLiteral("There is no sub account type to be deleted."),
                QStringLiteral("No Sub Account Type"));
@@ -310,9 +325,10 @@ bool deleteSubTypeRow(QWidget* window, const QSqlDatabase& db, bool hasRows, std
         },
         QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
         [&] {
-            deleteSubType(db, *code);
+            deleteSubType(db, *code, readVersion);
             reload();
-        });
+        },
+        cancelReadsAgain(QStringLiteral("This sub account type"), QStringLiteral("sub account types"), true));
     return true;
 }
 
@@ -335,16 +351,14 @@ void takeAccountTexts(AccountRow& row, const std::function<QString(int)>& textOf
     for (int i = 0; i < 12; ++i) *texts[i] = textOf(i);
 }
 
-bool writeAccountRow(QWidget* window, const QSqlDatabase& db, bool adding, AccountRow row, QLineEdit* nameBox) {
+bool writeAccountRow(QWidget* window, const QSqlDatabase& db, bool adding, AccountRow row, QLineEdit* nameBox,
+                     const QString& word) {
     row.isDefault = false;
-    try {
+    const platform::StaleRowWords words = cancelReadsAgain(QStringLiteral("This ") + word, word + QStringLiteral("s"));
+    return writeRefusing(window, words, nameBox, [&] {
         if (adding) addAccount(db, row);
         else updateAccount(db, row);
-    } catch (const db::DbError& e) {
-        refuse(window, e.message(), QStringLiteral("Cannot Save"), nameBox);
-        return false;
-    }
-    return true;
+    });
 }
 
 bool deleteAccountRow(QWidget* window, const QSqlDatabase& db, const db::Recordset& rs, const QString& word,
@@ -356,6 +370,7 @@ bool deleteAccountRow(QWidget* window, const QSqlDatabase& db, const db::Records
     }
     const qlonglong code = rs.integer(QStringLiteral("AccCode"));
     const QString name = rs.text(QStringLiteral("AccName"));
+    const qint64 version = shownVersion(rs);
     deleteOnConfirm(
         window,
         [&]() -> std::optional<Refusal> {
@@ -366,9 +381,10 @@ bool deleteAccountRow(QWidget* window, const QSqlDatabase& db, const db::Records
         QStringLiteral("Are you sure, you want to delete this selected ") + word + QStringLiteral(", ") + name +
             QStringLiteral("?"),
         [&] {
-            deleteAccount(db, code);
+            deleteAccount(db, code, version);
             reload();
-        });
+        },
+        cancelReadsAgain(QStringLiteral("This ") + word, word + QStringLiteral("s"), true));
     return true;
 }
 

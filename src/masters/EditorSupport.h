@@ -3,6 +3,7 @@
 #include "db/Recordset.h"
 #include "masters/Chart.h"
 #include "platform/MessageBox.h"
+#include "platform/StaleRowRefusal.h"
 
 #include <QDialog>
 #include <QKeySequence>
@@ -121,6 +122,27 @@ bool reportDbErrors(QWidget* parent, const QString& title, F&& f) {
     }
 }
 
+// The words of an editor whose Cancel reads its rows again, for the refusal of a save (or a
+// delete) of a row another window or workstation saved or deleted since the editor read it:
+// `row` names it ("This customer"), `rows` the list Cancel reads again ("customers").
+platform::StaleRowWords cancelReadsAgain(const QString& row, const QString& rows, bool deleting = false);
+
+// Runs an editor's write of a row: a row saved or deleted meanwhile elsewhere is refused in the
+// words given, any other failure said under their title, the focus then going to `focus`.
+// False when nothing was written.
+template <typename F>
+bool writeRefusing(QWidget* window, const platform::StaleRowWords& words, QWidget* focus, F&& write) {
+    try {
+        write();
+        return true;
+    } catch (const db::StaleRow& e) {
+        platform::refuseStaleRow(window, e, words);
+    } catch (const db::DbError& e) {
+        refuse(window, e.message(), words.title, focus);
+    }
+    return false;
+}
+
 // A panel button; Enter in a box never presses it.
 QPushButton* panelButton(const QString& caption, const QString& name, QWidget* parent);
 
@@ -137,6 +159,8 @@ QLabel* headingLabel(const QString& text, QWidget* parent);
 std::optional<qlonglong> codeIn(const QLineEdit* box);
 
 bool hasCurrentRow(const db::Recordset& rs);
+// The count of saves the current row was read with (0 while there is none).
+qint64 shownVersion(const db::Recordset& rs);
 
 // A panel's list from its rows: one entry per row, the row with the kept
 // code current (else the first), and the list on that row.
@@ -160,9 +184,11 @@ bool cancelPanelEdits(QWidget* window, bool& adding, bool hasRows, std::optional
 
 // The last steps of a panel's Delete once its row is known: the refusal
 // while one stands, else the question; remove() deletes and reloads on Yes.
-// A database failure is shown under "Cannot Delete".
+// A row saved or deleted elsewhere since it was read is refused in the words
+// of `stale`, any other database failure shown under their title.
 void deleteOnConfirm(QWidget* window, const std::function<std::optional<Refusal>()>& refusal,
-                     const QString& question, const std::function<void()>& remove);
+                     const QString& question, const std::function<void()>& remove,
+                     const platform::StaleRowWords& stale);
 
 // The sub type panel's Save and Delete, the same in the account and the
 // party editors but for their wording. Save writes the typed name under the
@@ -172,14 +198,15 @@ struct SubTypeSaveTexts {
     QString clickAdd;  // Save with no rows and nothing being added
     QString full;      // no code is left for a new sub type
 };
+// readVersion is the shown row's count of saves as read.
 bool saveSubTypeRow(QWidget* window, const QSqlDatabase& db, bool adding, bool hasRows,
-                    std::optional<qlonglong> code, QLineEdit* nameBox, qlonglong mainType,
+                    std::optional<qlonglong> code, qint64 readVersion, QLineEdit* nameBox, qlonglong mainType,
                     const SubTypeSaveTexts& texts);
 // Delete refuses while no sub type is shown (false); otherwise it runs the
 // blocked/confirm/delete steps, remove-and-reload included, and is true.
 // hasAccountsText, when given, is the refusal for a type with accounts.
 bool deleteSubTypeRow(QWidget* window, const QSqlDatabase& db, bool hasRows, std::optional<qlonglong> code,
-                      const std::function<void()>& reload, const QString& hasAccountsText = {});
+                      qint64 readVersion, const std::function<void()>& reload, const QString& hasAccountsText = {});
 
 // The account panel's Save and Delete, likewise shared but for the wording
 // and the row's other fields. The checks before the row is built are false,
@@ -193,9 +220,11 @@ bool accountSaveAllowed(QWidget* window, bool adding, bool hasRows, std::optiona
                         QLineEdit* nameBox, bool isDefault, const AccountSaveTexts& texts);
 // The texts of detail boxes 0..11 into the row, from textOf(index).
 void takeAccountTexts(AccountRow& row, const std::function<QString(int)>& textOf);
-// Writes the row, a new one when adding, as a non-default account; false,
-// the failure shown, when it did not go.
-bool writeAccountRow(QWidget* window, const QSqlDatabase& db, bool adding, AccountRow row, QLineEdit* nameBox);
+// Writes the row, a new one when adding, as a non-default account, a stored one on the count
+// of saves it carries (refused in the words of `word`, "customer", when stale); false, the
+// failure shown, when it did not go.
+bool writeAccountRow(QWidget* window, const QSqlDatabase& db, bool adding, AccountRow row, QLineEdit* nameBox,
+                     const QString& word);
 // Delete of the current row, worded for `word` ("account", "customer", ...)
 // and its title form; false, the refusal shown, while no row is current.
 bool deleteAccountRow(QWidget* window, const QSqlDatabase& db, const db::Recordset& rs, const QString& word,

@@ -1,6 +1,7 @@
 #include "masters/InvLookups.h"
 
 #include "db/Connection.h"
+#include "db/RowWriter.h"
 #include "masters/InventoryPrints.h"
 #include "masters/InventoryUi.h"
 
@@ -16,9 +17,10 @@ using namespace inv;
 
 QVector<LookupRow> stockLocations(const QSqlDatabase& db) {
     QVector<LookupRow> out;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT LocationID, LocationName, Description FROM StockLocation "
-                                              "ORDER BY LocationName, LocationID"));
-    while (q.next()) out.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()});
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT LocationID, LocationName, Description, RowVersion "
+                                              "FROM StockLocation ORDER BY LocationName, LocationID"));
+    while (q.next())
+        out.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toLongLong()});
     return out;
 }
 
@@ -28,23 +30,29 @@ qlonglong nextLocationId(const QSqlDatabase& db) {
     return db::scalar(db, QStringLiteral("SELECT MAX(LocationID) FROM StockLocation")).toLongLong() + 1;
 }
 
-void saveLocation(const QSqlDatabase& db, const LookupRow& row) {
+qlonglong saveLocation(const QSqlDatabase& db, const LookupRow& row, bool isNew) {
     if (row.name.trimmed().isEmpty()) throw db::DbError(QStringLiteral("A location needs a name."));
     db::WriteGuard g(db);
-    if (db::scalar(db, QStringLiteral("SELECT 1 FROM StockLocation WHERE LocationID = ?"), {row.id}).isValid())
-        db::exec(db, QStringLiteral("UPDATE StockLocation SET LocationName = ?, Description = ? WHERE LocationID = ?"),
-                 {row.name, row.description, row.id});
-    else
+    qlonglong id = row.id;
+    if (!isNew) {
+        db::updateRow(db, {QStringLiteral("StockLocation"), QStringLiteral("LocationID"), id}, row.version,
+                      {QStringLiteral("LocationName"), QStringLiteral("Description")}, {row.name, row.description});
+    } else {
+        // A new location never takes the place of one another window added under the same id.
+        if (db::scalar(db, QStringLiteral("SELECT 1 FROM StockLocation WHERE LocationID = ?"), {id}).isValid())
+            id = nextLocationId(db);
         db::exec(db, QStringLiteral("INSERT INTO StockLocation (LocationID, LocationName, Description) VALUES (?, ?, ?)"),
-                 {row.id, row.name, row.description});
+                 {id, row.name, row.description});
+    }
     g.commit();
+    return id;
 }
 
 QVector<LookupRow> brandsBesidesDefault(const QSqlDatabase& db) {
     QVector<LookupRow> out;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT BrandID, BrandName FROM Brands WHERE BrandID > 1 "
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT BrandID, BrandName, RowVersion FROM Brands WHERE BrandID > 1 "
                                               "ORDER BY BrandName, BrandID"));
-    while (q.next()) out.push_back({q.value(0).toLongLong(), q.value(1).toString(), {}});
+    while (q.next()) out.push_back({q.value(0).toLongLong(), q.value(1).toString(), {}, q.value(2).toLongLong()});
     return out;
 }
 
@@ -57,12 +65,11 @@ qlonglong addBrand(const QSqlDatabase& db, const QString& name) {
     return id;
 }
 
-void renameBrand(const QSqlDatabase& db, qlonglong brandId, const QString& name) {
+qint64 renameBrand(const QSqlDatabase& db, qlonglong brandId, const QString& name, qint64 readVersion) {
     if (name.trimmed().isEmpty()) throw db::DbError(QStringLiteral("A brand needs a name."));
     if (brandId <= 1) throw db::DbError(QStringLiteral("The default brand is not renamed here."));
-    db::WriteGuard g(db);
-    db::exec(db, QStringLiteral("UPDATE Brands SET BrandName = ? WHERE BrandID = ?"), {name, brandId});
-    g.commit();
+    return db::updateRow(db, {QStringLiteral("Brands"), QStringLiteral("BrandID"), brandId}, readVersion,
+                         {QStringLiteral("BrandName")}, {name});
 }
 
 // ---- The editors.
@@ -173,12 +180,10 @@ void InvLookupEditor::save() {
     r.id = LID->text().toLongLong();
     r.name = LocName->text();
     if (LocDesc) r.description = LocDesc->text();
-    bool ok = false;
-    guarded(this, kCannotSave, [&] {
-        write(r, adding_);
-        ok = true;
-    });
-    if (!ok) return;
+    if (!adding_) r.version = rows_[current_].version;
+    if (!writeRefusing(this, cancelReadsAgain(QStringLiteral("This ") + rowWord(), rowWord() + QStringLiteral("s")),
+                       nullptr, [&] { write(r, adding_); }))
+        return;
     const qlonglong keep = adding_ ? LID->text().toLongLong() : r.id;
     reload();
     for (int i = 0; i < rows_.size(); ++i)
@@ -199,7 +204,9 @@ InvLocations::InvLocations(QWidget* parent) : InvLookupEditor(parent, true) {
 }
 
 QVector<LookupRow> InvLocations::readRows() { return stockLocations(db_); }
-void InvLocations::write(const LookupRow& row, bool) { saveLocation(db_, row); }
+void InvLocations::write(const LookupRow& row, bool isNew) {
+    LID->setText(QString::number(saveLocation(db_, row, isNew)));
+}
 QString InvLocations::emptyNameRefusal() const { return QStringLiteral("Give location name to save."); }
 void InvLocations::prepareNew() {
     guarded(this, windowTitle(), [&] { LID->setText(QString::number(nextLocationId(db_))); });
@@ -220,7 +227,7 @@ InvBrands::InvBrands(QWidget* parent) : InvLookupEditor(parent, false) {
 QVector<LookupRow> InvBrands::readRows() { return brandsBesidesDefault(db_); }
 void InvBrands::write(const LookupRow& row, bool isNew) {
     if (isNew) LID->setText(QString::number(addBrand(db_, row.name)));
-    else renameBrand(db_, row.id, row.name);
+    else renameBrand(db_, row.id, row.name, row.version);
 }
 QString InvBrands::emptyNameRefusal() const { return QStringLiteral("Give brand name to save."); }
 

@@ -18,19 +18,23 @@ struct LookupRow {
     qlonglong id = 0;
     QString name;
     QString description;  // locations only
+    qint64 version = 0;   // the row's count of saves as read
 };
 
 // Locations by name; the id a new one gets: the count of rows with the new
 // one, or one above the highest id when that number is already taken.
 QVector<LookupRow> stockLocations(const QSqlDatabase& db);
 qlonglong nextLocationId(const QSqlDatabase& db);
-// Writes the location (a new one when its id is not stored yet), in one transaction.
-void saveLocation(const QSqlDatabase& db, const LookupRow& row);
+// Writes the location in one transaction and gives its id: a new one under its id, or the
+// next free one when another window or workstation took that id meanwhile; a stored one on
+// the count it was read with (db::StaleRow, nothing written, when saved or deleted since).
+qlonglong saveLocation(const QSqlDatabase& db, const LookupRow& row, bool isNew);
 
 // Brands by name, without brand 1, the default every new item starts with.
 QVector<LookupRow> brandsBesidesDefault(const QSqlDatabase& db);
 qlonglong addBrand(const QSqlDatabase& db, const QString& name);
-void renameBrand(const QSqlDatabase& db, qlonglong brandId, const QString& name);
+// On the count the brand was read with, as every change of a stored row.
+qint64 renameBrand(const QSqlDatabase& db, qlonglong brandId, const QString& name, qint64 readVersion);
 
 // The two editors: a list of names, the boxes of the row shown, New, Save and Cancel.
 class InvLookupEditor : public EditorDialog {
@@ -53,6 +57,7 @@ protected:
     virtual QVector<LookupRow> readRows() = 0;
     virtual void write(const LookupRow& row, bool isNew) = 0;
     virtual QString emptyNameRefusal() const = 0;
+    virtual QString rowWord() const = 0;  // "location", "brand"
     virtual void prepareNew() {}
     void reload();
 
@@ -79,6 +84,7 @@ protected:
     QVector<LookupRow> readRows() override;
     void write(const LookupRow& row, bool isNew) override;
     QString emptyNameRefusal() const override;
+    QString rowWord() const override { return QStringLiteral("location"); }
     void prepareNew() override;
 };
 
@@ -94,6 +100,7 @@ protected:
     QVector<LookupRow> readRows() override;
     void write(const LookupRow& row, bool isNew) override;
     QString emptyNameRefusal() const override;
+    QString rowWord() const override { return QStringLiteral("brand"); }
 };
 
 }  // namespace masters

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Recordset.h"
+#include "db/RowWriter.h"
 
 #include <QSqlQuery>
 
@@ -60,6 +61,16 @@ const QStringList& itemColumns() {
                                   "valuationcost1", "ValuationCost2", "ValuationType", "Status",
                                   "CatID",         "SubCatID"};
     return c;
+}
+
+// The item's cost columns, written by hand only for an item valued by hand.
+bool isCostColumn(const QString& column) {
+    return column.compare(QLatin1String("ValuationCost2"), Qt::CaseInsensitive) == 0 ||
+           column.compare(QLatin1String("valuationcost1"), Qt::CaseInsensitive) == 0;
+}
+
+db::RowKey itemKey(const QString& itemCode) {
+    return {QStringLiteral("StockLevel3"), QStringLiteral("ItemCode"), itemCode};
 }
 
 void requireText(const QString& value, const QString& what) {
@@ -124,6 +135,7 @@ ItemRow itemFromRecord(const db::Recordset& rs) {
     r.inactive = rs.boolean(QStringLiteral("Status"));
     r.catId = rs.text(QStringLiteral("CatID"));
     r.subCatId = rs.text(QStringLiteral("SubCatID"));
+    r.version = rs.integer(QStringLiteral("RowVersion"));
     return r;
 }
 
@@ -137,20 +149,21 @@ std::optional<ItemRow> readItem(const QSqlDatabase& db, const QString& itemCode)
 
 QVector<CategoryRow> inventoryCategories(const QSqlDatabase& db) {
     QVector<CategoryRow> out;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CatID, CatName FROM StockLevel1 "
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CatID, CatName, RowVersion FROM StockLevel1 "
                                               "WHERE CatID <> ? COLLATE NOCASE ORDER BY CatID"),
                            {kServiceCategory});
-    while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString()});
+    while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong()});
     return out;
 }
 
 QVector<SubCategoryRow> subCategoriesOf(const QSqlDatabase& db, const QString& catId) {
     QVector<SubCategoryRow> out;
     if (catId.isEmpty()) return out;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT SubCatID, SubCatName, CatID FROM StockLevel2 "
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT SubCatID, SubCatName, CatID, RowVersion FROM StockLevel2 "
                                               "WHERE CatID = ? COLLATE NOCASE ORDER BY SubCatID"),
                            {catId});
-    while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    while (q.next())
+        out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toLongLong()});
     return out;
 }
 
@@ -193,20 +206,18 @@ void addCategory(const QSqlDatabase& db, const CategoryRow& row) {
     g.commit();
 }
 
-void renameCategory(const QSqlDatabase& db, const QString& catId, const QString& name) {
+qint64 renameCategory(const QSqlDatabase& db, const QString& catId, const QString& name, qint64 readVersion) {
     requireText(name, QStringLiteral("A category needs a name."));
-    db::WriteGuard g(db);
-    if (!categoryExists(db, catId)) throw db::DbError(QStringLiteral("The category is no longer there."));
-    db::exec(db, QStringLiteral("UPDATE StockLevel1 SET CatName = ? WHERE CatID = ? COLLATE NOCASE"), {name, catId});
-    g.commit();
+    return db::updateRow(db, {QStringLiteral("StockLevel1"), QStringLiteral("CatID"), catId}, readVersion,
+                         {QStringLiteral("CatName")}, {name});
 }
 
-void deleteCategory(const QSqlDatabase& db, const QString& catId) {
+void deleteCategory(const QSqlDatabase& db, const QString& catId, qint64 readVersion) {
     db::WriteGuard g(db);
     if (categoryHasSubCategories(db, catId))
         throw db::DbError(QStringLiteral("There have been sub categories present in this category. "
                                          "Delete them before deleting it."));
-    db::exec(db, QStringLiteral("DELETE FROM StockLevel1 WHERE CatID = ? COLLATE NOCASE"), {catId});
+    db::deleteRow(db, {QStringLiteral("StockLevel1"), QStringLiteral("CatID"), catId}, readVersion);
     g.commit();
 }
 
@@ -225,21 +236,18 @@ void addSubCategory(const QSqlDatabase& db, const SubCategoryRow& row) {
     g.commit();
 }
 
-void renameSubCategory(const QSqlDatabase& db, const QString& subCatId, const QString& name) {
+qint64 renameSubCategory(const QSqlDatabase& db, const QString& subCatId, const QString& name, qint64 readVersion) {
     requireText(name, QStringLiteral("A sub category needs a name."));
-    db::WriteGuard g(db);
-    if (!subCategoryExists(db, subCatId)) throw db::DbError(QStringLiteral("The sub category is no longer there."));
-    db::exec(db, QStringLiteral("UPDATE StockLevel2 SET SubCatName = ? WHERE SubCatID = ? COLLATE NOCASE"),
-             {name, subCatId});
-    g.commit();
+    return db::updateRow(db, {QStringLiteral("StockLevel2"), QStringLiteral("SubCatID"), subCatId}, readVersion,
+                         {QStringLiteral("SubCatName")}, {name});
 }
 
-void deleteSubCategory(const QSqlDatabase& db, const QString& subCatId) {
+void deleteSubCategory(const QSqlDatabase& db, const QString& subCatId, qint64 readVersion) {
     db::WriteGuard g(db);
     if (subCategoryHasItems(db, subCatId))
         throw db::DbError(QStringLiteral("There have been items present in this sub category. "
                                          "Delete them before deleting it."));
-    db::exec(db, QStringLiteral("DELETE FROM StockLevel2 WHERE SubCatID = ? COLLATE NOCASE"), {subCatId});
+    db::deleteRow(db, {QStringLiteral("StockLevel2"), QStringLiteral("SubCatID"), subCatId}, readVersion);
     g.commit();
 }
 
@@ -257,39 +265,43 @@ void addItem(const QSqlDatabase& db, const ItemRow& row) {
     g.commit();
 }
 
-void updateItem(const QSqlDatabase& db, const ItemRow& row) {
+qint64 updateItem(const QSqlDatabase& db, const ItemRow& row) {
     db::WriteGuard g(db);
     checkItem(db, row);
     db::Recordset rs = db::Recordset::open(
         db, QStringLiteral("SELECT * FROM StockLevel3 WHERE ItemCode = ? COLLATE NOCASE"), {row.itemCode});
-    if (rs.isEmpty()) throw db::DbError(QStringLiteral("The item is no longer there."));
-    rs.moveFirst();
-    const ItemRow stored = itemFromRecord(rs);
-    // A code never moves to another sub category once saved.
-    if (stored.subCatId.compare(row.subCatId, Qt::CaseInsensitive) != 0)
-        throw db::DbError(QStringLiteral("The item belongs to another sub category."));
-    // A figure the row gives as it reads stored is not written again: the column may hold
-    // more decimals than a figure keeps, and rewriting it would round it.
-    const QVariantList values = itemValues(row), was = itemValues(stored);
-    QStringList sets;
-    QVariantList binds;
-    for (int i = 1; i < itemColumns().size(); ++i) {
-        const bool figure = values[i].typeId() == QMetaType::Double;
-        if (figure && values[i] == was[i] && !rs.isNull(itemColumns()[i])) continue;
-        sets << itemColumns()[i] + QStringLiteral(" = ?");
-        binds << values[i];
+    QStringList columns;
+    QVariantList values;
+    // A row gone since it was read is refused as such by the writer.
+    if (!rs.isEmpty()) {
+        rs.moveFirst();
+        const ItemRow stored = itemFromRecord(rs);
+        // A code never moves to another sub category once saved.
+        if (stored.subCatId.compare(row.subCatId, Qt::CaseInsensitive) != 0)
+            throw db::DbError(QStringLiteral("The item belongs to another sub category."));
+        // A figure the row gives as it reads stored is not written again: the column may hold
+        // more decimals than a figure keeps, and rewriting it would round it.
+        const QVariantList given = itemValues(row), was = itemValues(stored);
+        for (int i = 1; i < itemColumns().size(); ++i) {
+            const QString& column = itemColumns()[i];
+            // A weighted-average cost is the cost pass's, which writes it without the editors' count.
+            if (row.weightedAverage && isCostColumn(column)) continue;
+            const bool figure = given[i].typeId() == QMetaType::Double;
+            if (figure && given[i] == was[i] && !rs.isNull(column)) continue;
+            columns << column;
+            values << given[i];
+        }
     }
-    binds << stored.itemCode;
-    db::exec(db, QStringLiteral("UPDATE StockLevel3 SET %1 WHERE ItemCode = ?").arg(sets.join(QStringLiteral(", "))),
-             binds);
+    const qint64 next = db::updateRow(db, itemKey(row.itemCode), row.version, columns, values);
     g.commit();
+    return next;
 }
 
-void deleteItem(const QSqlDatabase& db, const QString& itemCode) {
+void deleteItem(const QSqlDatabase& db, const QString& itemCode, qint64 readVersion) {
     db::WriteGuard g(db);
     if (itemHasStockLines(db, itemCode))
         throw db::DbError(QStringLiteral("There have been ledger entries recorded for the selected item."));
-    db::exec(db, QStringLiteral("DELETE FROM StockLevel3 WHERE ItemCode = ? COLLATE NOCASE"), {itemCode});
+    db::deleteRow(db, itemKey(itemCode), readVersion);
     g.commit();
 }
 
@@ -314,6 +326,7 @@ ItemRow serviceRow(const QString& code, const QString& name, const QString& desc
     r.inactive = inactive;
     r.catId = kServiceCategory;
     r.subCatId = categoryCode;
+    r.version = stored ? stored->version : 0;
     return r;
 }
 

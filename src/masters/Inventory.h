@@ -29,15 +29,19 @@ QString nextSubCategoryCode(const QSqlDatabase& db, const QString& catId);
 QString nextItemCode(const QSqlDatabase& db, const QString& subCatId);
 
 // ---- Rows.
+// Each row carries its count of saves as read (RowVersion), on which its
+// window's next change or delete of it is made.
 struct CategoryRow {
     QString catId;
     QString catName;
+    qint64 version = 0;
 };
 
 struct SubCategoryRow {
     QString subCatId;
     QString subCatName;
     QString catId;
+    qint64 version = 0;
 };
 
 // One StockLevel3 row, its columns in the order every writer uses.
@@ -64,6 +68,7 @@ struct ItemRow {
     bool inactive = false;        // Status
     QString catId;
     QString subCatId;
+    qint64 version = 0;
 };
 ItemRow itemFromRecord(const db::Recordset& rs);
 std::optional<ItemRow> readItem(const QSqlDatabase& db, const QString& itemCode);
@@ -83,20 +88,26 @@ bool subCategoryHasItems(const QSqlDatabase& db, const QString& subCatId);
 bool itemHasStockLines(const QSqlDatabase& db, const QString& itemCode);  // any company, year, document
 
 // ---- Writes: each runs in one transaction (joining an outer one) and checks
-// the rules again inside it, throwing db::DbError with a readable text.
+// the rules again inside it, throwing db::DbError with a readable text. A
+// change or delete of a stored row is made on the count of saves its window
+// read with it, through the one writer of edited rows: db::StaleRow, nothing
+// written, when another window or workstation saved or deleted it since; a
+// change gives the row's new count.
 void addCategory(const QSqlDatabase& db, const CategoryRow& row);
-void renameCategory(const QSqlDatabase& db, const QString& catId, const QString& name);
-void deleteCategory(const QSqlDatabase& db, const QString& catId);
+qint64 renameCategory(const QSqlDatabase& db, const QString& catId, const QString& name, qint64 readVersion);
+void deleteCategory(const QSqlDatabase& db, const QString& catId, qint64 readVersion);
 
 void addSubCategory(const QSqlDatabase& db, const SubCategoryRow& row);
-void renameSubCategory(const QSqlDatabase& db, const QString& subCatId, const QString& name);
-void deleteSubCategory(const QSqlDatabase& db, const QString& subCatId);
+qint64 renameSubCategory(const QSqlDatabase& db, const QString& subCatId, const QString& name, qint64 readVersion);
+void deleteSubCategory(const QSqlDatabase& db, const QString& subCatId, qint64 readVersion);
 
-// A new item / every column of a stored one. The code must start with its
-// sub-category's code and the sub-category must belong to the item's category.
+// A new item / every column of a stored one (on row.version). The code must
+// start with its sub-category's code and the sub-category must belong to the
+// item's category. The cost of an item valued at weighted average is the cost
+// pass's, never the editor's: a change leaves it as it stands.
 void addItem(const QSqlDatabase& db, const ItemRow& row);
-void updateItem(const QSqlDatabase& db, const ItemRow& row);
-void deleteItem(const QSqlDatabase& db, const QString& itemCode);
+qint64 updateItem(const QSqlDatabase& db, const ItemRow& row);
+void deleteItem(const QSqlDatabase& db, const QString& itemCode, qint64 readVersion);
 
 // ---- Services: the sub-categories and items of the category "Service", with
 // codes typed by the user. Adding and deleting go through the writes above.

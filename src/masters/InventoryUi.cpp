@@ -6,7 +6,9 @@ namespace masters::inv {
 
 void deleteItemOnConfirm(QWidget* window, const QSqlDatabase& db, const QString& code, const QString& name,
                          const QString& word, const std::function<void()>& remove) {
-    guarded(window, kCannotDelete, [&] {
+    const platform::StaleRowWords words =
+        cancelReadsAgain(QStringLiteral("This ") + word, word + QStringLiteral("s"), true);
+    writeRefusing(window, words, nullptr, [&] {
         if (itemHasStockLines(db, code))
             return refuse(window,
                           QStringLiteral("There have been ledger entries recorded for the selected %1, ").arg(word) +

@@ -151,7 +151,8 @@ inline QLabel* keysHint(QWidget* parent) {
 }
 
 // The item panel's Delete, worded for "item" or "service": refused while the row
-// has stock lines, else asked; remove() deletes and reloads on Yes.
+// has stock lines, else asked; remove() deletes and reloads on Yes (refused in the
+// word's terms when the row was saved or deleted elsewhere since it was read).
 void deleteItemOnConfirm(QWidget* window, const QSqlDatabase& db, const QString& code, const QString& name,
                          const QString& word, const std::function<void()>& remove);
 

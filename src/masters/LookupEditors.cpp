@@ -213,6 +213,7 @@ void Employees::save() {
         return refuse(this, QStringLiteral("Give employee name to save record."), kCannotSave);
     EmployeeRow r;
     r.empId = adding_ ? 0 : rows_[current_].empId;
+    r.version = adding_ ? 0 : rows_[current_].version;
     r.empName = EmpTxt[0]->text();
     r.fatherName = EmpTxt[1]->text();
     r.address = EmpTxt[2]->text();
@@ -229,7 +230,9 @@ void Employees::save() {
     r.reference = EmpTxt[10]->text();
     r.left = StatusOpt->isChecked();
     qlonglong id = 0;
-    if (!reportDbErrors(this, kCannotSave, [&] { id = saveEmployee(db_, r); })) return;
+    if (!writeRefusing(this, cancelReadsAgain(QStringLiteral("This employee"), QStringLiteral("employees")), nullptr,
+                       [&] { id = saveEmployee(db_, r); }))
+        return;
     adding_ = false;
     lock(false);
     reportDbErrors(this, windowTitle(), [&] { reload(id); });
@@ -247,7 +250,10 @@ void Employees::remove() {
     if (rows_.size() == 1)
         return refuse(this, QStringLiteral("You cannot delete the last employee in record."), kCannotDelete, EmpTxt[0]);
     const qlonglong id = rows_[current_].empId;
-    reportDbErrors(this, kCannotDelete, [&] {
+    const qint64 version = rows_[current_].version;
+    const platform::StaleRowWords words =
+        cancelReadsAgain(QStringLiteral("This employee"), QStringLiteral("employees"), true);
+    writeRefusing(this, words, nullptr, [&] {
         switch (employeeDeleteBlock(db_, id)) {
         case EmployeeDeleteBlock::HasTransactions:
             return refuse(this, QStringLiteral("There have been transactions recorded for the selected employee."),
@@ -263,7 +269,7 @@ void Employees::remove() {
         if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this employee?"),
                                 kDeleteConfirmation, platform::Icon::None))
             return;
-        deleteEmployee(db_, id);
+        deleteEmployee(db_, id, version);
         reload(std::nullopt);
     });
 }
@@ -356,21 +362,25 @@ void Regions::showSubRegion(int index) {
 }
 
 Regions::Panel Regions::regionPanel() {
-    return {AddingRegion, regions_, CatCode, CatCodeTxt, L1List, &Regions::loadRegions};
+    return {AddingRegion, regions_, region_, CatCode, CatCodeTxt, L1List, &Regions::loadRegions,
+            QStringLiteral("This region"), QStringLiteral("regions")};
 }
 
 Regions::Panel Regions::subRegionPanel() {
-    return {AddingSubRegion, subRegions_, SubCatCode, SubCatCodeTxt, L2List, &Regions::loadSubRegions};
+    return {AddingSubRegion, subRegions_, subRegion_, SubCatCode, SubCatCodeTxt, L2List, &Regions::loadSubRegions,
+            QStringLiteral("This sub region"), QStringLiteral("sub regions")};
 }
 
 void Regions::savePanel(const Panel& p, const QString& noNameText,
-                        const std::function<qlonglong(qlonglong, const QString&)>& write) {
+                        const std::function<qlonglong(qlonglong, const QString&, qint64)>& write) {
     if (p.rows.isEmpty() && !p.adding)
         return refuse(this, QStringLiteral("Click on Add Button before adding record."), kCannotSave, p.nameBox);
     if (p.nameBox->text().isEmpty()) return refuse(this, noNameText, kCannotSave, p.nameBox);
     qlonglong id = 0;
-    if (!reportDbErrors(this, kCannotSave,
-                        [&] { id = write(p.adding ? 0 : codeIn(p.idBox).value_or(0), p.nameBox->text()); }))
+    const int shown = p.adding ? -1 : p.shown;
+    if (!writeRefusing(this, cancelReadsAgain(p.row, p.rowsWord), nullptr, [&] {
+            id = write(shown >= 0 ? p.rows[shown].id : 0, p.nameBox->text(), shown >= 0 ? p.rows[shown].version : 0);
+        }))
         return;
     p.adding = false;
     reportDbErrors(this, windowTitle(), [&] { (this->*p.load)(id); });
@@ -408,7 +418,9 @@ void Regions::addRegion() {
 
 void Regions::saveRegion() {
     savePanel(regionPanel(), QStringLiteral("Enter region name to save."),
-              [this](qlonglong id, const QString& name) { return masters::saveRegion(db_, id, name); });
+              [this](qlonglong id, const QString& name, qint64 version) {
+                  return masters::saveRegion(db_, id, name, version);
+              });
 }
 
 void Regions::cancelRegion() { cancelPanel(regionPanel()); }
@@ -417,6 +429,7 @@ void Regions::deleteRegion() {
     if (regions_.isEmpty() || !currentRegion())
         return refuse(this, QStringLiteral("There is no region to be deleted."), QStringLiteral("No Region"));
     const qlonglong id = *currentRegion();
+    const qint64 version = region_ >= 0 ? regions_[region_].version : 0;
     deleteOnConfirm(
         this,
         [&]() -> std::optional<Refusal> {
@@ -427,9 +440,10 @@ void Regions::deleteRegion() {
         },
         QStringLiteral("Are you sure, you want to delete this selected region?"),
         [&] {
-            masters::deleteRegion(db_, id);
+            masters::deleteRegion(db_, id, version);
             loadRegions(std::nullopt);
-        });
+        },
+        cancelReadsAgain(QStringLiteral("This region"), QStringLiteral("regions"), true));
     refreshEnabling();
 }
 
@@ -443,9 +457,10 @@ void Regions::addSubRegion() {
 }
 
 void Regions::saveSubRegion() {
-    savePanel(subRegionPanel(), QStringLiteral("Enter sub region name to save."), [this](qlonglong id, const QString& name) {
-        return masters::saveSubRegion(db_, id, name, currentRegion().value_or(0));
-    });
+    savePanel(subRegionPanel(), QStringLiteral("Enter sub region name to save."),
+              [this](qlonglong id, const QString& name, qint64 version) {
+                  return masters::saveSubRegion(db_, id, name, currentRegion().value_or(0), version);
+              });
 }
 
 void Regions::cancelSubRegion() { cancelPanel(subRegionPanel()); }
@@ -465,9 +480,10 @@ void Regions::deleteSubRegion() {
         },
         QStringLiteral("Are you sure, you want to delete this selected sub region, ") + row.name + QStringLiteral("?"),
         [&] {
-            masters::deleteSubRegion(db_, row.id);
+            masters::deleteSubRegion(db_, row.id, row.version);
             loadSubRegions(std::nullopt);
-        });
+        },
+        cancelReadsAgain(QStringLiteral("This sub region"), QStringLiteral("sub regions"), true));
     refreshEnabling();
 }
 
@@ -534,9 +550,12 @@ void Sectors::save() {
         return refuse(this, QStringLiteral("Click on New button to add a sector."), kCannotSave);
     if (LocName->text().isEmpty()) return refuse(this, QStringLiteral("Give sector name to save."), kCannotSave);
     const qlonglong id = adding_ ? 0 : rows_[current_].id;
+    const qint64 version = adding_ ? 0 : rows_[current_].version;
     if (id == kFixedSector) return refuse(this, QStringLiteral("You cannot modify this sector."), kCannotSave);
     qlonglong saved = 0;
-    if (!reportDbErrors(this, kCannotSave, [&] { saved = saveSector(db_, id, LocName->text()); })) return;
+    if (!writeRefusing(this, cancelReadsAgain(QStringLiteral("This sector"), QStringLiteral("sectors")), nullptr,
+                       [&] { saved = saveSector(db_, id, LocName->text(), version); }))
+        return;
     adding_ = false;
     lock(false);
     reportDbErrors(this, windowTitle(), [&] { reload(saved); });
@@ -551,6 +570,7 @@ void Sectors::cancel() {
 void Sectors::remove() {
     if (current_ < 0) return refuse(this, QStringLiteral("There is no sector to be deleted."), kCannotDelete);
     const qlonglong id = rows_[current_].id;
+    const qint64 version = rows_[current_].version;
     if (id == kFixedSector)
         return refuse(this, QStringLiteral("You cannot delete this sector."), kCannotDelete, LocName);
     deleteOnConfirm(
@@ -562,9 +582,10 @@ void Sectors::remove() {
         },
         QStringLiteral("Are you sure, you want to delete this sector?"),
         [&] {
-            deleteSector(db_, id);
+            deleteSector(db_, id, version);
             reload(std::nullopt);
-        });
+        },
+        cancelReadsAgain(QStringLiteral("This sector"), QStringLiteral("sectors"), true));
 }
 
 }  // namespace masters

@@ -88,16 +88,19 @@ private:
     struct Panel {
         bool& adding;
         const QVector<RegionRow>& rows;
+        int shown;  // the row shown, -1 for none
         QLineEdit* idBox;
         QLineEdit* nameBox;
         QListWidget* list;
         void (Regions::*load)(std::optional<qlonglong>);
+        QString row, rowsWord;  // "This region", "regions": the words of a stale save
     };
     Panel regionPanel();
     Panel subRegionPanel();
-    // Save writes the typed name under the shown id (0 when adding) and gives the row's id.
+    // Save writes the typed name under the shown id (0 when adding) on the count the row was
+    // read with, and gives the row's id.
     void savePanel(const Panel& panel, const QString& noNameText,
-                   const std::function<qlonglong(qlonglong, const QString&)>& write);
+                   const std::function<qlonglong(qlonglong, const QString&, qint64)>& write);
     void cancelPanel(const Panel& panel);
 
     QSqlDatabase db_;

@@ -191,7 +191,7 @@ std::optional<qlonglong> ModifyAccounts::mainType() const {
 
 void ModifyAccounts::loadMainTypes(std::optional<qlonglong> keep) {
     MainTypeRst = db::Recordset::open(
-        db_, QStringLiteral("SELECT TypeID, Type, NatureID FROM AccLevel1 ORDER BY TypeID"));
+        db_, QStringLiteral("SELECT TypeID, Type, NatureID, RowVersion FROM AccLevel1 ORDER BY TypeID"));
     showRecords(MainTypeRst, L1List, QStringLiteral("Type"), QStringLiteral("TypeID"), keep);
     showMainType();
 }
@@ -311,16 +311,17 @@ void ModifyAccounts::saveMain() {
         return refuse(this, levelFullMessage(ChartLevel::MainType), kCannotSave, FSList);
     const QString name = CatCodeTxt->text();
     if (name.isEmpty()) return refuse(this, QStringLiteral("Enter main account type to save."), kCannotSave, CatCodeTxt);
-    try {
-        if (AddingMainType) {
-            const int i = FSList->findText(FSList->currentText(), Qt::MatchFixedString);
-            masters::addMainType(db_, {*code, name, FSList->itemData(i).toInt()});
-        } else {
-            masters::renameMainType(db_, *code, name);
-        }
-    } catch (const db::DbError& e) {
-        return refuse(this, e.message(), kCannotSave, AddingMainType ? static_cast<QWidget*>(FSList) : CatCodeTxt);
-    }
+    const platform::StaleRowWords words =
+        cancelReadsAgain(QStringLiteral("This main account type"), QStringLiteral("main account types"));
+    if (!writeRefusing(this, words, AddingMainType ? static_cast<QWidget*>(FSList) : CatCodeTxt, [&] {
+            if (AddingMainType) {
+                const int i = FSList->findText(FSList->currentText(), Qt::MatchFixedString);
+                masters::addMainType(db_, {*code, name, FSList->itemData(i).toInt()});
+            } else {
+                masters::renameMainType(db_, *code, name, shownVersion(MainTypeRst));
+            }
+        }))
+        return;
     AddingMainType = false;
     reportDbErrors(this, windowTitle(), [&] { loadMainTypes(*code); });
     refreshEnabling();
@@ -349,9 +350,10 @@ void ModifyAccounts::deleteMain() {
         },
         QStringLiteral("Are you sure, you want to delete this selected main account type?"),
         [&] {
-            masters::deleteMainType(db_, code);
+            masters::deleteMainType(db_, code, shownVersion(MainTypeRst));
             loadMainTypes(std::nullopt);
-        });
+        },
+        cancelReadsAgain(QStringLiteral("This main account type"), QStringLiteral("main account types"), true));
     refreshEnabling();
 }
 

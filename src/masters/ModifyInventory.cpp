@@ -329,14 +329,16 @@ void ModifyInventory::saveCategory() {
     if (name.isEmpty())
         return refuse(this, QStringLiteral("Enter inventory category name to save."), kCannotSave, CatCodeTxt);
     bool ok = false;
-    guarded(this, kCannotSave, [&] {
+    const platform::StaleRowWords words =
+        cancelReadsAgain(QStringLiteral("This category"), QStringLiteral("categories"));
+    writeRefusing(this, words, nullptr, [&] {
         if (AddingCategory) {
             if (categoryExists(db_, code))
                 return refuse(this, QStringLiteral("A category is already present with the same code. Give a different code."),
                               kCannotSave, CatCode);
             masters::addCategory(db_, {code, name});
         } else {
-            renameCategory(db_, cats_[cat_].catId, name);
+            renameCategory(db_, cats_[cat_].catId, name, cats_[cat_].version);
         }
         ok = true;
     });
@@ -366,14 +368,17 @@ void ModifyInventory::deleteCategory() {
     if (cats_.isEmpty() || cat_ < 0)
         return refuse(this, QStringLiteral("There is no category to be deleted."), QStringLiteral("No Category"));
     const QString code = cats_[cat_].catId;
-    guarded(this, kCannotDelete, [&] {
+    const qint64 version = cats_[cat_].version;
+    const platform::StaleRowWords words =
+        cancelReadsAgain(QStringLiteral("This category"), QStringLiteral("categories"), true);
+    writeRefusing(this, words, nullptr, [&] {
         if (categoryHasSubCategories(db_, code))
             return refuse(this,
                           QStringLiteral("There have been sub categories present in this category. Delete them before "
                                          "deleting it."),
                           kCannotDelete);
         if (!confirmDelete(this, QStringLiteral("Are you sure, you want to delete this selected category?"))) return;
-        masters::deleteCategory(db_, code);
+        masters::deleteCategory(db_, code, version);
         loadCategories({});
     });
     applyFrameRules();
@@ -410,7 +415,9 @@ void ModifyInventory::saveSubCategory() {
     if (name.isEmpty())
         return refuse(this, QStringLiteral("Enter sub inventory category name to save."), kCannotSave, SubCatCodeTxt);
     bool ok = false;
-    guarded(this, kCannotSave, [&] {
+    const platform::StaleRowWords words =
+        cancelReadsAgain(QStringLiteral("This sub category"), QStringLiteral("sub categories"));
+    writeRefusing(this, words, nullptr, [&] {
         if (AddingSubCategory) {
             if (subCategoryExists(db_, code))
                 return refuse(this,
@@ -418,7 +425,7 @@ void ModifyInventory::saveSubCategory() {
                               kCannotSave, SubCatCode);
             masters::addSubCategory(db_, {code, name, CatCode->text()});
         } else {
-            renameSubCategory(db_, subs_[sub_].subCatId, name);
+            renameSubCategory(db_, subs_[sub_].subCatId, name, subs_[sub_].version);
         }
         ok = true;
     });
@@ -448,7 +455,10 @@ void ModifyInventory::deleteSubCategory() {
     if (subs_.isEmpty() || sub_ < 0)
         return refuse(this, QStringLiteral("There is no sub categories to be deleted."), QStringLiteral("No Sub Category"));
     const QString code = subs_[sub_].subCatId;
-    guarded(this, kCannotDelete, [&] {
+    const qint64 version = subs_[sub_].version;
+    const platform::StaleRowWords words =
+        cancelReadsAgain(QStringLiteral("This sub category"), QStringLiteral("sub categories"), true);
+    writeRefusing(this, words, nullptr, [&] {
         if (subCategoryHasItems(db_, code))
             return refuse(this,
                           QStringLiteral("There have been items present in this sub category. Delete them before "
@@ -456,7 +466,7 @@ void ModifyInventory::deleteSubCategory() {
                           kCannotDelete);
         if (!confirmDelete(this, QStringLiteral("Are you sure, you want to delete this selected sub category?")))
             return;
-        masters::deleteSubCategory(db_, code);
+        masters::deleteSubCategory(db_, code, version);
         loadSubCategories({});
     });
     applyFrameRules();
@@ -539,13 +549,12 @@ void ModifyInventory::saveItem() {
     r.inactive = StatusOpt->isChecked();
     r.catId = CatCode->text();
     r.subCatId = SubCatCode->text();
-    bool ok = false;
-    guarded(this, kCannotSave, [&] {
-        if (AddingItem) masters::addItem(db_, r);
-        else updateItem(db_, r);
-        ok = true;
-    });
-    if (!ok) return;
+    const platform::StaleRowWords words = cancelReadsAgain(QStringLiteral("This item"), QStringLiteral("items"));
+    if (!writeRefusing(this, words, nullptr, [&] {
+            if (AddingItem) masters::addItem(db_, r);
+            else updateItem(db_, r);
+        }))
+        return;
     endItemEdit(r.itemCode);
     AddBttn3->setFocus();
 }
@@ -573,7 +582,7 @@ void ModifyInventory::deleteItem() {
         return refuse(this, QStringLiteral("There is no inventory item to be deleted."), QStringLiteral("No Item Found"));
     const ItemRow r = items_[item_];
     deleteItemOnConfirm(this, db_, r.itemCode, r.itemName, QStringLiteral("item"), [&] {
-        masters::deleteItem(db_, r.itemCode);
+        masters::deleteItem(db_, r.itemCode, r.version);
         loadItems({});
     });
 }

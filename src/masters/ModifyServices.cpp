@@ -188,7 +188,9 @@ void ModifyServices::saveCategory() {
     if (name.isEmpty())
         return refuse(this, QStringLiteral("Enter sub inventory category name to save."), kCannotSave, SubCatCodeTxt);
     bool ok = false;
-    guarded(this, kCannotSave, [&] {
+    const platform::StaleRowWords words =
+        cancelReadsAgain(QStringLiteral("This service category"), QStringLiteral("service categories"));
+    writeRefusing(this, words, nullptr, [&] {
         if (AddingCategory) {
             if (subCategoryExists(db_, code))
                 return refuse(this,
@@ -196,7 +198,7 @@ void ModifyServices::saveCategory() {
                               kCannotSave, SubCatCode);
             addSubCategory(db_, {code, name, kServiceCategory});
         } else {
-            renameSubCategory(db_, cats_[cat_].subCatId, name);
+            renameSubCategory(db_, cats_[cat_].subCatId, name, cats_[cat_].version);
         }
         ok = true;
     });
@@ -227,14 +229,17 @@ void ModifyServices::deleteCategory() {
     if (cats_.size() == 1)
         return refuse(this, QStringLiteral("The only service category cannot be deleted."), kCannotDelete);
     const QString code = cats_[cat_].subCatId;
-    guarded(this, kCannotDelete, [&] {
+    const qint64 version = cats_[cat_].version;
+    const platform::StaleRowWords words =
+        cancelReadsAgain(QStringLiteral("This service category"), QStringLiteral("service categories"), true);
+    writeRefusing(this, words, nullptr, [&] {
         if (subCategoryHasItems(db_, code))
             return refuse(this,
                           QStringLiteral("There have been service present in this category. Delete them before "
                                          "deleting it."),
                           kCannotDelete);
         if (!confirmDelete(this, QStringLiteral("Are you sure, you want to delete this selected category?"))) return;
-        deleteSubCategory(db_, code);
+        deleteSubCategory(db_, code, version);
         loadCategories({});
     });
     applyFrameRule();
@@ -284,13 +289,12 @@ void ModifyServices::saveService() {
         return refuse(this, QStringLiteral("Enter a numeric sales tax rate."), kCannotSave, InvTxt[8]);
     ItemRow r = serviceRow(code, name, InvTxt[7]->text(), price, InvTxt[4]->text().trimmed(), T1[0]->isChecked(), rate,
                            StatusOpt->isChecked(), SubCatCode->text(), stored);
-    bool ok = false;
-    guarded(this, kCannotSave, [&] {
-        if (AddingService) addItem(db_, r);
-        else updateItem(db_, r);
-        ok = true;
-    });
-    if (!ok) return;
+    const platform::StaleRowWords words = cancelReadsAgain(QStringLiteral("This service"), QStringLiteral("services"));
+    if (!writeRefusing(this, words, nullptr, [&] {
+            if (AddingService) addItem(db_, r);
+            else updateItem(db_, r);
+        }))
+        return;
     endServiceEdit(code);
     AddBttn3->setFocus();
 }
@@ -317,7 +321,7 @@ void ModifyServices::deleteService() {
     if (items_.size() == 1) return refuse(this, QStringLiteral("The only service cannot be deleted."), kCannotDelete);
     const ItemRow r = items_[item_];
     deleteItemOnConfirm(this, db_, r.itemCode, r.itemName, QStringLiteral("service"), [&] {
-        deleteItem(db_, r.itemCode);
+        deleteItem(db_, r.itemCode, r.version);
         loadServices({});
     });
 }

@@ -2,6 +2,8 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/RowWriter.h"
+#include "db/Schema.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -45,6 +47,7 @@ EmployeeRow employeeFrom(const QSqlQuery& q) {
     r.remarks = textOf(q, "Remarks");
     r.reference = textOf(q, "Reference");
     r.left = q.value(QStringLiteral("Status")).toInt() != 0;
+    r.version = q.value(QStringLiteral("RowVersion")).toLongLong();
     return r;
 }
 
@@ -55,6 +58,7 @@ QVector<RegionRow> regionsFrom(QSqlQuery& q) {
         r.id = q.value(0).toLongLong();
         r.name = q.value(1).isNull() ? QString() : q.value(1).toString();
         r.region1Id = q.value(2).toLongLong();
+        r.version = q.value(3).toLongLong();
         out.append(r);
     }
     return out;
@@ -93,27 +97,16 @@ qlonglong saveEmployee(const QSqlDatabase& db, const EmployeeRow& r) {
                                  r.email,    isoDate(r.dateOfBirth), r.nicNo,     r.department,
                                  r.designation, r.salary,          isoDate(r.dateJoin),
                                  isoDate(r.dateLeft), r.remarks,   r.reference,   r.left ? 1 : 0};
+    static const QStringList columns = {"EmpName",  "FatherName", "Address",    "Telephone", "EMail",
+                                        "DateofBirth", "NICNo",   "Department", "Designation", "Salary",
+                                        "DateJoin", "DateLeft",   "Remarks",    "Reference", "Status"};
     qlonglong id = r.empId;
-    if (id == 0) {
-        QSqlQuery q = db::exec(
-            db,
-            QStringLiteral("INSERT INTO Employees (EmpName, FatherName, Address, Telephone, EMail, "
-                           "DateofBirth, NICNo, Department, Designation, Salary, DateJoin, DateLeft, "
-                           "Remarks, Reference, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            values);
-        id = q.lastInsertId().toLongLong();
-    } else {
-        require(exists(db, QStringLiteral("SELECT 1 FROM Employees WHERE EmpID = ?"), {id}),
-                QStringLiteral("This employee is no longer on record."));
-        QVariantList v = values;
-        v.append(id);
-        db::exec(db,
-                 QStringLiteral("UPDATE Employees SET EmpName = ?, FatherName = ?, Address = ?, "
-                                "Telephone = ?, EMail = ?, DateofBirth = ?, NICNo = ?, Department = ?, "
-                                "Designation = ?, Salary = ?, DateJoin = ?, DateLeft = ?, Remarks = ?, "
-                                "Reference = ?, Status = ? WHERE EmpID = ?"),
-                 v);
-    }
+    if (id == 0)
+        id = db::exec(db, db::schema::insertStatement(QStringLiteral("Employees"), columns), values)
+                 .lastInsertId()
+                 .toLongLong();
+    else
+        db::updateRow(db, {QStringLiteral("Employees"), QStringLiteral("EmpID"), id}, r.version, columns, values);
     g.commit();
     return id;
 }
@@ -130,18 +123,18 @@ EmployeeDeleteBlock employeeDeleteBlock(const QSqlDatabase& db, qlonglong empId)
     return EmployeeDeleteBlock::None;
 }
 
-void deleteEmployee(const QSqlDatabase& db, qlonglong empId) {
+void deleteEmployee(const QSqlDatabase& db, qlonglong empId, qint64 readVersion) {
     db::WriteGuard g(db);
     require(employeeDeleteBlock(db, empId) == EmployeeDeleteBlock::None,
             QStringLiteral("This employee cannot be deleted."));
-    db::exec(db, QStringLiteral("DELETE FROM Employees WHERE EmpID = ?"), {empId});
+    db::deleteRow(db, {QStringLiteral("Employees"), QStringLiteral("EmpID"), empId}, readVersion);
     g.commit();
 }
 
 // ---- Regions
 
 QVector<RegionRow> loadRegions(const QSqlDatabase& db, bool withFixed) {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Region1ID, Region1Name, Region1ID FROM Regions1 "
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Region1ID, Region1Name, Region1ID, RowVersion FROM Regions1 "
                                               "WHERE Region1ID > ? ORDER BY Region1Name, Region1ID"),
                            {withFixed ? 0 : kFixedRegion});
     return regionsFrom(q);
@@ -149,17 +142,17 @@ QVector<RegionRow> loadRegions(const QSqlDatabase& db, bool withFixed) {
 
 QVector<RegionRow> loadSubRegions(const QSqlDatabase& db, std::optional<qlonglong> region1Id) {
     if (!region1Id) {
-        QSqlQuery q = db::exec(db, QStringLiteral("SELECT Region2ID, Region2Name, Region1ID FROM Regions2 "
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT Region2ID, Region2Name, Region1ID, RowVersion FROM Regions2 "
                                                   "ORDER BY Region2Name, Region2ID"));
         return regionsFrom(q);
     }
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Region2ID, Region2Name, Region1ID FROM Regions2 "
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Region2ID, Region2Name, Region1ID, RowVersion FROM Regions2 "
                                               "WHERE Region1ID = ? ORDER BY Region2Name, Region2ID"),
                            {*region1Id});
     return regionsFrom(q);
 }
 
-qlonglong saveRegion(const QSqlDatabase& db, qlonglong id, const QString& name) {
+qlonglong saveRegion(const QSqlDatabase& db, qlonglong id, const QString& name, qint64 readVersion) {
     require(!name.isEmpty(), QStringLiteral("Enter region name to save."));
     require(id != kFixedRegion, QStringLiteral("This region cannot be changed."));
     db::WriteGuard g(db);
@@ -168,15 +161,15 @@ qlonglong saveRegion(const QSqlDatabase& db, qlonglong id, const QString& name) 
                  .lastInsertId()
                  .toLongLong();
     } else {
-        require(exists(db, QStringLiteral("SELECT 1 FROM Regions1 WHERE Region1ID = ?"), {id}),
-                QStringLiteral("This region is no longer on record."));
-        db::exec(db, QStringLiteral("UPDATE Regions1 SET Region1Name = ? WHERE Region1ID = ?"), {name, id});
+        db::updateRow(db, {QStringLiteral("Regions1"), QStringLiteral("Region1ID"), id}, readVersion,
+                      {QStringLiteral("Region1Name")}, {name});
     }
     g.commit();
     return id;
 }
 
-qlonglong saveSubRegion(const QSqlDatabase& db, qlonglong id, const QString& name, qlonglong region1Id) {
+qlonglong saveSubRegion(const QSqlDatabase& db, qlonglong id, const QString& name, qlonglong region1Id,
+                        qint64 readVersion) {
     require(!name.isEmpty(), QStringLiteral("Enter sub region name to save."));
     require(id != kFixedSubRegion && region1Id != kFixedRegion,
             QStringLiteral("This sub region cannot be changed."));
@@ -189,10 +182,8 @@ qlonglong saveSubRegion(const QSqlDatabase& db, qlonglong id, const QString& nam
                  .lastInsertId()
                  .toLongLong();
     } else {
-        require(exists(db, QStringLiteral("SELECT 1 FROM Regions2 WHERE Region2ID = ?"), {id}),
-                QStringLiteral("This sub region is no longer on record."));
-        db::exec(db, QStringLiteral("UPDATE Regions2 SET Region2Name = ?, Region1ID = ? WHERE Region2ID = ?"),
-                 {name, region1Id, id});
+        db::updateRow(db, {QStringLiteral("Regions2"), QStringLiteral("Region2ID"), id}, readVersion,
+                      {QStringLiteral("Region2Name"), QStringLiteral("Region1ID")}, {name, region1Id});
     }
     g.commit();
     return id;
@@ -216,19 +207,19 @@ RegionDeleteBlock subRegionDeleteBlock(const QSqlDatabase& db, qlonglong id) {
     return RegionDeleteBlock::None;
 }
 
-void deleteRegion(const QSqlDatabase& db, qlonglong id) {
+void deleteRegion(const QSqlDatabase& db, qlonglong id, qint64 readVersion) {
     db::WriteGuard g(db);
     require(regionDeleteBlock(db, id) == RegionDeleteBlock::None,
             QStringLiteral("This region cannot be deleted."));
-    db::exec(db, QStringLiteral("DELETE FROM Regions1 WHERE Region1ID = ?"), {id});
+    db::deleteRow(db, {QStringLiteral("Regions1"), QStringLiteral("Region1ID"), id}, readVersion);
     g.commit();
 }
 
-void deleteSubRegion(const QSqlDatabase& db, qlonglong id) {
+void deleteSubRegion(const QSqlDatabase& db, qlonglong id, qint64 readVersion) {
     db::WriteGuard g(db);
     require(subRegionDeleteBlock(db, id) == RegionDeleteBlock::None,
             QStringLiteral("This sub region cannot be deleted."));
-    db::exec(db, QStringLiteral("DELETE FROM Regions2 WHERE Region2ID = ?"), {id});
+    db::deleteRow(db, {QStringLiteral("Regions2"), QStringLiteral("Region2ID"), id}, readVersion);
     g.commit();
 }
 
@@ -236,14 +227,15 @@ void deleteSubRegion(const QSqlDatabase& db, qlonglong id) {
 
 QVector<SectorRow> loadSectors(const QSqlDatabase& db) {
     QVector<SectorRow> out;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT SectorID, SectorName FROM BizSectors "
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT SectorID, SectorName, RowVersion FROM BizSectors "
                                               "ORDER BY SectorName, SectorID"));
     while (q.next())
-        out.append({q.value(0).toLongLong(), q.value(1).isNull() ? QString() : q.value(1).toString()});
+        out.append({q.value(0).toLongLong(), q.value(1).isNull() ? QString() : q.value(1).toString(),
+                    q.value(2).toLongLong()});
     return out;
 }
 
-qlonglong saveSector(const QSqlDatabase& db, qlonglong id, const QString& name) {
+qlonglong saveSector(const QSqlDatabase& db, qlonglong id, const QString& name, qint64 readVersion) {
     require(!name.isEmpty(), QStringLiteral("Give sector name to save."));
     require(id != kFixedSector, QStringLiteral("You cannot modify this sector."));
     db::WriteGuard g(db);
@@ -252,9 +244,8 @@ qlonglong saveSector(const QSqlDatabase& db, qlonglong id, const QString& name) 
                  .lastInsertId()
                  .toLongLong();
     } else {
-        require(exists(db, QStringLiteral("SELECT 1 FROM BizSectors WHERE SectorID = ?"), {id}),
-                QStringLiteral("This sector is no longer on record."));
-        db::exec(db, QStringLiteral("UPDATE BizSectors SET SectorName = ? WHERE SectorID = ?"), {name, id});
+        db::updateRow(db, {QStringLiteral("BizSectors"), QStringLiteral("SectorID"), id}, readVersion,
+                      {QStringLiteral("SectorName")}, {name});
     }
     g.commit();
     return id;
@@ -269,11 +260,11 @@ SectorDeleteBlock sectorDeleteBlock(const QSqlDatabase& db, qlonglong id) {
     return SectorDeleteBlock::None;
 }
 
-void deleteSector(const QSqlDatabase& db, qlonglong id) {
+void deleteSector(const QSqlDatabase& db, qlonglong id, qint64 readVersion) {
     db::WriteGuard g(db);
     require(sectorDeleteBlock(db, id) == SectorDeleteBlock::None,
             QStringLiteral("This sector cannot be deleted."));
-    db::exec(db, QStringLiteral("DELETE FROM BizSectors WHERE SectorID = ?"), {id});
+    db::deleteRow(db, {QStringLiteral("BizSectors"), QStringLiteral("SectorID"), id}, readVersion);
     g.commit();
 }
 

@@ -50,17 +50,6 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, p);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, p);
     }
-    // Types into a cell as a user does.
-    static void typeCell(QAbstractItemView* grid, int row, int column, const QString& text) {
-        grid->setFocus();
-        grid->setCurrentIndex(at(grid, row, column));
-        QTest::keyClick(grid, Qt::Key_F2);
-        auto* ed = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
-        ASSERT_NE(ed, nullptr);
-        ed->selectAll();
-        QTest::keyClicks(ed, text);
-        QTest::keyClick(ed, Qt::Key_Return);
-    }
     QString stored(const QString& column, const QString& code) {
         return db::scalar(conn, QString("SELECT %1 FROM StockLevel3 WHERE ItemCode = ?").arg(column), {code}).toString();
     }

@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -52,6 +53,17 @@ protected:
         const int i = combo->findText(text);
         ASSERT_GE(i, 0) << text.toStdString();
         combo->setCurrentIndex(i);
+    }
+    // Types into a grid's cell as a user does: F2 on the cell, the text, Enter.
+    static void typeCell(QAbstractItemView* grid, int row, int column, const QString& text) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, column));
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* ed = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+        ASSERT_NE(ed, nullptr);
+        ed->selectAll();
+        QTest::keyClicks(ed, text);
+        QTest::keyClick(ed, Qt::Key_Return);
     }
     static QStringList entries(const QListWidget* list) {
         QStringList out;

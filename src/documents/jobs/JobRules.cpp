@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Decimal.h"
+#include "db/RowWriter.h"
 #include "db/Format.h"
 #include "documents/trade/TradePosting.h"
 #include "masters/Chart.h"
@@ -17,6 +18,8 @@ const QString kColumns = QStringLiteral(
     "JobID, JobNo, JobDate, JobDesc, OrderRefDate, ExpDeliveryDate, CustomerCode, CustomerName, Address, "
     "Telephone, Contact, EstimatedCost, ValueofWork, InchargeID, CompletionDate, Status, DeliveryRefDate, "
     "Remarks");
+// What a job is read with besides its columns: its count of saves.
+const QString kRead = kColumns + QStringLiteral(", RowVersion");
 
 QString textOf(const QSqlQuery& q, int i) { return q.isNull(i) ? QString() : q.value(i).toString(); }
 
@@ -40,20 +43,21 @@ JobRow rowOf(const QSqlQuery& q) {
     r.completed = q.value(15).toInt() != 0;
     r.deliveryRefDate = textOf(q, 16);
     r.remarks = textOf(q, 17);
+    r.version = q.value(18).toLongLong();
     return r;
 }
 
 }  // namespace
 
 QVector<JobRow> loadJobs(const QSqlDatabase& db) {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT %1 FROM Jobs ORDER BY JobNo, JobID").arg(kColumns));
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT %1 FROM Jobs ORDER BY JobNo, JobID").arg(kRead));
     QVector<JobRow> out;
     while (q.next()) out.append(rowOf(q));
     return out;
 }
 
 std::optional<JobRow> readJob(const QSqlDatabase& db, qint64 jobId) {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT %1 FROM Jobs WHERE JobID = ?").arg(kColumns), {jobId});
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT %1 FROM Jobs WHERE JobID = ?").arg(kRead), {jobId});
     if (!q.next()) return std::nullopt;
     return rowOf(q);
 }
@@ -89,12 +93,7 @@ qint64 saveJob(const QSqlDatabase& db, const JobRow& r) {
                  .lastInsertId()
                  .toLongLong();
     } else {
-        QStringList sets;
-        for (const QString& f : fields) sets << f + QStringLiteral(" = ?");
-        QVariantList binds = values;
-        binds << id;
-        db::exec(db, QStringLiteral("UPDATE Jobs SET %1 WHERE JobID = ?").arg(sets.join(QStringLiteral(", "))),
-                 binds);
+        db::updateRow(db, {QStringLiteral("Jobs"), QStringLiteral("JobID"), id}, r.version, fields, values);
     }
     guard.commit();
     return id;

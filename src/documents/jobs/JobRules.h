@@ -29,12 +29,15 @@ struct JobRow {
     bool completed = false;  // Status
     QString deliveryRefDate;
     QString remarks;
+    qint64 version = 0;  // the row's count of saves as read
 };
 
 // Every job by job number (jobs of one number in the order they were made).
 QVector<JobRow> loadJobs(const QSqlDatabase& db);
 std::optional<JobRow> readJob(const QSqlDatabase& db, qint64 jobId);
-// Adds the job (jobId 0) or rewrites its row, in one transaction; returns its id.
+// Adds the job (jobId 0) or rewrites its row on the count of saves it was read
+// with (db::StaleRow, nothing written, when another window or workstation saved
+// or deleted it since), in one transaction; returns its id.
 qint64 saveJob(const QSqlDatabase& db, const JobRow& row);
 
 // The employees who may be put in charge: those who have not left, by name.

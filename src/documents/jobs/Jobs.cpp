@@ -306,6 +306,7 @@ void Jobs::save() {
 
     JobRow r;
     r.jobId = adding_ ? 0 : shownJobId();
+    if (r.jobId != 0) r.version = model_->rows()[current_].version;
     r.jobNo = *number;
     r.jobDate = TrDate->date();
     r.jobDesc = Desc->text();
@@ -326,6 +327,10 @@ void Jobs::save() {
     qint64 id = 0;
     try {
         id = saveJob(db_, r);
+    } catch (const db::StaleRow& e) {
+        platform::refuseStaleRow(this, e,
+                                 masters::cancelReadsAgain(QStringLiteral("This job"), QStringLiteral("jobs")));
+        return;
     } catch (const db::DbError& e) {
         platform::inform(this, QStringLiteral("The job was not saved. ") + e.message(), kCannotSave);
         return;

@@ -1,5 +1,6 @@
 #include "documents/trade/TradeRules.h"
 
+#include "admin/CompanyRules.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "documents/prints/AmountToWords.h"
@@ -352,10 +353,9 @@ QString defaultTerms(const QSqlDatabase& db, int companyId, const QString& colum
 }
 
 void setDefaultTerms(const QSqlDatabase& db, int companyId, const QString& column, const QString& text) {
-    const QString col = termsColumn(column);
-    db::WriteGuard guard(db);
-    db::exec(db, QStringLiteral("UPDATE Companies SET %1 = ? WHERE CompanyID = ?").arg(col), {text, companyId});
-    guard.commit();
+    // The document's own text becomes the default whatever was the default before; the company's
+    // row counts the save, so a company window holding it from before does not write over it.
+    db::updateRowAsStored(db, admin::companyRow(companyId), {termsColumn(column)}, {text});
 }
 
 QString defaultQuotationTerms(const QSqlDatabase& db, int companyId) {

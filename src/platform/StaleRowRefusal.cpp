@@ -1,0 +1,21 @@
+#include "platform/StaleRowRefusal.h"
+
+#include "platform/MessageBox.h"
+
+namespace platform {
+
+QString staleRowText(const db::StaleRow& stale, const StaleRowWords& words) {
+    const QString happened =
+        stale.why() == db::StaleRow::Why::Gone
+            ? QStringLiteral("%1 is no longer stored; it may have been deleted in another window or at another "
+                             "workstation, so %2.")
+            : QStringLiteral("%1 was changed in another window or at another workstation after this window read "
+                             "it, so %2.");
+    return happened.arg(words.row, words.refused) + QLatin1Char(' ') + words.readAgain;
+}
+
+void refuseStaleRow(QWidget* parent, const db::StaleRow& stale, const StaleRowWords& words) {
+    showMessage(parent, {staleRowText(stale, words), words.title, Icon::Warning, int(Button::Ok), Button::Ok});
+}
+
+}  // namespace platform

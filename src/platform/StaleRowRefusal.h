@@ -1,0 +1,26 @@
+#pragma once
+#include "db/RowVersion.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// How a window says that its save of a row was refused because another window
+// or workstation saved or deleted the row after this window read it.
+struct StaleRowWords {
+    QString row;        // the row as the window names it: "This customer"
+    QString readAgain;  // what to do: "Press Cancel to show the customers as stored now, then ..."
+    QString title = QStringLiteral("Cannot Save");
+    QString refused = QStringLiteral("it was not saved");  // what did not happen
+};
+
+// "This customer was changed in another window or at another workstation after this window
+// read it, so it was not saved. Press Cancel ..." (or "... is no longer stored; ...").
+QString staleRowText(const db::StaleRow& stale, const StaleRowWords& words);
+
+// The refusal, under the window's title with the warning icon. What the user typed stays.
+void refuseStaleRow(QWidget* parent, const db::StaleRow& stale, const StaleRowWords& words);
+
+}  // namespace platform

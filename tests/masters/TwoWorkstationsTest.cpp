@@ -1,0 +1,309 @@
+// Two workstations on one file: the editors' and settings windows' saves of a
+// row another workstation saved after the window read it.
+#include "MastersFixture.h"
+#include "admin/Companies.h"
+#include "admin/UserLogins.h"
+#include "admin/UserRules.h"
+#include "app/BookRows.h"
+#include "db/Connection.h"
+#include "db/Password.h"
+#include "documents/trade/TradeRules.h"
+#include "masters/BulkSettings.h"
+#include "masters/Chart.h"
+#include "masters/Inventory.h"
+#include "masters/ModifyInventory.h"
+#include "masters/PartyEditor.h"
+#include "session/WeightedCosts.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kOther = QStringLiteral("other-workstation");
+
+class TwoWorkstations : public MastersFixture {
+public:
+    // What the cases below use of the fixture.
+    using MastersFixture::click;
+    using MastersFixture::show;
+    using MastersFixture::type;
+    using MastersFixture::typeCell;
+
+    void SetUp() override {
+        MastersFixture::SetUp();
+        other = db::openConnection(install->databasePath(), kOther);
+    }
+    void TearDown() override {
+        other = QSqlDatabase();
+        db::closeConnection(kOther);
+        MastersFixture::TearDown();
+    }
+    // One item of its own category, valued as asked.
+    void seedItem(bool weighted) {
+        BookRows book(conn, firstYear());
+        book.rawMaterials();
+        book.item({.code = "RAW010001", .name = "Sheet", .weighted = weighted, .cost = 3, .price = 5});
+        db::exec(conn, "UPDATE StockLevel3 SET Rack = 'A1', PurchasePrice = 4, valuationcost1 = 3 "
+                       "WHERE ItemCode = 'RAW010001'");
+    }
+    QString stored(const QString& expression, const QString& table, const QString& where) {
+        return db::scalar(conn, QString("SELECT %1 FROM %2 WHERE %3").arg(expression, table, where)).toString();
+    }
+    // A customer with a contact person and a telephone, in the customer editor.
+    void seedCustomer() {
+        db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, \"Default\", Contact, Phone, "
+                       "EmpID, SectorID, Region1ID, Region2ID, CreditLimit) VALUES (12001002, 'Ali & Sons', 120, "
+                       "12001, 0, 'Mr Ali', '042-111', 1, 1, 1, 1, 0)");
+    }
+    masters::PartyEditor* openCustomer() {
+        auto* w = show(new masters::ModifyCustomers);
+        clickRow(w->L3List, "Ali & Sons");
+        return w;
+    }
+    static void changeTelephone(const QSqlDatabase& other) {
+        masters::AccountRow row = *masters::readAccount(other, 12001002);
+        row.phone = "042-999";
+        masters::updateAccount(other, row);
+    }
+    // Clicks the list's entry whose text (or, given, whose key) it is.
+    static void clickRow(QListWidget* list, const QString& text, const QVariant& key = {}) {
+        QListWidgetItem* item = nullptr;
+        for (int i = 0; i < list->count() && !item; ++i)
+            if (key.isValid() ? list->item(i)->data(Qt::UserRole) == key : list->item(i)->text() == text)
+                item = list->item(i);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+
+    QSqlDatabase mine() const { return conn; }
+    QSqlDatabase other;
+};
+
+// One window and the row it edits: what the other workstation saves there meanwhile, and what
+// the user types here into another of the row's fields.
+struct EditedRow {
+    const char* name;
+    std::function<void(TwoWorkstations&)> seed;
+    std::function<QWidget*(TwoWorkstations&)> open;    // the window, showing the row
+    std::function<void(const QSqlDatabase&)> otherSaves;
+    std::function<void(QWidget*, const QString&)> type;  // types into the field here
+    std::function<void(QWidget*)> save, readAgain;
+    const char* refusal;
+    std::function<QString(TwoWorkstations&)> stored;  // both fields as stored, the other's first: "theirs|ours"
+    const char* before;  // as the other leaves them, ours as read
+};
+
+class EditedRows : public TwoWorkstations, public ::testing::WithParamInterface<EditedRow> {};
+
+// The other workstation's save stands; this window's save over it is refused in its words,
+// writes nothing and keeps what was typed; read again, the same change goes through, and so
+// does the window's own next save.
+TEST_P(EditedRows, ASaveOverARowSavedElsewhereIsRefusedUntilItIsReadAgain) {
+    const EditedRow& c = GetParam();
+    c.seed(*this);
+    QWidget* w = c.open(*this);
+    ASSERT_NE(w, nullptr);
+    platform::ScriptedMessages boxes;
+    c.otherSaves(other);
+    auto row = [&] { return c.stored(*this); };
+    ASSERT_EQ(row(), c.before);
+
+    c.type(w, "71");
+    c.save(w);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, c.refusal);
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Warning);
+    EXPECT_EQ(row(), c.before);
+    boxes.clear();
+
+    c.readAgain(w);
+    c.type(w, "72");
+    c.save(w);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const QString theirs = QString(c.before).section('|', 0, 0);
+    EXPECT_EQ(row(), theirs + "|72");
+
+    c.type(w, "73");
+    c.save(w);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(row(), theirs + "|73");
+}
+
+QLineEdit* partyBox(QWidget* w, int box) {
+    return qobject_cast<QLineEdit*>(static_cast<masters::PartyEditor*>(w)->AccBox[box]);
+}
+
+const EditedRow kEditedRows[] = {
+    {"ACustomersTelephoneAndContactPerson",
+     [](TwoWorkstations& t) { t.seedCustomer(); },
+     [](TwoWorkstations& t) -> QWidget* { return t.openCustomer(); },
+     [](const QSqlDatabase& other) { TwoWorkstations::changeTelephone(other); },
+     [](QWidget* w, const QString& text) { TwoWorkstations::type(partyBox(w, 0), "Mr " + text); },
+     [](QWidget* w) { TwoWorkstations::click(static_cast<masters::PartyEditor*>(w)->SaveBttn3); },
+     [](QWidget* w) { TwoWorkstations::click(static_cast<masters::PartyEditor*>(w)->CancelBttn3); },
+     "This customer was changed in another window or at another workstation after this window read it, so it was "
+     "not saved. Press Cancel to read the customers again, then make your change.",
+     [](TwoWorkstations& t) {
+         return t.stored("Phone || '|' || substr(Contact, 4)", "AccLevel3", "AccCode = 12001002");
+     },
+     "042-999|Ali"},
+    {"AnItemsRackNumberAndSellingPrice",
+     [](TwoWorkstations& t) { t.seedItem(false); },
+     [](TwoWorkstations& t) -> QWidget* { return t.show(new masters::ModifyInventory); },
+     [](const QSqlDatabase& other) {
+         masters::ItemRow item = *masters::readItem(other, "RAW010001");
+         item.rack = "B7";
+         masters::updateItem(other, item);
+     },
+     [](QWidget* w, const QString& text) {
+         TwoWorkstations::type(static_cast<masters::ModifyInventory*>(w)->InvTxt[3], text);
+     },
+     [](QWidget* w) { TwoWorkstations::click(static_cast<masters::ModifyInventory*>(w)->SaveBttn3); },
+     [](QWidget* w) { TwoWorkstations::click(static_cast<masters::ModifyInventory*>(w)->CancelBttn3); },
+     "This item was changed in another window or at another workstation after this window read it, so it was not "
+     "saved. Press Cancel to read the items again, then make your change.",
+     [](TwoWorkstations& t) {
+         return t.stored("Rack || '|' || CAST(SellingPrice AS INTEGER)", "StockLevel3", "ItemCode = 'RAW010001'");
+     },
+     "B7|5"},
+    {"ARowOfTheItemsPriceSettings",
+     [](TwoWorkstations& t) { t.seedItem(false); },
+     [](TwoWorkstations& t) -> QWidget* { return t.show(new masters::InvPrices); },
+     [](const QSqlDatabase& other) {
+         QVector<masters::BulkRow> rows = masters::readBulkRows(other, masters::BulkSetting::Prices, {});
+         rows[0].value[0] = db::Decimal::fromString("6");
+         rows[0].changed = rows[0].valueChanged[0] = true;
+         masters::saveBulkRows(other, masters::BulkSetting::Prices, rows);
+     },
+     [](QWidget* w, const QString& text) {
+         TwoWorkstations::typeCell(static_cast<masters::BulkSettingsWindow*>(w)->Grid, 0, 4, text);
+     },
+     [](QWidget* w) { TwoWorkstations::click(static_cast<masters::BulkSettingsWindow*>(w)->SaveBttn); },
+     [](QWidget* w) { TwoWorkstations::click(static_cast<masters::BulkSettingsWindow*>(w)->CancelBttn); },
+     "The item Sheet (RAW010001) was changed in another window or at another workstation after this window read "
+     "it, so nothing of this list was saved. Press Cancel to list the items again, then make your changes.",
+     [](TwoWorkstations& t) {
+         return t.stored("CAST(PurchasePrice AS INTEGER) || '|' || CAST(SellingPrice AS INTEGER)", "StockLevel3",
+                         "ItemCode = 'RAW010001'");
+     },
+     "6|5"},
+    // A password changed elsewhere is the row's change too: the user editor holding the row from
+    // before writes nothing over it.
+    {"AUsersPasswordAndLoginName",
+     [](TwoWorkstations& t) {
+         db::exec(t.mine(), "INSERT INTO Users (UserID, UserName, Password, Notes) VALUES (2, 'Clerk', ?, '')",
+                  {db::hashPassword(QString())});
+     },
+     [](TwoWorkstations& t) -> QWidget* {
+         auto* w = t.show(new admin::UserLogins);
+         TwoWorkstations::clickRow(w->UserList, "Clerk");
+         return w;
+     },
+     [](const QSqlDatabase& other) {
+         ASSERT_EQ(admin::changePassword(other, 2, "", "secret", "secret"), admin::PasswordChange::Changed);
+     },
+     [](QWidget* w, const QString& text) {
+         TwoWorkstations::type(static_cast<admin::UserLogins*>(w)->LoginTxt, "Clerk" + text);
+     },
+     [](QWidget* w) { TwoWorkstations::click(static_cast<admin::UserLogins*>(w)->SaveBttn); },
+     [](QWidget* w) {
+         auto* u = static_cast<admin::UserLogins*>(w);
+         TwoWorkstations::click(u->CancelBttn);
+         TwoWorkstations::clickRow(u->UserList, "Clerk");
+     },
+     "This user was changed in another window or at another workstation after this window read it, so it was not "
+     "saved. Press Cancel to read the users again, then make your change.",
+     [](TwoWorkstations& t) {
+         const QString password = t.stored("Password", "Users", "UserID = 2");
+         return (db::verifyPassword("secret", password) ? "secret|" : "other|") +
+                t.stored("substr(UserName, 6)", "Users", "UserID = 2");
+     },
+     "secret|"},
+    // The terms a document sets as the company's default count as a save of the company's row.
+    {"ACompanysDefaultTermsAndTelephones",
+     [](TwoWorkstations& t) { db::exec(t.mine(), "UPDATE Companies SET telephones = '042-00' WHERE CompanyID = 1"); },
+     [](TwoWorkstations& t) -> QWidget* {
+         auto* w = t.show(new admin::Companies);
+         TwoWorkstations::clickRow(w->CoList, {}, 1);
+         return w;
+     },
+     [](const QSqlDatabase& other) { documents::setDefaultTerms(other, 1, "termsquote", "Net 30"); },
+     [](QWidget* w, const QString& text) {
+         TwoWorkstations::type(static_cast<admin::Companies*>(w)->Info[2], "042-" + text);
+     },
+     [](QWidget* w) { TwoWorkstations::click(static_cast<admin::Companies*>(w)->SaveBttn); },
+     [](QWidget* w) {
+         auto* c = static_cast<admin::Companies*>(w);
+         TwoWorkstations::click(c->CancelBttn);
+         TwoWorkstations::clickRow(c->CoList, {}, 1);
+     },
+     "This company was changed in another window or at another workstation after this window read it, so it was not "
+     "saved. Press Cancel to read the companies again, then make your change.",
+     [](TwoWorkstations& t) {
+         return t.stored("termsquote || '|' || substr(telephones, 5)", "Companies", "CompanyID = 1");
+     },
+     "Net 30|00"},
+};
+INSTANTIATE_TEST_SUITE_P(Windows, EditedRows, ::testing::ValuesIn(kEditedRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// A delete of a row another workstation saved after the window read it is refused likewise.
+TEST_F(TwoWorkstations, ADeleteOfARowSavedElsewhereIsRefusedUntilItIsReadAgain) {
+    seedCustomer();
+    masters::PartyEditor* w = openCustomer();
+    changeTelephone(other);
+    platform::ScriptedMessages boxes;
+    click(w->DelBttn3);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.shown()[0].title, "Delete Confirmation");
+    EXPECT_EQ(boxes.last().text, "This customer was changed in another window or at another workstation after this "
+                                 "window read it, so it was not deleted. Press Cancel to read the customers again.");
+    EXPECT_EQ(boxes.last().title, "Cannot Delete");
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Warning);
+    EXPECT_EQ(stored("Phone", "AccLevel3", "AccCode = 12001002"), "042-999");
+
+    click(w->CancelBttn3);
+    boxes.clear();
+    click(w->DelBttn3);
+    ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    EXPECT_FALSE(masters::accountExists(conn, 12001002));
+}
+
+// The cost pass writes a weighted-average item's cost without counting a save of the row: an
+// item editor that read the row before the pass saves it, and leaves the pass's cost standing.
+TEST_F(TwoWorkstations, ACostPassBetweenTheItemEditorsReadAndItsSaveRefusesNothing) {
+    seedItem(true);
+    BookRows book(conn, firstYear());
+    book.stock(book.document(21, book.yearStart().addDays(3)), "RAW010001", 4, {}, 30);
+    auto* w = show(new masters::ModifyInventory);
+    EXPECT_EQ(w->InvTxt[9]->text(), "3.00");
+    EXPECT_TRUE(w->InvTxt[9]->isReadOnly());
+    platform::ScriptedMessages boxes;
+
+    const session::CostPassScope scope{1, firstYear(), book.yearEnd(), false};
+    ASSERT_EQ(session::refreshWeightedCosts(other, scope), 1);
+    const QString cost = "CAST(ValuationCost2 * 100 AS INTEGER) || '|' || CAST(valuationcost1 AS INTEGER)";
+    const QString passed = stored(cost, "StockLevel3", "ItemCode = 'RAW010001'");
+    EXPECT_EQ(passed.section('|', 0, 0), "750");
+
+    for (const QString rack : {"C3", "C4"}) {
+        type(w->InvTxt[10], rack);
+        click(w->SaveBttn3);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_EQ(stored("Rack", "StockLevel3", "ItemCode = 'RAW010001'"), rack);
+        EXPECT_EQ(stored(cost, "StockLevel3", "ItemCode = 'RAW010001'"), passed);
+    }
+
+    // Made a hand-valued item, its cost is the one typed.
+    click(w->CostOpt[1]);
+    type(w->InvTxt[9], "8.25");
+    click(w->SaveBttn3);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(cost, "StockLevel3", "ItemCode = 'RAW010001'"), "825|8");
+}
+
+}  // namespace

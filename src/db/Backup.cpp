@@ -48,6 +48,11 @@ void copyInto(sqlite3* source, const QString& path) {
     sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE)
         throw DbError(QStringLiteral("The back-up could not be completed: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
+    // The copy takes the book's header, which names the write-ahead log the book
+    // keeps beside it; the copy keeps none, so that it is one file that opens on
+    // its own wherever it is put.
+    if (sqlite3_exec(dest.db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DbError(QStringLiteral("The back-up could not be made a file of its own: %1").arg(dest.error()));
 
     sqlite3_stmt* check = nullptr;
     if (sqlite3_prepare_v2(dest.db, "PRAGMA integrity_check", -1, &check, nullptr) != SQLITE_OK)

@@ -348,6 +348,38 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"FullDisk", "there is no space left on its disk", "free some space on that disk"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The file keeps its log beside it, so where its folder allows no changes it
+// cannot even be read: it is refused saying so, and left as it was.
+TEST(OpenDatabase, AFileInAFolderThatAllowsNoChangesIsRefusedSayingWhy) {
+    TempInstall install;
+    const QString path = install.databasePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    db::createDatabase(path);
+    const QByteArray before = readAll(path);
+    const bool asUser = ::geteuid() == 0;
+    if (asUser) handOver(install.folder());
+    ASSERT_TRUE(QFile::setPermissions(folder, kReadOnly | QFileDevice::ExeOwner | QFileDevice::ExeUser));
+    QString refusal;
+    if (asUser) {
+        refusal = openedAsUser(path, "unwritable-folder");
+    } else {
+        try {
+            db::openDatabase(path, "unwritable-folder");
+        } catch (const db::DbError& e) {
+            refusal = e.message();
+        }
+        db::closeConnection("unwritable-folder");
+    }
+    EXPECT_EQ(refusal, QStringLiteral("The file \"%1\" cannot be used where it is: its folder \"%2\" does not allow "
+                                      "changes, and the program keeps the log of its changes beside the file. The "
+                                      "file has been left unchanged; allow changes in that folder, or move the file "
+                                      "to a folder that does, then start the program again.")
+                           .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(entries(folder), QStringList{QFileInfo(path).fileName()});
+}
+
 // A file of the format before, with its rows, takes the count of saves of
 // every versioned row (each stored row at 0) and the table of the companies'
 // costs, and keeps what it held.

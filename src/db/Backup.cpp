@@ -1,12 +1,12 @@
 #include "db/Backup.h"
 
+#include "db/Connection.h"
 #include "db/DbError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
-#include <QThread>
 
 #include <sqlite3.h>
 
@@ -36,18 +36,19 @@ void copyInto(sqlite3* source, const QString& path) {
         throw DbError(QStringLiteral("The back-up file could not be created: %1").arg(dest.error()));
     sqlite3_backup* backup = sqlite3_backup_init(dest.db, "main", source, "main");
     if (!backup) throw DbError(QStringLiteral("The back-up could not begin: %1").arg(dest.error()));
-    // All pages in one step, under one read of the source: a writer elsewhere
-    // waits for at most that long and the copy is one state of the file. A
-    // writer that holds the file for its commit makes the step retry.
-    int rc = SQLITE_OK;
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        rc = sqlite3_backup_step(backup, -1);
-        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
-        QThread::msleep(25);
-    }
+    // All pages in one step, under one read of the source, so the copy is one
+    // state of the file while writers elsewhere go on. A file busy past the
+    // wait of every statement on the source (busyWait()) refuses the copy.
+    const int rc = sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE)
-        throw DbError(QStringLiteral("The back-up could not be completed: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
+        throw refusedStatement(rc, QString::fromUtf8(sqlite3_errstr(rc)),
+                               QStringLiteral("The back-up could not be completed: "));
+    // The copy takes the book's header, which names the write-ahead log the book
+    // keeps beside it; the copy keeps none, so that it is one file that opens on
+    // its own wherever it is put.
+    if (sqlite3_exec(dest.db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DbError(QStringLiteral("The back-up could not be made a file of its own: %1").arg(dest.error()));
 
     sqlite3_stmt* check = nullptr;
     if (sqlite3_prepare_v2(dest.db, "PRAGMA integrity_check", -1, &check, nullptr) != SQLITE_OK)

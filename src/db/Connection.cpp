@@ -10,7 +10,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
+#include <thread>
 
 namespace db {
 
@@ -91,17 +93,58 @@ void caseFold(sqlite3_context* context, int, sqlite3_value** args) {
     sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
-void registerTextFunctions(const QSqlDatabase& db) {
+sqlite3* engineOf(const QSqlDatabase& db) {
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw DbError(QStringLiteral("The database connection gives no engine handle."));
-    sqlite3* engine = *static_cast<sqlite3* const*>(handle.constData());
-    if (!engine || sqlite3_create_function_v2(engine, "casefold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                              nullptr, caseFold, nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+void registerTextFunctions(sqlite3* engine) {
+    if (sqlite3_create_function_v2(engine, "casefold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, caseFold,
+                                   nullptr, nullptr, nullptr) != SQLITE_OK)
         throw DbError(QStringLiteral("The database engine refused the text functions."));
 }
 
+std::atomic<qint64>& busyBound() {
+    static std::atomic<qint64> bound{kBusyWait.count()};
+    return bound;
+}
+
+// The engine asks again and again while another connection holds the lock it
+// needs: each time this sleeps a little longer (as the engine's own timeout
+// does), until the bound is spent and the statement is refused as busy.
+int waitWhileBusy(void*, int asked) {
+    static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr int kCount = int(std::size(kSteps));
+    qint64 waited = 0;
+    for (int i = 0; i < std::min(asked, kCount); ++i) waited += kSteps[i];
+    if (asked > kCount) waited += qint64(asked - kCount) * kSteps[kCount - 1];
+    const qint64 left = busyBound().load() - waited;
+    if (left <= 0) return 0;
+    const qint64 step = std::min<qint64>(asked < kCount ? kSteps[asked] : kSteps[kCount - 1], left);
+    std::this_thread::sleep_for(std::chrono::milliseconds(step));
+    return 1;
+}
+
 }  // namespace
+
+void setBusyWait(std::chrono::milliseconds wait) { busyBound().store(std::max<qint64>(0, wait.count())); }
+
+std::chrono::milliseconds busyWait() { return std::chrono::milliseconds(busyBound().load()); }
+
+QString busyText() {
+    return QStringLiteral("The books are busy at another workstation, so nothing was written. Try again in a moment.");
+}
+
+DbError refusedStatement(int engineCode, const QString& engineText, const QString& lead) {
+    const int primary = engineCode & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return DbError(busyText(), SQLITE_BUSY);
+    return DbError(lead + engineText, primary);
+}
+
+DbError refusedStatement(const QSqlError& error, const QString& lead) {
+    return refusedStatement(error.nativeErrorCode().toInt(), error.text(), lead);
+}
 
 QString foldCase(const QString& text) {
     QString out;
@@ -150,11 +193,14 @@ QSqlDatabase openConnection(const QString& path, const QString& connectionName) 
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     }
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
         throw DbError(QStringLiteral("The database file \"%1\" could not be opened: %2")
                           .arg(path, db.lastError().text()));
-    registerTextFunctions(db);
+    sqlite3* engine = engineOf(db);
+    if (!engine) throw DbError(QStringLiteral("The database connection gives no engine handle."));
+    // In place of the driver's fixed timeout: one bound, which tests may shorten.
+    sqlite3_busy_handler(engine, waitWhileBusy, nullptr);
+    registerTextFunctions(engine);
     exec(db, QStringLiteral("PRAGMA foreign_keys=ON"));
     if (!foreignKeysOn(db))
         throw DbError(QStringLiteral("The database engine refused to enforce relations."));
@@ -175,10 +221,7 @@ void closeConnection(const QString& connectionName) {
 QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    const auto refused = [&q] {
-        return DbError(QStringLiteral("The database refused a statement: %1").arg(q.lastError().text()),
-                       q.lastError().nativeErrorCode().toInt() & 0xff);
-    };
+    const auto refused = [&q] { return refusedStatement(q.lastError()); };
     if (!q.prepare(sql)) throw refused();
     for (const QVariant& v : binds) q.addBindValue(v);
     if (!q.exec()) throw refused();

@@ -5,17 +5,45 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <chrono>
+
+#include "db/DbError.h"
+
+class QSqlError;
+
 namespace db {
 
 // Opens (or reuses) the named connection on an SQLite file, with foreign keys
-// switched on and checked. Throws DbError when the file cannot be opened.
+// switched on and checked, its statements waiting up to busyWait() for another
+// connection's write. Throws DbError when the file cannot be opened.
 QSqlDatabase openConnection(const QString& path, const QString& connectionName);
 
 // Closes and removes a named connection; harmless when it is not open.
 void closeConnection(const QString& connectionName);
 
+// How long a statement waits for another workstation's write to end before it
+// is refused as busy (busyText()). One bound for every connection, read at
+// each wait, so a change reaches the connections already open (tests shorten
+// it rather than wait seconds).
+constexpr std::chrono::milliseconds kBusyWait{5000};
+void setBusyWait(std::chrono::milliseconds wait);
+std::chrono::milliseconds busyWait();
+
+// The program's words for a file another workstation kept busy past the wait:
+// nothing was written, and the same action may be tried again.
+QString busyText();
+
+// The refusal of a statement the engine did not run, from the engine's result
+// code (primary or extended) and its text: a file busy or locked past the wait
+// is told in busyText() (engineCode() SQLITE_BUSY), anything else as the lead
+// followed by the engine's text.
+DbError refusedStatement(int engineCode, const QString& engineText,
+                         const QString& lead = QStringLiteral("The database refused a statement: "));
+DbError refusedStatement(const QSqlError& error,
+                         const QString& lead = QStringLiteral("The database refused a statement: "));
+
 // Prepares and runs one statement with bound values, in order. Throws DbError
-// with the driver's text on failure. The returned query is positioned before
+// as refusedStatement() words it. The returned query is positioned before
 // the first row.
 QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {});
 
@@ -38,7 +66,8 @@ QString containsPattern(const QString& typed);
 // True when the connection has foreign-key enforcement on.
 bool foreignKeysOn(const QSqlDatabase& db);
 
-// One unit of writing. The outermost guard starts BEGIN IMMEDIATE; a guard
+// One unit of writing. The outermost guard starts BEGIN IMMEDIATE (waiting
+// its turn while another connection writes, refused as busy past the wait); a guard
 // created while another is open on the same connection joins it through a
 // savepoint. Anything not committed is rolled back when the guard is
 // destroyed, so an exception anywhere inside leaves the database as it was.

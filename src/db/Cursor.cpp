@@ -20,7 +20,7 @@ sqlite3* engineOf(const QSqlDatabase& db) {
 }
 
 [[noreturn]] void refused(sqlite3* engine) {
-    throw DbError(QStringLiteral("The database refused a statement: %1").arg(QString::fromUtf8(sqlite3_errmsg(engine))));
+    throw refusedStatement(sqlite3_extended_errcode(engine), QString::fromUtf8(sqlite3_errmsg(engine)));
 }
 
 void bind(sqlite3* engine, sqlite3_stmt* statement, int at, const QVariant& v) {

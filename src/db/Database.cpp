@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QUuid>
+#include <QtEndian>
+
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -32,6 +35,86 @@ QString incomplete(const QString& path, const QString& what) {
                "The file \"%1\" is not a complete Korvane Dellory database (%2). It "
                "has been left as it is; restore a back-up or choose another file.")
         .arg(QDir::toNativeSeparators(path), what);
+}
+
+// The marks that tell a file of ours and its format. `unread` holds the
+// engine's refusal when the file could only be judged by its header: a file
+// kept with a write-ahead log cannot be read at all where its log may not be
+// made (a folder that allows no changes), but its header still says whose file
+// it is and of what format.
+struct Marks {
+    int applicationId = 0;
+    int version = 0;
+    std::optional<DbError> unread;
+};
+
+bool folderWritable(const QString& path) {
+    return QFileInfo(QFileInfo(path).absolutePath()).isWritable();
+}
+
+// The marks as the file's header holds them, when it is an SQLite file, and
+// whether it is kept with a write-ahead log.
+struct Header {
+    Marks marks;
+    bool logged = false;
+};
+std::optional<Header> headerOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.read(100);
+    if (bytes.size() < 100 || !bytes.startsWith(QByteArrayLiteral("SQLite format 3\0"))) return std::nullopt;
+    Header header;
+    // Bytes 18 and 19: the file's write and read format, 2 for a write-ahead log.
+    header.logged = bytes.at(18) == 2 && bytes.at(19) == 2;
+    header.marks.version = qFromBigEndian<qint32>(bytes.constData() + 60);
+    header.marks.applicationId = qFromBigEndian<qint32>(bytes.constData() + 68);
+    return header;
+}
+
+// A log beside a file of ours kept in the journal of old is none of its own:
+// a back-up put in place of the book after a crash, with the book's log left
+// beside it. The engine would read that log's pages into the file, so it is
+// taken away before the file is opened. The log is looked for before the
+// header is read: a file taken into a log says so in its header first.
+void dropStrayLog(const QString& path) {
+    const QString log = path + QStringLiteral("-wal");
+    if (!QFileInfo::exists(log)) return;
+    const std::optional<Header> header = headerOf(path);
+    if (!header || header->logged || header->marks.applicationId != kApplicationId) return;
+    QFile::remove(log);
+    QFile::remove(path + QStringLiteral("-shm"));
+}
+
+// Nothing when the file is no SQLite file at all.
+std::optional<Marks> readMarks(const QSqlDatabase& db) {
+    Marks marks;
+    try {
+        marks.applicationId = scalar(db, QStringLiteral("PRAGMA application_id")).toInt();
+        marks.version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
+        return marks;
+    } catch (const DbError& refusal) {
+        const QString path = db.databaseName();
+        if (folderWritable(path)) return std::nullopt;
+        const std::optional<Header> header = headerOf(path);
+        if (!header || !header->logged) return std::nullopt;
+        Marks logged = header->marks;
+        logged.unread = refusal;
+        return logged;
+    }
+}
+
+// Readers and one writer go on at once: a long report at one workstation
+// no longer holds back another's save. The log is kept beside the file, and
+// only where the file and its folder take changes; a file that takes none
+// keeps the journal it has (and is refused at its first write, as before).
+void useWriteAheadLog(const QSqlDatabase& db) {
+    const QString path = db.databaseName();
+    if (!QFileInfo(path).isWritable() || !folderWritable(path)) return;
+    try {
+        exec(db, QStringLiteral("PRAGMA journal_mode = WAL"));
+    } catch (const DbError&) {
+        // Another program holding the file in its old journal: the next start sets it.
+    }
 }
 
 void removeHalfMade(const QString& file) {
@@ -114,6 +197,8 @@ QString upgradeNotWritten(const QString& path, const DbError& refusal) {
         remedy = QStringLiteral("allow changes in that folder, or move the file to a folder that does");
     } else {
         why = refusal.message();
+        // The refusal is a sentence of its own; here it stands inside one.
+        while (why.endsWith(QLatin1Char('.'))) why.chop(1);
         remedy = QStringLiteral("put right what stopped it");
     }
     return QStringLiteral("The file \"%1\" is of an earlier format of Korvane Dellory and must be upgraded before "
@@ -162,8 +247,12 @@ void createDatabase(const QString& path, const CreateOptions& options) {
         {
             const QSqlDatabase conn = openConnection(building, connectionName);
             fill(conn, options);
+            useWriteAheadLog(conn);
         }
         closeConnection(connectionName);
+        // Closed, the file holds everything: no log is left that it would need.
+        if (QFileInfo::exists(building + QStringLiteral("-wal")))
+            throw DbError(QStringLiteral("the new file's log could not be written into it"));
         if (!QFile::rename(building, target.absoluteFilePath()))
             throw DbError(QStringLiteral("the finished file could not be moved into place"));
     } catch (const std::exception& e) {
@@ -179,15 +268,10 @@ void createDatabase(const QString& path, const CreateOptions& options) {
 
 void checkDatabase(const QSqlDatabase& db) {
     const QString path = db.databaseName();
-    int applicationId = 0;
-    int version = 0;
-    try {
-        applicationId = scalar(db, QStringLiteral("PRAGMA application_id")).toInt();
-        version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
-    } catch (const DbError&) {
-        throw DbError(notOurs(path));  // not an SQLite file at all
-    }
-    if (applicationId != kApplicationId) throw DbError(notOurs(path));
+    const std::optional<Marks> marks = readMarks(db);
+    if (!marks) throw DbError(notOurs(path));  // not an SQLite file at all
+    const int version = marks->version;
+    if (marks->applicationId != kApplicationId) throw DbError(notOurs(path));
     if (version == 0)
         throw DbError(incomplete(path, QStringLiteral("its creation did not finish")));
     if (version != kSchemaVersion)
@@ -197,19 +281,24 @@ void checkDatabase(const QSqlDatabase& db) {
                           .arg(QDir::toNativeSeparators(path))
                           .arg(version)
                           .arg(kSchemaVersion));
+    if (marks->unread)
+        throw DbError(QStringLiteral("The file \"%1\" cannot be used where it is: its folder \"%2\" does not allow "
+                                     "changes, and the program keeps the log of its changes beside the file. The file "
+                                     "has been left unchanged; allow changes in that folder, or move the file to a "
+                                     "folder that does, then start the program again.")
+                          .arg(QDir::toNativeSeparators(path),
+                               QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
+                      marks->unread->engineCode());
 
     checkTables(db, {});
 }
 
 void upgradeDatabase(const QSqlDatabase& db) {
-    int applicationId = 0, version = 0;
-    try {
-        applicationId = scalar(db, QStringLiteral("PRAGMA application_id")).toInt();
-        version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
-    } catch (const DbError&) {
-        return;  // not an SQLite file: checkDatabase says so
-    }
-    if (applicationId != kApplicationId || version < 1 || version >= kSchemaVersion) return;
+    const std::optional<Marks> marks = readMarks(db);
+    if (!marks) return;  // not an SQLite file: checkDatabase says so
+    const int version = marks->version;
+    if (marks->applicationId != kApplicationId || version < 1 || version >= kSchemaVersion) return;
+    if (marks->unread) throw DbError(upgradeNotWritten(db.databaseName(), *marks->unread), marks->unread->engineCode());
     // Only a whole, sound file of a format before is changed.
     const QStringList added = {QStringLiteral("AccountTotals"), QStringLiteral("StockTotals"),
                                QStringLiteral("CompanyItemCosts")};
@@ -263,10 +352,12 @@ void checkIntact(const QSqlDatabase& db) {
 
 QSqlDatabase openDatabase(const QString& path, const QString& connectionName) {
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) createDatabase(path);
+    dropStrayLog(path);
     try {
         const QSqlDatabase conn = openConnection(path, connectionName);
         upgradeDatabase(conn);
         checkDatabase(conn);
+        useWriteAheadLog(conn);
     } catch (const DbError&) {
         closeConnection(connectionName);
         throw;

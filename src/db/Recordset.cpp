@@ -182,8 +182,7 @@ Recordset Recordset::open(const QSqlDatabase& db, const QString& sql, const QVar
         for (int i = 0; i < columns; ++i) row.append(q.value(i));
         d->rows.append(std::move(row));
     }
-    if (q.lastError().isValid())
-        throw DbError(QStringLiteral("The rows could not be read: %1").arg(q.lastError().text()));
+    if (q.lastError().isValid()) throw refusedStatement(q.lastError(), QStringLiteral("The rows could not be read: "));
     d->state.fill(Stored, d->rows.size());
 
     Recordset rs(std::move(d));

@@ -44,12 +44,12 @@ int StoreRunningBalances(const QSqlDatabase& db, int fyid, int companyId) {
     db::WriteGuard guard(db);
     QSqlQuery update(db);
     if (!update.prepare(QStringLiteral("UPDATE SubTransactions SET Balance = ?, Status = ? WHERE Serial = ?")))
-        throw db::DbError(update.lastError().text());
+        throw db::refusedStatement(update.lastError(), QString());
     for (const Stored& s : lines) {
         update.bindValue(0, s.balance.abs().toVariant());
         update.bindValue(1, balanceSide(s.balance));
         update.bindValue(2, s.serial);
-        if (!update.exec()) throw db::DbError(update.lastError().text());
+        if (!update.exec()) throw db::refusedStatement(update.lastError(), QString());
     }
     guard.commit();
     return int(lines.size());

@@ -71,6 +71,51 @@ TEST_F(BackUpTest, ACopyTakenWhileASaveRunsElsewhereHoldsTheBookAsBeforeTheSave)
     EXPECT_EQ(countRows(conn, "AccLevel3", "AccCode BETWEEN 10001200 AND 10001699"), 500);
 }
 
+TEST_F(BackUpTest, TheCopyHoldsWhatTheBooksLogHoldsAndIsOneFileThatOpensOnItsOwn) {
+    // What was saved last waits in the log beside the book while the book is open.
+    addAccounts(conn, 10001100, 50);
+    ASSERT_GT(QFileInfo(fresh.path() + "-wal").size(), 0);
+    const QStringList book = dumpAllRows(conn);
+    db::backUpDatabase(conn, target());
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"copy.db"});
+
+    // Taken alone to another place, it opens there and holds the book.
+    QTemporaryDir elsewhere;
+    const QString moved = elsewhere.filePath("moved.db");
+    ASSERT_TRUE(QFile::copy(target(), moved));
+    {
+        const QSqlDatabase copy = db::openConnection(moved, QStringLiteral("backup-moved"));
+        db::checkDatabase(copy);
+        EXPECT_EQ(dumpAllRows(copy), book);
+        EXPECT_EQ(db::scalar(copy, "PRAGMA journal_mode").toString(), "delete");
+    }
+    db::closeConnection(QStringLiteral("backup-moved"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"moved.db"});
+}
+
+// The book's program ended without closing it, its log left beside it; the
+// back-up is put in the book's place: it opens holding the back-up, none of
+// the log's pages.
+TEST_F(BackUpTest, ABackUpPutInPlaceOfTheBookOpensAsItWasWhateverLogTheBookLeft) {
+    addAccounts(conn, 10001100, 5);
+    db::backUpDatabase(conn, target());
+    const QStringList backedUp = dumpAllRows(conn);
+    db::exec(conn, "PRAGMA wal_autocheckpoint = 0");
+    addAccounts(conn, 10001200, 5);
+    const QString left = out.filePath("left");
+    ASSERT_TRUE(QFile::copy(fresh.path() + "-wal", left + "-wal"));
+    ASSERT_TRUE(QFile::copy(fresh.path() + "-shm", left + "-shm"));
+    db::closeConnection(conn.connectionName());
+
+    ASSERT_TRUE(QFile::remove(fresh.path()));
+    ASSERT_TRUE(QFile::copy(target(), fresh.path()));
+    ASSERT_TRUE(QFile::copy(left + "-wal", fresh.path() + "-wal"));
+    ASSERT_TRUE(QFile::copy(left + "-shm", fresh.path() + "-shm"));
+    const QSqlDatabase restored = db::openDatabase(fresh.path(), conn.connectionName());
+    EXPECT_EQ(dumpAllRows(restored), backedUp);
+    EXPECT_EQ(countRows(restored, "AccLevel3", "AccCode BETWEEN 10001200 AND 10001204"), 0);
+}
+
 TEST_F(BackUpTest, AFailedCopyLeavesAnOlderBackUpAndNoPartOfTheNewOne) {
     {
         QFile old(target());

@@ -11,6 +11,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/FreshDatabase.h"
+#include "db/OtherProgram.h"
 #include "db/Schema.h"
 
 #include <cerrno>
@@ -310,10 +311,14 @@ TEST_P(UnwritableUpgrade, LeavesTheFileUnchangedAndSaysWhy) {
             ASSERT_FALSE(writable(folder + "/probe"));
             QFile::remove(folder + "/probe");
         }
+    } else if (kind == "Busy") {
+        // Another workstation is writing past the wait.
+        db::exec(db::openConnection(path, "holder"), "BEGIN IMMEDIATE");
     } else {
         const QSqlDatabase c = db::openConnection(path, name);
         db::exec(c, "PRAGMA max_page_count = " + db::scalar(c, "PRAGMA page_count").toString());
     }
+    const BusyWaitFor wait(std::chrono::milliseconds(50));
     QString refusal;
     if (asUser) {
         refusal = openedAsUser(path, name);
@@ -334,6 +339,7 @@ TEST_P(UnwritableUpgrade, LeavesTheFileUnchangedAndSaysWhy) {
                            QString::fromUtf8(GetParam().why).replace("%1", QDir::toNativeSeparators(folder)),
                            QString::fromUtf8(GetParam().remedy)));
     db::closeConnection(name);
+    db::closeConnection("holder");
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(readAll(path), before);
@@ -345,8 +351,44 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnwritableCase{"ReadOnlyFile", "the file is read-only", "allow changes to the file"},
                       UnwritableCase{"ReadOnlyFolder", "its folder \"%1\" does not allow changes",
                                      "allow changes in that folder, or move the file to a folder that does"},
-                      UnwritableCase{"FullDisk", "there is no space left on its disk", "free some space on that disk"}),
+                      UnwritableCase{"FullDisk", "there is no space left on its disk", "free some space on that disk"},
+                      UnwritableCase{"Busy",
+                                     "The books are busy at another workstation, so nothing was written. Try again "
+                                     "in a moment",
+                                     "put right what stopped it"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The file keeps its log beside it, so where its folder allows no changes it
+// cannot even be read: it is refused saying so, and left as it was.
+TEST(OpenDatabase, AFileInAFolderThatAllowsNoChangesIsRefusedSayingWhy) {
+    TempInstall install;
+    const QString path = install.databasePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    db::createDatabase(path);
+    const QByteArray before = readAll(path);
+    const bool asUser = ::geteuid() == 0;
+    if (asUser) handOver(install.folder());
+    ASSERT_TRUE(QFile::setPermissions(folder, kReadOnly | QFileDevice::ExeOwner | QFileDevice::ExeUser));
+    QString refusal;
+    if (asUser) {
+        refusal = openedAsUser(path, "unwritable-folder");
+    } else {
+        try {
+            db::openDatabase(path, "unwritable-folder");
+        } catch (const db::DbError& e) {
+            refusal = e.message();
+        }
+        db::closeConnection("unwritable-folder");
+    }
+    EXPECT_EQ(refusal, QStringLiteral("The file \"%1\" cannot be used where it is: its folder \"%2\" does not allow "
+                                      "changes, and the program keeps the log of its changes beside the file. The "
+                                      "file has been left unchanged; allow changes in that folder, or move the file "
+                                      "to a folder that does, then start the program again.")
+                           .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(entries(folder), QStringList{QFileInfo(path).fileName()});
+}
 
 // A file of the format before, with its rows, takes the count of saves of
 // every versioned row (each stored row at 0) and the table of the companies'

@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <memory>
+#include <stdexcept>
 
 #include "db/Connection.h"
 #include "db/Database.h"
@@ -23,6 +24,8 @@ QString templateFor(const QDate& day) {
     db::CreateOptions options;
     options.creationDay = day;
     db::createDatabase(path, options);
+    // Each test copies the file alone: nothing of it may wait in a log beside it.
+    if (QFileInfo::exists(path + "-wal")) throw std::runtime_error("the template keeps a write-ahead log");
     made.insert(day, path);
     return path;
 }

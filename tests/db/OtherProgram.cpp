@@ -1,12 +1,14 @@
 #include "db/OtherProgram.h"
 
 #include "db/Connection.h"
+#include "db/DbError.h"
 
 #include <QSqlDriver>
 
 #include <sqlite3.h>
 
 #include <cstring>
+#include <future>
 
 OtherProgram::OtherProgram(const QSqlDatabase& mine, const QString& name) : name_(name) {
     db::openConnection(mine.databaseName(), name_);
@@ -17,6 +19,7 @@ OtherProgram::OtherProgram(const QSqlDatabase& mine, const QString& name) : name
 
 OtherProgram::~OtherProgram() {
     if (mine_) sqlite3_trace_v2(mine_, 0, nullptr, nullptr);
+    letGo();
     db::closeConnection(name_);
 }
 
@@ -38,3 +41,57 @@ int OtherProgram::traced(unsigned kind, void* self, void*, void* sql) {
     act();
     return 0;
 }
+
+void OtherProgram::holdRead() {
+    db::exec(db(), QStringLiteral("BEGIN"));
+    reading_ = std::make_unique<QSqlQuery>(db::exec(db(), QStringLiteral("SELECT name FROM sqlite_master")));
+    reading_->next();
+}
+
+void OtherProgram::holdWrite(const char* begin) { db::exec(db(), QString::fromLatin1(begin)); }
+
+void OtherProgram::letGo() {
+    reading_.reset();
+    if (db().isOpen()) QSqlQuery(db()).exec(QStringLiteral("ROLLBACK"));
+}
+
+WriterElsewhere::WriterElsewhere(const QString& path, const QString& sql, const QVariantList& binds,
+                                 std::chrono::milliseconds hold) {
+    std::promise<void> holding;
+    std::future<void> held = holding.get_future();
+    thread_ = std::thread([this, path, sql, binds, hold, holding = std::move(holding)]() mutable {
+        // Plain statements and no WriteGuard: the guards' bookkeeping belongs
+        // to the thread that opened the program's connections.
+        const QString name = QStringLiteral("writer-elsewhere");
+        bool told = false;
+        {
+            QSqlDatabase db;
+            try {
+                db = db::openConnection(path, name);
+                db::exec(db, QStringLiteral("BEGIN IMMEDIATE"));
+                db::exec(db, sql, binds);
+                holding.set_value();
+                told = true;
+                std::this_thread::sleep_for(hold);
+                db::exec(db, QStringLiteral("COMMIT"));
+            } catch (const db::DbError& e) {
+                error_ = e.message();
+                if (db.isOpen()) QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            }
+            if (!told) holding.set_value();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    held.wait();
+}
+
+WriterElsewhere::~WriterElsewhere() { finish(); }
+
+QString WriterElsewhere::finish() {
+    if (thread_.joinable()) thread_.join();
+    return error_;
+}
+
+BusyWaitFor::BusyWaitFor(std::chrono::milliseconds wait) : was_(db::busyWait()) { db::setBusyWait(wait); }
+BusyWaitFor::~BusyWaitFor() { db::setBusyWait(was_); }

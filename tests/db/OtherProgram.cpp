@@ -2,14 +2,15 @@
 
 #include "db/Connection.h"
 
+#include <QFileInfo>
 #include <QSqlDriver>
 
 #include <sqlite3.h>
 
 #include <cstring>
 
-OtherProgram::OtherProgram(const QSqlDatabase& mine, const QString& name) : name_(name) {
-    db::openConnection(mine.databaseName(), name_);
+OtherProgram::OtherProgram(const QSqlDatabase& mine, const QString& name, const QString& path) : name_(name) {
+    db::openConnection(path.isEmpty() ? mine.databaseName() : path, name_);
     const QVariant handle = mine.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         mine_ = *static_cast<sqlite3* const*>(handle.constData());
@@ -37,4 +38,9 @@ int OtherProgram::traced(unsigned kind, void* self, void*, void* sql) {
     p->acted_ = true;
     act();
     return 0;
+}
+
+QString pathOfItsOwn(const QString& path) {
+    const QFileInfo file(path);
+    return file.absolutePath() + QStringLiteral("/./") + file.fileName();
 }

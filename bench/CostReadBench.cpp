@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BookGenerator.h"
+
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "db/Decimal.h"
@@ -26,48 +28,32 @@ struct CostBook {
         const QString path = folder.filePath(QStringLiteral("costs.db"));
         db::createDatabase(path);
         conn = db::openConnection(path, QStringLiteral("bench-costs"));
-        fyid = db::scalar(conn, QStringLiteral("SELECT MIN(FYID) FROM FinancialYear")).toInt();
-        const QDate first = QDate::fromString(
-            db::scalar(conn, QStringLiteral("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?"), {fyid}).toString(),
-            Qt::ISODate);
-        last = first.addYears(1).addDays(-1);
+        const bench::FirstYear year = bench::firstYear(conn);
+        fyid = year.fyid;
+        last = year.start.addYears(1).addDays(-1);
         db::WriteGuard guard(conn);
-        db::exec(conn, QStringLiteral("INSERT INTO StockLevel1 (CatID, CatName) VALUES ('10', 'Parts')"));
-        db::exec(conn, QStringLiteral("INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('1001', 'Parts', '10')"));
-        QSqlQuery item(conn);
-        item.prepare(QStringLiteral("INSERT INTO StockLevel3 (ItemCode, ItemName, CatID, SubCatID, Unit, ValuationCost2, "
-                                    "Status, ValuationType) VALUES (?, ?, '10', '1001', 'Pcs', 1, 0, 1)"));
-        for (int i = 0; i < kItems; ++i) {
-            item.addBindValue(QStringLiteral("1001%1").arg(i, 4, 10, QLatin1Char('0')));
-            item.addBindValue(QStringLiteral("Item %1").arg(i));
-            item.exec();
-        }
-        QSqlQuery header(conn);
-        header.prepare(QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, FYID, CompanyID, "
-                                      "Posted, Cancel, InvLedger) VALUES (?, ?, ?, 21, ?, 1, 1, 0, 0)"));
-        QSqlQuery line(conn);
-        line.prepare(QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn, Unit, Rate, GrossAmt, "
-                                    "ItemValue, LocationID) VALUES (?, ?, ?, ?, 'Pcs', ?, ?, ?, 1)"));
-        for (int d = 0; d < kBills; ++d) {
-            header.addBindValue(d + 1);
-            header.addBindValue(d + 1);
-            header.addBindValue(first.addDays(d % 365).toString(Qt::ISODate));
-            header.addBindValue(fyid);
-            header.exec();
-            const qint64 tranNo = header.lastInsertId().toLongLong();
-            for (int l = 0; l < kLinesPerBill; ++l) {
-                const int i = (d * kLinesPerBill + l) % kItems;
-                const double qty = 1 + (d + l) % 7, rate = 3 + (d * 7 + i) % 11;
-                line.addBindValue(tranNo);
-                line.addBindValue(l + 1);
-                line.addBindValue(QStringLiteral("1001%1").arg(i, 4, 10, QLatin1Char('0')));
-                line.addBindValue(qty);
-                line.addBindValue(rate);
-                line.addBindValue(qty * rate);
-                line.addBindValue(qty * rate);
-                line.exec();
-            }
-        }
+        bench::addBenchItems(conn, kItems);
+        bench::StockDocumentRows bills;
+        bills.count = kBills;
+        bills.linesEach = kLinesPerBill;
+        bills.what = "bill";
+        bills.headSql = QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, FYID, CompanyID, "
+                                       "Posted, Cancel, InvLedger) VALUES (?, ?, ?, 21, ?, 1, 1, 0, 0)");
+        bills.headValues = [&](int n, int) {
+            return QVariantList{n, n, year.start.addDays(n % 365).toString(Qt::ISODate), fyid};
+        };
+        bills.lineSql = QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn, Unit, Rate, GrossAmt, "
+                                       "ItemValue, LocationID) VALUES (?, ?, ?, ?, 'Pcs', ?, ?, ?, 1)");
+        // Each item on ten bills, at quantities and rates that vary.
+        const auto item = [](int n, int serial) { return ((n - 1) * kLinesPerBill + serial - 1) % kItems; };
+        bills.itemOf = [&](int n, int serial) {
+            return QStringLiteral("B01%1").arg(item(n, serial) + 1, 4, 10, QLatin1Char('0'));
+        };
+        bills.lineValues = [&](int n, int serial) {
+            const double qty = 1 + (n + serial) % 7, rate = 3 + (n * 7 + item(n, serial)) % 11;
+            return QVariantList{qty, rate, qty * rate, qty * rate};
+        };
+        bench::addStockDocuments(conn, bills);
         guard.commit();
         db::exec(conn, QStringLiteral("ANALYZE"));
         session::refreshWeightedCosts(conn, {1, fyid, last, false});

@@ -51,16 +51,22 @@ protected:
                        "(802, 1, 'A010001', 50, 0, 1), (803, 1, 'A010001', 50, 0, 1), (804, 1, 'A010001', 50, 0, 1), "
                        "(805, 1, 'A010001', 50, 0, 1)");
     }
+    // The figures of the document's lines (those `rows` picks), by item and location.
+    QString imported(const char* figures, const char* rows = "1") {
+        return db::scalar(conn,
+                          QString("SELECT group_concat(%1, ',') FROM (SELECT * FROM StockFlow WHERE TranNo = ? AND %2 "
+                                  "ORDER BY ItemCode, LocationID)")
+                              .arg(figures, rows),
+                          {doc})
+            .toString();
+    }
     qint64 doc = 0;
 };
 
 TEST_F(OpeningFYInvTest, CarriesEachItemAndLocationBalanceExactly) {
     EXPECT_EQ(importYearBalances(conn, 90, 1, doc), 3);
-    EXPECT_EQ(db::scalar(conn, "SELECT group_concat(ItemCode || '@' || LocationID || ':' || StockIn || ':' || Rate || ':' "
-                               "|| GrossAmt || ':' || TotalInclTax || ':' || Serial || ':' || Tax2RateType, ',') FROM "
-                               "(SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY ItemCode, LocationID)",
-                         {doc})
-                  .toString(),
+    EXPECT_EQ(imported("ItemCode || '@' || LocationID || ':' || StockIn || ':' || Rate || ':' || GrossAmt || ':' || "
+                       "TotalInclTax || ':' || Serial || ':' || Tax2RateType"),
               "A010001@1:0.3:0.1:0.03:0.03:0:0,A010002@1:-2.0:2.0:-4.0:-4.0:0:1,A010002@2:0.0:2.0:0.0:0.0:0:1");
 }
 
@@ -72,10 +78,8 @@ TEST_F(OpeningFYInvTest, ValuesABalanceAtItsCostRoundedOnceToTheCent) {
     db::exec(conn, "INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn, StockOut, LocationID) VALUES "
                    "(801, 6, 'A010003', 0.485, NULL, 1)");
     EXPECT_EQ(importYearBalances(conn, 90, 1, doc), 4);
-    EXPECT_EQ(db::scalar(conn, "SELECT StockIn || ':' || Rate || ':' || GrossAmt || ':' || ItemValue || ':' || "
-                               "TotalInclTax FROM StockFlow WHERE TranNo = ? AND ItemCode = 'A010003'",
-                         {doc})
-                  .toString(),
+    EXPECT_EQ(imported("StockIn || ':' || Rate || ':' || GrossAmt || ':' || ItemValue || ':' || TotalInclTax",
+                       "ItemCode = 'A010003'"),
               "0.485:2466.67:1196.33:1196.33:1196.33");
 }
 
@@ -95,10 +99,7 @@ TEST_F(OpeningFYInvTest, ValuesAWeightedItemAtItsOwnCompanysLastCostOfThatYear) 
     ASSERT_EQ(db::scalar(conn, "SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'A010003'").toDouble(), 30.0);
 
     EXPECT_EQ(importYearBalances(conn, 90, 1, doc), 4);
-    EXPECT_EQ(db::scalar(conn, "SELECT group_concat(ItemCode || ':' || StockIn || ':' || Rate || ':' || ItemValue, ',') "
-                               "FROM (SELECT * FROM StockFlow WHERE TranNo = ? AND LocationID = 1 ORDER BY ItemCode)",
-                         {doc})
-                  .toString(),
+    EXPECT_EQ(imported("ItemCode || ':' || StockIn || ':' || Rate || ':' || ItemValue", "LocationID = 1"),
               "A010001:0.3:0.1:0.03,A010002:-2.0:2.0:-4.0,A010003:150.0:12.0:1800.0");
 }
 

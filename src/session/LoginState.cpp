@@ -1,7 +1,5 @@
 #include "session/LoginState.h"
 
-#include "session/WeightedCosts.h"
-
 namespace session {
 
 namespace {
@@ -22,7 +20,6 @@ LoginState& loginState() {
 
 void resetLoginState() {
     loginState() = LoginState();
-    forgetKeptCosts();
 }
 
 QString telephoneLine(const QString& telephones, const QString& fax) {

@@ -70,8 +70,7 @@ struct LoginState {
 
 // The one login state of the run.
 LoginState& loginState();
-// Back to the empty state (tests, and a fresh login), with nothing kept of
-// the cost passes run before it.
+// Back to the empty state (tests, and a fresh login).
 void resetLoginState();
 
 // Fill at login: the chosen user, the chosen FinancialYear row and the chosen

@@ -12,20 +12,6 @@
 
 namespace session {
 
-namespace {
-
-// What this program's cost passes left, by file, company and year.
-QHash<QString, ItemCosts>& keptCosts() {
-    static QHash<QString, ItemCosts> kept;
-    return kept;
-}
-
-QString keptKey(const QSqlDatabase& db, int companyId, int fyid) {
-    return QStringLiteral("%1|%2|").arg(companyId).arg(fyid) + db.databaseName();
-}
-
-}  // namespace
-
 ItemCosts weightedCosts(const QSqlDatabase& db, const CostPassScope& scope) {
     using db::Decimal;
     // One grouped pass over the counted lines, summed exactly.
@@ -55,47 +41,61 @@ ItemCosts weightedCosts(const QSqlDatabase& db, const CostPassScope& scope) {
 
 namespace {
 
-// The column as a pass leaves it for the weighted-average items.
-ItemCosts leftInColumn(const QSqlDatabase& db) {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT ItemCode, ValuationCost2 FROM StockLevel3 "
-                                              "WHERE ValuationType <> 0 AND ValuationCost2 IS NOT NULL"));
-    ItemCosts left;
-    while (q.next()) left.insert(q.value(0).toString(), db::Decimal::fromVariant(q.value(1)));
-    return left;
-}
-
-int writeCosts(const QSqlDatabase& db, const ItemCosts& computed) {
-    if (computed.isEmpty()) return 0;
+// The computed costs as one JSON text of [code, cost in ten-thousandths] pairs:
+// the figures travel to each statement as one bound value.
+QString costsText(const ItemCosts& computed) {
     QJsonArray costs;
     for (auto [code, cost] : computed.asKeyValueRange())
         costs.append(QJsonArray{code, QJsonValue(qint64(cost.raw()))});
+    return QString::fromUtf8(QJsonDocument(costs).toJson(QJsonDocument::Compact));
+}
 
-    // Every cost in one statement: the figures travel as one bound JSON text.
+int writeCosts(const QSqlDatabase& db, const QString& computed) {
     QSqlQuery u =
         db::exec(db,
                  QStringLiteral("UPDATE StockLevel3 SET ValuationCost2 = w.Cost / 10000.0 "
                                 "FROM (SELECT json_extract(value, '$[0]') AS Code, "
                                 "json_extract(value, '$[1]') AS Cost FROM json_each(?)) AS w "
                                 "WHERE StockLevel3.ItemCode = w.Code"),
-                 {QString::fromUtf8(QJsonDocument(costs).toJson(QJsonDocument::Compact))});
+                 {computed});
     const int written = u.numRowsAffected();
     u.finish();
     return written;
+}
+
+// The company's and year's record of what the pass left for each weighted-
+// average item: the cost it wrote for an item with counted lines; for one
+// without, what the company's pass before left, and the column as it stands
+// for an item it has not recorded yet. Another company's pass, which wrote
+// the column since, so never reaches a cost the company has recorded. An
+// item since valued by hand keeps no record.
+void recordCosts(const QSqlDatabase& db, const CostPassScope& scope, const QString& computed) {
+    db::exec(db,
+             QStringLiteral("DELETE FROM CompanyItemCosts WHERE CompanyID = ? AND FYID = ? AND ItemCode NOT IN "
+                            "(SELECT ItemCode FROM StockLevel3 WHERE ValuationType <> 0 AND ValuationCost2 IS NOT NULL)"),
+             {scope.companyId, scope.fyid});
+    db::exec(db,
+             QStringLiteral("INSERT INTO CompanyItemCosts (CompanyID, FYID, ItemCode, Cost) "
+                            "SELECT ?, ?, ItemCode, ValuationCost2 FROM StockLevel3 "
+                            "WHERE ValuationType <> 0 AND ValuationCost2 IS NOT NULL "
+                            "ON CONFLICT (CompanyID, FYID, ItemCode) DO UPDATE SET Cost = excluded.Cost "
+                            "WHERE excluded.ItemCode IN (SELECT json_extract(value, '$[0]') FROM json_each(?))"),
+             {scope.companyId, scope.fyid, computed});
 }
 
 }  // namespace
 
 int refreshWeightedCosts(const QSqlDatabase& db, const CostPassScope& scope) {
     db::WriteGuard guard(db);
-    const int written = writeCosts(db, weightedCosts(db, scope));
-    ItemCosts left = leftInColumn(db);
+    const QString computed = costsText(weightedCosts(db, scope));
+    const int written = writeCosts(db, computed);
+    recordCosts(db, scope, computed);
     guard.commit();
-    keptCosts().insert(keptKey(db, scope.companyId, scope.fyid), std::move(left));
     return written;
 }
 
 CostReader::CostReader(const QSqlDatabase& db, int companyId, int fyid)
-    : kept_(keptCosts().value(keptKey(db, companyId, fyid))) {}
+    : db_(db), companyId_(companyId), fyid_(fyid) {}
 
 CostReader CostReader::forLogin() {
     const LoginState& s = loginState();
@@ -104,14 +104,21 @@ CostReader CostReader::forLogin() {
 
 std::optional<db::Decimal> CostReader::cost(const QString& itemCode, bool weighted, const QVariant& stored) const {
     if (weighted) {
-        const auto kept = kept_.constFind(itemCode);
-        if (kept != kept_.constEnd()) return *kept;
+        if (!recorded_) {
+            ItemCosts read;
+            QSqlQuery q = db::exec(db_,
+                                   QStringLiteral("SELECT ItemCode, Cost FROM CompanyItemCosts "
+                                                  "WHERE CompanyID = ? AND FYID = ? AND Cost IS NOT NULL"),
+                                   {companyId_, fyid_});
+            while (q.next()) read.insert(q.value(0).toString(), db::Decimal::fromVariant(q.value(1)));
+            recorded_ = std::move(read);
+        }
+        const auto recorded = recorded_->constFind(itemCode);
+        if (recorded != recorded_->constEnd()) return *recorded;
     }
     if (stored.isNull()) return std::nullopt;
     return db::Decimal::fromVariant(stored);
 }
-
-void forgetKeptCosts() { keptCosts().clear(); }
 
 int RefreshWeightedCosts() {
     const LoginState& s = loginState();

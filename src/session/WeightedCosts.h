@@ -31,11 +31,13 @@ using ItemCosts = QHash<QString, db::Decimal>;
 // lines are not in it. Reads only: what a report prices its own figures with.
 ItemCosts weightedCosts(const QSqlDatabase& db, const CostPassScope& scope);
 
-// Writes the weightedCosts of the scope as the items' ValuationCost2, the
-// cost every window reads; items without counted lines keep theirs. One
-// transaction; a failure throws DbError and leaves every cost as it was.
-// What the pass left in the column for the weighted-average items is kept in
-// this program for the scope's company and year (CostReader). Returns the
+// Writes the weightedCosts of the scope as the items' ValuationCost2; items
+// without counted lines keep theirs. In the same transaction it records, for
+// the scope's company and year, the cost it left for every weighted-average
+// item (CompanyItemCosts), which is what that company's windows read
+// (CostReader): an item without counted lines keeps what that company's pass
+// before left for it, or, not yet recorded, the column as it stands. A failure
+// throws DbError and leaves every cost and every record as it was. Returns the
 // number of items written.
 int refreshWeightedCosts(const QSqlDatabase& db, const CostPassScope& scope);
 
@@ -44,24 +46,27 @@ int refreshWeightedCosts(const QSqlDatabase& db, const CostPassScope& scope);
 // stock, the item-wise profits). The column ValuationCost2 is one for every
 // company, and another program on the file, logged into another company,
 // overwrites it with its own company's costs by its cost pass. So an item
-// valued at weighted average is read at what this program's last cost pass
-// of that company and year left in the column; an item valued by hand, and
-// every item before such a pass, at the column as it stands.
+// valued at weighted average is read at what the last cost pass of that
+// company and year left for it, whichever program on the file ran it; an
+// item valued by hand, and an item that pass did not record (no pass of that
+// company and year yet, or an item since made), at the column as it stands.
+// What the passes recorded is read from the file when the first cost is
+// asked: make a reader where the costs are read, and keep it no longer.
 class CostReader {
 public:
     CostReader(const QSqlDatabase& db, int companyId, int fyid);
     // The login's company and year, on its connection.
     static CostReader forLogin();
     // `weighted` and `stored` are the item's ValuationType and ValuationCost2
-    // as read now; no cost (a null column and nothing kept) is nullopt.
+    // as read now; no cost (a null column and nothing recorded) is nullopt.
     std::optional<db::Decimal> cost(const QString& itemCode, bool weighted, const QVariant& stored) const;
 
 private:
-    ItemCosts kept_;
+    QSqlDatabase db_;
+    int companyId_ = 0;
+    int fyid_ = 0;
+    mutable std::optional<ItemCosts> recorded_;
 };
-
-// Forgets what the cost passes left (a new login).
-void forgetKeptCosts();
 
 // The cost timer's pass: the login's company and year, up to the year's
 // last day, whatever a document's InvLedger.

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 
+#include <QFileInfo>
 #include <QSqlDriver>
 
 #include <sqlite3.h>
@@ -10,8 +11,8 @@
 #include <cstring>
 #include <future>
 
-OtherProgram::OtherProgram(const QSqlDatabase& mine, const QString& name) : name_(name) {
-    db::openConnection(mine.databaseName(), name_);
+OtherProgram::OtherProgram(const QSqlDatabase& mine, const QString& name, const QString& path) : name_(name) {
+    db::openConnection(path.isEmpty() ? mine.databaseName() : path, name_);
     const QVariant handle = mine.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         mine_ = *static_cast<sqlite3* const*>(handle.constData());
@@ -95,3 +96,8 @@ QString WriterElsewhere::finish() {
 
 BusyWaitFor::BusyWaitFor(std::chrono::milliseconds wait) : was_(db::busyWait()) { db::setBusyWait(wait); }
 BusyWaitFor::~BusyWaitFor() { db::setBusyWait(was_); }
+
+QString pathOfItsOwn(const QString& path) {
+    const QFileInfo file(path);
+    return file.absolutePath() + QStringLiteral("/./") + file.fileName();
+}

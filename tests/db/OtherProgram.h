@@ -14,10 +14,13 @@ struct sqlite3;
 // A second program on the same database file, for the races of two programs:
 // its own connection, and a way to have it act at the one moment a check made
 // before a write can no longer see it, just before this program's next write
-// transaction begins.
+// transaction begins. It opens the file by `path`, mine's name for it unless
+// given: another workstation may reach the file by a path of its own
+// (pathOfItsOwn).
 class OtherProgram {
 public:
-    explicit OtherProgram(const QSqlDatabase& mine, const QString& name = QStringLiteral("otherprogram"));
+    explicit OtherProgram(const QSqlDatabase& mine, const QString& name = QStringLiteral("otherprogram"),
+                          const QString& path = {});
     ~OtherProgram();
     OtherProgram(const OtherProgram&) = delete;
     OtherProgram& operator=(const OtherProgram&) = delete;
@@ -75,3 +78,7 @@ public:
 private:
     std::chrono::milliseconds was_;
 };
+
+// The same file by another name, as a workstation that reaches it through a
+// folder of its own would name it.
+QString pathOfItsOwn(const QString& path);

@@ -25,11 +25,15 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -64,9 +68,17 @@ protected:
         platform::WindowRegistry::instance().clearOpenWindows();
         LedgerFixture::TearDown();
     }
-    void receipt(int no, const QDate& day, double quantity, double value, int companyId = 1) {
-        const qint64 t = addDocument(21, no, day, fy, true, false, companyId);
-        db::exec(conn,
+    // A posted bill of the item, stored on `db` (this program's connection unless given).
+    void receipt(int no, const QDate& day, double quantity, double value, int companyId = 1,
+                 std::optional<QSqlDatabase> on = std::nullopt) {
+        const QSqlDatabase db = on.value_or(conn);
+        const qint64 t = db::exec(db,
+                                  "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, FYID, CompanyID, "
+                                  "Posted, Cancel, \"Desc\") VALUES (?, ?, ?, 21, ?, ?, 1, 0, '')",
+                                  {no, no, day.toString(Qt::ISODate), fy, companyId})
+                             .lastInsertId()
+                             .toLongLong();
+        db::exec(db,
                  "INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn, Unit, Rate, GrossAmt, ItemValue, "
                  "LocationID) VALUES (?, 1, ?, ?, 'Pcs', ?, ?, ?, 1)",
                  {t, kItem, quantity, value / quantity, value, value});
@@ -277,6 +289,63 @@ TEST_F(ReportRuns, AnotherCompanysCostPassLeavesThisCompanysCostsAsTheyWere) {
     EXPECT_EQ(grid->lineModel()->cellText(0, C::Rate), "1200.00");
     EXPECT_EQ(grid->lineModel()->cellText(0, C::Amount), "2400.00");
     EXPECT_EQ(storedCost(), "3000.0000");  // the stored column stays as the other program left it
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+// Another workstation of company 1, which reaches the file by a path of its own, stores a bill of
+// 10 more at 2,000 and runs its cost pass: 1,466.6667. This program's windows read that cost
+// afterwards, those open before it too: the inventory balances viewed again (30 at 1,466.6667)
+// and its open Reduce Inventory, a line chosen from the list read before the pass and one typed
+// by its code. Company 2's pass there afterwards leaves company 1's figures as they were.
+TEST_F(ReportRuns, ThisCompanysCostPassAtAnotherWorkstationReachesTheWindowsOpenHere) {
+    platform::ScriptedMessages boxes;
+    const QPointer<QWidget> balances = openWindow("InventoryBalances");
+    EXPECT_EQ(inventoryValueToYearsEnd(), "24000.00");
+    const QPointer<QWidget> reduce = openWindow("ReduceInventory");
+    auto* grid = child<documents::ItemLineGrid>("Grid");
+    auto* list = child<QListWidget>("ItemCodeList");
+    ASSERT_TRUE(grid && list);
+
+    OtherProgram other(conn, "other-workstation", pathOfItsOwn(conn.databaseName()));
+    receipt(3, {2030, 7, 20}, 10, 20000, 1, other.db());
+    session::refreshWeightedCosts(other.db(), {1, fy, QDate(2031, 6, 30), false});
+    ASSERT_EQ(storedCost(), "1466.6667");
+
+    namespace C = documents::ItemColumn;
+    const auto reducedLine = [&](int row, const char* quantity) {
+        return grid->lineModel()->cellText(row, C::Rate) + " " +
+               (windowtest::typeGridCell(grid, row, C::Quantity, quantity, windowtest::Clearing::DeleteFirst)
+                    ? grid->lineModel()->cellText(row, C::Amount)
+                    : QString("not typed"));
+    };
+    // Inventory Balances viewed again, then in Reduce Inventory a line chosen by keys from the list
+    // (read before the pass) and a line of the item's typed code: their rates and values.
+    const auto companyOnesFigures = [&](int row) {
+        win = balances;
+        pressAndWait("ViewBttn");
+        QStringList figures{inventoryValue()};
+        win = reduce;
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, C::ItemCode));
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* ed = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+        if (!ed) return figures << "no editor";
+        QTest::keyClicks(ed, "itm");
+        if (!list->isVisible() || list->count() != 1) return figures << "no list";
+        QTest::keyClick(ed, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        figures << grid->lineModel()->cellText(row, C::ItemCode) + " " + reducedLine(row, "3");
+        EXPECT_TRUE(windowtest::typeGridCell(grid, row + 1, C::ItemCode, kItem, windowtest::Clearing::DeleteFirst));
+        figures << reducedLine(row + 1, "2");
+        return figures;
+    };
+    const QStringList atCompanyOnesCost = {"44000.00", "ITM0001 1466.6667 4400.00", "1466.6667 2933.33"};
+    EXPECT_EQ(companyOnesFigures(0), atCompanyOnesCost);
+
+    receipt(1, {2030, 7, 3}, 10, 30000, 2, other.db());
+    session::refreshWeightedCosts(other.db(), {2, fy, QDate(2031, 6, 30), false});
+    ASSERT_EQ(storedCost(), "3000.0000");
+    EXPECT_EQ(companyOnesFigures(2), atCompanyOnesCost);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 

@@ -1,6 +1,7 @@
 #include "app/AppWindows.h"
 #include <gtest/gtest.h>
 
+#include <QSqlQuery>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -10,6 +11,7 @@
 #include "app/Parent.h"
 #include "session/WeightedCosts.h"
 #include "db/DbError.h"
+#include "db/OtherProgram.h"
 #include "db/Decimal.h"
 #include "platform/MessageBox.h"
 
@@ -94,6 +96,47 @@ TEST_F(WeightedCostsTest, CostTimerPassCountsTheYearsStockInWhateverItsStockMove
     EXPECT_EQ(cost("RAW0004"), Decimal(9));  // no counted line: kept
     EXPECT_EQ(cost("RAW0005"), Decimal(5));
     EXPECT_EQ(cost("SRV0001"), Decimal(8));
+}
+
+// What a company's windows read is what its own last pass of the year left, whichever program on
+// the file ran it, this one never having run one: another workstation, reaching the file by a path
+// of its own, runs company 1's pass and then company 2's, which writes company 2's costs of Sheet
+// (100 at 1) and Bolt (2 at 300) into the column.
+TEST_F(WeightedCostsTest, ACompanyReadsWhatItsLastPassLeftWhicheverProgramRanIt) {
+    const int year = session::loginState().FYID;
+    book->stock(book->document(21, start.addDays(9), {.company = 2}), "RAW0004", 2, {}, 300);
+    OtherProgram other(conn, "other-workstation", pathOfItsOwn(conn.databaseName()));
+    session::refreshWeightedCosts(other.db(), {1, year, end, false});
+    session::refreshWeightedCosts(other.db(), {2, year, end, false});
+    ASSERT_EQ(cost("RAW0001"), Decimal::fromString("0.01"));
+    ASSERT_EQ(cost("RAW0004"), Decimal(150));
+    db::exec(conn, "UPDATE StockLevel3 SET ValuationCost2 = 6 WHERE ItemCode = 'RAW0005'");
+
+    const auto read = [&](int companyId, int fyid) {
+        const session::CostReader reader(conn, companyId, fyid);
+        QStringList costs;
+        for (const char* code : {"RAW0001", "RAW0002", "RAW0004", "RAW0005"}) {
+            QSqlQuery q = db::exec(conn, "SELECT ValuationType, ValuationCost2 FROM StockLevel3 WHERE ItemCode = ?",
+                                   {code});
+            q.next();
+            const std::optional<Decimal> c = reader.cost(code, q.value(0).toInt() != 0, q.value(1));
+            costs << (c ? c->toString(4) : QString("none"));
+        }
+        return costs.join(' ');
+    };
+    // Company 1: its own costs, Bolt (no counted line) as its pass left it, Nut by hand.
+    EXPECT_EQ(read(1, year), "115.0000 3.3333 9.0000 6.0000");
+    EXPECT_EQ(read(2, year), "0.0100 3.3333 150.0000 6.0000");
+    // A company or year without a pass reads the column as it stands.
+    EXPECT_EQ(read(3, year), "0.0100 3.3333 150.0000 6.0000");
+    EXPECT_EQ(read(1, year + 1), "0.0100 3.3333 150.0000 6.0000");
+
+    // Company 1's next pass, Sheet valued by hand meanwhile: Bolt, still without a counted line,
+    // keeps what company 1's pass left, and Sheet, weighted again at 4, keeps nothing of before.
+    db::exec(conn, "UPDATE StockLevel3 SET ValuationType = 0 WHERE ItemCode = 'RAW0001'");
+    session::refreshWeightedCosts(other.db(), {1, year, end, false});
+    db::exec(conn, "UPDATE StockLevel3 SET ValuationType = 1, ValuationCost2 = 4 WHERE ItemCode = 'RAW0001'");
+    EXPECT_EQ(read(1, year), "4.0000 3.3333 9.0000 6.0000");
 }
 
 TEST_F(WeightedCostsTest, ReportPassStopsAtItsDateAndCountsOnlyStockMovingDocuments) {

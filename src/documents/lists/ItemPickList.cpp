@@ -104,20 +104,26 @@ std::optional<ItemChoice> resolveTypedItemCode(const QString& code, const QStrin
     return std::nullopt;
 }
 
-std::optional<ItemChoice> resolveTypedItemCodeNow(const QSqlDatabase& db, const QString& code,
-                                                  const QString& rateColumn, TypedCodeMatch match) {
-    std::optional<ItemChoice> c = resolveTypedItemCode(code, rateColumn, match);
-    if (!c) return c;
+namespace {
+// The item's rate as it stands now; nothing when the item is gone.
+std::optional<db::Decimal> rateNow(const QSqlDatabase& db, const QString& code, const QString& rateColumn) {
     checkRateColumn(rateColumn);
     const db::Recordset rs = db::Recordset::open(
         db, QStringLiteral("SELECT ItemCode, ItemName, Unit, %1, ValuationType, Tax1RateType, Tax1Rate, Tax2RateType, "
                            "Tax2Rate FROM StockLevel3 WHERE ItemCode = ?")
                 .arg(rateColumn),
-        {c->code});
-    if (!rs.eof()) {
-        const session::LoginState& s = session::loginState();
-        c->rate = itemChoiceFromRecord(rs, rateColumn, session::CostReader(db, s.CompanyID, s.FYID)).rate;
-    }
+        {code});
+    if (rs.eof()) return std::nullopt;
+    const session::LoginState& s = session::loginState();
+    return itemChoiceFromRecord(rs, rateColumn, session::CostReader(db, s.CompanyID, s.FYID)).rate;
+}
+}  // namespace
+
+std::optional<ItemChoice> resolveTypedItemCodeNow(const QSqlDatabase& db, const QString& code,
+                                                  const QString& rateColumn, TypedCodeMatch match) {
+    std::optional<ItemChoice> c = resolveTypedItemCode(code, rateColumn, match);
+    if (!c) return c;
+    if (const std::optional<db::Decimal> rate = rateNow(db, c->code, rateColumn)) c->rate = *rate;
     return c;
 }
 
@@ -150,7 +156,13 @@ void ItemPickList::setPlacement(int rowsBelow, int aboveRowTwips) {
 
 void ItemPickList::acceptIntoGrid(int row) {
     auto* items = static_cast<ItemLineGrid*>(grid());
-    items->lineModel()->fillLineFromItem(items->currentIndex().row(), rows_[row].item);
+    ItemChoice chosen = rows_[row].item;
+    // The cost as it stands when the line is filled: a cost pass, here or at
+    // another workstation, may have run since the list was read.
+    if (rateColumn_ == QLatin1String("ValuationCost2"))
+        if (const std::optional<db::Decimal> rate = rateNow(session::loginState().Veskconn, chosen.code, rateColumn_))
+            chosen.rate = *rate;
+    items->lineModel()->fillLineFromItem(items->currentIndex().row(), chosen);
 }
 
 bool ItemPickList::knownCode(const QString& text) const {

@@ -1,6 +1,7 @@
 #include "documents/stock/OpeningFYInv.h"
 
 #include "session/LoginState.h"
+#include "session/WeightedCosts.h"
 #include "db/Connection.h"
 #include "db/Decimal.h"
 #include "db/Recordset.h"
@@ -22,7 +23,7 @@ int importYearBalances(const QSqlDatabase& db, int fromFyid, int companyId, qint
         db,
         QString(
             "SELECT i.ItemCode, l3.ItemName, i.LocationID, i.StocksIn, i.Stocksout, l3.Unit, l3.ValuationCost2, "
-            "l3.Tax1RateType, l3.Tax2RateType FROM "
+            "l3.ValuationType, l3.Tax1RateType, l3.Tax2RateType FROM "
             "(SELECT f.ItemCode, f.LocationID, %1 AS StocksIn, %2 AS Stocksout FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
             "WHERE t.FYID = ? AND t.CompanyID = ? AND t.Posted = 1 AND t.Cancel = 0 AND t.InvLedger = 0 "
             "GROUP BY f.ItemCode, f.LocationID) i "
@@ -34,6 +35,8 @@ int importYearBalances(const QSqlDatabase& db, int fromFyid, int companyId, qint
         "INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, Packs, PackPcs, StockIn, Unit, Rate, GrossAmt, "
         "DiscRate, DiscAmt, ItemValue, Tax1RateType, Tax1Rate, Tax1Amt, Tax2RateType, Tax2Rate, Tax2Amt, "
         "TotalInclTax, LocationID, JobID) VALUES (?, 0, ?, ?, 1, 1, ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, ?, 0, 0, ?, ?, 0)");
+    // The cost as the company's year imported from reads it.
+    const session::CostReader costs(db, companyId, fromFyid);
     int n = 0;
     for (rows.moveFirst(); !rows.eof(); rows.moveNext(), ++n) {
         // Exact quantities and values: sums are taken in decimals, and a line's
@@ -41,7 +44,10 @@ int importYearBalances(const QSqlDatabase& db, int fromFyid, int companyId, qint
         // opening balances window prices a line.
         const db::Decimal balance = db::Decimal::fromSqlSum(rows.value(QStringLiteral("StocksIn"))) -
                                     db::Decimal::fromSqlSum(rows.value(QStringLiteral("Stocksout")));
-        const db::Decimal cost = rows.decimal(QStringLiteral("ValuationCost2"));
+        const db::Decimal cost = costs.cost(rows.text(QStringLiteral("ItemCode")),
+                                            rows.boolean(QStringLiteral("ValuationType")),
+                                            rows.value(QStringLiteral("ValuationCost2")))
+                                     .value_or(db::Decimal());
         const QVariant value = db::Decimal::productRounded(balance, cost, 2).toVariant();
         db::exec(db, insert,
                  {tranNo, rows.text(QStringLiteral("ItemCode")), rows.text(QStringLiteral("ItemName")),

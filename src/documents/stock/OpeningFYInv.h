@@ -13,7 +13,8 @@ class OpeningBalancesInv;
 // Adds to the opening-balance document one line per item (services left
 // out) and location that moved in fromFyid for the company: the quantity in
 // less the quantity out of its posted, uncancelled stock documents, valued at
-// the item's present ValuationCost2. All lines or none. Returns the count.
+// the item's cost as it stands, as the company's fromFyid reads it
+// (session::CostReader). All lines or none. Returns the count.
 int importYearBalances(const QSqlDatabase& db, int fromFyid, int companyId, qint64 tranNo);
 
 class OpeningFYInv : public QDialog {

@@ -3,12 +3,14 @@
 #include "masters/MastersFixture.h"
 #include "session/SharedLists.h"
 #include "db/Connection.h"
+#include "db/OtherProgram.h"
 #include "documents/stock/StockOpeningWindows.h"
 #include "masters/InventoryWindows.h"
 #include "documents/stock/OpeningBalancesInv.h"
 #include "documents/accounts/OpeningFYAcc.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
+#include "session/WeightedCosts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -72,16 +74,22 @@ protected:
         EXPECT_TRUE(ran);
         return window;
     }
+    // The figures of the document's lines (those `rows` picks), by item and location.
+    QString imported(const char* figures, const char* rows = "1") {
+        return db::scalar(conn,
+                          QString("SELECT group_concat(%1, ',') FROM (SELECT * FROM StockFlow WHERE TranNo = ? AND %2 "
+                                  "ORDER BY ItemCode, LocationID)")
+                              .arg(figures, rows),
+                          {doc})
+            .toString();
+    }
     qint64 doc = 0;
 };
 
 TEST_F(OpeningFYInvTest, CarriesEachItemAndLocationBalanceExactly) {
     EXPECT_EQ(importYearBalances(conn, 90, 1, doc), 3);
-    EXPECT_EQ(db::scalar(conn, "SELECT group_concat(ItemCode || '@' || LocationID || ':' || StockIn || ':' || Rate || ':' "
-                               "|| GrossAmt || ':' || TotalInclTax || ':' || Serial || ':' || Tax2RateType, ',') FROM "
-                               "(SELECT * FROM StockFlow WHERE TranNo = ? ORDER BY ItemCode, LocationID)",
-                         {doc})
-                  .toString(),
+    EXPECT_EQ(imported("ItemCode || '@' || LocationID || ':' || StockIn || ':' || Rate || ':' || GrossAmt || ':' || "
+                       "TotalInclTax || ':' || Serial || ':' || Tax2RateType"),
               "A010001@1:0.3:0.1:0.03:0.03:0:0,A010002@1:-2.0:2.0:-4.0:-4.0:0:1,A010002@2:0.0:2.0:0.0:0.0:0:1");
 }
 
@@ -93,11 +101,29 @@ TEST_F(OpeningFYInvTest, ValuesABalanceAtItsCostRoundedOnceToTheCent) {
     db::exec(conn, "INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn, StockOut, LocationID) VALUES "
                    "(801, 6, 'A010003', 0.485, NULL, 1)");
     EXPECT_EQ(importYearBalances(conn, 90, 1, doc), 4);
-    EXPECT_EQ(db::scalar(conn, "SELECT StockIn || ':' || Rate || ':' || GrossAmt || ':' || ItemValue || ':' || "
-                               "TotalInclTax FROM StockFlow WHERE TranNo = ? AND ItemCode = 'A010003'",
-                         {doc})
-                  .toString(),
+    EXPECT_EQ(imported("StockIn || ':' || Rate || ':' || GrossAmt || ':' || ItemValue || ':' || TotalInclTax",
+                       "ItemCode = 'A010003'"),
               "0.485:2466.67:1196.33:1196.33:1196.33");
+}
+
+// A weighted item is valued at what the company's last cost pass of the year imported from left,
+// here 150 at 12.00, not at the column another program's pass of company 2 (10 at 30.00) has
+// left since; an item valued by hand at the column.
+TEST_F(OpeningFYInvTest, ValuesAWeightedItemAtItsOwnCompanysLastCostOfThatYear) {
+    db::exec(conn, "INSERT INTO StockLevel3 (ItemCode, ItemName, Unit, ValuationCost2, ValuationType, Tax1RateType, "
+                   "Tax2RateType, Status, CatID, SubCatID) VALUES ('A010003', 'Widget', 'Pcs', 0, 1, 1, 1, 0, 'A', 'A01')");
+    db::exec(conn, "INSERT INTO Transactions (TranNo, TranType, TranDate, FYID, CompanyID, Posted, Cancel, InvLedger) "
+                   "VALUES (806, 21, '2001-08-01', 90, 1, 1, 0, 0), (807, 21, '2001-08-01', 90, 2, 1, 0, 0)");
+    db::exec(conn, "INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn, ItemValue, LocationID) VALUES "
+                   "(806, 1, 'A010003', 150, 1800, 1), (807, 1, 'A010003', 10, 300, 1)");
+    session::refreshWeightedCosts(conn, {1, 90, QDate(2002, 6, 30), false});
+    OtherProgram other(conn, "other-workstation");
+    session::refreshWeightedCosts(other.db(), {2, 90, QDate(2002, 6, 30), false});
+    ASSERT_EQ(db::scalar(conn, "SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'A010003'").toDouble(), 30.0);
+
+    EXPECT_EQ(importYearBalances(conn, 90, 1, doc), 4);
+    EXPECT_EQ(imported("ItemCode || ':' || StockIn || ':' || Rate || ':' || ItemValue", "LocationID = 1"),
+              "A010001:0.3:0.1:0.03,A010002:-2.0:2.0:-4.0,A010003:150.0:12.0:1800.0");
 }
 
 // Both imports of opening balances open with no year chosen; one Down on the list takes its first

@@ -8,6 +8,7 @@
 #include "admin/CompanyInfo.h"
 #include "session/LoginState.h"
 #include "db/DbError.h"
+#include "platform/StaleRowRefusal.h"
 #include "platform/WindowLayout.h"
 
 namespace admin {
@@ -102,8 +103,7 @@ void Companies::onSave() {
     try {
         version = saveCompany(session::loginState().Veskconn, company, rows_[shown_].version, details, inactive);
     } catch (const db::StaleRow& e) {
-        ui::refuseStale(this, e, QStringLiteral("This company"),
-                        QStringLiteral("Press Cancel to read the companies again, then make your change."));
+        platform::refuseStaleRow(this, e, platform::cancelReadsAgain(QStringLiteral("This company"), QStringLiteral("companies")));
         return;
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);

@@ -152,8 +152,7 @@ void UserLogins::onSave() {
         else
             renameUser(session::loginState().Veskconn, currentId_, name, shownVersion());
     } catch (const db::StaleRow& e) {
-        ui::refuseStale(this, e, QStringLiteral("This user"),
-                        QStringLiteral("Press Cancel to read the users again, then make your change."));
+        platform::refuseStaleRow(this, e, platform::cancelReadsAgain(QStringLiteral("This user"), QStringLiteral("users")));
         return;
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);

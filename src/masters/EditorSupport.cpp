@@ -197,18 +197,6 @@ void refuse(QWidget* parent, const QString& text, const QString& title, QWidget*
     if (target && target->isEnabled()) target->setFocus();
 }
 
-platform::StaleRowWords cancelReadsAgain(const QString& row, const QString& rows, bool deleting) {
-    platform::StaleRowWords w;
-    w.row = row;
-    w.readAgain = QStringLiteral("Press Cancel to read the %1 again").arg(rows) +
-                  (deleting ? QStringLiteral(".") : QStringLiteral(", then make your change."));
-    if (deleting) {
-        w.title = QStringLiteral("Cannot Delete");
-        w.refused = QStringLiteral("it was not deleted");
-    }
-    return w;
-}
-
 QPushButton* panelButton(const QString& caption, const QString& name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);

@@ -122,10 +122,7 @@ bool reportDbErrors(QWidget* parent, const QString& title, F&& f) {
     }
 }
 
-// The words of an editor whose Cancel reads its rows again, for the refusal of a save (or a
-// delete) of a row another window or workstation saved or deleted since the editor read it:
-// `row` names it ("This customer"), `rows` the list Cancel reads again ("customers").
-platform::StaleRowWords cancelReadsAgain(const QString& row, const QString& rows, bool deleting = false);
+using platform::cancelReadsAgain;
 
 // Runs an editor's write of a row: a row saved or deleted meanwhile elsewhere is refused in the
 // words given, any other failure said under their title, the focus then going to `focus`.

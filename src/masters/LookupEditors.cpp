@@ -443,7 +443,7 @@ void Regions::deleteRegion() {
             masters::deleteRegion(db_, id, version);
             loadRegions(std::nullopt);
         },
-        cancelReadsAgain(QStringLiteral("This region"), QStringLiteral("regions"), true));
+        cancelReadsAgain(regionPanel().row, regionPanel().rowsWord, true));
     refreshEnabling();
 }
 
@@ -483,7 +483,7 @@ void Regions::deleteSubRegion() {
             masters::deleteSubRegion(db_, row.id, row.version);
             loadSubRegions(std::nullopt);
         },
-        cancelReadsAgain(QStringLiteral("This sub region"), QStringLiteral("sub regions"), true));
+        cancelReadsAgain(subRegionPanel().row, subRegionPanel().rowsWord, true));
     refreshEnabling();
 }
 

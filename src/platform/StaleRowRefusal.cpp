@@ -14,6 +14,18 @@ QString staleRowText(const db::StaleRow& stale, const StaleRowWords& words) {
     return happened.arg(words.row, words.refused) + QLatin1Char(' ') + words.readAgain;
 }
 
+StaleRowWords cancelReadsAgain(const QString& row, const QString& rows, bool deleting) {
+    StaleRowWords w;
+    w.row = row;
+    w.readAgain = QStringLiteral("Press Cancel to read the %1 again").arg(rows) +
+                  (deleting ? QStringLiteral(".") : QStringLiteral(", then make your change."));
+    if (deleting) {
+        w.title = QStringLiteral("Cannot Delete");
+        w.refused = QStringLiteral("it was not deleted");
+    }
+    return w;
+}
+
 void refuseStaleRow(QWidget* parent, const db::StaleRow& stale, const StaleRowWords& words) {
     showMessage(parent, {staleRowText(stale, words), words.title, Icon::Warning, int(Button::Ok), Button::Ok});
 }

@@ -16,6 +16,11 @@ struct StaleRowWords {
     QString refused = QStringLiteral("it was not saved");  // what did not happen
 };
 
+// The words of a window whose Cancel reads its rows again, for the refusal of a save (or a
+// delete) of a row another window or workstation saved or deleted since the window read it:
+// `row` names it ("This customer"), `rows` the list Cancel reads again ("customers").
+StaleRowWords cancelReadsAgain(const QString& row, const QString& rows, bool deleting = false);
+
 // "This customer was changed in another window or at another workstation after this window
 // read it, so it was not saved. Press Cancel ..." (or "... is no longer stored; ...").
 QString staleRowText(const db::StaleRow& stale, const StaleRowWords& words);

@@ -59,21 +59,24 @@ void saveLoginDefaults(const QSqlDatabase& db, int userId, int fyid, int company
 }
 
 bool checkPassword(const QSqlDatabase& db, int userId, const QString& typed) {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Password, RowVersion FROM Users WHERE UserID = ?"), {userId});
-    const bool found = q.next();
-    const QString storedText = !found || q.value(0).isNull() ? QString() : q.value(0).toString();
-    if (!db::verifyPassword(typed, storedText)) return false;
-    if (found && !db::isPasswordHash(storedText)) {
-        // Stored in its hashed form on the row as it was checked; a password changed meanwhile
-        // is not the one typed, and stays.
+    // A password stored plain is stored hashed once it matched, on the row as it was checked. A
+    // save of the row elsewhere between the two (a note, a rename, the password itself) refuses
+    // that write: the row is then checked again as it stands.
+    for (;;) {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT Password, RowVersion FROM Users WHERE UserID = ?"), {userId});
+        const bool found = q.next();
+        const QString storedText = !found || q.value(0).isNull() ? QString() : q.value(0).toString();
+        const qint64 version = found ? q.value(1).toLongLong() : 0;
+        q.finish();  // no read left open under the write
+        if (!db::verifyPassword(typed, storedText)) return false;
+        if (!found || db::isPasswordHash(storedText)) return true;
         try {
-            db::updateRow(db, {QStringLiteral("Users"), QStringLiteral("UserID"), userId}, q.value(1).toLongLong(),
+            db::updateRow(db, {QStringLiteral("Users"), QStringLiteral("UserID"), userId}, version,
                           {QStringLiteral("Password")}, {db::hashPassword(typed)});
+            return true;
         } catch (const db::StaleRow&) {
-            return false;
         }
     }
-    return true;
 }
 
 void fillLoginState(const QSqlDatabase& db, session::LoginState& state, int userId, const QString& userName,

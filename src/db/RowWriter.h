@@ -33,9 +33,8 @@ qint64 updateRow(const QSqlDatabase& db, const RowKey& row, qint64 readVersion, 
 // deleted, when it was saved or deleted since.
 void deleteRow(const QSqlDatabase& db, const RowKey& row, qint64 readVersion);
 
-// A writer that holds no earlier read of the row (a password checked and
-// changed in one step, a stored password brought to its hashed form, the text a
-// document sets as the company's default terms): writes the columns over the
+// A writer that holds no earlier read of the row (the text a document sets as
+// the company's default terms): writes the columns over the
 // row as it stands, raising its count all the same, so that every window
 // holding the row from before refuses its own save. Returns the new count;
 // StaleRow (Gone) when there is no such row.

@@ -10,6 +10,7 @@
 #include "app/Login.h"
 #include "db/Connection.h"
 #include "db/FreshDatabase.h"
+#include "db/OtherProgram.h"
 #include "db/Password.h"
 #include "platform/MessageBox.h"
 
@@ -129,6 +130,22 @@ TEST_F(UserLoginsWindow, RenamingKeepsThePasswordAndTheNote) {
     EXPECT_EQ(stored(2, "Notes"), "remember the milk");
     EXPECT_TRUE(w.UserList->isEnabled());
     EXPECT_EQ(w.UserList->item(1)->text(), "Cashier");
+}
+
+// A password stored plain matches, and is stored hashed, even when another workstation saves the
+// user's row between the check and that write.
+TEST_F(UserLoginsWindow, APlainPasswordMatchesWhileTheRowIsSavedElsewhere) {
+    db::exec(conn, "UPDATE Users SET Password = 'boss' WHERE UserID = 1");
+    OtherProgram other(conn);
+    other.beforeNextWrite([&] {
+        db::exec(other.db(), "UPDATE Users SET Notes = 'from the other desk', RowVersion = RowVersion + 1 "
+                             "WHERE UserID = 1");
+    });
+    EXPECT_TRUE(app::checkPassword(conn, 1, "boss"));
+    EXPECT_TRUE(other.acted());
+    EXPECT_TRUE(db::isPasswordHash(stored(1, "Password")));
+    EXPECT_EQ(stored(1, "Notes"), "from the other desk");
+    EXPECT_FALSE(app::checkPassword(conn, 1, "bass"));
 }
 
 TEST_F(UserLoginsWindow, ResetPasswordEmptiesTheChosenUsersPasswordAtOnce) {

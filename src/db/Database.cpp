@@ -93,6 +93,8 @@ std::optional<Marks> readMarks(const QSqlDatabase& db) {
         marks.version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
         return marks;
     } catch (const DbError& refusal) {
+        // A file another workstation keeps busy is told as busy, not as no file of ours.
+        if (refusal.engineCode() == SQLITE_BUSY) throw;
         const QString path = db.databaseName();
         if (folderWritable(path)) return std::nullopt;
         const std::optional<Header> header = headerOf(path);

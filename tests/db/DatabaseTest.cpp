@@ -358,6 +358,29 @@ INSTANTIATE_TEST_SUITE_P(
                                      "put right what stopped it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file of ours that another workstation keeps busy past the wait (a write of a file kept
+// without a log, which holds back its readers) is refused as busy, never as another program's.
+TEST(OpenDatabase, AFileBusyPastTheWaitIsRefusedAsBusy) {
+    TempInstall install;
+    const QString path = install.databasePath();
+    db::createDatabase(path);
+    {
+        const QSqlDatabase holder = db::openConnection(path, "holder");
+        db::exec(holder, "PRAGMA journal_mode = DELETE");
+        db::exec(holder, "BEGIN EXCLUSIVE");
+    }
+    const BusyWaitFor wait(std::chrono::milliseconds(50));
+    QString refusal;
+    try {
+        db::openDatabase(path, "busy");
+    } catch (const db::DbError& e) {
+        refusal = e.message();
+    }
+    db::closeConnection("busy");
+    db::closeConnection("holder");
+    EXPECT_EQ(refusal, db::busyText());
+}
+
 // The file keeps its log beside it, so where its folder allows no changes it
 // cannot even be read: it is refused saying so, and left as it was.
 TEST(OpenDatabase, AFileInAFolderThatAllowsNoChangesIsRefusedSayingWhy) {

@@ -63,24 +63,43 @@ int writeCosts(const QSqlDatabase& db, const QString& computed) {
     return written;
 }
 
+// The company's records of the year and of the years before it, the year's own
+// last for each item (ordered by the years' starts): what a reader of the year
+// falls back on where the year has no record of an item is the company's own
+// pass before, never the column another company's pass wrote since.
+const QString kCompanyRecords = QStringLiteral(
+    "SELECT c.ItemCode, c.Cost FROM CompanyItemCosts c JOIN FinancialYear y ON y.FYID = c.FYID "
+    "WHERE c.CompanyID = ? AND c.Cost IS NOT NULL "
+    "AND y.FinancialYearStart <= (SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?) "
+    "ORDER BY y.FinancialYearStart");
+
 // The company's and year's record of what the pass left for each weighted-
 // average item: the cost it wrote for an item with counted lines; for one
-// without, what the company's pass before left, and the column as it stands
-// for an item it has not recorded yet. Another company's pass, which wrote
-// the column since, so never reaches a cost the company has recorded. An
-// item since valued by hand keeps no record.
+// without, what the company's pass before left (of this year, else of the
+// latest year before it), and the column as it stands for an item the company
+// has never recorded. Another company's pass, which wrote the column since,
+// so never reaches a cost the company has recorded. An item since valued by
+// hand keeps no record.
 void recordCosts(const QSqlDatabase& db, const CostPassScope& scope, const QString& computed) {
     db::exec(db,
              QStringLiteral("DELETE FROM CompanyItemCosts WHERE CompanyID = ? AND FYID = ? AND ItemCode NOT IN "
                             "(SELECT ItemCode FROM StockLevel3 WHERE ValuationType <> 0 AND ValuationCost2 IS NOT NULL)"),
              {scope.companyId, scope.fyid});
     db::exec(db,
-             QStringLiteral("INSERT INTO CompanyItemCosts (CompanyID, FYID, ItemCode, Cost) "
-                            "SELECT ?, ?, ItemCode, ValuationCost2 FROM StockLevel3 "
-                            "WHERE ValuationType <> 0 AND ValuationCost2 IS NOT NULL "
-                            "ON CONFLICT (CompanyID, FYID, ItemCode) DO UPDATE SET Cost = excluded.Cost "
-                            "WHERE excluded.ItemCode IN (SELECT json_extract(value, '$[0]') FROM json_each(?))"),
-             {scope.companyId, scope.fyid, computed});
+             QStringLiteral(
+                 "WITH computed(Code) AS (SELECT json_extract(value, '$[0]') FROM json_each(?)), "
+                 "before AS (SELECT c.ItemCode, c.Cost, ROW_NUMBER() OVER (PARTITION BY c.ItemCode "
+                 "ORDER BY y.FinancialYearStart DESC) AS n FROM CompanyItemCosts c JOIN FinancialYear y ON "
+                 "y.FYID = c.FYID WHERE c.CompanyID = ? AND c.Cost IS NOT NULL AND y.FinancialYearStart < "
+                 "(SELECT FinancialYearStart FROM FinancialYear WHERE FYID = ?)) "
+                 "INSERT INTO CompanyItemCosts (CompanyID, FYID, ItemCode, Cost) "
+                 "SELECT ?, ?, s.ItemCode, CASE WHEN s.ItemCode IN (SELECT Code FROM computed) THEN s.ValuationCost2 "
+                 "ELSE COALESCE(b.Cost, s.ValuationCost2) END FROM StockLevel3 s "
+                 "LEFT JOIN before b ON b.ItemCode = s.ItemCode AND b.n = 1 "
+                 "WHERE s.ValuationType <> 0 AND s.ValuationCost2 IS NOT NULL "
+                 "ON CONFLICT (CompanyID, FYID, ItemCode) DO UPDATE SET Cost = excluded.Cost "
+                 "WHERE excluded.ItemCode IN (SELECT json_extract(value, '$[0]') FROM json_each(?))"),
+             {computed, scope.companyId, scope.fyid, scope.companyId, scope.fyid, computed});
 }
 
 }  // namespace
@@ -106,10 +125,8 @@ std::optional<db::Decimal> CostReader::cost(const QString& itemCode, bool weight
     if (weighted) {
         if (!recorded_) {
             ItemCosts read;
-            QSqlQuery q = db::exec(db_,
-                                   QStringLiteral("SELECT ItemCode, Cost FROM CompanyItemCosts "
-                                                  "WHERE CompanyID = ? AND FYID = ? AND Cost IS NOT NULL"),
-                                   {companyId_, fyid_});
+            // The year's own record of an item read last, over one of a year before.
+            QSqlQuery q = db::exec(db_, kCompanyRecords, {companyId_, fyid_});
             while (q.next()) read.insert(q.value(0).toString(), db::Decimal::fromVariant(q.value(1)));
             recorded_ = std::move(read);
         }

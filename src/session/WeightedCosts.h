@@ -36,7 +36,8 @@ ItemCosts weightedCosts(const QSqlDatabase& db, const CostPassScope& scope);
 // the scope's company and year, the cost it left for every weighted-average
 // item (CompanyItemCosts), which is what that company's windows read
 // (CostReader): an item without counted lines keeps what that company's pass
-// before left for it, or, not yet recorded, the column as it stands. A failure
+// before left for it (in the year, else in the latest year before it), or,
+// never recorded, the column as it stands. A failure
 // throws DbError and leaves every cost and every record as it was. Returns the
 // number of items written.
 int refreshWeightedCosts(const QSqlDatabase& db, const CostPassScope& scope);
@@ -47,9 +48,10 @@ int refreshWeightedCosts(const QSqlDatabase& db, const CostPassScope& scope);
 // company, and another program on the file, logged into another company,
 // overwrites it with its own company's costs by its cost pass. So an item
 // valued at weighted average is read at what the last cost pass of that
-// company and year left for it, whichever program on the file ran it; an
-// item valued by hand, and an item that pass did not record (no pass of that
-// company and year yet, or an item since made), at the column as it stands.
+// company and year left for it, whichever program on the file ran it (with no
+// pass of the year yet, its last pass of a year before); an item valued by
+// hand, and an item no pass of the company recorded (an item since made), at
+// the column as it stands.
 // What the passes recorded is read from the file when the first cost is
 // asked: make a reader where the costs are read, and keep it no longer.
 class CostReader {

@@ -127,9 +127,10 @@ TEST_F(WeightedCostsTest, ACompanyReadsWhatItsLastPassLeftWhicheverProgramRanIt)
     // Company 1: its own costs, Bolt (no counted line) as its pass left it, Nut by hand.
     EXPECT_EQ(read(1, year), "115.0000 3.3333 9.0000 6.0000");
     EXPECT_EQ(read(2, year), "0.0100 3.3333 150.0000 6.0000");
-    // A company or year without a pass reads the column as it stands.
+    // A company without a pass reads the column as it stands; a year of company 1 without one, what
+    // company 1's last pass, of the year before, left.
     EXPECT_EQ(read(3, year), "0.0100 3.3333 150.0000 6.0000");
-    EXPECT_EQ(read(1, year + 1), "0.0100 3.3333 150.0000 6.0000");
+    EXPECT_EQ(read(1, year + 1), "115.0000 3.3333 9.0000 6.0000");
 
     // Company 1's next pass, Sheet valued by hand meanwhile: Bolt, still without a counted line,
     // keeps what company 1's pass left, and Sheet, weighted again at 4, keeps nothing of before.
@@ -137,6 +138,11 @@ TEST_F(WeightedCostsTest, ACompanyReadsWhatItsLastPassLeftWhicheverProgramRanIt)
     session::refreshWeightedCosts(other.db(), {1, year, end, false});
     db::exec(conn, "UPDATE StockLevel3 SET ValuationType = 1, ValuationCost2 = 4 WHERE ItemCode = 'RAW0001'");
     EXPECT_EQ(read(1, year), "4.0000 3.3333 9.0000 6.0000");
+
+    // Company 1's first pass of the next year: Bolt, without a counted line there, keeps what
+    // company 1's pass of the year before left, not company 2's cost in the column.
+    session::refreshWeightedCosts(other.db(), {1, year + 1, end.addYears(1), false});
+    EXPECT_EQ(read(1, year + 1).section(' ', 2, 2), "9.0000");
 }
 
 TEST_F(WeightedCostsTest, ReportPassStopsAtItsDateAndCountsOnlyStockMovingDocuments) {

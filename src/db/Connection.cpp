@@ -2,7 +2,11 @@
 
 #include "db/DbError.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QHash>
+#include <QThread>
+#include <QTimer>
 #include <QVarLengthArray>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -12,7 +16,13 @@
 #include <algorithm>
 #include <atomic>
 #include <iterator>
+#include <memory>
+#include <mutex>
 #include <thread>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace db {
 
@@ -105,6 +115,105 @@ void registerTextFunctions(sqlite3* engine) {
         throw DbError(QStringLiteral("The database engine refused the text functions."));
 }
 
+// What the program keeps of each open connection: the book's file as it was
+// opened (so that a file put in its place is told from it) and whether the
+// connection keeps its changes in the log beside the file.
+struct OpenBook {
+    QString name;
+    QString path;
+    sqlite3* engine = nullptr;
+    bool identified = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    std::atomic<bool> keepsLog{false};
+    bool retrying = false;  // touched on the program's main thread only
+};
+
+std::mutex& booksMutex() {
+    static std::mutex m;
+    return m;
+}
+QHash<QString, std::shared_ptr<OpenBook>>& openBooks() {
+    static QHash<QString, std::shared_ptr<OpenBook>> books;
+    return books;
+}
+std::shared_ptr<OpenBook> bookNamed(const QString& name) {
+    const std::lock_guard lock(booksMutex());
+    return openBooks().value(name);
+}
+
+// Bytes 18 and 19 of the file's header: 2 and 2 when it keeps a write-ahead log.
+bool headerKeepsLog(const QString& path) {
+    const QByteArray bytes = readFileStart(path, 20);
+    return bytes.size() == 20 && bytes.at(18) == 2 && bytes.at(19) == 2;
+}
+
+void identify(OpenBook& book) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(book.path).constData(), &st) != 0) return;
+    book.identified = true;
+    book.device = quint64(st.st_dev);
+    book.inode = quint64(st.st_ino);
+#else
+    Q_UNUSED(book);
+#endif
+}
+
+// True when the file at the book's path is not the one the connection opened
+// (another file copied or moved into its place, or none there at all), or no
+// longer keeps the log the connection writes into.
+bool replaced(const OpenBook& book) {
+#ifdef Q_OS_UNIX
+    if (book.identified) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(book.path).constData(), &st) != 0) return true;
+        if (quint64(st.st_dev) != book.device || quint64(st.st_ino) != book.inode) return true;
+    }
+#endif
+    return book.keepsLog && !headerKeepsLog(book.path);
+}
+
+// Run by the engine just before each commit: a commit into a book that was
+// replaced becomes a rollback, so nothing reaches a log nobody else reads.
+int refuseCommitIntoReplacedBook(void* book) { return replaced(*static_cast<const OpenBook*>(book)) ? 1 : 0; }
+
+// Copies what the log holds into the file itself, as far as no reader still
+// needs the log's older state: a passive checkpoint, which waits for nobody.
+// True when the file then holds everything the log holds.
+bool writeLogIntoFile(sqlite3* engine) {
+    int logged = 0;
+    int copied = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(engine, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+    return rc == SQLITE_OK && copied >= logged;
+}
+
+constexpr int kLogRetryMs = 1000;
+
+// A checkpoint that a read under way held back (here or at another
+// workstation) is tried again on the program's event loop until the file
+// holds the whole log or the connection closes.
+void writeLogIntoFileLater(OpenBook& book) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread() || book.retrying) return;
+    book.retrying = true;
+    QTimer::singleShot(kLogRetryMs, app, [name = book.name, engine = book.engine] {
+        const std::shared_ptr<OpenBook> found = bookNamed(name);
+        if (!found || found->engine != engine) return;
+        found->retrying = false;
+        if (!writeLogIntoFile(engine)) writeLogIntoFileLater(*found);
+    });
+}
+
+// Run by the engine after each commit into the log: the file itself takes
+// the commit at once. Whatever the checkpoint meets, the commit stands.
+int checkpointAfterCommit(void* arg, sqlite3* engine, const char*, int) {
+    auto* book = static_cast<OpenBook*>(arg);
+    book->keepsLog = true;
+    if (!writeLogIntoFile(engine)) writeLogIntoFileLater(*book);
+    return SQLITE_OK;
+}
+
 std::atomic<qint64>& busyBound() {
     static std::atomic<qint64> bound{kBusyWait.count()};
     return bound;
@@ -128,6 +237,30 @@ int waitWhileBusy(void*, int asked) {
 
 }  // namespace
 
+QByteArray readFileStart(const QString& path, int bytes) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs || bytes <= 0) return {};
+    const QByteArray name = QFile::encodeName(path);
+    // The name is read by the file layer for as long as the file is open, and a
+    // database name may be followed by parameters: it ends in two zero bytes.
+    QByteArray named = name;
+    named.append('\0').append('\0');
+    QByteArray handle(vfs->szOsFile, '\0');
+    auto* file = reinterpret_cast<sqlite3_file*>(handle.data());
+    int opened = 0;
+    if (vfs->xOpen(vfs, named.constData(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &opened) != SQLITE_OK) {
+        if (file->pMethods) file->pMethods->xClose(file);
+        return {};
+    }
+    QByteArray start(bytes, '\0');
+    sqlite3_int64 size = 0;
+    int rc = file->pMethods->xFileSize(file, &size);
+    if (rc == SQLITE_OK && size < bytes) start.resize(int(size));
+    if (rc == SQLITE_OK && !start.isEmpty()) rc = file->pMethods->xRead(file, start.data(), int(start.size()), 0);
+    file->pMethods->xClose(file);
+    return rc == SQLITE_OK ? start : QByteArray();
+}
+
 void setBusyWait(std::chrono::milliseconds wait) { busyBound().store(std::max<qint64>(0, wait.count())); }
 
 std::chrono::milliseconds busyWait() { return std::chrono::milliseconds(busyBound().load()); }
@@ -136,7 +269,14 @@ QString busyText() {
     return QStringLiteral("The books are busy at another workstation, so nothing was written. Try again in a moment.");
 }
 
+QString replacedText() {
+    return QStringLiteral("The book's file was replaced while this program had it open (a back-up put in its place), "
+                          "so nothing was written. Close the program here, then start it again to work on the book "
+                          "now in its place.");
+}
+
 DbError refusedStatement(int engineCode, const QString& engineText, const QString& lead) {
+    if (engineCode == SQLITE_CONSTRAINT_COMMITHOOK) return DbError(replacedText(), SQLITE_CONSTRAINT);
     const int primary = engineCode & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return DbError(busyText(), SQLITE_BUSY);
     return DbError(lead + engineText, primary);
@@ -189,6 +329,8 @@ QSqlDatabase openConnection(const QString& path, const QString& connectionName) 
         db = QSqlDatabase::database(connectionName, false);
         if (db.isOpen() && db.databaseName() == path) return db;
         db.close();
+        const std::lock_guard lock(booksMutex());
+        openBooks().remove(connectionName);
     } else {
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     }
@@ -201,6 +343,19 @@ QSqlDatabase openConnection(const QString& path, const QString& connectionName) 
     // In place of the driver's fixed timeout: one bound, which tests may shorten.
     sqlite3_busy_handler(engine, waitWhileBusy, nullptr);
     registerTextFunctions(engine);
+    auto book = std::make_shared<OpenBook>();
+    book->name = connectionName;
+    book->path = path;
+    book->engine = engine;
+    identify(*book);
+    // In place of the engine's checkpoint at a thousand pages of log: one after
+    // every commit, so the file itself holds each save once it is made.
+    sqlite3_wal_hook(engine, checkpointAfterCommit, book.get());
+    sqlite3_commit_hook(engine, refuseCommitIntoReplacedBook, book.get());
+    {
+        const std::lock_guard lock(booksMutex());
+        openBooks().insert(connectionName, book);
+    }
     exec(db, QStringLiteral("PRAGMA foreign_keys=ON"));
     if (!foreignKeysOn(db))
         throw DbError(QStringLiteral("The database engine refused to enforce relations."));
@@ -209,8 +364,18 @@ QSqlDatabase openConnection(const QString& path, const QString& connectionName) 
 
 void closeConnection(const QString& connectionName) {
     if (!QSqlDatabase::contains(connectionName)) return;
+    std::shared_ptr<OpenBook> book;
+    {
+        const std::lock_guard lock(booksMutex());
+        book = openBooks().take(connectionName);
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        // The last connection to close writes the log into the file and removes
+        // it; into a file put in the book's place it writes nothing and removes
+        // nothing (the log left is a stray one, which the next start sets aside).
+        if (book && db.isOpen() && replaced(*book))
+            sqlite3_db_config(book->engine, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
@@ -238,9 +403,18 @@ bool foreignKeysOn(const QSqlDatabase& db) {
     return scalar(db, QStringLiteral("PRAGMA foreign_keys")).toInt() == 1;
 }
 
+bool bookReplaced(const QSqlDatabase& db) {
+    const std::shared_ptr<OpenBook> book = bookNamed(db.connectionName());
+    if (!book || !db.isOpen()) return false;
+    book->keepsLog = scalar(db, QStringLiteral("PRAGMA journal_mode")).toString().compare(
+                         QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    return replaced(*book);
+}
+
 WriteGuard::WriteGuard(const QSqlDatabase& db) : db_(db) {
     int& depth = guardDepth()[db_.connectionName()];
     if (depth == 0) {
+        if (bookReplaced(db_)) throw DbError(replacedText(), SQLITE_CONSTRAINT);
         exec(db_, QStringLiteral("BEGIN IMMEDIATE"));
         spoiled()[db_.connectionName()] = false;
     } else {

@@ -16,10 +16,33 @@ namespace db {
 // Opens (or reuses) the named connection on an SQLite file, with foreign keys
 // switched on and checked, its statements waiting up to busyWait() for another
 // connection's write. Throws DbError when the file cannot be opened.
+// Every commit into the file's write-ahead log is written into the file itself
+// at once (a passive checkpoint, which waits for nobody); where a read under
+// way, here or at another workstation, still needs the log's older pages,
+// the program's event loop tries again until the file holds the whole log. A
+// commit into a book whose file was replaced since the connection opened it
+// (bookReplaced()) is refused in replacedText(), nothing written.
 QSqlDatabase openConnection(const QString& path, const QString& connectionName);
 
-// Closes and removes a named connection; harmless when it is not open.
+// Closes and removes a named connection; harmless when it is not open. The last
+// connection on a file writes the log into it and removes the log, except into
+// a file put in the book's place, where it writes and removes nothing.
 void closeConnection(const QString& connectionName);
+
+// True when the file at the connection's path is no longer the one it opened
+// (another file copied or moved into its place) or no longer keeps the log the
+// connection keeps its changes in.
+bool bookReplaced(const QSqlDatabase& db);
+
+// The first `bytes` bytes of a file (fewer when it is shorter), read through
+// the engine's own file layer, which keeps the locks this program's
+// connections hold on the file (a plain open and close of it would drop them
+// all). Empty when the file cannot be read.
+QByteArray readFileStart(const QString& path, int bytes);
+
+// The program's words for a save into a book whose file was replaced under the
+// program: nothing was written, and the program must be started again.
+QString replacedText();
 
 // How long a statement waits for another workstation's write to end before it
 // is refused as busy (busyText()). One bound for every connection, read at

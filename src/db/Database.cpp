@@ -14,6 +14,13 @@
 
 #include <sqlite3.h>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Schema.h"
@@ -52,6 +59,68 @@ bool folderWritable(const QString& path) {
     return QFileInfo(QFileInfo(path).absolutePath()).isWritable();
 }
 
+QString damaged(const QString& path, const QString& problems) {
+    return QStringLiteral("The database file \"%1\" is damaged and cannot be used (%2). Restore it from your last "
+                          "back-up, or have it repaired, before starting again.")
+        .arg(QDir::toNativeSeparators(path), problems);
+}
+
+// What keeps a file from taking changes where it is, and what the user may do
+// about it; nothing when it takes them.
+struct Hindrance {
+    bool folder = false;  // its folder allows no changes; else the file itself is read-only
+    QString why;
+    QString remedy;
+};
+Hindrance fileHindrance() {
+    return {false, QStringLiteral("the file is read-only"), QStringLiteral("allow changes to the file")};
+}
+Hindrance folderHindrance(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    return {true, QStringLiteral("its folder \"%1\" does not allow changes").arg(QDir::toNativeSeparators(folder)),
+            QStringLiteral("allow changes in that folder, or move the file to a folder that does")};
+}
+std::optional<Hindrance> hindrance(const QString& path) {
+    if (!QFileInfo(path).isWritable()) return fileHindrance();
+    if (!folderWritable(path)) return folderHindrance(path);
+    return std::nullopt;
+}
+
+// A file of the current format that cannot take changes where it is.
+QString cannotBeUsed(const QString& path, const Hindrance& h) {
+    const QString consequence = h.folder ? QStringLiteral("the program keeps the log of its changes beside the file")
+                                         : QStringLiteral("the program writes every change into it");
+    return QStringLiteral("The file \"%1\" cannot be used%2: %3, and %4. The file has been left unchanged; %5, then "
+                          "start the program again.")
+        .arg(QDir::toNativeSeparators(path), h.folder ? QStringLiteral(" where it is") : QString(), h.why,
+             consequence, h.remedy);
+}
+
+// Why a file of an earlier format could not take its upgrade, and what the
+// user may do about it.
+QString upgradeNotWritten(const QString& path, const DbError& refusal) {
+    const QFileInfo file(path);
+    const bool folderReadOnly = !folderWritable(path);
+    Hindrance h;
+    if (refusal.engineCode() == SQLITE_FULL) {
+        h.why = QStringLiteral("there is no space left on its disk");
+        h.remedy = QStringLiteral("free some space on that disk");
+    } else if (!file.isWritable() || (refusal.engineCode() == SQLITE_READONLY && !folderReadOnly)) {
+        h = fileHindrance();
+    } else if (folderReadOnly) {
+        h = folderHindrance(path);
+    } else {
+        h.why = refusal.message();
+        // The refusal is a sentence of its own; here it stands inside one.
+        while (h.why.endsWith(QLatin1Char('.'))) h.why.chop(1);
+        h.remedy = QStringLiteral("put right what stopped it");
+    }
+    return QStringLiteral("The file \"%1\" is of an earlier format of Korvane Dellory and must be upgraded before "
+                          "it can be used, but the upgrade could not be written: %2. The file has been left "
+                          "unchanged; %3, then start the program again.")
+        .arg(QDir::toNativeSeparators(file.absoluteFilePath()), h.why, h.remedy);
+}
+
 // The marks as the file's header holds them, when it is an SQLite file, and
 // whether it is kept with a write-ahead log.
 struct Header {
@@ -59,9 +128,7 @@ struct Header {
     bool logged = false;
 };
 std::optional<Header> headerOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.read(100);
+    const QByteArray bytes = readFileStart(path, 100);
     if (bytes.size() < 100 || !bytes.startsWith(QByteArrayLiteral("SQLite format 3\0"))) return std::nullopt;
     Header header;
     // Bytes 18 and 19: the file's write and read format, 2 for a write-ahead log.
@@ -71,21 +138,109 @@ std::optional<Header> headerOf(const QString& path) {
     return header;
 }
 
-// A log beside a file of ours kept in the journal of old is none of its own:
-// a back-up put in place of the book after a crash, with the book's log left
-// beside it. The engine would read that log's pages into the file, so it is
-// taken away before the file is opened. The log is looked for before the
-// header is read: a file taken into a log says so in its header first.
-void dropStrayLog(const QString& path) {
-    const QString log = path + QStringLiteral("-wal");
-    if (!QFileInfo::exists(log)) return;
-    const std::optional<Header> header = headerOf(path);
-    if (!header || header->logged || header->marks.applicationId != kApplicationId) return;
-    QFile::remove(log);
-    QFile::remove(path + QStringLiteral("-shm"));
+// Who uses the log kept beside a file. Every connection that keeps its changes
+// in the log holds, for as long as it is open, a read lock on one byte of the
+// log's shared-memory file (the engine's sign that the log is live, which it
+// looks at before it truncates that file) and a shared lock on the file
+// itself. The locks are asked after by a short-lived child process, which sees
+// this program's own connections as another's; asked here, the answer would
+// leave out this program's locks, and closing the file asked through would
+// drop them.
+struct LogUse {
+    bool logInUse = true;
+    bool fileHeld = true;
+};
+#ifdef Q_OS_UNIX
+constexpr off_t kLiveLogByte = 128;          // the shared-memory file's "dead man's switch"
+constexpr off_t kSharedLockFirst = 0x40000002;  // the file's shared-lock bytes
+constexpr off_t kSharedLockBytes = 510;
+#endif
+LogUse logUse(const QString& path) {
+    LogUse use;
+#ifdef Q_OS_UNIX
+    const QByteArray shared = QFile::encodeName(path + QStringLiteral("-shm"));
+    const QByteArray file = QFile::encodeName(path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Only calls that are safe in the child of a program with threads.
+        const auto locked = [](const char* name, off_t from, off_t bytes) {
+            const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+            if (fd < 0) return errno == ENOENT ? 0 : 2;
+            struct flock probe {};
+            probe.l_type = F_WRLCK;
+            probe.l_whence = SEEK_SET;
+            probe.l_start = from;
+            probe.l_len = bytes;
+            if (::fcntl(fd, F_GETLK, &probe) != 0) return 2;
+            return probe.l_type == F_UNLCK ? 0 : 1;
+        };
+        const int log = locked(shared.constData(), kLiveLogByte, 1);
+        if (log == 2) ::_exit(3);
+        const int held = locked(file.constData(), kSharedLockFirst, kSharedLockBytes);
+        if (held == 2) ::_exit(3);
+        ::_exit(log | (held << 1));
+    }
+    if (child < 0) return use;
+    int status = 0;
+    pid_t waited = 0;
+    do waited = ::waitpid(child, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    if (waited != child || !WIFEXITED(status) || WEXITSTATUS(status) > 2) return use;
+    use.logInUse = WEXITSTATUS(status) & 1;
+    use.fileHeld = WEXITSTATUS(status) & 2;
+#else
+    Q_UNUSED(path);
+#endif
+    return use;
 }
 
-// Nothing when the file is no SQLite file at all.
+QString replacedWhileOpen(const QString& path) {
+    return QStringLiteral("The file \"%1\" was put in place of the book while another workstation still has the "
+                          "book open, so nothing has been changed. Close the program at that workstation first, "
+                          "then start the program again.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+// The log beside a file of ours. Kept in the journal of old, the file has no
+// log of its own: one found beside it was left by the book it replaced (a
+// back-up put in the book's place). The engine would read that log's pages
+// into the file, so it is taken away before the file is opened, but only when
+// no program uses it any more; a live log, or a live log whose users hold
+// another file than the one at this path, means the book was replaced while
+// another workstation still has it open, and the file is refused, nothing
+// removed. The log is looked for before the header is read: a file taken into
+// a log says so in its header first.
+void dropStrayLog(const QString& path) {
+    const QString log = path + QStringLiteral("-wal");
+    const QString shared = path + QStringLiteral("-shm");
+    const bool logLeft = QFileInfo::exists(log);
+    if (!logLeft && !QFileInfo::exists(shared)) return;
+    const std::optional<Header> header = headerOf(path);
+    if (!header || header->marks.applicationId != kApplicationId) return;
+    if (header->logged && !QFileInfo::exists(shared)) return;
+    const LogUse use = logUse(path);
+    if (use.logInUse && (!header->logged || !use.fileHeld)) throw DbError(replacedWhileOpen(path));
+    if (header->logged || !logLeft) return;
+    QFile::remove(log);
+    QFile::remove(shared);
+}
+
+// A file of ours that cannot take changes where it is, refused before the
+// engine opens it, so not a byte of it or beside it changes. A file of an
+// earlier format says so in the words of its upgrade.
+void refuseWhereNoChangesAreTaken(const QString& path) {
+    const std::optional<Header> header = headerOf(path);
+    if (!header || header->marks.applicationId != kApplicationId) return;
+    const int version = header->marks.version;
+    if (version < 1 || version > kSchemaVersion) return;  // told as what it is, once open
+    const std::optional<Hindrance> h = hindrance(path);
+    if (!h) return;
+    if (version < kSchemaVersion) throw DbError(upgradeNotWritten(path, DbError(h->why, SQLITE_READONLY)), SQLITE_READONLY);
+    throw DbError(cannotBeUsed(path, *h), SQLITE_READONLY);
+}
+
+// Nothing when the file is no SQLite file at all. A file whose header is ours
+// but whose pages the engine cannot read is damaged.
 std::optional<Marks> readMarks(const QSqlDatabase& db) {
     Marks marks;
     try {
@@ -96,9 +251,10 @@ std::optional<Marks> readMarks(const QSqlDatabase& db) {
         // A file another workstation keeps busy is told as busy, not as no file of ours.
         if (refusal.engineCode() == SQLITE_BUSY) throw;
         const QString path = db.databaseName();
-        if (folderWritable(path)) return std::nullopt;
         const std::optional<Header> header = headerOf(path);
-        if (!header || !header->logged) return std::nullopt;
+        if (!header || header->marks.applicationId != kApplicationId) return std::nullopt;
+        if (folderWritable(path) || !header->logged)
+            throw DbError(damaged(path, QStringLiteral("its pages cannot be read")), refusal.engineCode());
         Marks logged = header->marks;
         logged.unread = refusal;
         return logged;
@@ -181,34 +337,6 @@ void addRowVersions(const QSqlDatabase& db) {
     }
 }
 
-// Why a file of an earlier format could not take its upgrade, and what the
-// user may do about it.
-QString upgradeNotWritten(const QString& path, const DbError& refusal) {
-    const QFileInfo file(path);
-    const QString folder = file.absolutePath();
-    const bool folderReadOnly = !QFileInfo(folder).isWritable();
-    QString why, remedy;
-    if (refusal.engineCode() == SQLITE_FULL) {
-        why = QStringLiteral("there is no space left on its disk");
-        remedy = QStringLiteral("free some space on that disk");
-    } else if (!file.isWritable() || (refusal.engineCode() == SQLITE_READONLY && !folderReadOnly)) {
-        why = QStringLiteral("the file is read-only");
-        remedy = QStringLiteral("allow changes to the file");
-    } else if (folderReadOnly) {
-        why = QStringLiteral("its folder \"%1\" does not allow changes").arg(QDir::toNativeSeparators(folder));
-        remedy = QStringLiteral("allow changes in that folder, or move the file to a folder that does");
-    } else {
-        why = refusal.message();
-        // The refusal is a sentence of its own; here it stands inside one.
-        while (why.endsWith(QLatin1Char('.'))) why.chop(1);
-        remedy = QStringLiteral("put right what stopped it");
-    }
-    return QStringLiteral("The file \"%1\" is of an earlier format of Korvane Dellory and must be upgraded before "
-                          "it can be used, but the upgrade could not be written: %2. The file has been left "
-                          "unchanged; %3, then start the program again.")
-        .arg(QDir::toNativeSeparators(file.absoluteFilePath()), why, remedy);
-}
-
 }  // namespace
 
 void createDatabase(const QString& path) {
@@ -283,16 +411,15 @@ void checkDatabase(const QSqlDatabase& db) {
                           .arg(QDir::toNativeSeparators(path))
                           .arg(version)
                           .arg(kSchemaVersion));
-    if (marks->unread)
-        throw DbError(QStringLiteral("The file \"%1\" cannot be used where it is: its folder \"%2\" does not allow "
-                                     "changes, and the program keeps the log of its changes beside the file. The file "
-                                     "has been left unchanged; allow changes in that folder, or move the file to a "
-                                     "folder that does, then start the program again.")
-                          .arg(QDir::toNativeSeparators(path),
-                               QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
-                      marks->unread->engineCode());
+    if (marks->unread) throw DbError(cannotBeUsed(path, folderHindrance(path)), marks->unread->engineCode());
 
-    checkTables(db, {});
+    try {
+        checkTables(db, {});
+    } catch (const DbError& refusal) {
+        // Our marks, but a layout the engine cannot read: its pages are damaged.
+        if (refusal.engineCode() == 0 || refusal.engineCode() == SQLITE_BUSY) throw;
+        throw DbError(damaged(path, QStringLiteral("its pages cannot be read")), refusal.engineCode());
+    }
 }
 
 void upgradeDatabase(const QSqlDatabase& db) {
@@ -347,13 +474,12 @@ void checkIntact(const QSqlDatabase& db) {
         problems = {e.message()};
     }
     if (problems == QStringList{QStringLiteral("ok")}) return;
-    throw DbError(QStringLiteral("The database file \"%1\" is damaged and cannot be used (%2). Restore it from "
-                                 "your last back-up, or have it repaired, before starting again.")
-                      .arg(QDir::toNativeSeparators(path), problems.join(QStringLiteral("; "))));
+    throw DbError(damaged(path, problems.join(QStringLiteral("; "))));
 }
 
 QSqlDatabase openDatabase(const QString& path, const QString& connectionName) {
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) createDatabase(path);
+    refuseWhereNoChangesAreTaken(path);
     dropStrayLog(path);
     try {
         const QSqlDatabase conn = openConnection(path, connectionName);

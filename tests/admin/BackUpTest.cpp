@@ -72,7 +72,9 @@ TEST_F(BackUpTest, ACopyTakenWhileASaveRunsElsewhereHoldsTheBookAsBeforeTheSave)
 }
 
 TEST_F(BackUpTest, TheCopyHoldsWhatTheBooksLogHoldsAndIsOneFileThatOpensOnItsOwn) {
-    // What was saved last waits in the log beside the book while the book is open.
+    // What was saved last waits in the log beside the book, as it does while a
+    // read at another workstation holds the file's checkpoint back.
+    db::exec(conn, "PRAGMA wal_autocheckpoint = 0");
     addAccounts(conn, 10001100, 50);
     ASSERT_GT(QFileInfo(fresh.path() + "-wal").size(), 0);
     const QStringList book = dumpAllRows(conn);

@@ -358,6 +358,36 @@ INSTANTIATE_TEST_SUITE_P(
                                      "put right what stopped it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file of ours cut short (a copy broken off, a disk that filled) is told as
+// damaged with what to do, never as another program's file, and left as it is.
+TEST(OpenDatabase, AFileOfOursCutShortIsToldAsDamaged) {
+    for (const double kept : {0.05, 0.5, 0.9}) {
+        SCOPED_TRACE(kept);
+        TempInstall install;
+        const QString path = install.databasePath();
+        db::createDatabase(path);
+        QByteArray bytes = readAll(path);
+        bytes.truncate(qsizetype(bytes.size() * kept));
+        QFile::remove(path);
+        writeFile(path, bytes);
+        QString refusal;
+        try {
+            const QSqlDatabase c = db::openDatabase(path, "cut-short");
+            db::checkIntact(c);
+        } catch (const db::DbError& e) {
+            refusal = e.message();
+        }
+        db::closeConnection("cut-short");
+        EXPECT_TRUE(refusal.startsWith(QStringLiteral("The database file \"%1\" is damaged and cannot be used (")
+                                           .arg(QDir::toNativeSeparators(path))))
+            << refusal.toStdString();
+        EXPECT_TRUE(refusal.endsWith("Restore it from your last back-up, or have it repaired, before starting again."))
+            << refusal.toStdString();
+        EXPECT_EQ(readAll(path), bytes);
+        EXPECT_EQ(entries(QFileInfo(path).absolutePath()), QStringList{QFileInfo(path).fileName()});
+    }
+}
+
 // A file of ours that another workstation keeps busy past the wait (a write of a file kept
 // without a log, which holds back its readers) is refused as busy, never as another program's.
 TEST(OpenDatabase, AFileBusyPastTheWaitIsRefusedAsBusy) {
@@ -412,6 +442,71 @@ TEST(OpenDatabase, AFileInAFolderThatAllowsNoChangesIsRefusedSayingWhy) {
     EXPECT_EQ(readAll(path), before);
     EXPECT_EQ(entries(folder), QStringList{QFileInfo(path).fileName()});
 }
+
+// A file of the current format that takes no changes where it is, whatever its
+// journal, is refused at open saying why and what to do, in the program's
+// words; not a byte of it or of its folder changes. (As a superuser, whom
+// permissions do not stop, the file is opened by a child process that has
+// given up the superuser's rights.)
+struct NoChangesCase {
+    const char* name;
+    bool journalOfOld;
+    bool folderReadOnly;  // else the file itself is read-only
+};
+
+class NoChangesTaken : public ::testing::TestWithParam<NoChangesCase> {};
+
+TEST_P(NoChangesTaken, IsRefusedAtOpenSayingWhyAndLeftAsItWas) {
+    TempInstall install;
+    const QString path = install.databasePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    db::createDatabase(path);
+    if (GetParam().journalOfOld) {
+        db::exec(db::openConnection(path, "journal-of-old"), "PRAGMA journal_mode = DELETE");
+        db::closeConnection("journal-of-old");
+    }
+    const QByteArray before = readAll(path);
+    const bool asUser = ::geteuid() == 0;
+    if (asUser) handOver(install.folder());
+    if (GetParam().folderReadOnly)
+        ASSERT_TRUE(QFile::setPermissions(folder, kReadOnly | QFileDevice::ExeOwner | QFileDevice::ExeUser));
+    else
+        ASSERT_TRUE(QFile::setPermissions(path, kReadOnly));
+    QString refusal;
+    if (asUser) {
+        refusal = openedAsUser(path, "no-changes");
+    } else {
+        try {
+            db::openDatabase(path, "no-changes");
+        } catch (const db::DbError& e) {
+            refusal = e.message();
+        }
+        db::closeConnection("no-changes");
+    }
+    const QString shown = QDir::toNativeSeparators(path);
+    EXPECT_EQ(refusal,
+              GetParam().folderReadOnly
+                  ? QStringLiteral("The file \"%1\" cannot be used where it is: its folder \"%2\" does not allow "
+                                   "changes, and the program keeps the log of its changes beside the file. The file "
+                                   "has been left unchanged; allow changes in that folder, or move the file to a "
+                                   "folder that does, then start the program again.")
+                        .arg(shown, QDir::toNativeSeparators(folder))
+                  : QStringLiteral("The file \"%1\" cannot be used: the file is read-only, and the program writes "
+                                   "every change into it. The file has been left unchanged; allow changes to the "
+                                   "file, then start the program again.")
+                        .arg(shown));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(entries(folder), QStringList{QFileInfo(path).fileName()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NoChangesTaken,
+    ::testing::Values(NoChangesCase{"ReadOnlyFileKeptWithALog", false, false},
+                      NoChangesCase{"ReadOnlyFileInTheJournalOfOld", true, false},
+                      NoChangesCase{"FolderAllowingNoChangesAndTheJournalOfOld", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A file of the format before, with its rows, takes the count of saves of
 // every versioned row (each stored row at 0) and the table of the companies'

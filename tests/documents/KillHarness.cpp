@@ -33,7 +33,9 @@ const Child kChildren[] = {{"journal", runJournalChild},
                            {"invoice", runInvoiceChild},
                            {"nontax", runNonTaxChild},
                            {"conversion", runConversionChild},
-                           {"production", runProductionChild}};
+                           {"production", runProductionChild},
+                           {"ended-by-signal", runEndedBySignalChild},
+                           {"ended-by-quit", runEndedByQuitChild}};
 }  // namespace
 
 bool runChildIfAsked(int& code) {
@@ -73,13 +75,17 @@ void report(const char* what, const QString& serial) {
     std::fflush(stdout);
 }
 
-bool killWhileSaving(const QString& path, const QString& kind, const KillOptions& options) {
-    QProcess child;
+void startChild(QProcess& child, const QString& path, const QString& kind) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kDatabaseVariable, path);
     env.insert(kKindVariable, kind);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {});
+}
+
+bool killWhileSaving(const QString& path, const QString& kind, const KillOptions& options) {
+    QProcess child;
+    startChild(child, path, kind);
     if (!child.waitForStarted(10000)) {
         ADD_FAILURE() << "the child did not start";
         return false;

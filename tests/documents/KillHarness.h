@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -19,6 +20,11 @@ int runInvoiceChild(const QString& path);
 int runNonTaxChild(const QString& path);
 int runConversionChild(const QString& path);
 int runProductionChild(const QString& path);
+// Logs in through the login window, saves five vouchers while another
+// connection reads, then runs the program's event loop until the system (or
+// the loop's own end, for "ended-by-quit") ends it.
+int runEndedBySignalChild(const QString& path);
+int runEndedByQuitChild(const QString& path);
 
 // Run from main before the tests: when the program was started as a child,
 // runs it and gives its exit code in `code`.
@@ -38,6 +44,9 @@ int nextSerial(const QSqlDatabase& db, int tranType);
 // The lines the parent counts: "saving N" before a save, "saved N" after it.
 void report(const char* what, const QString& serial);
 inline void report(const char* what, int serial) { report(what, QString::number(serial)); }
+
+// Starts the test program as the child `kind` on the database.
+void startChild(QProcess& child, const QString& path, const QString& kind);
 
 struct KillOptions {
     int maxPauseMs = 12;                // a random pause after the second save, before the kill

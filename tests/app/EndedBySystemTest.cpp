@@ -8,6 +8,7 @@
 #include "documents/KillHarness.h"
 #include "documents/form/DocumentStore.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
 #include "session/LoginState.h"
 #include "TestSupport.h"
 
@@ -30,8 +31,8 @@ namespace {
 
 constexpr int kVouchers = 5;
 
-// The child: the program's own start, its login window and main window, five
-// vouchers saved while another connection is in the middle of a read (so they
+// The child: the program's own start, its login window and main window with a
+// document window open in it, five vouchers saved while another connection is in the middle of a read (so they
 // wait in the log), then the program's event loop until it is ended.
 int runEndedChild(const QString& path, bool quitsItself) {
     app::endOnSystemSignals();
@@ -49,6 +50,8 @@ int runEndedChild(const QString& path, bool quitsItself) {
     QTest::keyClick(login->PWD, Qt::Key_Return);
     if (!login->mainWindow()) return 3;
     const session::LoginState& s = session::loginState();
+    // A document window open in the main window, holding the connection.
+    if (!platform::WindowRegistry::instance().open("GeneralJournal", platform::WindowMode::Child)) return 4;
 
     auto reading = std::make_unique<QSqlQuery>(db::exec(db::openConnection(path, "reading"), "SELECT AccCode FROM AccLevel3"));
     reading->next();

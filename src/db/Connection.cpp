@@ -160,23 +160,33 @@ void identify(OpenBook& book) {
 #endif
 }
 
-// True when the file at the book's path is not the one the connection opened
-// (another file copied or moved into its place, or none there at all), or no
-// longer keeps the log the connection writes into.
-bool replaced(const OpenBook& book) {
+// How the file at the book's path differs from the one the connection opened.
+enum class Replaced {
+    No,
+    // Another file was moved or copied into its place (or none is there): what
+    // the connection writes goes into the earlier file, which no longer has
+    // the book's name.
+    Moved,
+    // Another file was copied over it (a back-up kept without a log): the file
+    // no longer keeps the log the connection writes into.
+    Overwritten,
+};
+Replaced replaced(const OpenBook& book) {
 #ifdef Q_OS_UNIX
     if (book.identified) {
         struct stat st {};
-        if (::stat(QFile::encodeName(book.path).constData(), &st) != 0) return true;
-        if (quint64(st.st_dev) != book.device || quint64(st.st_ino) != book.inode) return true;
+        if (::stat(QFile::encodeName(book.path).constData(), &st) != 0) return Replaced::Moved;
+        if (quint64(st.st_dev) != book.device || quint64(st.st_ino) != book.inode) return Replaced::Moved;
     }
 #endif
-    return book.keepsLog && !headerKeepsLog(book.path);
+    return book.keepsLog && !headerKeepsLog(book.path) ? Replaced::Overwritten : Replaced::No;
 }
 
 // Run by the engine just before each commit: a commit into a book that was
 // replaced becomes a rollback, so nothing reaches a log nobody else reads.
-int refuseCommitIntoReplacedBook(void* book) { return replaced(*static_cast<const OpenBook*>(book)) ? 1 : 0; }
+int refuseCommitIntoReplacedBook(void* book) {
+    return replaced(*static_cast<const OpenBook*>(book)) == Replaced::No ? 0 : 1;
+}
 
 // Copies what the log holds into the file itself, as far as no reader still
 // needs the log's older state: a passive checkpoint, which waits for nobody.
@@ -372,9 +382,11 @@ void closeConnection(const QString& connectionName) {
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         // The last connection to close writes the log into the file and removes
-        // it; into a file put in the book's place it writes nothing and removes
-        // nothing (the log left is a stray one, which the next start sets aside).
-        if (book && db.isOpen() && replaced(*book))
+        // it. Into a file copied over the book it writes nothing and removes
+        // nothing: the log left is a stray one, which the next start takes
+        // away. (A book moved aside takes what is written at the close; the
+        // log goes with it.)
+        if (book && db.isOpen() && replaced(*book) == Replaced::Overwritten)
             sqlite3_db_config(book->engine, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         db.close();
     }
@@ -408,7 +420,7 @@ bool bookReplaced(const QSqlDatabase& db) {
     if (!book || !db.isOpen()) return false;
     book->keepsLog = scalar(db, QStringLiteral("PRAGMA journal_mode")).toString().compare(
                          QLatin1String("wal"), Qt::CaseInsensitive) == 0;
-    return replaced(*book);
+    return replaced(*book) != Replaced::No;
 }
 
 WriteGuard::WriteGuard(const QSqlDatabase& db) : db_(db) {

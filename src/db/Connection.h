@@ -26,7 +26,7 @@ QSqlDatabase openConnection(const QString& path, const QString& connectionName);
 
 // Closes and removes a named connection; harmless when it is not open. The last
 // connection on a file writes the log into it and removes the log, except into
-// a file put in the book's place, where it writes and removes nothing.
+// a file copied over the book, where it writes and removes nothing.
 void closeConnection(const QString& connectionName);
 
 // True when the file at the connection's path is no longer the one it opened

@@ -172,7 +172,7 @@ TEST_P(BookReplaced, WhileAnotherWorkstationHasItOpenIsRefusedAndNoToldSaveIsLos
     EXPECT_TRUE(sameBytes(path, backUp));  // nothing of the earlier book went into it
     if (GetParam().movedAside) EXPECT_EQ(inTheFileAlone(earlier), QStringList({"Before the back-up", "After the back-up"}));
 
-    // The program closed at B, the back-up opens as it was, the log it found beside it set aside.
+    // The program closed at B, the back-up opens as it was, the log it found beside it taken away.
     {
         const QSqlDatabase c = db::openDatabase(path, "workstation-c");
         EXPECT_EQ(savedAccounts(c), QStringList({"Before the back-up"}));
@@ -180,6 +180,8 @@ TEST_P(BookReplaced, WhileAnotherWorkstationHasItOpenIsRefusedAndNoToldSaveIsLos
     }
     db::closeConnection("workstation-c");
     EXPECT_EQ(inTheFileAlone(path), QStringList({"Before the back-up", "Saved in the back-up"}));
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(path).fileName()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, BookReplaced,

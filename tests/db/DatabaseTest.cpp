@@ -411,48 +411,19 @@ TEST(OpenDatabase, AFileBusyPastTheWaitIsRefusedAsBusy) {
     EXPECT_EQ(refusal, db::busyText());
 }
 
-// The file keeps its log beside it, so where its folder allows no changes it
-// cannot even be read: it is refused saying so, and left as it was.
-TEST(OpenDatabase, AFileInAFolderThatAllowsNoChangesIsRefusedSayingWhy) {
-    TempInstall install;
-    const QString path = install.databasePath();
-    const QString folder = QFileInfo(path).absolutePath();
-    db::createDatabase(path);
-    const QByteArray before = readAll(path);
-    const bool asUser = ::geteuid() == 0;
-    if (asUser) handOver(install.folder());
-    ASSERT_TRUE(QFile::setPermissions(folder, kReadOnly | QFileDevice::ExeOwner | QFileDevice::ExeUser));
-    QString refusal;
-    if (asUser) {
-        refusal = openedAsUser(path, "unwritable-folder");
-    } else {
-        try {
-            db::openDatabase(path, "unwritable-folder");
-        } catch (const db::DbError& e) {
-            refusal = e.message();
-        }
-        db::closeConnection("unwritable-folder");
-    }
-    EXPECT_EQ(refusal, QStringLiteral("The file \"%1\" cannot be used where it is: its folder \"%2\" does not allow "
-                                      "changes, and the program keeps the log of its changes beside the file. The "
-                                      "file has been left unchanged; allow changes in that folder, or move the file "
-                                      "to a folder that does, then start the program again.")
-                           .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)));
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(readAll(path), before);
-    EXPECT_EQ(entries(folder), QStringList{QFileInfo(path).fileName()});
-}
-
 // A file of the current format that takes no changes where it is, whatever its
 // journal, is refused at open saying why and what to do, in the program's
-// words; not a byte of it or of its folder changes. (As a superuser, whom
+// words; not a byte of it or of its folder changes (a file kept with its log
+// cannot even be read where its folder allows none). As a superuser, whom
 // permissions do not stop, the file is opened by a child process that has
-// given up the superuser's rights.)
+// given up the superuser's rights.
 struct NoChangesCase {
     const char* name;
     bool journalOfOld;
     bool folderReadOnly;  // else the file itself is read-only
 };
+
+void PrintTo(const NoChangesCase& c, std::ostream* os) { *os << c.name; }
 
 class NoChangesTaken : public ::testing::TestWithParam<NoChangesCase> {};
 
@@ -505,6 +476,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, NoChangesTaken,
     ::testing::Values(NoChangesCase{"ReadOnlyFileKeptWithALog", false, false},
                       NoChangesCase{"ReadOnlyFileInTheJournalOfOld", true, false},
+                      NoChangesCase{"FolderAllowingNoChangesAndAFileKeptWithALog", false, true},
                       NoChangesCase{"FolderAllowingNoChangesAndTheJournalOfOld", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -255,8 +256,10 @@ QByteArray readFileStart(const QString& path, int bytes) {
     // database name may be followed by parameters: it ends in two zero bytes.
     QByteArray named = name;
     named.append('\0').append('\0');
-    QByteArray handle(vfs->szOsFile, '\0');
-    auto* file = reinterpret_cast<sqlite3_file*>(handle.data());
+    // The layer's own record of the open file, aligned as any object is.
+    const auto handle = std::make_unique<std::max_align_t[]>(
+        (std::size_t(vfs->szOsFile) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t));
+    auto* file = reinterpret_cast<sqlite3_file*>(handle.get());
     int opened = 0;
     if (vfs->xOpen(vfs, named.constData(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &opened) != SQLITE_OK) {
         if (file->pMethods) file->pMethods->xClose(file);

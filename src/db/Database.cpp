@@ -10,7 +10,9 @@
 #include <QUuid>
 #include <QtEndian>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -218,8 +220,17 @@ void dropStrayLog(const QString& path) {
     const std::optional<Header> header = headerOf(path);
     if (!header || header->marks.applicationId != kApplicationId) return;
     if (header->logged && !QFileInfo::exists(shared)) return;
-    const LogUse use = logUse(path);
-    if (use.logInUse && (!header->logged || !use.fileHeld)) throw DbError(replacedWhileOpen(path));
+    // A workstation opening or closing the book just then may be seen half way
+    // (its log taken, the file not yet, or the other way round): a refusal is
+    // asked after twice.
+    const auto replacedUnderUsers = [&] {
+        const LogUse use = logUse(path);
+        return use.logInUse && (!header->logged || !use.fileHeld);
+    };
+    if (replacedUnderUsers()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (replacedUnderUsers()) throw DbError(replacedWhileOpen(path));
+    }
     if (header->logged || !logLeft) return;
     QFile::remove(log);
     QFile::remove(shared);

@@ -148,6 +148,8 @@ std::optional<Header> headerOf(const QString& path) {
 // this program's own connections as another's; asked here, the answer would
 // leave out this program's locks, and closing the file asked through would
 // drop them.
+// A child that could not be started or could not tell counts as a live log
+// whose users hold this file: nothing is taken away.
 struct LogUse {
     bool logInUse = true;
     bool fileHeld = true;
@@ -191,7 +193,10 @@ LogUse logUse(const QString& path) {
     use.logInUse = WEXITSTATUS(status) & 1;
     use.fileHeld = WEXITSTATUS(status) & 2;
 #else
+    // Where the locks cannot be asked after, a log is taken for nobody's, as the
+    // engine itself takes one it finds at the first open.
     Q_UNUSED(path);
+    use.logInUse = false;
 #endif
     return use;
 }

@@ -477,7 +477,7 @@ void applyReturnRules(TradeDocumentConfig& c, const ReturnRules& r) {
     c.openItemTable = r.table;
     c.openItemByVendorInvoice = r.returnedInD2;
     c.openItem = [r](const TradeValue& v, const TradeFigures& f) {
-        // Without the checks' choice the row has no kind, and the write refuses it.
+        // Without the checks' choice the row names no invoice, and the write refuses it.
         const InvoiceKey k = v.returned.value_or(InvoiceKey{});
         return returnItem(r.tranType, f.serial, v.header.date, k, f.totals.netTotal, f.totals.received);
     };

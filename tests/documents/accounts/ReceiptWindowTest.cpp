@@ -185,6 +185,43 @@ TEST_F(ReceiptWindow, AnEditedReceiptGivesBackWhatItNoLongerSettles) {
                            "12001002|Alpha Traders|Cash Rcvd - Invoices 7, Cash Rec Rs.250.00||250.00"}));
 }
 
+// An invoice chosen with F4 and Enter, its amount typed in "Total Credited to Party" and Tab: the
+// next line's "Invoice No." opens empty. Left so, it is nothing typed: the save stores the one line
+// and drops the empty one, saying nothing.
+TEST_F(ReceiptWindow, AnInvoiceNumberCellOpenedByTabAndLeftEmptyIsNothingTyped) {
+    platform::ScriptedMessages boxes;
+    const QDate day = inYear(5);
+    seedInvoice(31, 7, day, kCustomer, "1000", "170");
+    open("CashReceipts");
+    typeBox(win->PartyCode, QString::number(kCustomer));
+    typeBox(win->BankCode, QString::number(kCash));
+    QTableView* g = win->AgingGrid;
+    platform::WindowRegistry::instance().setModalRunner([](QWidget* w) {
+        auto* list = qobject_cast<documents::PendingItemsList*>(w);
+        ASSERT_NE(list, nullptr);
+        list->InvoicesGrid->setFocus();
+        list->InvoicesGrid->setCurrentIndex(list->InvoicesGrid->model()->index(0, 0));
+        QTest::keyClick(list->InvoicesGrid, Qt::Key_Return);
+    });
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, kNumber));
+    QTest::keyClick(g, Qt::Key_F4);
+    platform::WindowRegistry::instance().resetModalRunner();
+    ASSERT_EQ(cell(0, kNumber), "7");
+    windowtest::typeOntoCell(g, 0, kTotal, "400", Qt::Key_Tab);
+    EXPECT_EQ(cell(0, kPayment), "400.00");
+    auto* next = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(1, kNumber)));
+    ASSERT_TRUE(next) << "Tab opens the next line's invoice number";
+    EXPECT_EQ(next->text(), "");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 tranNo = win->LastTranNo;
+    EXPECT_EQ(rows("AgingDr", "TranNo = ?", {tranNo}), 1);
+    EXPECT_EQ(openBalance(7, day), db::Decimal(600));
+}
+
 TEST_F(ReceiptWindow, TheSettlementGridGatesItsCellsWithTheirMessages) {
     platform::ScriptedMessages boxes;
     seedInvoice(31, 7, inYear(5), kCustomer, "1000", "170");

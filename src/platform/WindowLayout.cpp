@@ -219,6 +219,27 @@ bool focusFirstControl(QWidget* window) {
     return first;
 }
 
+void focusOnwardFrom(QWidget* control) {
+    if (!control) return;
+    // Tab walks a window, or one child window of an MDI area, as far as it goes.
+    QWidget* scope = control;
+    while (scope->parentWidget() && !scope->isWindow() && scope->windowType() != Qt::SubWindow) scope = scope->parentWidget();
+    if (QWidget* window = orderedWindowOf(control)) keepTabStops(window);
+    // The control the focus goes to for w (its focus proxy, where it has one), when it takes input.
+    const auto input = [scope](QWidget* w) -> QWidget* {
+        QWidget* target = w;
+        while (target->focusProxy()) target = target->focusProxy();
+        if (target != w && target->isAncestorOf(w)) return nullptr;  // a part of a composite control
+        const bool takes = (target->focusPolicy() & Qt::TabFocus) && target->isEnabled() && w->isEnabled() &&
+                           w->isVisibleTo(scope) && !readOnlyControl(target);
+        return takes ? target : nullptr;
+    };
+    QWidget* to = input(control);
+    for (QWidget* w = control->nextInFocusChain(); !to && w && w != control; w = w->nextInFocusChain())
+        if (!w->isWindow() && scope->isAncestorOf(w)) to = input(w);
+    if (to) to->setFocus(Qt::TabFocusReason);
+}
+
 void orderTabs(QWidget* window) {
     window->setProperty(kOrdered, true);
     window->setProperty(kToReorder, false);

@@ -50,6 +50,11 @@ void orderTabsInEveryWindow();
 QWidget* firstControl(QWidget* window);
 bool focusFirstControl(QWidget* window);
 
+// Where Enter in a box moves on: the focus goes to the control when it takes input, and otherwise (a
+// read-only box, such as a name looked up beside a code, or a control disabled or hidden) to the
+// next control after it in its window's Tab order that does, as Tab from it would go.
+void focusOnwardFrom(QWidget* control);
+
 // In every window of the program, Return and keypad Enter on a focused push button press it, as Space
 // does, and no button becomes a default of its dialog by being shown or focused, so that Enter in a text
 // box presses none (a button made the default on purpose stays one). Qt's own dialogs keep theirs.

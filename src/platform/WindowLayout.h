@@ -67,9 +67,11 @@ void pressButtonsOnEnter();
 // move inside it. Installed once, at start.
 void tabPastReadOnlyGrids();
 
-// In every window, an option or a check box takes a click anywhere on what it draws (as wide as its
-// column, say), not only on its mark and caption. Installed once, at start, before any window.
-void clickOptionsAnywhere();
+// In every window, an option or a check box takes a click on what it draws, its mark and caption, and
+// nothing beyond: drawn as wide as its column or its dialog, a press beside its caption goes to what
+// lies under it there, neither choosing it nor giving it the focus. Installed once, at start, before
+// any window.
+void clickOptionsOnWhatTheyDraw();
 
 // Every column of the grid shows its heading and values (keepColumnsFitted), one column
 // takes what the window gives it as the window grows (fillWithWidestColumn), and while the

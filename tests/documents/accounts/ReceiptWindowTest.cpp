@@ -35,7 +35,18 @@ constexpr int kWhtRate = int(SettlementColumn::WHTaxRt);
 constexpr int kWht = int(SettlementColumn::WHTax);
 constexpr int kTotal = int(SettlementColumn::TotPayment);
 
-class ReceiptWindow : public ReceiptWindowTest {};
+class ReceiptWindow : public ReceiptWindowTest {
+protected:
+    // A cash receipt of the customer, whose sales tax invoice 7 of 1,000.00 is open; its date.
+    QDate openCashReceiptForInvoice7() {
+        const QDate day = inYear(5);
+        seedInvoice(31, 7, day, kCustomer, "1000", "170");
+        open("CashReceipts");
+        typeBox(win->PartyCode, QString::number(kCustomer));
+        typeBox(win->BankCode, QString::number(kCash));
+        return day;
+    }
+};
 
 TEST_F(ReceiptWindow, BankReceiptAgainstAnInvoiceWithWithholdingAndAdvance) {
     platform::ScriptedMessages boxes;
@@ -152,11 +163,7 @@ TEST_F(ReceiptWindow, BankReceiptAgainstAnInvoiceWithWithholdingAndAdvance) {
 
 TEST_F(ReceiptWindow, AnEditedReceiptGivesBackWhatItNoLongerSettles) {
     platform::ScriptedMessages boxes;
-    const QDate day = inYear(5);
-    seedInvoice(31, 7, day, kCustomer, "1000", "170");
-    open("CashReceipts");
-    typeBox(win->PartyCode, QString::number(kCustomer));
-    typeBox(win->BankCode, QString::number(kCash));
+    const QDate day = openCashReceiptForInvoice7();
     pickPending(0);
     EXPECT_EQ(cell(0, kNumber), "7");
     ASSERT_TRUE(typeCell(0, kTotal, "400"));
@@ -190,11 +197,7 @@ TEST_F(ReceiptWindow, AnEditedReceiptGivesBackWhatItNoLongerSettles) {
 // and drops the empty one, saying nothing.
 TEST_F(ReceiptWindow, AnInvoiceNumberCellOpenedByTabAndLeftEmptyIsNothingTyped) {
     platform::ScriptedMessages boxes;
-    const QDate day = inYear(5);
-    seedInvoice(31, 7, day, kCustomer, "1000", "170");
-    open("CashReceipts");
-    typeBox(win->PartyCode, QString::number(kCustomer));
-    typeBox(win->BankCode, QString::number(kCash));
+    const QDate day = openCashReceiptForInvoice7();
     QTableView* g = win->AgingGrid;
     platform::WindowRegistry::instance().setModalRunner([](QWidget* w) {
         auto* list = qobject_cast<documents::PendingItemsList*>(w);

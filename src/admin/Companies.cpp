@@ -51,8 +51,7 @@ Companies::Companies(QWidget* parent) : QDialog(parent) {
     // The company is chosen first, then its details are typed as in the company's own window.
     platform::setTabOrder(this, QStringList{QStringLiteral("CoList")} + detailTabOrder());
 
-    connect(CoList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { showRow(CoList->row(item)); });
+    ui::showHighlightedRow(CoList, [this](int row) { showRow(row); });
     connect(SaveBttn, &QPushButton::clicked, this, &Companies::onSave);
     connect(CancelBttn, &QPushButton::clicked, this, &Companies::onCancel);
     move(0, 0);
@@ -87,7 +86,7 @@ void Companies::showRow(int row) {
         CompID->clear();
         return;
     }
-    CoList->setCurrentRow(row);
+    ui::highlightRow(CoList, row);
     showDetails(Info, rows_[row].details);
     StatusOpt->setChecked(rows_[row].inactive);
     CompID->setText(QString::number(rows_[row].companyId));

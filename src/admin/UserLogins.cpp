@@ -52,8 +52,7 @@ UserLogins::UserLogins(QWidget* parent) : QDialog(parent) {
     outer->addWidget(ui::heading(this, QStringLiteral("USER LOGINS")));
     outer->addLayout(body);
 
-    connect(UserList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { showUser(UserList->row(item)); });
+    ui::showHighlightedRow(UserList, [this](int row) { showUser(row); });
     connect(LoginTxt, &QLineEdit::textEdited, this, [this] {
         // A rename must be saved or cancelled before another user is chosen.
         if (!loading_) {
@@ -94,7 +93,7 @@ void UserLogins::showUser(int row) {
         UserType->clear();
     } else {
         currentId_ = users_[row].userId;
-        UserList->setCurrentRow(row);
+        ui::highlightRow(UserList, row);
         LoginTxt->setText(users_[row].userName);
         UserType->setText(kindOf(currentId_));
     }

@@ -18,7 +18,7 @@ int runProgram(int argc, char** argv) {
     Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane Dellory"));
     QApplication::setOrganizationName(QStringLiteral("Thornquill"));
-    platform::clickOptionsAnywhere();
+    platform::clickOptionsOnWhatTheyDraw();
     platform::orderTabsInEveryWindow();
     platform::pressButtonsOnEnter();
     platform::tabPastReadOnlyGrids();

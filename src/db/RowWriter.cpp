@@ -17,8 +17,13 @@ RowRead::RowRead(QStringList columns, QVariantList values) : columns_(std::move(
 }
 
 RowRead RowRead::of(const QSqlQuery& q, const QStringList& columns) {
+    const QSqlRecord record = q.record();
     QVariantList values;
-    for (const QString& c : columns) values << q.value(c);
+    for (const QString& c : columns) {
+        const int at = record.indexOf(c);
+        if (at < 0) throw DbError(QStringLiteral("The column %1 was not read.").arg(c));
+        values << q.value(at);
+    }
     return {columns, values};
 }
 

@@ -218,8 +218,8 @@ bool accountSaveAllowed(QWidget* window, bool adding, bool hasRows, std::optiona
                         QLineEdit* nameBox, bool isDefault, const AccountSaveTexts& texts);
 // The texts of detail boxes 0..11 into the row, from textOf(index).
 void takeAccountTexts(AccountRow& row, const std::function<QString(int)>& textOf);
-// Writes the row, a new one when adding, as a non-default account, a stored one on the count
-// of saves it carries (refused in the words of `word`, "customer", when stale); false, the
+// Writes the row, a new one when adding, as a non-default account, a stored one on the read
+// it carries (refused in the words of `word`, "customer", when stale); false, the
 // failure shown, when it did not go.
 bool writeAccountRow(QWidget* window, const QSqlDatabase& db, bool adding, AccountRow row, QLineEdit* nameBox,
                      const QString& word);

@@ -135,6 +135,13 @@ public:
         admin::readStockMovement(other, 1, &read);
         admin::saveStockMovement(other, 1, read, code);
     }
+    // The item's first value of one of the lists of settings, saved in that list.
+    static void saveListValueThere(const QSqlDatabase& other, masters::BulkSetting setting, const char* value) {
+        QVector<masters::BulkRow> rows = masters::readBulkRows(other, setting, {});
+        rows[0].value[0] = db::Decimal::fromString(value);
+        rows[0].changed = rows[0].valueChanged[0] = true;
+        masters::saveBulkRows(other, setting, rows);
+    }
     static void saveItemThere(const QSqlDatabase& other, const std::function<void(masters::ItemRow&)>& change) {
         masters::ItemRow item = *masters::readItem(other, "RAW010001");
         change(item);
@@ -211,6 +218,19 @@ QLineEdit* partyBox(QWidget* w, int box) {
     return qobject_cast<QLineEdit*>(static_cast<masters::PartyEditor*>(w)->AccBox[box]);
 }
 
+void seedHandValuedItem(TwoWorkstations& t) { t.seedItem(false); }
+QWidget* openListOfCompanies(TwoWorkstations& t) {
+    auto* w = t.show(new admin::Companies);
+    TwoWorkstations::clickRow(w->CoList, {}, 1);
+    return w;
+}
+QWidget* openItemEditor(TwoWorkstations& t) { return t.show(new masters::ModifyInventory); }
+void saveInItemEditor(QWidget* w) { TwoWorkstations::click(static_cast<masters::ModifyInventory*>(w)->SaveBttn3); }
+void cancelInItemEditor(QWidget* w) { TwoWorkstations::click(static_cast<masters::ModifyInventory*>(w)->CancelBttn3); }
+const char kItemRefusal[] =
+    "This item was changed in another window or at another workstation after this window read it, so it was not "
+    "saved. Press Cancel to read the items again, then make your change.";
+
 const EditedRow kEditedRows[] = {
     {"ACustomersTelephoneAndContactPerson",
      [](TwoWorkstations& t) { t.seedCustomer(); },
@@ -225,9 +245,7 @@ const EditedRow kEditedRows[] = {
          return t.stored("Phone || '|' || substr(Contact, 4)", "AccLevel3", "AccCode = 12001002");
      },
      "042-999|Ali"},
-    {"AnItemsRackNumberAndSellingPrice",
-     [](TwoWorkstations& t) { t.seedItem(false); },
-     [](TwoWorkstations& t) -> QWidget* { return t.show(new masters::ModifyInventory); },
+    {"AnItemsRackNumberAndSellingPrice", seedHandValuedItem, openItemEditor,
      [](const QSqlDatabase& other) {
          masters::ItemRow item = *masters::readItem(other, "RAW010001");
          item.rack = "B7";
@@ -236,22 +254,16 @@ const EditedRow kEditedRows[] = {
      [](QWidget* w, const QString& text) {
          TwoWorkstations::type(static_cast<masters::ModifyInventory*>(w)->InvTxt[3], text);
      },
-     [](QWidget* w) { TwoWorkstations::click(static_cast<masters::ModifyInventory*>(w)->SaveBttn3); },
-     [](QWidget* w) { TwoWorkstations::click(static_cast<masters::ModifyInventory*>(w)->CancelBttn3); },
-     "This item was changed in another window or at another workstation after this window read it, so it was not "
-     "saved. Press Cancel to read the items again, then make your change.",
+     saveInItemEditor, cancelInItemEditor, kItemRefusal,
      [](TwoWorkstations& t) {
          return t.stored("Rack || '|' || CAST(SellingPrice AS INTEGER)", "StockLevel3", "ItemCode = 'RAW010001'");
      },
      "B7|5"},
     {"ARowOfTheItemsPriceSettings",
-     [](TwoWorkstations& t) { t.seedItem(false); },
+     seedHandValuedItem,
      [](TwoWorkstations& t) -> QWidget* { return t.show(new masters::InvPrices); },
      [](const QSqlDatabase& other) {
-         QVector<masters::BulkRow> rows = masters::readBulkRows(other, masters::BulkSetting::Prices, {});
-         rows[0].value[0] = db::Decimal::fromString("6");
-         rows[0].changed = rows[0].valueChanged[0] = true;
-         masters::saveBulkRows(other, masters::BulkSetting::Prices, rows);
+         TwoWorkstations::saveListValueThere(other, masters::BulkSetting::Prices, "6");
      },
      [](QWidget* w, const QString& text) {
          TwoWorkstations::typeCell(static_cast<masters::BulkSettingsWindow*>(w)->Grid, 0, 4, text);
@@ -266,22 +278,14 @@ const EditedRow kEditedRows[] = {
      },
      "6|5"},
     // The re-order level the item editor shows, saved meanwhile in the list of re-order levels.
-    {"AnItemsReorderLevelAndRackNumber",
-     [](TwoWorkstations& t) { t.seedItem(false); },
-     [](TwoWorkstations& t) -> QWidget* { return t.show(new masters::ModifyInventory); },
+    {"AnItemsReorderLevelAndRackNumber", seedHandValuedItem, openItemEditor,
      [](const QSqlDatabase& other) {
-         QVector<masters::BulkRow> rows = masters::readBulkRows(other, masters::BulkSetting::Reorder, {});
-         rows[0].value[0] = db::Decimal::fromString("8");
-         rows[0].changed = rows[0].valueChanged[0] = true;
-         masters::saveBulkRows(other, masters::BulkSetting::Reorder, rows);
+         TwoWorkstations::saveListValueThere(other, masters::BulkSetting::Reorder, "8");
      },
      [](QWidget* w, const QString& text) {
          TwoWorkstations::type(static_cast<masters::ModifyInventory*>(w)->InvTxt[10], text);
      },
-     [](QWidget* w) { TwoWorkstations::click(static_cast<masters::ModifyInventory*>(w)->SaveBttn3); },
-     [](QWidget* w) { TwoWorkstations::click(static_cast<masters::ModifyInventory*>(w)->CancelBttn3); },
-     "This item was changed in another window or at another workstation after this window read it, so it was not "
-     "saved. Press Cancel to read the items again, then make your change.",
+     saveInItemEditor, cancelInItemEditor, kItemRefusal,
      [](TwoWorkstations& t) {
          return t.stored("CAST(ReorderLevel AS INTEGER) || '|' || Rack", "StockLevel3", "ItemCode = 'RAW010001'");
      },
@@ -291,11 +295,7 @@ const EditedRow kEditedRows[] = {
      [](TwoWorkstations& t) {
          db::exec(t.mine(), "UPDATE Companies SET telephones = '042-00', Fax = 'F0' WHERE CompanyID = 1");
      },
-     [](TwoWorkstations& t) -> QWidget* {
-         auto* w = t.show(new admin::Companies);
-         TwoWorkstations::clickRow(w->CoList, {}, 1);
-         return w;
-     },
+     openListOfCompanies,
      [](const QSqlDatabase& other) { TwoWorkstations::saveCompanyDetailThere(other, 3, "F9"); },
      [](QWidget* w, const QString& text) {
          TwoWorkstations::type(static_cast<admin::Companies*>(w)->Info[2], "042-" + text);
@@ -314,33 +314,39 @@ const EditedRow kEditedRows[] = {
 INSTANTIATE_TEST_SUITE_P(Windows, EditedRows, ::testing::ValuesIn(kEditedRows),
                          [](const auto& i) { return std::string(i.param.name); });
 
-// One window of a row's field, and a save the other workstation makes meanwhile of that field
-// too: refused in the window's words, nothing written over the other's save.
-struct SameField {
+// One window of a row, and a save the other workstation makes meanwhile of the same row. The
+// window's save is refused in its words, nothing written over the other's save, when the other
+// changed what the window shows or writes; a change of the row's other columns refuses nothing,
+// and the row keeps both saves.
+struct SaveBeside {
     const char* name;
     std::function<void(TwoWorkstations&)> seed;
     std::function<QWidget*(TwoWorkstations&)> open;
     std::function<void(const QSqlDatabase&)> otherSaves;
     std::function<void(QWidget*)> typeAndSave;
-    const char* refusal;
-    std::function<QString(TwoWorkstations&)> stored;
-    const char* after;  // as the other left it
+    std::function<QString(TwoWorkstations&)> stored;  // the row's columns, the other's first
+    const char* after;
+    const char* refusal = nullptr;  // none: the save goes through
 };
 
-class SameFields : public TwoWorkstations, public ::testing::WithParamInterface<SameField> {};
+class SavesBeside : public TwoWorkstations, public ::testing::WithParamInterface<SaveBeside> {};
 
-TEST_P(SameFields, ASaveOfAFieldSavedElsewhereSinceItWasReadIsRefused) {
-    const SameField& c = GetParam();
+TEST_P(SavesBeside, ASaveIsRefusedOnlyForAChangeOfWhatItsWindowShowsOrWrites) {
+    const SaveBeside& c = GetParam();
     c.seed(*this);
     QWidget* w = c.open(*this);
     ASSERT_NE(w, nullptr);
     platform::ScriptedMessages boxes;
     c.otherSaves(other);
     c.typeAndSave(w);
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, c.refusal);
-    EXPECT_EQ(boxes.last().title, "Cannot Save");
-    EXPECT_EQ(boxes.last().icon, platform::Icon::Warning);
+    if (c.refusal) {
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, c.refusal);
+        EXPECT_EQ(boxes.last().title, "Cannot Save");
+        EXPECT_EQ(boxes.last().icon, platform::Icon::Warning);
+    } else {
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    }
     EXPECT_EQ(c.stored(*this), c.after);
 }
 
@@ -348,40 +354,51 @@ const char kCompanyRefusal[] =
     "This company was changed in another window or at another workstation after this window read it, so it was not "
     "saved. Press Cancel, then open this window again to read it as stored now.";
 
-const SameField kSameFields[] = {
-    {"TheClerksNameInUserLogins",
-     [](TwoWorkstations& t) { t.seedClerk(); },
-     [](TwoWorkstations& t) -> QWidget* { return t.openUserLogins(); },
-     [](const QSqlDatabase& other) { TwoWorkstations::renameClerkThere(other, "Clerk A"); },
-     [](QWidget* w) { TwoWorkstations::renameClerk(w, "Clerk B"); },
-     "This user was changed in another window or at another workstation after this window read it, so it was not "
-     "saved. Press Cancel to read the users again, then make your change.",
-     [](TwoWorkstations& t) { return t.stored("UserName", "Users", "UserID = 2"); },
-     "Clerk A"},
-    {"TheClerksDashboardNote",
-     [](TwoWorkstations& t) { t.seedClerk(); },
-     [](TwoWorkstations& t) -> QWidget* { return t.openClerksDashboard(); },
-     [](const QSqlDatabase& other) { TwoWorkstations::saveClerksNoteThere(other, "from the other desk"); },
-     [](QWidget* w) { TwoWorkstations::typeNote(w, "call the bank"); },
-     "This note was changed in another window or at another workstation after this window read it, so it was not "
-     "saved. Press Cancel to read it again, then make your change.",
-     [](TwoWorkstations& t) { return t.stored("Notes", "Users", "UserID = 2"); },
-     "from the other desk"},
-    {"MyCompanysTelephones",
-     [](TwoWorkstations& t) { db::exec(t.mine(), "UPDATE Companies SET telephones = '042-00' WHERE CompanyID = 1"); },
-     [](TwoWorkstations& t) -> QWidget* { return t.show(new admin::CompanyInfo); },
+// The windows of the cases, each typing and saving as a user does.
+void seedTelephone(TwoWorkstations& t) {
+    db::exec(t.mine(), "UPDATE Companies SET telephones = '042-00' WHERE CompanyID = 1");
+}
+void seedSettings(TwoWorkstations& t) {
+    db::exec(t.mine(), "UPDATE Companies SET Status = 0, StockMovement = 11 WHERE CompanyID = 1");
+}
+QWidget* openMyCompany(TwoWorkstations& t) { return t.show(new admin::CompanyInfo); }
+QWidget* openPosting(TwoWorkstations& t) { return t.show(new admin::PostingOption); }
+QWidget* openMovement(TwoWorkstations& t) { return t.show(new admin::InventorySettings); }
+QWidget* openReorderLevels(TwoWorkstations& t) { return t.show(new masters::InvReorderSettings); }
+QWidget* openUserLogins(TwoWorkstations& t) { return t.openUserLogins(); }
+QWidget* openClerksDashboard(TwoWorkstations& t) { return t.openClerksDashboard(); }
+void saveCompanyTelephone(QLineEdit* box, QPushButton* save) {
+    TwoWorkstations::type(box, "042-71");
+    TwoWorkstations::click(save);
+}
+void saveMyCompanyTelephone(QWidget* w) {
+    auto* c = static_cast<admin::CompanyInfo*>(w);
+    saveCompanyTelephone(c->Info[2], c->SaveBttn);
+}
+void saveMovementByBills(QWidget* w) {
+    auto* s = static_cast<admin::InventorySettings*>(w);
+    TwoWorkstations::click(s->InvIn[2]);
+    TwoWorkstations::click(s->SaveBttn);
+}
+void saveReorderLevel(QWidget* w) {
+    auto* b = static_cast<masters::BulkSettingsWindow*>(w);
+    TwoWorkstations::typeCell(b->Grid, 0, 3, "12");
+    TwoWorkstations::click(b->SaveBttn);
+}
+void renameClerk(QWidget* w) { TwoWorkstations::renameClerk(w, "Clerk B"); }
+void saveNote(QWidget* w) { TwoWorkstations::typeNote(w, "call the bank"); }
+void seedClerk(TwoWorkstations& t) { t.seedClerk(); }
+// The clerk's password as an older file keeps it, stored hashed meanwhile by a login elsewhere.
+void seedPlainPassword(TwoWorkstations& t) { t.seedClerk("pw"); }
+void logInThere(const QSqlDatabase& other) { ASSERT_TRUE(app::checkPassword(other, 2, "pw")); }
+
+const SaveBeside kSavesBeside[] = {
+    // What the window shows, saved elsewhere.
+    {"MyCompanysTelephonesSavedElsewhere", seedTelephone, openMyCompany,
      [](const QSqlDatabase& other) { TwoWorkstations::saveCompanyDetailThere(other, 2, "042-99"); },
-     [](QWidget* w) {
-         auto* c = static_cast<admin::CompanyInfo*>(w);
-         TwoWorkstations::type(c->Info[2], "042-71");
-         TwoWorkstations::click(c->SaveBttn);
-     },
-     kCompanyRefusal,
-     [](TwoWorkstations& t) { return t.stored("telephones", "Companies", "CompanyID = 1"); },
-     "042-99"},
-    {"TheVoucherPostingPreference",
-     [](TwoWorkstations& t) { db::exec(t.mine(), "UPDATE Companies SET Status = 0 WHERE CompanyID = 1"); },
-     [](TwoWorkstations& t) -> QWidget* { return t.show(new admin::PostingOption); },
+     saveMyCompanyTelephone, [](TwoWorkstations& t) { return t.stored("telephones", "Companies", "CompanyID = 1"); },
+     "042-99", kCompanyRefusal},
+    {"TheVoucherPostingPreferenceSavedElsewhere", seedSettings, openPosting,
      [](const QSqlDatabase& other) { TwoWorkstations::savePostingThere(other, true); },
      [](QWidget* w) {
          // Ticked and left unticked again: a save would write the preference back as read.
@@ -390,103 +407,47 @@ const SameField kSameFields[] = {
          TwoWorkstations::click(p->OptCheck);
          TwoWorkstations::click(p->SaveBttn);
      },
-     kCompanyRefusal,
-     [](TwoWorkstations& t) { return t.stored("Status", "Companies", "CompanyID = 1"); },
-     "1"},
-    {"TheInventoryMovementSetting",
-     [](TwoWorkstations& t) { db::exec(t.mine(), "UPDATE Companies SET StockMovement = 11 WHERE CompanyID = 1"); },
-     [](TwoWorkstations& t) -> QWidget* { return t.show(new admin::InventorySettings); },
-     [](const QSqlDatabase& other) { TwoWorkstations::saveStockMovementThere(other, 12); },
-     [](QWidget* w) {
-         auto* s = static_cast<admin::InventorySettings*>(w);
-         TwoWorkstations::click(s->InvIn[2]);
-         TwoWorkstations::click(s->SaveBttn);
-     },
-     kCompanyRefusal,
-     [](TwoWorkstations& t) { return t.stored("StockMovement", "Companies", "CompanyID = 1"); },
-     "12"},
+     [](TwoWorkstations& t) { return t.stored("Status", "Companies", "CompanyID = 1"); }, "1", kCompanyRefusal},
+    {"TheInventoryMovementSettingSavedElsewhere", seedSettings, openMovement,
+     [](const QSqlDatabase& other) { TwoWorkstations::saveStockMovementThere(other, 12); }, saveMovementByBills,
+     [](TwoWorkstations& t) { return t.stored("StockMovement", "Companies", "CompanyID = 1"); }, "12",
+     kCompanyRefusal},
     // The item editor saves the re-order level the list shows.
-    {"AnItemsReorderLevelInTheList",
-     [](TwoWorkstations& t) { t.seedItem(false); },
-     [](TwoWorkstations& t) -> QWidget* { return t.show(new masters::InvReorderSettings); },
+    {"AnItemsReorderLevelSavedInTheItemEditor", seedHandValuedItem, openReorderLevels,
      [](const QSqlDatabase& other) {
          TwoWorkstations::saveItemThere(other, [](masters::ItemRow& i) { i.reorderLevel = db::Decimal::fromString("8"); });
      },
-     [](QWidget* w) {
-         auto* b = static_cast<masters::BulkSettingsWindow*>(w);
-         TwoWorkstations::typeCell(b->Grid, 0, 3, "12");
-         TwoWorkstations::click(b->SaveBttn);
-     },
-     "The item Sheet (RAW010001) was changed in another window or at another workstation after this window read "
-     "it, so nothing of this list was saved. Press Cancel to list the items again, then make your changes.",
+     saveReorderLevel,
      [](TwoWorkstations& t) { return t.stored("CAST(ReorderLevel AS INTEGER)", "StockLevel3", "ItemCode = 'RAW010001'"); },
-     "8"},
-};
-INSTANTIATE_TEST_SUITE_P(Windows, SameFields, ::testing::ValuesIn(kSameFields),
-                         [](const auto& i) { return std::string(i.param.name); });
+     "8",
+     "The item Sheet (RAW010001) was changed in another window or at another workstation after this window read "
+     "it, so nothing of this list was saved. Press Cancel to list the items again, then make your changes."},
+    {"TheClerksNameSavedElsewhere", seedClerk, openUserLogins,
+     [](const QSqlDatabase& other) { TwoWorkstations::renameClerkThere(other, "Clerk A"); }, renameClerk,
+     [](TwoWorkstations& t) { return t.stored("UserName", "Users", "UserID = 2"); }, "Clerk A",
+     "This user was changed in another window or at another workstation after this window read it, so it was not "
+     "saved. Press Cancel to read the users again, then make your change."},
+    {"TheClerksNoteSavedElsewhere", seedClerk, openClerksDashboard,
+     [](const QSqlDatabase& other) { TwoWorkstations::saveClerksNoteThere(other, "from the other desk"); }, saveNote,
+     [](TwoWorkstations& t) { return t.stored("Notes", "Users", "UserID = 2"); }, "from the other desk",
+     "This note was changed in another window or at another workstation after this window read it, so it was not "
+     "saved. Press Cancel to read it again, then make your change."},
 
-// One window of a row, and a save the other workstation makes meanwhile of the row's other
-// columns, which the window neither shows nor writes: the window's save goes through and leaves
-// the other's change standing.
-struct OtherColumn {
-    const char* name;
-    std::function<void(TwoWorkstations&)> seed;
-    std::function<QWidget*(TwoWorkstations&)> open;
-    std::function<void(const QSqlDatabase&)> otherSaves;
-    std::function<void(QWidget*)> typeAndSave;
-    std::function<QString(TwoWorkstations&)> stored;  // "theirs|ours"
-    const char* after;
-};
-
-class OtherColumns : public TwoWorkstations, public ::testing::WithParamInterface<OtherColumn> {};
-
-TEST_P(OtherColumns, ASaveBesideAChangeOfTheRowsOtherColumnsGoesThroughAndKeepsIt) {
-    const OtherColumn& c = GetParam();
-    c.seed(*this);
-    QWidget* w = c.open(*this);
-    ASSERT_NE(w, nullptr);
-    platform::ScriptedMessages boxes;
-    c.otherSaves(other);
-    c.typeAndSave(w);
-    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
-    EXPECT_EQ(c.stored(*this), c.after);
-}
-
-void typeCompanyTelephone(QLineEdit* box, QPushButton* save) {
-    TwoWorkstations::type(box, "042-71");
-    TwoWorkstations::click(save);
-}
-
-const OtherColumn kOtherColumns[] = {
-    {"MyCompanyBesideAQuotationsTermsSetAsTheDefault",
-     [](TwoWorkstations& t) { db::exec(t.mine(), "UPDATE Companies SET telephones = '042-00' WHERE CompanyID = 1"); },
-     [](TwoWorkstations& t) -> QWidget* { return t.show(new admin::CompanyInfo); },
+    // The row's other columns, saved elsewhere.
+    {"MyCompanyBesideAQuotationsTermsSetAsTheDefault", seedTelephone, openMyCompany,
      [](const QSqlDatabase& other) { documents::setDefaultTerms(other, 1, "termsquote", "Net 30"); },
-     [](QWidget* w) {
-         auto* c = static_cast<admin::CompanyInfo*>(w);
-         typeCompanyTelephone(c->Info[2], c->SaveBttn);
-     },
+     saveMyCompanyTelephone,
      [](TwoWorkstations& t) { return t.stored("termsquote || '|' || telephones", "Companies", "CompanyID = 1"); },
      "Net 30|042-71"},
-    {"ListOfCompaniesBesideAnOrdersTermsSetAsTheDefault",
-     [](TwoWorkstations& t) { db::exec(t.mine(), "UPDATE Companies SET telephones = '042-00' WHERE CompanyID = 1"); },
-     [](TwoWorkstations& t) -> QWidget* {
-         auto* w = t.show(new admin::Companies);
-         TwoWorkstations::clickRow(w->CoList, {}, 1);
-         return w;
-     },
+    {"ListOfCompaniesBesideAnOrdersTermsSetAsTheDefault", seedTelephone, openListOfCompanies,
      [](const QSqlDatabase& other) { documents::setDefaultTerms(other, 1, "termspo", "Cash"); },
      [](QWidget* w) {
          auto* c = static_cast<admin::Companies*>(w);
-         typeCompanyTelephone(c->Info[2], c->SaveBttn);
+         saveCompanyTelephone(c->Info[2], c->SaveBttn);
      },
      [](TwoWorkstations& t) { return t.stored("termspo || '|' || telephones", "Companies", "CompanyID = 1"); },
      "Cash|042-71"},
-    {"VoucherPostingPreferencesBesideInventoryMovementSettings",
-     [](TwoWorkstations& t) {
-         db::exec(t.mine(), "UPDATE Companies SET Status = 0, StockMovement = 11 WHERE CompanyID = 1");
-     },
-     [](TwoWorkstations& t) -> QWidget* { return t.show(new admin::PostingOption); },
+    {"VoucherPostingPreferencesBesideInventoryMovementSettings", seedSettings, openPosting,
      [](const QSqlDatabase& other) { TwoWorkstations::saveStockMovementThere(other, 21); },
      [](QWidget* w) {
          auto* p = static_cast<admin::PostingOption*>(w);
@@ -496,74 +457,46 @@ const OtherColumn kOtherColumns[] = {
      },
      [](TwoWorkstations& t) { return t.stored("StockMovement || '|' || Status", "Companies", "CompanyID = 1"); },
      "21|1"},
-    {"InventoryMovementSettingsBesideVoucherPostingPreferences",
-     [](TwoWorkstations& t) {
-         db::exec(t.mine(), "UPDATE Companies SET Status = 0, StockMovement = 11 WHERE CompanyID = 1");
-     },
-     [](TwoWorkstations& t) -> QWidget* { return t.show(new admin::InventorySettings); },
-     [](const QSqlDatabase& other) { TwoWorkstations::savePostingThere(other, true); },
-     [](QWidget* w) {
-         auto* s = static_cast<admin::InventorySettings*>(w);
-         TwoWorkstations::click(s->InvIn[2]);
-         TwoWorkstations::click(s->SaveBttn);
-     },
+    {"InventoryMovementSettingsBesideVoucherPostingPreferences", seedSettings, openMovement,
+     [](const QSqlDatabase& other) { TwoWorkstations::savePostingThere(other, true); }, saveMovementByBills,
      [](TwoWorkstations& t) { return t.stored("Status || '|' || StockMovement", "Companies", "CompanyID = 1"); },
      "1|21"},
-    {"ReorderLevelsOfAllItemsBesideTheItemEditorsSellingPrice",
-     [](TwoWorkstations& t) { t.seedItem(false); },
-     [](TwoWorkstations& t) -> QWidget* { return t.show(new masters::InvReorderSettings); },
+    {"ReorderLevelsOfAllItemsBesideTheItemEditorsSellingPrice", seedHandValuedItem,
+     openReorderLevels,
      [](const QSqlDatabase& other) {
          TwoWorkstations::saveItemThere(other, [](masters::ItemRow& i) { i.sellingPrice = db::Decimal::fromString("9"); });
      },
-     [](QWidget* w) {
-         auto* b = static_cast<masters::BulkSettingsWindow*>(w);
-         TwoWorkstations::typeCell(b->Grid, 0, 3, "12");
-         TwoWorkstations::click(b->SaveBttn);
-     },
+     saveReorderLevel,
      [](TwoWorkstations& t) {
          return t.stored("CAST(SellingPrice AS INTEGER) || '|' || CAST(ReorderLevel AS INTEGER)", "StockLevel3",
                          "ItemCode = 'RAW010001'");
      },
      "9|12"},
-    {"UserLoginsRenameBesideTheClerksDashboardNote",
-     [](TwoWorkstations& t) { t.seedClerk(); },
-     [](TwoWorkstations& t) -> QWidget* { return t.openUserLogins(); },
-     [](const QSqlDatabase& other) { TwoWorkstations::saveClerksNoteThere(other, "call the bank"); },
-     [](QWidget* w) { TwoWorkstations::renameClerk(w, "Clerk B"); },
+    {"UserLoginsRenameBesideTheClerksDashboardNote", seedClerk, openUserLogins,
+     [](const QSqlDatabase& other) { TwoWorkstations::saveClerksNoteThere(other, "call the bank"); }, renameClerk,
      [](TwoWorkstations& t) { return t.stored("Notes || '|' || UserName", "Users", "UserID = 2"); },
      "call the bank|Clerk B"},
-    {"UserLoginsRenameBesideAPasswordTheClerkChanged",
-     [](TwoWorkstations& t) { t.seedClerk(); },
-     [](TwoWorkstations& t) -> QWidget* { return t.openUserLogins(); },
+    {"UserLoginsRenameBesideAPasswordTheClerkChanged", seedClerk, openUserLogins,
      [](const QSqlDatabase& other) {
          ASSERT_EQ(admin::changePassword(other, 2, "", "secret", "secret"), admin::PasswordChange::Changed);
      },
-     [](QWidget* w) { TwoWorkstations::renameClerk(w, "Clerk B"); },
+     renameClerk,
      [](TwoWorkstations& t) { return t.clerksPassword("secret") + "|" + t.stored("UserName", "Users", "UserID = 2"); },
      "hashed|Clerk B"},
-    {"UserLoginsRenameBesideAPlainPasswordStoredHashedAtLogin",
-     [](TwoWorkstations& t) { t.seedClerk("pw"); },
-     [](TwoWorkstations& t) -> QWidget* { return t.openUserLogins(); },
-     [](const QSqlDatabase& other) { ASSERT_TRUE(app::checkPassword(other, 2, "pw")); },
-     [](QWidget* w) { TwoWorkstations::renameClerk(w, "Clerk B"); },
+    {"UserLoginsRenameBesideAPlainPasswordStoredHashedAtLogin", seedPlainPassword, openUserLogins, logInThere,
+     renameClerk,
      [](TwoWorkstations& t) { return t.clerksPassword("pw") + "|" + t.stored("UserName", "Users", "UserID = 2"); },
      "hashed|Clerk B"},
-    {"TheClerksDashboardNoteBesideARenameInUserLogins",
-     [](TwoWorkstations& t) { t.seedClerk(); },
-     [](TwoWorkstations& t) -> QWidget* { return t.openClerksDashboard(); },
-     [](const QSqlDatabase& other) { TwoWorkstations::renameClerkThere(other, "Clerk B"); },
-     [](QWidget* w) { TwoWorkstations::typeNote(w, "call the bank"); },
+    {"TheClerksDashboardNoteBesideARenameInUserLogins", seedClerk, openClerksDashboard,
+     [](const QSqlDatabase& other) { TwoWorkstations::renameClerkThere(other, "Clerk B"); }, saveNote,
      [](TwoWorkstations& t) { return t.stored("UserName || '|' || Notes", "Users", "UserID = 2"); },
      "Clerk B|call the bank"},
-    {"TheClerksDashboardNoteBesideAPlainPasswordStoredHashedAtLogin",
-     [](TwoWorkstations& t) { t.seedClerk("pw"); },
-     [](TwoWorkstations& t) -> QWidget* { return t.openClerksDashboard(); },
-     [](const QSqlDatabase& other) { ASSERT_TRUE(app::checkPassword(other, 2, "pw")); },
-     [](QWidget* w) { TwoWorkstations::typeNote(w, "call the bank"); },
+    {"TheClerksDashboardNoteBesideAPlainPasswordStoredHashedAtLogin", seedPlainPassword, openClerksDashboard,
+     logInThere, saveNote,
      [](TwoWorkstations& t) { return t.clerksPassword("pw") + "|" + t.stored("Notes", "Users", "UserID = 2"); },
      "hashed|call the bank"},
 };
-INSTANTIATE_TEST_SUITE_P(Windows, OtherColumns, ::testing::ValuesIn(kOtherColumns),
+INSTANTIATE_TEST_SUITE_P(Windows, SavesBeside, ::testing::ValuesIn(kSavesBeside),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // A delete of a row another workstation saved after the window read it is refused likewise.

@@ -98,9 +98,9 @@ void Companies::onSave() {
     const CompanyDetails details = detailsFrom(Info);
     std::optional<bool> inactive;
     if (company != session::loginState().CompanyID) inactive = StatusOpt->isChecked();
-    qint64 version = 0;
+    db::RowRead read;
     try {
-        version = saveCompany(session::loginState().Veskconn, company, rows_[shown_].version, details, inactive);
+        read = saveCompany(session::loginState().Veskconn, company, rows_[shown_].read, details, inactive);
     } catch (const db::StaleRow& e) {
         platform::refuseStaleRow(this, e, platform::cancelReadsAgain(QStringLiteral("This company"), QStringLiteral("companies")));
         return;
@@ -109,7 +109,7 @@ void Companies::onSave() {
         return;
     }
     CompanyRow& r = rows_[shown_];
-    r.version = version;
+    r.read = read;
     r.details = details;
     if (inactive) r.inactive = *inactive;
     CoList->item(shown_)->setText(details.name());

@@ -158,12 +158,12 @@ void FinancialYears::onSave() {
             QStringLiteral("Invalid Date"));
         return;
     }
-    qint64 version = 0;
+    db::RowRead read;
     for (const FinancialYearRow& y : years_)
-        if (!adding_ && y.fyid == currentFyid_) version = y.version;
+        if (!adding_ && y.fyid == currentFyid_) read = y.read;
     try {
         const QString abbreviation =
-            saveFinancialYear(session::loginState().Veskconn, currentFyid_, version, first, last, adding_,
+            saveFinancialYear(session::loginState().Veskconn, currentFyid_, read, first, last, adding_,
                               session::loginState().VeskUser);
         FYAbbreviation->setText(abbreviation);
     } catch (const db::StaleRow& e) {

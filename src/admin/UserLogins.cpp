@@ -100,10 +100,10 @@ void UserLogins::showUser(int row) {
     loading_ = false;
 }
 
-qint64 UserLogins::shownVersion() const {
+db::RowRead UserLogins::shownRead() const {
     for (const UserEntry& u : users_)
-        if (u.userId == currentId_) return u.version;
-    return 0;
+        if (u.userId == currentId_) return u.read;
+    return {};
 }
 
 void UserLogins::setBrowsing(bool browsing) {
@@ -149,7 +149,7 @@ void UserLogins::onSave() {
         if (adding_)
             saved = addUser(session::loginState().Veskconn, name);
         else
-            renameUser(session::loginState().Veskconn, currentId_, name, shownVersion());
+            renameUser(session::loginState().Veskconn, currentId_, name, shownRead());
     } catch (const db::StaleRow& e) {
         platform::refuseStaleRow(this, e, platform::cancelReadsAgain(QStringLiteral("This user"), QStringLiteral("users")));
         return;
@@ -165,9 +165,9 @@ void UserLogins::onCancel() { reload(0); }
 void UserLogins::onResetPassword() {
     if (adding_ || currentId_ == 0) return;
     try {
-        const qint64 version = resetPassword(session::loginState().Veskconn, currentId_, shownVersion());
+        const db::RowRead read = resetPassword(session::loginState().Veskconn, currentId_, shownRead());
         for (UserEntry& u : users_)
-            if (u.userId == currentId_) u.version = version;
+            if (u.userId == currentId_) u.read = read;
     } catch (const db::StaleRow& e) {
         platform::StaleRowWords words;
         words.row = QStringLiteral("This user");

@@ -377,7 +377,8 @@ void saveMyCompanyTelephone(QWidget* w) {
 }
 void saveMovementByBills(QWidget* w) {
     auto* s = static_cast<admin::InventorySettings*>(w);
-    TwoWorkstations::click(s->InvIn[2]);
+    // On its mark: an option takes a click on what it draws, not beside its caption.
+    QTest::mouseClick(s->InvIn[2], Qt::LeftButton, {}, QPoint(6, s->InvIn[2]->height() / 2));
     TwoWorkstations::click(s->SaveBttn);
 }
 void saveReorderLevel(QWidget* w) {

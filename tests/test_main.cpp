@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
     // The typefaces the program ships, as the program loads them at start.
     platform::registerShippedFonts();
     // Tab follows the screen, Enter presses a focused button, Tab passes read-only grids and an
-    // option takes a click anywhere on it in every window, as the program sets them at start.
-    platform::clickOptionsAnywhere();
+    // option takes a click on what it draws in every window, as the program sets them at start.
+    platform::clickOptionsOnWhatTheyDraw();
     platform::orderTabsInEveryWindow();
     platform::pressButtonsOnEnter();
     platform::tabPastReadOnlyGrids();

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QProxyStyle>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "db/DbError.h"
@@ -81,6 +82,16 @@ void starEcho(QLineEdit* edit) {
     auto* style = new StarStyle;
     style->setParent(edit);
     edit->setStyle(style);
+}
+
+void showHighlightedRow(QListWidget* list, std::function<void(int row)> show) {
+    QObject::connect(list, &QListWidget::currentRowChanged, list, show);
+    QObject::connect(list, &QListWidget::itemClicked, list, [list, show](QListWidgetItem* item) { show(list->row(item)); });
+}
+
+void highlightRow(QListWidget* list, int row) {
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(row);
 }
 
 void prepareDialog(QDialog* dialog, const char* name, const QString& caption) {

@@ -3,8 +3,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QString>
+
+#include <functional>
 
 namespace db {
 class DbError;
@@ -33,6 +36,13 @@ void selectAllOnEntry(QLineEdit* edit);
 
 // A password box: each typed character shows as "*".
 void starEcho(QLineEdit* edit);
+
+// A window's list of rows (companies, years, users) whose highlighted row is the row the window
+// shows and saves: show is told of each row the list highlights, however it came there (a click,
+// the arrows, Home, End, the page keys, a letter typed), and of a click on the row it highlights.
+void showHighlightedRow(QListWidget* list, std::function<void(int row)> show);
+// Highlights the row the window shows, without telling show of it again.
+void highlightRow(QListWidget* list, int row);
 
 // A modal settings dialog placed where the window asks for it.
 void prepareDialog(QDialog* dialog, const char* name, const QString& caption);

@@ -51,8 +51,7 @@ Companies::Companies(QWidget* parent) : QDialog(parent) {
     // The company is chosen first, then its details are typed as in the company's own window.
     platform::setTabOrder(this, QStringList{QStringLiteral("CoList")} + detailTabOrder());
 
-    connect(CoList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { showRow(CoList->row(item)); });
+    ui::showHighlightedRow(CoList, [this](int row) { showRow(row); });
     connect(SaveBttn, &QPushButton::clicked, this, &Companies::onSave);
     connect(CancelBttn, &QPushButton::clicked, this, &Companies::onCancel);
     move(0, 0);
@@ -87,7 +86,7 @@ void Companies::showRow(int row) {
         CompID->clear();
         return;
     }
-    CoList->setCurrentRow(row);
+    ui::highlightRow(CoList, row);
     showDetails(Info, rows_[row].details);
     StatusOpt->setChecked(rows_[row].inactive);
     CompID->setText(QString::number(rows_[row].companyId));
@@ -99,9 +98,9 @@ void Companies::onSave() {
     const CompanyDetails details = detailsFrom(Info);
     std::optional<bool> inactive;
     if (company != session::loginState().CompanyID) inactive = StatusOpt->isChecked();
-    qint64 version = 0;
+    db::RowRead read;
     try {
-        version = saveCompany(session::loginState().Veskconn, company, rows_[shown_].version, details, inactive);
+        read = saveCompany(session::loginState().Veskconn, company, rows_[shown_].read, details, inactive);
     } catch (const db::StaleRow& e) {
         platform::refuseStaleRow(this, e, platform::cancelReadsAgain(QStringLiteral("This company"), QStringLiteral("companies")));
         return;
@@ -110,7 +109,7 @@ void Companies::onSave() {
         return;
     }
     CompanyRow& r = rows_[shown_];
-    r.version = version;
+    r.read = read;
     r.details = details;
     if (inactive) r.inactive = *inactive;
     CoList->item(shown_)->setText(details.name());

@@ -69,7 +69,7 @@ void CompanyInfo::load() {
     try {
         const CompanyRow row = readCompany(session::loginState().Veskconn, session::loginState().CompanyID);
         showDetails(Info, row.details);
-        version_ = row.version;
+        read_ = row.read;
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
     }
@@ -78,7 +78,7 @@ void CompanyInfo::load() {
 void CompanyInfo::onSave() {
     const CompanyDetails details = detailsFrom(Info);
     try {
-        version_ = saveCompany(session::loginState().Veskconn, session::loginState().CompanyID, version_, details);
+        read_ = saveCompany(session::loginState().Veskconn, session::loginState().CompanyID, read_, details);
     } catch (const db::StaleRow& e) {
         ui::refuseStale(this, e, QStringLiteral("This company"), ui::reopenToReadAgain());
         return;

@@ -37,7 +37,7 @@ public slots:
 
 private:
     void load();
-    qint64 version_ = 0;  // the company row's count of saves as read
+    db::RowRead read_;  // the company's details as read
 };
 
 }  // namespace admin

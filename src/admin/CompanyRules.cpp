@@ -22,12 +22,12 @@ CompanyRow rowOf(const QSqlQuery& q) {
     for (int i = 0; i < kCompanyDetailCount; ++i)
         r.details.values[i] = textOf(q, companyDetailColumns().at(i));
     r.inactive = q.value(QStringLiteral("Active")).toInt() != 0;
-    r.version = q.value(QStringLiteral("RowVersion")).toLongLong();
+    r.read = db::RowRead::of(q, companyDetailColumns() + QStringList{QStringLiteral("Active")});
     return r;
 }
 
 QString selectColumns() {
-    return QStringLiteral("SELECT CompanyID, %1, Active, RowVersion FROM Companies")
+    return QStringLiteral("SELECT CompanyID, %1, Active FROM Companies")
         .arg(companyDetailColumns().join(QStringLiteral(", ")));
 }
 
@@ -72,8 +72,8 @@ QVector<CompanyRow> listCompanies(const QSqlDatabase& db) {
     return rows;
 }
 
-qint64 saveCompany(const QSqlDatabase& db, int companyId, qint64 readVersion, const CompanyDetails& details,
-                   std::optional<bool> inactive) {
+db::RowRead saveCompany(const QSqlDatabase& db, int companyId, const db::RowRead& read,
+                        const CompanyDetails& details, std::optional<bool> inactive) {
     QStringList columns = companyDetailColumns();
     QVariantList values;
     // An empty box stores empty text, not Null.
@@ -83,7 +83,7 @@ qint64 saveCompany(const QSqlDatabase& db, int companyId, qint64 readVersion, co
         columns << QStringLiteral("Active");
         values << (*inactive ? 1 : 0);
     }
-    return db::updateRow(db, companyRow(companyId), readVersion, columns, values);
+    return read.with(db::updateRow(db, companyRow(companyId), read.only(columns), columns, values));
 }
 
 db::RowKey companyRow(int companyId) {

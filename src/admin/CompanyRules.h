@@ -26,7 +26,7 @@ struct CompanyRow {
     int companyId = 0;
     CompanyDetails details;
     bool inactive = false;
-    qint64 version = 0;  // the row's count of saves as read
+    db::RowRead read;  // the details and the flag as read
 };
 
 // One company's row; throws db::DbError when there is none.
@@ -34,14 +34,16 @@ CompanyRow readCompany(const QSqlDatabase& db, int companyId);
 // Every company, in the table's own order.
 QVector<CompanyRow> listCompanies(const QSqlDatabase& db);
 
-// Writes the nine details in one update (and the inactive flag when given), on
-// the count of saves the window read the row with, and gives the row's new
-// count. Throws db::StaleRow, nothing written, when another window or
-// workstation saved or deleted the row since; db::DbError when the write fails.
-// Every window that saves a company's row goes through the one writer of edited
-// rows so, each on what it read.
-qint64 saveCompany(const QSqlDatabase& db, int companyId, qint64 readVersion, const CompanyDetails& details,
-                   std::optional<bool> inactive = std::nullopt);
+// Writes the nine details in one update (and the inactive flag when given)
+// while they (and the flag) still hold what the window read, and gives the
+// read as stored after it. Throws db::StaleRow, nothing written, when another
+// window or workstation changed one of them or deleted the row since (the
+// row's other columns, a document's default terms or a setting, refuse
+// nothing); db::DbError when the write fails. Every window that saves a
+// company's row goes through the one writer of edited rows so, each on what it
+// read.
+db::RowRead saveCompany(const QSqlDatabase& db, int companyId, const db::RowRead& read,
+                        const CompanyDetails& details, std::optional<bool> inactive = std::nullopt);
 
 // A company's row, for the one writer of edited rows.
 db::RowKey companyRow(int companyId);

@@ -16,24 +16,28 @@ QString notNull(const QString& s) { return s.isNull() ? QStringLiteral("") : s; 
 }  // namespace
 
 QVector<CountryCurrency> listCountryCurrencies(const QSqlDatabase& db) {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Serial, Country, %1, %2, RowVersion FROM Currencies "
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Serial, Country, %1, %2 FROM Currencies "
                                               "ORDER BY Country, Serial")
                                    .arg(db::schema::quoted(db::schema::currencySymbolColumn()),
                                         db::schema::quoted(db::schema::currencyNameColumn())));
     QVector<CountryCurrency> rows;
     while (q.next())
-        rows.append({q.value(0).toInt(), textOf(q, 1), textOf(q, 2), textOf(q, 3), q.value(4).toLongLong()});
+        rows.append({q.value(0).toInt(), textOf(q, 1), textOf(q, 2), textOf(q, 3),
+                     db::RowRead({QStringLiteral("Country"), db::schema::currencySymbolColumn(),
+                                  db::schema::currencyNameColumn()},
+                                 {q.value(1), q.value(2), q.value(3)})});
     return rows;
 }
 
 CompanyCurrency readCompanyCurrency(const QSqlDatabase& db, int companyId) {
     QSqlQuery q = db::exec(
         db,
-        QStringLiteral("SELECT Country, ccode, currencyname, RowVersion FROM Companies WHERE CompanyID = ?"),
+        QStringLiteral("SELECT Country, ccode, currencyname FROM Companies WHERE CompanyID = ?"),
         {companyId});
     if (!q.next())
         throw db::DbError(QStringLiteral("The company %1 does not exist.").arg(companyId));
-    return {textOf(q, 0), textOf(q, 1), textOf(q, 2), q.value(3).toLongLong()};
+    return {textOf(q, 0), textOf(q, 1), textOf(q, 2),
+            db::RowRead::of(q, {QStringLiteral("Country"), QStringLiteral("ccode"), QStringLiteral("currencyname")})};
 }
 
 void saveCurrency(const QSqlDatabase& db, int companyId, const CompanyCurrency& company,
@@ -42,15 +46,15 @@ void saveCurrency(const QSqlDatabase& db, int companyId, const CompanyCurrency& 
     db::WriteGuard guard(db);
     if (country.serial > 0) {
         // The country's own row first: the company takes the country's name as it stands there.
-        db::updateRow(db, {QStringLiteral("Currencies"), QStringLiteral("Serial"), country.serial}, country.version,
+        db::updateRow(db, {QStringLiteral("Currencies"), QStringLiteral("Serial"), country.serial}, country.read,
                       {db::schema::currencySymbolColumn(), db::schema::currencyNameColumn()}, {symbol, name});
         const QVariant stored = db::scalar(
             db, QStringLiteral("SELECT Country FROM Currencies WHERE Serial = ?"), {country.serial});
-        db::updateRow(db, companyRow(companyId), company.version,
+        db::updateRow(db, companyRow(companyId), company.read,
                       {QStringLiteral("Country"), QStringLiteral("currencyname"), QStringLiteral("ccode")},
                       {stored.isNull() ? QStringLiteral("") : stored.toString(), name, symbol});
     } else {
-        db::updateRow(db, companyRow(companyId), company.version,
+        db::updateRow(db, companyRow(companyId), company.read,
                       {QStringLiteral("currencyname"), QStringLiteral("ccode")}, {name, symbol});
     }
     guard.commit();

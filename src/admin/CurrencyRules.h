@@ -1,4 +1,6 @@
 #pragma once
+#include "db/RowWriter.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
@@ -7,20 +9,20 @@
 // proposes them.
 namespace admin {
 
-// Each carries its row's count of saves as read.
+// Each carries its row's columns as read.
 struct CountryCurrency {
     int serial = 0;
     QString country;
     QString symbol;
     QString name;
-    qint64 version = 0;
+    db::RowRead read;
 };
 
 struct CompanyCurrency {
     QString country;
     QString symbol;  // ccode
     QString name;    // currencyname
-    qint64 version = 0;
+    db::RowRead read;
 };
 
 constexpr int kCurrencySymbolLimit = 3;
@@ -31,11 +33,11 @@ QVector<CountryCurrency> listCountryCurrencies(const QSqlDatabase& db);
 CompanyCurrency readCompanyCurrency(const QSqlDatabase& db, int companyId);
 
 // In one unit: the company's Country, currencyname and ccode, and the chosen
-// country's Currencies row takes the symbol and the name, each on the count of
-// saves it was read with (company.version, country.version). With no country
-// chosen (serial 0) the company keeps its stored Country and no Currencies row
-// is touched. Throws db::StaleRow, nothing written, when another window or
-// workstation saved or deleted either row since; db::DbError.
+// country's Currencies row takes the symbol and the name, each while its
+// columns hold what the window read (company.read, country.read). With no
+// country chosen (serial 0) the company keeps its stored Country and no
+// Currencies row is touched. Throws db::StaleRow, nothing written, when another
+// window or workstation changed them or deleted either row since; db::DbError.
 void saveCurrency(const QSqlDatabase& db, int companyId, const CompanyCurrency& company,
                   const CountryCurrency& country);
 

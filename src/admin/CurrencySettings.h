@@ -28,7 +28,7 @@ private:
     void countryChosen(int index);
 
     QVector<CountryCurrency> countries_;
-    CompanyCurrency company_;  // as read, with its count of saves
+    CompanyCurrency company_;  // as read
     bool loading_ = false;
 };
 

@@ -13,13 +13,15 @@ QDate latestYearDate() { return QDate(2030, 6, 30); }
 
 QVector<FinancialYearRow> listFinancialYears(const QSqlDatabase& db) {
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT FYID, Abbreviation, FinancialYearStart, "
-                                              "FinancialYearEnd, RowVersion FROM FinancialYear "
+                                              "FinancialYearEnd FROM FinancialYear "
                                               "ORDER BY Abbreviation, FYID"));
     QVector<FinancialYearRow> rows;
     while (q.next())
         rows.append({q.value(0).toInt(), q.value(1).toString(),
                      QDate::fromString(q.value(2).toString().left(10), Qt::ISODate),
-                     QDate::fromString(q.value(3).toString().left(10), Qt::ISODate), q.value(4).toLongLong()});
+                     QDate::fromString(q.value(3).toString().left(10), Qt::ISODate),
+                     db::RowRead::of(q, {QStringLiteral("FinancialYearStart"), QStringLiteral("FinancialYearEnd"),
+                                         QStringLiteral("Abbreviation")})});
     return rows;
 }
 
@@ -34,7 +36,7 @@ bool yearDatesInOrder(const QDate& firstDay, const QDate& lastDay) {
     return firstDay.isValid() && lastDay.isValid() && lastDay > firstDay;
 }
 
-QString saveFinancialYear(const QSqlDatabase& db, int fyid, qint64 readVersion, const QDate& firstDay,
+QString saveFinancialYear(const QSqlDatabase& db, int fyid, const db::RowRead& read, const QDate& firstDay,
                           const QDate& lastDay, bool isNew, int userId) {
     if (!yearDatesInOrder(firstDay, lastDay))
         throw db::DbError(
@@ -49,7 +51,7 @@ QString saveFinancialYear(const QSqlDatabase& db, int fyid, qint64 readVersion, 
             {fyid, firstDay.toString(Qt::ISODate), lastDay.toString(Qt::ISODate), abbreviation});
         CreateYearDocuments(db, fyid, userId);
     } else {
-        db::updateRow(db, {QStringLiteral("FinancialYear"), QStringLiteral("FYID"), fyid}, readVersion,
+        db::updateRow(db, {QStringLiteral("FinancialYear"), QStringLiteral("FYID"), fyid}, read,
                       {QStringLiteral("FinancialYearStart"), QStringLiteral("FinancialYearEnd"),
                        QStringLiteral("Abbreviation")},
                       {firstDay.toString(Qt::ISODate), lastDay.toString(Qt::ISODate), abbreviation});

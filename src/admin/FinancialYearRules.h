@@ -1,4 +1,6 @@
 #pragma once
+#include "db/RowWriter.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -12,7 +14,7 @@ struct FinancialYearRow {
     QString abbreviation;
     QDate firstDay;
     QDate lastDay;
-    qint64 version = 0;  // the row's count of saves as read
+    db::RowRead read;  // the dates and abbreviation as read
 };
 
 // The highest FYID a new year can get (the id is kept in one byte).
@@ -32,12 +34,12 @@ int nextFinancialYearId(const QSqlDatabase& db);
 bool yearDatesInOrder(const QDate& firstDay, const QDate& lastDay);
 
 // Writes the year's row with its computed abbreviation and, in the same unit,
-// its documents: a new year gets them made, an existing one re-dated, on the
-// count of saves the window read it with. userId is recorded on the documents.
+// its documents: a new year gets them made, an existing one re-dated while its
+// row holds what the window read (`read`). userId is recorded on the documents.
 // Returns the abbreviation. Throws db::DbError (nothing written) when the dates
 // are out of order or a write fails, db::StaleRow when another window or
-// workstation saved or deleted the year since it was read.
-QString saveFinancialYear(const QSqlDatabase& db, int fyid, qint64 readVersion, const QDate& firstDay,
+// workstation changed or deleted the year since it was read.
+QString saveFinancialYear(const QSqlDatabase& db, int fyid, const db::RowRead& read, const QDate& firstDay,
                           const QDate& lastDay, bool isNew, int userId);
 
 }  // namespace admin

@@ -61,8 +61,7 @@ FinancialYears::FinancialYears(QWidget* parent) : QDialog(parent) {
     outer->addWidget(ui::heading(this, QStringLiteral("FINANCIAL YEARS")));
     outer->addLayout(body);
 
-    connect(FYList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { showYear(FYList->row(item)); });
+    ui::showHighlightedRow(FYList, [this](int row) { showYear(row); });
     // A new year puts its own dates in the boxes; Cancel closes the window.
     platform::readsNoDates(AddBttn);
     platform::readsNoDates(CancelBttn);
@@ -103,7 +102,7 @@ void FinancialYears::showYear(int row) {
     const FinancialYearRow& y = years_[row];
     loading_ = true;
     currentFyid_ = y.fyid;
-    FYList->setCurrentRow(row);
+    ui::highlightRow(FYList, row);
     // A stored date outside the pickers' range is shown as it is, never silently moved.
     for (int i = 0; i < 2; ++i) {
         const QDate stored = i == 0 ? y.firstDay : y.lastDay;
@@ -159,12 +158,12 @@ void FinancialYears::onSave() {
             QStringLiteral("Invalid Date"));
         return;
     }
-    qint64 version = 0;
+    db::RowRead read;
     for (const FinancialYearRow& y : years_)
-        if (!adding_ && y.fyid == currentFyid_) version = y.version;
+        if (!adding_ && y.fyid == currentFyid_) read = y.read;
     try {
         const QString abbreviation =
-            saveFinancialYear(session::loginState().Veskconn, currentFyid_, version, first, last, adding_,
+            saveFinancialYear(session::loginState().Veskconn, currentFyid_, read, first, last, adding_,
                               session::loginState().VeskUser);
         FYAbbreviation->setText(abbreviation);
     } catch (const db::StaleRow& e) {

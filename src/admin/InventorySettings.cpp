@@ -59,7 +59,7 @@ InventorySettings::InventorySettings(QWidget* parent) : QDialog(parent) {
     connect(CancelBttn, &QPushButton::clicked, this, &QDialog::reject);
 
     try {
-        stored_ = readStockMovement(session::loginState().Veskconn, session::loginState().CompanyID, &version_);
+        stored_ = readStockMovement(session::loginState().Veskconn, session::loginState().CompanyID, &read_);
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
     }
@@ -73,7 +73,7 @@ void InventorySettings::onSave() {
     if (code != 0) {
         try {
             const session::LoginState& s = session::loginState();
-            version_ = saveStockMovement(s.Veskconn, s.CompanyID, version_, code);
+            read_ = saveStockMovement(s.Veskconn, s.CompanyID, read_, code);
         } catch (const db::StaleRow& e) {
             ui::refuseStale(this, e, QStringLiteral("This company"), ui::reopenToReadAgain());
             return;

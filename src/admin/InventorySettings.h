@@ -1,4 +1,6 @@
 #pragma once
+#include "db/RowWriter.h"
+
 #include <QButtonGroup>
 #include <QDialog>
 #include <QPushButton>
@@ -27,7 +29,7 @@ private:
     QButtonGroup* inward_;
     QButtonGroup* outward_;
     QVariant stored_;
-    qint64 version_ = 0;  // the company row's count of saves as read
+    db::RowRead read_;  // the stock-movement setting as read
 };
 
 }  // namespace admin

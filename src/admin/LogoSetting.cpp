@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QGridLayout>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -118,11 +122,20 @@ void LogoSetting::showAtOwnSize(const QImage& picture) {
 }
 
 void LogoSetting::onNewLogo() {
+    QWidget* focused = QApplication::focusWidget();
+    const QPointer<QWidget> hadKeys(focused && isAncestorOf(focused) ? focused : NewBttn);
     QString path;
     if (chooser())
         path = chooser()(CD);
     else if (CD->exec() == QDialog::Accepted && !CD->selectedFiles().isEmpty())
         path = CD->selectedFiles().constFirst();
+    // The file box has closed, a picture chosen or not: the list of names its name box dropped down
+    // goes with it, and the keys come back to this dialog, to the control that had them before it
+    // opened, not to the hidden box's name box.
+    for (QCompleter* names : CD->findChildren<QCompleter*>())
+        if (names->popup()->isVisible()) names->popup()->hide();
+    activateWindow();
+    (hadKeys ? hadKeys.data() : NewBttn)->setFocus(Qt::ActiveWindowFocusReason);
     if (path.isEmpty()) return;
     try {
         if (!setLogo(session::loginState().CompanyID, path)) return;

@@ -29,7 +29,7 @@ PostingOption::PostingOption(QWidget* parent) : QDialog(parent) {
     connect(CancelBttn, &QPushButton::clicked, this, &QDialog::reject);
     try {
         OptCheck->setChecked(
-            readPostingPreference(session::loginState().Veskconn, session::loginState().CompanyID, &version_));
+            readPostingPreference(session::loginState().Veskconn, session::loginState().CompanyID, &read_));
     } catch (const db::DbError& e) {
         ui::showFailure(this, e, kCaption);
     }
@@ -38,7 +38,7 @@ PostingOption::PostingOption(QWidget* parent) : QDialog(parent) {
 void PostingOption::onSave() {
     const bool autoPost = OptCheck->isChecked();
     try {
-        version_ = savePostingPreference(session::loginState().Veskconn, session::loginState().CompanyID, version_,
+        read_ = savePostingPreference(session::loginState().Veskconn, session::loginState().CompanyID, read_,
                                          autoPost);
     } catch (const db::StaleRow& e) {
         ui::refuseStale(this, e, QStringLiteral("This company"), ui::reopenToReadAgain());

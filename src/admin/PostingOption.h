@@ -1,4 +1,6 @@
 #pragma once
+#include "db/RowWriter.h"
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
@@ -19,7 +21,7 @@ public slots:
     void onSave();
 
 private:
-    qint64 version_ = 0;  // the company row's count of saves as read
+    db::RowRead read_;  // the posting preference as read
 };
 
 }  // namespace admin

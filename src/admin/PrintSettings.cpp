@@ -86,7 +86,7 @@ PrintSettings::PrintSettings(PrintDocument document, QWidget* parent)
     try {
         const QVariantList row =
             readCompanyColumns(session::loginState().Veskconn, session::loginState().CompanyID,
-                               {kind_.codeColumn, kind_.marginColumn}, &version_);
+                               {kind_.codeColumn, kind_.marginColumn}, &read_);
         storedCode_ = row.value(0);
         TM->setText(row.value(1).isNull() ? QString() : row.value(1).toString());
     } catch (const db::DbError& e) {
@@ -114,7 +114,7 @@ void PrintSettings::onSave() {
     const int option = chosenOption();
     const QVariant code = codeToStore(kind_, option, letterhead, storedCode_);
     try {
-        version_ = savePrintSetting(session::loginState().Veskconn, kind_, session::loginState().CompanyID, version_,
+        read_ = savePrintSetting(session::loginState().Veskconn, kind_, session::loginState().CompanyID, read_,
                                     code, margin);
     } catch (const db::StaleRow& e) {
         ui::refuseStale(this, e, QStringLiteral("This company"), ui::reopenToReadAgain());

@@ -38,7 +38,7 @@ private:
 
     const PrintKind& kind_;
     QVariant storedCode_;
-    qint64 version_ = 0;  // the company row's count of saves as read
+    db::RowRead read_;  // the code and the margin as read
 };
 
 class InvoiceSettings : public PrintSettings {

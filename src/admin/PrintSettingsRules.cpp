@@ -127,9 +127,9 @@ QVariant codeToStore(const PrintKind& kind, int option, bool letterhead, const Q
     return stored;
 }
 
-qint64 savePrintSetting(const QSqlDatabase& db, const PrintKind& kind, int companyId, qint64 readVersion,
-                        const QVariant& code, int margin) {
-    return writeCompanyColumns(db, companyId, readVersion, {kind.codeColumn, kind.marginColumn}, {code, margin});
+db::RowRead savePrintSetting(const QSqlDatabase& db, const PrintKind& kind, int companyId, const db::RowRead& read,
+                             const QVariant& code, int margin) {
+    return writeCompanyColumns(db, companyId, read, {kind.codeColumn, kind.marginColumn}, {code, margin});
 }
 
 }  // namespace admin

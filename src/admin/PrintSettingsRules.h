@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "db/RowWriter.h"
 #include "session/LoginState.h"
 
 // Each company's printed layout of five document kinds and whether it prints
@@ -57,10 +58,10 @@ QString marginMessage(MarginCheck check);
 // letterhead; with options but none chosen, the stored code unchanged.
 QVariant codeToStore(const PrintKind& kind, int option, bool letterhead, const QVariant& stored);
 
-// Writes the code and the margin columns of the company's row in one update, on
-// the count of saves the window read the row with; gives the new count
-// (db::StaleRow, nothing written, when the row was saved elsewhere since).
-qint64 savePrintSetting(const QSqlDatabase& db, const PrintKind& kind, int companyId, qint64 readVersion,
-                        const QVariant& code, int margin);
+// Writes the code and the margin columns of the company's row in one update,
+// while they hold what the window read; gives them as stored after it
+// (db::StaleRow, nothing written, when either was changed elsewhere since).
+db::RowRead savePrintSetting(const QSqlDatabase& db, const PrintKind& kind, int companyId, const db::RowRead& read,
+                             const QVariant& code, int margin);
 
 }  // namespace admin

@@ -11,19 +11,18 @@ int operatorColumnOf(int userId) {
 }
 
 void RightsBatch::load(const QSqlDatabase& db) {
-    QString columns;
-    for (int k = 1; k <= kOperatorColumns; ++k) columns += QStringLiteral(", operator%1").arg(k);
-    QSqlQuery q =
-        db::exec(db, QStringLiteral("SELECT rightid, RightType, RowVersion%1 FROM userrights ORDER BY rightid")
-                         .arg(columns));
+    QStringList shown{QStringLiteral("RightType")};
+    for (int k = 1; k <= kOperatorColumns; ++k) shown << QStringLiteral("operator%1").arg(k);
+    QSqlQuery q = db::exec(
+        db, QStringLiteral("SELECT rightid, %1 FROM userrights ORDER BY rightid").arg(shown.join(QStringLiteral(", "))));
     QVector<RightRow> rows;
     while (q.next()) {
         RightRow r;
         r.rightId = q.value(0).toInt();
         r.rightType = q.value(1).isNull() ? QString() : q.value(1).toString();
-        r.version = q.value(2).toLongLong();
+        r.read = db::RowRead::of(q, shown);
         for (int k = 0; k < kOperatorColumns; ++k)
-            r.withheld[k] = !q.value(3 + k).isNull() && q.value(3 + k).toInt() != 0;
+            r.withheld[k] = !q.value(2 + k).isNull() && q.value(2 + k).toInt() != 0;
         rows.append(r);
     }
     rows_ = rows;
@@ -43,10 +42,10 @@ bool RightsBatch::pending() const {
 }
 
 void RightsBatch::save(const QSqlDatabase& db) {
-    QVector<qint64> versions(rows_.size());
+    QVector<db::RowRead> reads(rows_.size());
     db::WriteGuard guard(db);
     for (int i = 0; i < rows_.size(); ++i) {
-        versions[i] = rows_[i].version;
+        reads[i] = rows_[i].read;
         // Only the changed cells are written; the column names are of nine fixed names.
         QStringList columns;
         QVariantList values;
@@ -56,11 +55,11 @@ void RightsBatch::save(const QSqlDatabase& db) {
             values << (rows_[i].withheld[k] ? 1 : 0);
         }
         if (columns.isEmpty()) continue;
-        versions[i] = db::updateRow(db, {QStringLiteral("userrights"), QStringLiteral("rightid"), rows_[i].rightId},
-                                    rows_[i].version, columns, values);
+        reads[i] = db::updateRow(db, {QStringLiteral("userrights"), QStringLiteral("rightid"), rows_[i].rightId},
+                                 rows_[i].read, columns, values);
     }
     guard.commit();
-    for (int i = 0; i < rows_.size(); ++i) rows_[i].version = versions[i];
+    for (int i = 0; i < rows_.size(); ++i) rows_[i].read = reads[i];
     stored_ = rows_;
 }
 

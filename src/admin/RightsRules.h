@@ -1,4 +1,6 @@
 #pragma once
+#include "db/RowWriter.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
@@ -17,7 +19,7 @@ struct RightRow {
     int rightId = 0;
     QString rightType;
     std::array<bool, kOperatorColumns> withheld{};  // index 0 is operator1
-    qint64 version = 0;  // the row's count of saves as read
+    db::RowRead read;  // the right's name and operator cells as read
 };
 
 // Every right in rightid order, with changes held back until save(): the
@@ -34,10 +36,10 @@ public:
     void flip(int rowIndex, int column);
     bool pending() const;
 
-    // Writes every changed cell in one unit, each row on the count of saves it
-    // was read with; the changes stay pending when it fails (db::DbError, and
-    // db::StaleRow, nothing written, when another window or workstation saved
-    // a changed row since).
+    // Writes every changed cell in one unit, each row while it holds what was
+    // read; the changes stay pending when it fails (db::DbError, and
+    // db::StaleRow, nothing written, when another window or workstation
+    // changed a changed row since).
     void save(const QSqlDatabase& db);
 
 private:

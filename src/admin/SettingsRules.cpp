@@ -18,10 +18,9 @@ int validCode(const QVariant& stored) {
 }  // namespace
 
 QVariantList readCompanyColumns(const QSqlDatabase& db, int companyId, const QStringList& columns,
-                                qint64* version) {
+                                db::RowRead* read) {
     QStringList quoted;
     for (const QString& c : columns) quoted << db::schema::quoted(c);
-    quoted << db::schema::quoted(db::schema::versionColumn());
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT %1 FROM Companies WHERE CompanyID = ?")
                                .arg(quoted.join(QStringLiteral(", "))),
@@ -30,22 +29,22 @@ QVariantList readCompanyColumns(const QSqlDatabase& db, int companyId, const QSt
         throw db::DbError(QStringLiteral("The company %1 does not exist.").arg(companyId));
     QVariantList values;
     for (int i = 0; i < columns.size(); ++i) values << q.value(i);
-    if (version) *version = q.value(columns.size()).toLongLong();
+    if (read) *read = db::RowRead(columns, values);
     return values;
 }
 
-qint64 writeCompanyColumns(const QSqlDatabase& db, int companyId, qint64 readVersion, const QStringList& columns,
-                           const QVariantList& values) {
-    return db::updateRow(db, companyRow(companyId), readVersion, columns, values);
+db::RowRead writeCompanyColumns(const QSqlDatabase& db, int companyId, const db::RowRead& read,
+                                const QStringList& columns, const QVariantList& values) {
+    return db::updateRow(db, companyRow(companyId), read, columns, values);
 }
 
-bool readPostingPreference(const QSqlDatabase& db, int companyId, qint64* version) {
-    const QVariant v = readCompanyColumns(db, companyId, {QStringLiteral("Status")}, version).value(0);
+bool readPostingPreference(const QSqlDatabase& db, int companyId, db::RowRead* read) {
+    const QVariant v = readCompanyColumns(db, companyId, {QStringLiteral("Status")}, read).value(0);
     return !v.isNull() && v.toInt() != 0;
 }
 
-qint64 savePostingPreference(const QSqlDatabase& db, int companyId, qint64 readVersion, bool autoPost) {
-    return writeCompanyColumns(db, companyId, readVersion, {QStringLiteral("Status")}, {autoPost ? 1 : 0});
+db::RowRead savePostingPreference(const QSqlDatabase& db, int companyId, const db::RowRead& read, bool autoPost) {
+    return writeCompanyColumns(db, companyId, read, {QStringLiteral("Status")}, {autoPost ? 1 : 0});
 }
 
 int stockMovementCode(int inwardDigit, int outwardDigit) {
@@ -56,14 +55,14 @@ int stockMovementCode(int inwardDigit, int outwardDigit) {
 int stockMovementInward(const QVariant& stored) { return validCode(stored) / 10; }
 int stockMovementOutward(const QVariant& stored) { return validCode(stored) % 10; }
 
-QVariant readStockMovement(const QSqlDatabase& db, int companyId, qint64* version) {
-    return readCompanyColumns(db, companyId, {QStringLiteral("StockMovement")}, version).value(0);
+QVariant readStockMovement(const QSqlDatabase& db, int companyId, db::RowRead* read) {
+    return readCompanyColumns(db, companyId, {QStringLiteral("StockMovement")}, read).value(0);
 }
 
-qint64 saveStockMovement(const QSqlDatabase& db, int companyId, qint64 readVersion, int code) {
+db::RowRead saveStockMovement(const QSqlDatabase& db, int companyId, const db::RowRead& read, int code) {
     if (stockMovementCode(code / 10, code % 10) != code)
         throw db::DbError(QStringLiteral("%1 is not a stock-movement setting.").arg(code));
-    return writeCompanyColumns(db, companyId, readVersion, {QStringLiteral("StockMovement")}, {code});
+    return writeCompanyColumns(db, companyId, read, {QStringLiteral("StockMovement")}, {code});
 }
 
 }  // namespace admin

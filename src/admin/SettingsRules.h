@@ -1,4 +1,6 @@
 #pragma once
+#include "db/RowWriter.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -9,28 +11,29 @@
 namespace admin {
 
 // Reads the named columns of one company's row (Null stays Null), and into
-// *version, when given, the row's count of saves read with them; throws
+// *read, when given, the same as the window's read of them; throws
 // db::DbError when there is no such company.
 QVariantList readCompanyColumns(const QSqlDatabase& db, int companyId, const QStringList& columns,
-                                qint64* version = nullptr);
-// Writes the named columns of one company's row in one update and one unit, on
-// the count of saves the window read the row with, and gives its new count;
-// throws db::StaleRow, nothing written, when another window or workstation
-// saved or deleted the row since, db::DbError when the database refuses. Each
-// save below is made so.
-qint64 writeCompanyColumns(const QSqlDatabase& db, int companyId, qint64 readVersion, const QStringList& columns,
-                           const QVariantList& values);
+                                db::RowRead* read = nullptr);
+// Writes the named columns of one company's row in one update and one unit,
+// while the columns read still hold what the window read, and gives them as
+// stored after it; throws db::StaleRow, nothing written, when another window or
+// workstation changed one of them or deleted the row since (a change of the
+// row's other columns, another setting or the company's details, refuses
+// nothing), db::DbError when the database refuses. Each save below is made so.
+db::RowRead writeCompanyColumns(const QSqlDatabase& db, int companyId, const db::RowRead& read,
+                                const QStringList& columns, const QVariantList& values);
 
 // Status: whether new documents start posted.
-bool readPostingPreference(const QSqlDatabase& db, int companyId, qint64* version = nullptr);
-qint64 savePostingPreference(const QSqlDatabase& db, int companyId, qint64 readVersion, bool autoPost);
+bool readPostingPreference(const QSqlDatabase& db, int companyId, db::RowRead* read = nullptr);
+db::RowRead savePostingPreference(const QSqlDatabase& db, int companyId, const db::RowRead& read, bool autoPost);
 
 // StockMovement = 10 x inward digit (1 gate passes, 2 purchase bills) +
 // outward digit (1 gate passes, 2 delivery challans, 3 sale invoices).
 int stockMovementCode(int inwardDigit, int outwardDigit);  // 0 when not a valid pair
 int stockMovementInward(const QVariant& stored);           // 0 unless a valid code
 int stockMovementOutward(const QVariant& stored);          // 0 unless a valid code
-QVariant readStockMovement(const QSqlDatabase& db, int companyId, qint64* version = nullptr);
-qint64 saveStockMovement(const QSqlDatabase& db, int companyId, qint64 readVersion, int code);
+QVariant readStockMovement(const QSqlDatabase& db, int companyId, db::RowRead* read = nullptr);
+db::RowRead saveStockMovement(const QSqlDatabase& db, int companyId, const db::RowRead& read, int code);
 
 }  // namespace admin

@@ -52,8 +52,7 @@ UserLogins::UserLogins(QWidget* parent) : QDialog(parent) {
     outer->addWidget(ui::heading(this, QStringLiteral("USER LOGINS")));
     outer->addLayout(body);
 
-    connect(UserList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { showUser(UserList->row(item)); });
+    ui::showHighlightedRow(UserList, [this](int row) { showUser(row); });
     connect(LoginTxt, &QLineEdit::textEdited, this, [this] {
         // A rename must be saved or cancelled before another user is chosen.
         if (!loading_) {
@@ -94,17 +93,17 @@ void UserLogins::showUser(int row) {
         UserType->clear();
     } else {
         currentId_ = users_[row].userId;
-        UserList->setCurrentRow(row);
+        ui::highlightRow(UserList, row);
         LoginTxt->setText(users_[row].userName);
         UserType->setText(kindOf(currentId_));
     }
     loading_ = false;
 }
 
-qint64 UserLogins::shownVersion() const {
+db::RowRead UserLogins::shownRead() const {
     for (const UserEntry& u : users_)
-        if (u.userId == currentId_) return u.version;
-    return 0;
+        if (u.userId == currentId_) return u.read;
+    return {};
 }
 
 void UserLogins::setBrowsing(bool browsing) {
@@ -150,7 +149,7 @@ void UserLogins::onSave() {
         if (adding_)
             saved = addUser(session::loginState().Veskconn, name);
         else
-            renameUser(session::loginState().Veskconn, currentId_, name, shownVersion());
+            renameUser(session::loginState().Veskconn, currentId_, name, shownRead());
     } catch (const db::StaleRow& e) {
         platform::refuseStaleRow(this, e, platform::cancelReadsAgain(QStringLiteral("This user"), QStringLiteral("users")));
         return;
@@ -166,9 +165,9 @@ void UserLogins::onCancel() { reload(0); }
 void UserLogins::onResetPassword() {
     if (adding_ || currentId_ == 0) return;
     try {
-        const qint64 version = resetPassword(session::loginState().Veskconn, currentId_, shownVersion());
+        const db::RowRead read = resetPassword(session::loginState().Veskconn, currentId_, shownRead());
         for (UserEntry& u : users_)
-            if (u.userId == currentId_) u.version = version;
+            if (u.userId == currentId_) u.read = read;
     } catch (const db::StaleRow& e) {
         platform::StaleRowWords words;
         words.row = QStringLiteral("This user");

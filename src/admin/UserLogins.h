@@ -38,7 +38,7 @@ private:
     void reload(int currentUserId);
     void showUser(int row);
     void setBrowsing(bool browsing);
-    qint64 shownVersion() const;  // the shown user's count of saves as read
+    db::RowRead shownRead() const;  // the shown user's name as read
 
     QVector<UserEntry> users_;
     int currentId_ = 0;

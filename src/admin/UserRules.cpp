@@ -11,11 +11,11 @@ namespace {
 
 QVector<UserEntry> users(const QSqlDatabase& db, const QString& where, const QString& order) {
     QSqlQuery q = db::exec(
-        db, QStringLiteral("SELECT UserID, UserName, RowVersion FROM Users %1 ORDER BY %2").arg(where, order));
+        db, QStringLiteral("SELECT UserID, UserName FROM Users %1 ORDER BY %2").arg(where, order));
     QVector<UserEntry> rows;
     while (q.next())
         rows.append({q.value(0).toInt(), q.value(1).isNull() ? QString() : q.value(1).toString(),
-                     q.value(2).toLongLong()});
+                     db::RowRead::of(q, {QStringLiteral("UserName")})});
     return rows;
 }
 
@@ -67,26 +67,27 @@ int addUser(const QSqlDatabase& db, const QString& userName) {
     return id;
 }
 
-qint64 renameUser(const QSqlDatabase& db, int userId, const QString& userName, qint64 readVersion) {
+db::RowRead renameUser(const QSqlDatabase& db, int userId, const QString& userName, const db::RowRead& read) {
     requireName(userName);
-    return db::updateRow(db, userRow(userId), readVersion, {QStringLiteral("UserName")}, {userName});
+    return db::updateRow(db, userRow(userId), read, {QStringLiteral("UserName")}, {userName});
 }
 
-qint64 resetPassword(const QSqlDatabase& db, int userId, qint64 readVersion) {
-    return db::updateRow(db, userRow(userId), readVersion, {QStringLiteral("Password")},
-                         {db::hashPassword(QString())});
+db::RowRead resetPassword(const QSqlDatabase& db, int userId, const db::RowRead& read) {
+    // The window shows no password: the one it empties is whichever is stored.
+    return db::updateRow(db, userRow(userId), read, {QStringLiteral("Password")}, {db::hashPassword(QString())});
 }
 
 PasswordChange changePassword(const QSqlDatabase& db, int userId, const QString& oldPassword,
                               const QString& newPassword, const QString& retyped) {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Password, RowVersion FROM Users WHERE UserID = ?"), {userId});
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Password FROM Users WHERE UserID = ?"), {userId});
     if (!q.next()) throw db::DbError(QStringLiteral("The user %1 does not exist.").arg(userId));
     const QString stored = q.value(0).isNull() ? QString() : q.value(0).toString();
-    const qint64 version = q.value(1).toLongLong();
+    const db::RowRead checked = db::RowRead::of(q, {QStringLiteral("Password")});
+    q.finish();
     if (!db::verifyPassword(oldPassword, stored)) return PasswordChange::WrongOldPassword;
     if (newPassword != retyped) return PasswordChange::Mismatch;
-    // On the row as the old password was checked against it: a password changed meanwhile is not written over.
-    db::updateRow(db, userRow(userId), version, {QStringLiteral("Password")}, {db::hashPassword(newPassword)});
+    // While the password stored is the one checked: a password changed meanwhile is not written over.
+    db::updateRow(db, userRow(userId), checked, {QStringLiteral("Password")}, {db::hashPassword(newPassword)});
     return PasswordChange::Changed;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "db/RowWriter.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
@@ -14,7 +16,7 @@ constexpr int kPasswordLimit = 20;
 struct UserEntry {
     int userId = 0;
     QString userName;
-    qint64 version = 0;  // the row's count of saves as read
+    db::RowRead read;  // the name as read
 };
 
 // Every user in UserID order.
@@ -30,19 +32,21 @@ int nextUserId(const QSqlDatabase& db);
 // Adds a user with the empty password and an empty note; returns its number.
 // Throws db::DbError when the name is empty or no user can be added.
 int addUser(const QSqlDatabase& db, const QString& userName);
-// Renames a user; the password and the note stay as stored. Gives the new count
-// of saves; db::StaleRow, nothing written, when another window or workstation
-// saved the row (its password or note too) or deleted it since it was read.
-qint64 renameUser(const QSqlDatabase& db, int userId, const QString& userName, qint64 readVersion);
-// Gives a user the empty password, on the count read as renameUser.
-qint64 resetPassword(const QSqlDatabase& db, int userId, qint64 readVersion);
+// Renames a user; the password and the note stay as stored. Gives the name as
+// stored after it; db::StaleRow, nothing written, when another window or
+// workstation renamed the user or deleted the row since it was read (a
+// password or a note saved meanwhile refuses nothing).
+db::RowRead renameUser(const QSqlDatabase& db, int userId, const QString& userName, const db::RowRead& read);
+// Gives the user shown under the name as read the empty password, whatever
+// password stands; refused as renameUser is.
+db::RowRead resetPassword(const QSqlDatabase& db, int userId, const db::RowRead& read);
 
 enum class PasswordChange { Changed, WrongOldPassword, Mismatch };
 // Checks the old password against the stored one (a hash, or a plain value
 // left by an older file), then that the two new ones agree exactly, and
-// stores the new one's hash on the row as it was checked, raising its count of
-// saves: db::StaleRow, nothing written, when another window or workstation
-// saved the row since. Nothing is written unless Changed.
+// stores the new one's hash while the password stored is the one checked:
+// db::StaleRow, nothing written, when another window or workstation changed it
+// since. Nothing is written unless Changed.
 PasswordChange changePassword(const QSqlDatabase& db, int userId, const QString& oldPassword,
                               const QString& newPassword, const QString& retyped);
 

@@ -154,18 +154,18 @@ QString dashboardAmount(const Figure& figure, const QString& currencySymbol, boo
            db::formatNumber(shown.roundHalfAwayFromZero(0), QStringLiteral("#,##0;(#,##0)"));
 }
 
-QString loadNote(const QSqlDatabase& db, int userId, qint64* version) {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Notes, RowVersion FROM Users WHERE UserID = ?"), {userId});
+QString loadNote(const QSqlDatabase& db, int userId, db::RowRead* read) {
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Notes FROM Users WHERE UserID = ?"), {userId});
     if (!q.next()) {
-        *version = 0;
+        *read = {};
         return {};
     }
-    *version = q.value(1).toLongLong();
+    *read = db::RowRead::of(q, {QStringLiteral("Notes")});
     return q.value(0).isNull() ? QString() : q.value(0).toString();
 }
 
-qint64 saveNote(const QSqlDatabase& db, int userId, qint64 readVersion, const QString& note) {
-    return db::updateRow(db, {QStringLiteral("Users"), QStringLiteral("UserID"), userId}, readVersion,
+db::RowRead saveNote(const QSqlDatabase& db, int userId, const db::RowRead& read, const QString& note) {
+    return db::updateRow(db, {QStringLiteral("Users"), QStringLiteral("UserID"), userId}, read,
                          {QStringLiteral("Notes")}, {note});
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "db/Decimal.h"
+#include "db/RowWriter.h"
 
 namespace app {
 
@@ -42,11 +43,12 @@ int countItemsAtOrBelowReorder(const QSqlDatabase& db, int companyId, int fyid);
 // `negate` turns the figure round for display after the "NIL" test.
 QString dashboardAmount(const Figure& figure, const QString& currencySymbol, bool negate = false);
 
-// The user's note pad: Users.Notes, read with the row's count of saves
-// (*version) and saved on it; the save gives the new count, and throws
-// db::StaleRow, nothing written, when another window or workstation saved the
-// row since.
-QString loadNote(const QSqlDatabase& db, int userId, qint64* version);
-qint64 saveNote(const QSqlDatabase& db, int userId, qint64 readVersion, const QString& note);
+// The user's note pad: Users.Notes, read (*read) and saved while it holds what
+// was read; the save gives the note as stored after it, and throws
+// db::StaleRow, nothing written, when another window or workstation changed
+// the note or deleted the user since (a rename or a password saved meanwhile
+// refuses nothing).
+QString loadNote(const QSqlDatabase& db, int userId, db::RowRead* read);
+db::RowRead saveNote(const QSqlDatabase& db, int userId, const db::RowRead& read, const QString& note);
 
 }  // namespace app

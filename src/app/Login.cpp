@@ -59,19 +59,20 @@ void saveLoginDefaults(const QSqlDatabase& db, int userId, int fyid, int company
 }
 
 bool checkPassword(const QSqlDatabase& db, int userId, const QString& typed) {
-    // A password stored plain is stored hashed once it matched, on the row as it was checked. A
-    // save of the row elsewhere between the two (a note, a rename, the password itself) refuses
-    // that write: the row is then checked again as it stands.
+    // A password stored plain is stored hashed once it matched, while the password stored is
+    // the one checked. A change of the password elsewhere between the two refuses that write: it
+    // is then checked again as it stands. The row's other columns (a note, the name) are not
+    // the login's and refuse nothing.
     for (;;) {
-        QSqlQuery q = db::exec(db, QStringLiteral("SELECT Password, RowVersion FROM Users WHERE UserID = ?"), {userId});
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT Password FROM Users WHERE UserID = ?"), {userId});
         const bool found = q.next();
         const QString storedText = !found || q.value(0).isNull() ? QString() : q.value(0).toString();
-        const qint64 version = found ? q.value(1).toLongLong() : 0;
+        const db::RowRead checked = found ? db::RowRead::of(q, {QStringLiteral("Password")}) : db::RowRead();
         q.finish();  // no read left open under the write
         if (!db::verifyPassword(typed, storedText)) return false;
         if (!found || db::isPasswordHash(storedText)) return true;
         try {
-            db::updateRow(db, {QStringLiteral("Users"), QStringLiteral("UserID"), userId}, version,
+            db::updateRow(db, {QStringLiteral("Users"), QStringLiteral("UserID"), userId}, checked,
                           {QStringLiteral("Password")}, {db::hashPassword(typed)});
             return true;
         } catch (const db::StaleRow&) {

@@ -438,7 +438,7 @@ void Navigation::onSearch() {
 void Navigation::onSaveNote() {
     const session::LoginState& s = session::loginState();
     try {
-        noteVersion_ = saveNote(s.Veskconn, s.VeskUser, noteVersion_, NotesTxt->toPlainText());
+        noteRead_ = saveNote(s.Veskconn, s.VeskUser, noteRead_, NotesTxt->toPlainText());
     } catch (const db::StaleRow& e) {
         platform::StaleRowWords words;
         words.row = QStringLiteral("This note");
@@ -456,7 +456,7 @@ void Navigation::onCancelNote() {
         return;
     }
     try {
-        NotesTxt->setPlainText(loadNote(s.Veskconn, s.VeskUser, &noteVersion_));
+        NotesTxt->setPlainText(loadNote(s.Veskconn, s.VeskUser, &noteRead_));
     } catch (const db::DbError& e) {
         platform::inform(this, e.message(), windowTitle());
     }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "db/RowWriter.h"
 #include "platform/DateBox.h"
 
 namespace app {
@@ -93,7 +94,7 @@ private:
     void showPanel(bool withheld, const ClassBalances* balances, const QString& failure,
                    const QList<QLabel*>& labels, bool payables);
     bool closing_ = false;
-    qint64 noteVersion_ = 0;  // the user's row's count of saves as the note was read
+    db::RowRead noteRead_;  // the note as read
 };
 
 }  // namespace app

@@ -106,7 +106,7 @@ int runProgram(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Thornquill"));
     // From the start: a word to end that comes while the login window loads ends the loop at once.
     endOnSystemSignals();
-    platform::clickOptionsAnywhere();
+    platform::clickOptionsOnWhatTheyDraw();
     platform::orderTabsInEveryWindow();
     platform::pressButtonsOnEnter();
     platform::tabPastReadOnlyGrids();

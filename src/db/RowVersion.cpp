@@ -5,19 +5,20 @@
 
 namespace db {
 
+StaleRow::StaleRow(Why why)
+    : StaleRow(why, why == Why::Gone
+                        ? QStringLiteral("This record is no longer stored; it may have been deleted in another "
+                                         "window or at another workstation.")
+                        : QStringLiteral("This record was changed in another window or at another workstation "
+                                         "after it was read here, so it was not saved. Read it again, then make "
+                                         "your change.")) {}
+
 namespace {
 
 // Why the row no longer holds the count its window read.
 [[noreturn]] void throwStale(const QSqlDatabase& db, const QString& table, const QString& keyColumn,
                              const QVariant& key) {
-    if (rowVersion(db, table, keyColumn, key) < 0)
-        throw StaleRow(StaleRow::Why::Gone,
-                       QStringLiteral("This record is no longer stored; it may have been deleted in another "
-                                      "window or at another workstation."));
-    throw StaleRow(StaleRow::Why::Changed,
-                   QStringLiteral("This record was changed in another window or at another workstation "
-                                  "after it was read here, so it was not saved. Read it again, then make "
-                                  "your change."));
+    throw StaleRow(rowVersion(db, table, keyColumn, key) < 0 ? StaleRow::Why::Gone : StaleRow::Why::Changed);
 }
 
 }  // namespace

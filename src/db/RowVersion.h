@@ -15,6 +15,7 @@ class StaleRow : public DbError {
 public:
     enum class Why { Changed, Gone };
     StaleRow(Why why, const QString& message) : DbError(message), why_(why) {}
+    explicit StaleRow(Why why);  // with the plain default text
     Why why() const { return why_; }
 
 private:

@@ -114,7 +114,7 @@ void AccountPanels::addSub() {
 
 void AccountPanels::saveSub() {
     const std::optional<qlonglong> code = currentSubCode();
-    if (!saveSubTypeRow(this, db_, AddingSubType, !SubTypeRst.isEmpty(), code, shownVersion(SubTypeRst),
+    if (!saveSubTypeRow(this, db_, AddingSubType, !SubTypeRst.isEmpty(), code, shownRead(SubTypeRst),
                         SubCatCodeTxt, mainType().value_or(0), texts_.subTypeSave))
         return;
     AddingSubType = false;
@@ -132,7 +132,7 @@ void AccountPanels::cancelSub() {
 }
 
 void AccountPanels::deleteSub() {
-    if (!deleteSubTypeRow(this, db_, !SubTypeRst.isEmpty(), currentSubCode(), shownVersion(SubTypeRst),
+    if (!deleteSubTypeRow(this, db_, !SubTypeRst.isEmpty(), currentSubCode(), shownRead(SubTypeRst),
                           [this] { loadSubTypes(std::nullopt); }, texts_.subTypeHasAccounts))
         return;
     refreshEnabling();
@@ -162,7 +162,7 @@ void AccountPanels::saveAccount() {
     AccountRow row;
     if (!takeAccountDetails(row)) return;
     row.accCode = *code;
-    row.version = AddingAccount ? 0 : shownVersion(AccRst);
+    row.read = AddingAccount ? db::RowRead() : shownRead(AccRst);
     row.accName = AccCodeTxt->text();
     row.level1Id = mainType().value_or(0);
     row.level2Id = currentSubCode().value_or(0);

@@ -97,7 +97,7 @@ std::optional<db::Decimal> typedBulkValue(BulkSetting setting, const QString& te
 
 QVector<BulkRow> readBulkRows(const QSqlDatabase& db, BulkSetting setting, const BulkSelection& selection) {
     const Shape shape = shapeOf(setting);
-    QString sql = QStringLiteral("SELECT ItemCode, ItemName, Unit, RowVersion, %1 FROM StockLevel3 "
+    QString sql = QStringLiteral("SELECT ItemCode, ItemName, Unit, %1 FROM StockLevel3 "
                                  "WHERE CatID <> ? COLLATE NOCASE")
                       .arg(shape.valueColumns.join(QStringLiteral(", ")));
     QVariantList binds{kServiceCategory};
@@ -109,6 +109,10 @@ QVector<BulkRow> readBulkRows(const QSqlDatabase& db, BulkSetting setting, const
         binds << selection.key;
     }
     sql += QStringLiteral(" ORDER BY ItemCode");
+    // What the list shows: the name, the unit where it has a column, and the setting's values.
+    QStringList shown{QStringLiteral("ItemName")};
+    if (setting == BulkSetting::Reorder || setting == BulkSetting::Prices) shown << QStringLiteral("Unit");
+    shown << shape.valueColumns;
     QVector<BulkRow> out;
     QSqlQuery q = db::exec(db, sql, binds);
     while (q.next()) {
@@ -116,10 +120,10 @@ QVector<BulkRow> readBulkRows(const QSqlDatabase& db, BulkSetting setting, const
         r.itemCode = q.value(0).toString();
         r.itemName = q.value(1).toString();
         r.unit = q.value(2).toString();
-        r.version = q.value(3).toLongLong();
-        if (setting == BulkSetting::Valuation) r.weightedAverage = q.value(4).toInt() != 0;
+        r.read = db::RowRead::of(q, shown);
+        if (setting == BulkSetting::Valuation) r.weightedAverage = q.value(3).toInt() != 0;
         else
-            for (int i = 0; i < shape.valueColumns.size(); ++i) r.value[i] = amountOf(q.value(4 + i));
+            for (int i = 0; i < shape.valueColumns.size(); ++i) r.value[i] = amountOf(q.value(3 + i));
         out.push_back(r);
     }
     return out;
@@ -127,7 +131,7 @@ QVector<BulkRow> readBulkRows(const QSqlDatabase& db, BulkSetting setting, const
 
 void saveBulkRows(const QSqlDatabase& db, BulkSetting setting, QVector<BulkRow>& rows) {
     const Shape shape = shapeOf(setting);
-    QHash<int, qint64> written;  // row -> its new count, kept once everything is written
+    QHash<int, db::RowRead> written;  // row -> as read after the write, kept once everything is written
     db::WriteGuard g(db);
     for (int at = 0; at < rows.size(); ++at) {
         const BulkRow& r = rows[at];
@@ -143,13 +147,13 @@ void saveBulkRows(const QSqlDatabase& db, BulkSetting setting, QVector<BulkRow>&
         if (columns.isEmpty()) continue;
         try {
             const db::RowKey item{QStringLiteral("StockLevel3"), QStringLiteral("ItemCode"), r.itemCode};
-            written.insert(at, db::updateRow(db, item, r.version, columns, values));
+            written.insert(at, db::updateRow(db, item, r.read, columns, values));
         } catch (const db::StaleRow& e) {
             throw StaleBulkRow(e, r.itemCode, r.itemName);
         }
     }
     g.commit();
-    for (auto [at, version] : written.asKeyValueRange()) rows[at].version = version;
+    for (auto [at, read] : written.asKeyValueRange()) rows[at].read = read;
     for (BulkRow& r : rows) {
         r.changed = false;
         r.valueChanged[0] = r.valueChanged[1] = false;

@@ -1,6 +1,6 @@
 #pragma once
 #include "db/Decimal.h"
-#include "db/RowVersion.h"
+#include "db/RowWriter.h"
 #include "platform/CellTable.h"
 
 #include <QComboBox>
@@ -30,11 +30,12 @@ struct BulkRow {
     bool changed = false;          // the row is written by Save
     // Which values were changed: Save writes those alone, the others keep what is stored.
     bool valueChanged[2] = {false, false};
-    qint64 version = 0;  // the item's count of saves as read
+    db::RowRead read;  // what the list shows of the item, as read
 };
 
-// A save refused because another window or workstation saved or deleted one of
-// the changed rows after the list was read: the row's item.
+// A save refused because another window or workstation changed what the list
+// shows of one of the changed rows, or deleted it, after the list was read:
+// the row's item.
 class StaleBulkRow : public db::StaleRow {
 public:
     StaleBulkRow(const db::StaleRow& stale, QString itemCode, QString itemName)
@@ -53,9 +54,10 @@ QVector<BulkRow> readBulkRows(const QSqlDatabase& db, BulkSetting setting, const
 // and a sign) of four decimals at most, not above 99,999,999 (any number for the tax rate).
 std::optional<db::Decimal> typedBulkValue(BulkSetting setting, const QString& text);
 // Writes the setting's columns of the changed rows, each row's changed values alone (the
-// valuation method of a changed row), all or nothing, each row on the count it was read
-// with: StaleBulkRow, nothing written, when one was saved or deleted elsewhere since. Once
-// written, the rows hold their new counts and no changes.
+// valuation method of a changed row), all or nothing, each row while what the list shows of
+// it holds what was read: StaleBulkRow, nothing written, when that was changed or the row
+// deleted elsewhere since (an item's other columns, its price under the re-order levels,
+// refuse nothing). Once written, the rows hold their values as read anew and no changes.
 void saveBulkRows(const QSqlDatabase& db, BulkSetting setting, QVector<BulkRow>& rows);
 // Selling price = purchase price x (1 + margin / 100), unrounded; an empty
 // purchase price empties the selling price.

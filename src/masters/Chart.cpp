@@ -49,6 +49,10 @@ QString blockText(DeleteBlock block) {
     return {};
 }
 
+// What the type panels show of their rows: the name, and the component or main type it is under.
+QStringList mainTypeShown() { return {QStringLiteral("Type"), QStringLiteral("NatureID")}; }
+QStringList subTypeShown() { return {QStringLiteral("L2AccName"), QStringLiteral("TypeID")}; }
+
 // The columns of an account row in the order of accountValues, the code first.
 const QStringList& accountColumns() {
     static const QStringList columns = {
@@ -256,7 +260,7 @@ AccountRow accountFromRecord(const db::Recordset& rs) {
     r.sectorId = rs.integer(QStringLiteral("SectorID"));
     r.region1Id = rs.integer(QStringLiteral("Region1ID"));
     r.region2Id = rs.integer(QStringLiteral("Region2ID"));
-    r.version = rs.integer(QStringLiteral("RowVersion"));
+    r.read = db::RowRead::of(rs, rs.columnNames());
     return r;
 }
 
@@ -327,17 +331,17 @@ void addMainType(const QSqlDatabase& db, const MainTypeRow& row) {
     g.commit();
 }
 
-qint64 renameMainType(const QSqlDatabase& db, qlonglong typeId, const QString& name, qint64 readVersion) {
+db::RowRead renameMainType(const QSqlDatabase& db, qlonglong typeId, const QString& name, const db::RowRead& read) {
     require(!name.trimmed().isEmpty(), QStringLiteral("Enter main account type to save."));
-    return db::updateRow(db, {QStringLiteral("AccLevel1"), QStringLiteral("TypeID"), typeId}, readVersion,
-                         {QStringLiteral("Type")}, {name});
+    return db::updateRow(db, {QStringLiteral("AccLevel1"), QStringLiteral("TypeID"), typeId},
+                         read.only(mainTypeShown()), {QStringLiteral("Type")}, {name});
 }
 
-void deleteMainType(const QSqlDatabase& db, qlonglong typeId, qint64 readVersion) {
+void deleteMainType(const QSqlDatabase& db, qlonglong typeId, const db::RowRead& read) {
     db::WriteGuard g(db);
     const DeleteBlock b = mainTypeDeleteBlock(db, typeId);
     require(b == DeleteBlock::None, blockText(b));
-    db::deleteRow(db, {QStringLiteral("AccLevel1"), QStringLiteral("TypeID"), typeId}, readVersion);
+    db::deleteRow(db, {QStringLiteral("AccLevel1"), QStringLiteral("TypeID"), typeId}, read.only(mainTypeShown()));
     g.commit();
 }
 
@@ -357,17 +361,17 @@ void addSubType(const QSqlDatabase& db, const SubTypeRow& row) {
     g.commit();
 }
 
-qint64 renameSubType(const QSqlDatabase& db, qlonglong level2Id, const QString& name, qint64 readVersion) {
+db::RowRead renameSubType(const QSqlDatabase& db, qlonglong level2Id, const QString& name, const db::RowRead& read) {
     require(!name.trimmed().isEmpty(), QStringLiteral("Enter sub account type to save."));
-    return db::updateRow(db, {QStringLiteral("AccLevel2"), QStringLiteral("Level2ID"), level2Id}, readVersion,
-                         {QStringLiteral("L2AccName")}, {name});
+    return db::updateRow(db, {QStringLiteral("AccLevel2"), QStringLiteral("Level2ID"), level2Id},
+                         read.only(subTypeShown()), {QStringLiteral("L2AccName")}, {name});
 }
 
-void deleteSubType(const QSqlDatabase& db, qlonglong level2Id, qint64 readVersion) {
+void deleteSubType(const QSqlDatabase& db, qlonglong level2Id, const db::RowRead& read) {
     db::WriteGuard g(db);
     const DeleteBlock b = subTypeDeleteBlock(db, level2Id);
     require(b == DeleteBlock::None, blockText(b));
-    db::deleteRow(db, {QStringLiteral("AccLevel2"), QStringLiteral("Level2ID"), level2Id}, readVersion);
+    db::deleteRow(db, {QStringLiteral("AccLevel2"), QStringLiteral("Level2ID"), level2Id}, read.only(subTypeShown()));
     g.commit();
 }
 
@@ -381,7 +385,7 @@ void addAccount(const QSqlDatabase& db, const AccountRow& row) {
     g.commit();
 }
 
-qint64 updateAccount(const QSqlDatabase& db, const AccountRow& row) {
+db::RowRead updateAccount(const QSqlDatabase& db, const AccountRow& row) {
     db::WriteGuard g(db);
     const QVariant flag = db::scalar(
         db, QStringLiteral("SELECT \"Default\" FROM AccLevel3 WHERE AccCode = ?"), {row.accCode});
@@ -391,17 +395,19 @@ qint64 updateAccount(const QSqlDatabase& db, const AccountRow& row) {
                 QStringLiteral("This is a default account. You cannot edit it."));
     checkAccountLinks(db, row);
     // Every column but the code, which stays.
-    const qint64 next = db::updateRow(db, {QStringLiteral("AccLevel3"), QStringLiteral("AccCode"), row.accCode},
-                                      row.version, accountColumns().mid(1), accountValues(row).mid(1));
+    const QStringList written = accountColumns().mid(1);
+    const db::RowRead next = db::updateRow(db, {QStringLiteral("AccLevel3"), QStringLiteral("AccCode"), row.accCode},
+                                           row.read.only(written), written, accountValues(row).mid(1));
     g.commit();
     return next;
 }
 
-void deleteAccount(const QSqlDatabase& db, qlonglong accCode, qint64 readVersion) {
+void deleteAccount(const QSqlDatabase& db, qlonglong accCode, const db::RowRead& read) {
     db::WriteGuard g(db);
     const DeleteBlock b = accountDeleteBlock(db, accCode);
     require(b == DeleteBlock::None, blockText(b));
-    db::deleteRow(db, {QStringLiteral("AccLevel3"), QStringLiteral("AccCode"), accCode}, readVersion);
+    db::deleteRow(db, {QStringLiteral("AccLevel3"), QStringLiteral("AccCode"), accCode},
+                  read.only(accountColumns().mid(1)));
     g.commit();
 }
 

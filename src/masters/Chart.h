@@ -1,5 +1,6 @@
 #pragma once
 #include "db/Decimal.h"
+#include "db/RowWriter.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -153,7 +154,7 @@ struct AccountRow {
     qlonglong sectorId = 1;
     qlonglong region1Id = 1;
     qlonglong region2Id = 1;
-    qint64 version = 0;  // the row's count of saves as it was read (RowVersion)
+    db::RowRead read;  // the row's columns as it was read
 };
 // The current row of a set holding AccLevel3 columns (Null texts read empty).
 AccountRow accountFromRecord(const db::Recordset& rs);
@@ -182,24 +183,25 @@ Refusal accountEditorDeleteRefusal(DeleteBlock block, const QString& accountName
 
 // ---- Writes: each is one transaction (joining an outer one) and checks the
 // rules again inside it, throwing db::DbError with a readable text when a
-// rule would be broken. A change or delete of a stored row is made on the count
-// of saves the window read with it (readVersion, AccountRow::version) through
-// the one writer of edited rows, and throws db::StaleRow, nothing written, when
-// another window or workstation saved or deleted the row since; a change gives
-// the row's new count.
+// rule would be broken. A change or delete of a stored row is made while the
+// columns its window shows hold what the window read (`read`, AccountRow::read:
+// the row as read, of which each write compares the columns it concerns)
+// through the one writer of edited rows, and throws db::StaleRow, nothing
+// written, when another window or workstation changed them or deleted the row
+// since; a change gives them as stored after it.
 void addMainType(const QSqlDatabase& db, const MainTypeRow& row);
-qint64 renameMainType(const QSqlDatabase& db, qlonglong typeId, const QString& name, qint64 readVersion);
-void deleteMainType(const QSqlDatabase& db, qlonglong typeId, qint64 readVersion);
+db::RowRead renameMainType(const QSqlDatabase& db, qlonglong typeId, const QString& name, const db::RowRead& read);
+void deleteMainType(const QSqlDatabase& db, qlonglong typeId, const db::RowRead& read);
 
 void addSubType(const QSqlDatabase& db, const SubTypeRow& row);
-qint64 renameSubType(const QSqlDatabase& db, qlonglong level2Id, const QString& name, qint64 readVersion);
-void deleteSubType(const QSqlDatabase& db, qlonglong level2Id, qint64 readVersion);
+db::RowRead renameSubType(const QSqlDatabase& db, qlonglong level2Id, const QString& name, const db::RowRead& read);
+void deleteSubType(const QSqlDatabase& db, qlonglong level2Id, const db::RowRead& read);
 
 // A new account (never a Default one) / every column of a stored one, which
 // must not be a Default account. The code and links must be consistent.
 void addAccount(const QSqlDatabase& db, const AccountRow& row);
-qint64 updateAccount(const QSqlDatabase& db, const AccountRow& row);
-void deleteAccount(const QSqlDatabase& db, qlonglong accCode, qint64 readVersion);
+db::RowRead updateAccount(const QSqlDatabase& db, const AccountRow& row);
+void deleteAccount(const QSqlDatabase& db, qlonglong accCode, const db::RowRead& read);
 
 bool mainTypeExists(const QSqlDatabase& db, qlonglong typeId);
 bool subTypeExists(const QSqlDatabase& db, qlonglong level2Id);

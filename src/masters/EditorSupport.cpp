@@ -234,8 +234,8 @@ std::optional<qlonglong> codeIn(const QLineEdit* box) {
 
 bool hasCurrentRow(const db::Recordset& rs) { return !rs.bof() && !rs.eof(); }
 
-qint64 shownVersion(const db::Recordset& rs) {
-    return hasCurrentRow(rs) ? rs.integer(QStringLiteral("RowVersion")) : 0;
+db::RowRead shownRead(const db::Recordset& rs) {
+    return hasCurrentRow(rs) ? db::RowRead::of(rs, rs.columnNames()) : db::RowRead();
 }
 
 void showRecords(db::Recordset& rs, QListWidget* list, const QString& textColumn, const QString& keyColumn,
@@ -271,7 +271,7 @@ void deleteOnConfirm(QWidget* window, const std::function<std::optional<Refusal>
 }
 
 bool saveSubTypeRow(QWidget* window, const QSqlDatabase& db, bool adding, bool hasRows,
-                    std::optional<qlonglong> code, qint64 readVersion, QLineEdit* nameBox, qlonglong mainType,
+                    std::optional<qlonglong> code, const db::RowRead& read, QLineEdit* nameBox, qlonglong mainType,
                     const SubTypeSaveTexts& texts) {
     const QString cannotSave = QStringLiteral("Cannot Save");
     if (!hasRows && !adding) {
@@ -291,12 +291,13 @@ bool saveSubTypeRow(QWidget* window, const QSqlDatabase& db, bool adding, bool h
         cancelReadsAgain(QStringLiteral("This sub account type"), QStringLiteral("sub account types"));
     return writeRefusing(window, words, nameBox, [&] {
         if (adding) addSubType(db, {*code, name, mainType});
-        else renameSubType(db, *code, name, readVersion);
+        else renameSubType(db, *code, name, read);
     });
 }
 
 bool deleteSubTypeRow(QWidget* window, const QSqlDatabase& db, bool hasRows, std::optional<qlonglong> code,
-                      qint64 readVersion, const std::function<void()>& reload, const QString& hasAccountsText) {
+                      const db::RowRead& read, const std::function<void()>& reload,
+                      const QString& hasAccountsText) {
     if (!hasRows || !code) {
         refuse(window, QStringLiteral("There is no sub account type to be deleted."),
                QStringLiteral("No Sub Account Type"));
@@ -313,7 +314,7 @@ bool deleteSubTypeRow(QWidget* window, const QSqlDatabase& db, bool hasRows, std
         },
         QStringLiteral("Are you sure, you want to delete this selected sub account type?"),
         [&] {
-            deleteSubType(db, *code, readVersion);
+            deleteSubType(db, *code, read);
             reload();
         },
         cancelReadsAgain(QStringLiteral("This sub account type"), QStringLiteral("sub account types"), true));
@@ -358,7 +359,7 @@ bool deleteAccountRow(QWidget* window, const QSqlDatabase& db, const db::Records
     }
     const qlonglong code = rs.integer(QStringLiteral("AccCode"));
     const QString name = rs.text(QStringLiteral("AccName"));
-    const qint64 version = shownVersion(rs);
+    const db::RowRead read = shownRead(rs);
     deleteOnConfirm(
         window,
         [&]() -> std::optional<Refusal> {
@@ -369,7 +370,7 @@ bool deleteAccountRow(QWidget* window, const QSqlDatabase& db, const db::Records
         QStringLiteral("Are you sure, you want to delete this selected ") + word + QStringLiteral(", ") + name +
             QStringLiteral("?"),
         [&] {
-            deleteAccount(db, code, version);
+            deleteAccount(db, code, read);
             reload();
         },
         cancelReadsAgain(QStringLiteral("This ") + word, word + QStringLiteral("s"), true));

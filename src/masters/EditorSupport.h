@@ -156,8 +156,8 @@ QLabel* headingLabel(const QString& text, QWidget* parent);
 std::optional<qlonglong> codeIn(const QLineEdit* box);
 
 bool hasCurrentRow(const db::Recordset& rs);
-// The count of saves the current row was read with (0 while there is none).
-qint64 shownVersion(const db::Recordset& rs);
+// The current row as it was read (empty while there is none).
+db::RowRead shownRead(const db::Recordset& rs);
 
 // A panel's list from its rows: one entry per row, the row with the kept
 // code current (else the first), and the list on that row.
@@ -195,15 +195,16 @@ struct SubTypeSaveTexts {
     QString clickAdd;  // Save with no rows and nothing being added
     QString full;      // no code is left for a new sub type
 };
-// readVersion is the shown row's count of saves as read.
+// read is the shown row as read.
 bool saveSubTypeRow(QWidget* window, const QSqlDatabase& db, bool adding, bool hasRows,
-                    std::optional<qlonglong> code, qint64 readVersion, QLineEdit* nameBox, qlonglong mainType,
+                    std::optional<qlonglong> code, const db::RowRead& read, QLineEdit* nameBox, qlonglong mainType,
                     const SubTypeSaveTexts& texts);
 // Delete refuses while no sub type is shown (false); otherwise it runs the
 // blocked/confirm/delete steps, remove-and-reload included, and is true.
 // hasAccountsText, when given, is the refusal for a type with accounts.
 bool deleteSubTypeRow(QWidget* window, const QSqlDatabase& db, bool hasRows, std::optional<qlonglong> code,
-                      qint64 readVersion, const std::function<void()>& reload, const QString& hasAccountsText = {});
+                      const db::RowRead& read, const std::function<void()>& reload,
+                      const QString& hasAccountsText = {});
 
 // The account panel's Save and Delete, likewise shared but for the wording
 // and the row's other fields. The checks before the row is built are false,
@@ -217,8 +218,8 @@ bool accountSaveAllowed(QWidget* window, bool adding, bool hasRows, std::optiona
                         QLineEdit* nameBox, bool isDefault, const AccountSaveTexts& texts);
 // The texts of detail boxes 0..11 into the row, from textOf(index).
 void takeAccountTexts(AccountRow& row, const std::function<QString(int)>& textOf);
-// Writes the row, a new one when adding, as a non-default account, a stored one on the count
-// of saves it carries (refused in the words of `word`, "customer", when stale); false, the
+// Writes the row, a new one when adding, as a non-default account, a stored one on the read
+// it carries (refused in the words of `word`, "customer", when stale); false, the
 // failure shown, when it did not go.
 bool writeAccountRow(QWidget* window, const QSqlDatabase& db, bool adding, AccountRow row, QLineEdit* nameBox,
                      const QString& word);

@@ -17,10 +17,11 @@ using namespace inv;
 
 QVector<LookupRow> stockLocations(const QSqlDatabase& db) {
     QVector<LookupRow> out;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT LocationID, LocationName, Description, RowVersion "
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT LocationID, LocationName, Description "
                                               "FROM StockLocation ORDER BY LocationName, LocationID"));
     while (q.next())
-        out.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toLongLong()});
+        out.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                       db::RowRead::of(q, {QStringLiteral("LocationName"), QStringLiteral("Description")})});
     return out;
 }
 
@@ -35,7 +36,7 @@ qlonglong saveLocation(const QSqlDatabase& db, const LookupRow& row, bool isNew)
     db::WriteGuard g(db);
     qlonglong id = row.id;
     if (!isNew) {
-        db::updateRow(db, {QStringLiteral("StockLocation"), QStringLiteral("LocationID"), id}, row.version,
+        db::updateRow(db, {QStringLiteral("StockLocation"), QStringLiteral("LocationID"), id}, row.read,
                       {QStringLiteral("LocationName"), QStringLiteral("Description")}, {row.name, row.description});
     } else {
         // A new location never takes the place of one another window added under the same id.
@@ -50,9 +51,10 @@ qlonglong saveLocation(const QSqlDatabase& db, const LookupRow& row, bool isNew)
 
 QVector<LookupRow> brandsBesidesDefault(const QSqlDatabase& db) {
     QVector<LookupRow> out;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT BrandID, BrandName, RowVersion FROM Brands WHERE BrandID > 1 "
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT BrandID, BrandName FROM Brands WHERE BrandID > 1 "
                                               "ORDER BY BrandName, BrandID"));
-    while (q.next()) out.push_back({q.value(0).toLongLong(), q.value(1).toString(), {}, q.value(2).toLongLong()});
+    while (q.next())
+        out.push_back({q.value(0).toLongLong(), q.value(1).toString(), {}, db::RowRead::of(q, {QStringLiteral("BrandName")})});
     return out;
 }
 
@@ -65,10 +67,10 @@ qlonglong addBrand(const QSqlDatabase& db, const QString& name) {
     return id;
 }
 
-qint64 renameBrand(const QSqlDatabase& db, qlonglong brandId, const QString& name, qint64 readVersion) {
+db::RowRead renameBrand(const QSqlDatabase& db, qlonglong brandId, const QString& name, const db::RowRead& read) {
     if (name.trimmed().isEmpty()) throw db::DbError(QStringLiteral("A brand needs a name."));
     if (brandId <= 1) throw db::DbError(QStringLiteral("The default brand is not renamed here."));
-    return db::updateRow(db, {QStringLiteral("Brands"), QStringLiteral("BrandID"), brandId}, readVersion,
+    return db::updateRow(db, {QStringLiteral("Brands"), QStringLiteral("BrandID"), brandId}, read,
                          {QStringLiteral("BrandName")}, {name});
 }
 
@@ -180,7 +182,7 @@ void InvLookupEditor::save() {
     r.id = LID->text().toLongLong();
     r.name = LocName->text();
     if (LocDesc) r.description = LocDesc->text();
-    if (!adding_) r.version = rows_[current_].version;
+    if (!adding_) r.read = rows_[current_].read;
     if (!writeRefusing(this, cancelReadsAgain(QStringLiteral("This ") + rowWord(), rowWord() + QStringLiteral("s")),
                        nullptr, [&] { write(r, adding_); }))
         return;
@@ -227,7 +229,7 @@ InvBrands::InvBrands(QWidget* parent) : InvLookupEditor(parent, false) {
 QVector<LookupRow> InvBrands::readRows() { return brandsBesidesDefault(db_); }
 void InvBrands::write(const LookupRow& row, bool isNew) {
     if (isNew) LID->setText(QString::number(addBrand(db_, row.name)));
-    else renameBrand(db_, row.id, row.name, row.version);
+    else renameBrand(db_, row.id, row.name, row.read);
 }
 QString InvBrands::emptyNameRefusal() const { return QStringLiteral("Give brand name to save."); }
 

@@ -18,7 +18,7 @@ struct LookupRow {
     qlonglong id = 0;
     QString name;
     QString description;  // locations only
-    qint64 version = 0;   // the row's count of saves as read
+    db::RowRead read;     // the name (and description) as read
 };
 
 // Locations by name; the id a new one gets: the count of rows with the new
@@ -26,15 +26,15 @@ struct LookupRow {
 QVector<LookupRow> stockLocations(const QSqlDatabase& db);
 qlonglong nextLocationId(const QSqlDatabase& db);
 // Writes the location in one transaction and gives its id: a new one under its id, or the
-// next free one when another window or workstation took that id meanwhile; a stored one on
-// the count it was read with (db::StaleRow, nothing written, when saved or deleted since).
+// next free one when another window or workstation took that id meanwhile; a stored one while
+// it holds what was read (db::StaleRow, nothing written, when changed or deleted since).
 qlonglong saveLocation(const QSqlDatabase& db, const LookupRow& row, bool isNew);
 
 // Brands by name, without brand 1, the default every new item starts with.
 QVector<LookupRow> brandsBesidesDefault(const QSqlDatabase& db);
 qlonglong addBrand(const QSqlDatabase& db, const QString& name);
-// On the count the brand was read with, as every change of a stored row.
-qint64 renameBrand(const QSqlDatabase& db, qlonglong brandId, const QString& name, qint64 readVersion);
+// While the name holds what was read, as every change of a stored row.
+db::RowRead renameBrand(const QSqlDatabase& db, qlonglong brandId, const QString& name, const db::RowRead& read);
 
 // The two editors: a list of names, the boxes of the row shown, New, Save and Cancel.
 class InvLookupEditor : public EditorDialog {

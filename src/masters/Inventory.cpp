@@ -69,6 +69,16 @@ bool isCostColumn(const QString& column) {
            column.compare(QLatin1String("valuationcost1"), Qt::CaseInsensitive) == 0;
 }
 
+// What the item editors show or write of a stored item read so: every column but the code, and
+// the cost only while the item was valued by hand (at weighted average it is the cost pass's).
+QStringList itemShown(const db::RowRead& read) {
+    const bool weighted = read.value(QStringLiteral("ValuationType")).toInt() != 0;
+    QStringList shown;
+    for (const QString& c : itemColumns().mid(1))
+        if (!weighted || !isCostColumn(c)) shown << c;
+    return shown;
+}
+
 db::RowKey itemKey(const QString& itemCode) {
     return {QStringLiteral("StockLevel3"), QStringLiteral("ItemCode"), itemCode};
 }
@@ -135,7 +145,7 @@ ItemRow itemFromRecord(const db::Recordset& rs) {
     r.inactive = rs.boolean(QStringLiteral("Status"));
     r.catId = rs.text(QStringLiteral("CatID"));
     r.subCatId = rs.text(QStringLiteral("SubCatID"));
-    r.version = rs.integer(QStringLiteral("RowVersion"));
+    r.read = db::RowRead::of(rs, rs.columnNames());
     return r;
 }
 
@@ -149,21 +159,23 @@ std::optional<ItemRow> readItem(const QSqlDatabase& db, const QString& itemCode)
 
 QVector<CategoryRow> inventoryCategories(const QSqlDatabase& db) {
     QVector<CategoryRow> out;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CatID, CatName, RowVersion FROM StockLevel1 "
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CatID, CatName FROM StockLevel1 "
                                               "WHERE CatID <> ? COLLATE NOCASE ORDER BY CatID"),
                            {kServiceCategory});
-    while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong()});
+    while (q.next())
+        out.push_back({q.value(0).toString(), q.value(1).toString(), db::RowRead::of(q, {QStringLiteral("CatName")})});
     return out;
 }
 
 QVector<SubCategoryRow> subCategoriesOf(const QSqlDatabase& db, const QString& catId) {
     QVector<SubCategoryRow> out;
     if (catId.isEmpty()) return out;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT SubCatID, SubCatName, CatID, RowVersion FROM StockLevel2 "
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT SubCatID, SubCatName, CatID FROM StockLevel2 "
                                               "WHERE CatID = ? COLLATE NOCASE ORDER BY SubCatID"),
                            {catId});
     while (q.next())
-        out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toLongLong()});
+        out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                       db::RowRead::of(q, {QStringLiteral("SubCatName"), QStringLiteral("CatID")})});
     return out;
 }
 
@@ -206,18 +218,18 @@ void addCategory(const QSqlDatabase& db, const CategoryRow& row) {
     g.commit();
 }
 
-qint64 renameCategory(const QSqlDatabase& db, const QString& catId, const QString& name, qint64 readVersion) {
+db::RowRead renameCategory(const QSqlDatabase& db, const QString& catId, const QString& name, const db::RowRead& read) {
     requireText(name, QStringLiteral("A category needs a name."));
-    return db::updateRow(db, {QStringLiteral("StockLevel1"), QStringLiteral("CatID"), catId}, readVersion,
+    return db::updateRow(db, {QStringLiteral("StockLevel1"), QStringLiteral("CatID"), catId}, read,
                          {QStringLiteral("CatName")}, {name});
 }
 
-void deleteCategory(const QSqlDatabase& db, const QString& catId, qint64 readVersion) {
+void deleteCategory(const QSqlDatabase& db, const QString& catId, const db::RowRead& read) {
     db::WriteGuard g(db);
     if (categoryHasSubCategories(db, catId))
         throw db::DbError(QStringLiteral("There have been sub categories present in this category. "
                                          "Delete them before deleting it."));
-    db::deleteRow(db, {QStringLiteral("StockLevel1"), QStringLiteral("CatID"), catId}, readVersion);
+    db::deleteRow(db, {QStringLiteral("StockLevel1"), QStringLiteral("CatID"), catId}, read);
     g.commit();
 }
 
@@ -236,18 +248,19 @@ void addSubCategory(const QSqlDatabase& db, const SubCategoryRow& row) {
     g.commit();
 }
 
-qint64 renameSubCategory(const QSqlDatabase& db, const QString& subCatId, const QString& name, qint64 readVersion) {
+db::RowRead renameSubCategory(const QSqlDatabase& db, const QString& subCatId, const QString& name,
+                              const db::RowRead& read) {
     requireText(name, QStringLiteral("A sub category needs a name."));
-    return db::updateRow(db, {QStringLiteral("StockLevel2"), QStringLiteral("SubCatID"), subCatId}, readVersion,
+    return db::updateRow(db, {QStringLiteral("StockLevel2"), QStringLiteral("SubCatID"), subCatId}, read,
                          {QStringLiteral("SubCatName")}, {name});
 }
 
-void deleteSubCategory(const QSqlDatabase& db, const QString& subCatId, qint64 readVersion) {
+void deleteSubCategory(const QSqlDatabase& db, const QString& subCatId, const db::RowRead& read) {
     db::WriteGuard g(db);
     if (subCategoryHasItems(db, subCatId))
         throw db::DbError(QStringLiteral("There have been items present in this sub category. "
                                          "Delete them before deleting it."));
-    db::deleteRow(db, {QStringLiteral("StockLevel2"), QStringLiteral("SubCatID"), subCatId}, readVersion);
+    db::deleteRow(db, {QStringLiteral("StockLevel2"), QStringLiteral("SubCatID"), subCatId}, read);
     g.commit();
 }
 
@@ -265,7 +278,7 @@ void addItem(const QSqlDatabase& db, const ItemRow& row) {
     g.commit();
 }
 
-qint64 updateItem(const QSqlDatabase& db, const ItemRow& row) {
+db::RowRead updateItem(const QSqlDatabase& db, const ItemRow& row) {
     db::WriteGuard g(db);
     checkItem(db, row);
     db::Recordset rs = db::Recordset::open(
@@ -292,16 +305,17 @@ qint64 updateItem(const QSqlDatabase& db, const ItemRow& row) {
             values << given[i];
         }
     }
-    const qint64 next = db::updateRow(db, itemKey(row.itemCode), row.version, columns, values);
+    const db::RowRead next =
+        db::updateRow(db, itemKey(row.itemCode), row.read.only(itemShown(row.read)), columns, values);
     g.commit();
-    return next;
+    return row.read.with(next);
 }
 
-void deleteItem(const QSqlDatabase& db, const QString& itemCode, qint64 readVersion) {
+void deleteItem(const QSqlDatabase& db, const QString& itemCode, const db::RowRead& read) {
     db::WriteGuard g(db);
     if (itemHasStockLines(db, itemCode))
         throw db::DbError(QStringLiteral("There have been ledger entries recorded for the selected item."));
-    db::deleteRow(db, itemKey(itemCode), readVersion);
+    db::deleteRow(db, itemKey(itemCode), read.only(itemShown(read)));
     g.commit();
 }
 
@@ -326,7 +340,7 @@ ItemRow serviceRow(const QString& code, const QString& name, const QString& desc
     r.inactive = inactive;
     r.catId = kServiceCategory;
     r.subCatId = categoryCode;
-    r.version = stored ? stored->version : 0;
+    r.read = stored ? stored->read : db::RowRead();
     return r;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/Decimal.h"
+#include "db/RowWriter.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -29,19 +30,19 @@ QString nextSubCategoryCode(const QSqlDatabase& db, const QString& catId);
 QString nextItemCode(const QSqlDatabase& db, const QString& subCatId);
 
 // ---- Rows.
-// Each row carries its count of saves as read (RowVersion), on which its
-// window's next change or delete of it is made.
+// Each row carries what its window shows of it as read, on which its window's
+// next change or delete of it is made.
 struct CategoryRow {
     QString catId;
     QString catName;
-    qint64 version = 0;
+    db::RowRead read;
 };
 
 struct SubCategoryRow {
     QString subCatId;
     QString subCatName;
     QString catId;
-    qint64 version = 0;
+    db::RowRead read;
 };
 
 // One StockLevel3 row, its columns in the order every writer uses.
@@ -68,7 +69,7 @@ struct ItemRow {
     bool inactive = false;        // Status
     QString catId;
     QString subCatId;
-    qint64 version = 0;
+    db::RowRead read;  // the row as read
 };
 ItemRow itemFromRecord(const db::Recordset& rs);
 std::optional<ItemRow> readItem(const QSqlDatabase& db, const QString& itemCode);
@@ -89,25 +90,28 @@ bool itemHasStockLines(const QSqlDatabase& db, const QString& itemCode);  // any
 
 // ---- Writes: each runs in one transaction (joining an outer one) and checks
 // the rules again inside it, throwing db::DbError with a readable text. A
-// change or delete of a stored row is made on the count of saves its window
-// read with it, through the one writer of edited rows: db::StaleRow, nothing
-// written, when another window or workstation saved or deleted it since; a
-// change gives the row's new count.
+// change or delete of a stored row is made while the columns its window shows
+// hold what the window read, through the one writer of edited rows:
+// db::StaleRow, nothing written, when another window or workstation changed
+// them or deleted the row since; a change gives the row as read after it.
 void addCategory(const QSqlDatabase& db, const CategoryRow& row);
-qint64 renameCategory(const QSqlDatabase& db, const QString& catId, const QString& name, qint64 readVersion);
-void deleteCategory(const QSqlDatabase& db, const QString& catId, qint64 readVersion);
+db::RowRead renameCategory(const QSqlDatabase& db, const QString& catId, const QString& name, const db::RowRead& read);
+void deleteCategory(const QSqlDatabase& db, const QString& catId, const db::RowRead& read);
 
 void addSubCategory(const QSqlDatabase& db, const SubCategoryRow& row);
-qint64 renameSubCategory(const QSqlDatabase& db, const QString& subCatId, const QString& name, qint64 readVersion);
-void deleteSubCategory(const QSqlDatabase& db, const QString& subCatId, qint64 readVersion);
+db::RowRead renameSubCategory(const QSqlDatabase& db, const QString& subCatId, const QString& name,
+                              const db::RowRead& read);
+void deleteSubCategory(const QSqlDatabase& db, const QString& subCatId, const db::RowRead& read);
 
-// A new item / every column of a stored one (on row.version). The code must
+// A new item / every column of a stored one (on row.read). The code must
 // start with its sub-category's code and the sub-category must belong to the
 // item's category. The cost of an item valued at weighted average is the cost
-// pass's, never the editor's: a change leaves it as it stands.
+// pass's, never the editor's: a change leaves it as it stands, and a pass
+// meanwhile refuses nothing. A stored item read elsewhere (the re-order levels,
+// the prices) refuses nothing of this save unless its own columns changed.
 void addItem(const QSqlDatabase& db, const ItemRow& row);
-qint64 updateItem(const QSqlDatabase& db, const ItemRow& row);
-void deleteItem(const QSqlDatabase& db, const QString& itemCode, qint64 readVersion);
+db::RowRead updateItem(const QSqlDatabase& db, const ItemRow& row);
+void deleteItem(const QSqlDatabase& db, const QString& itemCode, const db::RowRead& read);
 
 // ---- Services: the sub-categories and items of the category "Service", with
 // codes typed by the user. Adding and deleting go through the writes above.

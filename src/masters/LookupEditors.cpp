@@ -213,7 +213,7 @@ void Employees::save() {
         return refuse(this, QStringLiteral("Give employee name to save record."), kCannotSave);
     EmployeeRow r;
     r.empId = adding_ ? 0 : rows_[current_].empId;
-    r.version = adding_ ? 0 : rows_[current_].version;
+    r.read = adding_ ? db::RowRead() : rows_[current_].read;
     r.empName = EmpTxt[0]->text();
     r.fatherName = EmpTxt[1]->text();
     r.address = EmpTxt[2]->text();
@@ -250,7 +250,7 @@ void Employees::remove() {
     if (rows_.size() == 1)
         return refuse(this, QStringLiteral("You cannot delete the last employee in record."), kCannotDelete, EmpTxt[0]);
     const qlonglong id = rows_[current_].empId;
-    const qint64 version = rows_[current_].version;
+    const db::RowRead read = rows_[current_].read;
     const platform::StaleRowWords words =
         cancelReadsAgain(QStringLiteral("This employee"), QStringLiteral("employees"), true);
     writeRefusing(this, words, nullptr, [&] {
@@ -269,7 +269,7 @@ void Employees::remove() {
         if (!platform::askYesNo(this, QStringLiteral("Are you sure, you want to delete this employee?"),
                                 kDeleteConfirmation, platform::Icon::None))
             return;
-        deleteEmployee(db_, id, version);
+        deleteEmployee(db_, id, read);
         reload(std::nullopt);
     });
 }
@@ -372,14 +372,14 @@ Regions::Panel Regions::subRegionPanel() {
 }
 
 void Regions::savePanel(const Panel& p, const QString& noNameText,
-                        const std::function<qlonglong(qlonglong, const QString&, qint64)>& write) {
+                        const std::function<qlonglong(qlonglong, const QString&, const db::RowRead&)>& write) {
     if (p.rows.isEmpty() && !p.adding)
         return refuse(this, QStringLiteral("Click on Add Button before adding record."), kCannotSave, p.nameBox);
     if (p.nameBox->text().isEmpty()) return refuse(this, noNameText, kCannotSave, p.nameBox);
     qlonglong id = 0;
     const int shown = p.adding ? -1 : p.shown;
     if (!writeRefusing(this, cancelReadsAgain(p.row, p.rowsWord), nullptr, [&] {
-            id = write(shown >= 0 ? p.rows[shown].id : 0, p.nameBox->text(), shown >= 0 ? p.rows[shown].version : 0);
+            id = write(shown >= 0 ? p.rows[shown].id : 0, p.nameBox->text(), shown >= 0 ? p.rows[shown].read : db::RowRead());
         }))
         return;
     p.adding = false;
@@ -418,8 +418,8 @@ void Regions::addRegion() {
 
 void Regions::saveRegion() {
     savePanel(regionPanel(), QStringLiteral("Enter region name to save."),
-              [this](qlonglong id, const QString& name, qint64 version) {
-                  return masters::saveRegion(db_, id, name, version);
+              [this](qlonglong id, const QString& name, const db::RowRead& read) {
+                  return masters::saveRegion(db_, id, name, read);
               });
 }
 
@@ -429,7 +429,7 @@ void Regions::deleteRegion() {
     if (regions_.isEmpty() || !currentRegion())
         return refuse(this, QStringLiteral("There is no region to be deleted."), QStringLiteral("No Region"));
     const qlonglong id = *currentRegion();
-    const qint64 version = region_ >= 0 ? regions_[region_].version : 0;
+    const db::RowRead read = region_ >= 0 ? regions_[region_].read : db::RowRead();
     deleteOnConfirm(
         this,
         [&]() -> std::optional<Refusal> {
@@ -440,7 +440,7 @@ void Regions::deleteRegion() {
         },
         QStringLiteral("Are you sure, you want to delete this selected region?"),
         [&] {
-            masters::deleteRegion(db_, id, version);
+            masters::deleteRegion(db_, id, read);
             loadRegions(std::nullopt);
         },
         cancelReadsAgain(regionPanel().row, regionPanel().rowsWord, true));
@@ -458,8 +458,8 @@ void Regions::addSubRegion() {
 
 void Regions::saveSubRegion() {
     savePanel(subRegionPanel(), QStringLiteral("Enter sub region name to save."),
-              [this](qlonglong id, const QString& name, qint64 version) {
-                  return masters::saveSubRegion(db_, id, name, currentRegion().value_or(0), version);
+              [this](qlonglong id, const QString& name, const db::RowRead& read) {
+                  return masters::saveSubRegion(db_, id, name, currentRegion().value_or(0), read);
               });
 }
 
@@ -480,7 +480,7 @@ void Regions::deleteSubRegion() {
         },
         QStringLiteral("Are you sure, you want to delete this selected sub region, ") + row.name + QStringLiteral("?"),
         [&] {
-            masters::deleteSubRegion(db_, row.id, row.version);
+            masters::deleteSubRegion(db_, row.id, row.read);
             loadSubRegions(std::nullopt);
         },
         cancelReadsAgain(subRegionPanel().row, subRegionPanel().rowsWord, true));
@@ -550,11 +550,11 @@ void Sectors::save() {
         return refuse(this, QStringLiteral("Click on New button to add a sector."), kCannotSave);
     if (LocName->text().isEmpty()) return refuse(this, QStringLiteral("Give sector name to save."), kCannotSave);
     const qlonglong id = adding_ ? 0 : rows_[current_].id;
-    const qint64 version = adding_ ? 0 : rows_[current_].version;
+    const db::RowRead read = adding_ ? db::RowRead() : rows_[current_].read;
     if (id == kFixedSector) return refuse(this, QStringLiteral("You cannot modify this sector."), kCannotSave);
     qlonglong saved = 0;
     if (!writeRefusing(this, cancelReadsAgain(QStringLiteral("This sector"), QStringLiteral("sectors")), nullptr,
-                       [&] { saved = saveSector(db_, id, LocName->text(), version); }))
+                       [&] { saved = saveSector(db_, id, LocName->text(), read); }))
         return;
     adding_ = false;
     lock(false);
@@ -570,7 +570,7 @@ void Sectors::cancel() {
 void Sectors::remove() {
     if (current_ < 0) return refuse(this, QStringLiteral("There is no sector to be deleted."), kCannotDelete);
     const qlonglong id = rows_[current_].id;
-    const qint64 version = rows_[current_].version;
+    const db::RowRead read = rows_[current_].read;
     if (id == kFixedSector)
         return refuse(this, QStringLiteral("You cannot delete this sector."), kCannotDelete, LocName);
     deleteOnConfirm(
@@ -582,7 +582,7 @@ void Sectors::remove() {
         },
         QStringLiteral("Are you sure, you want to delete this sector?"),
         [&] {
-            deleteSector(db_, id, version);
+            deleteSector(db_, id, read);
             reload(std::nullopt);
         },
         cancelReadsAgain(QStringLiteral("This sector"), QStringLiteral("sectors"), true));

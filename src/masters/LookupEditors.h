@@ -97,10 +97,10 @@ private:
     };
     Panel regionPanel();
     Panel subRegionPanel();
-    // Save writes the typed name under the shown id (0 when adding) on the count the row was
-    // read with, and gives the row's id.
+    // Save writes the typed name under the shown id (0 when adding) while the row holds what
+    // was read, and gives the row's id.
     void savePanel(const Panel& panel, const QString& noNameText,
-                   const std::function<qlonglong(qlonglong, const QString&, qint64)>& write);
+                   const std::function<qlonglong(qlonglong, const QString&, const db::RowRead&)>& write);
     void cancelPanel(const Panel& panel);
 
     QSqlDatabase db_;

@@ -191,7 +191,7 @@ std::optional<qlonglong> ModifyAccounts::mainType() const {
 
 void ModifyAccounts::loadMainTypes(std::optional<qlonglong> keep) {
     MainTypeRst = db::Recordset::open(
-        db_, QStringLiteral("SELECT TypeID, Type, NatureID, RowVersion FROM AccLevel1 ORDER BY TypeID"));
+        db_, QStringLiteral("SELECT TypeID, Type, NatureID FROM AccLevel1 ORDER BY TypeID"));
     showRecords(MainTypeRst, L1List, QStringLiteral("Type"), QStringLiteral("TypeID"), keep);
     showMainType();
 }
@@ -318,7 +318,7 @@ void ModifyAccounts::saveMain() {
                 const int i = FSList->findText(FSList->currentText(), Qt::MatchFixedString);
                 masters::addMainType(db_, {*code, name, FSList->itemData(i).toInt()});
             } else {
-                masters::renameMainType(db_, *code, name, shownVersion(MainTypeRst));
+                masters::renameMainType(db_, *code, name, shownRead(MainTypeRst));
             }
         }))
         return;
@@ -350,7 +350,7 @@ void ModifyAccounts::deleteMain() {
         },
         QStringLiteral("Are you sure, you want to delete this selected main account type?"),
         [&] {
-            masters::deleteMainType(db_, code, shownVersion(MainTypeRst));
+            masters::deleteMainType(db_, code, shownRead(MainTypeRst));
             loadMainTypes(std::nullopt);
         },
         cancelReadsAgain(QStringLiteral("This main account type"), QStringLiteral("main account types"), true));

@@ -338,7 +338,7 @@ void ModifyInventory::saveCategory() {
                               kCannotSave, CatCode);
             masters::addCategory(db_, {code, name});
         } else {
-            renameCategory(db_, cats_[cat_].catId, name, cats_[cat_].version);
+            renameCategory(db_, cats_[cat_].catId, name, cats_[cat_].read);
         }
         ok = true;
     });
@@ -368,7 +368,7 @@ void ModifyInventory::deleteCategory() {
     if (cats_.isEmpty() || cat_ < 0)
         return refuse(this, QStringLiteral("There is no category to be deleted."), QStringLiteral("No Category"));
     const QString code = cats_[cat_].catId;
-    const qint64 version = cats_[cat_].version;
+    const db::RowRead read = cats_[cat_].read;
     const platform::StaleRowWords words =
         cancelReadsAgain(QStringLiteral("This category"), QStringLiteral("categories"), true);
     writeRefusing(this, words, nullptr, [&] {
@@ -378,7 +378,7 @@ void ModifyInventory::deleteCategory() {
                                          "deleting it."),
                           kCannotDelete);
         if (!confirmDelete(this, QStringLiteral("Are you sure, you want to delete this selected category?"))) return;
-        masters::deleteCategory(db_, code, version);
+        masters::deleteCategory(db_, code, read);
         loadCategories({});
     });
     applyFrameRules();
@@ -425,7 +425,7 @@ void ModifyInventory::saveSubCategory() {
                               kCannotSave, SubCatCode);
             masters::addSubCategory(db_, {code, name, CatCode->text()});
         } else {
-            renameSubCategory(db_, subs_[sub_].subCatId, name, subs_[sub_].version);
+            renameSubCategory(db_, subs_[sub_].subCatId, name, subs_[sub_].read);
         }
         ok = true;
     });
@@ -455,7 +455,7 @@ void ModifyInventory::deleteSubCategory() {
     if (subs_.isEmpty() || sub_ < 0)
         return refuse(this, QStringLiteral("There is no sub categories to be deleted."), QStringLiteral("No Sub Category"));
     const QString code = subs_[sub_].subCatId;
-    const qint64 version = subs_[sub_].version;
+    const db::RowRead read = subs_[sub_].read;
     const platform::StaleRowWords words =
         cancelReadsAgain(QStringLiteral("This sub category"), QStringLiteral("sub categories"), true);
     writeRefusing(this, words, nullptr, [&] {
@@ -466,7 +466,7 @@ void ModifyInventory::deleteSubCategory() {
                           kCannotDelete);
         if (!confirmDelete(this, QStringLiteral("Are you sure, you want to delete this selected sub category?")))
             return;
-        masters::deleteSubCategory(db_, code, version);
+        masters::deleteSubCategory(db_, code, read);
         loadSubCategories({});
     });
     applyFrameRules();
@@ -582,7 +582,7 @@ void ModifyInventory::deleteItem() {
         return refuse(this, QStringLiteral("There is no inventory item to be deleted."), QStringLiteral("No Item Found"));
     const ItemRow r = items_[item_];
     deleteItemOnConfirm(this, db_, r.itemCode, r.itemName, QStringLiteral("item"), [&] {
-        masters::deleteItem(db_, r.itemCode, r.version);
+        masters::deleteItem(db_, r.itemCode, r.read);
         loadItems({});
     });
 }

@@ -198,7 +198,7 @@ void ModifyServices::saveCategory() {
                               kCannotSave, SubCatCode);
             addSubCategory(db_, {code, name, kServiceCategory});
         } else {
-            renameSubCategory(db_, cats_[cat_].subCatId, name, cats_[cat_].version);
+            renameSubCategory(db_, cats_[cat_].subCatId, name, cats_[cat_].read);
         }
         ok = true;
     });
@@ -229,7 +229,7 @@ void ModifyServices::deleteCategory() {
     if (cats_.size() == 1)
         return refuse(this, QStringLiteral("The only service category cannot be deleted."), kCannotDelete);
     const QString code = cats_[cat_].subCatId;
-    const qint64 version = cats_[cat_].version;
+    const db::RowRead read = cats_[cat_].read;
     const platform::StaleRowWords words =
         cancelReadsAgain(QStringLiteral("This service category"), QStringLiteral("service categories"), true);
     writeRefusing(this, words, nullptr, [&] {
@@ -239,7 +239,7 @@ void ModifyServices::deleteCategory() {
                                          "deleting it."),
                           kCannotDelete);
         if (!confirmDelete(this, QStringLiteral("Are you sure, you want to delete this selected category?"))) return;
-        deleteSubCategory(db_, code, version);
+        deleteSubCategory(db_, code, read);
         loadCategories({});
     });
     applyFrameRule();
@@ -321,7 +321,7 @@ void ModifyServices::deleteService() {
     if (items_.size() == 1) return refuse(this, QStringLiteral("The only service cannot be deleted."), kCannotDelete);
     const ItemRow r = items_[item_];
     deleteItemOnConfirm(this, db_, r.itemCode, r.itemName, QStringLiteral("service"), [&] {
-        deleteItem(db_, r.itemCode, r.version);
+        deleteItem(db_, r.itemCode, r.read);
         loadServices({});
     });
 }

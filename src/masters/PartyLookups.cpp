@@ -25,6 +25,13 @@ QString textOf(const QSqlQuery& q, const char* column) {
     return v.isNull() ? QString() : v.toString();
 }
 
+const QStringList& employeeColumns() {
+    static const QStringList columns = {"EmpName",  "FatherName", "Address",    "Telephone", "EMail",
+                                        "DateofBirth", "NICNo",   "Department", "Designation", "Salary",
+                                        "DateJoin", "DateLeft",   "Remarks",    "Reference", "Status"};
+    return columns;
+}
+
 QVariant isoDate(const QDate& d) {
     return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant();
 }
@@ -47,22 +54,27 @@ EmployeeRow employeeFrom(const QSqlQuery& q) {
     r.remarks = textOf(q, "Remarks");
     r.reference = textOf(q, "Reference");
     r.left = q.value(QStringLiteral("Status")).toInt() != 0;
-    r.version = q.value(QStringLiteral("RowVersion")).toLongLong();
+    r.read = db::RowRead::of(q, employeeColumns());
     return r;
 }
 
-QVector<RegionRow> regionsFrom(QSqlQuery& q) {
+// The rows of a query of (id, name, main region), each read as its window shows it: the name,
+// and a sub region's main region.
+QVector<RegionRow> regionsFrom(QSqlQuery& q, const QStringList& shown) {
     QVector<RegionRow> out;
     while (q.next()) {
         RegionRow r;
         r.id = q.value(0).toLongLong();
         r.name = q.value(1).isNull() ? QString() : q.value(1).toString();
         r.region1Id = q.value(2).toLongLong();
-        r.version = q.value(3).toLongLong();
+        r.read = db::RowRead::of(q, shown);
         out.append(r);
     }
     return out;
 }
+
+const QStringList kRegionShown = {QStringLiteral("Region1Name")};
+const QStringList kSubRegionShown = {QStringLiteral("Region2Name"), QStringLiteral("Region1ID")};
 
 }  // namespace
 
@@ -97,16 +109,14 @@ qlonglong saveEmployee(const QSqlDatabase& db, const EmployeeRow& r) {
                                  r.email,    isoDate(r.dateOfBirth), r.nicNo,     r.department,
                                  r.designation, r.salary,          isoDate(r.dateJoin),
                                  isoDate(r.dateLeft), r.remarks,   r.reference,   r.left ? 1 : 0};
-    static const QStringList columns = {"EmpName",  "FatherName", "Address",    "Telephone", "EMail",
-                                        "DateofBirth", "NICNo",   "Department", "Designation", "Salary",
-                                        "DateJoin", "DateLeft",   "Remarks",    "Reference", "Status"};
+    const QStringList& columns = employeeColumns();
     qlonglong id = r.empId;
     if (id == 0)
         id = db::exec(db, db::schema::insertStatement(QStringLiteral("Employees"), columns), values)
                  .lastInsertId()
                  .toLongLong();
     else
-        db::updateRow(db, {QStringLiteral("Employees"), QStringLiteral("EmpID"), id}, r.version, columns, values);
+        db::updateRow(db, {QStringLiteral("Employees"), QStringLiteral("EmpID"), id}, r.read, columns, values);
     g.commit();
     return id;
 }
@@ -123,36 +133,36 @@ EmployeeDeleteBlock employeeDeleteBlock(const QSqlDatabase& db, qlonglong empId)
     return EmployeeDeleteBlock::None;
 }
 
-void deleteEmployee(const QSqlDatabase& db, qlonglong empId, qint64 readVersion) {
+void deleteEmployee(const QSqlDatabase& db, qlonglong empId, const db::RowRead& read) {
     db::WriteGuard g(db);
     require(employeeDeleteBlock(db, empId) == EmployeeDeleteBlock::None,
             QStringLiteral("This employee cannot be deleted."));
-    db::deleteRow(db, {QStringLiteral("Employees"), QStringLiteral("EmpID"), empId}, readVersion);
+    db::deleteRow(db, {QStringLiteral("Employees"), QStringLiteral("EmpID"), empId}, read);
     g.commit();
 }
 
 // ---- Regions
 
 QVector<RegionRow> loadRegions(const QSqlDatabase& db, bool withFixed) {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Region1ID, Region1Name, Region1ID, RowVersion FROM Regions1 "
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Region1ID, Region1Name, Region1ID FROM Regions1 "
                                               "WHERE Region1ID > ? ORDER BY Region1Name, Region1ID"),
                            {withFixed ? 0 : kFixedRegion});
-    return regionsFrom(q);
+    return regionsFrom(q, kRegionShown);
 }
 
 QVector<RegionRow> loadSubRegions(const QSqlDatabase& db, std::optional<qlonglong> region1Id) {
     if (!region1Id) {
-        QSqlQuery q = db::exec(db, QStringLiteral("SELECT Region2ID, Region2Name, Region1ID, RowVersion FROM Regions2 "
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT Region2ID, Region2Name, Region1ID FROM Regions2 "
                                                   "ORDER BY Region2Name, Region2ID"));
-        return regionsFrom(q);
+        return regionsFrom(q, kSubRegionShown);
     }
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Region2ID, Region2Name, Region1ID, RowVersion FROM Regions2 "
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT Region2ID, Region2Name, Region1ID FROM Regions2 "
                                               "WHERE Region1ID = ? ORDER BY Region2Name, Region2ID"),
                            {*region1Id});
-    return regionsFrom(q);
+    return regionsFrom(q, kSubRegionShown);
 }
 
-qlonglong saveRegion(const QSqlDatabase& db, qlonglong id, const QString& name, qint64 readVersion) {
+qlonglong saveRegion(const QSqlDatabase& db, qlonglong id, const QString& name, const db::RowRead& read) {
     require(!name.isEmpty(), QStringLiteral("Enter region name to save."));
     require(id != kFixedRegion, QStringLiteral("This region cannot be changed."));
     db::WriteGuard g(db);
@@ -161,7 +171,7 @@ qlonglong saveRegion(const QSqlDatabase& db, qlonglong id, const QString& name, 
                  .lastInsertId()
                  .toLongLong();
     } else {
-        db::updateRow(db, {QStringLiteral("Regions1"), QStringLiteral("Region1ID"), id}, readVersion,
+        db::updateRow(db, {QStringLiteral("Regions1"), QStringLiteral("Region1ID"), id}, read,
                       {QStringLiteral("Region1Name")}, {name});
     }
     g.commit();
@@ -169,7 +179,7 @@ qlonglong saveRegion(const QSqlDatabase& db, qlonglong id, const QString& name, 
 }
 
 qlonglong saveSubRegion(const QSqlDatabase& db, qlonglong id, const QString& name, qlonglong region1Id,
-                        qint64 readVersion) {
+                        const db::RowRead& read) {
     require(!name.isEmpty(), QStringLiteral("Enter sub region name to save."));
     require(id != kFixedSubRegion && region1Id != kFixedRegion,
             QStringLiteral("This sub region cannot be changed."));
@@ -182,7 +192,7 @@ qlonglong saveSubRegion(const QSqlDatabase& db, qlonglong id, const QString& nam
                  .lastInsertId()
                  .toLongLong();
     } else {
-        db::updateRow(db, {QStringLiteral("Regions2"), QStringLiteral("Region2ID"), id}, readVersion,
+        db::updateRow(db, {QStringLiteral("Regions2"), QStringLiteral("Region2ID"), id}, read,
                       {QStringLiteral("Region2Name"), QStringLiteral("Region1ID")}, {name, region1Id});
     }
     g.commit();
@@ -207,19 +217,19 @@ RegionDeleteBlock subRegionDeleteBlock(const QSqlDatabase& db, qlonglong id) {
     return RegionDeleteBlock::None;
 }
 
-void deleteRegion(const QSqlDatabase& db, qlonglong id, qint64 readVersion) {
+void deleteRegion(const QSqlDatabase& db, qlonglong id, const db::RowRead& read) {
     db::WriteGuard g(db);
     require(regionDeleteBlock(db, id) == RegionDeleteBlock::None,
             QStringLiteral("This region cannot be deleted."));
-    db::deleteRow(db, {QStringLiteral("Regions1"), QStringLiteral("Region1ID"), id}, readVersion);
+    db::deleteRow(db, {QStringLiteral("Regions1"), QStringLiteral("Region1ID"), id}, read);
     g.commit();
 }
 
-void deleteSubRegion(const QSqlDatabase& db, qlonglong id, qint64 readVersion) {
+void deleteSubRegion(const QSqlDatabase& db, qlonglong id, const db::RowRead& read) {
     db::WriteGuard g(db);
     require(subRegionDeleteBlock(db, id) == RegionDeleteBlock::None,
             QStringLiteral("This sub region cannot be deleted."));
-    db::deleteRow(db, {QStringLiteral("Regions2"), QStringLiteral("Region2ID"), id}, readVersion);
+    db::deleteRow(db, {QStringLiteral("Regions2"), QStringLiteral("Region2ID"), id}, read);
     g.commit();
 }
 
@@ -227,15 +237,15 @@ void deleteSubRegion(const QSqlDatabase& db, qlonglong id, qint64 readVersion) {
 
 QVector<SectorRow> loadSectors(const QSqlDatabase& db) {
     QVector<SectorRow> out;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT SectorID, SectorName, RowVersion FROM BizSectors "
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT SectorID, SectorName FROM BizSectors "
                                               "ORDER BY SectorName, SectorID"));
     while (q.next())
         out.append({q.value(0).toLongLong(), q.value(1).isNull() ? QString() : q.value(1).toString(),
-                    q.value(2).toLongLong()});
+                    db::RowRead::of(q, {QStringLiteral("SectorName")})});
     return out;
 }
 
-qlonglong saveSector(const QSqlDatabase& db, qlonglong id, const QString& name, qint64 readVersion) {
+qlonglong saveSector(const QSqlDatabase& db, qlonglong id, const QString& name, const db::RowRead& read) {
     require(!name.isEmpty(), QStringLiteral("Give sector name to save."));
     require(id != kFixedSector, QStringLiteral("You cannot modify this sector."));
     db::WriteGuard g(db);
@@ -244,7 +254,7 @@ qlonglong saveSector(const QSqlDatabase& db, qlonglong id, const QString& name, 
                  .lastInsertId()
                  .toLongLong();
     } else {
-        db::updateRow(db, {QStringLiteral("BizSectors"), QStringLiteral("SectorID"), id}, readVersion,
+        db::updateRow(db, {QStringLiteral("BizSectors"), QStringLiteral("SectorID"), id}, read,
                       {QStringLiteral("SectorName")}, {name});
     }
     g.commit();
@@ -260,11 +270,11 @@ SectorDeleteBlock sectorDeleteBlock(const QSqlDatabase& db, qlonglong id) {
     return SectorDeleteBlock::None;
 }
 
-void deleteSector(const QSqlDatabase& db, qlonglong id, qint64 readVersion) {
+void deleteSector(const QSqlDatabase& db, qlonglong id, const db::RowRead& read) {
     db::WriteGuard g(db);
     require(sectorDeleteBlock(db, id) == SectorDeleteBlock::None,
             QStringLiteral("This sector cannot be deleted."));
-    db::deleteRow(db, {QStringLiteral("BizSectors"), QStringLiteral("SectorID"), id}, readVersion);
+    db::deleteRow(db, {QStringLiteral("BizSectors"), QStringLiteral("SectorID"), id}, read);
     g.commit();
 }
 

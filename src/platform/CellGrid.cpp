@@ -212,11 +212,16 @@ QString CellGrid::typedRefusal(const QModelIndex& at, const QString& typed) cons
     return QStringLiteral("The %1 typed in %2, \"%3\", is not one the line takes.").arg(cell, lineNameOf(at.row()), typed);
 }
 
+bool CellGrid::typedInto(const QLineEdit* line, const QModelIndex& at) const {
+    // An editor opened and left without a key holds the cell's own text.
+    if (!line || !line->isModified()) return false;
+    return !line->text().trimmed().isEmpty() || !model()->data(at, Qt::EditRole).toString().trimmed().isEmpty();
+}
+
 std::optional<QString> CellGrid::heldRefusal(QWidget* editor) const {
     if (!editor || !editing_.isValid() || indexWidget(editing_) != editor) return std::nullopt;
     const auto* line = qobject_cast<const QLineEdit*>(editor);
-    // An editor opened and left without a key holds the cell's own text.
-    if (!line || !line->isModified() || !refusesTyped(editing_, line->text())) return std::nullopt;
+    if (!typedInto(line, editing_) || !refusesTyped(editing_, line->text())) return std::nullopt;
     return typedRefusal(editing_, line->text());
 }
 
@@ -368,11 +373,10 @@ void CellGrid::commitData(QWidget* editor) {
     const QMetaProperty user = editor->metaObject()->userProperty();
     pendingEditor_ = editor;
     pendingValue_ = user.isValid() ? user.read(editor) : QVariant();
-    const auto* line = qobject_cast<QLineEdit*>(editor);
-    pendingTyped_ = line && line->isModified();
+    pendingTyped_ = typedInto(qobject_cast<QLineEdit*>(editor), editing_);
 }
 
-bool CellGrid::writeEdit(const QModelIndex& index, const QVariant& value, bool) {
+bool CellGrid::writeEdit(const QModelIndex& index, const QVariant& value) {
     return model()->setData(index, value, Qt::EditRole);
 }
 
@@ -391,15 +395,16 @@ void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     QTableView::closeEditor(editor, moves ? QAbstractItemDelegate::NoHint : hint);
     lastWriteTaken_ = true;
     const bool leftByClick = leaving_ && leavingBy_ == Qt::MouseFocusReason;
-    if (write && at.isValid()) {
+    // An editor left with nothing typed in it leaves its cell as it found it.
+    if (write && typed && at.isValid()) {
         // A refused value tells why in a box; the window may be closed meanwhile.
         const QPointer<CellGrid> alive(this);
-        const bool taken = writeEdit(at, value, typed);
+        const bool taken = writeEdit(at, value);
         if (!alive) return;
         lastWriteTaken_ = taken;
         // Left by a click, a text the cell did not take stays in view for the save to refuse; so
         // does a number cell's, whatever closed its editor (the grid moved from it by the program).
-        const bool numberRefused = !taken && typed && !finishing_ && refusesTyped(at, value.toString());
+        const bool numberRefused = !taken && !finishing_ && refusesTyped(at, value.toString());
         if (!taken && (leftByClick || numberRefused)) {
             keptAt_ = at;
             keptText_ = value.toString();

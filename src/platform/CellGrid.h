@@ -11,6 +11,7 @@
 
 class QAbstractItemModel;
 class QKeyEvent;
+class QLineEdit;
 
 namespace platform {
 
@@ -109,9 +110,10 @@ protected:
     virtual bool refusesTyped(const QModelIndex& index, const QString& text) const;
     // Whether the cell is a date cell: its refusal says so, as a date box says its own ("Invalid Date").
     virtual bool isDateCell(const QModelIndex& index) const;
-    // Writes a closed editor's value into its cell; typed: the user typed into the editor (an
-    // editor opened and closed without a key leaves its text as it found it). Whether it was taken.
-    virtual bool writeEdit(const QModelIndex& index, const QVariant& value, bool typed);
+    // Writes the value typed into a closed editor into its cell; whether it was taken. An editor
+    // opened and left with nothing typed (closed without a key, or left empty over an empty cell)
+    // writes nothing and is refused nothing.
+    virtual bool writeEdit(const QModelIndex& index, const QVariant& value);
 
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void commitData(QWidget* editor) override;
@@ -125,6 +127,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Whether the editor of the cell holds something typed: a key changed its text, and it is not
+    // left empty over a cell that held nothing.
+    bool typedInto(const QLineEdit* line, const QModelIndex& at) const;
     // The refusal of a text typed in a cell: "The quantity typed in line 1, "1,5", is not one the line takes."
     // (a date cell's: "... is not a date. Please type the date as dd-mm-yyyy.").
     QString typedRefusal(const QModelIndex& at, const QString& typed) const;

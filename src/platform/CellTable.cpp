@@ -49,10 +49,6 @@ bool CellTable::refusesTyped(const QModelIndex& index, const QString& text) cons
 
 bool CellTable::isDateCell(const QModelIndex& index) const { return rules_.dateColumns.contains(index.column()); }
 
-bool CellTable::writeEdit(const QModelIndex& index, const QVariant& value, bool typed) {
-    return !typed || CellGrid::writeEdit(index, value, typed);
-}
-
 bool CellTable::editorKey(QWidget* editor, QKeyEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     if (keys_.enterKeepsTab && !keepsCellTabs(event)) setTabKeyNavigation(false);

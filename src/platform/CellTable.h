@@ -52,8 +52,6 @@ protected:
     bool editorKey(QWidget* editor, QKeyEvent* event) override;
     bool refusesTyped(const QModelIndex& index, const QString& text) const override;
     bool isDateCell(const QModelIndex& index) const override;
-    // An editor opened and closed without a key leaves the cell as it found it.
-    bool writeEdit(const QModelIndex& index, const QVariant& value, bool typed) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

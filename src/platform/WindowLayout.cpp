@@ -10,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHash>
@@ -25,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -217,6 +220,27 @@ bool focusFirstControl(QWidget* window) {
     QWidget* first = firstControl(window);
     if (first) first->setFocus(Qt::TabFocusReason);
     return first;
+}
+
+void focusOnwardFrom(QWidget* control) {
+    if (!control) return;
+    // Tab walks a window, or one child window of an MDI area, as far as it goes.
+    QWidget* scope = control;
+    while (scope->parentWidget() && !scope->isWindow() && scope->windowType() != Qt::SubWindow) scope = scope->parentWidget();
+    if (QWidget* window = orderedWindowOf(control)) keepTabStops(window);
+    // The control the focus goes to for w (its focus proxy, where it has one), when it takes input.
+    const auto input = [scope](QWidget* w) -> QWidget* {
+        QWidget* target = w;
+        while (target->focusProxy()) target = target->focusProxy();
+        if (target != w && target->isAncestorOf(w)) return nullptr;  // a part of a composite control
+        const bool takes = (target->focusPolicy() & Qt::TabFocus) && target->isEnabled() && w->isEnabled() &&
+                           w->isVisibleTo(scope) && !readOnlyControl(target);
+        return takes ? target : nullptr;
+    };
+    QWidget* to = input(control);
+    for (QWidget* w = control->nextInFocusChain(); !to && w && w != control; w = w->nextInFocusChain())
+        if (!w->isWindow() && scope->isAncestorOf(w)) to = input(w);
+    if (to) to->setFocus(Qt::TabFocusReason);
 }
 
 void orderTabs(QWidget* window) {
@@ -725,21 +749,75 @@ void tabPastReadOnlyGrids() { filterTheApplication<ReadOnlyGridTabs>(); }
 
 namespace {
 
-// The application's style, with an option's and a check box's whole rectangle taking the click.
-class WholeOptionClicks : public QProxyStyle {
+// An option or a check box takes a click on what it draws, its mark and caption, and nothing beyond:
+// drawn as wide as its column or its dialog, it is masked to what it draws, so that a press beside
+// its caption goes to what lies under it there and neither chooses the option nor gives it the focus.
+class OptionClickMask : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::Show:
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::Paint:  // a caption changed since
+            if (auto* b = qobject_cast<QAbstractButton*>(watched)) fitMask(b);
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    static void fitMask(QAbstractButton* b) {
+        const bool radio = qobject_cast<QRadioButton*>(b);
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        option.icon = b->icon();
+        option.iconSize = b->iconSize();
+        const QStyle* style = b->style();
+        const QRect click = style->subElementRect(radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect, &option, b);
+        const QRect mark = style->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, b);
+        const QRegion drawn = QRegion(click.united(mark)).intersected(b->rect());
+        if (drawn.isEmpty() || drawn == QRegion(b->rect())) {
+            if (!b->mask().isEmpty()) b->clearMask();
+        } else if (b->mask() != drawn) {
+            b->setMask(drawn);
+        }
+    }
+};
+
+// The application's style, which masks every option and check box as it is polished.
+class OptionClicks : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
-    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
-        if ((element == SE_RadioButtonClickRect || element == SE_CheckBoxClickRect) && option) return option->rect;
-        return QProxyStyle::subElementRect(element, option, widget);
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        if (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget)) widget->installEventFilter(masks());
+    }
+    void unpolish(QWidget* widget) override {
+        widget->removeEventFilter(masks());
+        QProxyStyle::unpolish(widget);
+    }
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
+
+private:
+    static OptionClickMask* masks() {
+        static OptionClickMask* filter = new OptionClickMask(qApp);
+        return filter;
     }
 };
 
 }  // namespace
 
-void clickOptionsAnywhere() {
-    if (!qApp || dynamic_cast<WholeOptionClicks*>(QApplication::style())) return;
-    QApplication::setStyle(new WholeOptionClicks(QApplication::style()->name()));
+void clickOptionsOnWhatTheyDraw() {
+    if (!qApp || dynamic_cast<OptionClicks*>(QApplication::style())) return;
+    QApplication::setStyle(new OptionClicks(QApplication::style()->name()));
 }
 
 namespace {

@@ -50,6 +50,11 @@ void orderTabsInEveryWindow();
 QWidget* firstControl(QWidget* window);
 bool focusFirstControl(QWidget* window);
 
+// Where Enter in a box moves on: the focus goes to the control when it takes input, and otherwise (a
+// read-only box, such as a name looked up beside a code, or a control disabled or hidden) to the
+// next control after it in its window's Tab order that does, as Tab from it would go.
+void focusOnwardFrom(QWidget* control);
+
 // In every window of the program, Return and keypad Enter on a focused push button press it, as Space
 // does, and no button becomes a default of its dialog by being shown or focused, so that Enter in a text
 // box presses none (a button made the default on purpose stays one). Qt's own dialogs keep theirs.
@@ -62,9 +67,11 @@ void pressButtonsOnEnter();
 // move inside it. Installed once, at start.
 void tabPastReadOnlyGrids();
 
-// In every window, an option or a check box takes a click anywhere on what it draws (as wide as its
-// column, say), not only on its mark and caption. Installed once, at start, before any window.
-void clickOptionsAnywhere();
+// In every window, an option or a check box takes a click on what it draws, its mark and caption, and
+// nothing beyond: drawn as wide as its column or its dialog, a press beside its caption goes to what
+// lies under it there, neither choosing it nor giving it the focus. Installed once, at start, before
+// any window.
+void clickOptionsOnWhatTheyDraw();
 
 // Every column of the grid shows its heading and values (keepColumnsFitted), one column
 // takes what the window gives it as the window grows (fillWithWidestColumn), and while the

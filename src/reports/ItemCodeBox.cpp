@@ -1,6 +1,7 @@
 #include "reports/ItemCodeBox.h"
 
 #include "db/Recordset.h"
+#include "platform/WindowLayout.h"
 #include "reports/StockReports.h"
 #include "session/LoginState.h"
 #include "session/SharedLists.h"
@@ -66,7 +67,7 @@ bool ItemCodeBox::eventFilter(QObject* watched, QEvent* event) {
         const bool chosen = at.isValid() && popup->selectionModel()->isSelected(at);
         popup->hide();
         if (chosen) code_->setText(at.data(Qt::UserRole).toString());
-        name_->setFocus();
+        platform::focusOnwardFrom(name_);
         return true;
     }
     if (watched == code_) {
@@ -76,7 +77,7 @@ bool ItemCodeBox::eventFilter(QObject* watched, QEvent* event) {
         }
         if (enter) {
             if (listShown) popup->hide();
-            name_->setFocus();
+            platform::focusOnwardFrom(name_);
             return true;
         }
     }

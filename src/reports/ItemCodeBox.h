@@ -26,8 +26,9 @@ public:
     bool chosen() const;
 
 protected:
-    // Enter moves on to the name box, closing the list when it is down (and
-    // taking the entry the arrows chose in it); Esc empties the code.
+    // Enter moves on past the read-only name box to the next box that takes
+    // input, closing the list when it is down (and taking the entry the arrows
+    // chose in it); Esc empties the code.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -181,6 +182,38 @@ TEST_F(CompanyWindows, CompaniesSavesTheShownRowForTheNextLoginOnly) {
     EXPECT_EQ(w.Info[0]->text(), "Renamed One");
     EXPECT_EQ(w.CoList->item(1)->text(), "Company 2");
     EXPECT_TRUE(w.isVisible());
+}
+
+// Down and Up in the list show the company they reach, as a click does, and Save writes the boxes to
+// that company alone.
+TEST_F(CompanyWindows, TheCompanyTheListHighlightsIsTheOneShownAndSaved) {
+    admin::Companies w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(w.CoList->viewport(), Qt::LeftButton, {}, w.CoList->visualItemRect(w.CoList->item(0)).center());
+    ASSERT_EQ(QApplication::focusWidget(), w.CoList);
+    QTest::keyClick(w.CoList, Qt::Key_Down);
+    EXPECT_EQ(w.CoList->currentRow(), 1);
+    EXPECT_EQ(w.shownCompany(), 2);
+    EXPECT_EQ(w.Info[0]->text(), "Company 2");
+    EXPECT_EQ(w.CompID->text(), "2");
+    EXPECT_TRUE(w.StatusOpt->isEnabled());
+    retype(w.Info[0], "Second Traders");
+    retype(w.Info[6], "NTN-2");
+    QTest::mouseClick(w.SaveBttn, Qt::LeftButton);
+    EXPECT_EQ(companyValue(conn, 2, "Name").toString(), "Second Traders");
+    EXPECT_EQ(companyValue(conn, 2, "NTN").toString(), "NTN-2");
+    EXPECT_EQ(companyValue(conn, 1, "Name").toString(), "Company 1");
+    EXPECT_EQ(w.CoList->item(1)->text(), "Second Traders");
+
+    w.CoList->setFocus();
+    QTest::keyClick(w.CoList, Qt::Key_End);
+    EXPECT_EQ(w.shownCompany(), 5);
+    EXPECT_EQ(w.Info[0]->text(), "Company 5");
+    QTest::keyClick(w.CoList, Qt::Key_Up);
+    EXPECT_EQ(w.shownCompany(), 4);
+    EXPECT_EQ(w.Info[0]->text(), "Company 4");
 }
 
 }  // namespace

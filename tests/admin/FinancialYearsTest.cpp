@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
@@ -48,6 +49,44 @@ TEST_F(FinancialYearsWindow, OpensOnTheFirstYearInAbbreviationOrder) {
     emit w.FYList->itemClicked(w.FYList->item(1));
     EXPECT_EQ(w.FID->text(), QString::number(firstYear()));
     EXPECT_TRUE(w.FYList->isEnabled());  // choosing a year is no change
+}
+
+// Down and Up in the list show the year they reach, as a click does, and Save writes the dates to
+// that year alone.
+TEST_F(FinancialYearsWindow, TheYearTheListHighlightsIsTheOneShownAndSaved) {
+    const int fy = firstYear();
+    addYear(2, "2009-07-01", "2010-06-30", "2009-10");
+    const QString firstEnd = db::scalar(conn, "SELECT FinancialYearEnd FROM FinancialYear WHERE FYID = ?", {fy}).toString();
+    platform::ScriptedMessages boxes;
+    admin::FinancialYears w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(w.FID->text(), "2");
+    QTest::mouseClick(w.FYList->viewport(), Qt::LeftButton, {}, w.FYList->visualItemRect(w.FYList->item(1)).center());
+    ASSERT_EQ(QApplication::focusWidget(), w.FYList);
+    EXPECT_EQ(w.FID->text(), QString::number(fy));
+    QTest::keyClick(w.FYList, Qt::Key_Up);
+    EXPECT_EQ(w.FYList->currentRow(), 0);
+    EXPECT_EQ(w.FID->text(), "2");
+    EXPECT_EQ(w.FYAbbreviation->text(), "2009-10");
+    EXPECT_EQ(w.FYDate[0]->date(), QDate(2009, 7, 1));
+    EXPECT_EQ(w.FYDate[1]->date(), QDate(2010, 6, 30));
+    EXPECT_TRUE(w.FYList->isEnabled());  // reaching a year is no change
+
+    QDateEdit* ending = w.FYDate[1];
+    ending->setFocus();
+    ending->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(ending, "31-12-2010");
+    click(w.SaveBttn);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(db::scalar(conn, "SELECT FinancialYearEnd FROM FinancialYear WHERE FYID = 2").toString(), "2010-12-31");
+    EXPECT_EQ(db::scalar(conn, "SELECT Abbreviation FROM FinancialYear WHERE FYID = 2").toString(), "2009-10");
+    EXPECT_EQ(db::scalar(conn, "SELECT FinancialYearEnd FROM FinancialYear WHERE FYID = ?", {fy}).toString(), firstEnd);
+
+    w.FYList->setFocus();
+    QTest::keyClick(w.FYList, Qt::Key_Down);
+    EXPECT_EQ(w.FID->text(), QString::number(fy));
 }
 
 TEST_F(FinancialYearsWindow, UpAndDownStepThePartOfTheDateUnderTheCursor) {

@@ -1,10 +1,14 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -188,6 +192,58 @@ TEST_F(LogoWindow, ChoosingTheLogoFileItselfOrCancellingChangesNothing) {
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(read(logo(1)), kGif);
     EXPECT_TRUE(w.LogoImg->isVisible());
+}
+
+// The file box answered as a user answers it: the picture's path typed into its name box and Enter,
+// or Esc. Once it has closed, the keys are the dialog's again, on the button that opened the box:
+// the first Esc closes Logo Settings.
+TEST_F(LogoWindow, OnceTheFileBoxClosesTheKeysComeBackToTheDialog) {
+    for (const bool chosen : {true, false}) {
+        SCOPED_TRACE(chosen ? "a picture chosen" : "the file box cancelled");
+        QFile::remove(logo(1));
+        admin::LogoSetting w;
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        platform::ScriptedMessages boxes;
+        bool answered = false;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (answered || !w.CD->isVisible()) return;
+            answered = true;
+            if (!QTest::qWaitForWindowActive(w.CD)) ADD_FAILURE() << "the file box is not active";
+            auto* name = w.CD->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name || !name->hasFocus()) {
+                ADD_FAILURE() << "the file box's name box does not have the keys";
+                w.CD->reject();
+                return;
+            }
+            if (!chosen) {
+                QTest::keyClick(name, Qt::Key_Escape);
+                return;
+            }
+            QTest::keyClicks(name, pictures + "/wide.jpg");
+            // Enter goes to the list of names the box offers, when it is down, as a key typed would.
+            QWidget* list = QApplication::activePopupWidget();
+            QTest::keyClick(list ? list : name, Qt::Key_Return);
+            if (w.CD->isVisible()) QTest::keyClick(name, Qt::Key_Return);
+        });
+        answer.start();
+        w.NewBttn->setFocus();
+        QTest::keyClick(w.NewBttn, Qt::Key_Space);
+        answer.stop();
+        ASSERT_TRUE(answered);
+        EXPECT_FALSE(w.CD->isVisible());
+        EXPECT_EQ(read(logo(1)), chosen ? jpegBytes : QByteArray());
+        EXPECT_EQ(boxes.count(), 0);
+        QCoreApplication::processEvents();
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr);
+        EXPECT_EQ(keys, w.NewBttn) << keys->metaObject()->className() << " " << keys->objectName().toStdString();
+        QTest::keyClick(keys, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+    }
 }
 
 TEST_F(LogoWindow, DoNotShowLogoRemovesOnlyThisCompanysFile) {

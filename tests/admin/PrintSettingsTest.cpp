@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
+#include "documents/WindowFixture.h"
 #include "admin/AdminChecks.h"
 #include "admin/PrintSettings.h"
 #include "session/LoginState.h"
@@ -181,6 +183,30 @@ TEST_F(PrintSettingsWindow, EachKindHasItsCaptionsAndOptions) {
     EXPECT_EQ(dc.objectName(), "DCSettings");
     EXPECT_EQ(dc.HeadCheck->text(), "Do not show headers. I want to print on my own letterhead.");
     EXPECT_EQ(dc.MarginLbl->text(), "Top Margin (Value between 300 and 4000)");
+}
+
+// Each option is as wide as the dialog, and takes a click on its mark and caption only: a click on
+// the empty dialog right of "Sales Tax Invoice" neither chooses it nor takes the focus there.
+TEST_F(PrintSettingsWindow, AnOptionTakesAClickOnItsCaptionNotOnTheDialogBesideIt) {
+    admin::InvoiceSettingsTax w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QRadioButton* tax = w.InvType[3];
+    QRadioButton* commercial = w.InvType[4];
+    const int caption = tax->sizeHint().width();
+    windowtest::clickWhereShown(commercial, QPoint(commercial->sizeHint().width() * 2 / 3, commercial->height() / 2));
+    ASSERT_TRUE(commercial->isChecked());
+    ASSERT_EQ(QApplication::focusWidget(), commercial);
+    ASSERT_GT(tax->width(), caption + 40) << "no room right of the caption";
+    windowtest::clickWhereShown(tax, QPoint((caption + tax->width()) / 2, tax->height() / 2));
+    EXPECT_FALSE(tax->isChecked());
+    EXPECT_TRUE(commercial->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), commercial);
+    windowtest::clickWhereShown(tax, QPoint(caption * 2 / 3, tax->height() / 2));
+    EXPECT_TRUE(tax->isChecked());
+    EXPECT_FALSE(commercial->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), tax);
 }
 
 TEST_F(PrintSettingsWindow, TheMarginBoxTakesUpToFourDigits) {

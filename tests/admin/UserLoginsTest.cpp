@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -111,6 +112,36 @@ TEST_F(UserLoginsWindow, TheTenthUserIsTheLast) {
     EXPECT_FALSE(w.adding());
     EXPECT_TRUE(w.UserList->isEnabled());
     EXPECT_EQ(countRows(conn, "Users"), 10);
+}
+
+// Down and Up in the list show the user they reach, as a click does, and Save renames that user.
+TEST_F(UserLoginsWindow, TheUserTheListHighlightsIsTheOneShownAndSaved) {
+    insertUser(conn, 2, "Clerk", db::hashPassword("pw"), "");
+    insertUser(conn, 3, "Storeman", db::hashPassword("pw"), "");
+    admin::UserLogins w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(w.UserList->viewport(), Qt::LeftButton, {},
+                      w.UserList->visualItemRect(w.UserList->item(0)).center());
+    ASSERT_EQ(QApplication::focusWidget(), w.UserList);
+    QTest::keyClick(w.UserList, Qt::Key_Down);
+    EXPECT_EQ(w.UserList->currentRow(), 1);
+    EXPECT_EQ(w.LoginTxt->text(), "Clerk");
+    EXPECT_EQ(w.UserType->text(), "Operator");
+    w.LoginTxt->setFocus();
+    QTest::keyClicks(w.LoginTxt, "Cashier");
+    click(w.SaveBttn);
+    EXPECT_EQ(stored(2, "UserName"), "Cashier");
+    EXPECT_EQ(stored(1, "UserName"), "Administrator");
+    EXPECT_EQ(stored(3, "UserName"), "Storeman");
+
+    w.UserList->setFocus();
+    QTest::keyClick(w.UserList, Qt::Key_Down);
+    EXPECT_EQ(w.LoginTxt->text(), "Storeman");
+    QTest::keyClick(w.UserList, Qt::Key_Home);
+    EXPECT_EQ(w.LoginTxt->text(), "Administrator");
+    EXPECT_EQ(w.UserType->text(), "Administrator");
 }
 
 TEST_F(UserLoginsWindow, RenamingKeepsThePasswordAndTheNote) {

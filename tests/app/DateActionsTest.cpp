@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QSet>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include "app/WindowCatalog.h"
 #include "db/Connection.h"
 #include "documents/MenuWindowFixture.h"
+#include "documents/lists/PickList.h"
 #include "platform/DateBox.h"
 #include "platform/ReportEngine.h"
 #include "platform/WindowRegistry.h"
@@ -166,13 +168,18 @@ public:
             if (w->isVisible()) e.windows << QString::fromLatin1(w->metaObject()->className()) + ' ' + w->objectName();
         e.windows.sort();
         if (window) {
+            // A type-ahead list follows the code box the focus is in: Enter moving on into another
+            // code box reads that box's list, which is no action.
+            QSet<const QWidget*> following;
+            for (const documents::PickList* p : window->findChildren<documents::PickList*>())
+                following << p->list() << p->currentCode();
             for (QAbstractItemView* g : window->findChildren<QAbstractItemView*>())
-                if (g->model() && g->window() == window->window())
+                if (g->model() && g->window() == window->window() && !following.contains(g))
                     e.window << g->objectName() + ' ' + QString::number(g->model()->rowCount());
             for (QLabel* l : window->findChildren<QLabel*>())
                 if (l->window() == window->window()) e.window << l->text();
             for (QLineEdit* l : window->findChildren<QLineEdit*>())
-                if (l->window() == window->window()) e.window << l->objectName() + ' ' + l->text();
+                if (l->window() == window->window() && !following.contains(l)) e.window << l->objectName() + ' ' + l->text();
         }
         return e;
     }

@@ -78,6 +78,12 @@ void pressAndRelease(QWidget* control, QPoint at) {
     QTest::qWait(20);
 }
 
+void clickWhereShown(QWidget* control, QPoint at) {
+    QWidget* window = control->window();
+    ASSERT_NE(window->windowHandle(), nullptr) << "the window is not shown";
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, at));
+}
+
 void typeSignedAmount(QLineEdit* box, const QString& text) {
     if (!text.startsWith(u'-')) return typeAndEnter(box, text);
     box->setFocus();

@@ -48,6 +48,11 @@ void press(QAbstractButton* button);
 // its release comes before it.
 void pressAndRelease(QWidget* control, QPoint at = QPoint());
 
+// A click of the pointer at a point of a control, brought as the window system brings it: to what
+// the window shows there (what lies under a control masked to what it draws, say), which takes the
+// focus as a click gives it. The control's window is shown.
+void clickWhereShown(QWidget* control, QPoint at);
+
 // Pastes a text over a box's text as a user does: the text on the clipboard,
 // the box focused and its text selected, then Ctrl+V.
 void pasteOver(QWidget* box, const QString& text);

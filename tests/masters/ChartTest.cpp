@@ -111,7 +111,11 @@ TEST_F(ChartDbTest, DeleteGuardsWorkBottomUpAcrossCompaniesAndYears) {
     addMainType(conn, {610, "Admin Expenses", 61});
     addSubType(conn, {61001, "Office", 610});
     EXPECT_EQ(mainTypeDeleteBlock(conn, 610), DeleteBlock::HasSubTypes);
-    EXPECT_THROW(deleteMainType(conn, 610, 0), db::DbError);
+    // Each delete is made on the row as read.
+    const auto read = [&](const char* table, const char* key, qlonglong code) {
+        return db::readRow(conn, {table, key, code});
+    };
+    EXPECT_THROW(deleteMainType(conn, 610, read("AccLevel1", "TypeID", 610)), db::DbError);
 
     AccountRow rent;
     rent.accCode = 61001001;
@@ -124,15 +128,15 @@ TEST_F(ChartDbTest, DeleteGuardsWorkBottomUpAcrossCompaniesAndYears) {
     // One unposted line of another company and year keeps the account.
     addLedgerLine(61001001, 4);
     EXPECT_EQ(accountDeleteBlock(conn, 61001001), DeleteBlock::HasLedgerLines);
-    EXPECT_THROW(deleteAccount(conn, 61001001, 0), db::DbError);
+    EXPECT_THROW(deleteAccount(conn, 61001001, read("AccLevel3", "AccCode", 61001001)), db::DbError);
     db::exec(conn, "DELETE FROM SubTransactions");
     // A document header or open item naming it does not.
     db::exec(conn, "UPDATE Transactions SET PartyCode = 61001001");
     EXPECT_EQ(accountDeleteBlock(conn, 61001001), DeleteBlock::None);
 
-    deleteAccount(conn, 61001001, 0);
-    deleteSubType(conn, 61001, 0);
-    deleteMainType(conn, 610, 0);
+    deleteAccount(conn, 61001001, read("AccLevel3", "AccCode", 61001001));
+    deleteSubType(conn, 61001, read("AccLevel2", "Level2ID", 61001));
+    deleteMainType(conn, 610, read("AccLevel1", "TypeID", 610));
     EXPECT_FALSE(mainTypeExists(conn, 610));
 }
 

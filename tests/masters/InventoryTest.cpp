@@ -110,18 +110,22 @@ TEST_F(InventoryRules, RefusesDuplicatesAndDeletesThatWouldOrphanRows) {
                    "'Service', 'S1')");
     EXPECT_TRUE(itemExists(conn, "01010002"));
 
-    EXPECT_THROW(deleteCategory(conn, "01", 0), db::DbError);
-    EXPECT_THROW(deleteSubCategory(conn, "0101", 0), db::DbError);
+    // Each delete is made on the row as read.
+    const auto read = [&](const char* table, const char* key, const char* code) {
+        return db::readRow(conn, {table, key, code});
+    };
+    EXPECT_THROW(deleteCategory(conn, "01", read("StockLevel1", "CatID", "01")), db::DbError);
+    EXPECT_THROW(deleteSubCategory(conn, "0101", read("StockLevel2", "SubCatID", "0101")), db::DbError);
 
     // A line of any document of any company keeps the item.
     db::exec(conn, "INSERT INTO Transactions (TranNo, TranType, FYID, CompanyID) VALUES (900, 45, 1, 4)");
     db::exec(conn, "INSERT INTO StockFlow (TranNo, Serial, ItemCode) VALUES (900, 1, '01010001')");
     EXPECT_TRUE(itemHasStockLines(conn, "01010001"));
-    EXPECT_THROW(deleteItem(conn, "01010001", 0), db::DbError);
+    EXPECT_THROW(deleteItem(conn, "01010001", readItem(conn, "01010001")->read), db::DbError);
     db::exec(conn, "DELETE FROM Transactions WHERE TranNo = 900");
-    deleteItem(conn, "01010001", 0);
-    deleteSubCategory(conn, "0101", 0);
-    deleteCategory(conn, "01", 0);
+    deleteItem(conn, "01010001", readItem(conn, "01010001")->read);
+    deleteSubCategory(conn, "0101", read("StockLevel2", "SubCatID", "0101"));
+    deleteCategory(conn, "01", read("StockLevel1", "CatID", "01"));
     EXPECT_FALSE(categoryExists(conn, "01"));
 }
 
@@ -129,7 +133,8 @@ TEST_F(InventoryRules, UpdateWritesEveryColumnButNeverMovesTheCode) {
     addItem(conn, item("01010001", "Bolt"));
     ItemRow r = item("01010001", "Hex Bolt");
     r.inactive = true;
-    r.version = updateItem(conn, r);
+    r.read = readItem(conn, "01010001")->read;
+    r.read = updateItem(conn, r);
     EXPECT_EQ(readItem(conn, "01010001")->itemName, "Hex Bolt");
     EXPECT_TRUE(readItem(conn, "01010001")->inactive);
     addSubCategory(conn, {"0102", "Nuts", "01"});

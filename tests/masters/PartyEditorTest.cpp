@@ -28,11 +28,11 @@ TEST_F(PartyEditorTest, ACustomerIsStoredWithEveryDetailAndReadBack) {
     EmployeeRow kamran;
     kamran.empName = "Kamran";
     const qlonglong emp = saveEmployee(conn, kamran);
-    const qlonglong north = saveRegion(conn, 0, "North", 0);
-    const qlonglong south = saveRegion(conn, 0, "South", 0);
-    const qlonglong lahore = saveSubRegion(conn, 0, "Lahore", north, 0);
-    saveSubRegion(conn, 0, "Karachi", south, 0);
-    const qlonglong textile = saveSector(conn, 0, "Textile", 0);
+    const qlonglong north = saveRegion(conn, 0, "North", {});
+    const qlonglong south = saveRegion(conn, 0, "South", {});
+    const qlonglong lahore = saveSubRegion(conn, 0, "Lahore", north, {});
+    saveSubRegion(conn, 0, "Karachi", south, {});
+    const qlonglong textile = saveSector(conn, 0, "Textile", {});
 
     auto* w = show(new ModifyCustomers);
     EXPECT_EQ(w->windowTitle(), "Customers");
@@ -248,7 +248,7 @@ TEST_F(PartyEditorTest, DotDotButtonsOpenLookupsThatCheckTheirOwnRight) {
     QStringList opened;
     platform::WindowRegistry::instance().setModalRunner([&](QWidget* shown) {
         opened << shown->objectName();
-        saveSector(conn, 0, "Added Meanwhile", 0);
+        saveSector(conn, 0, "Added Meanwhile", {});
         delete shown;
     });
     auto* w = show(new ModifyCustomers);

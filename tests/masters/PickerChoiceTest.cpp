@@ -37,10 +37,10 @@ class PickerChoiceTest : public MastersFixture,
 public:
     void SetUp() override {
         MastersFixture::SetUp();
-        const qlonglong north = saveRegion(conn, 0, "North", 0);
-        saveSubRegion(conn, 0, "Lahore", north, 0);
-        saveSubRegion(conn, 0, "Multan", north, 0);
-        saveSector(conn, 0, "Textile", 0);
+        const qlonglong north = saveRegion(conn, 0, "North", {});
+        saveSubRegion(conn, 0, "Lahore", north, {});
+        saveSubRegion(conn, 0, "Multan", north, {});
+        saveSector(conn, 0, "Textile", {});
         EmployeeRow kamran;
         kamran.empName = "Kamran";
         kamran.department = "Sales";

@@ -2,9 +2,16 @@
 // row another workstation saved after the window read it.
 #include "MastersFixture.h"
 #include "admin/Companies.h"
+#include "admin/CompanyInfo.h"
+#include "admin/InventorySettings.h"
+#include "admin/PostingOption.h"
+#include "admin/SettingsRules.h"
 #include "admin/UserLogins.h"
 #include "admin/UserRules.h"
 #include "app/BookRows.h"
+#include "app/DashboardFigures.h"
+#include "app/Login.h"
+#include "app/Navigation.h"
 #include "db/Connection.h"
 #include "db/Password.h"
 #include "documents/trade/TradeRules.h"
@@ -45,7 +52,7 @@ public:
         BookRows book(conn, firstYear());
         book.rawMaterials();
         book.item({.code = "RAW010001", .name = "Sheet", .weighted = weighted, .cost = 3, .price = 5});
-        db::exec(conn, "UPDATE StockLevel3 SET Rack = 'A1', PurchasePrice = 4, valuationcost1 = 3 "
+        db::exec(conn, "UPDATE StockLevel3 SET Rack = 'A1', PurchasePrice = 4, ReorderLevel = 5, valuationcost1 = 3 "
                        "WHERE ItemCode = 'RAW010001'");
     }
     QString stored(const QString& expression, const QString& table, const QString& where) {
@@ -76,6 +83,80 @@ public:
         ASSERT_NE(item, nullptr) << text.toStdString();
         list->scrollToItem(item);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+
+    // The clerk, user 2, with the empty password hashed or, as a file of an older program keeps
+    // it, a plain one.
+    void seedClerk(const QString& plainPassword = {}) {
+        db::exec(conn, "INSERT INTO Users (UserID, UserName, Password, Notes) VALUES (2, 'Clerk', ?, '')",
+                 {plainPassword.isEmpty() ? db::hashPassword(QString()) : plainPassword});
+    }
+    // User Logins showing the clerk.
+    admin::UserLogins* openUserLogins() {
+        auto* w = show(new admin::UserLogins);
+        clickRow(w->UserList, "Clerk");
+        return w;
+    }
+    // The clerk's dashboard, logged in as the clerk.
+    app::Navigation* openClerksDashboard() {
+        loginAs(2);
+        return show(new app::Navigation);
+    }
+    static void typeNote(QWidget* w, const QString& text) {
+        auto* n = static_cast<app::Navigation*>(w);
+        n->NotesTxt->setFocus();
+        n->NotesTxt->selectAll();
+        QTest::keyClick(n->NotesTxt, Qt::Key_Delete);
+        QTest::keyClicks(n->NotesTxt, text);
+        click(n->SaveBttn);
+    }
+    static void renameClerk(QWidget* w, const QString& name) {
+        auto* u = static_cast<admin::UserLogins*>(w);
+        type(u->LoginTxt, name);
+        click(u->SaveBttn);
+    }
+    // The other workstation's saves, each as its window makes it.
+    static void renameClerkThere(const QSqlDatabase& other, const QString& name) {
+        for (const admin::UserEntry& u : admin::listUsers(other))
+            if (u.userId == 2) admin::renameUser(other, 2, name, u.read);
+    }
+    static void saveClerksNoteThere(const QSqlDatabase& other, const QString& note) {
+        db::RowRead read;
+        app::loadNote(other, 2, &read);
+        app::saveNote(other, 2, read, note);
+    }
+    static void savePostingThere(const QSqlDatabase& other, bool autoPost) {
+        db::RowRead read;
+        admin::readPostingPreference(other, 1, &read);
+        admin::savePostingPreference(other, 1, read, autoPost);
+    }
+    static void saveStockMovementThere(const QSqlDatabase& other, int code) {
+        db::RowRead read;
+        admin::readStockMovement(other, 1, &read);
+        admin::saveStockMovement(other, 1, read, code);
+    }
+    // The item's first value of one of the lists of settings, saved in that list.
+    static void saveListValueThere(const QSqlDatabase& other, masters::BulkSetting setting, const char* value) {
+        QVector<masters::BulkRow> rows = masters::readBulkRows(other, setting, {});
+        rows[0].value[0] = db::Decimal::fromString(value);
+        rows[0].changed = rows[0].valueChanged[0] = true;
+        masters::saveBulkRows(other, setting, rows);
+    }
+    static void saveItemThere(const QSqlDatabase& other, const std::function<void(masters::ItemRow&)>& change) {
+        masters::ItemRow item = *masters::readItem(other, "RAW010001");
+        change(item);
+        masters::updateItem(other, item);
+    }
+    static void saveCompanyDetailThere(const QSqlDatabase& other, int box, const QString& text) {
+        admin::CompanyRow row = admin::readCompany(other, 1);
+        row.details.values[box] = text;
+        admin::saveCompany(other, 1, row.read, row.details);
+    }
+    // The clerk's password as stored: "hashed" (of `typed`), "plain" or "other".
+    QString clerksPassword(const QString& typed) {
+        const QString p = stored("Password", "Users", "UserID = 2");
+        if (!db::verifyPassword(typed, p)) return "other";
+        return db::isPasswordHash(p) ? "hashed" : "plain";
     }
 
     QSqlDatabase mine() const { return conn; }
@@ -137,6 +218,19 @@ QLineEdit* partyBox(QWidget* w, int box) {
     return qobject_cast<QLineEdit*>(static_cast<masters::PartyEditor*>(w)->AccBox[box]);
 }
 
+void seedHandValuedItem(TwoWorkstations& t) { t.seedItem(false); }
+QWidget* openListOfCompanies(TwoWorkstations& t) {
+    auto* w = t.show(new admin::Companies);
+    TwoWorkstations::clickRow(w->CoList, {}, 1);
+    return w;
+}
+QWidget* openItemEditor(TwoWorkstations& t) { return t.show(new masters::ModifyInventory); }
+void saveInItemEditor(QWidget* w) { TwoWorkstations::click(static_cast<masters::ModifyInventory*>(w)->SaveBttn3); }
+void cancelInItemEditor(QWidget* w) { TwoWorkstations::click(static_cast<masters::ModifyInventory*>(w)->CancelBttn3); }
+const char kItemRefusal[] =
+    "This item was changed in another window or at another workstation after this window read it, so it was not "
+    "saved. Press Cancel to read the items again, then make your change.";
+
 const EditedRow kEditedRows[] = {
     {"ACustomersTelephoneAndContactPerson",
      [](TwoWorkstations& t) { t.seedCustomer(); },
@@ -151,9 +245,7 @@ const EditedRow kEditedRows[] = {
          return t.stored("Phone || '|' || substr(Contact, 4)", "AccLevel3", "AccCode = 12001002");
      },
      "042-999|Ali"},
-    {"AnItemsRackNumberAndSellingPrice",
-     [](TwoWorkstations& t) { t.seedItem(false); },
-     [](TwoWorkstations& t) -> QWidget* { return t.show(new masters::ModifyInventory); },
+    {"AnItemsRackNumberAndSellingPrice", seedHandValuedItem, openItemEditor,
      [](const QSqlDatabase& other) {
          masters::ItemRow item = *masters::readItem(other, "RAW010001");
          item.rack = "B7";
@@ -162,22 +254,16 @@ const EditedRow kEditedRows[] = {
      [](QWidget* w, const QString& text) {
          TwoWorkstations::type(static_cast<masters::ModifyInventory*>(w)->InvTxt[3], text);
      },
-     [](QWidget* w) { TwoWorkstations::click(static_cast<masters::ModifyInventory*>(w)->SaveBttn3); },
-     [](QWidget* w) { TwoWorkstations::click(static_cast<masters::ModifyInventory*>(w)->CancelBttn3); },
-     "This item was changed in another window or at another workstation after this window read it, so it was not "
-     "saved. Press Cancel to read the items again, then make your change.",
+     saveInItemEditor, cancelInItemEditor, kItemRefusal,
      [](TwoWorkstations& t) {
          return t.stored("Rack || '|' || CAST(SellingPrice AS INTEGER)", "StockLevel3", "ItemCode = 'RAW010001'");
      },
      "B7|5"},
     {"ARowOfTheItemsPriceSettings",
-     [](TwoWorkstations& t) { t.seedItem(false); },
+     seedHandValuedItem,
      [](TwoWorkstations& t) -> QWidget* { return t.show(new masters::InvPrices); },
      [](const QSqlDatabase& other) {
-         QVector<masters::BulkRow> rows = masters::readBulkRows(other, masters::BulkSetting::Prices, {});
-         rows[0].value[0] = db::Decimal::fromString("6");
-         rows[0].changed = rows[0].valueChanged[0] = true;
-         masters::saveBulkRows(other, masters::BulkSetting::Prices, rows);
+         TwoWorkstations::saveListValueThere(other, masters::BulkSetting::Prices, "6");
      },
      [](QWidget* w, const QString& text) {
          TwoWorkstations::typeCell(static_cast<masters::BulkSettingsWindow*>(w)->Grid, 0, 4, text);
@@ -191,47 +277,26 @@ const EditedRow kEditedRows[] = {
                          "ItemCode = 'RAW010001'");
      },
      "6|5"},
-    // A password changed elsewhere is the row's change too: the user editor holding the row from
-    // before writes nothing over it.
-    {"AUsersPasswordAndLoginName",
-     [](TwoWorkstations& t) {
-         db::exec(t.mine(), "INSERT INTO Users (UserID, UserName, Password, Notes) VALUES (2, 'Clerk', ?, '')",
-                  {db::hashPassword(QString())});
-     },
-     [](TwoWorkstations& t) -> QWidget* {
-         auto* w = t.show(new admin::UserLogins);
-         TwoWorkstations::clickRow(w->UserList, "Clerk");
-         return w;
-     },
+    // The re-order level the item editor shows, saved meanwhile in the list of re-order levels.
+    {"AnItemsReorderLevelAndRackNumber", seedHandValuedItem, openItemEditor,
      [](const QSqlDatabase& other) {
-         ASSERT_EQ(admin::changePassword(other, 2, "", "secret", "secret"), admin::PasswordChange::Changed);
+         TwoWorkstations::saveListValueThere(other, masters::BulkSetting::Reorder, "8");
      },
      [](QWidget* w, const QString& text) {
-         TwoWorkstations::type(static_cast<admin::UserLogins*>(w)->LoginTxt, "Clerk" + text);
+         TwoWorkstations::type(static_cast<masters::ModifyInventory*>(w)->InvTxt[10], text);
      },
-     [](QWidget* w) { TwoWorkstations::click(static_cast<admin::UserLogins*>(w)->SaveBttn); },
-     [](QWidget* w) {
-         auto* u = static_cast<admin::UserLogins*>(w);
-         TwoWorkstations::click(u->CancelBttn);
-         TwoWorkstations::clickRow(u->UserList, "Clerk");
-     },
-     "This user was changed in another window or at another workstation after this window read it, so it was not "
-     "saved. Press Cancel to read the users again, then make your change.",
+     saveInItemEditor, cancelInItemEditor, kItemRefusal,
      [](TwoWorkstations& t) {
-         const QString password = t.stored("Password", "Users", "UserID = 2");
-         return (db::verifyPassword("secret", password) ? "secret|" : "other|") +
-                t.stored("substr(UserName, 6)", "Users", "UserID = 2");
+         return t.stored("CAST(ReorderLevel AS INTEGER) || '|' || Rack", "StockLevel3", "ItemCode = 'RAW010001'");
      },
-     "secret|"},
-    // The terms a document sets as the company's default count as a save of the company's row.
-    {"ACompanysDefaultTermsAndTelephones",
-     [](TwoWorkstations& t) { db::exec(t.mine(), "UPDATE Companies SET telephones = '042-00' WHERE CompanyID = 1"); },
-     [](TwoWorkstations& t) -> QWidget* {
-         auto* w = t.show(new admin::Companies);
-         TwoWorkstations::clickRow(w->CoList, {}, 1);
-         return w;
+     "8|A1"},
+    // Another of the company's details the window shows, saved elsewhere.
+    {"ACompanysFaxAndTelephones",
+     [](TwoWorkstations& t) {
+         db::exec(t.mine(), "UPDATE Companies SET telephones = '042-00', Fax = 'F0' WHERE CompanyID = 1");
      },
-     [](const QSqlDatabase& other) { documents::setDefaultTerms(other, 1, "termsquote", "Net 30"); },
+     openListOfCompanies,
+     [](const QSqlDatabase& other) { TwoWorkstations::saveCompanyDetailThere(other, 3, "F9"); },
      [](QWidget* w, const QString& text) {
          TwoWorkstations::type(static_cast<admin::Companies*>(w)->Info[2], "042-" + text);
      },
@@ -243,12 +308,196 @@ const EditedRow kEditedRows[] = {
      },
      "This company was changed in another window or at another workstation after this window read it, so it was not "
      "saved. Press Cancel to read the companies again, then make your change.",
-     [](TwoWorkstations& t) {
-         return t.stored("termsquote || '|' || substr(telephones, 5)", "Companies", "CompanyID = 1");
-     },
-     "Net 30|00"},
+     [](TwoWorkstations& t) { return t.stored("Fax || '|' || substr(telephones, 5)", "Companies", "CompanyID = 1"); },
+     "F9|00"},
 };
 INSTANTIATE_TEST_SUITE_P(Windows, EditedRows, ::testing::ValuesIn(kEditedRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// One window of a row, and a save the other workstation makes meanwhile of the same row. The
+// window's save is refused in its words, nothing written over the other's save, when the other
+// changed what the window shows or writes; a change of the row's other columns refuses nothing,
+// and the row keeps both saves.
+struct SaveBeside {
+    const char* name;
+    std::function<void(TwoWorkstations&)> seed;
+    std::function<QWidget*(TwoWorkstations&)> open;
+    std::function<void(const QSqlDatabase&)> otherSaves;
+    std::function<void(QWidget*)> typeAndSave;
+    std::function<QString(TwoWorkstations&)> stored;  // the row's columns, the other's first
+    const char* after;
+    const char* refusal = nullptr;  // none: the save goes through
+};
+
+class SavesBeside : public TwoWorkstations, public ::testing::WithParamInterface<SaveBeside> {};
+
+TEST_P(SavesBeside, ASaveIsRefusedOnlyForAChangeOfWhatItsWindowShowsOrWrites) {
+    const SaveBeside& c = GetParam();
+    c.seed(*this);
+    QWidget* w = c.open(*this);
+    ASSERT_NE(w, nullptr);
+    platform::ScriptedMessages boxes;
+    c.otherSaves(other);
+    c.typeAndSave(w);
+    if (c.refusal) {
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, c.refusal);
+        EXPECT_EQ(boxes.last().title, "Cannot Save");
+        EXPECT_EQ(boxes.last().icon, platform::Icon::Warning);
+    } else {
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    }
+    EXPECT_EQ(c.stored(*this), c.after);
+}
+
+const char kCompanyRefusal[] =
+    "This company was changed in another window or at another workstation after this window read it, so it was not "
+    "saved. Press Cancel, then open this window again to read it as stored now.";
+
+// The windows of the cases, each typing and saving as a user does.
+void seedTelephone(TwoWorkstations& t) {
+    db::exec(t.mine(), "UPDATE Companies SET telephones = '042-00' WHERE CompanyID = 1");
+}
+void seedSettings(TwoWorkstations& t) {
+    db::exec(t.mine(), "UPDATE Companies SET Status = 0, StockMovement = 11 WHERE CompanyID = 1");
+}
+QWidget* openMyCompany(TwoWorkstations& t) { return t.show(new admin::CompanyInfo); }
+QWidget* openPosting(TwoWorkstations& t) { return t.show(new admin::PostingOption); }
+QWidget* openMovement(TwoWorkstations& t) { return t.show(new admin::InventorySettings); }
+QWidget* openReorderLevels(TwoWorkstations& t) { return t.show(new masters::InvReorderSettings); }
+QWidget* openUserLogins(TwoWorkstations& t) { return t.openUserLogins(); }
+QWidget* openClerksDashboard(TwoWorkstations& t) { return t.openClerksDashboard(); }
+void saveCompanyTelephone(QLineEdit* box, QPushButton* save) {
+    TwoWorkstations::type(box, "042-71");
+    TwoWorkstations::click(save);
+}
+void saveMyCompanyTelephone(QWidget* w) {
+    auto* c = static_cast<admin::CompanyInfo*>(w);
+    saveCompanyTelephone(c->Info[2], c->SaveBttn);
+}
+void saveMovementByBills(QWidget* w) {
+    auto* s = static_cast<admin::InventorySettings*>(w);
+    // On its mark: an option takes a click on what it draws, not beside its caption.
+    QTest::mouseClick(s->InvIn[2], Qt::LeftButton, {}, QPoint(6, s->InvIn[2]->height() / 2));
+    TwoWorkstations::click(s->SaveBttn);
+}
+void saveReorderLevel(QWidget* w) {
+    auto* b = static_cast<masters::BulkSettingsWindow*>(w);
+    TwoWorkstations::typeCell(b->Grid, 0, 3, "12");
+    TwoWorkstations::click(b->SaveBttn);
+}
+void renameClerk(QWidget* w) { TwoWorkstations::renameClerk(w, "Clerk B"); }
+void saveNote(QWidget* w) { TwoWorkstations::typeNote(w, "call the bank"); }
+void seedClerk(TwoWorkstations& t) { t.seedClerk(); }
+// The clerk's password as an older file keeps it, stored hashed meanwhile by a login elsewhere.
+void seedPlainPassword(TwoWorkstations& t) { t.seedClerk("pw"); }
+void logInThere(const QSqlDatabase& other) { ASSERT_TRUE(app::checkPassword(other, 2, "pw")); }
+
+const SaveBeside kSavesBeside[] = {
+    // What the window shows, saved elsewhere.
+    {"MyCompanysTelephonesSavedElsewhere", seedTelephone, openMyCompany,
+     [](const QSqlDatabase& other) { TwoWorkstations::saveCompanyDetailThere(other, 2, "042-99"); },
+     saveMyCompanyTelephone, [](TwoWorkstations& t) { return t.stored("telephones", "Companies", "CompanyID = 1"); },
+     "042-99", kCompanyRefusal},
+    {"TheVoucherPostingPreferenceSavedElsewhere", seedSettings, openPosting,
+     [](const QSqlDatabase& other) { TwoWorkstations::savePostingThere(other, true); },
+     [](QWidget* w) {
+         // Ticked and left unticked again: a save would write the preference back as read.
+         auto* p = static_cast<admin::PostingOption*>(w);
+         TwoWorkstations::click(p->OptCheck);
+         TwoWorkstations::click(p->OptCheck);
+         TwoWorkstations::click(p->SaveBttn);
+     },
+     [](TwoWorkstations& t) { return t.stored("Status", "Companies", "CompanyID = 1"); }, "1", kCompanyRefusal},
+    {"TheInventoryMovementSettingSavedElsewhere", seedSettings, openMovement,
+     [](const QSqlDatabase& other) { TwoWorkstations::saveStockMovementThere(other, 12); }, saveMovementByBills,
+     [](TwoWorkstations& t) { return t.stored("StockMovement", "Companies", "CompanyID = 1"); }, "12",
+     kCompanyRefusal},
+    // The item editor saves the re-order level the list shows.
+    {"AnItemsReorderLevelSavedInTheItemEditor", seedHandValuedItem, openReorderLevels,
+     [](const QSqlDatabase& other) {
+         TwoWorkstations::saveItemThere(other, [](masters::ItemRow& i) { i.reorderLevel = db::Decimal::fromString("8"); });
+     },
+     saveReorderLevel,
+     [](TwoWorkstations& t) { return t.stored("CAST(ReorderLevel AS INTEGER)", "StockLevel3", "ItemCode = 'RAW010001'"); },
+     "8",
+     "The item Sheet (RAW010001) was changed in another window or at another workstation after this window read "
+     "it, so nothing of this list was saved. Press Cancel to list the items again, then make your changes."},
+    {"TheClerksNameSavedElsewhere", seedClerk, openUserLogins,
+     [](const QSqlDatabase& other) { TwoWorkstations::renameClerkThere(other, "Clerk A"); }, renameClerk,
+     [](TwoWorkstations& t) { return t.stored("UserName", "Users", "UserID = 2"); }, "Clerk A",
+     "This user was changed in another window or at another workstation after this window read it, so it was not "
+     "saved. Press Cancel to read the users again, then make your change."},
+    {"TheClerksNoteSavedElsewhere", seedClerk, openClerksDashboard,
+     [](const QSqlDatabase& other) { TwoWorkstations::saveClerksNoteThere(other, "from the other desk"); }, saveNote,
+     [](TwoWorkstations& t) { return t.stored("Notes", "Users", "UserID = 2"); }, "from the other desk",
+     "This note was changed in another window or at another workstation after this window read it, so it was not "
+     "saved. Press Cancel to read it again, then make your change."},
+
+    // The row's other columns, saved elsewhere.
+    {"MyCompanyBesideAQuotationsTermsSetAsTheDefault", seedTelephone, openMyCompany,
+     [](const QSqlDatabase& other) { documents::setDefaultTerms(other, 1, "termsquote", "Net 30"); },
+     saveMyCompanyTelephone,
+     [](TwoWorkstations& t) { return t.stored("termsquote || '|' || telephones", "Companies", "CompanyID = 1"); },
+     "Net 30|042-71"},
+    {"ListOfCompaniesBesideAnOrdersTermsSetAsTheDefault", seedTelephone, openListOfCompanies,
+     [](const QSqlDatabase& other) { documents::setDefaultTerms(other, 1, "termspo", "Cash"); },
+     [](QWidget* w) {
+         auto* c = static_cast<admin::Companies*>(w);
+         saveCompanyTelephone(c->Info[2], c->SaveBttn);
+     },
+     [](TwoWorkstations& t) { return t.stored("termspo || '|' || telephones", "Companies", "CompanyID = 1"); },
+     "Cash|042-71"},
+    {"VoucherPostingPreferencesBesideInventoryMovementSettings", seedSettings, openPosting,
+     [](const QSqlDatabase& other) { TwoWorkstations::saveStockMovementThere(other, 21); },
+     [](QWidget* w) {
+         auto* p = static_cast<admin::PostingOption*>(w);
+         p->OptCheck->setFocus();
+         QTest::keyClick(p->OptCheck, Qt::Key_Space);
+         TwoWorkstations::click(p->SaveBttn);
+     },
+     [](TwoWorkstations& t) { return t.stored("StockMovement || '|' || Status", "Companies", "CompanyID = 1"); },
+     "21|1"},
+    {"InventoryMovementSettingsBesideVoucherPostingPreferences", seedSettings, openMovement,
+     [](const QSqlDatabase& other) { TwoWorkstations::savePostingThere(other, true); }, saveMovementByBills,
+     [](TwoWorkstations& t) { return t.stored("Status || '|' || StockMovement", "Companies", "CompanyID = 1"); },
+     "1|21"},
+    {"ReorderLevelsOfAllItemsBesideTheItemEditorsSellingPrice", seedHandValuedItem,
+     openReorderLevels,
+     [](const QSqlDatabase& other) {
+         TwoWorkstations::saveItemThere(other, [](masters::ItemRow& i) { i.sellingPrice = db::Decimal::fromString("9"); });
+     },
+     saveReorderLevel,
+     [](TwoWorkstations& t) {
+         return t.stored("CAST(SellingPrice AS INTEGER) || '|' || CAST(ReorderLevel AS INTEGER)", "StockLevel3",
+                         "ItemCode = 'RAW010001'");
+     },
+     "9|12"},
+    {"UserLoginsRenameBesideTheClerksDashboardNote", seedClerk, openUserLogins,
+     [](const QSqlDatabase& other) { TwoWorkstations::saveClerksNoteThere(other, "call the bank"); }, renameClerk,
+     [](TwoWorkstations& t) { return t.stored("Notes || '|' || UserName", "Users", "UserID = 2"); },
+     "call the bank|Clerk B"},
+    {"UserLoginsRenameBesideAPasswordTheClerkChanged", seedClerk, openUserLogins,
+     [](const QSqlDatabase& other) {
+         ASSERT_EQ(admin::changePassword(other, 2, "", "secret", "secret"), admin::PasswordChange::Changed);
+     },
+     renameClerk,
+     [](TwoWorkstations& t) { return t.clerksPassword("secret") + "|" + t.stored("UserName", "Users", "UserID = 2"); },
+     "hashed|Clerk B"},
+    {"UserLoginsRenameBesideAPlainPasswordStoredHashedAtLogin", seedPlainPassword, openUserLogins, logInThere,
+     renameClerk,
+     [](TwoWorkstations& t) { return t.clerksPassword("pw") + "|" + t.stored("UserName", "Users", "UserID = 2"); },
+     "hashed|Clerk B"},
+    {"TheClerksDashboardNoteBesideARenameInUserLogins", seedClerk, openClerksDashboard,
+     [](const QSqlDatabase& other) { TwoWorkstations::renameClerkThere(other, "Clerk B"); }, saveNote,
+     [](TwoWorkstations& t) { return t.stored("UserName || '|' || Notes", "Users", "UserID = 2"); },
+     "Clerk B|call the bank"},
+    {"TheClerksDashboardNoteBesideAPlainPasswordStoredHashedAtLogin", seedPlainPassword, openClerksDashboard,
+     logInThere, saveNote,
+     [](TwoWorkstations& t) { return t.clerksPassword("pw") + "|" + t.stored("Notes", "Users", "UserID = 2"); },
+     "hashed|call the bank"},
+};
+INSTANTIATE_TEST_SUITE_P(Windows, SavesBeside, ::testing::ValuesIn(kSavesBeside),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // A delete of a row another workstation saved after the window read it is refused likewise.

@@ -309,9 +309,10 @@ TEST(ReadOnlyStopsTest, ReadOnlyTextAreasSpinBoxesAndTablesTakeNoStopWhileSo) {
     EXPECT_EQ(walked.join(' '), "QPlainTextEdit QSpinBox QTableWidget QLineEdit");
 }
 
-// An option or a check box drawn wider than its caption (as wide as its column) takes a click
-// anywhere on its row.
-TEST(WholeOptionClickTest, AClickRightOfTheCaptionChoosesTheOptionOrTicksTheBox) {
+// An option or a check box drawn wider than its caption (as wide as its column) takes a click on its
+// mark and caption and nothing beyond: a click right of its caption neither chooses it nor gives it
+// the focus; one on its caption does both.
+TEST(OptionClickTest, AClickRightOfTheCaptionIsNotOnTheOptionOrTheBox) {
     QWidget window;
     auto* grid = new QGridLayout(&window);
     auto* option = new QRadioButton(QStringLiteral("Sale"), &window);
@@ -324,12 +325,19 @@ TEST(WholeOptionClickTest, AClickRightOfTheCaptionChoosesTheOptionOrTicksTheBox)
     grid->addWidget(wide, 3, 0);
     other->setChecked(true);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(option), static_cast<QAbstractButton*>(box)}) {
+        SCOPED_TRACE(b->text().toStdString());
+        wide->setFocus();
         const int caption = b->sizeHint().width();
-        ASSERT_GT(b->width(), caption + 20) << b->text().toStdString();
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint((caption + b->width()) / 2, b->height() / 2));
-        EXPECT_TRUE(b->isChecked()) << b->text().toStdString();
+        ASSERT_GT(b->width(), caption + 20);
+        windowtest::clickWhereShown(b, QPoint((caption + b->width()) / 2, b->height() / 2));
+        EXPECT_FALSE(b->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), wide);
+        windowtest::clickWhereShown(b, QPoint(caption * 2 / 3, b->height() / 2));
+        EXPECT_TRUE(b->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), b);
     }
     EXPECT_FALSE(other->isChecked());
 }

@@ -1,5 +1,6 @@
 // The item code box of the stock and sale reports: a code typed while its list
-// is down and one Enter close the list and move on, as an account box's Enter does.
+// is down and one Enter close the list and move on, as an account box's Enter does,
+// past the read-only name beside it to the next control that takes input.
 #include "reports/LedgerFixture.h"
 
 #include "app/WindowCatalog.h"
@@ -20,6 +21,7 @@ struct CodeBoxCase {
     const char* window;
     const char* code;    // the code box
     const char* name;    // the name box beside it
+    const char* next;    // the control after the name box that takes input
     const char* enable;  // what a user clicks first for the box to take a code; none: nothing
 };
 
@@ -57,7 +59,9 @@ TEST_P(ItemCodeBoxTest, OneEnterAfterATypedCodeClosesTheListAndMovesOn) {
     }
     auto* code = win->findChild<QLineEdit*>(c.code);
     auto* name = win->findChild<QLineEdit*>(c.name);
-    ASSERT_TRUE(code && name);
+    auto* next = win->findChild<QWidget*>(c.next);
+    ASSERT_TRUE(code && name && next);
+    ASSERT_TRUE(name->isReadOnly());
     ASSERT_TRUE(code->isEnabled());
     // The keys go to the box, and to its list once the list is down, as a user's keys do.
     code->setFocus();
@@ -68,7 +72,7 @@ TEST_P(ItemCodeBoxTest, OneEnterAfterATypedCodeClosesTheListAndMovesOn) {
 
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_FALSE(list->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), name);
+    EXPECT_EQ(QApplication::focusWidget(), next) << QApplication::focusWidget()->objectName().toStdString();
     EXPECT_EQ(code->text(), "1001");
     EXPECT_EQ(name->text(), "Pine Plank");
 
@@ -81,16 +85,16 @@ TEST_P(ItemCodeBoxTest, OneEnterAfterATypedCodeClosesTheListAndMovesOn) {
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_FALSE(list->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), name);
+    EXPECT_EQ(QApplication::focusWidget(), next) << QApplication::focusWidget()->objectName().toStdString();
     EXPECT_EQ(code->text(), "10010");
     EXPECT_EQ(name->text(), "10010");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ItemCodeBoxTest,
-                         ::testing::Values(CodeBoxCase{"InventoryLedgers", "ICode", "IName", nullptr},
-                                           CodeBoxCase{"InventorySaleAnalysis", "ICode", "IName", nullptr},
-                                           CodeBoxCase{"InventoryBalances", "CodeFrom", "AccFrom", "RangeOpt"},
-                                           CodeBoxCase{"SaleOrdersTracking", "ICode", "IName", "POOpt_2"}),
+                         ::testing::Values(CodeBoxCase{"InventoryLedgers", "ICode", "IName", "LocationOpt", nullptr},
+                                           CodeBoxCase{"InventorySaleAnalysis", "ICode", "IName", "SelectionOpt_0", nullptr},
+                                           CodeBoxCase{"InventoryBalances", "CodeFrom", "AccFrom", "CodeTo", "RangeOpt"},
+                                           CodeBoxCase{"SaleOrdersTracking", "ICode", "IName", "ViewBttn", "POOpt_2"}),
                          [](const auto& i) { return std::string(i.param.window); });
 
 }  // namespace

@@ -710,7 +710,7 @@ TEST_F(AccBalancesWindowTest, TheRangeCodesArePickedFromOneSharedList) {
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(b->CodeFrom->text(), "10001001");
     EXPECT_EQ(b->AccFrom->text(), "Cash in Hand");
-    EXPECT_TRUE(b->AccFrom->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), b->CodeTo);  // past the read-only name
 
     // A name fragment left without a pick is emptied.
     b->CodeTo->setFocus();

@@ -464,9 +464,9 @@ bool ItemLineGrid::editAllowed(const QModelIndex& index) {
     return allowed;
 }
 
-bool ItemLineGrid::writeEdit(const QModelIndex& index, const QVariant& value, bool typed) {
+bool ItemLineGrid::writeEdit(const QModelIndex& index, const QVariant& value) {
     // The same code typed again over a line's code starts the line afresh from its item.
-    const bool retyped = typed && index.column() == ItemColumn::ItemCode;
+    const bool retyped = index.column() == ItemColumn::ItemCode;
     return model_->setData(index, value, retyped ? ItemLineModel::RetypedRole : Qt::EditRole);
 }
 

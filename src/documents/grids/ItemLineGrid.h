@@ -173,7 +173,7 @@ public:
 
 protected:
     bool editAllowed(const QModelIndex& index) override;
-    bool writeEdit(const QModelIndex& index, const QVariant& value, bool typed) override;
+    bool writeEdit(const QModelIndex& index, const QVariant& value) override;
     // A line as the save's refusals name it: by its number among the lines in use ("line 2",
     // "component line 1"), or the grid's own name for its one line.
     QString lineNameOf(int row) const override;

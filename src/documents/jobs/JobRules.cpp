@@ -18,8 +18,8 @@ const QString kColumns = QStringLiteral(
     "JobID, JobNo, JobDate, JobDesc, OrderRefDate, ExpDeliveryDate, CustomerCode, CustomerName, Address, "
     "Telephone, Contact, EstimatedCost, ValueofWork, InchargeID, CompletionDate, Status, DeliveryRefDate, "
     "Remarks");
-// What a job is read with besides its columns: its count of saves.
-const QString kRead = kColumns + QStringLiteral(", RowVersion");
+// The columns the job window shows and writes: all but the id.
+QStringList jobFields() { return kColumns.split(QStringLiteral(", ")).mid(1); }
 
 QString textOf(const QSqlQuery& q, int i) { return q.isNull(i) ? QString() : q.value(i).toString(); }
 
@@ -43,21 +43,21 @@ JobRow rowOf(const QSqlQuery& q) {
     r.completed = q.value(15).toInt() != 0;
     r.deliveryRefDate = textOf(q, 16);
     r.remarks = textOf(q, 17);
-    r.version = q.value(18).toLongLong();
+    r.read = db::RowRead::of(q, jobFields());
     return r;
 }
 
 }  // namespace
 
 QVector<JobRow> loadJobs(const QSqlDatabase& db) {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT %1 FROM Jobs ORDER BY JobNo, JobID").arg(kRead));
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT %1 FROM Jobs ORDER BY JobNo, JobID").arg(kColumns));
     QVector<JobRow> out;
     while (q.next()) out.append(rowOf(q));
     return out;
 }
 
 std::optional<JobRow> readJob(const QSqlDatabase& db, qint64 jobId) {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT %1 FROM Jobs WHERE JobID = ?").arg(kRead), {jobId});
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT %1 FROM Jobs WHERE JobID = ?").arg(kColumns), {jobId});
     if (!q.next()) return std::nullopt;
     return rowOf(q);
 }
@@ -80,7 +80,7 @@ qint64 saveJob(const QSqlDatabase& db, const JobRow& r) {
                               r.completed ? 1 : 0,
                               r.deliveryRefDate,
                               r.remarks};
-    const QStringList fields = kColumns.split(QStringLiteral(", ")).mid(1);
+    const QStringList fields = jobFields();
     db::WriteGuard guard(db);
     qint64 id = r.jobId;
     if (id == 0) {
@@ -93,7 +93,7 @@ qint64 saveJob(const QSqlDatabase& db, const JobRow& r) {
                  .lastInsertId()
                  .toLongLong();
     } else {
-        db::updateRow(db, {QStringLiteral("Jobs"), QStringLiteral("JobID"), id}, r.version, fields, values);
+        db::updateRow(db, {QStringLiteral("Jobs"), QStringLiteral("JobID"), id}, r.read, fields, values);
     }
     guard.commit();
     return id;

@@ -1,4 +1,6 @@
 #pragma once
+#include "db/RowWriter.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -29,14 +31,14 @@ struct JobRow {
     bool completed = false;  // Status
     QString deliveryRefDate;
     QString remarks;
-    qint64 version = 0;  // the row's count of saves as read
+    db::RowRead read;  // the row as read
 };
 
 // Every job by job number (jobs of one number in the order they were made).
 QVector<JobRow> loadJobs(const QSqlDatabase& db);
 std::optional<JobRow> readJob(const QSqlDatabase& db, qint64 jobId);
-// Adds the job (jobId 0) or rewrites its row on the count of saves it was read
-// with (db::StaleRow, nothing written, when another window or workstation saved
+// Adds the job (jobId 0) or rewrites its row while it holds what was read
+// (db::StaleRow, nothing written, when another window or workstation changed
 // or deleted it since), in one transaction; returns its id.
 qint64 saveJob(const QSqlDatabase& db, const JobRow& row);
 

@@ -306,7 +306,7 @@ void Jobs::save() {
 
     JobRow r;
     r.jobId = adding_ ? 0 : shownJobId();
-    if (r.jobId != 0) r.version = model_->rows()[current_].version;
+    if (r.jobId != 0) r.read = model_->rows()[current_].read;
     r.jobNo = *number;
     r.jobDate = TrDate->date();
     r.jobDesc = Desc->text();

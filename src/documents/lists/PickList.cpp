@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "documents/grids/LineGrid.h"
+#include "platform/WindowLayout.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -257,8 +258,8 @@ void PickList::boxLeft(const PickBox& b) {
 void PickList::leaveToOwner() {
     if (owner_ < 0) {
         if (grid_) grid_->setFocus();
-    } else if (QWidget* next = boxes_[owner_].next) {
-        next->setFocus();
+    } else {
+        platform::focusOnwardFrom(boxes_[owner_].next);
     }
 }
 
@@ -336,7 +337,7 @@ bool PickList::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (b->next) b->next->setFocus();
+            platform::focusOnwardFrom(b->next);
             hide();
             return true;
         default:

@@ -40,8 +40,10 @@ struct PickListShape {
 };
 
 // A code box owning the list: where the list opens, the window's fields the
-// found row fills (by column of the shared list), the control after it, and
-// the window's follow-up once the box's text has been looked up.
+// found row fills (by column of the shared list), the control after it (Enter
+// goes there, or past it to the next control that takes input where it is a
+// read-only box), and the window's follow-up once the box's text has been
+// looked up.
 struct PickBox {
     QLineEdit* box = nullptr;
     QRect place;  // in the window's coordinates; empty: right under the box

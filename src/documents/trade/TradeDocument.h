@@ -205,7 +205,7 @@ private:
     bool storedMovesStock_ = false;   // and its lines count in stock
     std::optional<InvoiceKey> storedKey_;
     std::optional<qint64> storedParty_;  // the party the stored document was saved under
-    int returnedType_ = 0;  // the kind of the document a return names, as the save's checks chose it
+    std::optional<InvoiceKey> returned_;  // the open item a return names, as the save's checks chose it
     QVector<qint64> pendingConversion_;  // per conversion: the saved TranNo awaiting its tick, 0 none
     QVector<qint64> pendingVersion_;     // and the count of saves that save left it with
     // The warnings a line's quantity or an amount box gives as it is left (the short stock, a

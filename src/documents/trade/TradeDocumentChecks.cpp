@@ -37,7 +37,7 @@ std::optional<Refusal> TradeDocument::ownChecks() {
     TradeValue v = currentValue();
     const std::optional<Refusal> r = tradeChecks(database(), config_, v, s.FYID, s.CompanyID);
     showReferences(v.header);
-    returnedType_ = v.returnedType;
+    returned_ = v.returned;
     return r;
 }
 

@@ -86,7 +86,7 @@ void TradeDocument::showReferences(const TradeHeader& h) {
 void TradeDocument::completeWrite(DocumentWrite& w) {
     RecalcTotals();
     TradeValue v = currentValue();
-    v.returnedType = returnedType_;
+    v.returned = returned_;
     HeaderCancel = v.header.cancelled ? 1 : 0;
     HeaderJobID = v.header.jobId.value_or(0);
     HeaderEmpID = v.header.empId.value_or(0);

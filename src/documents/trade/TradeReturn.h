@@ -34,17 +34,28 @@ struct ReturnRules {
 // other side, a negative carriage partySide.
 QVector<LedgerLine> returnLedgerLines(const ReturnRules& rules, const TradeFigures& f);
 
-// A posted, uncancelled document of the returned types with that serial in
-// the year and company (of that party when given), in TranNo order.
+// A document a return may name: a posted, uncancelled invoice or bill of the
+// year and company, or one of a year before carried into it as an open item
+// (by the year's import, or typed among the opening pending invoices).
 struct ReturnedDocument {
-    qint64 tranNo = 0;
-    int tranType = 0;
-    db::Decimal netTotal;
+    qint64 tranNo = 0;     // its own header, where its year is in the file; 0 for one known as carried alone
+    int kind = 0;          // the kind its open item is keyed by (31, 32; 21, 22; or typed as an opening balance)
+    qint64 serial = 0;
+    qint64 party = 0;
+    db::Decimal netTotal;  // what it sold: its net total, or the amount carried where its lines are not in the file
     QDate date;
-    QString vendorInvNo;    // D1 of a bill
-    QString vendorInvDate;  // D1Date of a bill, as stored
+    QString vendorInvNo;   // D1 of a bill: the vendor's invoice number, empty for a bill known by its serial
+    QString vendorInvDate; // D1Date of a bill, as stored; empty where only the open item is known
+    bool carried = false;  // an open item carried into the year
+    // A bill carried into the year by the vendor's number alone, with no serial of its own in the file
+    // (typed as an opening balance): it stands for whatever serial a return types.
+    bool anySerial = false;
 };
-QVector<ReturnedDocument> returnedDocuments(const QSqlDatabase& db, const QVector<int>& types, qint64 serial,
+// The documents a return naming that serial may return, of that party when
+// given: the year's own first (in TranNo order), then those carried into it.
+// A bill's list also holds the opening bills known by the vendor's number
+// alone, whatever the serial.
+QVector<ReturnedDocument> returnedDocuments(const QSqlDatabase& db, const ReturnRules& rules, qint64 serial,
                                             std::optional<qint64> party, int fyid, int companyId);
 
 // A date box's text read back ("dd-MM-yyyy", "dd/MM/yyyy" or ISO).
@@ -59,7 +70,9 @@ quint8 returnStockFlag(quint8 invPB, int noteType);
 void applyReturnRules(TradeDocumentConfig& config, const ReturnRules& rules);
 
 // Leaving the reference box: the returned document's date (and a bill's
-// vendor invoice number and date) from the first such document of the serial.
+// vendor invoice number and date) from the first such document of the serial,
+// the year's own before one carried into it. It only proposes: the save keys
+// the note on what the boxes hold.
 void lookUpReturned(TradeDocument& window, const ReturnRules& rules);
 
 }  // namespace documents

@@ -353,8 +353,9 @@ QString defaultTerms(const QSqlDatabase& db, int companyId, const QString& colum
 }
 
 void setDefaultTerms(const QSqlDatabase& db, int companyId, const QString& column, const QString& text) {
-    // The document's own text becomes the default whatever was the default before; the company's
-    // row counts the save, so a company window holding it from before does not write over it.
+    // The document's own text becomes the default whatever was the default before. No company
+    // window shows or writes the terms, so one holding the row from before saves over it unhindered
+    // and leaves the terms as set here.
     db::updateRowAsStored(db, admin::companyRow(companyId), {termsColumn(column)}, {text});
 }
 

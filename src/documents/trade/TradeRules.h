@@ -74,9 +74,9 @@ struct TradeValue {
     LineBatch* lines = nullptr;  // the batch being edited (the window's, or a conversion's own)
     TradeTotals totals;
     TradeStored stored;
-    // The kind of the invoice or bill a return sets itself against, as its
-    // check found it (0 until then).
-    int returnedType = 0;
+    // The open item of the invoice or bill a return sets itself against, as
+    // its check found it from what the boxes hold (nothing until then).
+    std::optional<InvoiceKey> returned;
 };
 
 class TradeDocument;

@@ -2,6 +2,7 @@
 
 #include "session/LoginState.h"
 #include "documents/BookFixture.h"
+#include "documents/WindowFixture.h"
 #include "PdfText.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportEngine.h"
@@ -144,19 +145,25 @@ TEST_F(PrintVouchersTest, BadSerialRangesAreRefusedAndNothingPrints) {
     EXPECT_EQ(w.SerialFrom->text(), "1234567890");
 }
 
-// Each type is drawn as wide as its column: a click on its row right of its caption chooses it, and
-// "Print" prints that type.
-TEST_F(PrintVouchersTest, AClickOnATypesRowRightOfItsCaptionChoosesItAndPrintPrintsIt) {
+// Each type is drawn as wide as its column: a click on its row right of its caption neither chooses it
+// nor takes the focus there; a click on its caption chooses it, and "Print" prints that type.
+TEST_F(PrintVouchersTest, AClickOnATypesCaptionChoosesItAndPrintPrintsItAClickBesideItDoesNothing) {
     voucher(31, 4, QDate(2030, 8, 4));
     PrintVouchers w;
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QRadioButton* sale = w.TypeOpt[31];
+    QWidget* focus = QApplication::focusWidget();
     const int caption = sale->sizeHint().width();
     ASSERT_GT(sale->width(), caption + 20) << "no room right of the caption";
-    QTest::mouseClick(sale, Qt::LeftButton, {}, QPoint((caption + sale->width()) / 2, sale->height() / 2));
+    windowtest::clickWhereShown(sale, QPoint((caption + sale->width()) / 2, sale->height() / 2));
+    EXPECT_FALSE(sale->isChecked());
+    EXPECT_TRUE(w.TypeOpt[21]->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    windowtest::clickWhereShown(sale, QPoint(caption * 2 / 3, sale->height() / 2));
     EXPECT_TRUE(sale->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), sale);
     print(w);
     ASSERT_EQ(previews, 1);
     EXPECT_EQ(serials(), QStringList{"4"});

@@ -35,7 +35,18 @@ constexpr int kWhtRate = int(SettlementColumn::WHTaxRt);
 constexpr int kWht = int(SettlementColumn::WHTax);
 constexpr int kTotal = int(SettlementColumn::TotPayment);
 
-class ReceiptWindow : public ReceiptWindowTest {};
+class ReceiptWindow : public ReceiptWindowTest {
+protected:
+    // A cash receipt of the customer, whose sales tax invoice 7 of 1,000.00 is open; its date.
+    QDate openCashReceiptForInvoice7() {
+        const QDate day = inYear(5);
+        seedInvoice(31, 7, day, kCustomer, "1000", "170");
+        open("CashReceipts");
+        typeBox(win->PartyCode, QString::number(kCustomer));
+        typeBox(win->BankCode, QString::number(kCash));
+        return day;
+    }
+};
 
 TEST_F(ReceiptWindow, BankReceiptAgainstAnInvoiceWithWithholdingAndAdvance) {
     platform::ScriptedMessages boxes;
@@ -152,11 +163,7 @@ TEST_F(ReceiptWindow, BankReceiptAgainstAnInvoiceWithWithholdingAndAdvance) {
 
 TEST_F(ReceiptWindow, AnEditedReceiptGivesBackWhatItNoLongerSettles) {
     platform::ScriptedMessages boxes;
-    const QDate day = inYear(5);
-    seedInvoice(31, 7, day, kCustomer, "1000", "170");
-    open("CashReceipts");
-    typeBox(win->PartyCode, QString::number(kCustomer));
-    typeBox(win->BankCode, QString::number(kCash));
+    const QDate day = openCashReceiptForInvoice7();
     pickPending(0);
     EXPECT_EQ(cell(0, kNumber), "7");
     ASSERT_TRUE(typeCell(0, kTotal, "400"));
@@ -183,6 +190,39 @@ TEST_F(ReceiptWindow, AnEditedReceiptGivesBackWhatItNoLongerSettles) {
     EXPECT_EQ(ledger(win->LastTranNo),
               (QStringList{"10001001|Cash in Hand|Alpha Traders - Invoices 7, Cash Rec Rs.250.00|250.00|",
                            "12001002|Alpha Traders|Cash Rcvd - Invoices 7, Cash Rec Rs.250.00||250.00"}));
+}
+
+// An invoice chosen with F4 and Enter, its amount typed in "Total Credited to Party" and Tab: the
+// next line's "Invoice No." opens empty. Left so, it is nothing typed: the save stores the one line
+// and drops the empty one, saying nothing.
+TEST_F(ReceiptWindow, AnInvoiceNumberCellOpenedByTabAndLeftEmptyIsNothingTyped) {
+    platform::ScriptedMessages boxes;
+    const QDate day = openCashReceiptForInvoice7();
+    QTableView* g = win->AgingGrid;
+    platform::WindowRegistry::instance().setModalRunner([](QWidget* w) {
+        auto* list = qobject_cast<documents::PendingItemsList*>(w);
+        ASSERT_NE(list, nullptr);
+        list->InvoicesGrid->setFocus();
+        list->InvoicesGrid->setCurrentIndex(list->InvoicesGrid->model()->index(0, 0));
+        QTest::keyClick(list->InvoicesGrid, Qt::Key_Return);
+    });
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, kNumber));
+    QTest::keyClick(g, Qt::Key_F4);
+    platform::WindowRegistry::instance().resetModalRunner();
+    ASSERT_EQ(cell(0, kNumber), "7");
+    windowtest::typeOntoCell(g, 0, kTotal, "400", Qt::Key_Tab);
+    EXPECT_EQ(cell(0, kPayment), "400.00");
+    auto* next = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(1, kNumber)));
+    ASSERT_TRUE(next) << "Tab opens the next line's invoice number";
+    EXPECT_EQ(next->text(), "");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    press(win->SaveBttn);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const qint64 tranNo = win->LastTranNo;
+    EXPECT_EQ(rows("AgingDr", "TranNo = ?", {tranNo}), 1);
+    EXPECT_EQ(openBalance(7, day), db::Decimal(600));
 }
 
 TEST_F(ReceiptWindow, TheSettlementGridGatesItsCellsWithTheirMessages) {

@@ -163,8 +163,8 @@ TEST_F(PurchaseReturnWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
         {"CustomerAsVendor", [](documents::TradeDocument& w) { type(w.PartyCodeTxt, "12001005"); },
          "The account in the vendor box is not a vendor. Select a vendor from the list."},
         {"UnpostedBill", [](documents::TradeDocument& w) { type(w.D2, "10"); },
-         "No posted purchase bill 10 of this vendor is stored in this year. A debit note must name a posted, "
-         "uncancelled purchase bill of its vendor."},
+         "No posted purchase bill 10 of this vendor is stored in this year or carried into it from a year before. A "
+         "debit note must name a posted, uncancelled purchase bill of its vendor."},
     };
     expectRefusalsInOrder(faults);
     EXPECT_EQ(rows("Transactions", "TranType = 25"), 1);

@@ -215,14 +215,14 @@ TEST_F(SaleReturnWindow, ChecksRefuseInTheirOrderWithTheirTexts) {
              type(w.D1, "9");  // stored of both kinds for Gamma Traders, of neither for Omega Stores
              type(w.PartyCodeTxt, "12001006");
          },
-         "No posted sale invoice 9 of this customer is stored in this year. A credit note must name a posted, "
-         "uncancelled sale invoice of its customer."},
+         "No posted sale invoice 9 of this customer is stored in this year or carried into it from a year before. "
+         "A credit note must name a posted, uncancelled sale invoice of its customer."},
         {"UnpostedInvoice", [](documents::TradeDocument& w) { type(w.D1, "10"); },
-         "No posted sale invoice 10 of this customer is stored in this year. A credit note must name a posted, "
-         "uncancelled sale invoice of its customer."},
+         "No posted sale invoice 10 of this customer is stored in this year or carried into it from a year before. "
+         "A credit note must name a posted, uncancelled sale invoice of its customer."},
         {"CancelledInvoice", [](documents::TradeDocument& w) { type(w.D1, "11"); },
-         "No posted sale invoice 11 of this customer is stored in this year. A credit note must name a posted, "
-         "uncancelled sale invoice of its customer."},
+         "No posted sale invoice 11 of this customer is stored in this year or carried into it from a year before. "
+         "A credit note must name a posted, uncancelled sale invoice of its customer."},
     };
     expectRefusalsInOrder(faults);
     EXPECT_EQ(rows("Transactions", "TranType = 35"), 1);

@@ -15,6 +15,7 @@
 #include "session/SharedLists.h"
 #include "session/WeightedCosts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -340,13 +341,13 @@ TEST_F(MaterialNotesTest, TheAccountBoxesOfferPurchasesAndCostsAndKeepAnyKnownCo
     ASSERT_TRUE(list->isShown());
     ASSERT_EQ(list->list()->count(), 1);
     EXPECT_EQ(list->list()->item(0)->text(), "50001007  Work in Process");
-    // Down enters the list; Enter takes the row and moves to the name box.
+    // Down enters the list; Enter takes the row and moves on past the read-only name box.
     QTest::keyClick(win->CodeFrom, Qt::Key_Down);
     ASSERT_TRUE(list->list()->hasFocus());
     QTest::keyClick(list->list(), Qt::Key_Return);
     EXPECT_EQ(win->CodeFrom->text(), "50001007");
     EXPECT_EQ(win->AccFrom->text(), "Work in Process");
-    EXPECT_TRUE(win->AccFrom->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), win->CodeTo);
     // The list never offers a customer ...
     win->CodeTo->setFocus();
     QTest::keyClicks(win->CodeTo, "Walk-in");
@@ -354,6 +355,7 @@ TEST_F(MaterialNotesTest, TheAccountBoxesOfferPurchasesAndCostsAndKeepAnyKnownCo
     // ... but the customer's code typed in is kept with its name.
     typeAccount(win->CodeTo, kCustomer);
     EXPECT_EQ(win->AccTo->text(), "Walk-in (Cash) Customer");
+    EXPECT_EQ(QApplication::focusWidget(), win->Grid);  // Enter in the box too moves on past the name
     // A number no account has is emptied when the box is left; Esc empties the box.
     windowtest::typeAndEnter(win->CodeFrom, "123");
     EXPECT_EQ(win->AccFrom->text(), "");

@@ -34,12 +34,14 @@ protected:
     QVector<Side> sides() const {
         return {{"SaleReturns", 35, invoice, documents::AgingTable::AgingDr,
                  {7, QString(), inYear(5), kGamma, 31}, "invoice",
-                 "The document was not saved. No posted sale invoice 7 of this customer is stored in this year. A "
-                 "credit note must name a posted, uncancelled sale invoice of its customer."},
+                 "The document was not saved. No posted sale invoice 7 of this customer is stored in this year or "
+                 "carried into it from a year before. A credit note must name a posted, uncancelled sale invoice of "
+                 "its customer."},
                 {"PurchaseReturns", 25, bill, documents::AgingTable::AgingCr,
                  {7, "V-9", inYear(6), kBeta, 21}, "bill",
-                 "The document was not saved. No posted purchase bill 7 of this vendor is stored in this year. A "
-                 "debit note must name a posted, uncancelled purchase bill of its vendor."}};
+                 "The document was not saved. No posted purchase bill 7 of this vendor is stored in this year or "
+                 "carried into it from a year before. A debit note must name a posted, uncancelled purchase bill of "
+                 "its vendor."}};
     }
     // The other program deletes the document as a delete does: the check of
     // what is settled on it, then the delete, in one transaction. Its refusal, if any.

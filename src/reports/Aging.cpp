@@ -20,13 +20,6 @@ int agingBucket(qint64 days, int width) {
 
 namespace {
 
-// ASCII letters in lower case, as SQLite's NOCASE compares texts.
-QString asciiFolded(QString text) {
-    for (QChar& c : text)
-        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
-    return text;
-}
-
 // The distinct texts of a column, each once, and their order.
 struct Texts {
     QHash<QString, int> ids;
@@ -158,7 +151,7 @@ AgingResult loadAging(const QSqlDatabase& db, int fyid, int companyId, documents
             const QString text = vendorInv.toString();
             if (documents::keyedByVendorNumber(table, text)) {
                 auto it = vendorIds.constFind(text);
-                if (it == vendorIds.cend()) it = vendorIds.insert(text, vendors.id(asciiFolded(text)));
+                if (it == vendorIds.cend()) it = vendorIds.insert(text, vendors.id(documents::vendorNumberFolded(text)));
                 vendorId = *it;
             }
         }

@@ -142,6 +142,12 @@ bool keyedByVendorNumber(AgingTable table, const QString& vendorInvNo) {
     return isPayable(table) && !vendorInvNo.trimmed().isEmpty();
 }
 
+QString vendorNumberFolded(QString vendorInvNo) {
+    for (QChar& c : vendorInvNo)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+    return vendorInvNo;
+}
+
 QVariant vendorNumberValue(const QString& vendorInvNo) {
     return vendorInvNo.trimmed().isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(vendorInvNo);
 }
@@ -174,10 +180,7 @@ int kindBit(AgingTable table, int invType) {
 
 OpenItemNumbers::Number OpenItemNumbers::number(qint64 party, qint64 docNo, const QString& vendorInvNo) const {
     if (!keyedByVendorNumber(table_, vendorInvNo)) return {party, docNo, {}};
-    QString folded = vendorInvNo;
-    for (QChar& c : folded)
-        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
-    return {party, 0, folded};
+    return {party, 0, vendorNumberFolded(vendorInvNo)};
 }
 
 void OpenItemNumbers::add(qint64 party, qint64 docNo, const QString& vendorInvNo, int invType) {

@@ -45,6 +45,9 @@ struct InvoiceKey {
 // A bill known by the vendor's number (AgingCr, a number other than blanks);
 // every other invoice or bill is known by its serial.
 bool keyedByVendorNumber(AgingTable table, const QString& vendorInvNo);
+// A vendor's number as the open items compare it: its ASCII letters in lower case, as SQLite's
+// NOCASE compares texts.
+QString vendorNumberFolded(QString vendorInvNo);
 // The VendorInvNo a bill's row stores: the vendor's number, or none (Null, never blanks).
 QVariant vendorNumberValue(const QString& vendorInvNo);
 

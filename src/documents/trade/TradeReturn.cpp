@@ -67,20 +67,12 @@ void fillFrom(TradeHeader& h, const ReturnRules& r, const ReturnedDocument& d) {
     }
 }
 
-// A vendor's invoice number as the open-item key compares it: its ASCII letters without case.
-QString foldedNumber(const QString& number) {
-    QString folded = number;
-    for (QChar& c : folded)
-        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
-    return folded;
-}
-
 // The document is the one the boxes name: its date, and a bill's vendor
 // invoice number where it has one (a bill without one is known by its serial).
 bool namedBy(const ReturnRules& r, const ReturnedDocument& d, const QDate& date, const QString& vendorInvNo) {
     if (d.date != date) return false;
     if (!r.returnedInD2 || d.vendorInvNo.trimmed().isEmpty()) return true;
-    return foldedNumber(d.vendorInvNo) == foldedNumber(vendorInvNo);
+    return vendorNumberFolded(d.vendorInvNo) == vendorNumberFolded(vendorInvNo);
 }
 
 // The open item the note sets itself against, as the boxes name it.
@@ -239,7 +231,7 @@ Named namedDocuments(const QSqlDatabase& db, const ReturnRules& r, const TradeHe
     for (const ReturnedDocument& d : returnedDocuments(db, r, *serial, *h.partyCode, s.FYID, s.CompanyID)) {
         if (namedBy(r, d, date, h.d1)) out.documents << d;
         // An opening bill of no serial of its own is spoken of only where its number is the one typed.
-        else if (!d.anySerial || foldedNumber(d.vendorInvNo) == foldedNumber(h.d1)) ofSerial << d;
+        else if (!d.anySerial || vendorNumberFolded(d.vendorInvNo) == vendorNumberFolded(h.d1)) ofSerial << d;
     }
     if (!out.documents.isEmpty()) return out;
     out.refusal = ofSerial.isEmpty() ? notStoredText(r, typed) : otherDocumentText(r, h, typed, ofSerial);

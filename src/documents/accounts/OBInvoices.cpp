@@ -169,6 +169,17 @@ bool OpeningInvoicesDialog::save() {
         platform::inform(this, refusal->text, refusal->title);
         return false;
     }
+    // What returns and settlements point at stays as they found it; the lines' save asks again.
+    try {
+        const session::LoginState& s = session::loginState();
+        if (const auto refusal = AgingTran.settledRefusal(s.Veskconn, tranNo_, s.FYID, s.CompanyID)) {
+            platform::inform(this, refusal->text, refusal->title);
+            return false;
+        }
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), QStringLiteral("Cannot Save"));
+        return false;
+    }
     if (owner_->currentRow() < 0) return false;
     // The line takes the total exactly as shown; the rows are held with it until the lines are saved.
     const QString column = table_ == AgingTable::AgingCr ? QStringLiteral("Credit") : QStringLiteral("Debit");

@@ -267,18 +267,25 @@ bool OpeningBalancesAcc::saveBalancesWith(const std::function<void()>& alsoWrite
     Grid->unbind();
     bool saved = false;
     bool linesWritten = false;
+    std::optional<Refusal> refused;
     try {
         db::WriteGuard guard(database());
         part_.claim(database());
-        writeOpeningLines(database(), SubTran, tranNo_);
-        linesWritten = true;
         const session::LoginState& s = session::loginState();
+        // Returns or settlements saved since the pending window's own check still find their rows.
         for (const OpeningInvoiceSet& items : std::as_const(held_))
-            if (parties.contains(items.party())) items.write(database(), tranNo_, s.FYID, s.CompanyID);
-        if (alsoWrite) alsoWrite();
-        guard.commit();
-        saved = true;
-        held_.clear();
+            if (!refused && parties.contains(items.party()))
+                refused = items.settledRefusal(database(), tranNo_, s.FYID, s.CompanyID);
+        if (!refused) {
+            writeOpeningLines(database(), SubTran, tranNo_);
+            linesWritten = true;
+            for (const OpeningInvoiceSet& items : std::as_const(held_))
+                if (parties.contains(items.party())) items.write(database(), tranNo_, s.FYID, s.CompanyID);
+            if (alsoWrite) alsoWrite();
+            guard.commit();
+            saved = true;
+            held_.clear();
+        }
     } catch (const db::StaleRow& e) {
         const QPointer<OpeningBalancesAcc> alive(this);
         refuseStaleDocument(messageParent, e, kNoun, StaleAction::Save);
@@ -288,6 +295,11 @@ bool OpeningBalancesAcc::saveBalancesWith(const std::function<void()>& alsoWrite
         const QPointer<OpeningBalancesAcc> alive(this);
         platform::inform(messageParent,
                          QStringLiteral("Nothing was saved. ") + e.message(), QStringLiteral("Cannot Save"));
+        if (!alive) return false;
+    }
+    if (refused) {
+        const QPointer<OpeningBalancesAcc> alive(this);
+        platform::inform(messageParent, refused->text, refused->title);
         if (!alive) return false;
     }
     if (saved) {

@@ -15,6 +15,29 @@ namespace {
 const Decimal kLargest = Decimal(99999999);
 const QString kTitle = QStringLiteral("Select Invoice No.");
 
+// The number a stored row is shown by.
+QString storedNumber(AgingTable table, const OpenItem& stored) {
+    return keyNumber(table, stored.docNo, stored.vendorInvNo);
+}
+
+// The typed number names the stored row's invoice or bill: its serial, or its vendor's number
+// compared as the open items compare it.
+bool sameNumber(AgingTable table, const OpenItem& stored, const QString& number) {
+    if (keyedByVendorNumber(table, stored.vendorInvNo))
+        return keyedByVendorNumber(table, number) &&
+               vendorNumberFolded(stored.vendorInvNo) == vendorNumberFolded(number);
+    return number == storedNumber(table, stored);
+}
+
+Decimal amountOf(const std::optional<Decimal>& cell) { return cell.value_or(Decimal()); }
+
+// "a", "a and b", "a, b and c".
+QString listed(QStringList words) {
+    if (words.size() < 2) return words.join(QString());
+    const QString last = words.takeLast();
+    return words.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 }  // namespace
 
 QDate typedDate(const QString& text) {
@@ -41,12 +64,11 @@ OpeningInvoiceSet OpeningInvoiceSet::load(const QSqlDatabase& db, AgingTable tab
     for (const OpenItem& i : storedItems(db, table, tranNo, party)) {
         OpeningInvoiceRow r;
         r.serial = i.serial;
-        r.number = keyNumber(table, i.docNo, i.vendorInvNo);
-        r.invType = i.invType;
-        if (table == AgingTable::AgingCr && !keyedByVendorNumber(table, i.vendorInvNo)) r.billSerial = i.docNo;
+        r.number = storedNumber(table, i);
         r.date = i.tranDate;
         r.amount = i.trAmount;
         r.amount2 = i.trAmountExTax;
+        r.stored = i;
         set.rows_.append(r);
     }
     const int blanks = set.rows_.size() >= kRows ? kMoreRows : kRows - int(set.rows_.size());
@@ -105,11 +127,6 @@ bool OpeningInvoiceSet::typeInto(OpeningInvoiceRow& r, int column, const QString
                 if (!ok || n < 1 || n > 99999999) return false;
                 number = QString::number(n);
             }
-            // Another number makes it an invoice typed here.
-            if (number != r.number) {
-                r.invType = kOpeningType;
-                r.billSerial = 0;
-            }
             r.number = number;
             return true;
         }
@@ -154,10 +171,13 @@ std::optional<Refusal> OpeningInvoiceSet::check() const {
     for (int i = 0; i < rowCount(); ++i) {
         const OpeningInvoiceRow& r = rows_[i];
         if (r.number.isEmpty() || !r.date.isValid()) continue;
-        const QString key = QStringLiteral("%1|%2|%3|%4")
-                                .arg(r.invType)
-                                .arg(r.billSerial)
-                                .arg(r.number.toCaseFolded(), r.date.toString(Qt::ISODate));
+        // The key the row is written with, its number compared as the open items compare it.
+        const OpenItem item = keptItem(r);
+        const QString number = keyedByVendorNumber(table_, item.vendorInvNo)
+                                   ? QStringLiteral("v") + vendorNumberFolded(item.vendorInvNo)
+                                   : QStringLiteral("s") + QString::number(item.docNo);
+        const QString key =
+            QStringLiteral("%1|%2|%3").arg(item.invType).arg(number, item.tranDate.toString(Qt::ISODate));
         if (keys.contains(key))
             return Refusal(QStringLiteral("Invoice No. %1 dated %2 is given twice (line %3). An invoice can be "
                                           "given only once.")
@@ -169,20 +189,63 @@ std::optional<Refusal> OpeningInvoiceSet::check() const {
     return std::nullopt;
 }
 
+OpenItem OpeningInvoiceSet::keptItem(const OpeningInvoiceRow& r) const {
+    const Decimal a = amountOf(r.amount), b = amountOf(r.amount2);
+    if (r.stored && sameNumber(table_, *r.stored, r.number)) {
+        OpenItem item = *r.stored;
+        if (r.number == storedNumber(table_, item) && r.date == item.tranDate && a == item.trAmount &&
+            b == item.trAmountExTax)
+            return item;  // as it was read
+        if (keyedByVendorNumber(table_, item.vendorInvNo)) item.vendorInvNo = r.number;
+        if (r.date != item.tranDate) item.tranDate = item.tranDate2 = r.date;
+        item.trAmount = a;
+        item.trAmountExTax = b;
+        return item;
+    }
+    OpenItem item = table_ == AgingTable::AgingCr ? typedOpeningBill(r.number, r.date, party_, a, b)
+                                                  : typedOpeningInvoice(r.number.toLongLong(), r.date, party_, a, b);
+    item.serial = r.serial;
+    return item;
+}
+
 QVector<OpenItem> OpeningInvoiceSet::keptItems() const {
     QVector<OpenItem> out;
-    for (const OpeningInvoiceRow& r : rows_) {
-        if (r.number.isEmpty() || !r.date.isValid()) continue;
-        const Decimal a = r.amount.value_or(Decimal()), b = r.amount2.value_or(Decimal());
-        OpenItem item = table_ == AgingTable::AgingCr
-                            ? typedOpeningBill(r.billSerial ? QString() : r.number, r.date, party_, a, b)
-                            : typedOpeningInvoice(r.number.toLongLong(), r.date, party_, a, b);
-        if (r.billSerial) item.docNo = item.docNo2 = r.billSerial;
-        item.invType = r.invType;
-        item.serial = r.serial;
-        out.append(item);
-    }
+    for (const OpeningInvoiceRow& r : rows_)
+        if (!r.number.isEmpty() && r.date.isValid()) out.append(keptItem(r));
     return out;
+}
+
+std::optional<Refusal> OpeningInvoiceSet::settledRefusal(const QSqlDatabase& db, qint64 tranNo, int fyid,
+                                                         int companyId) const {
+    for (int i = 0; i < rowCount(); ++i) {
+        const OpeningInvoiceRow& r = rows_[i];
+        if (!r.stored) continue;
+        const OpenItem& was = *r.stored;
+        const QVector<RowAgainstKey> against = rowsAgainstKey(db, table_, was.key(), fyid, companyId, tranNo);
+        if (against.isEmpty()) continue;
+        QStringList documents;
+        Decimal least;  // what they settle and return on it
+        for (const RowAgainstKey& a : against) {
+            const QString named = rowAgainstKeyText(a);
+            if (!documents.contains(named)) documents << named;
+            least += a.kind == OpenItemKind::Return ? a.returned : a.totPayment;
+        }
+        const QString head = QStringLiteral("Set against invoice no. %1 dated %2 (line %3): %4.")
+                                 .arg(storedNumber(table_, was), was.tranDate.toString(QStringLiteral("dd-MM-yyyy")))
+                                 .arg(i + 1)
+                                 .arg(listed(documents));
+        if (r.number.isEmpty() || !r.date.isValid())
+            return Refusal(head + QStringLiteral(" Its line cannot be dropped while they are: give its invoice no. and "
+                                                 "date back, or delete those documents first."));
+        if (!sameNumber(table_, was, r.number) || r.date != was.tranDate)
+            return Refusal(head + QStringLiteral(" Its invoice no. and date cannot be changed while they are: put them "
+                                                 "back as they were, or delete those documents first."));
+        const Decimal amount = amountOf(r.amount);
+        if (amount < was.trAmount && amount < least)
+            return Refusal(head + QStringLiteral(" Its amount cannot be less than %1, what they settle and return on it.")
+                                      .arg(db::formatNumber(least, QStringLiteral("#,##0.00"))));
+    }
+    return std::nullopt;
 }
 
 void OpeningInvoiceSet::write(const QSqlDatabase& db, qint64 tranNo, int fyid, int companyId) const {

@@ -21,14 +21,14 @@ namespace documents {
 struct OpeningInvoiceRow {
     qint64 serial = 0;  // the stored row, 0 for a new one
     QString number;     // the invoice number (AgingDr) or the vendor's number (AgingCr)
-    // A row carried from another year keeps its invoice's kind, and a bill
-    // carried without the vendor's number its serial (shown as its number),
-    // until its number is typed over.
-    int invType = kOpeningType;
-    qint64 billSerial = 0;
     QDate date;
     std::optional<db::Decimal> amount;
     std::optional<db::Decimal> amount2;
+    // A stored row as it was read. Left as it was, it is written back as it is; while its number
+    // stays the same number (a vendor's number in any case of its letters) it keeps its key: the
+    // kind of the invoice carried from another year, and its serial (a bill's own, shown as its
+    // number while it has no vendor's number). Another number makes it an invoice typed here.
+    std::optional<OpenItem> stored;
     bool isBlank() const { return number.isEmpty() && !date.isValid() && !amount && !amount2; }
 };
 
@@ -66,10 +66,16 @@ public:
     // list one invoice twice, so they are refused.
     std::optional<Refusal> check() const;
     QVector<OpenItem> keptItems() const;
+    // While returns or settlements of other documents point at a stored row, its number and
+    // date stay, it is not dropped, and its amount is not brought below what they settle and
+    // return on it: the refusal names the row and what points at it.
+    std::optional<Refusal> settledRefusal(const QSqlDatabase& db, qint64 tranNo, int fyid, int companyId) const;
     // Joins the caller's write guard.
     void write(const QSqlDatabase& db, qint64 tranNo, int fyid, int companyId) const;
 
 private:
+    // The open-item row a kept row is written as.
+    OpenItem keptItem(const OpeningInvoiceRow& row) const;
     // Types the text into the row's cell when the column's rule takes it.
     bool typeInto(OpeningInvoiceRow& row, int column, const QString& text) const;
 

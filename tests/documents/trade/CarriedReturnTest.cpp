@@ -336,15 +336,15 @@ TEST_F(CarriedReturn, ANoteThatNamesNoSuchDocumentOrTakesBackMoreThanItSoldIsRef
     EXPECT_EQ(noteRow(AgingTable::AgingDr, lastOf(35)), "7 " + shown(last(5)) + " 31");
 }
 
-// Last year's invoice 11 of Gamma (2,000.00), of which nothing was carried
+// Last year's invoice 11 of Gamma (1,951.00), of which nothing was carried
 // into this year (stored after the import, as one paid in full last year is),
-// with last year's credit note of 35 bolts on it.
+// with last year's credit note of 35 bolts (568.00) on it.
 class PaidLastYear : public CarriedReturn {
 protected:
     void SetUp() override {
         CarriedReturn::SetUp();
         login(1, 1, lastYear);
-        paid = storeTrade(31, 11, last(200), kGamma, "2000");
+        paid = storeTrade(31, 11, last(200), kGamma, "1951");
         ASSERT_TRUE(open("SaleReturns"));
         Note n;
         n.reference = "11";
@@ -372,9 +372,9 @@ TEST_F(PaidLastYear, ACreditNoteOfItIsSetAgainstItsOwnLinesAndEveryNoteOnIt) {
         {"in part", kTenBolts, "", "12001005 Cr 162.00"},
         {"past its bolts, last year's note counted", kTenBolts,
          "With this credit note, 55.00 of Bolt would be returned on sale invoice 11, which has 50.00 of it.", ""},
-        {"past its net total, last year's note counted", {{"A010002", "4"}},
-         "With this credit note, 2,049.00 would be returned on sale invoice 11, whose net total is 2,000.00.", ""},
-        {"to its net total", {{"A010002", "3"}, {"A010001", "5"}}, "", "12001005 Cr 1,000.00"},
+        {"past its net total, last year's note counted", {{"A010002", "5"}},
+         "With this credit note, 2,256.00 would be returned on sale invoice 11, whose net total is 1,951.00.", ""},
+        {"to its net total", {{"A010002", "4"}}, "", "12001005 Cr 1221.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -414,7 +414,7 @@ TEST_F(PaidLastYear, ACreditNoteOfItIsSetAgainstItsOwnLinesAndEveryNoteOnIt) {
 // payments or notes (posted or not) point at is neither deleted, cancelled nor
 // un-posted, and the refusal names what points at it; nothing is written.
 TEST_F(PaidLastYear, LastYearsDocumentsThatThisYearsDocumentsPointAtStayAsTheyAre) {
-    registerSalesWindows();
+    documents::registerSalesWindows();
     purchases::registerPurchaseWindows();
     const QString year = value("SELECT Abbreviation FROM FinancialYear WHERE FYID = ?", {thisYear}).toString();
     // This year: a credit note of last year's invoice 11 and of invoice 1 (carried), a cash receipt on invoice 1,
@@ -473,8 +473,10 @@ TEST_F(PaidLastYear, LastYearsDocumentsThatThisYearsDocumentsPointAtStayAsTheyAr
 
     login(1, 1, lastYear);
     session::reloadItemList();
-    // The fixture's documents as their windows store them: with their income or purchase account.
-    db::exec(conn, "UPDATE Transactions SET PartyCode = CASE WHEN TranType = 31 THEN 40001001 ELSE 50001002 END "
+    // The fixture's documents as their windows store them: with their income or purchase account and the
+    // party's name.
+    db::exec(conn, "UPDATE Transactions SET PartyCode = CASE WHEN TranType = 31 THEN 40001001 ELSE 50001002 END, "
+                   "Text1 = (SELECT AccName FROM AccLevel3 WHERE AccCode = PartyCode2) "
                    "WHERE TranType IN (21, 31) AND FYID = ?", {lastYear});
     const auto docOf = [&](int type, qint64 serial) {
         return value("SELECT TranNo FROM Transactions WHERE TranType = ? AND DocNo = ? AND FYID = ?",
@@ -487,8 +489,8 @@ TEST_F(PaidLastYear, LastYearsDocumentsThatThisYearsDocumentsPointAtStayAsTheyAr
         QString subject;  // what the refusal says is set against it
         QString setAgainst;
     } documentsPointedAt[] = {
-        {"invoice 11, paid last year, with this year's credit note", "SaleInvoices", paid,
-         "Returns have been made against this invoice", "Sale Return No. 1 of " + year},
+        {"invoice 11, paid last year, with last year's and this year's credit notes", "SaleInvoices", paid,
+         "Returns have been made against this invoice", "Sale Return No. 2 and Sale Return No. 1 of " + year},
         {"invoice 1, carried, with this year's credit note and cash receipt", "SaleInvoices", docOf(31, 1),
          "Payments have been settled and returns made against this invoice",
          "Sale Return No. 2 of " + year + " and Cash Receipt No. 4 of " + year},

@@ -3,6 +3,7 @@
 #include "platform/AmountInput.h"
 
 #include "db/Format.h"
+#include "documents/settlement/SettledDocument.h"
 
 #include <QSet>
 
@@ -30,13 +31,6 @@ bool sameNumber(AgingTable table, const OpenItem& stored, const QString& number)
 }
 
 Decimal amountOf(const std::optional<Decimal>& cell) { return cell.value_or(Decimal()); }
-
-// "a", "a and b", "a, b and c".
-QString listed(QStringList words) {
-    if (words.size() < 2) return words.join(QString());
-    const QString last = words.takeLast();
-    return words.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
 
 }  // namespace
 
@@ -221,19 +215,12 @@ std::optional<Refusal> OpeningInvoiceSet::settledRefusal(const QSqlDatabase& db,
         const OpeningInvoiceRow& r = rows_[i];
         if (!r.stored) continue;
         const OpenItem& was = *r.stored;
-        const QVector<RowAgainstKey> against = rowsAgainstKey(db, table_, was.key(), fyid, companyId, tranNo);
+        const QVector<KeyPointer> against = documentsOnKey(db, table_, was.key(), fyid, companyId, tranNo);
         if (against.isEmpty()) continue;
-        QStringList documents;
-        Decimal least;  // what they settle and return on it
-        for (const RowAgainstKey& a : against) {
-            const QString named = rowAgainstKeyText(a);
-            if (!documents.contains(named)) documents << named;
-            least += a.kind == OpenItemKind::Return ? a.returned : a.totPayment;
-        }
         const QString head = QStringLiteral("Set against invoice no. %1 dated %2 (line %3): %4.")
                                  .arg(storedNumber(table_, was), was.tranDate.toString(QStringLiteral("dd-MM-yyyy")))
                                  .arg(i + 1)
-                                 .arg(listed(documents));
+                                 .arg(keyPointersText(against, fyid));
         if (r.number.isEmpty() || !r.date.isValid())
             return Refusal(head + QStringLiteral(" Its line cannot be dropped while they are: give its invoice no. and "
                                                  "date back, or delete those documents first."));
@@ -241,7 +228,9 @@ std::optional<Refusal> OpeningInvoiceSet::settledRefusal(const QSqlDatabase& db,
             return Refusal(head + QStringLiteral(" Its invoice no. and date cannot be changed while they are: put them "
                                                  "back as they were, or delete those documents first."));
         const Decimal amount = amountOf(r.amount);
-        if (amount < was.trAmount && amount < least)
+        if (amount >= was.trAmount) continue;
+        const Decimal least = settledAndReturnedOnKey(db, table_, was.key(), fyid, companyId, tranNo);
+        if (amount < least)
             return Refusal(head + QStringLiteral(" Its amount cannot be less than %1, what they settle and return on it.")
                                       .arg(db::formatNumber(least, QStringLiteral("#,##0.00"))));
     }

@@ -35,17 +35,8 @@ QString subject(const Pointing& p, const QString& word) {
 // The documents by name and serial, those of another year with its year:
 // " Set against it: Cash Receipt No. 4 and Sale Return No. 2 of 2027-28."
 QString named(const Pointing& p, int loginYear) {
-    QStringList each;
-    for (const KeyPointer& k : p.documents) {
-        QString one = (k.typeName.isEmpty() ? QStringLiteral("Document") : k.typeName) + QStringLiteral(" No. ") +
-                      QString::number(k.docNo);
-        if (k.fyid != loginYear)
-            one += QStringLiteral(" of ") + (k.year.isEmpty() ? QStringLiteral("year ") + QString::number(k.fyid) : k.year);
-        each << one;
-    }
-    if (each.isEmpty()) return {};
-    QString listed = each.takeLast();
-    if (!each.isEmpty()) listed = each.join(QStringLiteral(", ")) + QStringLiteral(" and ") + listed;
+    const QString listed = keyPointersText(p.documents, loginYear);
+    if (listed.isEmpty()) return {};
     return QStringLiteral(" Set against it: %1.").arg(listed);
 }
 
@@ -55,6 +46,21 @@ QString firstText(const Pointing& p, const SettledDocument& d, const QString& wh
 }
 
 }  // namespace
+
+QString keyPointersText(const QVector<KeyPointer>& documents, int loginYear) {
+    QStringList each;
+    for (const KeyPointer& k : documents) {
+        QString one = (k.typeName.isEmpty() ? QStringLiteral("Document") : k.typeName) + QStringLiteral(" No. ") +
+                      QString::number(k.docNo);
+        if (k.fyid != loginYear)
+            one += QStringLiteral(" of ") + (k.year.isEmpty() ? QStringLiteral("year ") + QString::number(k.fyid) : k.year);
+        each << one;
+    }
+    if (each.isEmpty()) return {};
+    QString listed = each.takeLast();
+    if (!each.isEmpty()) listed = each.join(QStringLiteral(", ")) + QStringLiteral(" and ") + listed;
+    return listed;
+}
 
 std::optional<QString> settledDeleteRefusal(const QSqlDatabase& db, const SettledDocument& d) {
     const Pointing p = pointing(db, d);

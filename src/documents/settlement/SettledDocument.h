@@ -35,6 +35,11 @@ struct SettledDocumentSave {
     db::Decimal received;  // paid on the document itself
 };
 
+// The documents pointing at a key by name and serial, those of another year
+// than the login's with its year: "Cash Receipt No. 4 and Sale Return No. 2
+// of 2027-28"; empty for none.
+QString keyPointersText(const QVector<KeyPointer>& documents, int loginYear);
+
 // The refusal of deleting the document, if any.
 std::optional<QString> settledDeleteRefusal(const QSqlDatabase& db, const SettledDocument& d);
 // The refusal of a save that moves the document's own key (its serial, or

@@ -671,37 +671,12 @@ Decimal settledOnKey(const QSqlDatabase& db, AgingTable table, const InvoiceKey&
     return q.next() ? Decimal::fromSqlSum(q.value(0)) : Decimal();
 }
 
-QVector<RowAgainstKey> rowsAgainstKey(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
-                                      int companyId, qint64 ownerTranNo) {
+Decimal settledAndReturnedOnKey(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
+                                int companyId, qint64 ownerTranNo) {
     QSqlQuery q = keyRows(db, table, key, fyid, companyId, ownerTranNo, false,
-                          QStringLiteral("TranNo, TranType, DocNo2, \"Return\", TotPayment"),
-                          QStringLiteral(" ORDER BY Serial"));
-    QVector<RowAgainstKey> out;
-    while (q.next()) {
-        RowAgainstKey r;
-        r.tranNo = q.value(0).toLongLong();
-        r.tranType = q.value(1).toInt();
-        r.kind = kindOfType(r.tranType);
-        r.serial = q.value(2).toLongLong();
-        r.returned = Decimal::fromVariant(q.value(3));
-        r.totPayment = Decimal::fromVariant(q.value(4));
-        out << r;
-    }
-    return out;
-}
-
-QString rowAgainstKeyText(const RowAgainstKey& row) {
-    QString word;
-    switch (row.tranType) {
-        case 35: word = QStringLiteral("credit note"); break;
-        case 25: word = QStringLiteral("debit note"); break;
-        case 39: word = QStringLiteral("cash receipt"); break;
-        case 38: word = QStringLiteral("bank receipt"); break;
-        case 29: word = QStringLiteral("cash payment"); break;
-        case 28: word = QStringLiteral("bank payment"); break;
-        default: word = QStringLiteral("document"); break;
-    }
-    return word + u' ' + QString::number(row.serial);
+                          Decimal::exactSumSql(QStringLiteral("CASE WHEN TranType IN (25, 35) THEN \"Return\" "
+                                                              "ELSE TotPayment END")));
+    return q.next() ? Decimal::fromSqlSum(q.value(0)) : Decimal();
 }
 
 }  // namespace documents

@@ -279,21 +279,10 @@ QVector<KeyPointer> documentsOnKey(const QSqlDatabase& db, AgingTable table, con
 // in the same years.
 db::Decimal settledOnKey(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
                          int companyId, qint64 ownerTranNo);
-
-// A row of another document set against an invoice key: a return, a receipt or a payment.
-struct RowAgainstKey {
-    qint64 tranNo = 0;
-    int tranType = 0;
-    OpenItemKind kind = OpenItemKind::Settlement;  // or Return
-    qint64 serial = 0;  // the document's serial
-    db::Decimal returned;  // the Return column
-    db::Decimal totPayment;
-};
-// The rows of other documents (settlements, returns) on the key, in the order written.
-QVector<RowAgainstKey> rowsAgainstKey(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
-                                      int companyId, qint64 ownerTranNo);
-// A document setting rows against an invoice as its word and serial: "credit note 3", "cash receipt 5".
-QString rowAgainstKeyText(const RowAgainstKey& row);
+// What they settle and return on it: the amounts the returns take back and
+// the settlements settle (a return's cash paid back left in).
+db::Decimal settledAndReturnedOnKey(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
+                                    int companyId, qint64 ownerTranNo);
 
 // The open balance of one invoice key (zero or below when settled).
 db::Decimal invoiceBalance(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key,

@@ -228,10 +228,10 @@ TEST_F(OpeningPendingRows, EachEditOfARowThatNotesAndSettlementsPointAtIsChecked
     ASSERT_EQ(openItems(AgingTable::AgingDr, kGamma), (QStringList{"7 738.00", "3 250.00"}));
     ASSERT_EQ(openItems(AgingTable::AgingCr, kBeta), (QStringList{"V-9 1778.00", "12 300.00"}));
 
-    const QString onInvoice = QString("Set against invoice no. 7 dated %1 (line 1): credit note %2 and cash receipt 5.")
+    const QString onInvoice = QString("Set against invoice no. 7 dated %1 (line 1): Sale Return No. %2 and Cash Receipt No. 5.")
                                   .arg(shown(last(5)))
                                   .arg(creditNote);
-    const QString onBill = QString("Set against invoice no. V-9 dated %1 (line 1): debit note %2 and cash payment 6.")
+    const QString onBill = QString("Set against invoice no. V-9 dated %1 (line 1): Purchase Return No. %2 and Cash Payment No. 6.")
                                .arg(shown(last(6)))
                                .arg(debitNote);
     const QString moved = " Its invoice no. and date cannot be changed while they are: put them back as they were, "
@@ -292,8 +292,8 @@ TEST_F(OpeningPendingRows, EachEditOfARowThatNotesAndSettlementsPointAtIsChecked
         ASSERT_NE(settled, before);
         QTest::mouseClick(balances->SaveBttn, Qt::LeftButton);
         ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().text, QString("Set against invoice no. 7 dated %1 (line 1): credit note %2, cash receipt 5 "
-                                             "and cash receipt 8. Its amount cannot be less than 312.00, what they "
+        EXPECT_EQ(boxes.last().text, QString("Set against invoice no. 7 dated %1 (line 1): Sale Return No. %2, Cash "
+                                             "Receipt No. 5 and Cash Receipt No. 8. Its amount cannot be less than 312.00, what they "
                                              "settle and return on it.")
                                          .arg(shown(last(5)))
                                          .arg(creditNote));

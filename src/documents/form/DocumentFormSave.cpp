@@ -11,6 +11,7 @@
 #include "session/LoginState.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPointer>

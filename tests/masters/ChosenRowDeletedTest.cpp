@@ -41,6 +41,12 @@ void PrintTo(const DeletedChoice& c, std::ostream* os) { *os << c.name; }
 
 class ChosenRowDeleted : public MastersFixture, public ::testing::WithParamInterface<DeletedChoice> {
 public:
+    // What the cases below use of the fixture.
+    using MastersFixture::click;
+    using MastersFixture::pick;
+    using MastersFixture::show;
+    using MastersFixture::type;
+
     void SetUp() override {
         MastersFixture::SetUp();
         other = db::openConnection(install->databasePath(), kOther);
@@ -147,7 +153,7 @@ const DeletedChoice kCases[] = {
     {"ANewCustomersBusinessSector",
      [](ChosenRowDeleted& t) -> QWidget* { return t.choose(t.newCustomer(), {{"SectorList", "Textile"}}); },
      [](const QSqlDatabase& db) { ChosenRowDeleted::deleteSectorThere(db, "Textile"); },
-     [](QWidget* w) { MastersFixture::click(static_cast<ModifyCustomers*>(w)->SaveBttn3); },
+     [](QWidget* w) { ChosenRowDeleted::click(static_cast<ModifyCustomers*>(w)->SaveBttn3); },
      "The business sector chosen|customer|Select correct sector name.",
      "SELECT COUNT(*) FROM AccLevel3 WHERE AccName = 'Bhatti Traders'", "SectorList:Textile"},
     {"AStoredCustomersSubRegion",
@@ -160,9 +166,9 @@ const DeletedChoice kCases[] = {
     {"ANewVendorsSubAccountType",
      [](ChosenRowDeleted& t) -> QWidget* {
          auto* w = t.show(new ModifySuppliers);
-         MastersFixture::pick(w->L2List, "Importers");
-         MastersFixture::click(w->AddBttn3);
-         MastersFixture::type(w->AccCodeTxt, "Osaka Motors");
+         ChosenRowDeleted::pick(w->L2List, "Importers");
+         ChosenRowDeleted::click(w->AddBttn3);
+         ChosenRowDeleted::type(w->AccCodeTxt, "Osaka Motors");
          return w;
      },
      [](const QSqlDatabase& db) {
@@ -174,53 +180,53 @@ const DeletedChoice kCases[] = {
     {"ANewItemsSubCategory",
      [](ChosenRowDeleted& t) -> QWidget* {
          auto* w = t.show(new ModifyInventory);
-         MastersFixture::pick(w->L1List, "Hardware");
-         MastersFixture::pick(w->L2List, "Spanners");
-         MastersFixture::click(w->AddBttn3);
-         MastersFixture::type(w->InvTxt[1], "Spanner 10 mm");
+         ChosenRowDeleted::pick(w->L1List, "Hardware");
+         ChosenRowDeleted::pick(w->L2List, "Spanners");
+         ChosenRowDeleted::click(w->AddBttn3);
+         ChosenRowDeleted::type(w->InvTxt[1], "Spanner 10 mm");
          return w;
      },
      [](const QSqlDatabase& db) { ChosenRowDeleted::deleteSubCategoryThere(db, "01", "0102"); },
-     [](QWidget* w) { MastersFixture::click(static_cast<ModifyInventory*>(w)->SaveBttn3); },
+     [](QWidget* w) { ChosenRowDeleted::click(static_cast<ModifyInventory*>(w)->SaveBttn3); },
      "The sub inventory category chosen|item|Choose another sub inventory category, then add the item there.",
      "SELECT COUNT(*) FROM StockLevel3 WHERE ItemName = 'Spanner 10 mm'", nullptr},
     {"AStoredItemsBrand",
      [](ChosenRowDeleted& t) -> QWidget* {
          auto* w = t.show(new ModifyInventory);
-         MastersFixture::pick(w->L1List, "Hardware");
-         MastersFixture::pick(w->L2List, "Bolts");
+         ChosenRowDeleted::pick(w->L1List, "Hardware");
+         ChosenRowDeleted::pick(w->L2List, "Bolts");
          return t.choose(w, {{"BrandList", "Zenith"}});
      },
      // No window of the program deletes a brand; another program's statement does.
      [](const QSqlDatabase& db) { db::exec(db, "DELETE FROM Brands WHERE BrandName = 'Zenith'"); },
-     [](QWidget* w) { MastersFixture::click(static_cast<ModifyInventory*>(w)->SaveBttn3); },
+     [](QWidget* w) { ChosenRowDeleted::click(static_cast<ModifyInventory*>(w)->SaveBttn3); },
      "The brand chosen|item|Select correct brand name.",
      "SELECT COUNT(*) FROM StockLevel3 WHERE ItemCode = '01010001' AND BrandID <> 1", "BrandList:Zenith"},
     {"ANewSubCategorysCategory",
      [](ChosenRowDeleted& t) -> QWidget* {
          auto* w = t.show(new ModifyInventory);
-         MastersFixture::pick(w->L1List, "Paint");
-         MastersFixture::click(w->AddBttn2);
-         MastersFixture::type(w->SubCatCodeTxt, "Enamel");
+         ChosenRowDeleted::pick(w->L1List, "Paint");
+         ChosenRowDeleted::click(w->AddBttn2);
+         ChosenRowDeleted::type(w->SubCatCodeTxt, "Enamel");
          return w;
      },
      [](const QSqlDatabase& db) {
          for (const CategoryRow& r : inventoryCategories(db))
              if (r.catId == "02") deleteCategory(db, r.catId, r.read);
      },
-     [](QWidget* w) { MastersFixture::click(static_cast<ModifyInventory*>(w)->SaveBttn2); },
+     [](QWidget* w) { ChosenRowDeleted::click(static_cast<ModifyInventory*>(w)->SaveBttn2); },
      "The inventory category chosen|sub category|Choose another inventory category, then add the sub category there.",
      "SELECT COUNT(*) FROM StockLevel2 WHERE SubCatName = 'Enamel'", nullptr},
     {"ANewSubRegionsMainRegion",
      [](ChosenRowDeleted& t) -> QWidget* {
          auto* w = t.show(new Regions);
-         MastersFixture::pick(w->L1List, "West");
-         MastersFixture::click(w->AddBttn2);
-         MastersFixture::type(w->SubCatCodeTxt, "Sukkur");
+         ChosenRowDeleted::pick(w->L1List, "West");
+         ChosenRowDeleted::click(w->AddBttn2);
+         ChosenRowDeleted::type(w->SubCatCodeTxt, "Sukkur");
          return w;
      },
      [](const QSqlDatabase& db) { ChosenRowDeleted::deleteRegionThere(db, "West"); },
-     [](QWidget* w) { MastersFixture::click(static_cast<Regions*>(w)->SaveBttn2); },
+     [](QWidget* w) { ChosenRowDeleted::click(static_cast<Regions*>(w)->SaveBttn2); },
      "The main region chosen|sub region|Choose another main region, then add the sub region there.",
      "SELECT COUNT(*) FROM Regions2 WHERE Region2Name = 'Sukkur'", nullptr},
 };

@@ -377,6 +377,7 @@ void deleteSubType(const QSqlDatabase& db, qlonglong level2Id, const db::RowRead
 
 void addAccount(const QSqlDatabase& db, const AccountRow& row) {
     db::WriteGuard g(db);
+    db::requireStored(db, row.chosen);
     checkAccountLinks(db, row);
     require(!row.isDefault, QStringLiteral("A new account cannot be a default account."));
     require(!accountExists(db, row.accCode),
@@ -393,6 +394,7 @@ db::RowRead updateAccount(const QSqlDatabase& db, const AccountRow& row) {
     if (flag.isValid())
         require(flag.toInt() == 0 && !row.isDefault,
                 QStringLiteral("This is a default account. You cannot edit it."));
+    db::requireStored(db, row.chosen);
     checkAccountLinks(db, row);
     // Every column but the code, which stays.
     const QStringList written = accountColumns().mid(1);

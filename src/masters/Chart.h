@@ -155,6 +155,9 @@ struct AccountRow {
     qlonglong region1Id = 1;
     qlonglong region2Id = 1;
     db::RowRead read;  // the row's columns as it was read
+    // The rows the window chose for it from its lists (its sub type, a customer's regions, sector
+    // and account manager): a save is refused (db::ChosenRowGone) while one is not stored.
+    QVector<db::RowKey> chosen;
 };
 // The current row of a set holding AccLevel3 columns (Null texts read empty).
 AccountRow accountFromRecord(const db::Recordset& rs);

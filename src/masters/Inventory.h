@@ -44,6 +44,10 @@ struct SubCategoryRow {
     QString catId;
     db::RowRead read;
 };
+// The rows an editor's panels name: a category, a sub-category, a brand.
+db::RowKey categoryKey(const QString& catId);
+db::RowKey subCategoryKey(const QString& subCatId);
+db::RowKey brandKey(qlonglong brandId);
 
 // One StockLevel3 row, its columns in the order every writer uses.
 struct ItemRow {
@@ -70,6 +74,9 @@ struct ItemRow {
     QString catId;
     QString subCatId;
     db::RowRead read;  // the row as read
+    // The rows the window chose for it from its lists (its category, sub-category and brand):
+    // a save is refused (db::ChosenRowGone) while one is not stored.
+    QVector<db::RowKey> chosen;
 };
 ItemRow itemFromRecord(const db::Recordset& rs);
 std::optional<ItemRow> readItem(const QSqlDatabase& db, const QString& itemCode);
@@ -98,6 +105,7 @@ void addCategory(const QSqlDatabase& db, const CategoryRow& row);
 db::RowRead renameCategory(const QSqlDatabase& db, const QString& catId, const QString& name, const db::RowRead& read);
 void deleteCategory(const QSqlDatabase& db, const QString& catId, const db::RowRead& read);
 
+// A new sub-category is refused (db::ChosenRowGone) while its category is not stored.
 void addSubCategory(const QSqlDatabase& db, const SubCategoryRow& row);
 db::RowRead renameSubCategory(const QSqlDatabase& db, const QString& subCatId, const QString& name,
                               const db::RowRead& read);

@@ -234,6 +234,8 @@ private:
     void openRef(qint64 tranNo);
     void unload(bool detachLines);
     void fillList(QComboBox* list, const QString& sql);
+    // The employee list as stored now, none chosen (one deleted elsewhere goes).
+    void readEmployeesAgain();
     void selectListEntry(QComboBox* list, qint64 id, const QString& extraText);
     QString entryText(const QString& sql, qint64 id) const;
     void dropExtraEntries(QComboBox* list);

@@ -169,7 +169,7 @@ void AccountPanels::saveAccount() {
     takeAccountTexts(row, [this](int i) { return boxText(i); });
     row.creditTerms = boxText(13);
     row.remarks = boxText(14);
-    if (!writeAccountRow(this, db_, AddingAccount, row, AccCodeTxt, texts_.word)) return;
+    if (!writeAccountRow(this, db_, AddingAccount, row, AccCodeTxt, texts_.word, writtenAccountColumns())) return;
     AddingAccount = false;
     reportDbErrors(this, windowTitle(), [&] { loadAccounts(*code); });
     refreshEnabling();

@@ -66,6 +66,8 @@ protected:
     // The row's credit limit, employee, regions and sector; false, the refusal
     // shown, when the save cannot go on.
     virtual bool takeAccountDetails(AccountRow& row) = 0;
+    // The columns a save of a stored account writes and compares; none: every column.
+    virtual QStringList writtenAccountColumns() const { return {}; }
     virtual void find() = 0;
     virtual void print(int index) = 0;
 

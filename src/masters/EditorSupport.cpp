@@ -341,12 +341,12 @@ void takeAccountTexts(AccountRow& row, const std::function<QString(int)>& textOf
 }
 
 bool writeAccountRow(QWidget* window, const QSqlDatabase& db, bool adding, AccountRow row, QLineEdit* nameBox,
-                     const QString& word) {
+                     const QString& word, const QStringList& written) {
     row.isDefault = false;
     const platform::StaleRowWords words = cancelReadsAgain(QStringLiteral("This ") + word, word + QStringLiteral("s"));
     return writeRefusing(window, words, nameBox, [&] {
         if (adding) addAccount(db, row);
-        else updateAccount(db, row);
+        else updateAccount(db, row, written);
     });
 }
 

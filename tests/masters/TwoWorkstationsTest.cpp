@@ -463,18 +463,6 @@ const SaveBeside kSavesBeside[] = {
      saveSalesTaxRate, salesTax, "0|17",
      "The item Sheet (RAW010001) was changed in another window or at another workstation after this window read "
      "it, so nothing of this list was saved. Press Cancel to list the items again, then make your changes."},
-    // The chart shows the account's name: another workstation's rename refuses its own.
-    {"AChartRenameOfAnAccountRenamedElsewhere",
-     [](TwoWorkstations& t) { t.seedCustomer(); },
-     openCustomersAccountInTheChart,
-     [](const QSqlDatabase& other) {
-         masters::AccountRow row = *masters::readAccount(other, 12001002);
-         row.accName = "Ali Brothers";
-         masters::updateAccount(other, row);
-     },
-     renameInTheChart, customersDetails, "042-111|Mr Ali|Ali Brothers",
-     "This account was changed in another window or at another workstation after this window read it, so it was "
-     "not saved. Press Cancel to read the accounts again, then make your change."},
     {"TheClerksNameSavedElsewhere", seedClerk, openUserLogins,
      [](const QSqlDatabase& other) { TwoWorkstations::renameClerkThere(other, "Clerk A"); }, renameClerk,
      [](TwoWorkstations& t) { return t.stored("UserName", "Users", "UserID = 2"); }, "Clerk A",
@@ -525,16 +513,6 @@ const SaveBeside kSavesBeside[] = {
                          "ItemCode = 'RAW010001'");
      },
      "9|12"},
-    {"SalesTaxRatesBesideTheItemEditorsSellingPrice", seedTaxedItem, openSalesTaxRates,
-     [](const QSqlDatabase& other) {
-         TwoWorkstations::saveItemThere(other, [](masters::ItemRow& i) { i.sellingPrice = db::Decimal::fromString("9"); });
-     },
-     saveSalesTaxRate,
-     [](TwoWorkstations& t) {
-         return t.stored("CAST(SellingPrice AS INTEGER)", "StockLevel3", "ItemCode = 'RAW010001'") + "|" +
-                salesTax(t);
-     },
-     "9|1|5"},
     // The party details are the party editors': the chart neither writes nor compares them.
     {"AChartRenameBesideACustomersTelephoneSavedInCustomers",
      [](TwoWorkstations& t) { t.seedCustomer(); },

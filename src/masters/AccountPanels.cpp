@@ -170,7 +170,9 @@ void AccountPanels::saveAccount() {
     takeAccountTexts(row, [this](int i) { return boxText(i); });
     row.creditTerms = boxText(13);
     row.remarks = boxText(14);
-    if (!writeAccountRow(this, db_, AddingAccount, row, AccCodeTxt, texts_.word, chosenLists())) return;
+    if (!writeAccountRow(this, db_, AddingAccount, row, AccCodeTxt, texts_.word, chosenLists(),
+                         writtenAccountColumns()))
+        return;
     AddingAccount = false;
     reportDbErrors(this, windowTitle(), [&] { loadAccounts(*code); });
     refreshEnabling();

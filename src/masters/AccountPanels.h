@@ -69,6 +69,8 @@ protected:
     // The lists the account's chosen rows (AccountRow::chosen) come from, with the words of a
     // refusal when one was deleted elsewhere since: the sub type here, and what the editor adds.
     virtual QVector<ChosenList> chosenLists();
+    // The columns a save of a stored account writes and compares; none: every column.
+    virtual QStringList writtenAccountColumns() const { return {}; }
     virtual void find() = 0;
     virtual void print(int index) = 0;
 

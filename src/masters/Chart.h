@@ -200,10 +200,16 @@ void addSubType(const QSqlDatabase& db, const SubTypeRow& row);
 db::RowRead renameSubType(const QSqlDatabase& db, qlonglong level2Id, const QString& name, const db::RowRead& read);
 void deleteSubType(const QSqlDatabase& db, qlonglong level2Id, const db::RowRead& read);
 
-// A new account (never a Default one) / every column of a stored one, which
-// must not be a Default account. The code and links must be consistent.
+// A new account (never a Default one) / the `written` columns of a stored one
+// (every column but the code when none are named), which must not be a Default
+// account; the save compares those columns alone with what was read. The code
+// and links must be consistent.
 void addAccount(const QSqlDatabase& db, const AccountRow& row);
-db::RowRead updateAccount(const QSqlDatabase& db, const AccountRow& row);
+db::RowRead updateAccount(const QSqlDatabase& db, const AccountRow& row, const QStringList& written = {});
+// What the chart of accounts shows of a stored account and writes: its name and the types it
+// stands under. The party details the party editors keep are theirs, neither written nor
+// compared there.
+const QStringList& chartAccountColumns();
 void deleteAccount(const QSqlDatabase& db, qlonglong accCode, const db::RowRead& read);
 
 bool mainTypeExists(const QSqlDatabase& db, qlonglong typeId);

@@ -356,14 +356,14 @@ void takeAccountTexts(AccountRow& row, const std::function<QString(int)>& textOf
 }
 
 bool writeAccountRow(QWidget* window, const QSqlDatabase& db, bool adding, AccountRow row, QLineEdit* nameBox,
-                     const QString& word, const QVector<ChosenList>& lists) {
+                     const QString& word, const QVector<ChosenList>& lists, const QStringList& written) {
     row.isDefault = false;
     const platform::StaleRowWords words = cancelReadsAgain(QStringLiteral("This ") + word, word + QStringLiteral("s"));
     return writeRefusing(
         window, words, nameBox,
         [&] {
             if (adding) addAccount(db, row);
-            else updateAccount(db, row);
+            else updateAccount(db, row, written);
         },
         lists);
 }

@@ -240,11 +240,11 @@ bool accountSaveAllowed(QWidget* window, bool adding, bool hasRows, std::optiona
 // The texts of detail boxes 0..11 into the row, from textOf(index).
 void takeAccountTexts(AccountRow& row, const std::function<QString(int)>& textOf);
 // Writes the row, a new one when adding, as a non-default account, a stored one on the read
-// it carries (refused in the words of `word`, "customer", when stale); false, the
-// failure shown, when it did not go.
+// it carries (its `written` columns, every one when none are named; refused in the words of
+// `word`, "customer", when stale); false, the failure shown, when it did not go.
 // `lists` words the refusal of a row chosen there (row.chosen) and deleted meanwhile.
 bool writeAccountRow(QWidget* window, const QSqlDatabase& db, bool adding, AccountRow row, QLineEdit* nameBox,
-                     const QString& word, const QVector<ChosenList>& lists = {});
+                     const QString& word, const QVector<ChosenList>& lists = {}, const QStringList& written = {});
 // Delete of the current row, worded for `word` ("account", "customer", ...)
 // and its title form; false, the refusal shown, while no row is current.
 bool deleteAccountRow(QWidget* window, const QSqlDatabase& db, const db::Recordset& rs, const QString& word,

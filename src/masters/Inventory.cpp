@@ -79,6 +79,17 @@ QStringList itemShown(const db::RowRead& read) {
     return shown;
 }
 
+// What a save of the row compares: what the editor showed of it as read, and the cost too when
+// the save writes it (an item valued by hand now), so a cost the pass stored since the read is
+// never written over with the one the editor showed.
+QStringList itemCompared(const ItemRow& row) {
+    QStringList compared = itemShown(row.read);
+    if (!row.weightedAverage)
+        for (const QString& c : itemColumns())
+            if (isCostColumn(c) && !compared.contains(c)) compared << c;
+    return compared;
+}
+
 db::RowKey itemKey(const QString& itemCode) {
     return {QStringLiteral("StockLevel3"), QStringLiteral("ItemCode"), itemCode};
 }
@@ -316,7 +327,7 @@ db::RowRead updateItem(const QSqlDatabase& db, const ItemRow& row) {
         }
     }
     const db::RowRead next =
-        db::updateRow(db, itemKey(row.itemCode), row.read.only(itemShown(row.read)), columns, values);
+        db::updateRow(db, itemKey(row.itemCode), row.read.only(itemCompared(row)), columns, values);
     g.commit();
     return row.read.with(next);
 }

@@ -115,8 +115,11 @@ void deleteSubCategory(const QSqlDatabase& db, const QString& subCatId, const db
 // start with its sub-category's code and the sub-category must belong to the
 // item's category. The cost of an item valued at weighted average is the cost
 // pass's, never the editor's: a change leaves it as it stands, and a pass
-// meanwhile refuses nothing. A stored item read elsewhere (the re-order levels,
-// the prices) refuses nothing of this save unless its own columns changed.
+// meanwhile refuses nothing. An item valued by hand at the save writes its
+// cost, so a cost stored since the read (by the pass, while the item was
+// valued at weighted average) refuses the save. A stored item read elsewhere
+// (the re-order levels, the prices) refuses nothing of this save unless its
+// own columns changed.
 void addItem(const QSqlDatabase& db, const ItemRow& row);
 db::RowRead updateItem(const QSqlDatabase& db, const ItemRow& row);
 void deleteItem(const QSqlDatabase& db, const QString& itemCode, const db::RowRead& read);

@@ -34,15 +34,21 @@ namespace {
 // Depth of open write guards per connection name. A connection is used by
 // the thread that opened it alone (the start-up check runs on its own), so
 // each thread keeps its own.
-QHash<QString, int>& guardDepth() {
-    thread_local QHash<QString, int> depth;
-    return depth;
+// Set when a nested unit failed: the outer unit may then not commit. Both
+// are gone once the thread ends (at the program's exit, before the exit's
+// own handlers close what is still open: see ledgerGone).
+thread_local bool ledgerGone = false;
+struct GuardLedger {
+    QHash<QString, int> depth;
+    QHash<QString, bool> spoiled;
+    ~GuardLedger() { ledgerGone = true; }
+};
+GuardLedger& ledger() {
+    thread_local GuardLedger kept;
+    return kept;
 }
-// Set when a nested unit failed: the outer unit may then not commit.
-QHash<QString, bool>& spoiled() {
-    thread_local QHash<QString, bool> flags;
-    return flags;
-}
+QHash<QString, int>& guardDepth() { return ledger().depth; }
+QHash<QString, bool>& spoiled() { return ledger().spoiled; }
 // The characters whose full case folding is more than one character (the
 // folding of Unicode's CaseFolding table, status F); every other character
 // folds as QChar does.
@@ -533,6 +539,7 @@ void closeConnection(const QString& connectionName) {
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
+    if (ledgerGone) return;
     guardDepth().remove(connectionName);
     spoiled().remove(connectionName);
 }

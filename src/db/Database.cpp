@@ -194,9 +194,9 @@ LogUse logUse(const QString& path) {
             return probe.l_type == F_UNLCK ? 0 : 1;
         };
         const int log = locked(shared.constData(), kLiveLogByte, 1);
-        if (log == 2) ::_exit(3);
+        if (log == 2) ::_exit(4);
         const int held = locked(file.constData(), kSharedLockFirst, kSharedLockBytes);
-        if (held == 2) ::_exit(3);
+        if (held == 2) ::_exit(4);
         ::_exit(log | (held << 1));
     }
     ::close(ends[1]);
@@ -214,7 +214,7 @@ LogUse logUse(const QString& path) {
     pid_t waited = 0;
     do waited = ::waitpid(child, &status, 0);
     while (waited < 0 && errno == EINTR);
-    if (waited != child || !WIFEXITED(status) || WEXITSTATUS(status) > 2) return use;
+    if (waited != child || !WIFEXITED(status) || WEXITSTATUS(status) > 3) return use;
     use.logInUse = WEXITSTATUS(status) & 1;
     use.fileHeld = WEXITSTATUS(status) & 2;
     use.index = index;

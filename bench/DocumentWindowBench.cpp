@@ -1,4 +1,5 @@
 #include "DocumentWindowBench.h"
+#include "FixtureSize.h"
 #include "BookGenerator.h"
 
 #include "app/Login.h"
@@ -91,7 +92,7 @@ void fillTaxedLines(documents::LineBatch& b, int count, int items, const QString
 void timeNew(benchmark::State& state, LoggedInBook& book, documents::DocumentForm& window, int tranType) {
     for (auto _ : state) {
         state.PauseTiming();
-        book.openSerial(window, tranType, 25000);
+        book.openSerial(window, tranType, bench::numberInBook(25000));
         state.ResumeTiming();
         window.AddBttn->click();
         settle();
@@ -128,11 +129,11 @@ void timeStepping(benchmark::State& state, LoggedInBook& book, documents::Docume
 }  // namespace
 
 void timePrevious(benchmark::State& state, LoggedInBook& book, documents::DocumentForm& window, int tranType) {
-    timeStepping(state, book, window, tranType, 40000, window.PrevBttn);
+    timeStepping(state, book, window, tranType, bench::numberInBook(40000), window.PrevBttn);
 }
 
 void timeNext(benchmark::State& state, LoggedInBook& book, documents::DocumentForm& window, int tranType) {
-    timeStepping(state, book, window, tranType, 10000, window.NextBttn);
+    timeStepping(state, book, window, tranType, bench::numberInBook(10000), window.NextBttn);
 }
 
 void timeOpenFromFindList(benchmark::State& state, const std::function<documents::FindForm*()>& makeList) {

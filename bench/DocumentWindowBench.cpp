@@ -43,6 +43,7 @@ LoggedInBook::LoggedInBook(const QString& cachedPath, const QString& connection,
     if (answerMessages_)
         platform::setMessageHandler([](const platform::MessageRequest& r) {
             std::fprintf(stderr, "message: %s\n", qPrintable(r.text));
+            if (r.icon == platform::Icon::Warning || r.icon == platform::Icon::Critical) bench::noteRefusal();
             return platform::Button::Yes;
         });
 }

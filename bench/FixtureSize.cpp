@@ -4,9 +4,12 @@ namespace bench {
 
 namespace {
 bool smallest = false;
+int refusals = 0;
 }
 
 bool smallestFixtures() { return smallest; }
 void setSmallestFixtures(bool on) { smallest = on; }
+void noteRefusal() { ++refusals; }
+int refusalsNoted() { return refusals; }
 
 }  // namespace bench

@@ -8,6 +8,12 @@ namespace bench {
 bool smallestFixtures();
 void setSmallestFixtures(bool on);
 
+// A refusal or an error a window showed while a benchmark ran: the run of the
+// fixture check fails, as a fixture the program no longer takes is what shows
+// one there.
+void noteRefusal();
+int refusalsNoted();
+
 // How many rows of a kind a fixture writes: `full` when measuring, `smallest`
 // in the fixture check. It is read where it is used, after the command line.
 struct Count {

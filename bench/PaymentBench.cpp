@@ -47,6 +47,7 @@ struct PayablesBook {
     QDate first, last;
     qint64 vendor = 21002000;  // the vendor with 2,000 open bills
     qint64 storedPayment = 0;
+    int payments = 0;  // the payments written; the stored one is numbered after them
 
     PayablesBook() {
         const QString path = QDir(folder.path()).filePath(QStringLiteral("payables.db"));
@@ -82,7 +83,6 @@ struct PayablesBook {
         // row a payment settling half of an earlier bill of its vendor. The
         // open-item rows are the ones a bill's and a payment's saves write.
         QVector<OpenInvoice> bills;
-        int payments = 0;
         for (int i = 0; i < kOpenItemRows; ++i) {
             const bool own = i < kBillsOfTheVendor;
             const bool payment = !own && i % 3 == 2 && bills.size() > kBillsOfTheVendor;
@@ -136,7 +136,7 @@ struct PayablesBook {
         w.tranNo = tranNo;
         if (tranNo != 0) w.readVersion = db::rowVersion(db, QStringLiteral("Transactions"), QStringLiteral("TranNo"), tranNo);
         CommonHeader c;
-        c.serial = 1;
+        c.serial = payments + 1;
         c.date = last;
         c.tranType = 29;
         c.posted = true;

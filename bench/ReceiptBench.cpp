@@ -35,6 +35,9 @@ constexpr int kSettled = 50;
 // A book whose open-item table holds 200,000 rows, 2,000 of them open
 // invoices of one customer, and a stored cash receipt settling 50 of them;
 // the cash receipt window open on it.
+struct ReceiptBook;
+ReceiptBook& book();
+
 struct ReceiptBook {
     QTemporaryDir folder;
     QSqlDatabase conn;
@@ -60,6 +63,12 @@ struct ReceiptBook {
         window = std::make_unique<documents::SettlementVoucher>(documents::cashReceiptConfig());
         window->show();
         QApplication::processEvents();
+        // The window goes before the application does.
+        qAddPostRoutine([] {
+            book().window.reset();
+            session::RightsLookup::instance().release();
+            session::resetLoginState();
+        });
         storeReceipt();
     }
 

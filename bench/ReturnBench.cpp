@@ -16,6 +16,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -72,6 +73,15 @@ void fillReturnBook(const QSqlDatabase& db) {
                      {first, k.returnedType, k.party, owed.toVariant(), fyid})
                 .lastInsertId()
                 .toLongLong();
+        // A line of every item, of more than all the returns take back.
+        QSqlQuery line(db);
+        line.prepare(QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, %1, Unit, LocationID, "
+                                    "JobID) VALUES (?, ?, ?, 'Item', ?, 'Pcs', 1, 0)")
+                         .arg(k.type == 35 ? QStringLiteral("StockOut") : QStringLiteral("StockIn")));
+        for (int i = 0; i < kItems; ++i) {
+            for (const QVariant& v : QVariantList{tranNo, i + 1, itemCode(i), 1000 + 6 * int(kNotes)}) line.addBindValue(v);
+            if (!line.exec()) throw std::runtime_error("invoice line");
+        }
         returned[k.type] = bench::addInvoiceItem(db, tableOf(k), tranNo, k.returnedType, 1, start, k.party, owed, owed,
                                                  fyid, k.type == 35 ? QString() : QStringLiteral("V-1"))
                                .key();
@@ -126,7 +136,7 @@ void fillReturnBook(const QSqlDatabase& db) {
 
 QString cachedReturnBook() {
     return bench::cachedGeneratedBook(QStringLiteral("returns"),
-                                      QStringLiteral("returns/%1/%2/%3").arg(db::kSchemaVersion).arg(kItems).arg(kNotes),
+                                      QStringLiteral("returns/%1/%2/%3/with-the-returned-lines").arg(db::kSchemaVersion).arg(kItems).arg(kNotes),
                                       fillReturnBook);
 }
 
@@ -150,6 +160,8 @@ struct ReturnBook : bench::LoggedInBook {
         const bool sale = type == 35;
         (sale ? w.D1 : w.D2)->setText(QStringLiteral("1"));
         if (!sale) w.D1->setText(QStringLiteral("V-1"));
+        // The returned invoice's (or bill's) date, the first day of the year.
+        (sale ? w.D1DtPicker : w.D2DtPicker)->setDate(bench::firstYear(conn).start);
         w.PartyCodeTxt->setText(QString::number(sale ? kCustomer : kVendor));
         documents::LineBatch& b = w.lines();
         documents::LineRules rules;

@@ -240,7 +240,7 @@ void newDocument(benchmark::State& state, const Kind& k) { bench::timeNew(state,
 void lastDocument(benchmark::State& state, const Kind& k) {
     TradeBook& b = book();
     documents::DocumentForm& w = k.window();
-    w.LastTranNo = b.tranNoOfSerial(k.tranType, 30000);  // as a save of it leaves the window
+    w.LastTranNo = b.tranNoOfSerial(k.tranType, bench::numberInBook(30000));  // as a save of it leaves the window
     for (auto _ : state) {
         state.PauseTiming();
         b.openSerial(w, k.tranType, bench::numberInBook(20000));
@@ -352,7 +352,7 @@ void stockPanelOfABusyItem(benchmark::State& state, const Kind& k) {
 
 void bareHeaderAndLines(benchmark::State& state, const Kind& k) {
     TradeBook& b = book();
-    bench::timeBareStockDocument(state, b, k.tranType, b.tranNoOfSerial(k.tranType, 25000));
+    bench::timeBareStockDocument(state, b, k.tranType, b.tranNoOfSerial(k.tranType, bench::numberInBook(25000)));
 }
 
 // The neighbour of a serial, then its header and lines: what "<<" reads.

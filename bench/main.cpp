@@ -8,11 +8,15 @@
 #include <cstring>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 // The console's report, noting a benchmark that ended in an error.
 class CheckingReporter : public benchmark::ConsoleReporter {
 public:
+    // In colour on a terminal only, as the console's own report.
+    CheckingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
     bool failed = false;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
@@ -29,8 +33,8 @@ public:
 // --smallest_fixtures builds every fixture at its smallest size and runs each
 // benchmark for one iteration (a minimum time of 0 seconds), unless a
 // benchmark asks for more: the check, run with the tests, that every fixture
-// still writes a book the program takes. A benchmark that ends in an error
-// fails the check.
+// still writes a book the program takes. A benchmark that ends in an error,
+// or a refusal a window shows, fails the check.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::vector<char*> args;
@@ -59,7 +63,9 @@ int main(int argc, char** argv) {
     CheckingReporter reporter;
     const size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    const int refusals = bench::refusalsNoted();
     std::fprintf(stderr, "%zu benchmarks ran on the smallest fixtures%s.\n", ran,
                  reporter.failed ? ", not every one to its end" : "");
-    return reporter.failed || ran == 0 ? 1 : 0;
+    if (refusals > 0) std::fprintf(stderr, "The windows refused or failed %d times.\n", refusals);
+    return reporter.failed || refusals > 0 || ran == 0 ? 1 : 0;
 }

@@ -587,21 +587,39 @@ OpenItemNumbers openItemNumbers(const QSqlDatabase& db, AgingTable table, int fy
 
 namespace {
 
-// The rows of other documents on the key: its invoice rows, or the rows that
-// settle it (settlements, returns). `what` is the selected expression.
-QSqlQuery keyRows(const QSqlDatabase& db, AgingTable t, const InvoiceKey& k, int fyid, int companyId,
-                  qint64 otherThan, bool invoiceRows, const QString& what, const QString& tail = {}) {
-    QVariantList binds;
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND FYID = ? AND CompanyID = ? AND TranNo <> ?")
-                      .arg(what, agingTableName(t), openItemKeyMatch(t, QString(), k, binds));
-    binds << fyid << companyId << otherThan;
+// The years whose rows may settle an invoice of a year: that year and every
+// later one of the file, since a year's open items are carried into the next
+// and returned and settled there. A row of a year before never points at it.
+QString fromYearOn(const QString& column) {
+    return QStringLiteral("(%1 = ? OR %1 IN (SELECT y.FYID FROM FinancialYear y JOIN FinancialYear o "
+                          "ON substr(y.FinancialYearStart, 1, 10) >= substr(o.FinancialYearStart, 1, 10) "
+                          "WHERE o.FYID = ?))")
+        .arg(column);
+}
+
+QString typeList(AgingTable t, QVariantList& binds) {
     QStringList marks;
     for (int type : invoiceRowTypes(t)) {
         marks << QStringLiteral("?");
         binds << type;
     }
+    return marks.join(QStringLiteral(", "));
+}
+
+// The rows of other documents on the key: its invoice rows of the year, or
+// the rows that settle it (settlements, returns) in the year and those after
+// it. `what` is the selected expression.
+QSqlQuery keyRows(const QSqlDatabase& db, AgingTable t, const InvoiceKey& k, int fyid, int companyId,
+                  qint64 otherThan, bool invoiceRows, const QString& what, const QString& tail = {}) {
+    QVariantList binds;
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 AND CompanyID = ? AND TranNo <> ?")
+                      .arg(what, agingTableName(t), openItemKeyMatch(t, QString(), k, binds),
+                           invoiceRows ? QStringLiteral("FYID = ?") : fromYearOn(QStringLiteral("FYID")));
+    binds << fyid;
+    if (!invoiceRows) binds << fyid;
+    binds << companyId << otherThan;
     sql += QStringLiteral(" AND TranType %1 IN (%2)")
-               .arg(invoiceRows ? QString() : QStringLiteral("NOT"), marks.join(QStringLiteral(", ")));
+               .arg(invoiceRows ? QString() : QStringLiteral("NOT"), typeList(t, binds));
     return db::exec(db, sql + tail, binds);
 }
 
@@ -622,6 +640,28 @@ bool openItemKeyTaken(const QSqlDatabase& db, AgingTable table, const InvoiceKey
 bool openItemKeySettled(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
                         int companyId, qint64 ownerTranNo) {
     return keyRowExists(db, table, key, fyid, companyId, ownerTranNo, false);
+}
+
+QVector<KeyPointer> documentsOnKey(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
+                                   int companyId, qint64 ownerTranNo) {
+    QVariantList binds;
+    QString sql =
+        QStringLiteral("SELECT DISTINCT t.TranNo, t.TranType, t.DocNo, t.FYID, COALESCE(n.Name, ''), "
+                       "COALESCE(y.Abbreviation, ''), COALESCE(substr(y.FinancialYearStart, 1, 10), '') "
+                       "FROM %1 a JOIN Transactions t ON t.TranNo = a.TranNo "
+                       "LEFT JOIN TranType n ON n.TranType = t.TranType LEFT JOIN FinancialYear y ON y.FYID = t.FYID "
+                       "WHERE %2 AND %3 AND a.CompanyID = ? AND a.TranNo <> ?")
+            .arg(agingTableName(table), openItemKeyMatch(table, QStringLiteral("a"), key, binds),
+                 fromYearOn(QStringLiteral("a.FYID")));
+    binds << fyid << fyid << companyId << ownerTranNo;
+    sql += QStringLiteral(" AND a.TranType NOT IN (%1) ORDER BY 7, t.TranType, t.DocNo, t.TranNo")
+               .arg(typeList(table, binds));
+    QVector<KeyPointer> out;
+    QSqlQuery q = db::exec(db, sql, binds);
+    while (q.next())
+        out.append({q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toLongLong(), q.value(3).toInt(),
+                    q.value(4).toString(), q.value(5).toString()});
+    return out;
 }
 
 Decimal settledOnKey(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid, int companyId,

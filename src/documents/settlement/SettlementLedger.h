@@ -254,11 +254,29 @@ QVector<OpenInvoice> OpenInvoiceBalance(const QSqlDatabase& db, const OpenInvoic
 bool openItemKeyTaken(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
                       int companyId, qint64 exceptTranNo);
 // Rows of other documents (settlements, returns) point at the key, so the
-// document that owns it cannot change its serial, date or party.
+// document that owns it cannot change its serial, date or party. Those rows
+// are looked for in the owner's year (fyid) and every later year of the
+// company: an invoice carried open into the next year is settled and returned
+// there, and one paid in full may still be returned there.
 bool openItemKeySettled(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
                         int companyId, qint64 ownerTranNo);
 
-// What the rows of other documents (settlements, returns) settle on the key.
+// A document whose rows point at a key: a receipt, payment or return.
+struct KeyPointer {
+    qint64 tranNo = 0;
+    int tranType = 0;
+    qint64 docNo = 0;
+    int fyid = 0;
+    QString typeName;  // the type's name ("Cash Receipt", "Sale Return"), empty for a type without one
+    QString year;      // its year's abbreviation
+};
+// The documents pointing at the key, as openItemKeySettled finds them: by
+// year, then type and serial.
+QVector<KeyPointer> documentsOnKey(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
+                                   int companyId, qint64 ownerTranNo);
+
+// What the rows of other documents (settlements, returns) settle on the key,
+// in the same years.
 db::Decimal settledOnKey(const QSqlDatabase& db, AgingTable table, const InvoiceKey& key, int fyid,
                          int companyId, qint64 ownerTranNo);
 

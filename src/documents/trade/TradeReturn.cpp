@@ -360,6 +360,59 @@ QVector<ReturnedDocument> carriedDocuments(const QSqlDatabase& db, const ReturnR
     return out;
 }
 
+// The invoices or bills of that serial (of the party) of a year before the
+// year's own, posted and uncancelled, of which nothing was carried open into
+// the year (paid in full there): each with its own lines, as a document of the
+// year is returned. `carried` are the year's open items of the serial, whose
+// own documents are already among them.
+QVector<ReturnedDocument> earlierDocuments(const QSqlDatabase& db, const ReturnRules& r, qint64 serial,
+                                           std::optional<qint64> party, int fyid, int companyId,
+                                           const QVector<ReturnedDocument>& carried) {
+    QString sql = QStringLiteral("SELECT t.TranNo, t.TranDate, COALESCE(t.D1, ''), COALESCE(t.D1Date, ''), "
+                                 "t.TranType, t.TrAmount, t.PartyCode2 FROM Transactions t "
+                                 "JOIN FinancialYear y ON y.FYID = t.FYID "
+                                 "WHERE t.DocNo = ? AND t.TranType IN (%1) AND t.CompanyID = ? AND t.FYID <> ? "
+                                 "AND t.Posted <> 0 AND t.Cancel = 0 AND substr(y.FinancialYearStart, 1, 10) < "
+                                 "(SELECT substr(FinancialYearStart, 1, 10) FROM FinancialYear WHERE FYID = ?)")
+                      .arg(inList(r.returnedTypes));
+    QVariantList args{serial, companyId, fyid, fyid};
+    if (party) {
+        sql += QStringLiteral(" AND t.PartyCode2 = ?");
+        args << *party;
+    }
+    sql += QStringLiteral(" ORDER BY y.FinancialYearStart DESC, t.TranNo");
+    // Carried open, it is returned as carried.
+    const auto isCarried = [&](const ReturnedDocument& e) {
+        for (const ReturnedDocument& d : carried) {
+            if (!d.carried) continue;
+            if (d.tranNo == e.tranNo) return true;
+            if (d.party != e.party || d.date != e.date || (d.kind != e.kind && d.kind != kOpeningType)) continue;
+            if (keyedByVendorNumber(r.table, e.vendorInvNo)
+                    ? vendorNumberFolded(d.vendorInvNo) == vendorNumberFolded(e.vendorInvNo)
+                    : d.serial == e.serial && !keyedByVendorNumber(r.table, d.vendorInvNo))
+                return true;
+        }
+        return false;
+    };
+    QSqlQuery q = db::exec(db, sql, args);
+    QVector<ReturnedDocument> out;
+    while (q.next()) {
+        ReturnedDocument d;
+        d.tranNo = q.value(0).toLongLong();
+        d.kind = q.value(4).toInt();
+        d.serial = serial;
+        d.party = q.value(6).toLongLong();
+        d.netTotal = Decimal::fromVariant(q.value(5));
+        d.date = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
+        if (r.returnedInD2) {
+            d.vendorInvNo = q.value(2).toString();
+            d.vendorInvDate = q.value(3).toString();
+        }
+        if (!isCarried(d)) out << d;
+    }
+    return out;
+}
+
 }  // namespace
 
 QVector<LedgerLine> returnLedgerLines(const ReturnRules& r, const TradeFigures& f) {
@@ -422,6 +475,7 @@ QVector<ReturnedDocument> returnedDocuments(const QSqlDatabase& db, const Return
         out << d;
     }
     out += carriedDocuments(db, r, serial, party, fyid, companyId);
+    out += earlierDocuments(db, r, serial, party, fyid, companyId, out);
     return out;
 }
 

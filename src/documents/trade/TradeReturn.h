@@ -35,8 +35,10 @@ struct ReturnRules {
 QVector<LedgerLine> returnLedgerLines(const ReturnRules& rules, const TradeFigures& f);
 
 // A document a return may name: a posted, uncancelled invoice or bill of the
-// year and company, or one of a year before carried into it as an open item
-// (by the year's import, or typed among the opening pending invoices).
+// year and company, one of a year before carried into it as an open item
+// (by the year's import, or typed among the opening pending invoices), or one
+// of a year before of which nothing was carried (paid in full there), known by
+// its own document.
 struct ReturnedDocument {
     qint64 tranNo = 0;     // its own header, where its year is in the file; 0 for one known as carried alone
     int kind = 0;          // the kind its open item is keyed by (31, 32; 21, 22; or typed as an opening balance)
@@ -52,7 +54,8 @@ struct ReturnedDocument {
     bool anySerial = false;
 };
 // The documents a return naming that serial may return, of that party when
-// given: the year's own first (in TranNo order), then those carried into it.
+// given: the year's own first (in TranNo order), then those carried into it,
+// then those of years before carried not at all (the latest year first).
 // A bill's list also holds the opening bills known by the vendor's number
 // alone, whatever the serial.
 QVector<ReturnedDocument> returnedDocuments(const QSqlDatabase& db, const ReturnRules& rules, qint64 serial,

@@ -145,11 +145,9 @@ std::optional<Refusal> tradeChecks(const QSqlDatabase& db, const TradeDocumentCo
         if (c.posts) {
             const std::optional<InvoiceKey> key = openItemKey(c, h);
             const std::optional<InvoiceKey>& stored = v.stored.key;
-            if (stored && key && keyMoved(c, *stored, *key) &&
-                openItemKeySettled(db, c.openItemTable, *stored, fyid, companyId, h.tranNo))
-                return Refusal{QStringLiteral("Payments have been settled against this %1, so its serial, date and "
-                                              "party cannot be changed.")
-                                   .arg(c.documentWord)};
+            if (stored && key && keyMoved(c, *stored, *key))
+                if (const std::optional<QString> why = settledKeyRefusal(db, settledDocument(c, v, fyid, companyId)))
+                    return Refusal{*why};
             // What receipts, payments or returns settle on it stays settled.
             if (stored && !c.openItem)
                 if (const std::optional<QString> why =

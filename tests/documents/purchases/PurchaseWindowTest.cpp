@@ -290,7 +290,7 @@ TEST_F(PurchaseWindow, ASettledBillKeepsItsKeyAndACancelledOneHasNoOpenItem) {
     ASSERT_GT(t, 0);
     const session::LoginState& s = session::loginState();
     const qint64 payment = db::exec(conn, "INSERT INTO Transactions (DocNo, TranType, TranDate, FYID, CompanyID, "
-                                          "UserAdded, UserEdited, Posted) VALUES (1, 48, ?, ?, 1, 1, 1, 1)",
+                                          "UserAdded, UserEdited, Posted) VALUES (1, 29, ?, ?, 1, 1, 1, 1)",
                                     {QDate::currentDate().toString(Qt::ISODate), s.FYID})
                                .lastInsertId()
                                .toLongLong();
@@ -300,20 +300,21 @@ TEST_F(PurchaseWindow, ASettledBillKeepsItsKeyAndACancelledOneHasNoOpenItem) {
     documents::SettlementAmounts paid;
     paid.payment = paid.totPayment = Decimal::fromString("30");
     documents::writeGridItems(conn, documents::AgingTable::AgingCr, payment, kBeta,
-                              {documents::settlementItem(48, 1, QDate::currentDate(), open[0], paid)}, s.FYID, 1);
+                              {documents::settlementItem(29, 1, QDate::currentDate(), open[0], paid)}, s.FYID, 1);
     press(win->RetBttn);
     type(win->D1, "V-78");
     platform::ScriptedMessages boxes;
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Payments have been settled against this bill, so its serial, date and party cannot be changed.");
+    EXPECT_EQ(boxes.last().text, "Payments have been settled against this bill, so its serial, date and party cannot be "
+                                 "changed. Set against it: Cash Payment No. 1.");
     // The same key saves, but not cancelled while the payment stands.
     type(win->D1, "V-77");
     win->CancelOption->setChecked(true);
     press(win->SaveBttn);
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.last().text, "Payments have been settled against this bill, so it cannot be cancelled. Delete "
-                                 "them first.");
+                                 "them first. Set against it: Cash Payment No. 1.");
     // Without it, cancelled, the bill keeps its lines but no open item.
     db::exec(conn, "DELETE FROM AgingCr WHERE TranNo = ?", {payment});
     press(win->SaveBttn);
@@ -379,7 +380,7 @@ protected:
         bill = save(b);
         ASSERT_GT(bill, 0);
         payment = db::exec(conn, "INSERT INTO Transactions (DocNo, TranType, TranDate, FYID, CompanyID, "
-                                 "UserAdded, UserEdited, Posted) VALUES (1, 48, ?, ?, 1, 1, 1, 1)",
+                                 "UserAdded, UserEdited, Posted) VALUES (1, 29, ?, ?, 1, 1, 1, 1)",
                            {QDate::currentDate().toString(Qt::ISODate), session::loginState().FYID})
                       .lastInsertId()
                       .toLongLong();
@@ -391,7 +392,7 @@ protected:
         documents::SettlementAmounts paid;
         paid.payment = paid.totPayment = Decimal::fromString("30");
         documents::writeGridItems(conn, documents::AgingTable::AgingCr, payment, kBeta,
-                                  {documents::settlementItem(48, 1, QDate::currentDate(), open[0], paid)}, s.FYID, 1);
+                                  {documents::settlementItem(29, 1, QDate::currentDate(), open[0], paid)}, s.FYID, 1);
     }
     QString stored() {
         return value("SELECT Posted || ' ' || Cancel || ' ' || TrAmount FROM Transactions WHERE TranNo = ?", {bill})
@@ -402,7 +403,8 @@ protected:
 TEST_F(SettledBill, IsNeitherCancelledUnPostedDeletedNorCutBelowWhatIsSettled) {
     settle();
     const QString before = stored();
-    const QString settled = "Payments have been settled against this bill, so it cannot be %1. Delete them first.";
+    const QString settled = "Payments have been settled against this bill, so it cannot be %1. Delete them first. Set "
+                            "against it: Cash Payment No. 1.";
     const struct {
         const char* name;
         std::function<void()> act;
@@ -413,10 +415,12 @@ TEST_F(SettledBill, IsNeitherCancelledUnPostedDeletedNorCutBelowWhatIsSettled) {
          "Cannot Save"},
         {"un-post", [&] { press(win->PostBttn); press(win->SaveBttn); }, settled.arg("un-posted"), "Cannot Save"},
         {"cut", [&] { typeCell(0, C::Quantity, "1"); press(win->SaveBttn); },
-         "Payments of 30.00 have been settled against this bill, so its net total cannot be less than 30.00.",
+         "Payments of 30.00 have been settled against this bill, so its net total cannot be less than 30.00. Set "
+         "against it: Cash Payment No. 1.",
          "Cannot Save"},
         {"cut with paid", [&] { typeCell(0, C::Quantity, "3"); type(win->Received, "10"); press(win->SaveBttn); },
-         "Payments of 30.00 have been settled against this bill, so its net total cannot be less than 40.00.",
+         "Payments of 30.00 have been settled against this bill, so its net total cannot be less than 40.00. Set "
+         "against it: Cash Payment No. 1.",
          "Cannot Save"},
         {"delete", [&] { press(win->DelBttn); }, settled.arg("deleted"), "Cannot Delete"},
     };
@@ -450,7 +454,7 @@ TEST_F(SettledBill, SettledElsewhereBetweenTheQuestionAndTheAnswerIsNotDeleted) 
     platform::clearMessageHandler();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown.back().text, "Payments have been settled against this bill, so it cannot be deleted. Delete them "
-                                 "first.");
+                                 "first. Set against it: Cash Payment No. 1.");
     EXPECT_EQ(shown.back().title, "Cannot Delete");
     EXPECT_EQ(rows("Transactions", "TranNo = ?", {bill}), 1);
     EXPECT_EQ(rows("AgingCr", "TranNo = ?", {bill}), 1);

@@ -607,11 +607,12 @@ TEST_F(SaleInvoicesTest, ASettledInvoiceKeepsItsSerialDateAndCustomer) {
     enterLine(0, "SERVICE", "1", "100");
     press(win->SaveBttn);
     const qint64 tranNo = win->LastTranNo;
-    // A receipt has settled part of it.
+    // A cash receipt has settled part of it.
     const qint64 receipt = storeSimple(1, "40");
+    db::exec(conn, "UPDATE Transactions SET TranType = 39 WHERE TranNo = ?", {receipt});
     db::addRow(conn, "AgingDr", {"TranNo", "DocNo", "TranDate", "PartyCode", "TranType", "InvType", "Payment", "TotPayment",
                                  "FYID", "CompanyID"},
-               {receipt, 1, win->TrDate->date().toString(Qt::ISODate), 12001002, 43, 31, 40, 40, session::loginState().FYID, 1});
+               {receipt, 1, win->TrDate->date().toString(Qt::ISODate), 12001002, 39, 31, 40, 40, session::loginState().FYID, 1});
     press(win->RetBttn);
     for (auto change : std::vector<std::function<void()>>{
              [&] { win->DocNo->setText("5"); }, [&] { win->TrDate->setDate(win->TrDate->date().addDays(1)); },
@@ -622,7 +623,7 @@ TEST_F(SaleInvoicesTest, ASettledInvoiceKeepsItsSerialDateAndCustomer) {
         press(win->SaveBttn);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, "Payments have been settled against this invoice, so its serial, date and party "
-                                     "cannot be changed.");
+                                     "cannot be changed. Set against it: Cash Receipt No. 1.");
     }
     // Other changes save.
     press(win->CancelBttn);
@@ -637,7 +638,8 @@ TEST_F(SaleInvoicesTest, ASettledInvoiceKeepsItsSerialDateAndCustomer) {
     press(win->DelBttn);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text,
-              "Payments have been settled against this invoice, so it cannot be deleted. Delete them first.");
+              "Payments have been settled against this invoice, so it cannot be deleted. Delete them first. Set "
+              "against it: Cash Receipt No. 1.");
     EXPECT_EQ(value("SELECT COUNT(*) FROM Transactions WHERE TranNo = ?", {tranNo}).toInt(), 1);
 }
 

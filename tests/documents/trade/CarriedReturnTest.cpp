@@ -2,9 +2,12 @@
 
 #include "admin/YearDocuments.h"
 #include "db/Connection.h"
+#include "db/RowVersion.h"
 #include "db/ShippedRows.h"
 #include "documents/accounts/OpeningImport.h"
 #include "documents/accounts/OpeningInvoices.h"
+#include "documents/purchases/PurchaseWindows.h"
+#include "documents/sales/SalesWindows.h"
 #include "documents/settlement/SettlementLedger.h"
 #include "documents/stock/OpeningBalancesInv.h"
 #include "reports/Aging.h"
@@ -331,6 +334,210 @@ TEST_F(CarriedReturn, ANoteThatNamesNoSuchDocumentOrTakesBackMoreThanItSoldIsRef
     bolts.lines = {{"A010001", "20"}};
     EXPECT_TRUE(saveNote(bolts).isEmpty());
     EXPECT_EQ(noteRow(AgingTable::AgingDr, lastOf(35)), "7 " + shown(last(5)) + " 31");
+}
+
+// Last year's invoice 11 of Gamma (1,951.00), of which nothing was carried
+// into this year (stored after the import, as one paid in full last year is),
+// with last year's credit note of 35 bolts (568.00) on it.
+class PaidLastYear : public CarriedReturn {
+protected:
+    void SetUp() override {
+        CarriedReturn::SetUp();
+        login(1, 1, lastYear);
+        paid = storeTrade(31, 11, last(200), kGamma, "1951");
+        ASSERT_TRUE(open("SaleReturns"));
+        Note n;
+        n.reference = "11";
+        n.lines = {{"A010001", "35"}};
+        typeDate(win->TrDate, last(210));
+        if (!win->PostOpt->isChecked()) press(win->PostBttn);
+        ASSERT_GT(save(n), 0);
+        EXPECT_EQ(noteRow(AgingTable::AgingDr, lastOf(35)), "11 " + shown(last(200)) + " 31");
+        delete win.data();
+        login(1, 1, thisYear);
+        session::reloadItemList();
+    }
+    qint64 paid = 0;
+};
+
+TEST_F(PaidLastYear, ACreditNoteOfItIsSetAgainstItsOwnLinesAndEveryNoteOnIt) {
+    ASSERT_TRUE(open("SaleReturns"));
+    const QStringList pendingBefore = pending(kGamma);
+    const struct {
+        const char* name;
+        QVector<QPair<QString, QString>> lines;
+        QString refusal;  // empty: saved
+        QString partyLine;
+    } cases[] = {
+        {"in part", kTenBolts, "", "12001005 Cr 162.00"},
+        {"past its bolts, last year's note counted", kTenBolts,
+         "With this credit note, 55.00 of Bolt would be returned on sale invoice 11, which has 50.00 of it.", ""},
+        {"past its net total, last year's note counted", {{"A010002", "5"}},
+         "With this credit note, 2,256.00 would be returned on sale invoice 11, whose net total is 1,951.00.", ""},
+        {"to its net total", {{"A010002", "4"}}, "", "12001005 Cr 1221.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        press(win->CancelBttn);
+        Note n;
+        n.reference = "11";
+        n.lines = c.lines;
+        const qint64 before = lastOf(35);
+        const int agingBefore = rows("AgingDr"), linesBefore = rows("SubTransactions");
+        const QVector<platform::MessageRequest> boxes =
+            saveNote(n, {}, {}, {}, [&] { EXPECT_EQ(win->D1DtPicker->date(), last(200)); });
+        if (!c.refusal.isEmpty()) {
+            ASSERT_EQ(boxes.size(), 1);
+            EXPECT_EQ(boxes[0].text, c.refusal);
+            EXPECT_EQ(boxes[0].title, "Cannot Save");
+            EXPECT_EQ(boxes[0].icon, platform::Icon::Information);
+            EXPECT_EQ(lastOf(35), before);
+            EXPECT_EQ(rows("AgingDr"), agingBefore);
+            EXPECT_EQ(rows("SubTransactions"), linesBefore);
+            EXPECT_EQ(win->D1->text(), "11");
+            continue;
+        }
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.last().text.toStdString();
+        const qint64 t = lastOf(35);
+        ASSERT_NE(t, before);
+        EXPECT_EQ(column(t, "FYID").toInt(), thisYear);
+        EXPECT_EQ(column(t, "D1Date"), shown(last(200)));
+        // Keyed on last year's invoice as typed; the customer is owed the credit.
+        EXPECT_EQ(noteRow(AgingTable::AgingDr, t), "11 " + shown(last(200)) + " 31");
+        EXPECT_TRUE(ledger(t).contains(c.partyLine)) << ledger(t).join(", ").toStdString();
+        // No invoice of this year's pending ones moves.
+        EXPECT_EQ(pending(kGamma), pendingBefore);
+    }
+}
+
+// Logged in to last year: an invoice or bill that this year's receipts,
+// payments or notes (posted or not) point at is neither deleted, cancelled nor
+// un-posted, and the refusal names what points at it; nothing is written.
+TEST_F(PaidLastYear, LastYearsDocumentsThatThisYearsDocumentsPointAtStayAsTheyAre) {
+    documents::registerSalesWindows();
+    purchases::registerPurchaseWindows();
+    const QString year = value("SELECT Abbreviation FROM FinancialYear WHERE FYID = ?", {thisYear}).toString();
+    // This year: a credit note of last year's invoice 11 and of invoice 1 (carried), a cash receipt on invoice 1,
+    // a cash payment on bill 7 (carried) and an unposted debit note of bill 1 (carried).
+    ASSERT_TRUE(open("SaleReturns"));
+    Note eleven;
+    eleven.reference = "11";
+    eleven.lines = kTenBolts;
+    ASSERT_TRUE(saveNote(eleven).isEmpty());
+    press(win->CancelBttn);
+    Note one;
+    one.reference = "1";
+    one.lines = kTenBolts;
+    ASSERT_TRUE(saveNote(one, last(20)).isEmpty());
+    delete win.data();
+    // A receipt or payment of this year settling part of a carried open item.
+    const auto settle = [&](int type, qint64 serial, AgingTable table, qint64 party,
+                            const std::function<bool(const documents::OpenInvoice&)>& which, const QString& amount) {
+        const qint64 doc = db::exec(conn, "INSERT INTO Transactions (DocNo, TranType, TranDate, FYID, CompanyID, "
+                                          "UserAdded, UserEdited, Posted) VALUES (?, ?, ?, ?, 1, 1, 1, 1)",
+                                    {serial, type, inYear(60).toString(Qt::ISODate), thisYear})
+                               .lastInsertId()
+                               .toLongLong();
+        for (const documents::OpenInvoice& o : documents::OpenInvoiceBalance(conn, {table, {}, thisYear, 1, party}))
+            if (which(o)) {
+                documents::SettlementAmounts a;
+                a.payment = a.totPayment = Decimal::fromString(amount);
+                documents::writeGridItems(conn, table, doc, party,
+                                          {documents::settlementItem(type, serial, inYear(60), o, a)}, thisYear, 1);
+                return;
+            }
+        ADD_FAILURE() << "no such open item";
+    };
+    settle(39, 4, AgingTable::AgingDr, kGamma,
+           [&](const documents::OpenInvoice& o) { return o.docNo == 1 && o.tranDate == last(20); }, "100");
+    settle(29, 3, AgingTable::AgingCr, kBeta, [](const documents::OpenInvoice& o) { return o.vendorInvNo == "V-9"; },
+           "50");
+    const qint64 billSeven = value("SELECT TranNo FROM Transactions WHERE TranType = 21 AND DocNo = 7 AND FYID = ?",
+                                   {lastYear}).toLongLong();
+    ASSERT_TRUE(open("PurchaseReturns"));
+    Note bill;
+    bill.reference = "1";
+    bill.lines = kTenBolts;
+    typeDate(win->TrDate, inYear(50));
+    enter(bill);
+    type(win->D1, "DM-5501");
+    typeDate(win->D2DtPicker, last(15));
+    if (win->PostOpt->isChecked()) press(win->PostBttn);
+    {
+        platform::ScriptedMessages boxes;
+        press(win->SaveBttn);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    }
+    EXPECT_EQ(column(lastOf(25), "Posted"), "0");
+    delete win.data();
+
+    login(1, 1, lastYear);
+    session::reloadItemList();
+    // The fixture's documents as their windows store them: with their income or purchase account and the
+    // party's name.
+    db::exec(conn, "UPDATE Transactions SET PartyCode = CASE WHEN TranType = 31 THEN 40001001 ELSE 50001002 END, "
+                   "Text1 = (SELECT AccName FROM AccLevel3 WHERE AccCode = PartyCode2) "
+                   "WHERE TranType IN (21, 31) AND FYID = ?", {lastYear});
+    const auto docOf = [&](int type, qint64 serial) {
+        return value("SELECT TranNo FROM Transactions WHERE TranType = ? AND DocNo = ? AND FYID = ?",
+                     {type, serial, lastYear}).toLongLong();
+    };
+    const struct {
+        const char* name;
+        const char* window;
+        qint64 tranNo;
+        QString subject;  // what the refusal says is set against it
+        QString setAgainst;
+    } documentsPointedAt[] = {
+        {"invoice 11, paid last year, with last year's and this year's credit notes", "SaleInvoices", paid,
+         "Returns have been made against this invoice", "Sale Return No. 2 and Sale Return No. 1 of " + year},
+        {"invoice 1, carried, with this year's credit note and cash receipt", "SaleInvoices", docOf(31, 1),
+         "Payments have been settled and returns made against this invoice",
+         "Sale Return No. 2 of " + year + " and Cash Receipt No. 4 of " + year},
+        {"bill 7, carried, with this year's cash payment", "PurchaseBills", billSeven,
+         "Payments have been settled against this bill", "Cash Payment No. 3 of " + year},
+        {"bill 1, carried, with this year's unposted debit note", "PurchaseBills", docOf(21, 1),
+         "Returns have been made against this bill", "Purchase Return No. 1 of " + year},
+    };
+    const struct {
+        const char* name;
+        const char* word;
+        const char* title;
+        std::function<void()> act;
+    } actions[] = {
+        {"delete", "deleted", "Cannot Delete", [&] { press(win->DelBttn); }},
+        {"cancel", "cancelled", "Cannot Save", [&] { press(win->CancelOption); press(win->SaveBttn); }},
+        {"un-post", "un-posted", "Cannot Save", [&] { press(win->PostBttn); press(win->SaveBttn); }},
+    };
+    const auto stored = [&](qint64 t) {
+        return value("SELECT Posted || ' ' || Cancel FROM Transactions WHERE TranNo = ?", {t}).toString() + " " +
+               QString::number(db::rowVersion(conn, "Transactions", "TranNo", t)) + " " +
+               QString::number(rows("StockFlow", "TranNo = ?", {t})) + " " +
+               QString::number(rows("SubTransactions", "TranNo = ?", {t})) + " " +
+               QString::number(rows("AgingDr", "TranNo = ?", {t}) + rows("AgingCr", "TranNo = ?", {t}));
+    };
+    for (const auto& d : documentsPointedAt) {
+        SCOPED_TRACE(d.name);
+        ASSERT_GT(d.tranNo, 0);
+        ASSERT_TRUE(open(d.window));
+        const QString before = stored(d.tranNo);
+        EXPECT_TRUE(before.startsWith("1 0 ")) << before.toStdString();
+        for (const auto& a : actions) {
+            SCOPED_TRACE(a.name);
+            session::loginState().LedgerRef = qint32(d.tranNo);
+            win->EditingRecord();
+            ASSERT_EQ(win->tranNoOnScreen(), d.tranNo);
+            platform::ScriptedMessages boxes;  // Yes to every question
+            a.act();
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_EQ(boxes.last().text, d.subject + ", so it cannot be " + a.word + ". Delete them first. Set "
+                                         "against it: " + d.setAgainst + ".");
+            EXPECT_EQ(boxes.last().title, a.title);
+            EXPECT_EQ(boxes.last().icon, platform::Icon::Information);
+            EXPECT_EQ(stored(d.tranNo), before);
+        }
+        delete win.data();
+    }
 }
 
 }  // namespace

@@ -29,16 +29,17 @@ protected:
         documents::AgingTable table;
         documents::InvoiceKey key;
         const char* word;     // the returned document in the delete's refusal
+        const char* noteName; // the note there
         const char* refused;  // the note's refusal
     };
     QVector<Side> sides() const {
         return {{"SaleReturns", 35, invoice, documents::AgingTable::AgingDr,
-                 {7, QString(), inYear(5), kGamma, 31}, "invoice",
+                 {7, QString(), inYear(5), kGamma, 31}, "invoice", "Sale Return",
                  "The document was not saved. No posted sale invoice 7 of this customer is stored in this year or "
                  "carried into it from a year before. A credit note must name a posted, uncancelled sale invoice of "
                  "its customer."},
                 {"PurchaseReturns", 25, bill, documents::AgingTable::AgingCr,
-                 {7, "V-9", inYear(6), kBeta, 21}, "bill",
+                 {7, "V-9", inYear(6), kBeta, 21}, "bill", "Purchase Return",
                  "The document was not saved. No posted purchase bill 7 of this vendor is stored in this year or "
                  "carried into it from a year before. A debit note must name a posted, uncancelled purchase bill of "
                  "its vendor."}};
@@ -95,9 +96,11 @@ TEST_F(ReturnRace, TheNoteSavedFirstRefusesTheDelete) {
         ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
         const qint64 note = lastOf(side.noteType);
         OtherProgram other(conn);
+        // Only the note points at it, and the refusal names it.
         EXPECT_EQ(deleteElsewhere(other, side),
-                  QString("Payments have been settled against this %1, so it cannot be deleted. Delete them first.")
-                      .arg(side.word));
+                  QString("Returns have been made against this %1, so it cannot be deleted. Delete them first. Set "
+                          "against it: %2 No. 1.")
+                      .arg(side.word, side.noteName));
         EXPECT_EQ(rows("Transactions", "TranNo = ?", {side.returned}), 1);
         EXPECT_EQ(rows(documents::agingTableName(side.table), "TranNo = ?", {note}), 1);
         delete win.data();

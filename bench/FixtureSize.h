@@ -8,6 +8,13 @@ namespace bench {
 bool smallestFixtures();
 void setSmallestFixtures(bool on);
 
+// Benchmarks registered once the command line is read, by `add`, for those
+// that ask for a minimum time: in the fixture check they run once as every
+// other does. Used as the initializer of a file's constant; registerLater()
+// runs every one of them, in main.
+bool registerLater(void (*add)());
+void registerLater();
+
 // A refusal or an error a window showed while a benchmark ran: the run of the
 // fixture check fails, as a fixture the program no longer takes is what shows
 // one there.

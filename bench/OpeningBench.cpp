@@ -118,7 +118,10 @@ void BM_JournalBareSql(benchmark::State& state) {
     }
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(BM_JournalBareSql)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+const bool kJournalBareSql = bench::registerLater([] {
+    auto* b = benchmark::RegisterBenchmark("BM_JournalBareSql", BM_JournalBareSql)->Unit(benchmark::kMillisecond);
+    if (!bench::smallestFixtures()) b->MinTime(3.0);
+});
 
 // The journal report window on the whole year: "Display" until the grid,
 // its totals and the first screen of lines are shown.
@@ -135,7 +138,10 @@ void BM_JournalReportDisplay(benchmark::State& state) {
     }
     state.counters["rows"] = double(w.GJQry ? w.GJQry->rowCount() : 0);
 }
-BENCHMARK(BM_JournalReportDisplay)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+const bool kJournalReportDisplay = bench::registerLater([] {
+    auto* b = benchmark::RegisterBenchmark("BM_JournalReportDisplay", BM_JournalReportDisplay)->Unit(benchmark::kMillisecond);
+    if (!bench::smallestFixtures()) b->MinTime(3.0);
+});
 
 // The open invoices of one customer among all of the year's.
 void BM_OpenInvoicesOfOneParty(benchmark::State& state) {

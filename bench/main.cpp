@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     }
     static char oneIteration[] = "--benchmark_min_time=0";
     if (bench::smallestFixtures() && !minTimeGiven) args.push_back(oneIteration);
+    bench::registerLater();
     int benchArgc = int(args.size());
     args.push_back(nullptr);
     int qtArgc = 1;

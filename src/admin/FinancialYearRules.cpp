@@ -36,14 +36,24 @@ bool yearDatesInOrder(const QDate& firstDay, const QDate& lastDay) {
     return firstDay.isValid() && lastDay.isValid() && lastDay > firstDay;
 }
 
-QString saveFinancialYear(const QSqlDatabase& db, int fyid, const db::RowRead& read, const QDate& firstDay,
-                          const QDate& lastDay, bool isNew, int userId) {
+QString noMoreYearsText() {
+    return QStringLiteral("No more financial years can be added: the highest year number, %1, is in use.")
+        .arg(kHighestFYID);
+}
+
+SavedFinancialYear saveFinancialYear(const QSqlDatabase& db, int fyid, const db::RowRead& read,
+                                     const QDate& firstDay, const QDate& lastDay, bool isNew, int userId) {
     if (!yearDatesInOrder(firstDay, lastDay))
         throw db::DbError(
             QStringLiteral("The ending date should be greater than the beginning date."));
     const QString abbreviation = db::yearAbbreviation(firstDay, lastDay);
     db::WriteGuard guard(db);
     if (isNew) {
+        // The number proposed when the year was begun may have gone to a year saved since.
+        const bool taken =
+            db::scalar(db, QStringLiteral("SELECT 1 FROM FinancialYear WHERE FYID = ?"), {fyid}).isValid();
+        if (fyid <= 0 || taken) fyid = nextFinancialYearId(db);
+        if (fyid == 0) throw db::DbError(noMoreYearsText());
         db::exec(
             db,
             QStringLiteral("INSERT INTO FinancialYear (FYID, FinancialYearStart, "
@@ -58,7 +68,7 @@ QString saveFinancialYear(const QSqlDatabase& db, int fyid, const db::RowRead& r
         RedateYearDocuments(db, fyid, userId);
     }
     guard.commit();
-    return abbreviation;
+    return {fyid, abbreviation};
 }
 
 }  // namespace admin

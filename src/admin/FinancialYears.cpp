@@ -129,11 +129,7 @@ void FinancialYears::dateChanged() {
 void FinancialYears::onAdd() {
     const int next = nextFinancialYearId(session::loginState().Veskconn);
     if (next == 0) {
-        platform::inform(this,
-                         QStringLiteral("No more financial years can be added: the highest "
-                                        "year number, %1, is in use.")
-                             .arg(kHighestFYID),
-                         QStringLiteral("Cannot Add"));
+        platform::inform(this, noMoreYearsText(), QStringLiteral("Cannot Add"));
         return;
     }
     setBrowsing(false);
@@ -162,10 +158,13 @@ void FinancialYears::onSave() {
     for (const FinancialYearRow& y : years_)
         if (!adding_ && y.fyid == currentFyid_) read = y.read;
     try {
-        const QString abbreviation =
+        const SavedFinancialYear saved =
             saveFinancialYear(session::loginState().Veskconn, currentFyid_, read, first, last, adding_,
                               session::loginState().VeskUser);
-        FYAbbreviation->setText(abbreviation);
+        // A new year may have taken another number than the one proposed; the window shows it.
+        currentFyid_ = saved.fyid;
+        FID->setText(QString::number(saved.fyid));
+        FYAbbreviation->setText(saved.abbreviation);
     } catch (const db::StaleRow& e) {
         ui::refuseStale(this, e, QStringLiteral("This financial year"), ui::reopenToReadAgain());
         return;

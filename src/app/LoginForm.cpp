@@ -155,8 +155,9 @@ QString checkAndKeepUp(const QString& path) {
 
 bool LoginForm::load() {
     const QString path = db::installSettings().databasePath;
+    QString notice;
     try {
-        db_ = db::openDatabase(path, kLoginConnection);
+        db_ = db::openDatabase(path, kLoginConnection, &notice);
         const LoginLists lists = loadLoginLists(db_);
         fillCombo(FYear, lists.years, lists.rememberedYear);
         fillCombo(CompanyList, lists.companies, lists.rememberedCompany);
@@ -176,6 +177,10 @@ bool LoginForm::load() {
                                      int(platform::Button::Ok), platform::Button::Ok});
         return false;
     }
+    // A log set aside (not the book's own) is told before anyone works on the book.
+    if (!notice.isEmpty())
+        platform::showMessage(this, {notice, QStringLiteral("Korvane Dellory"), platform::Icon::Warning,
+                                     int(platform::Button::Ok), platform::Button::Ok});
     check_ = std::async(std::launch::async, checkAndKeepUp, path);
     lblVersion->setText(versionText());
     PWD->setFocus();

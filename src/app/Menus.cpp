@@ -1,6 +1,6 @@
 #include "app/Menus.h"
 
-#include "session/DocumentTypes.h"
+#include "session/RightsCheck.h"
 
 namespace app {
 
@@ -38,8 +38,7 @@ MenuEntry child(int index, const char* caption, const char* window, int right) {
 
 // A document window's entry: its right is its type's open right.
 MenuEntry document(int index, const char* caption, const char* window) {
-    const session::DocumentType* t = session::documentTypeOfWindow(QString::fromUtf8(window));
-    return child(index, caption, window, t ? t->openRight : 0);
+    return child(index, caption, window, session::EntryRight(QString::fromUtf8(window)));
 }
 
 MenuEntry modal(int index, const char* caption, const char* window, int right) {

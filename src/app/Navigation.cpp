@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "app/DashboardFigures.h"
-#include "session/DocumentTypes.h"
 #include "session/LoginState.h"
 #include "app/Parent.h"
 #include "session/RightsCheck.h"
@@ -408,8 +407,7 @@ void Navigation::onRecordNew(int index) {
     for (const DocumentLink& l : kRecordNew) {
         if (l.index != index) continue;
         const QString window = QString::fromUtf8(l.window);
-        const session::DocumentType* t = session::documentTypeOfWindow(window);
-        openLinked(t ? t->openRight : 0, window);
+        openLinked(session::EntryRight(window), window);
     }
 }
 

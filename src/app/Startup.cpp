@@ -17,6 +17,10 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QThread>
+
+#include <cstdlib>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -89,8 +93,23 @@ void closeTheBooks() {
     for (const QString& name : QSqlDatabase::connectionNames()) db::closeConnection(name);
 }
 
+void closeTheBooksAtExit() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    // Registered once the connections exist, so this runs before they are torn down.
+    std::atexit([] {
+        for (const QString& name : QSqlDatabase::connectionNames()) {
+            const QSqlDatabase open = QSqlDatabase::database(name, false);
+            if (open.isValid() && open.driver() && open.driver()->thread() != QThread::currentThread()) continue;
+            db::closeConnection(name);
+        }
+    });
+}
+
 int runUntilEnded() {
     endOnSystemSignals();
+    closeTheBooksAtExit();
 #ifdef Q_OS_UNIX
     const int code = askedToEnd ? 0 : QApplication::exec();
 #else

@@ -15,6 +15,10 @@ void endOnSystemSignals();
 // the last window closed, or the system's word to end (endOnSystemSignals()).
 // Then whatever is still open is closed (closeTheBooks()). Gives the event
 // loop's exit code.
+// A program ended past its event loop (the display gone: its plugin ends the
+// program at once) still closes every connection to the book at the exit
+// (closeTheBooksAtExit()), the last of which writes the log into the book's
+// file and removes it.
 int runUntilEnded();
 
 // What the event loop left open is closed: the main window with every window
@@ -22,5 +26,6 @@ int runUntilEnded();
 // not saved), then every connection to the book, the last of which writes the
 // log into the book's file and removes it.
 void closeTheBooks();
+void closeTheBooksAtExit();
 
 }  // namespace app

@@ -1,10 +1,13 @@
 #include "db/Connection.h"
 
+#include "db/BookLog.h"
 #include "db/DbError.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QVarLengthArray>
@@ -31,15 +34,21 @@ namespace {
 // Depth of open write guards per connection name. A connection is used by
 // the thread that opened it alone (the start-up check runs on its own), so
 // each thread keeps its own.
-QHash<QString, int>& guardDepth() {
-    thread_local QHash<QString, int> depth;
-    return depth;
+// Set when a nested unit failed: the outer unit may then not commit. Both
+// are gone once the thread ends (at the program's exit, before the exit's
+// own handlers close what is still open: see ledgerGone).
+thread_local bool ledgerGone = false;
+struct GuardLedger {
+    QHash<QString, int> depth;
+    QHash<QString, bool> spoiled;
+    ~GuardLedger() { ledgerGone = true; }
+};
+GuardLedger& ledger() {
+    thread_local GuardLedger kept;
+    return kept;
 }
-// Set when a nested unit failed: the outer unit may then not commit.
-QHash<QString, bool>& spoiled() {
-    thread_local QHash<QString, bool> flags;
-    return flags;
-}
+QHash<QString, int>& guardDepth() { return ledger().depth; }
+QHash<QString, bool>& spoiled() { return ledger().spoiled; }
 // The characters whose full case folding is more than one character (the
 // folding of Unicode's CaseFolding table, status F); every other character
 // folds as QChar does.
@@ -116,6 +125,26 @@ void registerTextFunctions(sqlite3* engine) {
         throw DbError(QStringLiteral("The database engine refused the text functions."));
 }
 
+// The file's size and last change, as the system keeps them.
+struct FileStamp {
+    bool known = false;
+    qint64 size = 0;
+    qint64 changedSec = 0;
+    qint64 changedNsec = 0;
+    bool operator==(const FileStamp& o) const {
+        return known == o.known && size == o.size && changedSec == o.changedSec && changedNsec == o.changedNsec;
+    }
+};
+
+// The log's index and the file as they were when the file was last found to
+// be the log's: while nothing goes through the log (no commit, no
+// checkpoint), nothing changes the book's file either.
+struct LogMark {
+    bool valid = false;
+    LogIndex index;
+    FileStamp file;
+};
+
 // What the program keeps of each open connection: the book's file as it was
 // opened (so that a file put in its place is told from it) and whether the
 // connection keeps its changes in the log beside the file.
@@ -123,11 +152,15 @@ struct OpenBook {
     QString name;
     QString path;
     sqlite3* engine = nullptr;
+    QThread* thread = nullptr;
     bool identified = false;
     quint64 device = 0;
     quint64 inode = 0;
     std::atomic<bool> keepsLog{false};
-    bool retrying = false;  // touched on the program's main thread only
+    bool journalAsked = false;
+    // Touched on the connection's own thread only.
+    LogMark mark;
+    bool overwritten = false;
 };
 
 std::mutex& booksMutex() {
@@ -147,6 +180,63 @@ std::shared_ptr<OpenBook> bookNamed(const QString& name) {
 bool headerKeepsLog(const QString& path) {
     const QByteArray bytes = readFileStart(path, 20);
     return bytes.size() == 20 && bytes.at(18) == 2 && bytes.at(19) == 2;
+}
+
+FileStamp stampOf(const QString& path) {
+    FileStamp stamp;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return stamp;
+    stamp.known = true;
+    stamp.size = qint64(st.st_size);
+    stamp.changedSec = qint64(st.st_mtim.tv_sec);
+    stamp.changedNsec = qint64(st.st_mtim.tv_nsec);
+#else
+    Q_UNUSED(path);
+#endif
+    return stamp;
+}
+
+// The first bytes of the log's index as the engine keeps it for the connection
+// (its own mapping of it: a file of the program's opened and closed on the
+// index would drop the locks the engine holds on it). Only for a connection
+// that keeps its changes in the log.
+QByteArray sharedIndex(sqlite3* engine) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(engine, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods || file->pMethods->iVersion < 2 || !file->pMethods->xShmMap)
+        return {};
+    volatile void* region = nullptr;
+    if (file->pMethods->xShmMap(file, 0, 32768, 0, &region) != SQLITE_OK || !region) return {};
+    QByteArray start(kLogIndexBytes, '\0');
+    const auto* from = static_cast<const volatile char*>(region);
+    for (int i = 0; i < kLogIndexBytes; ++i) start[i] = from[i];
+    return start;
+}
+
+// A file copied over the book (same name, same file, other contents): the file
+// changed while nothing went through the log, or it lacks pages the log says
+// it holds. Found once, it stays found.
+bool overwrittenUnderLog(OpenBook& book) {
+    if (book.overwritten) return true;
+    const auto index = [&book] { return sharedIndex(book.engine); };
+    const LogIndex now = readLogIndex(index());
+    const FileStamp file = stampOf(book.path);
+    if (!now.valid || !file.known) {
+        book.mark = {};
+        return false;
+    }
+    if (book.mark.valid && book.mark.index.sameAs(now)) {
+        if (book.mark.file == file) return false;
+        book.overwritten = true;
+        return true;
+    }
+    if (logFitsFile(book.path, book.path + QStringLiteral("-wal"), index) == LogFit::Disagrees) {
+        book.overwritten = true;
+        return true;
+    }
+    book.mark = {readLogIndex(index()).sameAs(now) && stampOf(book.path) == file, now, file};
+    return false;
 }
 
 void identify(OpenBook& book) {
@@ -172,7 +262,7 @@ enum class Replaced {
     // no longer keeps the log the connection writes into.
     Overwritten,
 };
-Replaced replaced(const OpenBook& book) {
+Replaced replaced(OpenBook& book) {
 #ifdef Q_OS_UNIX
     if (book.identified) {
         struct stat st {};
@@ -180,13 +270,14 @@ Replaced replaced(const OpenBook& book) {
         if (quint64(st.st_dev) != book.device || quint64(st.st_ino) != book.inode) return Replaced::Moved;
     }
 #endif
-    return book.keepsLog && !headerKeepsLog(book.path) ? Replaced::Overwritten : Replaced::No;
+    if (!book.keepsLog) return Replaced::No;
+    return !headerKeepsLog(book.path) || overwrittenUnderLog(book) ? Replaced::Overwritten : Replaced::No;
 }
 
 // Run by the engine just before each commit: a commit into a book that was
 // replaced becomes a rollback, so nothing reaches a log nobody else reads.
 int refuseCommitIntoReplacedBook(void* book) {
-    return replaced(*static_cast<const OpenBook*>(book)) == Replaced::No ? 0 : 1;
+    return replaced(*static_cast<OpenBook*>(book)) == Replaced::No ? 0 : 1;
 }
 
 // Copies what the log holds into the file itself, as far as no reader still
@@ -199,29 +290,68 @@ bool writeLogIntoFile(sqlite3* engine) {
     return rc == SQLITE_OK && copied >= logged;
 }
 
-constexpr int kLogRetryMs = 1000;
+constexpr int kLogSweepMs = 1000;
 
-// A checkpoint that a read under way held back (here or at another
-// workstation) is tried again on the program's event loop until the file
-// holds the whole log or the connection closes.
-void writeLogIntoFileLater(OpenBook& book) {
+// Whether the connection keeps its changes in the log, asked once of a
+// connection that has made no commit yet (one that only reads).
+bool logKept(OpenBook& book) {
+    if (book.keepsLog || book.journalAsked) return book.keepsLog;
+    sqlite3_stmt* asked = nullptr;
+    if (sqlite3_prepare_v2(book.engine, "PRAGMA journal_mode", -1, &asked, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_step(asked) == SQLITE_ROW) {
+        const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(asked, 0));
+        book.keepsLog = mode && qstricmp(mode, "wal") == 0;
+        book.journalAsked = true;
+    }
+    sqlite3_finalize(asked);
+    return book.keepsLog;
+}
+
+// What a read under way held back (here or at another workstation, whichever
+// program made the commit) is written into the file by whichever program
+// finds it first once the read has ended: every second, each connection of
+// the program's main thread looks whether the log holds frames the file
+// lacks, and writes them in, unless the file was replaced under it.
+void sweepLogsIntoFiles() {
+    QList<std::shared_ptr<OpenBook>> books;
+    {
+        const std::lock_guard lock(booksMutex());
+        for (const std::shared_ptr<OpenBook>& book : openBooks())
+            if (book->thread == QThread::currentThread()) books << book;
+    }
+    for (const std::shared_ptr<OpenBook>& book : books) {
+        if (!sqlite3_get_autocommit(book->engine) || !logKept(*book)) continue;
+        const LogIndex index = readLogIndex(sharedIndex(book->engine));
+        if (!index.valid || index.inFile >= index.frames) continue;
+        if (replaced(*book) == Replaced::No) writeLogIntoFile(book->engine);
+    }
+}
+
+void sweepWhileBooksAreOpen() {
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread() || book.retrying) return;
-    book.retrying = true;
-    QTimer::singleShot(kLogRetryMs, app, [name = book.name, engine = book.engine] {
-        const std::shared_ptr<OpenBook> found = bookNamed(name);
-        if (!found || found->engine != engine) return;
-        found->retrying = false;
-        if (!writeLogIntoFile(engine)) writeLogIntoFileLater(*found);
-    });
+    if (!app || QThread::currentThread() != app->thread()) return;
+    static QPointer<QTimer> sweep;
+    if (sweep) return;
+    sweep = new QTimer(app);
+    sweep->setInterval(kLogSweepMs);
+    QObject::connect(sweep, &QTimer::timeout, sweep, &sweepLogsIntoFiles);
+    sweep->start();
 }
 
 // Run by the engine after each commit into the log: the file itself takes
-// the commit at once. Whatever the checkpoint meets, the commit stands.
+// the commit at once. Whatever the checkpoint meets, the commit stands (what
+// it could not write, the sweep writes later). A file found to be the log's
+// before the checkpoint is the log's after it.
 int checkpointAfterCommit(void* arg, sqlite3* engine, const char*, int) {
     auto* book = static_cast<OpenBook*>(arg);
     book->keepsLog = true;
-    if (!writeLogIntoFile(engine)) writeLogIntoFileLater(*book);
+    const bool unchanged = book->mark.valid && book->mark.file == stampOf(book->path);
+    writeLogIntoFile(engine);
+    book->mark = {};
+    if (unchanged) {
+        const LogIndex index = readLogIndex(sharedIndex(engine));
+        book->mark = {index.valid, index, stampOf(book->path)};
+    }
     return SQLITE_OK;
 }
 
@@ -249,8 +379,12 @@ int waitWhileBusy(void*, int asked) {
 }  // namespace
 
 QByteArray readFileStart(const QString& path, int bytes) {
+    return readFilePieces(path, {0}, bytes).value(0);
+}
+
+QList<QByteArray> readFilePieces(const QString& path, const QList<qint64>& offsets, int bytes) {
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    if (!vfs || bytes <= 0) return {};
+    if (!vfs || bytes <= 0 || offsets.isEmpty()) return {};
     const QByteArray name = QFile::encodeName(path);
     // The name is read by the file layer for as long as the file is open, and a
     // database name may be followed by parameters: it ends in two zero bytes.
@@ -265,13 +399,17 @@ QByteArray readFileStart(const QString& path, int bytes) {
         if (file->pMethods) file->pMethods->xClose(file);
         return {};
     }
-    QByteArray start(bytes, '\0');
+    QList<QByteArray> pieces;
     sqlite3_int64 size = 0;
     int rc = file->pMethods->xFileSize(file, &size);
-    if (rc == SQLITE_OK && size < bytes) start.resize(int(size));
-    if (rc == SQLITE_OK && !start.isEmpty()) rc = file->pMethods->xRead(file, start.data(), int(start.size()), 0);
+    for (const qint64 offset : offsets) {
+        if (rc != SQLITE_OK) break;
+        QByteArray piece(int(std::clamp<qint64>(size - offset, 0, bytes)), '\0');
+        if (!piece.isEmpty()) rc = file->pMethods->xRead(file, piece.data(), int(piece.size()), offset);
+        pieces << piece;
+    }
     file->pMethods->xClose(file);
-    return rc == SQLITE_OK ? start : QByteArray();
+    return rc == SQLITE_OK ? pieces : QList<QByteArray>();
 }
 
 void setBusyWait(std::chrono::milliseconds wait) { busyBound().store(std::max<qint64>(0, wait.count())); }
@@ -360,6 +498,7 @@ QSqlDatabase openConnection(const QString& path, const QString& connectionName) 
     book->name = connectionName;
     book->path = path;
     book->engine = engine;
+    book->thread = QThread::currentThread();
     identify(*book);
     // In place of the engine's checkpoint at a thousand pages of log: one after
     // every commit, so the file itself holds each save once it is made.
@@ -369,6 +508,7 @@ QSqlDatabase openConnection(const QString& path, const QString& connectionName) 
         const std::lock_guard lock(booksMutex());
         openBooks().insert(connectionName, book);
     }
+    sweepWhileBooksAreOpen();
     exec(db, QStringLiteral("PRAGMA foreign_keys=ON"));
     if (!foreignKeysOn(db))
         throw DbError(QStringLiteral("The database engine refused to enforce relations."));
@@ -386,14 +526,20 @@ void closeConnection(const QString& connectionName) {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         // The last connection to close writes the log into the file and removes
         // it. Into a file copied over the book it writes nothing and removes
-        // nothing: the log left is a stray one, which the next start takes
-        // away. (A book moved aside takes what is written at the close; the
-        // log goes with it.)
-        if (book && db.isOpen() && replaced(*book) == Replaced::Overwritten)
+        // nothing: the log left is a stray one, which the next start sets
+        // aside. A book moved away from its path takes the whole log now (the
+        // engine writes nothing into a moved file at the close), so that the
+        // log left at the path, which the next start sets aside, holds
+        // nothing the book lacks.
+        const Replaced state = book && db.isOpen() ? replaced(*book) : Replaced::No;
+        if (state == Replaced::Overwritten)
             sqlite3_db_config(book->engine, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        else if (state == Replaced::Moved)
+            writeLogIntoFile(book->engine);
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
+    if (ledgerGone) return;
     guardDepth().remove(connectionName);
     spoiled().remove(connectionName);
 }

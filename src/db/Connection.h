@@ -18,20 +18,24 @@ namespace db {
 // connection's write. Throws DbError when the file cannot be opened.
 // Every commit into the file's write-ahead log is written into the file itself
 // at once (a passive checkpoint, which waits for nobody); where a read under
-// way, here or at another workstation, still needs the log's older pages,
-// the program's event loop tries again until the file holds the whole log. A
-// commit into a book whose file was replaced since the connection opened it
+// way, here or at another workstation, still needs the log's older pages, the
+// program's event loop looks again every second, on each connection it has
+// open, whoever made the commit, until the file holds the whole log. A commit
+// into a book whose file was replaced since the connection opened it
 // (bookReplaced()) is refused in replacedText(), nothing written.
 QSqlDatabase openConnection(const QString& path, const QString& connectionName);
 
 // Closes and removes a named connection; harmless when it is not open. The last
 // connection on a file writes the log into it and removes the log, except into
-// a file copied over the book, where it writes and removes nothing.
+// a file copied over the book, where it writes and removes nothing. A book
+// moved away from its path takes the whole log before its connection closes.
 void closeConnection(const QString& connectionName);
 
 // True when the file at the connection's path is no longer the one it opened
 // (another file copied or moved into its place) or no longer keeps the log the
-// connection keeps its changes in.
+// connection keeps its changes in: a file put in its place, the file changed
+// while nothing went through the log, or the file lacking what the log says it
+// holds. Once replaced, the book stays replaced for the connection.
 bool bookReplaced(const QSqlDatabase& db);
 
 // The first `bytes` bytes of a file (fewer when it is shorter), read through
@@ -39,6 +43,9 @@ bool bookReplaced(const QSqlDatabase& db);
 // connections hold on the file (a plain open and close of it would drop them
 // all). Empty when the file cannot be read.
 QByteArray readFileStart(const QString& path, int bytes);
+// The same for pieces of `bytes` bytes at each of `offsets`, in one open of
+// the file; a piece past the file's end is shorter (or empty).
+QList<QByteArray> readFilePieces(const QString& path, const QList<qint64>& offsets, int bytes);
 
 // The program's words for a save into a book whose file was replaced under the
 // program: nothing was written, and the program must be started again.

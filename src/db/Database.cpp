@@ -1,8 +1,10 @@
 #include "db/Database.h"
 #include "db/YearDocuments.h"
+#include "db/BookLog.h"
 #include "db/KeptTotals.h"
 #include "db/OpenItemUpgrade.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 #include <thread>
 
 #include <sqlite3.h>
@@ -149,10 +152,13 @@ std::optional<Header> headerOf(const QString& path) {
 // leave out this program's locks, and closing the file asked through would
 // drop them.
 // A child that could not be started or could not tell counts as a live log
-// whose users hold this file: nothing is taken away.
+// whose users hold this file: nothing is taken away. The child reads the
+// start of the log's index as well (for the same reason: this program's
+// engine holds locks on it).
 struct LogUse {
     bool logInUse = true;
     bool fileHeld = true;
+    QByteArray index;
 };
 #ifdef Q_OS_UNIX
 constexpr off_t kLiveLogByte = 128;          // the shared-memory file's "dead man's switch"
@@ -164,9 +170,18 @@ LogUse logUse(const QString& path) {
 #ifdef Q_OS_UNIX
     const QByteArray shared = QFile::encodeName(path + QStringLiteral("-shm"));
     const QByteArray file = QFile::encodeName(path);
+    int ends[2];
+    if (::pipe(ends) != 0) return use;
     const pid_t child = ::fork();
     if (child == 0) {
         // Only calls that are safe in the child of a program with threads.
+        ::close(ends[0]);
+        if (const int fd = ::open(shared.constData(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+            char start[kLogIndexBytes];
+            const ssize_t n = ::pread(fd, start, sizeof start, 0);
+            if (n == ssize_t(sizeof start)) [[maybe_unused]] const ssize_t sent = ::write(ends[1], start, sizeof start);
+        }
+        ::close(ends[1]);
         const auto locked = [](const char* name, off_t from, off_t bytes) {
             const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
             if (fd < 0) return errno == ENOENT ? 0 : 2;
@@ -179,19 +194,30 @@ LogUse logUse(const QString& path) {
             return probe.l_type == F_UNLCK ? 0 : 1;
         };
         const int log = locked(shared.constData(), kLiveLogByte, 1);
-        if (log == 2) ::_exit(3);
+        if (log == 2) ::_exit(4);
         const int held = locked(file.constData(), kSharedLockFirst, kSharedLockBytes);
-        if (held == 2) ::_exit(3);
+        if (held == 2) ::_exit(4);
         ::_exit(log | (held << 1));
     }
-    if (child < 0) return use;
+    ::close(ends[1]);
+    if (child < 0) {
+        ::close(ends[0]);
+        return use;
+    }
+    QByteArray index;
+    char chunk[kLogIndexBytes];
+    for (ssize_t n; (n = ::read(ends[0], chunk, sizeof chunk)) != 0;)
+        if (n > 0) index.append(chunk, n);
+        else if (errno != EINTR) break;
+    ::close(ends[0]);
     int status = 0;
     pid_t waited = 0;
     do waited = ::waitpid(child, &status, 0);
     while (waited < 0 && errno == EINTR);
-    if (waited != child || !WIFEXITED(status) || WEXITSTATUS(status) > 2) return use;
+    if (waited != child || !WIFEXITED(status) || WEXITSTATUS(status) > 3) return use;
     use.logInUse = WEXITSTATUS(status) & 1;
     use.fileHeld = WEXITSTATUS(status) & 2;
+    use.index = index;
 #else
     // Where the locks cannot be asked after, a log is taken for nobody's, as the
     // engine itself takes one it finds at the first open.
@@ -208,16 +234,44 @@ QString replacedWhileOpen(const QString& path) {
         .arg(QDir::toNativeSeparators(path));
 }
 
-// The log beside a file of ours. Kept in the journal of old, the file has no
-// log of its own: one found beside it was left by the book it replaced (a
-// back-up put in the book's place). The engine would read that log's pages
-// into the file, so it is taken away before the file is opened, but only when
-// no program uses it any more; a live log, or a live log whose users hold
+QString logSetAside(const QString& path, const QString& aside) {
+    return QStringLiteral("The log of changes beside the book's file \"%1\" was not written for the file now in its "
+                          "place (a back-up put back), so it has not been read into it. The log has been set aside as "
+                          "\"%2\"; the book opens as its file holds it.")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside));
+}
+
+// Moves the log and its index away from the names the engine reads, beside
+// the book, under a name of their own; gives the log's new name.
+QString setAside(const QString& path) {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString base = path + QStringLiteral(".set-aside-") + stamp;
+    for (int n = 2; QFileInfo::exists(base + QStringLiteral("-wal")) || QFileInfo::exists(base + QStringLiteral("-shm")); ++n)
+        base = path + QStringLiteral(".set-aside-%1-%2").arg(stamp).arg(n);
+    const QString log = path + QStringLiteral("-wal");
+    const QString shared = path + QStringLiteral("-shm");
+    if (QFileInfo::exists(shared) && !QFile::rename(shared, base + QStringLiteral("-shm")))
+        throw DbError(QStringLiteral("The log's index beside \"%1\" could not be set aside.").arg(QDir::toNativeSeparators(path)));
+    if (QFileInfo::exists(log) && !QFile::rename(log, base + QStringLiteral("-wal")))
+        throw DbError(QStringLiteral("The log beside \"%1\" could not be set aside.").arg(QDir::toNativeSeparators(path)));
+    return base + QStringLiteral("-wal");
+}
+
+// The log beside a file of ours, judged before the engine opens the file (the
+// engine would read every page of a log it finds into the file). Kept in the
+// journal of old, the file has no log of its own: one found beside it was
+// left by the book it replaced (a back-up put in the book's place). Kept with
+// a log, the file must hold the pages the log's index says it holds
+// (logFitsFile()); a log whose file lacks them was written for the book the
+// file replaced. Such a log is set aside, never read, once no program uses it
+// (`notice` says where it is); a live log, or a live log whose users hold
 // another file than the one at this path, means the book was replaced while
 // another workstation still has it open, and the file is refused, nothing
-// removed. The log is looked for before the header is read: a file taken into
-// a log says so in its header first.
-void dropStrayLog(const QString& path) {
+// moved. A log that holds saves its own file lacks (a program ended while a
+// read held them back) is the file's own and is read. The log is looked for
+// before the header is read: a file taken into a log says so in its header
+// first.
+void setAsideStrayLog(const QString& path, QString* notice) {
     const QString log = path + QStringLiteral("-wal");
     const QString shared = path + QStringLiteral("-shm");
     const bool logLeft = QFileInfo::exists(log);
@@ -225,20 +279,50 @@ void dropStrayLog(const QString& path) {
     const std::optional<Header> header = headerOf(path);
     if (!header || header->marks.applicationId != kApplicationId) return;
     if (header->logged && !QFileInfo::exists(shared)) return;
-    // A workstation opening or closing the book just then may be seen half way
-    // (its log taken, the file not yet, or the other way round): a refusal is
-    // asked after twice.
-    const auto replacedUnderUsers = [&] {
-        const LogUse use = logUse(path);
-        return use.logInUse && (!header->logged || !use.fileHeld);
+    // A workstation opening, closing or saving into the book just then may be
+    // seen half way (its log taken, the file not yet, or the other way round):
+    // a refusal is asked after twice.
+    const auto stray = [&](bool& inUse) {
+        LogUse use = logUse(path);
+        inUse = use.logInUse;
+        if (use.logInUse && (!header->logged || !use.fileHeld)) return true;
+        if (!header->logged) return logLeft;
+        return logFitsFile(path, log, [&] {
+                   if (!use.index.isNull()) return std::exchange(use.index, QByteArray());
+                   return logUse(path).index;
+               }) == LogFit::Disagrees;
     };
-    if (replacedUnderUsers()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (replacedUnderUsers()) throw DbError(replacedWhileOpen(path));
+    bool inUse = true;
+    if (!stray(inUse)) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!stray(inUse)) return;
+    if (inUse) throw DbError(replacedWhileOpen(path));
+    const QString aside = setAside(path);
+    if (notice) *notice = logSetAside(path, aside);
+}
+
+// The log beside the file, left by a program of another user who keeps it to
+// themselves, or one that allows no changes: the engine could neither read
+// the file through it nor write it, so the file is refused before the engine
+// opens it, saying which log and what to do, nothing changed.
+void refuseUnusableLog(const QString& path) {
+#ifdef Q_OS_UNIX
+    for (const QString& log : {path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+        const QByteArray name = QFile::encodeName(log);
+        if (!QFileInfo::exists(log)) continue;
+        const bool readable = ::access(name.constData(), R_OK) == 0;
+        if (readable && ::access(name.constData(), W_OK) == 0) continue;
+        throw DbError(QStringLiteral("The file \"%1\" cannot be used: the log of its changes beside it, \"%2\", %3. "
+                                     "The file and its log have been left unchanged; the program at the workstation "
+                                     "that made the log must close it, or the log's owner share it, then start the "
+                                     "program again.")
+                          .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(log),
+                               readable ? QStringLiteral("takes no changes here") : QStringLiteral("cannot be read here")),
+                      SQLITE_READONLY);
     }
-    if (header->logged || !logLeft) return;
-    QFile::remove(log);
-    QFile::remove(shared);
+#else
+    Q_UNUSED(path);
+#endif
 }
 
 // A file of ours that cannot take changes where it is, refused before the
@@ -412,11 +496,23 @@ void createDatabase(const QString& path, const CreateOptions& options) {
     }
 }
 
+// Our layout whole under marks that are not ours: the file's header was torn.
+bool ourLayout(const QSqlDatabase& db) {
+    try {
+        checkTables(db, {});
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
 void checkDatabase(const QSqlDatabase& db) {
     const QString path = db.databaseName();
     const std::optional<Marks> marks = readMarks(db);
     if (!marks) throw DbError(notOurs(path));  // not an SQLite file at all
     const int version = marks->version;
+    if (marks->applicationId != kApplicationId && version == 0 && ourLayout(db))
+        throw DbError(damaged(path, QStringLiteral("its header is torn")));
     if (marks->applicationId != kApplicationId) throw DbError(notOurs(path));
     if (version == 0)
         throw DbError(incomplete(path, QStringLiteral("its creation did not finish")));
@@ -479,12 +575,13 @@ void upgradeDatabase(const QSqlDatabase& db) {
     }
 }
 
-// A damaged page is found before anyone works on the file.
+// A damaged page, or an index that no longer agrees with its table, is found
+// before anyone works on the file.
 void checkIntact(const QSqlDatabase& db) {
     const QString path = db.databaseName();
     QStringList problems;
     try {
-        QSqlQuery q = exec(db, QStringLiteral("PRAGMA quick_check(5)"));
+        QSqlQuery q = exec(db, QStringLiteral("PRAGMA integrity_check(5)"));
         while (q.next()) problems << q.value(0).toString();
     } catch (const DbError& e) {
         problems = {e.message()};
@@ -493,10 +590,12 @@ void checkIntact(const QSqlDatabase& db) {
     throw DbError(damaged(path, problems.join(QStringLiteral("; "))));
 }
 
-QSqlDatabase openDatabase(const QString& path, const QString& connectionName) {
+QSqlDatabase openDatabase(const QString& path, const QString& connectionName, QString* notice) {
+    if (notice) notice->clear();
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) createDatabase(path);
     refuseWhereNoChangesAreTaken(path);
-    dropStrayLog(path);
+    refuseUnusableLog(path);
+    setAsideStrayLog(path, notice);
     try {
         const QSqlDatabase conn = openConnection(path, connectionName);
         upgradeDatabase(conn);

@@ -45,11 +45,16 @@ void upgradeDatabase(const QSqlDatabase& db);
 // is missing. A file that is not a complete database of ours is refused
 // (DbError), left as it is, and the connection is not kept; a file of an
 // earlier format is upgraded first. Damaged pages are not looked for here
-// (that reads the whole file): see checkIntact().
-QSqlDatabase openDatabase(const QString& path, const QString& connectionName);
+// (that reads the whole file): see checkIntact(). A log beside the file that
+// was not written for it (a back-up put in the book's place) is set aside
+// first, never read; `notice`, when given, then says where it is (empty
+// otherwise). A log beside the file that cannot be read or takes no changes
+// refuses the file, nothing changed.
+QSqlDatabase openDatabase(const QString& path, const QString& connectionName, QString* notice = nullptr);
 
-// Reads the whole file for damaged pages (SQLite's quick check); throws
-// DbError saying the file is damaged and how to recover.
+// Reads the whole file for damaged pages and indexes that disagree with
+// their tables (SQLite's integrity check); throws DbError saying the file is
+// damaged and how to recover.
 void checkIntact(const QSqlDatabase& db);
 
 }  // namespace db

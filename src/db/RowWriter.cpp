@@ -144,11 +144,22 @@ RowRead readRow(const QSqlDatabase& db, const RowKey& row, const QStringList& co
     return {names, values};
 }
 
+ChosenRowGone::ChosenRowGone(RowKey row)
+    : DbError(QStringLiteral("The row of \"%1\" chosen is no longer stored.").arg(row.table)), row_(std::move(row)) {}
+
+void requireStored(const QSqlDatabase& db, const QVector<RowKey>& chosen) {
+    for (const RowKey& r : chosen) {
+        QSqlQuery q = exec(db, QStringLiteral("SELECT 1") + whereKey(r), {r.key});
+        if (!q.next()) throw ChosenRowGone(r);
+    }
+}
+
 RowRead updateRow(const QSqlDatabase& db, const RowKey& row, const RowRead& read, const QStringList& columns,
-                  const QVariantList& values) {
+                  const QVariantList& values, const QVector<RowKey>& chosen) {
     requireCounted(row, columns, values);
     WriteGuard guard(db);
     requireAsRead(db, row, read);
+    requireStored(db, chosen);
     writeColumns(db, row, columns, values);
     RowRead next = readRow(db, row, read.columns());
     guard.commit();

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 
 class QSqlQuery;
 
@@ -65,12 +66,31 @@ RowRead readRow(const QSqlDatabase& db, const RowKey& row, const QStringList& co
 // that read does not hold is written whatever it holds (the empty password a
 // reset sets); what the window does not show or cannot change it leaves out of
 // both. The row's count of saves (RowVersion) is raised all the same.
+// `chosen`, the rows the written values name that the window chose, must be stored
+// (requireStored), or nothing is written.
 RowRead updateRow(const QSqlDatabase& db, const RowKey& row, const RowRead& read, const QStringList& columns,
-                  const QVariantList& values);
+                  const QVariantList& values, const QVector<RowKey>& chosen = {});
 
 // Deletes a row the window read, while read's columns still hold what it read;
 // StaleRow, nothing deleted, when one of them changed or the row is gone.
 void deleteRow(const QSqlDatabase& db, const RowKey& row, const RowRead& read);
+
+// A row a saved row names by its key, chosen from a list its window read (a customer's sub region,
+// an item's brand): the save is refused while it is not stored, so that no row is stored with the
+// key of a row another window or workstation deleted after the list was read.
+class ChosenRowGone : public DbError {
+public:
+    explicit ChosenRowGone(RowKey row);
+    const RowKey& row() const { return row_; }
+
+private:
+    RowKey row_;
+};
+
+// Inside the caller's transaction (the write lock held, so nothing deletes them before the save
+// commits): throws ChosenRowGone, naming the first of the rows that is not stored. Text keys
+// compare as their column compares them.
+void requireStored(const QSqlDatabase& db, const QVector<RowKey>& chosen);
 
 // A writer that holds no earlier read of the row (the text a document sets as
 // the company's default terms): writes the columns over the row as it stands.

@@ -166,14 +166,29 @@ void AccountPanels::saveAccount() {
     row.accName = AccCodeTxt->text();
     row.level1Id = mainType().value_or(0);
     row.level2Id = currentSubCode().value_or(0);
+    row.chosen.prepend({QStringLiteral("AccLevel2"), QStringLiteral("Level2ID"), row.level2Id});
     takeAccountTexts(row, [this](int i) { return boxText(i); });
     row.creditTerms = boxText(13);
     row.remarks = boxText(14);
-    if (!writeAccountRow(this, db_, AddingAccount, row, AccCodeTxt, texts_.word)) return;
+    if (!writeAccountRow(this, db_, AddingAccount, row, AccCodeTxt, texts_.word, chosenLists(),
+                         writtenAccountColumns()))
+        return;
     AddingAccount = false;
     reportDbErrors(this, windowTitle(), [&] { loadAccounts(*code); });
     refreshEnabling();
     AddBttn3->setFocus();
+}
+
+QVector<ChosenList> AccountPanels::chosenLists() {
+    // An account's code begins with its sub type's: a new one whose sub type is gone goes with it,
+    // and the panels show the sub types as stored.
+    return {{QStringLiteral("AccLevel2"), QStringLiteral("The sub account type chosen"),
+             QStringLiteral("Choose another sub account type, then add the %1 there.").arg(texts_.word), nullptr,
+             [this] {
+                 AddingAccount = false;
+                 loadSubTypes(std::nullopt);
+                 refreshEnabling();
+             }}};
 }
 
 void AccountPanels::cancelAccount() {

@@ -66,6 +66,11 @@ protected:
     // The row's credit limit, employee, regions and sector; false, the refusal
     // shown, when the save cannot go on.
     virtual bool takeAccountDetails(AccountRow& row) = 0;
+    // The lists the account's chosen rows (AccountRow::chosen) come from, with the words of a
+    // refusal when one was deleted elsewhere since: the sub type here, and what the editor adds.
+    virtual QVector<ChosenList> chosenLists();
+    // The columns a save of a stored account writes and compares; none: every column.
+    virtual QStringList writtenAccountColumns() const { return {}; }
     virtual void find() = 0;
     virtual void print(int index) = 0;
 

@@ -34,6 +34,9 @@ struct Shape {
     const char* heading;
     QStringList headers;
     QStringList valueColumns;  // the setting's columns
+    // Columns the list neither shows nor writes but its values mean nothing without: a save
+    // compares them too, so a value typed here never lands under a meaning nobody saw.
+    QStringList meaningColumns = {};
 };
 
 Shape shapeOf(BulkSetting s) {
@@ -53,7 +56,9 @@ Shape shapeOf(BulkSetting s) {
     case BulkSetting::Taxes:
         return {"Inventory Sales Tax & Excise Duty Rates", "Inventory Tax Rate",
                 {"         Item Code", " Item Name", "       G.S.T. Rate"},
-                {"Tax1Rate"}};
+                {"Tax1Rate"},
+                // A rate is a percentage or an amount per unit, as the item editor sets it.
+                {"Tax1RateType"}};
     }
     return {};
 }
@@ -99,7 +104,7 @@ QVector<BulkRow> readBulkRows(const QSqlDatabase& db, BulkSetting setting, const
     const Shape shape = shapeOf(setting);
     QString sql = QStringLiteral("SELECT ItemCode, ItemName, Unit, %1 FROM StockLevel3 "
                                  "WHERE CatID <> ? COLLATE NOCASE")
-                      .arg(shape.valueColumns.join(QStringLiteral(", ")));
+                      .arg((shape.valueColumns + shape.meaningColumns).join(QStringLiteral(", ")));
     QVariantList binds{kServiceCategory};
     if (selection.by == BulkSelection::By::Category) {
         sql += QStringLiteral(" AND CatID = ? COLLATE NOCASE");
@@ -109,10 +114,11 @@ QVector<BulkRow> readBulkRows(const QSqlDatabase& db, BulkSetting setting, const
         binds << selection.key;
     }
     sql += QStringLiteral(" ORDER BY ItemCode");
-    // What the list shows: the name, the unit where it has a column, and the setting's values.
+    // What the list shows: the name, the unit where it has a column, and the setting's values
+    // with what gives them their meaning.
     QStringList shown{QStringLiteral("ItemName")};
     if (setting == BulkSetting::Reorder || setting == BulkSetting::Prices) shown << QStringLiteral("Unit");
-    shown << shape.valueColumns;
+    shown << shape.valueColumns << shape.meaningColumns;
     QVector<BulkRow> out;
     QSqlQuery q = db::exec(db, sql, binds);
     while (q.next()) {

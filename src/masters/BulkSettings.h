@@ -30,7 +30,7 @@ struct BulkRow {
     bool changed = false;          // the row is written by Save
     // Which values were changed: Save writes those alone, the others keep what is stored.
     bool valueChanged[2] = {false, false};
-    db::RowRead read;  // what the list shows of the item, as read
+    db::RowRead read;  // what the list shows of the item and what its values depend on, as read
 };
 
 // A save refused because another window or workstation changed what the list
@@ -55,8 +55,9 @@ QVector<BulkRow> readBulkRows(const QSqlDatabase& db, BulkSetting setting, const
 std::optional<db::Decimal> typedBulkValue(BulkSetting setting, const QString& text);
 // Writes the setting's columns of the changed rows, each row's changed values alone (the
 // valuation method of a changed row), all or nothing, each row while what the list shows of
-// it holds what was read: StaleBulkRow, nothing written, when that was changed or the row
-// deleted elsewhere since (an item's other columns, its price under the re-order levels,
+// it, and what its values depend on (the type of a sales tax rate: a percentage or an amount
+// per unit), holds what was read: StaleBulkRow, nothing written, when that was changed or the
+// row deleted elsewhere since (an item's other columns, its price under the re-order levels,
 // refuse nothing). Once written, the rows hold their values as read anew and no changes.
 void saveBulkRows(const QSqlDatabase& db, BulkSetting setting, QVector<BulkRow>& rows);
 // Selling price = purchase price x (1 + margin / 100), unrounded; an empty

@@ -377,6 +377,7 @@ void deleteSubType(const QSqlDatabase& db, qlonglong level2Id, const db::RowRead
 
 void addAccount(const QSqlDatabase& db, const AccountRow& row) {
     db::WriteGuard g(db);
+    db::requireStored(db, row.chosen);
     checkAccountLinks(db, row);
     require(!row.isDefault, QStringLiteral("A new account cannot be a default account."));
     require(!accountExists(db, row.accCode),
@@ -385,7 +386,13 @@ void addAccount(const QSqlDatabase& db, const AccountRow& row) {
     g.commit();
 }
 
-db::RowRead updateAccount(const QSqlDatabase& db, const AccountRow& row) {
+const QStringList& chartAccountColumns() {
+    static const QStringList columns = {QStringLiteral("AccName"), QStringLiteral("Level1ID"),
+                                        QStringLiteral("Level2ID")};
+    return columns;
+}
+
+db::RowRead updateAccount(const QSqlDatabase& db, const AccountRow& row, const QStringList& written) {
     db::WriteGuard g(db);
     const QVariant flag = db::scalar(
         db, QStringLiteral("SELECT \"Default\" FROM AccLevel3 WHERE AccCode = ?"), {row.accCode});
@@ -393,11 +400,19 @@ db::RowRead updateAccount(const QSqlDatabase& db, const AccountRow& row) {
     if (flag.isValid())
         require(flag.toInt() == 0 && !row.isDefault,
                 QStringLiteral("This is a default account. You cannot edit it."));
+    db::requireStored(db, row.chosen);
     checkAccountLinks(db, row);
-    // Every column but the code, which stays.
-    const QStringList written = accountColumns().mid(1);
+    // The columns named, or every column but the code, which stays.
+    const QStringList columns = written.isEmpty() ? accountColumns().mid(1) : written;
+    const QVariantList all = accountValues(row);
+    QVariantList values;
+    for (const QString& c : columns) {
+        const qsizetype at = accountColumns().indexOf(c);
+        if (at < 1) throw db::DbError(QStringLiteral("An account has no column %1 to write.").arg(c));
+        values << all[at];
+    }
     const db::RowRead next = db::updateRow(db, {QStringLiteral("AccLevel3"), QStringLiteral("AccCode"), row.accCode},
-                                           row.read.only(written), written, accountValues(row).mid(1));
+                                           row.read.only(columns), columns, values);
     g.commit();
     return next;
 }

@@ -155,6 +155,9 @@ struct AccountRow {
     qlonglong region1Id = 1;
     qlonglong region2Id = 1;
     db::RowRead read;  // the row's columns as it was read
+    // The rows the window chose for it from its lists (its sub type, a customer's regions, sector
+    // and account manager): a save is refused (db::ChosenRowGone) while one is not stored.
+    QVector<db::RowKey> chosen;
 };
 // The current row of a set holding AccLevel3 columns (Null texts read empty).
 AccountRow accountFromRecord(const db::Recordset& rs);
@@ -197,10 +200,16 @@ void addSubType(const QSqlDatabase& db, const SubTypeRow& row);
 db::RowRead renameSubType(const QSqlDatabase& db, qlonglong level2Id, const QString& name, const db::RowRead& read);
 void deleteSubType(const QSqlDatabase& db, qlonglong level2Id, const db::RowRead& read);
 
-// A new account (never a Default one) / every column of a stored one, which
-// must not be a Default account. The code and links must be consistent.
+// A new account (never a Default one) / the `written` columns of a stored one
+// (every column but the code when none are named), which must not be a Default
+// account; the save compares those columns alone with what was read. The code
+// and links must be consistent.
 void addAccount(const QSqlDatabase& db, const AccountRow& row);
-db::RowRead updateAccount(const QSqlDatabase& db, const AccountRow& row);
+db::RowRead updateAccount(const QSqlDatabase& db, const AccountRow& row, const QStringList& written = {});
+// What the chart of accounts shows of a stored account and writes: its name and the types it
+// stands under. The party details the party editors keep are theirs, neither written nor
+// compared there.
+const QStringList& chartAccountColumns();
 void deleteAccount(const QSqlDatabase& db, qlonglong accCode, const db::RowRead& read);
 
 bool mainTypeExists(const QSqlDatabase& db, qlonglong typeId);

@@ -191,6 +191,21 @@ bool selectPickerKey(QComboBox* combo, const QVariant& key) {
     return i >= 0;
 }
 
+void refuseChosenGone(QWidget* window, const db::ChosenRowGone& gone, const platform::StaleRowWords& words,
+                      const QVector<ChosenList>& lists) {
+    for (const ChosenList& list : lists) {
+        if (list.table.compare(gone.row().table, Qt::CaseInsensitive) != 0) continue;
+        const QPointer<QWidget> alive(window), target(list.focus);
+        platform::refuseChosenGone(window, list.chosen, words, list.chooseAgain);
+        if (!alive) return;
+        if (list.readAgain) reportDbErrors(window, window->windowTitle(), list.readAgain);
+        if (target && target->isEnabled()) target->setFocus();
+        return;
+    }
+    // A list the window does not word: the row is still refused, said plainly.
+    refuse(window, gone.message(), words.title);
+}
+
 void refuse(QWidget* parent, const QString& text, const QString& title, QWidget* focus) {
     const QPointer<QWidget> target(focus);  // gone when the window closed while the box was open
     platform::inform(parent, text, title);
@@ -341,13 +356,16 @@ void takeAccountTexts(AccountRow& row, const std::function<QString(int)>& textOf
 }
 
 bool writeAccountRow(QWidget* window, const QSqlDatabase& db, bool adding, AccountRow row, QLineEdit* nameBox,
-                     const QString& word) {
+                     const QString& word, const QVector<ChosenList>& lists, const QStringList& written) {
     row.isDefault = false;
     const platform::StaleRowWords words = cancelReadsAgain(QStringLiteral("This ") + word, word + QStringLiteral("s"));
-    return writeRefusing(window, words, nameBox, [&] {
-        if (adding) addAccount(db, row);
-        else updateAccount(db, row);
-    });
+    return writeRefusing(
+        window, words, nameBox,
+        [&] {
+            if (adding) addAccount(db, row);
+            else updateAccount(db, row, written);
+        },
+        lists);
 }
 
 bool deleteAccountRow(QWidget* window, const QSqlDatabase& db, const db::Recordset& rs, const QString& word,

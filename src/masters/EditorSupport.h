@@ -1,6 +1,7 @@
 #pragma once
 #include "db/DbError.h"
 #include "db/Recordset.h"
+#include "db/RowWriter.h"
 #include "masters/Chart.h"
 #include "platform/MessageBox.h"
 #include "platform/StaleRowRefusal.h"
@@ -124,16 +125,36 @@ bool reportDbErrors(QWidget* parent, const QString& title, F&& f) {
 
 using platform::cancelReadsAgain;
 
+// A list of an editor that names a row of another table (a customer's sub region, an item's
+// brand): what the window says when the row chosen there was deleted elsewhere after the list was
+// read, the control the focus then goes to, and how the window reads that list again.
+struct ChosenList {
+    QString table;        // of the row chosen
+    QString chosen;       // "The sub region chosen"
+    QString chooseAgain;  // "Select correct sub region name."
+    QWidget* focus = nullptr;
+    std::function<void()> readAgain;
+};
+
+// The refusal of a save whose chosen row is gone (db::ChosenRowGone), in the words of the list it
+// was chosen from, the list then read again and the focus on it.
+void refuseChosenGone(QWidget* window, const db::ChosenRowGone& gone, const platform::StaleRowWords& words,
+                      const QVector<ChosenList>& lists);
+
 // Runs an editor's write of a row: a row saved or deleted meanwhile elsewhere is refused in the
-// words given, any other failure said under their title, the focus then going to `focus`.
-// False when nothing was written.
+// words given, a row chosen from one of `lists` and deleted meanwhile in that list's words, any
+// other failure said under their title, the focus then going to `focus`. False when nothing was
+// written.
 template <typename F>
-bool writeRefusing(QWidget* window, const platform::StaleRowWords& words, QWidget* focus, F&& write) {
+bool writeRefusing(QWidget* window, const platform::StaleRowWords& words, QWidget* focus, F&& write,
+                   const QVector<ChosenList>& lists = {}) {
     try {
         write();
         return true;
     } catch (const db::StaleRow& e) {
         platform::refuseStaleRow(window, e, words);
+    } catch (const db::ChosenRowGone& e) {
+        refuseChosenGone(window, e, words, lists);
     } catch (const db::DbError& e) {
         refuse(window, e.message(), words.title, focus);
     }
@@ -219,10 +240,11 @@ bool accountSaveAllowed(QWidget* window, bool adding, bool hasRows, std::optiona
 // The texts of detail boxes 0..11 into the row, from textOf(index).
 void takeAccountTexts(AccountRow& row, const std::function<QString(int)>& textOf);
 // Writes the row, a new one when adding, as a non-default account, a stored one on the read
-// it carries (refused in the words of `word`, "customer", when stale); false, the
-// failure shown, when it did not go.
+// it carries (its `written` columns, every one when none are named; refused in the words of
+// `word`, "customer", when stale); false, the failure shown, when it did not go.
+// `lists` words the refusal of a row chosen there (row.chosen) and deleted meanwhile.
 bool writeAccountRow(QWidget* window, const QSqlDatabase& db, bool adding, AccountRow row, QLineEdit* nameBox,
-                     const QString& word);
+                     const QString& word, const QVector<ChosenList>& lists = {}, const QStringList& written = {});
 // Delete of the current row, worded for `word` ("account", "customer", ...)
 // and its title form; false, the refusal shown, while no row is current.
 bool deleteAccountRow(QWidget* window, const QSqlDatabase& db, const db::Recordset& rs, const QString& word,

@@ -79,6 +79,17 @@ QStringList itemShown(const db::RowRead& read) {
     return shown;
 }
 
+// What a save of the row compares: what the editor showed of it as read, and the cost too when
+// the save writes it (an item valued by hand now), so a cost the pass stored since the read is
+// never written over with the one the editor showed.
+QStringList itemCompared(const ItemRow& row) {
+    QStringList compared = itemShown(row.read);
+    if (!row.weightedAverage)
+        for (const QString& c : itemColumns())
+            if (isCostColumn(c) && !compared.contains(c)) compared << c;
+    return compared;
+}
+
 db::RowKey itemKey(const QString& itemCode) {
     return {QStringLiteral("StockLevel3"), QStringLiteral("ItemCode"), itemCode};
 }
@@ -102,6 +113,14 @@ void checkItem(const QSqlDatabase& db, const ItemRow& r) {
 }
 
 }  // namespace
+
+db::RowKey categoryKey(const QString& catId) { return {QStringLiteral("StockLevel1"), QStringLiteral("CatID"), catId}; }
+
+db::RowKey subCategoryKey(const QString& subCatId) {
+    return {QStringLiteral("StockLevel2"), QStringLiteral("SubCatID"), subCatId};
+}
+
+db::RowKey brandKey(qlonglong brandId) { return {QStringLiteral("Brands"), QStringLiteral("BrandID"), brandId}; }
 
 QString nextSubCategoryCode(const QString& catId, const QStringList& subCatIds) {
     return nextChildCode(catId, subCatIds, 2);
@@ -240,7 +259,7 @@ void addSubCategory(const QSqlDatabase& db, const SubCategoryRow& row) {
     if (!service && (!row.subCatId.startsWith(row.catId, Qt::CaseInsensitive) || row.subCatId.size() != row.catId.size() + 2))
         throw db::DbError(QStringLiteral("The sub category code does not follow its category code."));
     db::WriteGuard g(db);
-    if (!categoryExists(db, row.catId)) throw db::DbError(QStringLiteral("The category is no longer there."));
+    db::requireStored(db, {categoryKey(row.catId)});
     if (subCategoryExists(db, row.subCatId))
         throw db::DbError(QStringLiteral("A sub category is already present with the same code."));
     db::exec(db, QStringLiteral("INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES (?, ?, ?)"),
@@ -266,6 +285,7 @@ void deleteSubCategory(const QSqlDatabase& db, const QString& subCatId, const db
 
 void addItem(const QSqlDatabase& db, const ItemRow& row) {
     db::WriteGuard g(db);
+    db::requireStored(db, row.chosen);
     checkItem(db, row);
     if (itemExists(db, row.itemCode))
         throw db::DbError(QStringLiteral("An item is already present with the same item code."));
@@ -280,6 +300,7 @@ void addItem(const QSqlDatabase& db, const ItemRow& row) {
 
 db::RowRead updateItem(const QSqlDatabase& db, const ItemRow& row) {
     db::WriteGuard g(db);
+    db::requireStored(db, row.chosen);
     checkItem(db, row);
     db::Recordset rs = db::Recordset::open(
         db, QStringLiteral("SELECT * FROM StockLevel3 WHERE ItemCode = ? COLLATE NOCASE"), {row.itemCode});
@@ -306,7 +327,7 @@ db::RowRead updateItem(const QSqlDatabase& db, const ItemRow& row) {
         }
     }
     const db::RowRead next =
-        db::updateRow(db, itemKey(row.itemCode), row.read.only(itemShown(row.read)), columns, values);
+        db::updateRow(db, itemKey(row.itemCode), row.read.only(itemCompared(row)), columns, values);
     g.commit();
     return row.read.with(next);
 }

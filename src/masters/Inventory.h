@@ -44,6 +44,10 @@ struct SubCategoryRow {
     QString catId;
     db::RowRead read;
 };
+// The rows an editor's panels name: a category, a sub-category, a brand.
+db::RowKey categoryKey(const QString& catId);
+db::RowKey subCategoryKey(const QString& subCatId);
+db::RowKey brandKey(qlonglong brandId);
 
 // One StockLevel3 row, its columns in the order every writer uses.
 struct ItemRow {
@@ -70,6 +74,9 @@ struct ItemRow {
     QString catId;
     QString subCatId;
     db::RowRead read;  // the row as read
+    // The rows the window chose for it from its lists (its category, sub-category and brand):
+    // a save is refused (db::ChosenRowGone) while one is not stored.
+    QVector<db::RowKey> chosen;
 };
 ItemRow itemFromRecord(const db::Recordset& rs);
 std::optional<ItemRow> readItem(const QSqlDatabase& db, const QString& itemCode);
@@ -98,6 +105,7 @@ void addCategory(const QSqlDatabase& db, const CategoryRow& row);
 db::RowRead renameCategory(const QSqlDatabase& db, const QString& catId, const QString& name, const db::RowRead& read);
 void deleteCategory(const QSqlDatabase& db, const QString& catId, const db::RowRead& read);
 
+// A new sub-category is refused (db::ChosenRowGone) while its category is not stored.
 void addSubCategory(const QSqlDatabase& db, const SubCategoryRow& row);
 db::RowRead renameSubCategory(const QSqlDatabase& db, const QString& subCatId, const QString& name,
                               const db::RowRead& read);
@@ -107,8 +115,11 @@ void deleteSubCategory(const QSqlDatabase& db, const QString& subCatId, const db
 // start with its sub-category's code and the sub-category must belong to the
 // item's category. The cost of an item valued at weighted average is the cost
 // pass's, never the editor's: a change leaves it as it stands, and a pass
-// meanwhile refuses nothing. A stored item read elsewhere (the re-order levels,
-// the prices) refuses nothing of this save unless its own columns changed.
+// meanwhile refuses nothing. An item valued by hand at the save writes its
+// cost, so a cost stored since the read (by the pass, while the item was
+// valued at weighted average) refuses the save. A stored item read elsewhere
+// (the re-order levels, the prices) refuses nothing of this save unless its
+// own columns changed.
 void addItem(const QSqlDatabase& db, const ItemRow& row);
 db::RowRead updateItem(const QSqlDatabase& db, const ItemRow& row);
 void deleteItem(const QSqlDatabase& db, const QString& itemCode, const db::RowRead& read);

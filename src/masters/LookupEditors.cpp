@@ -372,7 +372,8 @@ Regions::Panel Regions::subRegionPanel() {
 }
 
 void Regions::savePanel(const Panel& p, const QString& noNameText,
-                        const std::function<qlonglong(qlonglong, const QString&, const db::RowRead&)>& write) {
+                        const std::function<qlonglong(qlonglong, const QString&, const db::RowRead&)>& write,
+                        const QVector<ChosenList>& lists) {
     if (p.rows.isEmpty() && !p.adding)
         return refuse(this, QStringLiteral("Click on Add Button before adding record."), kCannotSave, p.nameBox);
     if (p.nameBox->text().isEmpty()) return refuse(this, noNameText, kCannotSave, p.nameBox);
@@ -380,7 +381,7 @@ void Regions::savePanel(const Panel& p, const QString& noNameText,
     const int shown = p.adding ? -1 : p.shown;
     if (!writeRefusing(this, cancelReadsAgain(p.row, p.rowsWord), nullptr, [&] {
             id = write(shown >= 0 ? p.rows[shown].id : 0, p.nameBox->text(), shown >= 0 ? p.rows[shown].read : db::RowRead());
-        }))
+        }, lists))
         return;
     p.adding = false;
     reportDbErrors(this, windowTitle(), [&] { (this->*p.load)(id); });
@@ -460,7 +461,14 @@ void Regions::saveSubRegion() {
     savePanel(subRegionPanel(), QStringLiteral("Enter sub region name to save."),
               [this](qlonglong id, const QString& name, const db::RowRead& read) {
                   return masters::saveSubRegion(db_, id, name, currentRegion().value_or(0), read);
-              });
+              },
+              // The sub region goes with its main region, and the panels show the regions as stored.
+              {{QStringLiteral("Regions1"), QStringLiteral("The main region chosen"),
+                QStringLiteral("Choose another main region, then add the sub region there."), L1List, [this] {
+                    AddingSubRegion = false;
+                    loadRegions(std::nullopt);
+                    refreshEnabling();
+                }}});
 }
 
 void Regions::cancelSubRegion() { cancelPanel(subRegionPanel()); }

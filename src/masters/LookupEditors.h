@@ -99,8 +99,11 @@ private:
     Panel subRegionPanel();
     // Save writes the typed name under the shown id (0 when adding) while the row holds what
     // was read, and gives the row's id.
+    // `lists` words a refusal of a row the save names (the sub region's main region) deleted
+    // elsewhere since it was read.
     void savePanel(const Panel& panel, const QString& noNameText,
-                   const std::function<qlonglong(qlonglong, const QString&, const db::RowRead&)>& write);
+                   const std::function<qlonglong(qlonglong, const QString&, const db::RowRead&)>& write,
+                   const QVector<ChosenList>& lists = {});
     void cancelPanel(const Panel& panel);
 
     QSqlDatabase db_;

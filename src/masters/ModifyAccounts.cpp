@@ -364,7 +364,8 @@ QWidget* ModifyAccounts::clearAccountDetails() {
     return AccCodeTxt;
 }
 
-// The hidden boxes carry the rest of the row as stored.
+// The hidden boxes give a new account its party details (empty, the links their defaults); a
+// stored account's are the party editors', which a save here neither writes nor compares.
 bool ModifyAccounts::takeAccountDetails(AccountRow& row) {
     bool numeric = false;
     const db::Decimal limit = db::Decimal::fromString(AccBox[12]->text(), &numeric);

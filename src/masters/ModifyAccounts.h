@@ -48,6 +48,7 @@ protected:
     QWidget* clearAccountDetails() override;
     QString boxText(int index) const override { return AccBox[index]->text(); }
     bool takeAccountDetails(AccountRow& row) override;
+    QStringList writtenAccountColumns() const override { return chartAccountColumns(); }
     void find() override;
     void print(int index) override;
 

@@ -428,10 +428,19 @@ void ModifyInventory::saveSubCategory() {
             renameSubCategory(db_, subs_[sub_].subCatId, name, subs_[sub_].read);
         }
         ok = true;
-    });
+    }, {categoryGone(QStringLiteral("sub category"), [this] { endSubCategoryEdit({}); })});
     if (!ok) return;
     endSubCategoryEdit(code);
     L2List->setFocus();
+}
+
+ChosenList ModifyInventory::categoryGone(const QString& row, const std::function<void()>& dropPending) {
+    return {QStringLiteral("StockLevel1"), QStringLiteral("The inventory category chosen"),
+            QStringLiteral("Choose another inventory category, then add the %1 there.").arg(row), nullptr,
+            [this, dropPending] {
+                dropPending();
+                guarded(this, windowTitle(), [&] { loadCategories({}); });
+            }};
 }
 
 void ModifyInventory::cancelSubCategory() {
@@ -549,11 +558,28 @@ void ModifyInventory::saveItem() {
     r.inactive = StatusOpt->isChecked();
     r.catId = CatCode->text();
     r.subCatId = SubCatCode->text();
+    r.chosen = {categoryKey(r.catId), subCategoryKey(r.subCatId), brandKey(r.brandId)};
     const platform::StaleRowWords words = cancelReadsAgain(QStringLiteral("This item"), QStringLiteral("items"));
-    if (!writeRefusing(this, words, nullptr, [&] {
-            if (AddingItem) masters::addItem(db_, r);
-            else updateItem(db_, r);
-        }))
+    // An item's code begins with its sub-category's: one whose category or sub-category is gone
+    // goes with it, and the panels show the categories as stored.
+    const auto dropItem = [this] { endItemEdit({}); };
+    const QVector<ChosenList> lists{
+        categoryGone(QStringLiteral("item"), dropItem),
+        {QStringLiteral("StockLevel2"), QStringLiteral("The sub inventory category chosen"),
+         QStringLiteral("Choose another sub inventory category, then add the item there."), nullptr,
+         [this, dropItem] {
+             dropItem();
+             guarded(this, windowTitle(), [&] { loadSubCategories({}); });
+         }},
+        {QStringLiteral("Brands"), QStringLiteral("The brand chosen"), QStringLiteral("Select correct brand name."),
+         BrandList, [this] { loadBrands(); }}};
+    if (!writeRefusing(
+            this, words, nullptr,
+            [&] {
+                if (AddingItem) masters::addItem(db_, r);
+                else updateItem(db_, r);
+            },
+            lists))
         return;
     endItemEdit(r.itemCode);
     AddBttn3->setFocus();

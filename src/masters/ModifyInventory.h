@@ -74,6 +74,9 @@ private:
     void saveSubCategory();
     void cancelSubCategory();
     void endSubCategoryEdit(const QString& keep);
+    // The words of a save refused because the category it names was deleted elsewhere: the
+    // pending row (`row`, "item") is dropped and the categories read again.
+    ChosenList categoryGone(const QString& row, const std::function<void()>& dropPending);
     void deleteSubCategory();
     void addItem();
     void saveItem();

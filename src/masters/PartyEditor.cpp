@@ -443,7 +443,34 @@ bool PartyEditor::takeAccountDetails(AccountRow& row) {
     row.region2Id = RegionList2->currentData().toLongLong();
     row.sectorId = SectorList->currentData().toLongLong();
     row.empId = EmpList->currentData().toLongLong();
+    row.chosen << db::RowKey{QStringLiteral("Regions1"), QStringLiteral("Region1ID"), row.region1Id}
+               << db::RowKey{QStringLiteral("Regions2"), QStringLiteral("Region2ID"), row.region2Id}
+               << db::RowKey{QStringLiteral("BizSectors"), QStringLiteral("SectorID"), row.sectorId}
+               << db::RowKey{QStringLiteral("Employees"), QStringLiteral("EmpID"), row.empId};
     return true;
+}
+
+QVector<ChosenList> PartyEditor::chosenLists() {
+    QVector<ChosenList> lists = AccountPanels::chosenLists();
+    if (p_.kind != PartyKind::Customers) return lists;
+    // The picker read again shows no entry for the row gone, as it shows a key naming no row.
+    auto readAgain = [this](void (PartyEditor::*refill)()) { return [this, refill] { (this->*refill)(); }; };
+    lists << ChosenList{QStringLiteral("Regions1"), QStringLiteral("The region chosen"),
+                        QStringLiteral("Select correct region name."), RegionList1,
+                        [this] {
+                            fillRegionPicker();
+                            fillSubRegionPicker();
+                        }}
+          << ChosenList{QStringLiteral("Regions2"), QStringLiteral("The sub region chosen"),
+                        QStringLiteral("Select correct sub region name."), RegionList2,
+                        readAgain(&PartyEditor::fillSubRegionPicker)}
+          << ChosenList{QStringLiteral("BizSectors"), QStringLiteral("The business sector chosen"),
+                        QStringLiteral("Select correct sector name."), SectorList,
+                        readAgain(&PartyEditor::fillSectorPicker)}
+          << ChosenList{QStringLiteral("Employees"), QStringLiteral("The account manager chosen"),
+                        QStringLiteral("Select correct account manager name."), EmpList,
+                        readAgain(&PartyEditor::fillEmployeePicker)};
+    return lists;
 }
 
 void PartyEditor::find() {

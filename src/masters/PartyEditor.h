@@ -52,6 +52,7 @@ protected:
     void refreshEnabling() override { enablePanels(true, true); }
     QWidget* clearAccountDetails() override;
     bool takeAccountDetails(AccountRow& row) override;
+    QVector<ChosenList> chosenLists() override;
     void find() override;
     void print(int index) override;
 

@@ -184,8 +184,7 @@ qlonglong saveSubRegion(const QSqlDatabase& db, qlonglong id, const QString& nam
     require(id != kFixedSubRegion && region1Id != kFixedRegion,
             QStringLiteral("This sub region cannot be changed."));
     db::WriteGuard g(db);
-    require(exists(db, QStringLiteral("SELECT 1 FROM Regions1 WHERE Region1ID = ?"), {region1Id}),
-            QStringLiteral("The main region is no longer on record."));
+    db::requireStored(db, {{QStringLiteral("Regions1"), QStringLiteral("Region1ID"), region1Id}});
     if (id == 0) {
         id = db::exec(db, QStringLiteral("INSERT INTO Regions2 (Region2Name, Region1ID) VALUES (?, ?)"),
                       {name, region1Id})

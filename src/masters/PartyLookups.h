@@ -60,7 +60,8 @@ QVector<RegionRow> loadRegions(const QSqlDatabase& db, bool withFixed);
 // Sub regions of one main region by name; every sub region when region1Id is empty.
 QVector<RegionRow> loadSubRegions(const QSqlDatabase& db, std::optional<qlonglong> region1Id);
 
-// id 0 adds (read unused); each gives the row's id.
+// id 0 adds (read unused); each gives the row's id. A sub region is refused (db::ChosenRowGone)
+// while its main region is not stored.
 qlonglong saveRegion(const QSqlDatabase& db, qlonglong id, const QString& name, const db::RowRead& read);
 qlonglong saveSubRegion(const QSqlDatabase& db, qlonglong id, const QString& name, qlonglong region1Id,
                         const db::RowRead& read);

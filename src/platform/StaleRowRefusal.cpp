@@ -30,4 +30,17 @@ void refuseStaleRow(QWidget* parent, const db::StaleRow& stale, const StaleRowWo
     showMessage(parent, {staleRowText(stale, words), words.title, Icon::Warning, int(Button::Ok), Button::Ok});
 }
 
+QString chosenGoneText(const QString& chosen, const StaleRowWords& words, const QString& chooseAgain) {
+    QString row = words.row;
+    if (!row.isEmpty()) row[0] = row[0].toLower();
+    return QStringLiteral("%1 is no longer stored; it may have been deleted in another window or at another "
+                          "workstation, so %2 was not saved. %3")
+        .arg(chosen, row, chooseAgain);
+}
+
+void refuseChosenGone(QWidget* parent, const QString& chosen, const StaleRowWords& words, const QString& chooseAgain) {
+    showMessage(parent,
+                {chosenGoneText(chosen, words, chooseAgain), words.title, Icon::Warning, int(Button::Ok), Button::Ok});
+}
+
 }  // namespace platform

@@ -28,4 +28,13 @@ QString staleRowText(const db::StaleRow& stale, const StaleRowWords& words);
 // The refusal, under the window's title with the warning icon. What the user typed stays.
 void refuseStaleRow(QWidget* parent, const db::StaleRow& stale, const StaleRowWords& words);
 
+// The refusal of a save that names a row the window chose from one of its lists, when another
+// window or workstation deleted that row after the list was read: `chosen` names it as the
+// window does ("The sub region chosen"), `words.row` what was not saved, and `chooseAgain` what
+// to do ("Select correct sub region name."): "The sub region chosen is no longer stored; it may
+// have been deleted in another window or at another workstation, so this customer was not saved.
+// Select correct sub region name."
+QString chosenGoneText(const QString& chosen, const StaleRowWords& words, const QString& chooseAgain);
+void refuseChosenGone(QWidget* parent, const QString& chosen, const StaleRowWords& words, const QString& chooseAgain);
+
 }  // namespace platform

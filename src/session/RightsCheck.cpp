@@ -1,5 +1,6 @@
 #include "session/RightsCheck.h"
 
+#include "session/DocumentTypes.h"
 #include "session/LoginState.h"
 #include "db/Connection.h"
 #include "platform/MessageBox.h"
@@ -59,5 +60,15 @@ bool RightsCheck(int rightId, QWidget* parent) {
 }
 
 bool RightWithheld(int rightId) { return RightsLookup::instance().withheld(rightId); }
+
+int EntryRight(const QString& window) {
+    const DocumentType* t = documentTypeOfWindow(window);
+    return t ? t->openRight : 0;
+}
+
+bool EntryRightsCheck(const QString& window, QWidget* parent) {
+    const int right = EntryRight(window);
+    return right == 0 || RightsCheck(right, parent);
+}
 
 }  // namespace session

@@ -43,4 +43,15 @@ private:
 bool RightsCheck(int rightId, QWidget* parent = nullptr);
 bool RightWithheld(int rightId);
 
+// The right a document window's own menu entry asks before the window opens:
+// the right to add the documents of its type. 0 for a window that keeps no
+// type of the table of document types (its entry, if any, says its own).
+int EntryRight(const QString& window);
+// The refusing form of that right. A window that can be reached past its
+// menu entry (a drill-down, a find list, a conversion, a report's line) asks
+// it before it starts a new document and before a new document's first save,
+// so that no way in grants what the entry withholds. True when the window's
+// entry asks no right.
+bool EntryRightsCheck(const QString& window, QWidget* parent = nullptr);
+
 }  // namespace session

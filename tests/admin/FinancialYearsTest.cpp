@@ -258,6 +258,57 @@ TEST_F(FinancialYearsWindow, AYearBeyondThePickersRangeIsShownAndSavedAsStored) 
     EXPECT_EQ(w.FYDate[1]->maximumDate(), QDate(2030, 6, 30));  // a new year keeps to the range
 }
 
+// Another workstation saves a year under the number "New" proposed here: this window's year is
+// stored under the next free number, which it shows, and its later saves are of that year.
+TEST_F(FinancialYearsWindow, ANewYearWhoseNumberWasTakenElsewhereIsStoredUnderAFreeOne) {
+    const int fy = firstYear();
+    const QString otherName = QStringLiteral("other-workstation");
+    {
+        QSqlDatabase other = db::openConnection(install->databasePath(), otherName);
+        admin::FinancialYears w;
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        platform::ScriptedMessages boxes;
+        click(w.AddBttn);
+        ASSERT_EQ(w.FID->text(), QString::number(fy + 1));
+        const auto typeDate = [&](int box, const QString& text) {
+            w.FYDate[box]->setFocus();
+            w.FYDate[box]->findChild<QLineEdit*>()->selectAll();
+            QTest::keyClicks(w.FYDate[box], text);
+        };
+        typeDate(0, "01-07-2015");
+        typeDate(1, "30-06-2016");
+
+        const int theirs = admin::nextFinancialYearId(other);
+        ASSERT_EQ(theirs, fy + 1);
+        admin::saveFinancialYear(other, theirs, {}, QDate(2020, 7, 1), QDate(2021, 6, 30), true, 1);
+
+        click(w.SaveBttn);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_EQ(w.FID->text(), QString::number(fy + 2));
+        EXPECT_EQ(w.FYAbbreviation->text(), "2015-16");
+        EXPECT_FALSE(w.adding());
+        const auto year = [&](int fyid) {
+            return db::scalar(conn, "SELECT Abbreviation || '|' || FinancialYearEnd FROM FinancialYear WHERE FYID = ?",
+                              {fyid})
+                .toString();
+        };
+        EXPECT_EQ(year(fy + 1), "2020-21|2021-06-30");
+        EXPECT_EQ(year(fy + 2), "2015-16|2016-06-30");
+        expectYearHeaders(conn, fy + 2, "2015-06-30", "2016-06-30");
+
+        typeDate(1, "31-12-2016");
+        click(w.SaveBttn);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_EQ(w.FID->text(), QString::number(fy + 2));
+        EXPECT_EQ(year(fy + 2), "2015-16|2016-12-31");
+        EXPECT_EQ(year(fy + 1), "2020-21|2021-06-30");
+        EXPECT_EQ(countRows(conn, "FinancialYear"), 3);
+    }
+    db::closeConnection(otherName);
+}
+
 TEST_F(FinancialYearsWindow, AFailedSaveWritesNeitherTheYearNorItsDocuments) {
     admin::FinancialYears w;
     w.show();

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -34,7 +35,9 @@ constexpr int kVouchers = 5;
 // The child: the program's own start, its login window and main window with a
 // document window open in it, five vouchers saved while another connection is in the middle of a read (so they
 // wait in the log), then the program's event loop until it is ended.
-int runEndedChild(const QString& path, bool quitsItself) {
+enum class Ending { BySignal, ItsLoopLeft, DisplayGone };
+
+int runEndedChild(const QString& path, Ending ending) {
     app::endOnSystemSignals();
     db::setDataFolderOverride(QFileInfo(QFileInfo(path).absolutePath()).absolutePath());
     platform::setMessageHandler([](const platform::MessageRequest& r) {
@@ -78,20 +81,25 @@ int runEndedChild(const QString& path, bool quitsItself) {
         killtest::report("saved", n);
     }
     killtest::report("running", 0);
-    if (quitsItself) QTimer::singleShot(200, [] { QCoreApplication::exit(0); });
+    if (ending == Ending::ItsLoopLeft) QTimer::singleShot(200, [] { QCoreApplication::exit(0); });
+    // As the display's plugin ends the program when its connection breaks: at once, from inside the loop.
+    if (ending == Ending::DisplayGone) QTimer::singleShot(200, [] { std::exit(1); });
     return app::runUntilEnded();
 }
 
 }  // namespace
 
-int killtest::runEndedBySignalChild(const QString& path) { return runEndedChild(path, false); }
-int killtest::runEndedByQuitChild(const QString& path) { return runEndedChild(path, true); }
+int killtest::runEndedBySignalChild(const QString& path) { return runEndedChild(path, Ending::BySignal); }
+int killtest::runEndedByQuitChild(const QString& path) { return runEndedChild(path, Ending::ItsLoopLeft); }
+int killtest::runEndedByDisplayChild(const QString& path) { return runEndedChild(path, Ending::DisplayGone); }
 
 namespace {
 
 struct EndCase {
     const char* name;
     int signal;  // 0: the event loop ends with the windows open, as a logout may end it
+    const char* kind = nullptr;  // the child, when not one of the two above
+    int exitCode = 0;
 };
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
@@ -104,7 +112,8 @@ TEST_P(EndedBySystem, ClosesTheBookSoTheFileAloneHoldsEverySave) {
     const QString path = install.databasePath();
     db::createDatabase(path);
     QProcess child;
-    killtest::startChild(child, path, GetParam().signal ? "ended-by-signal" : "ended-by-quit");
+    killtest::startChild(child, path,
+                         GetParam().kind ? GetParam().kind : GetParam().signal ? "ended-by-signal" : "ended-by-quit");
     ASSERT_TRUE(child.waitForStarted(10000));
     QByteArray out;
     QElapsedTimer clock;
@@ -118,7 +127,7 @@ TEST_P(EndedBySystem, ClosesTheBookSoTheFileAloneHoldsEverySave) {
     ASSERT_TRUE(child.waitForFinished(30000));
     out += child.readAllStandardOutput();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    EXPECT_EQ(child.exitCode(), GetParam().exitCode) << child.readAllStandardError().toStdString();
     EXPECT_FALSE(out.contains("box ")) << out.toStdString();
 
     const QString folder = QFileInfo(path).absolutePath();
@@ -135,7 +144,8 @@ TEST_P(EndedBySystem, ClosesTheBookSoTheFileAloneHoldsEverySave) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, EndedBySystem,
                          ::testing::Values(EndCase{"Shutdown", SIGTERM}, EndCase{"Logout", SIGHUP},
-                                           EndCase{"Interrupt", SIGINT}, EndCase{"EventLoopLeft", 0}),
+                                           EndCase{"Interrupt", SIGINT}, EndCase{"EventLoopLeft", 0},
+                                           EndCase{"DisplayGone", 0, "ended-by-display", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

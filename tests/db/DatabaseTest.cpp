@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include "TestSupport.h"
 #include "db/Connection.h"
@@ -16,6 +17,7 @@
 
 #include <cerrno>
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -509,5 +511,145 @@ TEST(OpenDatabase, AFileOfTheFormatBeforeGainsTheRowVersionsAndTheCompaniesCosts
     EXPECT_EQ(db::scalar(c, "SELECT Cost FROM CompanyItemCosts").toDouble(), 12.5);
     db::closeConnection("format-before");
 }
+
+
+// An index that no longer agrees with its table (its entries made for other
+// values than the table holds, as a file written from another file's pages
+// leaves one) is found by the start's check, not only a damaged page.
+TEST(OpenDatabase, AnIndexDisagreeingWithItsTableIsFoundByTheIntactCheck) {
+    TempInstall install;
+    const QString path = install.databasePath();
+    db::createDatabase(path);
+    // An index of a table with rows, and a column of the table it does not hold.
+    QString index, table, other;
+    {
+        const QSqlDatabase c = db::openConnection(path, "find-index");
+        QSqlQuery q = db::exec(c, "SELECT name, tbl_name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                                  "ORDER BY name");
+        while (other.isEmpty() && q.next()) {
+            index = q.value(0).toString();
+            table = q.value(1).toString();
+            if (db::scalar(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::schema::quoted(table))).toInt() < 2)
+                continue;
+            other = db::scalar(c, "SELECT name FROM pragma_table_info(?) WHERE name NOT IN "
+                                  "(SELECT name FROM pragma_index_info(?)) AND (type LIKE '%CHAR%' OR type = 'TEXT') LIMIT 1",
+                               {table, index})
+                        .toString();
+        }
+    }
+    db::closeConnection("find-index");
+    ASSERT_FALSE(other.isEmpty());
+    // The same index pages, read as an index of another column.
+    makeSqliteFile(path, {"PRAGMA writable_schema = ON",
+                          QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE INDEX %1 ON %2 (%3)' WHERE name = '%1'")
+                              .arg(index, table, other)});
+    const QSqlDatabase c = db::openDatabase(path, "index-off");
+    QString refusal;
+    try {
+        db::checkIntact(c);
+    } catch (const db::DbError& e) {
+        refusal = e.message();
+    }
+    db::closeConnection("index-off");
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("The database file \"%1\" is damaged and cannot be used (")
+                                       .arg(QDir::toNativeSeparators(path))))
+        << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(index)) << refusal.toStdString();
+}
+
+// A file of ours whose header was torn (the bytes after the engine's own
+// first fields zeroed, our marks with them) is told as damaged, never as
+// another program's file, and left as it is.
+TEST(OpenDatabase, AFileOfOursWithItsHeaderTornIsToldAsDamaged) {
+    TempInstall install;
+    const QString path = install.databasePath();
+    db::createDatabase(path);
+    QByteArray bytes = readAll(path);
+    bytes.replace(28, 72, QByteArray(72, '\0'));
+    QFile::remove(path);
+    writeFile(path, bytes);
+    QString refusal;
+    try {
+        db::openDatabase(path, "torn");
+    } catch (const db::DbError& e) {
+        refusal = e.message();
+    }
+    db::closeConnection("torn");
+    EXPECT_EQ(refusal, QStringLiteral("The database file \"%1\" is damaged and cannot be used (its header is torn). "
+                                      "Restore it from your last back-up, or have it repaired, before starting again.")
+                           .arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(readAll(path), bytes);
+    EXPECT_EQ(entries(QFileInfo(path).absolutePath()), QStringList{QFileInfo(path).fileName()});
+}
+
+// A book whose log beside it cannot be read here (another user's program made
+// it, keeping it to that user) or takes no changes is refused at open naming
+// the log and what to do, never as damaged nor in the engine's words; the
+// file and its log are left as they were. As a superuser, whom permissions
+// do not stop, the file is opened by a child process that has given up the
+// superuser's rights.
+struct UnusableLogCase {
+    const char* name;
+    bool anotherUsers;  // owner-only, of another user; else the owner's, read-only
+    const char* why;
+};
+void PrintTo(const UnusableLogCase& c, std::ostream* os) { *os << c.name; }
+
+class UnusableLog : public ::testing::TestWithParam<UnusableLogCase> {};
+
+TEST_P(UnusableLog, IsRefusedAtOpenNamingTheLog) {
+    const bool asUser = ::geteuid() == 0;
+    if (GetParam().anotherUsers && !asUser) GTEST_SKIP() << "another user's files need the superuser to make";
+    TempInstall install;
+    const QString path = install.databasePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    db::createDatabase(path);
+    // The log a program leaves when it ends without closing the book.
+    {
+        const QSqlDatabase c = db::openConnection(path, "leaves-log");
+        db::exec(c, "UPDATE Companies SET Name = 'Kept in the log' WHERE CompanyID = 1");
+        for (const char* end : {"-wal", "-shm"}) ASSERT_TRUE(QFile::copy(path + end, path + end + ".kept"));
+    }
+    db::closeConnection("leaves-log");
+    for (const char* end : {"-wal", "-shm"}) ASSERT_TRUE(QFile::rename(path + end + ".kept", path + end));
+    const QByteArray before = readAll(path);
+    const QByteArray log = readAll(path + "-wal");
+    if (asUser) handOver(install.folder());
+    for (const char* end : {"-wal", "-shm"}) {
+        const QByteArray name = QFile::encodeName(path + end);
+        if (GetParam().anotherUsers) {
+            ASSERT_EQ(::chown(name.constData(), 0, 0), 0);
+            ASSERT_EQ(::chmod(name.constData(), 0600), 0);
+        } else {
+            ASSERT_EQ(::chmod(name.constData(), 0444), 0);
+        }
+    }
+    QString refusal;
+    if (asUser) {
+        refusal = openedAsUser(path, "unusable-log");
+    } else {
+        try {
+            db::openDatabase(path, "unusable-log");
+        } catch (const db::DbError& e) {
+            refusal = e.message();
+        }
+        db::closeConnection("unusable-log");
+    }
+    EXPECT_EQ(refusal, QStringLiteral("The file \"%1\" cannot be used: the log of its changes beside it, \"%2\", %3. The "
+                                      "file and its log have been left unchanged; the program at the workstation that "
+                                      "made the log must close it, or the log's owner share it, then start the program "
+                                      "again.")
+                           .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(path + "-wal"),
+                                QString::fromLatin1(GetParam().why)));
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(readAll(path + "-wal"), log);
+    EXPECT_EQ(entries(folder), QStringList({QFileInfo(path).fileName(), QFileInfo(path).fileName() + "-shm",
+                                            QFileInfo(path).fileName() + "-wal"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, UnusableLog,
+                         ::testing::Values(UnusableLogCase{"AnotherUsersOwnerOnly", true, "cannot be read here"},
+                                           UnusableLogCase{"ReadOnly", false, "takes no changes here"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,7 +35,9 @@ const Child kChildren[] = {{"journal", runJournalChild},
                            {"conversion", runConversionChild},
                            {"production", runProductionChild},
                            {"ended-by-signal", runEndedBySignalChild},
-                           {"ended-by-quit", runEndedByQuitChild}};
+                           {"ended-by-quit", runEndedByQuitChild},
+                           {"ended-by-display", runEndedByDisplayChild},
+                           {"saves-then-runs", runSavesThenRunsChild}};
 }  // namespace
 
 bool runChildIfAsked(int& code) {

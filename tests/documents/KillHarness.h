@@ -25,6 +25,11 @@ int runProductionChild(const QString& path);
 // the loop's own end, for "ended-by-quit") ends it.
 int runEndedBySignalChild(const QString& path);
 int runEndedByQuitChild(const QString& path);
+// The same, ended past its event loop as the display's going away ends it.
+int runEndedByDisplayChild(const QString& path);
+// Opens the book, saves one account ("saved 1"), then runs the program's
+// event loop until the system ends it (or it is killed).
+int runSavesThenRunsChild(const QString& path);
 
 // Run from main before the tests: when the program was started as a child,
 // runs it and gives its exit code in `code`.

@@ -283,7 +283,8 @@ TEST_F(ModifyAccountsTest, KeysWorkTheAccountPanelOnlyWhileItIsEnabled) {
 }
 
 TEST_F(ModifyAccountsTest, MovingDropsTypedEditsAndARenameKeepsPartyDetails) {
-    // A customer kept by the customer editor, with a credit limit that is not a number.
+    // A customer kept by the customer editor, with a credit limit that is not a number: the chart
+    // writes the name alone, so the party's details stay as stored.
     db::exec(conn, "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, Contact, Address, Phone, NTN, "
                    "CreditLimit, CreditTerms, \"Default\", EmpID, SectorID, Region1ID, Region2ID) VALUES "
                    "(12001002, 'Ali', 120, 12001, 'Mr Ali', 'Mall Road', '042-1', 'N-9', 'lots', '30 days', 0, "
@@ -314,7 +315,7 @@ TEST_F(ModifyAccountsTest, MovingDropsTypedEditsAndARenameKeepsPartyDetails) {
     EXPECT_EQ(row->creditTerms, "30 days");
     EXPECT_EQ(db::scalar(conn, "SELECT typeof(CreditLimit) || ':' || CreditLimit FROM AccLevel3 WHERE AccCode = 12001002")
                   .toString(),
-              "real:0.0");
+              "text:lots");
     EXPECT_EQ(row->empId, 4);
     EXPECT_EQ(row->sectorId, 2);
     EXPECT_EQ(row->region1Id, 3);

@@ -18,6 +18,7 @@
 #include "masters/BulkSettings.h"
 #include "masters/Chart.h"
 #include "masters/Inventory.h"
+#include "masters/ModifyAccounts.h"
 #include "masters/ModifyInventory.h"
 #include "masters/PartyEditor.h"
 #include "session/WeightedCosts.h"
@@ -366,6 +367,36 @@ QWidget* openPosting(TwoWorkstations& t) { return t.show(new admin::PostingOptio
 QWidget* openMovement(TwoWorkstations& t) { return t.show(new admin::InventorySettings); }
 QWidget* openReorderLevels(TwoWorkstations& t) { return t.show(new masters::InvReorderSettings); }
 QWidget* openUserLogins(TwoWorkstations& t) { return t.openUserLogins(); }
+QWidget* openSalesTaxRates(TwoWorkstations& t) { return t.show(new masters::InvTaxes); }
+// The chart of accounts showing the customer's account.
+QWidget* openCustomersAccountInTheChart(TwoWorkstations& t) {
+    auto* w = t.show(new masters::ModifyAccounts);
+    TwoWorkstations::clickRow(w->L1List, "Customers");
+    TwoWorkstations::clickRow(w->L3List, "Ali & Sons");
+    return w;
+}
+void renameInTheChart(QWidget* w) {
+    auto* c = static_cast<masters::ModifyAccounts*>(w);
+    TwoWorkstations::type(c->AccCodeTxt, "Ali Traders");
+    TwoWorkstations::click(c->SaveBttn3);
+}
+// The customer's party details as the customer editor keeps them, beside the account's name.
+QString customersDetails(TwoWorkstations& t) {
+    return t.stored("Phone || '|' || Contact || '|' || AccName", "AccLevel3", "AccCode = 12001002");
+}
+// An item whose sales tax is 17 percent.
+void seedTaxedItem(TwoWorkstations& t) {
+    t.seedItem(false);
+    db::exec(t.mine(), "UPDATE StockLevel3 SET Tax1RateType = 1, Tax1Rate = 17 WHERE ItemCode = 'RAW010001'");
+}
+void saveSalesTaxRate(QWidget* w) {
+    auto* b = static_cast<masters::BulkSettingsWindow*>(w);
+    TwoWorkstations::typeCell(b->Grid, 0, 2, "5");
+    TwoWorkstations::click(b->SaveBttn);
+}
+QString salesTax(TwoWorkstations& t) {
+    return t.stored("Tax1RateType || '|' || CAST(Tax1Rate AS INTEGER)", "StockLevel3", "ItemCode = 'RAW010001'");
+}
 QWidget* openClerksDashboard(TwoWorkstations& t) { return t.openClerksDashboard(); }
 void saveCompanyTelephone(QLineEdit* box, QPushButton* save) {
     TwoWorkstations::type(box, "042-71");
@@ -423,6 +454,15 @@ const SaveBeside kSavesBeside[] = {
      "8",
      "The item Sheet (RAW010001) was changed in another window or at another workstation after this window read "
      "it, so nothing of this list was saved. Press Cancel to list the items again, then make your changes."},
+    // A rate means a percentage or an amount per unit as its type says, which the list of sales
+    // tax rates does not show: a rate typed there never lands under a type nobody saw.
+    {"TheSalesTaxRateOfAnItemWhoseRateTypeWasChangedElsewhere", seedTaxedItem, openSalesTaxRates,
+     [](const QSqlDatabase& other) {
+         TwoWorkstations::saveItemThere(other, [](masters::ItemRow& i) { i.tax1Percent = false; });
+     },
+     saveSalesTaxRate, salesTax, "0|17",
+     "The item Sheet (RAW010001) was changed in another window or at another workstation after this window read "
+     "it, so nothing of this list was saved. Press Cancel to list the items again, then make your changes."},
     {"TheClerksNameSavedElsewhere", seedClerk, openUserLogins,
      [](const QSqlDatabase& other) { TwoWorkstations::renameClerkThere(other, "Clerk A"); }, renameClerk,
      [](TwoWorkstations& t) { return t.stored("UserName", "Users", "UserID = 2"); }, "Clerk A",
@@ -473,6 +513,12 @@ const SaveBeside kSavesBeside[] = {
                          "ItemCode = 'RAW010001'");
      },
      "9|12"},
+    // The party details are the party editors': the chart neither writes nor compares them.
+    {"AChartRenameBesideACustomersTelephoneSavedInCustomers",
+     [](TwoWorkstations& t) { t.seedCustomer(); },
+     openCustomersAccountInTheChart,
+     [](const QSqlDatabase& other) { TwoWorkstations::changeTelephone(other); }, renameInTheChart, customersDetails,
+     "042-999|Mr Ali|Ali Traders"},
     {"UserLoginsRenameBesideTheClerksDashboardNote", seedClerk, openUserLogins,
      [](const QSqlDatabase& other) { TwoWorkstations::saveClerksNoteThere(other, "call the bank"); }, renameClerk,
      [](TwoWorkstations& t) { return t.stored("Notes || '|' || UserName", "Users", "UserID = 2"); },
@@ -520,6 +566,40 @@ TEST_F(TwoWorkstations, ADeleteOfARowSavedElsewhereIsRefusedUntilItIsReadAgain) 
     click(w->DelBttn3);
     ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
     EXPECT_FALSE(masters::accountExists(conn, 12001002));
+}
+
+// A weighted-average item made hand-valued writes the cost its editor shows: a cost the pass
+// stored after the editor read the item refuses the save, nothing written; read again, the
+// editor shows the pass's cost and saves it as the hand-valued cost.
+TEST_F(TwoWorkstations, AnItemMadeHandValuedOverACostThePassStoredSinceTheReadIsRefused) {
+    seedItem(true);
+    BookRows book(conn, firstYear());
+    book.stock(book.document(21, book.yearStart().addDays(3)), "RAW010001", 4, {}, 30);
+    auto* w = show(new masters::ModifyInventory);
+    ASSERT_EQ(w->InvTxt[9]->text(), "3.00");
+    platform::ScriptedMessages boxes;
+
+    const session::CostPassScope scope{1, firstYear(), book.yearEnd(), false};
+    ASSERT_EQ(session::refreshWeightedCosts(other, scope), 1);
+    const QString cost = "CAST(ValuationCost2 * 100 AS INTEGER) || '|' || ValuationType";
+    ASSERT_EQ(stored(cost, "StockLevel3", "ItemCode = 'RAW010001'"), "750|1");
+
+    click(w->CostOpt[1]);
+    click(w->SaveBttn3);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, kItemRefusal);
+    EXPECT_EQ(boxes.last().title, "Cannot Save");
+    EXPECT_EQ(boxes.last().icon, platform::Icon::Warning);
+    EXPECT_EQ(stored(cost, "StockLevel3", "ItemCode = 'RAW010001'"), "750|1");
+    EXPECT_TRUE(w->CostOpt[1]->isChecked());  // as chosen
+    boxes.clear();
+
+    click(w->CancelBttn3);
+    EXPECT_EQ(w->InvTxt[9]->text(), "7.50");
+    click(w->CostOpt[1]);
+    click(w->SaveBttn3);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(cost, "StockLevel3", "ItemCode = 'RAW010001'"), "750|0");
 }
 
 // The cost pass writes a weighted-average item's cost without counting a save of the row: an

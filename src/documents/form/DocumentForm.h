@@ -198,10 +198,15 @@ protected:
     // The saving and printing buttons run these.
     void saveWith(quint8 action);
     // Asked first by everything that writes the document on screen (save, print, conversion),
-    // whatever started it: false, after the message, while a date box of the window holds a
-    // text that is no date, or a cell's open edit a text the cell does not take; else the cells
-    // being typed in are committed.
+    // whatever started it: false, after the message, while a new document is on screen and the
+    // right to add it is withheld (addingAllowed), while a date box of the window holds a text
+    // that is no date, or while a cell's open edit holds a text the cell does not take; else the
+    // cells being typed in are committed.
     bool readyToWrite();
+    // True while a stored document is on screen, or when the user holds the right the window's
+    // menu entry asks (the right to add its documents); else the refusal of that right is shown.
+    // New and every first save ask it, for the window may have been reached past its entry.
+    bool addingAllowed();
 
     // A combo box's typed text is empty or one of its entries.
     static bool listHoldsText(const QComboBox* list);
@@ -234,6 +239,8 @@ private:
     void openRef(qint64 tranNo);
     void unload(bool detachLines);
     void fillList(QComboBox* list, const QString& sql);
+    // The employee list as stored now, none chosen (one deleted elsewhere goes).
+    void readEmployeesAgain();
     void selectListEntry(QComboBox* list, qint64 id, const QString& extraText);
     QString entryText(const QString& sql, qint64 id) const;
     void dropExtraEntries(QComboBox* list);

@@ -12,6 +12,7 @@
 #include "platform/DateBox.h"
 #include "platform/MessageBox.h"
 #include "session/LoginState.h"
+#include "session/RightsCheck.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -52,7 +53,12 @@ void DocumentForm::refuse(const Refusal& r) {
         if (auto* w = findChild<QWidget*>(r.focus)) w->setFocus();
 }
 
+bool DocumentForm::addingAllowed() {
+    return RecordMode != -1 || session::EntryRightsCheck(params_.windowName, this);
+}
+
 bool DocumentForm::readyToWrite() {
+    if (!addingAllowed()) return false;
     if (!platform::typedDatesReadable(this)) return false;
     const QPointer<DocumentForm> alive(this);
     QVector<QPointer<platform::CellGrid>> grids;
@@ -64,7 +70,9 @@ bool DocumentForm::readyToWrite() {
 }
 
 void DocumentForm::ValidateAndSave() {
-    // Whoever calls the save: a date box's text is what it reads.
+    // Whoever calls the save: a new document is stored only with the right to add it, and a
+    // date box's text is what it reads.
+    if (!addingAllowed()) return;
     if (!platform::typedDatesReadable(this)) return;
     const session::LoginState& s = session::loginState();
     CommonCheckInput in;

@@ -61,6 +61,14 @@ void DocumentForm::loadWindow() {
     }
 }
 
+void DocumentForm::readEmployeesAgain() {
+    try {
+        fillList(EmpList, kEmployeesSql.arg(QStringLiteral("WHERE Status = 0")));
+    } catch (const db::DbError& e) {
+        platform::inform(this, e.message(), params_.caption);
+    }
+}
+
 void DocumentForm::fillList(QComboBox* list, const QString& sql) {
     QSqlQuery q = db::exec(database(), sql);
     const QSignalBlocker quiet(list);

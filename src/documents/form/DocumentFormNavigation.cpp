@@ -10,6 +10,9 @@
 namespace documents {
 
 void DocumentForm::onNew() {
+    // The window may have been reached past its menu entry (a drill-down, a find list, a
+    // conversion): a new document takes the right that entry asks, whatever way led here.
+    if (!session::EntryRightsCheck(params_.windowName, this)) return;
     if (RecordMode == -1) {
         platform::inform(this,
                          QStringLiteral("You have already been adding a new record. To clear the changes, "

@@ -5,10 +5,13 @@
 #include "db/DbError.h"
 #include "documents/form/DocumentFormParts.h"
 #include "documents/form/StaleDocument.h"
+#include "db/RowWriter.h"
 #include "platform/MessageBox.h"
+#include "platform/StaleRowRefusal.h"
 #include "session/LoginState.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPointer>
@@ -65,6 +68,21 @@ bool DocumentForm::runSaveDocument() {
         setToolbarEnabled(true);
         PostBttn->setEnabled(postAllowed_);
         bindLines(&lines_);
+        return false;
+    } catch (const db::ChosenRowGone&) {
+        // The only row a header names that the program deletes is an employee.
+        const QPointer<DocumentForm> alive(this);
+        platform::StaleRowWords words;
+        words.row = QStringLiteral("This ") + params_.documentNoun;
+        platform::refuseChosenGone(this, QStringLiteral("The employee chosen"), words,
+                                   QStringLiteral("Select a correct employee or leave it blank if you do not want "
+                                                  "to save an employee reference."));
+        if (!alive) return false;
+        setToolbarEnabled(true);
+        PostBttn->setEnabled(postAllowed_);
+        bindLines(&lines_);
+        readEmployeesAgain();
+        if (EmpList->isVisible()) EmpList->setFocus();
         return false;
     } catch (const DuplicateSerial& e) {
         setToolbarEnabled(true);

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/RowVersion.h"
+#include "db/RowWriter.h"
 #include "db/Schema.h"
 
 #include <QSqlQuery>
@@ -178,6 +179,10 @@ qint64 SaveDocument(const QSqlDatabase& db, DocumentWrite& w) {
                     .toInt() != 0;
             if (taken) throw DuplicateSerial(u.refusal);
         }
+        // The employee chosen from the window's list must still be stored (locations and jobs
+        // are never deleted).
+        if (const qint64 emp = w.header.value(QStringLiteral("EmpID")).toLongLong(); emp != 0)
+            db::requireStored(db, {{QStringLiteral("Employees"), QStringLiteral("EmpID"), emp}});
         const qint64 tranNo = writeHeader(db, w);
         if (w.tranNo == 0) w.savedVersion = db::claimRow(db, kHeaderTable, kHeaderKey, tranNo, 0);
         if (w.lines) {

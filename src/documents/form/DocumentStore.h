@@ -134,7 +134,8 @@ struct DocumentWrite {
 // items in one transaction (joining an outer one) and returns the TranNo.
 // An edit first takes the header's next save (db::claimRow with the write's
 // readVersion), so a document another window or program saved or deleted
-// since its window read it is refused with db::StaleRow. Any failure leaves
+// since its window read it is refused with db::StaleRow, and one naming an
+// employee no longer stored with db::ChosenRowGone. Any failure leaves
 // the database as it was, puts the batch's rows back to pending and throws
 // DbError.
 qint64 SaveDocument(const QSqlDatabase& db, DocumentWrite& write);

@@ -82,6 +82,9 @@ qint64 saveJob(const QSqlDatabase& db, const JobRow& r) {
                               r.remarks};
     const QStringList fields = jobFields();
     db::WriteGuard guard(db);
+    // The incharge chosen from the list must still be stored.
+    if (r.inchargeId != 0)
+        db::requireStored(db, {{QStringLiteral("Employees"), QStringLiteral("EmpID"), r.inchargeId}});
     qint64 id = r.jobId;
     if (id == 0) {
         QStringList marks;

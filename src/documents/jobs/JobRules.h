@@ -39,7 +39,8 @@ QVector<JobRow> loadJobs(const QSqlDatabase& db);
 std::optional<JobRow> readJob(const QSqlDatabase& db, qint64 jobId);
 // Adds the job (jobId 0) or rewrites its row while it holds what was read
 // (db::StaleRow, nothing written, when another window or workstation changed
-// or deleted it since), in one transaction; returns its id.
+// or deleted it since), in one transaction; returns its id. An incharge no
+// longer stored is refused (db::ChosenRowGone), nothing written.
 qint64 saveJob(const QSqlDatabase& db, const JobRow& row);
 
 // The employees who may be put in charge: those who have not left, by name.

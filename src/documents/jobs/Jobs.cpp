@@ -1,6 +1,8 @@
 #include "documents/jobs/Jobs.h"
 
 #include "db/DbError.h"
+#include "db/RowWriter.h"
+#include "masters/EditorSupport.h"
 #include "documents/lists/AccountPickList.h"
 #include "documents/form/DocumentChecks.h"
 #include "documents/jobs/JobCardPrint.h"
@@ -330,6 +332,11 @@ void Jobs::save() {
     } catch (const db::StaleRow& e) {
         platform::refuseStaleRow(this, e,
                                  masters::cancelReadsAgain(QStringLiteral("This job"), QStringLiteral("jobs")));
+        return;
+    } catch (const db::ChosenRowGone& gone) {
+        masters::refuseChosenGone(this, gone, masters::cancelReadsAgain(QStringLiteral("This job"), QStringLiteral("jobs")),
+                                  {{QStringLiteral("Employees"), QStringLiteral("The job incharge chosen"),
+                                    text::kJobEmployee, EmpList, [this] { fillEmployees(); }}});
         return;
     } catch (const db::DbError& e) {
         platform::inform(this, QStringLiteral("The job was not saved. ") + e.message(), kCannotSave);

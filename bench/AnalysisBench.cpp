@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 #include "DocumentWindowBench.h"
 
@@ -27,9 +29,9 @@
 // beside the bare SQL that reads the same rows.
 namespace {
 
-constexpr int kItems = 2000;
-constexpr int kParties = 500;
-constexpr int kDocuments = 50000;
+constexpr bench::Count kItems{2000, 40};
+constexpr bench::Count kParties{500, 20};
+constexpr bench::Count kDocuments{50000, 100};
 const QString kBusyItem = QStringLiteral("B00001");
 const QString kService = QStringLiteral("S00001");
 

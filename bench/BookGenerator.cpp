@@ -1,4 +1,5 @@
 #include "BookGenerator.h"
+#include "FixtureSize.h"
 
 #include "admin/YearDocuments.h"
 #include "db/Connection.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QVector>
 
 #include <cstdio>
@@ -136,6 +138,26 @@ void saveVouchers(const QSqlDatabase& db, QRandomGenerator& rnd, const QVector<A
     }
 }
 
+// Where generated books are kept between runs; in the fixture check, a
+// folder of this run's own, removed at its end, so every book is built anew
+// on the file as it is now.
+QDir bookFolder() {
+    if (!smallestFixtures()) return QDir::temp();
+    static QTemporaryDir run(QDir::temp().filePath(QStringLiteral("korvane-bench-check-XXXXXX")));
+    return QDir(run.path());
+}
+
+// The generated book's size in the fixture check: its years, companies and
+// accounts, with a few hundred vouchers.
+BookSize smallestBook() {
+    BookSize s;
+    s.currentYearCompany1 = 400;
+    s.currentYearOtherCompany = 40;
+    s.earlierYearCompany1 = 80;
+    s.earlierYearOtherCompany = 20;
+    return s;
+}
+
 }  // namespace
 
 void fillBook(const QSqlDatabase& db, const BookSize& size) {
@@ -160,7 +182,8 @@ void fillBook(const QSqlDatabase& db, const BookSize& size) {
     db::exec(db, "PRAGMA synchronous=FULL");
 }
 
-QString cachedBook(const BookSize& size) {
+QString cachedBook(const BookSize& wanted) {
+    const BookSize size = smallestFixtures() ? smallestBook() : wanted;
     const QByteArray key = QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8")
                                .arg(db::kSchemaVersion)
                                .arg(size.currentYearCompany1)
@@ -179,7 +202,7 @@ QString cachedGeneratedBook(const QString& name, const QString& key,
                             const std::function<void(const QSqlDatabase&)>& fill) {
     const QString id =
         QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
-    const QString folder = QDir::temp().filePath(QStringLiteral("korvane-bench-%1-%2").arg(name, id));
+    const QString folder = bookFolder().filePath(QStringLiteral("korvane-bench-%1-%2").arg(name, id));
     const QString path = QDir(folder).filePath(QStringLiteral("book.db"));
     if (QFile::exists(path)) return path;
 
@@ -314,6 +337,33 @@ void addStockDocuments(const QSqlDatabase& db, const StockDocumentRows& rows) {
         }
         if (rows.after) rows.after(tranNo, n);
     }
+}
+
+documents::OpenInvoice addInvoiceItem(const QSqlDatabase& db, documents::AgingTable table, qint64 tranNo,
+                                      int tranType, qint64 serial, const QDate& date, qint64 party,
+                                      const db::Decimal& amount, const db::Decimal& salesTaxTotal, int fyid,
+                                      const QString& vendorInvNo) {
+    const documents::OpenItem item =
+        documents::invoiceItem(tranType, serial, date, party, amount, salesTaxTotal, db::Decimal(), vendorInvNo);
+    documents::writeDocumentItem(db, table, tranNo, fyid, 1, item);
+    documents::OpenInvoice open;
+    open.tranNo = tranNo;
+    open.tranType = tranType;
+    open.invType = item.invType;
+    open.docNo = serial;
+    open.vendorInvNo = vendorInvNo;
+    open.tranDate = date;
+    open.partyCode = party;
+    open.trAmounts = open.balAmt = amount;
+    open.trAmountsExTax = item.trAmountExTax;
+    return open;
+}
+
+void addSettlementItem(const QSqlDatabase& db, documents::AgingTable table, qint64 tranNo, int tranType,
+                       qint64 serial, const QDate& date, const documents::OpenInvoice& settled,
+                       const documents::SettlementAmounts& amounts, int fyid) {
+    documents::addItems(db, table, tranNo, {documents::settlementItem(tranType, serial, date, settled, amounts)},
+                        fyid, 1);
 }
 
 }  // namespace bench

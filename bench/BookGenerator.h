@@ -1,4 +1,7 @@
 #pragma once
+#include "db/Decimal.h"
+#include "documents/settlement/SettlementLedger.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -114,5 +117,19 @@ QString spreadItemCode(int n, int serial, int items);
 // tax, counted in `quantityColumn` (StockIn or StockOut) at `locationId`.
 // Binds TranNo, Serial and ItemCode.
 QString taxedLineSql(const QString& quantityColumn, int locationId);
+
+// Open-item rows as the documents' saves write them, through the open-item
+// ledger's writers. An invoice's or bill's row (type 31, 32, 21 or 22) on the
+// document `tranNo`, of `amount` with `salesTaxTotal` its settlement base
+// (on 31 and 21), returned as the open invoice the settlements name:
+documents::OpenInvoice addInvoiceItem(const QSqlDatabase& db, documents::AgingTable table, qint64 tranNo,
+                                      int tranType, qint64 serial, const QDate& date, qint64 party,
+                                      const db::Decimal& amount, const db::Decimal& salesTaxTotal, int fyid,
+                                      const QString& vendorInvNo = {});
+// and a receipt's or payment's row (39, 29 ...) on `tranNo`, numbered
+// `serial`, settling `amounts` of the invoice.
+void addSettlementItem(const QSqlDatabase& db, documents::AgingTable table, qint64 tranNo, int tranType,
+                       qint64 serial, const QDate& date, const documents::OpenInvoice& settled,
+                       const documents::SettlementAmounts& amounts, int fyid);
 
 }  // namespace bench

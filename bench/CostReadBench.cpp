@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 
 #include "db/Connection.h"
@@ -16,8 +18,8 @@ namespace {
 // 5,000 weighted-average items, each bought on ten bills of the year, and
 // one cost pass of company 1 run over them.
 struct CostBook {
-    static constexpr int kItems = 5000;
-    static constexpr int kBills = 10000;
+    static constexpr bench::Count kItems{5000, 50};
+    static constexpr bench::Count kBills{10000, 100};
     static constexpr int kLinesPerBill = 5;
     QTemporaryDir folder;
     QSqlDatabase conn;

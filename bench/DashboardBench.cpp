@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <random>
@@ -17,8 +19,8 @@
 
 namespace {
 
-constexpr int kItems = 5000;
-constexpr int kStockLines = 200000;
+constexpr bench::Count kItems{5000, 50};
+constexpr bench::Count kStockLines{200000, 2000};
 constexpr int kLinesPerDocument = 10;
 
 // A large book made once: 5,000 items (half of them weighted), 20,000

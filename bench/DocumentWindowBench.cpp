@@ -1,4 +1,5 @@
 #include "DocumentWindowBench.h"
+#include "FixtureSize.h"
 #include "BookGenerator.h"
 
 #include "app/Login.h"
@@ -42,6 +43,7 @@ LoggedInBook::LoggedInBook(const QString& cachedPath, const QString& connection,
     if (answerMessages_)
         platform::setMessageHandler([](const platform::MessageRequest& r) {
             std::fprintf(stderr, "message: %s\n", qPrintable(r.text));
+            if (r.icon == platform::Icon::Warning || r.icon == platform::Icon::Critical) bench::noteRefusal();
             return platform::Button::Yes;
         });
 }
@@ -91,7 +93,7 @@ void fillTaxedLines(documents::LineBatch& b, int count, int items, const QString
 void timeNew(benchmark::State& state, LoggedInBook& book, documents::DocumentForm& window, int tranType) {
     for (auto _ : state) {
         state.PauseTiming();
-        book.openSerial(window, tranType, 25000);
+        book.openSerial(window, tranType, bench::numberInBook(25000));
         state.ResumeTiming();
         window.AddBttn->click();
         settle();
@@ -128,11 +130,11 @@ void timeStepping(benchmark::State& state, LoggedInBook& book, documents::Docume
 }  // namespace
 
 void timePrevious(benchmark::State& state, LoggedInBook& book, documents::DocumentForm& window, int tranType) {
-    timeStepping(state, book, window, tranType, 40000, window.PrevBttn);
+    timeStepping(state, book, window, tranType, bench::numberInBook(40000), window.PrevBttn);
 }
 
 void timeNext(benchmark::State& state, LoggedInBook& book, documents::DocumentForm& window, int tranType) {
-    timeStepping(state, book, window, tranType, 10000, window.NextBttn);
+    timeStepping(state, book, window, tranType, bench::numberInBook(10000), window.NextBttn);
 }
 
 void timeOpenFromFindList(benchmark::State& state, const std::function<documents::FindForm*()>& makeList) {

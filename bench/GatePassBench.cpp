@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 #include "DocumentWindowBench.h"
 
@@ -25,9 +27,9 @@
 // as often as asked). Rows go straight into the tables in one transaction.
 namespace {
 
-constexpr int kItems = 500;
-constexpr int kCustomers = 200;
-constexpr int kPasses = 50000;
+constexpr bench::Count kItems{500, 40};
+constexpr bench::Count kCustomers{200, 20};
+constexpr bench::Count kPasses{50000, 200};
 constexpr int kLinesPerPass = 3;
 constexpr int kBigLines = 50;
 constexpr int kGatePass = 30;
@@ -122,7 +124,7 @@ BENCHMARK(BM_GatePassConvert50LinesIntoInvoice)->Unit(benchmark::kMillisecond);
 // lines, and the find list's rows.
 
 void BM_GatePassBareSqlDocument(benchmark::State& state) {
-    bench::timeBareStockDocument(state, book(), kGatePass, book().tranNoOfSerial(kGatePass, 25000));
+    bench::timeBareStockDocument(state, book(), kGatePass, book().tranNoOfSerial(kGatePass, bench::numberInBook(25000)));
 }
 BENCHMARK(BM_GatePassBareSqlDocument)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 #include "DocumentWindowBench.h"
 
@@ -25,9 +27,9 @@
 // into the tables in one transaction; the window and the conversion work on them.
 namespace {
 
-constexpr int kItems = 500;
-constexpr int kVendors = 200;
-constexpr int kPasses = 50000;
+constexpr bench::Count kItems{500, 40};
+constexpr bench::Count kVendors{200, 20};
+constexpr bench::Count kPasses{50000, 200};
 constexpr int kLinesPerPass = 3;
 constexpr int kBigLines = 50;
 constexpr int kGatePass = 20;
@@ -116,7 +118,7 @@ BENCHMARK(BM_GatePassInConvert50LinesIntoBill)->Unit(benchmark::kMillisecond);
 // ---- The bare SQL they stand on.
 
 void BM_SqlGatePassInHeaderAndLines(benchmark::State& state) {
-    bench::timeBareHeaderAndLines(state, book().conn, book().tranNoOfSerial(kGatePass, 25000));
+    bench::timeBareHeaderAndLines(state, book().conn, book().tranNoOfSerial(kGatePass, bench::numberInBook(25000)));
 }
 BENCHMARK(BM_SqlGatePassInHeaderAndLines)->Unit(benchmark::kMillisecond);
 

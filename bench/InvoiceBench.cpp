@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 #include "DocumentWindowBench.h"
 
@@ -33,11 +35,11 @@
 // save path would take minutes for this many); the window works on them.
 namespace {
 
-constexpr int kItems = 5000;
-constexpr int kCustomers = 2000;
-constexpr int kInvoices = 50000;
+constexpr bench::Count kItems{5000, 250};  // the 20-line saves name every eleventh item
+constexpr bench::Count kCustomers{2000, 20};
+constexpr bench::Count kInvoices{50000, 200};
 constexpr int kLinesPerInvoice = 3;
-constexpr int kBusyItemLines = 10000;
+constexpr bench::Count kBusyItemLines{10000, 40};
 const QString kBusyItem = QStringLiteral("B00001");
 
 QString itemCode(int i) { return bench::hardwareItemCode(i); }
@@ -205,7 +207,7 @@ BENCHMARK(BM_RecalcTotals500Rows)->Unit(benchmark::kMillisecond);
 // ---- The bare SQL each stands on.
 
 void BM_SqlInvoiceHeaderAndLines(benchmark::State& state) {
-    bench::timeBareHeaderAndLines(state, book().conn, book().tranNoOfSerial(25000));
+    bench::timeBareHeaderAndLines(state, book().conn, book().tranNoOfSerial(bench::numberInBook(25000)));
 }
 BENCHMARK(BM_SqlInvoiceHeaderAndLines)->Unit(benchmark::kMillisecond);
 

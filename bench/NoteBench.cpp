@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 #include "DocumentWindowBench.h"
 
@@ -24,8 +26,8 @@
 
 namespace {
 
-constexpr int kNotes = 50000;
-constexpr int kItems = 400;
+constexpr bench::Count kNotes{50000, 200};
+constexpr bench::Count kItems{400, 40};
 
 // The journal book with 50,000 material issue notes of three lines each in
 // the current year of company 1, built once beside it.
@@ -115,7 +117,7 @@ BENCHMARK(BM_NoteFindListOpens)->Unit(benchmark::kMillisecond);
 // The bare SQL that reads the same rows: one document's header and lines,
 // and the find list's rows.
 void BM_NoteBareSqlDocument(benchmark::State& state) {
-    bench::timeBareStockDocument(state, book(), kIssueNote, book().tranNoOfSerial(25000));
+    bench::timeBareStockDocument(state, book(), kIssueNote, book().tranNoOfSerial(bench::numberInBook(25000)));
 }
 BENCHMARK(BM_NoteBareSqlDocument)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 
 #include "session/LoginState.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr int kInvoices = 10000;
+constexpr bench::Count kInvoices{10000, 100};
 
 // The generated book of the document benchmarks (about 200,000 ledger lines
 // in company 1's current year), copied, with an open-item ledger added: sales
@@ -53,51 +55,38 @@ struct LargeBook {
 
     void addOpenItems() {
         db::WriteGuard guard(db);
-        QSqlQuery header(db), aging(db);
+        QSqlQuery header(db);
         header.prepare(QStringLiteral(
             "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, \"Desc\", FYID, CompanyID, "
             "Posted, Cancel, PartyCode) VALUES (?, ?, ?, ?, '', ?, 1, 1, 0, ?)"));
-        aging.prepare(QStringLiteral(
-            "INSERT INTO AgingDr (TranNo, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TranType, TrAmount, "
-            "TrAmountExTax, Payment, TotPayment, FYID, CompanyID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"));
         const int days = int(first.daysTo(last)) + 1;
-        struct Invoice {
-            int serial;
-            QString date;
-            qint64 party;
-            double amount;
-        };
-        QVector<Invoice> invoices;
+        // The open-item rows are the ones an invoice's and a receipt's saves write.
+        QVector<documents::OpenInvoice> invoices;
         for (int i = 0; i < kInvoices + kInvoices / 2; ++i) {
             const bool receipt = i % 3 == 2;
             const int serial = receipt ? i / 3 + 1 : int(invoices.size()) + 1;
-            const QString date = first.addDays(qint64(i) * days / (kInvoices + kInvoices / 2)).toString(Qt::ISODate);
+            const QDate date = first.addDays(qint64(i) * days / (kInvoices + kInvoices / 2));
             const qint64 party = customers[i % customers.size()];
-            for (const QVariant& v : {QVariant(serial), QVariant(serial), QVariant(date), QVariant(receipt ? 39 : 31),
-                                      QVariant(fyid), QVariant(party)})
+            for (const QVariant& v : {QVariant(serial), QVariant(serial), QVariant(date.toString(Qt::ISODate)),
+                                      QVariant(receipt ? 39 : 31), QVariant(fyid), QVariant(party)})
                 header.addBindValue(v);
             if (!header.exec()) throw std::runtime_error("header");
             const qint64 tranNo = header.lastInsertId().toLongLong();
             if (!receipt) {
-                const double amount = 1000.0 + (i % 997) + (i % 100) / 100.0;
-                invoices.append({serial, date, party, amount});
-                writeAging(aging, tranNo, serial, serial, date, date, party, 31, amount, amount / 7, 0);
+                const db::Decimal amount =
+                    db::Decimal::fromRaw(qint64(1000 + i % 997) * db::Decimal::kScale + (i % 100) * 100);
+                invoices.append(bench::addInvoiceItem(db, documents::AgingTable::AgingDr, tranNo, 31, serial, date,
+                                                      party, amount, db::Decimal::fromRaw(amount.raw() / 7), fyid));
             } else {
-                const Invoice& inv = invoices[(i * 7) % invoices.size()];
-                writeAging(aging, tranNo, inv.serial, serial, inv.date, date, inv.party, 39, 0, 0, inv.amount / 2);
+                const documents::OpenInvoice& inv = invoices[(i * 7) % invoices.size()];
+                documents::SettlementAmounts half;
+                half.payment = half.totPayment = db::Decimal::fromRaw(inv.trAmounts.raw() / 2);
+                bench::addSettlementItem(db, documents::AgingTable::AgingDr, tranNo, 39, serial, date, inv, half,
+                                         fyid);
             }
         }
         guard.commit();
         db::exec(db, QStringLiteral("ANALYZE"));
-    }
-
-    void writeAging(QSqlQuery& q, qint64 tranNo, int docNo, int docNo2, const QString& date,
-                    const QString& date2, qint64 party, int type, double amount, double exTax, double paid) {
-        for (const QVariant& v : {QVariant(tranNo), QVariant(docNo), QVariant(docNo2), QVariant(date),
-                                  QVariant(date2), QVariant(party), QVariant(type), QVariant(amount),
-                                  QVariant(exTax), QVariant(paid), QVariant(paid), QVariant(fyid)})
-            q.addBindValue(v);
-        if (!q.exec()) throw std::runtime_error("aging");
     }
 };
 
@@ -129,7 +118,10 @@ void BM_JournalBareSql(benchmark::State& state) {
     }
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(BM_JournalBareSql)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+const bool kJournalBareSql = bench::registerLater([] {
+    auto* b = benchmark::RegisterBenchmark("BM_JournalBareSql", BM_JournalBareSql)->Unit(benchmark::kMillisecond);
+    if (!bench::smallestFixtures()) b->MinTime(3.0);
+});
 
 // The journal report window on the whole year: "Display" until the grid,
 // its totals and the first screen of lines are shown.
@@ -146,7 +138,10 @@ void BM_JournalReportDisplay(benchmark::State& state) {
     }
     state.counters["rows"] = double(w.GJQry ? w.GJQry->rowCount() : 0);
 }
-BENCHMARK(BM_JournalReportDisplay)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+const bool kJournalReportDisplay = bench::registerLater([] {
+    auto* b = benchmark::RegisterBenchmark("BM_JournalReportDisplay", BM_JournalReportDisplay)->Unit(benchmark::kMillisecond);
+    if (!bench::smallestFixtures()) b->MinTime(3.0);
+});
 
 // The open invoices of one customer among all of the year's.
 void BM_OpenInvoicesOfOneParty(benchmark::State& state) {

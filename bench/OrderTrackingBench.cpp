@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 #include "DocumentWindowBench.h"
 
@@ -30,9 +32,9 @@
 // SQL that reads the same rows.
 namespace {
 
-constexpr int kOrders = 50000;
-constexpr int kParties = 200;
-constexpr int kItems = 500;
+constexpr bench::Count kOrders{50000, 200};
+constexpr bench::Count kParties{200, 20};
+constexpr bench::Count kItems{500, 40};
 
 QString itemCode(int i) { return QStringLiteral("T%1").arg(i, 4, 10, QLatin1Char('0')); }
 

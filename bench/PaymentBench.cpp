@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "BookGenerator.h"
+#include "FixtureSize.h"
+
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "db/RowVersion.h"
@@ -29,9 +32,9 @@ namespace {
 using namespace documents;
 using db::Decimal;
 
-constexpr int kVendors = 200;
-constexpr int kOpenItemRows = 200000;
-constexpr int kBillsOfTheVendor = 2000;
+constexpr bench::Count kVendors{200, 20};
+constexpr bench::Count kOpenItemRows{200000, 300};
+constexpr bench::Count kBillsOfTheVendor{2000, 60};
 constexpr int kSettledBills = 50;
 
 // A shipped database with 200 vendors and about 200,000 AgingCr rows: posted
@@ -44,6 +47,7 @@ struct PayablesBook {
     QDate first, last;
     qint64 vendor = 21002000;  // the vendor with 2,000 open bills
     qint64 storedPayment = 0;
+    int payments = 0;  // the payments written; the stored one is numbered after them
 
     PayablesBook() {
         const QString path = QDir(folder.path()).filePath(QStringLiteral("payables.db"));
@@ -65,47 +69,40 @@ struct PayablesBook {
             db::exec(db, QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, \"Default\") "
                                         "VALUES (?, ?, 210, 21002, 0)"),
                      {21002000 + v, QStringLiteral("Vendor %1").arg(v)});
-        QSqlQuery header(db), aging(db);
+        QSqlQuery header(db);
         header.prepare(QStringLiteral(
             "INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, \"Desc\", FYID, CompanyID, Posted, Cancel, "
             "PartyCode, UserAdded, UserEdited) VALUES (?, ?, ?, ?, '', ?, 1, 1, 0, ?, 1, 1)"));
-        aging.prepare(QStringLiteral(
-            "INSERT INTO AgingCr (TranNo, DocNo, DocNo2, VendorInvNo, TranDate, TranDate2, PartyCode, TranType, "
-            "TrAmount, TrAmountExTax, Payment, TotPayment, FYID, CompanyID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "?, 1)"));
-        const auto run = [](QSqlQuery& q, const QVariantList& values) {
-            for (const QVariant& v : values) q.addBindValue(v);
-            if (!q.exec()) throw std::runtime_error("open items");
-            return q.lastInsertId().toLongLong();
+        const auto addHeader = [&](const QVariantList& values) {
+            for (const QVariant& v : values) header.addBindValue(v);
+            if (!header.exec()) throw std::runtime_error("open items");
+            return header.lastInsertId().toLongLong();
         };
         const int days = int(first.daysTo(last)) + 1;
         // The chosen vendor's bills first, then bills of the others, each third
-        // row a payment settling half of an earlier bill of its vendor.
-        struct Bill {
-            int serial;
-            QString number, date;
-            qint64 vendor;
-            double amount;
-        };
-        QVector<Bill> bills;
-        int payments = 0;
+        // row a payment settling half of an earlier bill of its vendor. The
+        // open-item rows are the ones a bill's and a payment's saves write.
+        QVector<OpenInvoice> bills;
         for (int i = 0; i < kOpenItemRows; ++i) {
             const bool own = i < kBillsOfTheVendor;
             const bool payment = !own && i % 3 == 2 && bills.size() > kBillsOfTheVendor;
-            const QString date = first.addDays(qint64(i % days)).toString(Qt::ISODate);
+            const QDate date = first.addDays(qint64(i % days));
             if (!payment) {
                 const qint64 party = own ? vendor : 21002001 + i % (kVendors - 1);
                 const int serial = int(bills.size()) + 1;
                 const QString number = QStringLiteral("B-%1").arg(serial);
-                const double amount = 1000.0 + (i % 997) + (i % 100) / 100.0;
-                const qint64 tranNo = run(header, {serial, serial, date, 21, fyid, party});
-                run(aging, {tranNo, serial, serial, number, date, date, party, 21, amount, amount, 0, 0, fyid});
-                bills.append({serial, number, date, party, amount});
+                const Decimal amount = Decimal::fromRaw(qint64(1000 + i % 997) * Decimal::kScale + (i % 100) * 100);
+                const qint64 tranNo = addHeader({serial, serial, date.toString(Qt::ISODate), 21, fyid, party});
+                bills.append(bench::addInvoiceItem(db, AgingTable::AgingCr, tranNo, 21, serial, date, party, amount,
+                                                   amount, fyid, number));
             } else {
-                const Bill& b = bills[kBillsOfTheVendor + (i * 7) % (bills.size() - kBillsOfTheVendor)];
-                const qint64 tranNo = run(header, {++payments, payments, date, 29, fyid, b.vendor});
-                run(aging, {tranNo, b.serial, payments, b.number, b.date, date, b.vendor, 29, 0, 0, b.amount / 2,
-                            b.amount / 2, fyid});
+                const OpenInvoice& b = bills[kBillsOfTheVendor + (i * 7) % (bills.size() - kBillsOfTheVendor)];
+                ++payments;
+                const qint64 tranNo =
+                    addHeader({payments, payments, date.toString(Qt::ISODate), 29, fyid, b.partyCode});
+                SettlementAmounts half;
+                half.payment = half.totPayment = Decimal::fromRaw(b.trAmounts.raw() / 2);
+                bench::addSettlementItem(db, AgingTable::AgingCr, tranNo, 29, payments, date, b, half, fyid);
             }
         }
         guard.commit();
@@ -139,7 +136,7 @@ struct PayablesBook {
         w.tranNo = tranNo;
         if (tranNo != 0) w.readVersion = db::rowVersion(db, QStringLiteral("Transactions"), QStringLiteral("TranNo"), tranNo);
         CommonHeader c;
-        c.serial = 1;
+        c.serial = payments + 1;
         c.date = last;
         c.tranType = 29;
         c.posted = true;

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 #include "DocumentWindowBench.h"
 
@@ -24,8 +26,8 @@
 
 namespace {
 
-constexpr int kProductions = 50000;
-constexpr int kItems = 400;
+constexpr bench::Count kProductions{50000, 200};
+constexpr bench::Count kItems{400, 200};  // the bill names 200 of them
 constexpr int kBillLines = 200;
 const QString kProduct = QStringLiteral("PB00001");
 
@@ -162,7 +164,7 @@ BENCHMARK(BM_ProductionImport200LineBill)->Unit(benchmark::kMillisecond);
 // line sets, the find list's rows, and the bill the import reads.
 void BM_ProductionBareSqlDocument(benchmark::State& state) {
     ProductionBook& b = book();
-    const qint64 tranNo = b.tranNoOfSerial(kProductionType, 25000);
+    const qint64 tranNo = b.tranNoOfSerial(kProductionType, bench::numberInBook(25000));
     for (auto _ : state) {
         QSqlQuery h = db::exec(b.conn, "SELECT * FROM Transactions WHERE TranNo = ? AND TranType = 42 AND FYID = ? "
                                        "AND CompanyID = 1", {tranNo, b.fyid});

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 #include "DocumentWindowBench.h"
 
@@ -25,9 +27,9 @@
 
 namespace {
 
-constexpr int kBills = 50000;
-constexpr int kItems = 200;
-constexpr int kVendors = 40;
+constexpr bench::Count kBills{50000, 200};
+constexpr bench::Count kItems{200, 40};
+constexpr bench::Count kVendors{40, 20};
 
 void run(QSqlQuery& q) {
     if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
@@ -175,7 +177,7 @@ BENCHMARK(BM_PurchaseFindListLoads)->Unit(benchmark::kMillisecond);
 // vendor's balance.
 void BM_PurchaseBareOpen(benchmark::State& state) {
     Book& b = book();
-    const qint64 t = b.tranNoOfSerial(25000);
+    const qint64 t = b.tranNoOfSerial(bench::numberInBook(25000));
     for (auto _ : state) {
         QSqlQuery h = db::exec(b.conn, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {t});
         while (h.next()) benchmark::DoNotOptimize(h.value(0));

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 #include "DocumentWindowBench.h"
 
@@ -26,9 +28,9 @@
 // transaction; the window works on them as a user's clicks do.
 namespace {
 
-constexpr int kItems = 500;
-constexpr int kVendors = 200;
-constexpr int kOrders = 50000;
+constexpr bench::Count kItems{500, 40};
+constexpr bench::Count kVendors{200, 20};
+constexpr bench::Count kOrders{50000, 200};
 constexpr int kLinesPerOrder = 3;
 constexpr int kOrder = 92;
 constexpr int kStore = 1;  // the shipped "Main Store", which the find list joins the orders to
@@ -173,7 +175,7 @@ BENCHMARK(BM_PurchaseOrderFindByVendor)->Unit(benchmark::kMillisecond);
 // ---- The bare SQL they stand on.
 
 void BM_SqlPurchaseOrderHeaderAndLines(benchmark::State& state) {
-    bench::timeBareHeaderAndLines(state, book().conn, book().tranNoOfSerial(kOrder, 25000));
+    bench::timeBareHeaderAndLines(state, book().conn, book().tranNoOfSerial(kOrder, bench::numberInBook(25000)));
 }
 BENCHMARK(BM_SqlPurchaseOrderHeaderAndLines)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 #include "DocumentWindowBench.h"
 
@@ -25,9 +27,9 @@
 // transaction; the window and the conversion work on them.
 namespace {
 
-constexpr int kItems = 500;
-constexpr int kCustomers = 200;
-constexpr int kQuotations = 50000;
+constexpr bench::Count kItems{500, 40};
+constexpr bench::Count kCustomers{200, 20};
+constexpr bench::Count kQuotations{50000, 200};
 constexpr int kLinesPerQuotation = 3;
 constexpr int kBigLines = 50;
 constexpr int kQuotation = 91;
@@ -140,7 +142,7 @@ void BM_SqlConvert50Lines(benchmark::State& state) {
 BENCHMARK(BM_SqlConvert50Lines)->Unit(benchmark::kMillisecond);
 
 void BM_SqlQuotationHeaderAndLines(benchmark::State& state) {
-    bench::timeBareHeaderAndLines(state, book().conn, book().tranNoOfSerial(kQuotation, 25000));
+    bench::timeBareHeaderAndLines(state, book().conn, book().tranNoOfSerial(kQuotation, bench::numberInBook(25000)));
 }
 BENCHMARK(BM_SqlQuotationHeaderAndLines)->Unit(benchmark::kMillisecond);
 

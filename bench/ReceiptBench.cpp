@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "BookGenerator.h"
+#include "FixtureSize.h"
+
 #include "app/Login.h"
 #include "db/Connection.h"
 #include "db/Database.h"
@@ -19,18 +22,22 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
 constexpr qint64 kCustomer = 12001002;
-constexpr int kCustomers = 100;
-constexpr int kOpenInvoices = 2000;   // the customer's
-constexpr int kOpenItemRows = 200000;  // all of them, settlement rows included
+constexpr bench::Count kCustomers{100, 20};
+constexpr bench::Count kOpenInvoices{2000, 60};   // the customer's
+constexpr bench::Count kOpenItemRows{200000, 300};  // all of them, settlement rows included
 constexpr int kSettled = 50;
 
 // A book whose open-item table holds 200,000 rows, 2,000 of them open
 // invoices of one customer, and a stored cash receipt settling 50 of them;
 // the cash receipt window open on it.
+struct ReceiptBook;
+ReceiptBook& book();
+
 struct ReceiptBook {
     QTemporaryDir folder;
     QSqlDatabase conn;
@@ -56,6 +63,12 @@ struct ReceiptBook {
         window = std::make_unique<documents::SettlementVoucher>(documents::cashReceiptConfig());
         window->show();
         QApplication::processEvents();
+        // The window goes before the application does.
+        qAddPostRoutine([] {
+            book().window.reset();
+            session::RightsLookup::instance().release();
+            session::resetLoginState();
+        });
         storeReceipt();
     }
 
@@ -67,10 +80,6 @@ struct ReceiptBook {
         QSqlQuery header(conn);
         header.prepare(QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode, FYID, "
                                       "CompanyID, UserAdded, UserEdited, Posted, Cancel) VALUES (?, ?, ?, ?, ?, ?, 1, 1, 1, 1, 0)"));
-        QSqlQuery item(conn);
-        item.prepare(QStringLiteral("INSERT INTO AgingDr (TranNo, TranType, DocNo, DocNo2, TranDate, TranDate2, PartyCode, "
-                                    "TrAmount, TrAmountExTax, Payment, TotPayment, FYID, CompanyID) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"));
         const auto addHeader = [&](int type, qint64 serial, const QDate& d, qint64 party) {
             header.addBindValue(serial);
             header.addBindValue(serial);
@@ -81,27 +90,30 @@ struct ReceiptBook {
             header.exec();
             return header.lastInsertId().toLongLong();
         };
-        const auto addItem = [&](qint64 tranNo, int type, qint64 serial, const QDate& d, qint64 party, double amount,
-                                 double paid) {
-            for (const QVariant& v : QVariantList{tranNo, type, serial, serial, d.toString(Qt::ISODate),
-                                                  d.toString(Qt::ISODate), party, amount, amount * 0.17, paid, paid, fyid})
-                item.addBindValue(v);
-            item.exec();
-        };
         // Every invoice has a part settled by a receipt; the receipts carry 50 rows each.
+        // The open-item rows are the ones an invoice's and a receipt's saves write.
+        documents::SettlementAmounts part;
+        part.payment = part.totPayment = db::Decimal(100);
         int rows = 0;
         qint64 serial = 0;
-        qint64 receiptTran = 0;
+        qint64 receiptTran = 0, receiptNo = 0;
         int onReceipt = 0;
         for (int i = 0; rows < kOpenItemRows; ++i) {
             const qint64 party = i < kOpenInvoices ? kCustomer : kCustomer + 1 + (i % (kCustomers - 1));
             const QDate d = day.addDays(i % 300);
             ++serial;
             const qint64 invoice = addHeader(31, serial, d, party);
-            addItem(invoice, 31, serial, d, party, 1000 + (i % 97), 0);
-            if (onReceipt == 0) receiptTran = addHeader(39, 1000000 + i, d.addDays(1), party);
+            const db::Decimal amount(1000 + (i % 97));
+            const documents::OpenInvoice open = bench::addInvoiceItem(
+                conn, documents::AgingTable::AgingDr, invoice, 31, serial, d, party, amount,
+                db::Decimal::fromRaw(amount.raw() * 17 / 100), fyid);
+            if (onReceipt == 0) {
+                receiptNo = 1000000 + i;
+                receiptTran = addHeader(39, receiptNo, d.addDays(1), party);
+            }
             onReceipt = (onReceipt + 1) % 50;
-            addItem(receiptTran, 39, serial, d, party, 0, 100);
+            bench::addSettlementItem(conn, documents::AgingTable::AgingDr, receiptTran, 39, receiptNo, d.addDays(1),
+                                     open, part, fyid);
             rows += 2;
         }
         guard.commit();
@@ -109,7 +121,11 @@ struct ReceiptBook {
 
     // The cash receipt of 50 settled invoices, saved through the window.
     void storeReceipt() {
-        platform::setMessageHandler([](const platform::MessageRequest&) { return platform::Button::Yes; });
+        QString refusal;
+        platform::setMessageHandler([&refusal](const platform::MessageRequest& m) {
+            if (m.icon == platform::Icon::Warning || m.icon == platform::Icon::Critical) refusal = m.text;
+            return platform::Button::Yes;
+        });
         window->PartyCode->setText(QString::number(kCustomer));
         window->BankCode->setText(QStringLiteral("10001001"));
         for (int r = 0; r < kSettled; ++r) {
@@ -117,7 +133,12 @@ struct ReceiptBook {
             window->choosePending(window->pending()[r]);
         }
         window->SaveBttn->click();
+        platform::setMessageHandler([](const platform::MessageRequest&) { return platform::Button::Yes; });
         receipt = window->LastTranNo;
+        const int settled = db::scalar(conn, QStringLiteral("SELECT COUNT(*) FROM AgingDr WHERE TranNo = ?"), {receipt})
+                                .toInt();
+        if (receipt == 0 || settled != kSettled)
+            throw std::runtime_error(("the cash receipt was not stored: " + refusal).toStdString());
     }
     void openReceipt() {
         session::loginState().LedgerRef = receipt;

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 #include "DocumentWindowBench.h"
 
@@ -22,8 +24,8 @@
 // the window and its find list work on them.
 namespace {
 
-constexpr int kItems = 500;
-constexpr int kRequisitions = 50000;
+constexpr bench::Count kItems{500, 40};
+constexpr bench::Count kRequisitions{50000, 200};
 constexpr int kLinesPerRequisition = 3;
 constexpr int kRequisition = 90;
 constexpr int kLocation = 1;  // the shipped "Main Store"
@@ -120,7 +122,7 @@ BENCHMARK(BM_RequisitionFindListOpens)->Unit(benchmark::kMillisecond);
 // ---- The bare SQL they stand on: one requisition's header and lines, and the find list's rows.
 
 void BM_RequisitionBareSqlDocument(benchmark::State& state) {
-    bench::timeBareStockDocument(state, book(), kRequisition, book().tranNoOfSerial(kRequisition, 25000));
+    bench::timeBareStockDocument(state, book(), kRequisition, book().tranNoOfSerial(kRequisition, bench::numberInBook(25000)));
 }
 BENCHMARK(BM_RequisitionBareSqlDocument)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 #include "DocumentWindowBench.h"
 
@@ -14,6 +16,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -27,8 +30,8 @@
 // into the tables; the windows work on them.
 namespace {
 
-constexpr int kItems = 2000;
-constexpr int kNotes = 50000;
+constexpr bench::Count kItems{2000, 250};  // the 20-line returns name every eleventh item
+constexpr bench::Count kNotes{50000, 200};
 constexpr int kLinesPerNote = 3;
 constexpr qint64 kCustomer = 12002000;
 constexpr qint64 kVendor = 21002000;
@@ -41,10 +44,13 @@ struct Kind {
     qint64 party;
     qint64 account;
     const char* quantity;
-    const char* aging;
 };
-const Kind kSale{35, 31, kCustomer, 40001002, "StockIn", "AgingDr"};
-const Kind kPurchase{25, 21, kVendor, 50001003, "StockOut", "AgingCr"};
+const Kind kSale{35, 31, kCustomer, 40001002, "StockIn"};
+const Kind kPurchase{25, 21, kVendor, 50001003, "StockOut"};
+
+documents::AgingTable tableOf(const Kind& k) {
+    return k.type == 35 ? documents::AgingTable::AgingDr : documents::AgingTable::AgingCr;
+}
 
 void fillReturnBook(const QSqlDatabase& db) {
     db::WriteGuard guard(db);
@@ -56,13 +62,32 @@ void fillReturnBook(const QSqlDatabase& db) {
                                 "(?, 'Customer Traders', 120, 12001), (?, 'Vendor Mills', 210, 21001)"),
              {kCustomer, kVendor});
     const QString first = start.toString(Qt::ISODate);
-    for (const Kind& k : {kSale, kPurchase})
-        db::exec(db, QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode2, D1, TrAmount, "
-                                    "LocationFrom, LocationTo, FYID, CompanyID, UserAdded, UserEdited, Posted, Cancel) "
-                                    "VALUES (1, 1, ?, ?, ?, 'V-1', 1000000, 1, 1, ?, 1, 1, 1, 1, 0)"),
-                 {first, k.returnedType, k.party, fyid});
+    // The invoice and the bill every return is made against, owed enough to take them all.
+    const db::Decimal owed(1000000 + 351 * int(kNotes));
+    QHash<int, documents::InvoiceKey> returned;
     for (const Kind& k : {kSale, kPurchase}) {
-        QSqlQuery head(db), line(db), ledger(db), aging(db);
+        const qint64 tranNo =
+            db::exec(db, QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode2, D1, "
+                                        "TrAmount, LocationFrom, LocationTo, FYID, CompanyID, UserAdded, UserEdited, "
+                                        "Posted, Cancel) VALUES (1, 1, ?, ?, ?, 'V-1', ?, 1, 1, ?, 1, 1, 1, 1, 0)"),
+                     {first, k.returnedType, k.party, owed.toVariant(), fyid})
+                .lastInsertId()
+                .toLongLong();
+        // A line of every item, of more than all the returns take back.
+        QSqlQuery line(db);
+        line.prepare(QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, %1, Unit, LocationID, "
+                                    "JobID) VALUES (?, ?, ?, 'Item', ?, 'Pcs', 1, 0)")
+                         .arg(k.type == 35 ? QStringLiteral("StockOut") : QStringLiteral("StockIn")));
+        for (int i = 0; i < kItems; ++i) {
+            for (const QVariant& v : QVariantList{tranNo, i + 1, itemCode(i), 1000 + 6 * int(kNotes)}) line.addBindValue(v);
+            if (!line.exec()) throw std::runtime_error("invoice line");
+        }
+        returned[k.type] = bench::addInvoiceItem(db, tableOf(k), tranNo, k.returnedType, 1, start, k.party, owed, owed,
+                                                 fyid, k.type == 35 ? QString() : QStringLiteral("V-1"))
+                               .key();
+    }
+    for (const Kind& k : {kSale, kPurchase}) {
+        QSqlQuery head(db), line(db), ledger(db);
         head.prepare(QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode, PartyCode2, "
                                     "Text1, Text7, D1, D1Date, D2, D2Date, TrAmount, Received, Balance, Tax1, LocationFrom, "
                                     "LocationTo, FYID, CompanyID, UserAdded, UserEdited, Posted, Cancel, InvLedger) "
@@ -74,10 +99,6 @@ void fillReturnBook(const QSqlDatabase& db) {
                                     "100, 100, 1, 17, 17, 1, 0, 0, 117, 1, 0, 1, 1)")
                          .arg(QString::fromLatin1(k.quantity)));
         ledger.prepare(QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, Debit, Credit) VALUES (?, ?, ?, ?, ?)"));
-        aging.prepare(QStringLiteral("INSERT INTO %1 (TranNo, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TranType, "
-                                     "TrAmount, TrAmountExTax, \"Return\", Payment, TotPayment, FYID, CompanyID) "
-                                     "VALUES (?, 1, ?, ?, ?, ?, ?, 0, 0, 351, 0, 351, ?, 1)")
-                          .arg(QString::fromLatin1(k.aging)));
         const bool sale = k.type == 35;
         for (int n = 1; n <= kNotes; ++n) {
             const QString date = start.addDays((n * 7) % 360).toString(Qt::ISODate);
@@ -103,8 +124,11 @@ void fillReturnBook(const QSqlDatabase& db) {
                 ledger.addBindValue(sale ? credit : debit);
                 ledger.exec();
             }
-            for (const QVariant& v : QVariantList{tranNo, n, first, date, k.party, k.type, fyid}) aging.addBindValue(v);
-            aging.exec();
+            // The row a return's save writes against the invoice.
+            documents::addItems(db, tableOf(k), tranNo,
+                                {documents::returnItem(k.type, n, start.addDays((n * 7) % 360), returned[k.type],
+                                                       db::Decimal(351), db::Decimal())},
+                                fyid, 1);
         }
     }
     guard.commit();
@@ -112,7 +136,7 @@ void fillReturnBook(const QSqlDatabase& db) {
 
 QString cachedReturnBook() {
     return bench::cachedGeneratedBook(QStringLiteral("returns"),
-                                      QStringLiteral("returns/%1/%2/%3").arg(db::kSchemaVersion).arg(kItems).arg(kNotes),
+                                      QStringLiteral("returns/%1/%2/%3/with-the-returned-lines").arg(db::kSchemaVersion).arg(kItems).arg(kNotes),
                                       fillReturnBook);
 }
 
@@ -136,6 +160,8 @@ struct ReturnBook : bench::LoggedInBook {
         const bool sale = type == 35;
         (sale ? w.D1 : w.D2)->setText(QStringLiteral("1"));
         if (!sale) w.D1->setText(QStringLiteral("V-1"));
+        // The returned invoice's (or bill's) date, the first day of the year.
+        (sale ? w.D1DtPicker : w.D2DtPicker)->setDate(bench::firstYear(conn).start);
         w.PartyCodeTxt->setText(QString::number(sale ? kCustomer : kVendor));
         documents::LineBatch& b = w.lines();
         documents::LineRules rules;
@@ -195,7 +221,7 @@ BENCHMARK(BM_ReturnOpenFromFindList)->Arg(35)->Arg(25)->Unit(benchmark::kMillise
 // ---- The bare SQL each stands on.
 
 void BM_SqlReturnHeaderAndLines(benchmark::State& state) {
-    bench::timeBareHeaderAndLines(state, book().conn, book().tranNoOfSerial(typeOf(state), 25000));
+    bench::timeBareHeaderAndLines(state, book().conn, book().tranNoOfSerial(typeOf(state), bench::numberInBook(25000)));
 }
 BENCHMARK(BM_SqlReturnHeaderAndLines)->Arg(35)->Arg(25)->Unit(benchmark::kMillisecond);
 

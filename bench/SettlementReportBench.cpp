@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "BookGenerator.h"
+#include "FixtureSize.h"
+
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "reports/SettlementReports.h"
@@ -10,8 +13,8 @@
 namespace {
 
 constexpr qint64 kCustomer = 12001002;
-constexpr int kCustomers = 100;
-constexpr int kOpenItemRows = 200000;  // invoices and the rows settling them
+constexpr bench::Count kCustomers{100, 20};
+constexpr bench::Count kOpenItemRows{200000, 400};  // invoices and the rows settling them
 
 // A year whose open-item table holds 200,000 rows: 100,000 invoices, each
 // settled in part by a cash receipt of 50 rows.
@@ -35,10 +38,11 @@ struct SettlementBook {
         header.prepare(QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode, FYID, "
                                       "CompanyID, UserAdded, UserEdited, Posted, Cancel, Received, TrAmount) "
                                       "VALUES (?, ?, ?, ?, ?, ?, 1, 1, 1, 1, 0, ?, ?)"));
-        QSqlQuery item(conn);
-        item.prepare(QStringLiteral("INSERT INTO AgingDr (TranNo, TranType, DocNo, DocNo2, TranDate, TranDate2, PartyCode, "
-                                    "TrAmount, Payment, WHTax, TotPayment, FYID, CompanyID) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"));
+        // The open-item rows are the ones an invoice's and a receipt's saves write.
+        documents::SettlementAmounts part;
+        part.payment = db::Decimal(96);
+        part.whTax = db::Decimal(4);
+        part.totPayment = db::Decimal(100);
         qint64 receipt = 0;
         for (int i = 0, rows = 0; rows < kOpenItemRows; ++i, rows += 2) {
             const qint64 party = kCustomer + i % kCustomers;
@@ -51,14 +55,11 @@ struct SettlementBook {
             };
             const qint64 invoice = addHeader(31, i + 1, d);
             if (i % 50 == 0) receipt = addHeader(39, i / 50 + 1, d.addDays(1));
-            for (const QVariantList& v :
-                 {QVariantList{invoice, 31, i + 1, i + 1, d.toString(Qt::ISODate), d.toString(Qt::ISODate), party,
-                               1000 + i % 97, 0, 0, 0, fyid},
-                  QVariantList{receipt, 39, i + 1, i / 50 + 1, d.toString(Qt::ISODate), d.addDays(1).toString(Qt::ISODate),
-                               party, 0, 96, 4, 100, fyid}}) {
-                for (const QVariant& x : v) item.addBindValue(x);
-                item.exec();
-            }
+            const db::Decimal amount(1000 + i % 97);
+            const documents::OpenInvoice open = bench::addInvoiceItem(
+                conn, documents::AgingTable::AgingDr, invoice, 31, i + 1, d, party, amount, amount, fyid);
+            bench::addSettlementItem(conn, documents::AgingTable::AgingDr, receipt, 39, i / 50 + 1, d.addDays(1),
+                                     open, part, fyid);
         }
         guard.commit();
         db::exec(conn, QStringLiteral("ANALYZE"));
@@ -112,14 +113,19 @@ BENCHMARK(BM_InvoiceSettlementSql)->Unit(benchmark::kMillisecond);
 
 void BM_InvoiceSettlementDetail(benchmark::State& state) {
     SettlementBook& b = book();
-    const QDate d = db::scalar(b.conn, QStringLiteral("SELECT TranDate FROM AgingDr WHERE DocNo = 5000 AND TranType = 31"))
+    const qint64 invoice = bench::numberInBook(5000);
+    const QDate d = db::scalar(b.conn, QStringLiteral("SELECT TranDate FROM AgingDr WHERE DocNo = ? AND TranType = 31"),
+                               {invoice})
                         .toDate();
-    const qint64 party = db::scalar(b.conn, QStringLiteral("SELECT PartyCode FROM AgingDr WHERE DocNo = 5000 AND TranType = 31"))
+    const qint64 party = db::scalar(b.conn, QStringLiteral("SELECT PartyCode FROM AgingDr WHERE DocNo = ? AND TranType = 31"),
+                                    {invoice})
                              .toLongLong();
+    int rows = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            reports::loadInvoiceSettlementDetail(b.conn, documents::AgingTable::AgingDr, b.fyid, 1, {5000, {}, d, party})
-                .rowCount());
+        rows = reports::loadInvoiceSettlementDetail(b.conn, documents::AgingTable::AgingDr, b.fyid, 1,
+                                                    {invoice, {}, d, party, 31})
+                   .rowCount();
+    state.counters["rows"] = rows;
 }
 BENCHMARK(BM_InvoiceSettlementDetail)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 #include "DocumentWindowBench.h"
 
@@ -23,8 +25,8 @@
 
 namespace {
 
-constexpr int kAdjustments = 50000;
-constexpr int kItems = 400;
+constexpr bench::Count kAdjustments{50000, 200};
+constexpr bench::Count kItems{400, 40};
 
 // The journal book with 50,000 add adjustments of three lines each in the
 // current year of company 1, built once beside it.
@@ -111,7 +113,7 @@ BENCHMARK(BM_StockFindListOpens)->Unit(benchmark::kMillisecond);
 // The bare SQL that reads the same rows: one document's header and lines,
 // and the find list's rows.
 void BM_StockBareSqlDocument(benchmark::State& state) {
-    bench::timeBareStockDocument(state, book(), kAddAdjustment, book().tranNoOfSerial(25000));
+    bench::timeBareStockDocument(state, book(), kAddAdjustment, book().tranNoOfSerial(bench::numberInBook(25000)));
 }
 BENCHMARK(BM_StockBareSqlDocument)->Unit(benchmark::kMillisecond);
 

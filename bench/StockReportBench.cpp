@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "reports/StockReports.h"
@@ -13,8 +15,8 @@ namespace {
 // A stock book: 5,000 items in 10 categories and 500,000 stock lines of the
 // year on 50,000 documents of every stock type, over two locations.
 struct StockBook {
-    static constexpr int kItems = 5000;
-    static constexpr int kDocuments = 50000;
+    static constexpr bench::Count kItems{5000, 50};
+    static constexpr bench::Count kDocuments{50000, 200};
     static constexpr int kLinesPerDocument = 10;
     QTemporaryDir folder;
     QSqlDatabase conn;

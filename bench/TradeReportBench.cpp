@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "db/Connection.h"
 #include "db/Database.h"
 #include "reports/TradeReports.h"
@@ -15,8 +17,8 @@ namespace {
 // and returns) and 50,000 purchase documents of 200 customers and 200
 // vendors, two item lines each, spread over the year.
 struct TradeBook {
-    static constexpr int kDocuments = 50000;
-    static constexpr int kParties = 200;
+    static constexpr bench::Count kDocuments{50000, 200};
+    static constexpr bench::Count kParties{200, 20};
     QTemporaryDir folder;
     QSqlDatabase conn;
     int fyid = 0;

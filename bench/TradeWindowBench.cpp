@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FixtureSize.h"
+
 #include "BookGenerator.h"
 #include "DocumentWindowBench.h"
 
@@ -33,11 +35,11 @@
 // go straight into the tables in one transaction; the windows work on them.
 namespace {
 
-constexpr int kItems = 500;
-constexpr int kParties = 200;
-constexpr int kDocuments = 50000;
+constexpr bench::Count kItems{500, 40};
+constexpr bench::Count kParties{200, 20};
+constexpr bench::Count kDocuments{50000, 200};
 constexpr int kLines = 3;
-constexpr int kBusyLines = 10000;
+constexpr bench::Count kBusyLines{10000, 40};
 const QString kBusyItem = QStringLiteral("B00001");
 
 constexpr qint64 kFirstCustomer = 12002000;
@@ -238,10 +240,10 @@ void newDocument(benchmark::State& state, const Kind& k) { bench::timeNew(state,
 void lastDocument(benchmark::State& state, const Kind& k) {
     TradeBook& b = book();
     documents::DocumentForm& w = k.window();
-    w.LastTranNo = b.tranNoOfSerial(k.tranType, 30000);  // as a save of it leaves the window
+    w.LastTranNo = b.tranNoOfSerial(k.tranType, bench::numberInBook(30000));  // as a save of it leaves the window
     for (auto _ : state) {
         state.PauseTiming();
-        b.openSerial(w, k.tranType, 20000);
+        b.openSerial(w, k.tranType, bench::numberInBook(20000));
         state.ResumeTiming();
         w.RetBttn->click();
         settle();
@@ -350,13 +352,13 @@ void stockPanelOfABusyItem(benchmark::State& state, const Kind& k) {
 
 void bareHeaderAndLines(benchmark::State& state, const Kind& k) {
     TradeBook& b = book();
-    bench::timeBareStockDocument(state, b, k.tranType, b.tranNoOfSerial(k.tranType, 25000));
+    bench::timeBareStockDocument(state, b, k.tranType, b.tranNoOfSerial(k.tranType, bench::numberInBook(25000)));
 }
 
 // The neighbour of a serial, then its header and lines: what "<<" reads.
 void bareNeighbour(benchmark::State& state, const Kind& k) {
     TradeBook& b = book();
-    qint64 serial = 40000;
+    qint64 serial = bench::numberInBook(40000);
     for (auto _ : state) {
         const qint64 t = db::scalar(b.conn,
                                     QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = ? AND FYID = ? AND "

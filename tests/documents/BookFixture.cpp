@@ -4,7 +4,7 @@
 #include "db/Connection.h"
 #include "db/ShippedRows.h"
 
-int BookFixture::addYear(const QDate& firstDay, const QString& abbreviation) {
+int addFinancialYear(const QSqlDatabase& conn, const QDate& firstDay, const QString& abbreviation) {
     const int fyid = db::scalar(conn, "SELECT MAX(FYID) FROM FinancialYear").toInt() + 1;
     const QDate lastDay = firstDay.addYears(1).addDays(-1);
     db::exec(conn,
@@ -14,6 +14,10 @@ int BookFixture::addYear(const QDate& firstDay, const QString& abbreviation) {
               firstDay.toString(Qt::ISODate), lastDay.toString(Qt::ISODate)});
     admin::CreateYearDocuments(conn, fyid);
     return fyid;
+}
+
+int BookFixture::addYear(const QDate& firstDay, const QString& abbreviation) {
+    return addFinancialYear(conn, firstDay, abbreviation);
 }
 
 qint64 BookFixture::openingDocument(int fyid, int companyId) {

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QVariant>
 
+// A financial year from `firstDay`, with its year documents, under the next free
+// FYID; returns it.
+int addFinancialYear(const QSqlDatabase& conn, const QDate& firstDay, const QString& abbreviation = {});
+
 // A shipped database with helpers that write documents directly, the way
 // the document windows store them, so ledger and report rules can be tested
 // without those windows.

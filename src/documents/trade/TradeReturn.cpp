@@ -360,6 +360,23 @@ QVector<ReturnedDocument> carriedDocuments(const QSqlDatabase& db, const ReturnR
     return out;
 }
 
+// A document of the serial as the returned-document queries select it: TranNo,
+// TranDate, D1, D1Date, TranType, TrAmount, PartyCode2.
+ReturnedDocument returnedRow(const QSqlQuery& q, const ReturnRules& r, qint64 serial) {
+        ReturnedDocument d;
+        d.tranNo = q.value(0).toLongLong();
+        d.kind = q.value(4).toInt();
+        d.serial = serial;
+        d.party = q.value(6).toLongLong();
+        d.netTotal = Decimal::fromVariant(q.value(5));
+        d.date = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
+        if (r.returnedInD2) {
+            d.vendorInvNo = q.value(2).toString();
+            d.vendorInvDate = q.value(3).toString();
+        }
+    return d;
+}
+
 // The invoices or bills of that serial (of the party) of a year before the
 // year's own, posted and uncancelled, of which nothing was carried open into
 // the year (paid in full there): each with its own lines, as a document of the
@@ -397,17 +414,7 @@ QVector<ReturnedDocument> earlierDocuments(const QSqlDatabase& db, const ReturnR
     QSqlQuery q = db::exec(db, sql, args);
     QVector<ReturnedDocument> out;
     while (q.next()) {
-        ReturnedDocument d;
-        d.tranNo = q.value(0).toLongLong();
-        d.kind = q.value(4).toInt();
-        d.serial = serial;
-        d.party = q.value(6).toLongLong();
-        d.netTotal = Decimal::fromVariant(q.value(5));
-        d.date = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
-        if (r.returnedInD2) {
-            d.vendorInvNo = q.value(2).toString();
-            d.vendorInvDate = q.value(3).toString();
-        }
+        const ReturnedDocument d = returnedRow(q, r, serial);
         if (!isCarried(d)) out << d;
     }
     return out;
@@ -461,18 +468,7 @@ QVector<ReturnedDocument> returnedDocuments(const QSqlDatabase& db, const Return
     QSqlQuery q = db::exec(db, sql, args);
     QVector<ReturnedDocument> out;
     while (q.next()) {
-        ReturnedDocument d;
-        d.tranNo = q.value(0).toLongLong();
-        d.kind = q.value(4).toInt();
-        d.serial = serial;
-        d.party = q.value(6).toLongLong();
-        d.netTotal = Decimal::fromVariant(q.value(5));
-        d.date = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
-        if (r.returnedInD2) {
-            d.vendorInvNo = q.value(2).toString();
-            d.vendorInvDate = q.value(3).toString();
-        }
-        out << d;
+        out << returnedRow(q, r, serial);
     }
     out += carriedDocuments(db, r, serial, party, fyid, companyId);
     out += earlierDocuments(db, r, serial, party, fyid, companyId, out);

@@ -1,9 +1,9 @@
 #include "documents/trade/ReturnFixture.h"
 
-#include "admin/YearDocuments.h"
 #include "db/Connection.h"
 #include "db/FreshDatabase.h"
 #include "db/ShippedRows.h"
+#include "documents/BookFixture.h"
 #include "documents/accounts/OBInvoices.h"
 #include "documents/accounts/OpeningBalancesAcc.h"
 #include "documents/accounts/OpeningImport.h"
@@ -50,13 +50,7 @@ protected:
         storeTrade(21, 12, last(25), kBeta, "300");
 
         const QDate first = session::loginState().FYEnd.addDays(1);
-        thisYear = db::scalar(conn, "SELECT MAX(FYID) FROM FinancialYear").toInt() + 1;
-        db::exec(conn,
-                 "INSERT INTO FinancialYear (FYID, Abbreviation, FinancialYearStart, FinancialYearEnd) "
-                 "VALUES (?, ?, ?, ?)",
-                 {thisYear, db::yearAbbreviation(first, first.addYears(1).addDays(-1)), first.toString(Qt::ISODate),
-                  first.addYears(1).addDays(-1).toString(Qt::ISODate)});
-        admin::CreateYearDocuments(conn, thisYear);
+        thisYear = addFinancialYear(conn, first);
         login(1, 1, thisYear);
         session::reloadItemList();
         opening = *masters::openingBalanceDocument(conn, thisYear, 1);
@@ -96,17 +90,8 @@ protected:
         for (const documents::OpenInvoice& o : documents::OpenInvoiceBalance(conn, {table, {}, thisYear, 1, party}))
             if (documents::keyNumber(table, o.docNo, o.vendorInvNo) == number) item = o;
         ASSERT_TRUE(item) << number.toStdString();
-        const session::LoginState& s = session::loginState();
-        documents::DocumentWrite w;
-        documents::CommonHeader c;
-        c.serial = serial;
-        c.date = inYear(55);
-        c.tranType = tranType;
-        c.posted = true;
-        c.fyid = s.FYID;
-        c.companyId = s.CompanyID;
-        c.userId = 1;
-        documents::setCommonColumns(w.header, c);
+        const QDate date = inYear(55);
+        documents::DocumentWrite w = headerOf(tranType, serial, date);
         const Decimal a = Decimal::fromString(amount);
         w.header.set("PartyCode", party);
         w.header.set("TrAmount", a.toVariant());
@@ -119,7 +104,7 @@ protected:
         paid.payment = paid.totPayment = a;
         w.openItemTable = documents::agingTableName(table);
         w.openItems = QVector<QVariantMap>{
-            documents::openItemRow(documents::settlementItem(tranType, serial, c.date, *item, paid), table)};
+            documents::openItemRow(documents::settlementItem(tranType, serial, date, *item, paid), table)};
         documents::SaveDocument(conn, w);
     }
 

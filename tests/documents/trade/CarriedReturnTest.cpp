@@ -1,9 +1,9 @@
 #include "documents/trade/ReturnFixture.h"
 
-#include "admin/YearDocuments.h"
 #include "db/Connection.h"
 #include "db/RowVersion.h"
 #include "db/ShippedRows.h"
+#include "documents/BookFixture.h"
 #include "documents/accounts/OpeningImport.h"
 #include "documents/accounts/OpeningInvoices.h"
 #include "documents/purchases/PurchaseWindows.h"
@@ -53,13 +53,7 @@ protected:
 
         // This year, its balances imported from last year.
         const QDate first = session::loginState().FYEnd.addDays(1);
-        thisYear = db::scalar(conn, "SELECT MAX(FYID) FROM FinancialYear").toInt() + 1;
-        db::exec(conn,
-                 "INSERT INTO FinancialYear (FYID, Abbreviation, FinancialYearStart, FinancialYearEnd) "
-                 "VALUES (?, ?, ?, ?)",
-                 {thisYear, db::yearAbbreviation(first, first.addYears(1).addDays(-1)), first.toString(Qt::ISODate),
-                  first.addYears(1).addDays(-1).toString(Qt::ISODate)});
-        admin::CreateYearDocuments(conn, thisYear);
+        thisYear = addFinancialYear(conn, first);
         login(1, 1, thisYear);
         session::reloadItemList();
         const qint64 opening = *masters::openingBalanceDocument(conn, thisYear, 1);

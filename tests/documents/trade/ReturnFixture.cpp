@@ -33,8 +33,8 @@ void ReturnFixture::SetUp() {
     bill = storeTrade(21, 7, inYear(6), kBeta, "2000", "V-9");
 }
 
-qint64 ReturnFixture::storeTrade(int tranType, qint64 serial, const QDate& date, qint64 party, const QString& net,
-                                 const QString& vendorInv, bool posted, bool cancelled) {
+documents::DocumentWrite ReturnFixture::headerOf(int tranType, qint64 serial, const QDate& date, bool posted,
+                                                 bool cancelled) {
     const session::LoginState& s = session::loginState();
     documents::DocumentWrite w;
     documents::CommonHeader c;
@@ -47,6 +47,13 @@ qint64 ReturnFixture::storeTrade(int tranType, qint64 serial, const QDate& date,
     c.companyId = s.CompanyID;
     c.userId = 1;
     documents::setCommonColumns(w.header, c);
+    return w;
+}
+
+qint64 ReturnFixture::storeTrade(int tranType, qint64 serial, const QDate& date, qint64 party, const QString& net,
+                                 const QString& vendorInv, bool posted, bool cancelled) {
+    const session::LoginState& s = session::loginState();
+    documents::DocumentWrite w = headerOf(tranType, serial, date, posted, cancelled);
     const db::Decimal amount = db::Decimal::fromString(net);
     w.header.set("PartyCode2", party);
     w.header.set("D1", vendorInv);

@@ -2,6 +2,7 @@
 #include "documents/WindowFixture.h"
 
 #include "db/Decimal.h"
+#include "documents/form/DocumentStore.h"
 #include "documents/trade/TradeDocument.h"
 #include "platform/MessageBox.h"
 
@@ -25,6 +26,9 @@ protected:
     static constexpr qint64 kOmega = 12001006;  // "Omega Stores"
     static constexpr qint64 kBeta = 21001005;   // "Beta Supplies"
 
+    // A document's header of the year logged in, written by user 1, as its window fills it in.
+    static documents::DocumentWrite headerOf(int tranType, qint64 serial, const QDate& date, bool posted = true,
+                                             bool cancelled = false);
     // A posted document of a returned type with its own open item, stored as its window stores it.
     qint64 storeTrade(int tranType, qint64 serial, const QDate& date, qint64 party, const QString& net,
                       const QString& vendorInv = {}, bool posted = true, bool cancelled = false);

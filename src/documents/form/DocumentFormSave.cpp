@@ -3,9 +3,9 @@
 #include "documents/form/DocumentForm.h"
 
 #include "db/DbError.h"
+#include "db/RowWriter.h"
 #include "documents/form/DocumentFormParts.h"
 #include "documents/form/StaleDocument.h"
-#include "db/RowWriter.h"
 #include "platform/MessageBox.h"
 #include "platform/StaleRowRefusal.h"
 #include "session/LoginState.h"

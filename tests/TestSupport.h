@@ -170,3 +170,8 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// Opens the book's file under the connection `name` and closes it again:
+// empty when the open went through, the refusal's words otherwise (a refused
+// open leaves no connection behind).
+QString refusalAtOpen(const QString& path, const QString& name);

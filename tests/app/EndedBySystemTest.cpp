@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -115,13 +114,7 @@ TEST_P(EndedBySystem, ClosesTheBookSoTheFileAloneHoldsEverySave) {
     killtest::startChild(child, path,
                          GetParam().kind ? GetParam().kind : GetParam().signal ? "ended-by-signal" : "ended-by-quit");
     ASSERT_TRUE(child.waitForStarted(10000));
-    QByteArray out;
-    QElapsedTimer clock;
-    clock.start();
-    while (!out.contains("running") && clock.elapsed() < 60000 && child.state() == QProcess::Running) {
-        child.waitForReadyRead(1000);
-        out += child.readAllStandardOutput();
-    }
+    QByteArray out = killtest::readUntil(child, [](const QByteArray& read) { return read.contains("running"); }, 60000);
     ASSERT_TRUE(out.contains("running")) << out.toStdString() << child.readAllStandardError().toStdString();
     if (GetParam().signal) ::kill(pid_t(child.processId()), GetParam().signal);
     ASSERT_TRUE(child.waitForFinished(30000));

@@ -139,6 +139,13 @@ void openedWithTheLogSetAside(const QString& path, const QByteArray& log) {
     EXPECT_FALSE(QFileInfo::exists(path + "-shm"));
 }
 
+QString replacedRefusal(const QString& path) {
+    return QStringLiteral("The file \"%1\" was put in place of the book while another workstation still has the "
+                          "book open, so nothing has been changed. Close the program at that workstation first, "
+                          "then start the program again.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 struct ReplaceCase {
     const char* name;
     bool movedAside;  // the book moved aside and the back-up copied in; else copied over the book
@@ -168,17 +175,7 @@ TEST_P(BookReplaced, WhileAnotherWorkstationHasItOpenIsRefusedAndNoToldSaveIsLos
     if (GetParam().movedAside) ASSERT_TRUE(QFile::rename(path, earlier));
     ASSERT_TRUE(copiedByAnotherProgram(backUp, path));
 
-    QString refusal;
-    try {
-        db::openDatabase(path, "workstation-c");
-    } catch (const db::DbError& e) {
-        refusal = e.message();
-    }
-    EXPECT_EQ(refusal, QStringLiteral("The file \"%1\" was put in place of the book while another workstation still "
-                                      "has the book open, so nothing has been changed. Close the program at that "
-                                      "workstation first, then start the program again.")
-                           .arg(QDir::toNativeSeparators(path)));
-    EXPECT_FALSE(QSqlDatabase::contains("workstation-c"));
+    EXPECT_EQ(refusalAtOpen(path, "workstation-c"), replacedRefusal(path));
     EXPECT_TRUE(sameBytes(path, backUp));
     EXPECT_EQ(readAll(path + "-wal"), log);
     EXPECT_TRUE(QFileInfo::exists(path + "-shm"));
@@ -214,36 +211,12 @@ INSTANTIATE_TEST_SUITE_P(Ways, BookReplaced,
                          [](const auto& info) { return std::string(info.param.name); });
 
 
-QString replacedRefusal(const QString& path) {
-    return QStringLiteral("The file \"%1\" was put in place of the book while another workstation still has the "
-                          "book open, so nothing has been changed. Close the program at that workstation first, "
-                          "then start the program again.")
-        .arg(QDir::toNativeSeparators(path));
-}
-
-QString refusalAtOpen(const QString& path) {
-    QString refusal;
-    try {
-        db::openDatabase(path, "workstation-c");
-    } catch (const db::DbError& e) {
-        refusal = e.message();
-    }
-    db::closeConnection("workstation-c");
-    return refusal;
-}
-
 // Starts the other program (saves-then-runs) on the book and waits for its save.
 bool startedAndSaved(QProcess& child, const QString& path) {
     killtest::startChild(child, path, "saves-then-runs");
     if (!child.waitForStarted(10000)) return false;
-    QByteArray out;
-    QElapsedTimer clock;
-    clock.start();
-    while (!out.contains("saved 1") && clock.elapsed() < 30000 && child.state() == QProcess::Running) {
-        child.waitForReadyRead(500);
-        out += child.readAllStandardOutput();
-    }
-    return out.contains("saved 1");
+    const auto saved = [](const QByteArray& read) { return read.contains("saved 1"); };
+    return saved(killtest::readUntil(child, saved, 30000));
 }
 
 enum class AtB { Quit, Killed, Busy, Idle };
@@ -300,7 +273,7 @@ TEST_P(PlainCopyPutBack, NeverTakesTheEarlierBooksLog) {
             }
             ASSERT_TRUE(putBack());
             if (c.b != AtB::Quit) {
-                EXPECT_EQ(refusalAtOpen(path), replacedRefusal(path));
+                EXPECT_EQ(refusalAtOpen(path, "workstation-c"), replacedRefusal(path));
                 try {
                     saveAccount(b, 10001102, "Into the put-back book");
                     ADD_FAILURE() << "a save went into the book put in place";

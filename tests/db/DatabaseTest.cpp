@@ -402,13 +402,7 @@ TEST(OpenDatabase, AFileBusyPastTheWaitIsRefusedAsBusy) {
         db::exec(holder, "BEGIN EXCLUSIVE");
     }
     const BusyWaitFor wait(std::chrono::milliseconds(50));
-    QString refusal;
-    try {
-        db::openDatabase(path, "busy");
-    } catch (const db::DbError& e) {
-        refusal = e.message();
-    }
-    db::closeConnection("busy");
+    const QString refusal = refusalAtOpen(path, "busy");
     db::closeConnection("holder");
     EXPECT_EQ(refusal, db::busyText());
 }
@@ -445,17 +439,7 @@ TEST_P(NoChangesTaken, IsRefusedAtOpenSayingWhyAndLeftAsItWas) {
         ASSERT_TRUE(QFile::setPermissions(folder, kReadOnly | QFileDevice::ExeOwner | QFileDevice::ExeUser));
     else
         ASSERT_TRUE(QFile::setPermissions(path, kReadOnly));
-    QString refusal;
-    if (asUser) {
-        refusal = openedAsUser(path, "no-changes");
-    } else {
-        try {
-            db::openDatabase(path, "no-changes");
-        } catch (const db::DbError& e) {
-            refusal = e.message();
-        }
-        db::closeConnection("no-changes");
-    }
+    const QString refusal = asUser ? openedAsUser(path, "no-changes") : refusalAtOpen(path, "no-changes");
     const QString shown = QDir::toNativeSeparators(path);
     EXPECT_EQ(refusal,
               GetParam().folderReadOnly
@@ -568,13 +552,7 @@ TEST(OpenDatabase, AFileOfOursWithItsHeaderTornIsToldAsDamaged) {
     bytes.replace(28, 72, QByteArray(72, '\0'));
     QFile::remove(path);
     writeFile(path, bytes);
-    QString refusal;
-    try {
-        db::openDatabase(path, "torn");
-    } catch (const db::DbError& e) {
-        refusal = e.message();
-    }
-    db::closeConnection("torn");
+    const QString refusal = refusalAtOpen(path, "torn");
     EXPECT_EQ(refusal, QStringLiteral("The database file \"%1\" is damaged and cannot be used (its header is torn). "
                                       "Restore it from your last back-up, or have it repaired, before starting again.")
                            .arg(QDir::toNativeSeparators(path)));
@@ -624,17 +602,7 @@ TEST_P(UnusableLog, IsRefusedAtOpenNamingTheLog) {
             ASSERT_EQ(::chmod(name.constData(), 0444), 0);
         }
     }
-    QString refusal;
-    if (asUser) {
-        refusal = openedAsUser(path, "unusable-log");
-    } else {
-        try {
-            db::openDatabase(path, "unusable-log");
-        } catch (const db::DbError& e) {
-            refusal = e.message();
-        }
-        db::closeConnection("unusable-log");
-    }
+    const QString refusal = asUser ? openedAsUser(path, "unusable-log") : refusalAtOpen(path, "unusable-log");
     EXPECT_EQ(refusal, QStringLiteral("The file \"%1\" cannot be used: the log of its changes beside it, \"%2\", %3. The "
                                       "file and its log have been left unchanged; the program at the workstation that "
                                       "made the log must close it, or the log's owner share it, then start the program "

@@ -85,6 +85,17 @@ void startChild(QProcess& child, const QString& path, const QString& kind) {
     child.start(QCoreApplication::applicationFilePath(), {});
 }
 
+QByteArray readUntil(QProcess& child, const std::function<bool(const QByteArray& out)>& done, int ms) {
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (!done(out) && clock.elapsed() < ms && child.state() == QProcess::Running) {
+        child.waitForReadyRead(qMin(1000, ms));
+        out += child.readAllStandardOutput();
+    }
+    return out;
+}
+
 bool killWhileSaving(const QString& path, const QString& kind, const KillOptions& options) {
     QProcess child;
     startChild(child, path, kind);
@@ -92,18 +103,14 @@ bool killWhileSaving(const QString& path, const QString& kind, const KillOptions
         ADD_FAILURE() << "the child did not start";
         return false;
     }
-    QByteArray out;
-    QElapsedTimer clock;
-    clock.start();
-    const auto waiting = [&] {
-        if (out.count("saved ") < 2) return true;
-        // Filling a document can take longer than saving it: wait for a save to begin.
-        return options.waitForSaveUnderWay && out.count("saving ") <= out.count("saved ");
-    };
-    while (waiting() && clock.elapsed() < 60000 && child.state() == QProcess::Running) {
-        child.waitForReadyRead(1000);
-        out += child.readAllStandardOutput();
-    }
+    QByteArray out = readUntil(
+        child,
+        [&](const QByteArray& read) {
+            if (read.count("saved ") < 2) return false;
+            // Filling a document can take longer than saving it: wait for a save to begin.
+            return !options.waitForSaveUnderWay || read.count("saving ") > read.count("saved ");
+        },
+        60000);
     QThread::msleep(QRandomGenerator::global()->bounded(0, options.maxPauseMs));
     child.kill();  // SIGKILL: no chance to finish or roll back
     child.waitForFinished(10000);

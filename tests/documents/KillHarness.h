@@ -53,6 +53,10 @@ inline void report(const char* what, int serial) { report(what, QString::number(
 // Starts the test program as the child `kind` on the database.
 void startChild(QProcess& child, const QString& path, const QString& kind);
 
+// Reads what the child prints until `done` holds of it all, the child ends or
+// `ms` pass; gives what was read.
+QByteArray readUntil(QProcess& child, const std::function<bool(const QByteArray& out)>& done, int ms);
+
 struct KillOptions {
     int maxPauseMs = 12;                // a random pause after the second save, before the kill
     bool waitForSaveUnderWay = false;   // then wait until a save has begun as well
